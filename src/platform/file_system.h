@@ -1,0 +1,69 @@
+// Files and folders for the game.
+//
+// The game names its files with backslashes ("Snf\road.snf", "Interface\A\background.bmp"), either relative
+// to the program folder (the working folder) or as full paths that start with `execution_path`. These
+// routines take such game paths, map every backslash to '/' and use the names exactly as written: no case
+// folding, so a file must be spelled on disk as the game spells it.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qvk {
+
+// A file or folder could not be opened, read, written or created. The text names the game path.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace file_system {
+
+// The native path of a game path: backslashes become '/'. A relative game path stays relative, so it is
+// found under the working folder, which is the program folder.
+std::filesystem::path native_path(std::string_view game_path);
+
+// The game path of a native path: '/' becomes a backslash.
+std::string game_path(const std::filesystem::path& native);
+
+// True when a file or a folder exists at the path. Never fails: an unreadable place counts as missing.
+bool exists(std::string_view game_path);
+bool is_folder(std::string_view game_path);
+
+// The whole content, byte for byte. Throws FileError when the file cannot be opened or read.
+std::string read_file(std::string_view game_path);
+
+// The whole content read as text: a carriage return directly before a line feed is dropped, so files
+// written on Windows read the same. Throws FileError like read_file.
+std::string read_text_file(std::string_view game_path);
+
+// The lines of a text: split at line feeds, the line feed not part of the line. A final line without a line
+// feed counts; a text that ends with a line feed has no empty line after it; an empty text has no line.
+std::vector<std::string> text_lines(std::string_view text);
+
+// Replaces the file with the content, never leaving a half-written file: the content goes to a temporary
+// file beside it, which is flushed to disk and then renamed over the old one. Throws FileError on failure
+// (the old file is then unchanged and the temporary file removed).
+void write_file(std::string_view game_path, std::string_view content);
+
+// Appends the content to the file, creating it when it is missing. Throws FileError on failure.
+void append_file(std::string_view game_path, std::string_view content);
+
+// Creates the folder and any missing folders above it; nothing happens when it exists. Throws FileError
+// when it cannot be made.
+void make_folder(std::string_view game_path);
+
+struct FolderEntry {
+    std::string name;   // the entry's own name, without the folder
+    bool is_folder = false;
+};
+
+// The entries of a folder sorted by name ("." and ".." are never listed). A missing or unreadable folder
+// gives an empty list.
+std::vector<FolderEntry> list_folder(std::string_view game_path);
+
+} // namespace file_system
+} // namespace qvk
