@@ -9,18 +9,16 @@
 
 #include "support/direct_x_error_names.h"
 #include "support/message_box.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
 #include "window/strategy_game_window.h"
 
 #include <sys/utsname.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <exception>
-#include <filesystem>
 
 namespace qvk {
 
@@ -38,37 +36,22 @@ public:
 
 LogTime local_log_time()
 {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    clock::LocalTime now = clock::local_time();
+    return {now.year, now.month, now.day, now.hour, now.minute, now.second};
 }
 
-std::filesystem::path log_folder()
-{
-    return std::filesystem::current_path() / "ERROR";
-}
+const char* const log_folder = "ERROR";
+const char* const log_file = "ERROR\\errorlog.txt";
 
-// Appends one line with CR LF; on any failure writes the line to standard error instead.
+// Appends one line with CR LF; when the log cannot be written the line goes to standard error instead.
 void append_line(const std::string& line)
 {
-    std::filesystem::path folder = log_folder();
-    std::error_code ignored;
-    std::filesystem::create_directory(folder, ignored);
-    std::filesystem::path file = folder / "errorlog.txt";
-    std::FILE* out = std::fopen(file.c_str(), "ab");
-    const char* reason = nullptr;
-    if (!out) {
-        reason = std::strerror(errno);
-    } else {
-        bool written = std::fputs(line.c_str(), out) >= 0 && std::fputs("\r\n", out) >= 0;
-        int write_errno = errno;
-        bool closed = std::fclose(out) == 0;
-        if (!written || !closed)
-            reason = std::strerror(written ? errno : write_errno);
+    try {
+        file_system::make_folder(log_folder);
+        file_system::append_file(log_file, line + "\r\n");
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "qvkgame: could not write the error log (%s): %s\n", failure.what(), line.c_str());
     }
-    if (reason)
-        std::fprintf(stderr, "qvkgame: could not write ERROR/errorlog.txt (%s): %s\n", reason, line.c_str());
 }
 
 std::string short_stamp()

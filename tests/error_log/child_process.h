@@ -1,0 +1,98 @@
+// Runs a piece of the game in a child process in its own program folder, so a test can see how the program
+// ends (exit code) and what it left behind (error log, boxes shown, window calls, standard error).
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "platform/clock.h"
+#include "support/message_box.h"
+#include "window/strategy_game_window.h"
+
+namespace qvk::testing {
+
+// Appends one line to events.txt in the working folder: the order in which the report did its steps.
+inline void note_event(const std::string& event)
+{
+    std::ofstream("events.txt", std::ios::app) << event << "\n";
+}
+
+// A window whose destroy handler and error copy only note that they ran, then do what the test asks.
+class RecordingWindow : public StrategyGameWindow {
+public:
+    RecordingWindow()
+    {
+        main_window_width = 1024;
+        main_window_height = 768;
+        full_screen = true;
+    }
+    std::function<void()> during_destroy;
+    std::function<void()> during_store;
+
+    void on_destroy() override
+    {
+        note_event("on_destroy");
+        if (during_destroy) during_destroy();
+    }
+    void store_error_saved_game() override
+    {
+        note_event("store_error_saved_game");
+        if (during_store) during_store();
+    }
+};
+
+struct ChildEnd {
+    bool exited = false;  // false: killed by a signal
+    int exit_code = -1;
+};
+
+// Forks; the child works in `folder` with the clock fixed at `time`, boxes noted in events.txt and standard
+// error sent to stderr.txt, runs `body` and ends with 0 when the body returns.
+inline ChildEnd run_in_child(const std::filesystem::path& folder, const clock::LocalTime& time,
+                             const std::function<void()>& body)
+{
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(folder.c_str()) != 0) std::_Exit(90);
+        int error_file = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(error_file, 2);
+        clock::set_test_clock(1000, time);
+        message_box().set_presenter([](const MessageBoxRequest& box) {
+            note_event(std::string("box ") + (box.icon == MessageBoxIcon::stop ? "stop" : "information") +
+                       " [" + box.title + "] " + box.text);
+        });
+        try {
+            body();
+        } catch (...) {
+            std::_Exit(91);
+        }
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ChildEnd end;
+    end.exited = WIFEXITED(status);
+    end.exit_code = end.exited ? WEXITSTATUS(status) : -1;
+    return end;
+}
+
+inline std::string file_text(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace qvk::testing
