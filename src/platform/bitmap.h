@@ -1,0 +1,62 @@
+// A bitmap: a block of pixels that device contexts and surfaces draw into.
+//
+// Colour bitmaps hold 32-bit pixels in the game's colour layout (0x00BBGGRR, see color.h). Monochrome
+// bitmaps, used as masks, hold one bit per pixel, kept here as a pixel that is either black (0) or white
+// (0x00FFFFFF), so the raster operations treat both kinds alike. A new bitmap is black.
+#pragma once
+
+#include "platform/color.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace qvk {
+
+class Bitmap {
+public:
+    enum class Format { color, monochrome };
+
+    Bitmap(int32_t width, int32_t height, Format format = Format::color);
+
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    bool monochrome() const { return format_ == Format::monochrome; }
+    Format format() const { return format_; }
+    bool contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    // Rows are contiguous, top row first, `width()` pixels each.
+    ColorRef* row(int32_t y) { return pixels_.data() + size_t(y) * size_t(width_); }
+    const ColorRef* row(int32_t y) const { return pixels_.data() + size_t(y) * size_t(width_); }
+    ColorRef* data() { return pixels_.data(); }
+    const ColorRef* data() const { return pixels_.data(); }
+    const std::vector<ColorRef>& pixels() const { return pixels_; }
+
+    // Unchecked pixel access; callers test `contains` first.
+    ColorRef pixel(int32_t x, int32_t y) const { return row(y)[x]; }
+    void set_pixel(int32_t x, int32_t y, ColorRef c) { row(y)[x] = store_value(c); }
+
+    // What the bitmap stores for a colour: the colour bits, and for a mask white for white, else black.
+    ColorRef store_value(ColorRef c) const
+    {
+        c &= color_bits;
+        return monochrome() ? (c == white ? white : black) : c;
+    }
+
+    void fill(ColorRef c);
+
+private:
+    int32_t width_;
+    int32_t height_;
+    Format format_;
+    std::vector<ColorRef> pixels_;
+};
+
+using BitmapPtr = std::shared_ptr<Bitmap>;
+
+inline BitmapPtr make_bitmap(int32_t width, int32_t height, Bitmap::Format format = Bitmap::Format::color)
+{
+    return std::make_shared<Bitmap>(width, height, format);
+}
+
+} // namespace qvk
