@@ -54,6 +54,12 @@ std::string game_path(const std::filesystem::path& native)
     return path;
 }
 
+std::string_view file_name_part(std::string_view game_path)
+{
+    const size_t backslash = game_path.rfind('\\');
+    return backslash == std::string_view::npos ? game_path : game_path.substr(backslash + 1);
+}
+
 bool exists(std::string_view game_path)
 {
     std::error_code error;

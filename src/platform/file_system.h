@@ -29,6 +29,9 @@ std::filesystem::path native_path(std::string_view game_path);
 // The game path of a native path: '/' becomes a backslash.
 std::string game_path(const std::filesystem::path& native);
 
+// The file-name part of a game path: the text after its last backslash, the whole path when it has none.
+std::string_view file_name_part(std::string_view game_path);
+
 // True when a file or a folder exists at the path. Never fails: an unreadable place counts as missing.
 bool exists(std::string_view game_path);
 bool is_folder(std::string_view game_path);

@@ -1,0 +1,72 @@
+#include "support/localization_text.h"
+
+#include <algorithm>
+
+#include "platform/file_system.h"
+#include "support/text_directory_file_support.h"
+
+namespace qvk {
+
+bool LocalizationText::verify_localization_file(std::string_view file_name)
+{
+    for (const std::string& key : text_keys()) {
+        if (!file_has_key(key, file_name)) {
+            last_localization_text_error_string =
+                std::string(file_system::file_name_part(file_name)) + ":  Could not find " + key;
+            return false;
+        }
+    }
+    return true;
+}
+
+void LocalizationText::load_localized_texts(std::string_view file_name)
+{
+    localized_text_list.clear();
+    for (const std::string& key : text_keys()) localized_text_list.push_back(file_key_text(key, file_name));
+}
+
+const std::string& LocalizationText::localized_text(std::string_view key) const
+{
+    static const std::string no_text;
+    const std::vector<std::string>& keys = text_keys();
+    const auto position = std::find(keys.begin(), keys.end(), key) - keys.begin();
+    if (static_cast<size_t>(position) >= localized_text_list.size()) return no_text;
+    const std::optional<std::string>& text = localized_text_list[position];
+    return text ? *text : no_text;
+}
+
+void LocalizationText::apply_custom_localized_texts(std::string_view file_name)
+{
+    const std::vector<std::string>& keys = text_keys();
+    for (size_t i = 0; i < keys.size() && i < localized_text_list.size(); ++i) {
+        if (file_has_key(keys[i], file_name)) localized_text_list[i] = file_key_text(keys[i], file_name);
+    }
+}
+
+void LocalizationText::set_localized_text(std::string_view key, const std::string& text)
+{
+    const std::vector<std::string>& keys = text_keys();
+    for (size_t i = 0; i < keys.size() && i < localized_text_list.size(); ++i) {
+        if (keys[i].find(key) != std::string::npos) localized_text_list[i] = text;
+    }
+}
+
+const std::vector<std::string>& ApplicationText::folder_text_keys()
+{
+    static const std::vector<std::string> keys = {
+        "#SAVE=", "#AUTOSAVE=", "#MULTIPLAYER=", "#CAMPAIGNS=",
+        "#SAVED_GAME_TEXT_2=", "#SAVED_GAME_TEXT_3=", "#SAVED_GAME_TEXT_4=",
+    };
+    return keys;
+}
+
+void ApplicationText::apply_campaign_localized_texts(std::string_view file_name)
+{
+    if (!file_system::exists(file_name)) return;
+    std::vector<std::string> folder_texts;
+    for (const std::string& key : folder_text_keys()) folder_texts.push_back(localized_text(key));
+    apply_custom_localized_texts(file_name);
+    for (size_t i = 0; i < folder_texts.size(); ++i) set_localized_text(folder_text_keys()[i], folder_texts[i]);
+}
+
+} // namespace qvk
