@@ -1,0 +1,132 @@
+// Surfaces: the game's fast off-screen pictures, with a source colour key, fast and stretching copies,
+// colour fills, a device context for drawing text and lines on them, and the lost-surface test.
+//
+// Copies answer a result code as the display calls of the original did (DD_OK or an error code), so a
+// caller can log a failure under its own label and go on. A surface is never lost on this platform,
+// except when a test simulates it (`simulate_loss`); a lost surface takes no copy and answers
+// DDERR_SURFACELOST until `restore`.
+//
+// Copies do not clip: a rectangle that reaches outside its surface, or an empty one, answers
+// DDERR_INVALIDRECT and draws nothing.
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/color.h"
+#include "platform/device_context.h"
+#include "platform/rect.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace qvk {
+
+using DisplayResult = int32_t;
+
+// Result codes, with the values the error-name table knows them by.
+inline constexpr DisplayResult DD_OK = 0;
+inline constexpr DisplayResult DDERR_GENERIC = int32_t(0x80004005u);
+inline constexpr DisplayResult DDERR_INVALIDPARAMS = 5;
+inline constexpr DisplayResult DDERR_INVALIDMODE = int32_t(0x88760078u);
+inline constexpr DisplayResult DDERR_INVALIDRECT = int32_t(0x88760096u);
+inline constexpr DisplayResult DDERR_NOCOLORKEY = int32_t(0x887600D7u);
+inline constexpr DisplayResult DDERR_OUTOFVIDEOMEMORY = int32_t(0x8876017Cu);
+inline constexpr DisplayResult DDERR_SURFACELOST = int32_t(0x887601C2u);
+inline constexpr DisplayResult DDERR_PRIMARYSURFACEALREADYEXISTS = int32_t(0x88760234u);
+inline constexpr DisplayResult DDERR_CANTCREATEDC = int32_t(0x88760249u);
+inline constexpr DisplayResult DDERR_NOEXCLUSIVEMODE = int32_t(0x887600E1u);
+
+// Surface description: which fields are set, and the capabilities asked for.
+inline constexpr uint32_t DDSD_CAPS = 0x1;
+inline constexpr uint32_t DDSD_HEIGHT = 0x2;
+inline constexpr uint32_t DDSD_WIDTH = 0x4;
+inline constexpr uint32_t DDSCAPS_OFFSCREENPLAIN = 0x40;
+inline constexpr uint32_t DDSCAPS_PRIMARYSURFACE = 0x200;
+inline constexpr uint32_t DDSCAPS_SYSTEMMEMORY = 0x800;
+inline constexpr uint32_t DDSCAPS_VIDEOMEMORY = 0x4000;
+
+// Copy flags.
+inline constexpr uint32_t DDBLTFAST_NOCOLORKEY = 0x0;
+inline constexpr uint32_t DDBLTFAST_SRCCOLORKEY = 0x1;
+inline constexpr uint32_t DDBLTFAST_WAIT = 0x10;
+inline constexpr uint32_t DDBLT_COLORFILL = 0x400;
+inline constexpr uint32_t DDBLT_KEYSRC = 0x8000;
+inline constexpr uint32_t DDBLT_WAIT = 0x1000000;
+
+// Colour key kinds.
+inline constexpr uint32_t DDCKEY_SRCBLT = 0x8;
+
+struct SurfaceDescription {
+    uint32_t flags = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t caps = 0;
+};
+
+// The range of source pixels a keyed copy leaves out, both ends included, compared on the colour bits.
+struct ColorKey {
+    uint32_t low = 0;
+    uint32_t high = 0;
+};
+
+// A display call that failed where the original raised an exception (creating a surface).
+class DisplayError : public std::runtime_error {
+public:
+    DisplayError(const std::string& text, DisplayResult result);
+    DisplayResult result() const { return result_; }
+
+private:
+    DisplayResult result_;
+};
+
+class Surface {
+public:
+    // A black surface of its own pixels.
+    Surface(int32_t width, int32_t height, uint32_t caps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY);
+    // A surface over pixels it shares (the primary surface draws straight into the window's screen).
+    Surface(BitmapPtr pixels, uint32_t caps);
+
+    int32_t width() const { return pixels_->width(); }
+    int32_t height() const { return pixels_->height(); }
+    uint32_t caps() const { return caps_; }
+    SurfaceDescription description() const { return {DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, width(), height(), caps_}; }
+    const BitmapPtr& bitmap() const { return pixels_; }
+    Rect bounds() const { return {0, 0, width(), height()}; }
+
+    DisplayResult set_color_key(uint32_t flags, ColorKey key);
+    const std::optional<ColorKey>& color_key() const { return color_key_; }
+
+    // Copies `source_rect` of the source to (x, y), without scaling; DDBLTFAST_SRCCOLORKEY leaves out
+    // the source's key colour.
+    DisplayResult blt_fast(int32_t x, int32_t y, Surface& source, const Rect& source_rect, uint32_t flags);
+    // Copies `source_rect` of the source into `destination`, scaling by nearest pixel; DDBLT_KEYSRC
+    // leaves out the source's key colour.
+    DisplayResult blt(const Rect& destination, Surface& source, const Rect& source_rect, uint32_t flags);
+    // Fills the rectangle with a pixel value.
+    DisplayResult blt_color_fill(const Rect& rect, ColorRef color);
+    // Copies `source_rect` into `destination` of a device context (scaling when the sizes differ).
+    // Does nothing on a lost surface.
+    void blt_to_dc(DeviceContext& dc, const Rect& source_rect, const Rect& destination);
+
+    // A device context that draws on the surface's pixels. It stays valid after `release_dc`, but the
+    // game hands it back at once, as the original required.
+    DeviceContext get_dc();
+    DisplayResult release_dc(DeviceContext& dc);
+
+    DisplayResult is_lost() const { return lost_ ? DDERR_SURFACELOST : DD_OK; }
+    DisplayResult restore();
+    // Test hook: the surface counts as lost until `restore`.
+    void simulate_loss() { lost_ = true; }
+
+private:
+    BitmapPtr pixels_;
+    uint32_t caps_;
+    std::optional<ColorKey> color_key_;
+    bool lost_ = false;
+};
+
+using SurfacePtr = std::shared_ptr<Surface>;
+
+} // namespace qvk
