@@ -9,6 +9,7 @@
 
 #include "support/direct_x_error_names.h"
 #include "support/message_box.h"
+#include "support/support_files.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "window/strategy_game_window.h"
@@ -40,15 +41,12 @@ LogTime local_log_time()
     return {now.year, now.month, now.day, now.hour, now.minute, now.second};
 }
 
-const char* const log_folder = "ERROR";
-const char* const log_file = "ERROR\\errorlog.txt";
-
 // Appends one line with CR LF; when the log cannot be written the line goes to standard error instead.
 void append_line(const std::string& line)
 {
     try {
-        file_system::make_folder(log_folder);
-        file_system::append_file(log_file, line + "\r\n");
+        file_system::make_folder(execution_path() + "ERROR");
+        file_system::append_file(execution_path() + "ERROR\\errorlog.txt", line + "\r\n");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "qvkgame: could not write the error log (%s): %s\n", failure.what(), line.c_str());
     }

@@ -131,5 +131,208 @@ TEST_F(ErrorLogTest, ThreeRulesLevelsThenTheWindowEndTheProgram)
                         "on_destroy\n");
 }
 
+TEST_F(ErrorLogTest, LinesAreAppendedToAnExistingLog)
+{
+    folder.write("ERROR\\errorlog.txt", "earlier line\r\n");
+    ChildEnd end = run([] {
+        log_error_engine("calculate_supply", "first");
+        log_error_engine("calculate_fog_of_war", "first");
+    });
+    EXPECT_EQ(end.exit_code, 0);
+    EXPECT_EQ(log(), "earlier line\r\n" + short_prefix() + "FAILED(calculate_supply):  first\r\n" + short_prefix() +
+                         "FAILED(calculate_fog_of_war):  first\r\n");
+}
+
+TEST_F(ErrorLogTest, DirectXCodes)
+{
+    struct Case {
+        uint32_t code;
+        const char* line;      // nullptr: nothing is written
+        bool ends;
+        bool die_error_raised;
+    } cases[] = {
+        {0, nullptr, false, false},
+        {0x80004001, nullptr, false, false},
+        {0x8876021C, "dderr_wasstilldrawing", false, false},
+        {0x887601C2, "dderr_surfacelost", true, true},
+        {0x88760096, "dderr_invalidrect", true, true},
+        {0x88760249, "dderr_cantcreatedc", true, true},
+        {0x88760003, "Unspecified Errors", true, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.native() / "ERROR");
+        std::filesystem::remove(folder.native() / "events.txt");
+        ChildEnd end = run([&] {
+            RecordingWindow window;
+            window.die_error_raised = true;  // a non-fatal code clears it again
+            window.log_direct_x_error("draw_map_to_screen", static_cast<int32_t>(c.code));
+            testing::note_event(std::string("returned ") + (window.die_error_raised ? "1" : "0"));
+        });
+        std::string code = std::to_string(c.code);
+        EXPECT_EQ(end.exit_code, c.ends ? 1 : 0) << code;
+        if (!c.line) {
+            EXPECT_EQ(log(), "") << code;
+            EXPECT_EQ(events(), "returned 1\n") << code;
+            continue;
+        }
+        EXPECT_EQ(log(), full_prefix() + "DIRECTX FAILED(draw_map_to_screen):  " + c.line + "\r\n") << code;
+        std::string box = std::string("box information [draw_map_to_screen] DIRECTX FAILED:  ") + c.line + "\n";
+        EXPECT_EQ(events(), box + (c.ends ? "on_destroy\n" : std::string("returned ") +
+                                                              (c.die_error_raised ? "1" : "0") + "\n"))
+            << code;
+    }
+}
+
+TEST_F(ErrorLogTest, ACodeThatBothTablesHoldIsASoundFailure)
+{
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        guarded_window(window, "on_paint", [] { throw Failure("Blt failed", static_cast<int32_t>(0x80004005u)); });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(log(), short_prefix() + "DIRECTSOUND FAILED(on_paint):  dserr_generic\r\n");
+    EXPECT_EQ(events(), "box information [on_paint] DIRECTSOUND FAILED:  dserr_generic\non_destroy\n");
+}
+
+TEST_F(ErrorLogTest, AFatalDisplayFailureEndsTheProgramUnderItsName)
+{
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        guarded_window(window, "on_timer", [] { check_result(result_code::surface_lost, "Blt failed"); });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(log(), full_prefix() + "DIRECTX FAILED(on_timer):  dderr_surfacelost\r\n");
+}
+
+TEST_F(ErrorLogTest, ASurvivableDisplayFailureGoesOnAsAnOrdinaryFailure)
+{
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        guarded_window(window, "on_left_button_down", [&] {
+            guarded_window(window, "draw_unit_box", [] { check_result(result_code::was_still_drawing, "Blt failed"); });
+        });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(log(), full_prefix() + "DIRECTX FAILED(draw_unit_box):  dderr_wasstilldrawing\r\n" + full_prefix() +
+                         "FAILED(on_left_button_down):  Blt failed\r\n");
+    EXPECT_EQ(events(), "box information [draw_unit_box] DIRECTX FAILED:  dderr_wasstilldrawing\n"
+                        "box stop [Error] FAILED(on_left_button_down):  Blt failed\n"
+                        "store_error_saved_game\non_destroy\n");
+}
+
+TEST_F(ErrorLogTest, AnUnknownSoundCodeIsUnspecified)
+{
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        window.log_direct_sound_error("sound: make", 12345);
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(log(), short_prefix() + "DIRECTSOUND FAILED(sound: make):  Unspecified Errors\r\n");
+    EXPECT_EQ(events(), "box information [sound: make] DIRECTSOUND FAILED:  Unspecified Errors\non_destroy\n");
+}
+
+TEST_F(ErrorLogTest, AnUnwritableLogStillShowsTheBoxAndEndsWithOne)
+{
+    folder.write("ERROR", "a file where the log folder belongs");
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        guarded_engine("calculate_supply", [] { return 0; });
+        guarded_window(window, "on_menu_command", [] {
+            guarded_engine("handle_end_turn", [] { throw Failure("No campaign"); });
+        });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(events(), "box stop [Error] FAILED(on_menu_command):  No campaign\n"
+                        "store_error_saved_game\non_destroy\n");
+    std::string errors = this->errors();
+    EXPECT_NE(errors.find(short_prefix() + "FAILED(handle_end_turn):  No campaign"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(full_prefix() + "FAILED(on_menu_command):  No campaign"), std::string::npos) << errors;
+}
+
+TEST_F(ErrorLogTest, AFailingDestroyHandlerWhileReportingEndsTheProgramOnce)
+{
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        window.during_destroy = [&] {
+            guarded_window(window, "on_destroy", [] { throw Failure("Release failed"); });
+        };
+        window.during_store = [] { throw Failure("Disk full"); };
+        guarded_window(window, "on_timer", [] { throw Failure("Out of range"); });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(log(), full_prefix() + "FAILED(on_timer):  Out of range\r\n" + full_prefix() +
+                         "FAILED(on_destroy):  Release failed\r\n");
+    EXPECT_EQ(events(), "box stop [Error] FAILED(on_timer):  Out of range\n"
+                        "store_error_saved_game\non_destroy\n");
+    std::string errors = this->errors();
+    EXPECT_NE(errors.find("store_error_saved_game failed while a failure was reported: Disk full"), std::string::npos)
+        << errors;
+}
+
+TEST_F(ErrorLogTest, AFailingDestroyHandlerIsNotCalledAgain)
+{
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        guarded_window(window, "on_destroy", [] { throw Failure("Release failed"); });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(log(), full_prefix() + "FAILED(on_destroy):  Release failed\r\n");
+    EXPECT_EQ(events(), "box stop [Error] FAILED(on_destroy):  Release failed\nstore_error_saved_game\n");
+}
+
+TEST_F(ErrorLogTest, ReportAndGoOn)
+{
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        // Storing ERROR.sav fails the same way: its report writes a line and does not start another copy.
+        window.during_store = [&] { window.log_error_and_report("store", "File was not writable"); };
+        window.log_error_and_report("store", "File was not writable");
+        testing::note_event("went on");
+    });
+    EXPECT_EQ(end.exit_code, 0);
+    std::string line = full_prefix() + "FAILED(store):  File was not writable\r\n";
+    EXPECT_EQ(log(), line + line);
+    EXPECT_EQ(events(), "store_error_saved_game\nbox stop [Error] FAILED(store):  File was not writable\nwent on\n");
+}
+
+TEST_F(ErrorLogTest, FailuresWithoutTextAndOtherExceptions)
+{
+    ChildEnd end = run([] {
+        try {
+            guarded_engine("a", [] { throw 42; });
+        } catch (int) {
+        }
+        try {
+            guarded_engine("b", [] { throw std::runtime_error("vector::at"); });
+        } catch (const std::runtime_error&) {
+        }
+        try {
+            guarded_engine("c", [] { throw Failure(""); });
+        } catch (const Failure&) {
+        }
+    });
+    EXPECT_EQ(end.exit_code, 0);
+    EXPECT_EQ(log(), short_prefix() + "FAILED(a):  unknown failure\r\n" + short_prefix() + "FAILED(b):  vector::at\r\n" +
+                         short_prefix() + "FAILED(c):  unknown failure\r\n");
+}
+
+TEST(Failure, CarriesTextAndCode)
+{
+    Failure plain("Out of range");
+    EXPECT_EQ(plain.text(), "Out of range");
+    EXPECT_FALSE(plain.code().has_value());
+    Failure coded("Blt failed", result_code::surface_lost);
+    EXPECT_EQ(coded.code(), result_code::surface_lost);
+    EXPECT_NO_THROW(check_result(0, "fine"));
+    try {
+        check_result(result_code::buffer_lost, "Play failed");
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.text(), "Play failed");
+        EXPECT_EQ(failure.code(), result_code::buffer_lost);
+    }
+    EXPECT_EQ(guarded_engine("random_integer", [] { return 7; }), 7);
+}
+
 } // namespace
 } // namespace qvk
