@@ -79,22 +79,26 @@ std::string read_file(std::string_view game_path)
     if (std::filesystem::is_directory(native, error)) {
         throw FileError(failure_text("Could not open", game_path, EISDIR));
     }
-    std::ifstream in(native, std::ios::binary);
+    std::ifstream in(native, std::ios::binary | std::ios::ate);
     if (!in) throw FileError(failure_text("Could not open", game_path, errno));
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileError(failure_text("Could not read", game_path, errno));
+    const std::streamoff size = in.tellg();
+    std::string content(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    in.seekg(0);
+    if (!in.read(content.data(), static_cast<std::streamsize>(content.size()))) {
+        throw FileError(failure_text("Could not read", game_path, errno));
+    }
     return content;
 }
 
 std::string read_text_file(std::string_view game_path)
 {
-    std::string content = read_file(game_path);
-    std::string text;
-    text.reserve(content.size());
-    for (size_t i = 0; i < content.size(); ++i) {
-        if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') continue;
-        text += content[i];
+    std::string text = read_file(game_path);
+    size_t kept = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        text[kept++] = text[i];
     }
+    text.resize(kept);
     return text;
 }
 
