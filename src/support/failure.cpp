@@ -1,5 +1,6 @@
 #include "support/failure.h"
 
+#include "platform/surface.h"
 #include "support/error_log.h"
 #include "window/strategy_game_window.h"
 
@@ -22,7 +23,8 @@ struct CaughtFailure {
     std::optional<int32_t> code;
 };
 
-// The failure being handled; a failure without a text is written as "unknown failure".
+// The failure being handled, with the result code of a failed display or sound call of the platform layer;
+// a failure without a text is written as "unknown failure".
 CaughtFailure caught_failure()
 {
     CaughtFailure caught;
@@ -30,6 +32,8 @@ CaughtFailure caught_failure()
         throw;
     } catch (const Failure& failure) {
         caught = {failure.text(), failure.code()};
+    } catch (const DisplayError& failure) {
+        caught = {failure.what(), failure.result()};
     } catch (const std::exception& failure) {
         caught.text = failure.what();
     } catch (...) {

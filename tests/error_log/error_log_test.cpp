@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "platform/surface.h"
 #include "support/direct_x_error_names.h"
 #include "support/error_log.h"
 #include "support/failure.h"
@@ -202,6 +203,42 @@ TEST_F(ErrorLogTest, AFatalDisplayFailureEndsTheProgramUnderItsName)
     });
     EXPECT_EQ(end.exit_code, 1);
     EXPECT_EQ(log(), full_prefix() + "DIRECTX FAILED(on_timer):  dderr_surfacelost\r\n");
+}
+
+TEST(ErrorNames, TheDisplayLayersResultsAreNamedAsTheLogWritesThem)
+{
+    struct Case {
+        DisplayResult result;
+        const char* name;
+    } cases[] = {
+        {DDERR_GENERIC, "dserr_generic"},  // the sound table is asked first
+        {DDERR_INVALIDPARAMS, "dderr_invalidparams"},
+        {DDERR_INVALIDMODE, "dderr_invalidmode"},
+        {DDERR_INVALIDRECT, "dderr_invalidrect"},
+        {DDERR_NOCOLORKEY, "dderr_nocolorkey"},
+        {DDERR_OUTOFVIDEOMEMORY, "dderr_outofvideomemory"},
+        {DDERR_SURFACELOST, "dderr_surfacelost"},
+        {DDERR_PRIMARYSURFACEALREADYEXISTS, "dderr_primarysurfacealreadyexists"},
+        {DDERR_CANTCREATEDC, "dderr_cantcreatedc"},
+        {DDERR_NOEXCLUSIVEMODE, "dderr_noexclusivemode"},
+    };
+    for (const Case& c : cases) {
+        const ErrorNameTable& table =
+            direct_sound_error_names().contains(c.result) ? direct_sound_error_names() : direct_draw_error_names();
+        EXPECT_EQ(error_name(table, c.result), c.name);
+    }
+}
+
+TEST_F(ErrorLogTest, AFailedDisplayCallOfThePlatformIsLoggedUnderItsName)
+{
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        guarded_window(window, "initialize_surfaces", [] {
+            throw DisplayError("CreateSurface: a primary surface exists already", DDERR_PRIMARYSURFACEALREADYEXISTS);
+        });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(log(), full_prefix() + "DIRECTX FAILED(initialize_surfaces):  dderr_primarysurfacealreadyexists\r\n");
 }
 
 TEST_F(ErrorLogTest, ASurvivableDisplayFailureGoesOnAsAnOrdinaryFailure)
