@@ -108,6 +108,22 @@ int SettingsText::setting_whole_number(std::string_view key) const
     return static_cast<int>(std::clamp(value, lowest, highest));
 }
 
+void SettingsText::write_setting(std::string_view key, int value, std::string_view file_name)
+{
+    const std::string line = std::string(key) + " ";
+    replace_in_file(line + std::to_string(setting_whole_number(key)), line + std::to_string(value), file_name);
+    load_settings(file_name);
+}
+
+void SettingsText::flip_setting(std::string_view key, std::string_view file_name)
+{
+    const std::string off = std::string(key) + " 0";
+    const std::string on = std::string(key) + " 1";
+    if (file_has_line(off, file_name)) replace_in_file(off, on, file_name);
+    else if (file_has_line(on, file_name)) replace_in_file(on, off, file_name);
+    load_settings(file_name);
+}
+
 const std::vector<std::string>& ApplicationSettingsText::application_settings_keys()
 {
     static const std::vector<std::string> keys = {

@@ -1,9 +1,7 @@
 // Settings files: qvk.ini in the program folder and a campaign's campaign.ini. Each key stands on a line
 // of its own, followed by one blank and a whole number ("#SOUND_EFFECTS= 0").
 //
-// Settings change only by rewriting the file and loading it again. A writer flips a switch with
-// replace_in_file (key + " 0" by key + " 1", or the reverse) or changes a number by replacing key, one
-// blank and the old whole number by key, one blank and the new one; then it calls load_settings.
+// Settings change only by rewriting the file and loading it again: write_setting and flip_setting do both.
 #pragma once
 
 #include <string>
@@ -41,6 +39,15 @@ public:
 
     // A switch is on when its value, cut toward zero, is 1: 1.9 is on, 2 and 0.5 are off.
     bool setting_is_on(std::string_view key) const { return setting_whole_number(key) == 1; }
+
+    // Writes the whole number (for a switch 0 or 1) over the key's current whole number, then loads the
+    // file again. It takes effect only when the file holds the key, one blank and the current number in that
+    // form; otherwise the file and the setting stay as they were.
+    void write_setting(std::string_view key, int value, std::string_view file_name);
+
+    // Flips a switch by whole lines: key " 0" becomes key " 1" when the file holds that line, else key " 1"
+    // becomes key " 0" when it holds that one; then loads the file again.
+    void flip_setting(std::string_view key, std::string_view file_name);
 
     std::vector<float> settings_list;
     std::string last_settings_text_error_string;

@@ -155,26 +155,41 @@ TEST(SettingsText, UnknownKeysAndAnUnloadedListReadAsZero)
 
 TEST(SettingsText, WritingASettingFollowsTheWholeLine)
 {
-    struct Case { string grid_lines; string after; bool on_after; };
+    enum class Write { switch_off, flip, border_style_3, timer_45 };
+    struct Case { string lines; Write write; string after; string key; int value_after; };
     const Case cases[] = {
-        {"#GRID= 1\n", "#GRID= 0\n", false},
+        {"#GRID= 1\n", Write::switch_off, "#GRID= 0\n", "#GRID=", 0},
         // Without the blank after "=" the rewrite finds nothing and the switch stays on.
-        {"#GRID=1\n", "#GRID=1\n", true},
+        {"#GRID=1\n", Write::switch_off, "#GRID=1\n", "#GRID=", 1},
         // Both keyed lines are rewritten, while a lookup reads the upper one only.
-        {"#GRID= 1\n#GRID= 1\n", "#GRID= 0\n#GRID= 0\n", false},
+        {"#GRID= 1\n#GRID= 1\n", Write::switch_off, "#GRID= 0\n#GRID= 0\n", "#GRID=", 0},
+        {"#GRID= 0\n", Write::flip, "#GRID= 1\n", "#GRID=", 1},
+        {"#GRID= 1\n", Write::flip, "#GRID= 0\n", "#GRID=", 0},
+        // A switch written in another form is no whole line of either kind: nothing changes.
+        {"#GRID= 1.0\n", Write::flip, "#GRID= 1.0\n", "#GRID=", 1},
+        {"#GRID= 1 \n", Write::flip, "#GRID= 1 \n", "#GRID=", 1},
+        {"#GRID= 1\n#BORDER_STYLE= 2\n", Write::border_style_3, "#GRID= 1\n#BORDER_STYLE= 3\n", "#BORDER_STYLE=", 3},
+        {"#GRID= 1\n#BORDER_STYLE= 2.0\n", Write::border_style_3, "#GRID= 1\n#BORDER_STYLE= 3.0\n",
+         "#BORDER_STYLE=", 3},
+        {"#GRID= 1\n#BORDER_STYLE=  2\n", Write::border_style_3, "#GRID= 1\n#BORDER_STYLE=  2\n", "#BORDER_STYLE=", 2},
+        // The old number is replaced as text: its line must hold exactly that number.
+        {"#TIMER= 30\n", Write::timer_45, "#TIMER= 45\n", "#TIMER=", 45},
     };
     TemporaryFolder folder;
     const string file = folder.game_path("qvk.ini");
+    const string rest = settings_file({{"#GRID=", ""}, {"#BORDER_STYLE=", ""}, {"#TIMER=", ""}});
     for (const Case& c : cases) {
-        const string rest = settings_file({{"#GRID=", ""}});
-        folder.write("qvk.ini", c.grid_lines + rest);
+        folder.write("qvk.ini", c.lines + rest);
         ApplicationSettingsText settings;
         settings.load_settings(file);
-        EXPECT_TRUE(settings.setting_is_on("#GRID="));
-        replace_in_file("#GRID= 1", "#GRID= 0", file);
-        settings.load_settings(file);
-        EXPECT_EQ(folder.read("qvk.ini"), c.after + rest);
-        EXPECT_EQ(settings.setting_is_on("#GRID="), c.on_after) << c.grid_lines;
+        switch (c.write) {
+        case Write::switch_off: settings.write_setting("#GRID=", 0, file); break;
+        case Write::flip: settings.flip_setting("#GRID=", file); break;
+        case Write::border_style_3: settings.write_setting("#BORDER_STYLE=", 3, file); break;
+        case Write::timer_45: settings.write_setting("#TIMER=", 45, file); break;
+        }
+        EXPECT_EQ(folder.read("qvk.ini"), c.after + rest) << c.lines;
+        EXPECT_EQ(settings.setting_whole_number(c.key), c.value_after) << c.lines;
     }
 }
 
