@@ -1,0 +1,171 @@
+// Windows of the game: the one top-level window and the dialogs that lie over it.
+//
+// A window receives its messages through virtual handlers, one per kind, that the game's window classes
+// override. Messages are queued and taken one at a time by the message loop (message_loop.h) with the
+// order the game relies on: input and posted commands first, then the quit request, then paint for an
+// invalidated window, and only when nothing else waits a tick of a timer that is due.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace qvk::platform {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    // Half-open, as window areas are: the right and bottom edges are outside.
+    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool operator==(const Rect&) const = default;
+};
+
+// The screen pixels under a window's client area: 32-bit 0x00RRGGBB, `pitch` pixels from row to row.
+struct FrameBuffer {
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    uint32_t& at(int x, int y) const { return pixels[static_cast<size_t>(y) * pitch + x]; }
+};
+
+class Window {
+public:
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // --- Handlers, named after the messages they answer ---
+    virtual void on_paint() {}
+    virtual void on_timer(int /*timer_id*/) {}
+    virtual void on_set_focus() {}
+    virtual void on_show() {}
+    virtual void on_destroy() {}
+    virtual void on_mouse_move(int /*keys*/, int /*x*/, int /*y*/) {}
+    virtual void on_left_button_down(int /*keys*/, int /*x*/, int /*y*/) {}
+    virtual void on_left_button_up(int /*keys*/, int /*x*/, int /*y*/) {}
+    virtual void on_left_button_double_click(int /*keys*/, int /*x*/, int /*y*/) {}
+    virtual void on_right_button_down(int /*keys*/, int /*x*/, int /*y*/) {}
+    virtual void on_char_down(int /*character*/) {}
+    virtual void on_key_down(int /*virtual_key*/, int /*key_data*/) {}
+    virtual void on_menu_command(int /*command_id*/) {}
+    // Asked before every mouse message over the client area; answer true when the handler set the cursor.
+    virtual bool on_set_cursor(int /*hit_code*/) { return false; }
+
+    // --- Timers: at most one pending tick per id, delivered only when no other message waits ---
+    // Setting a running id again replaces its period and starts the period anew.
+    void set_timer(int timer_id, int milliseconds);
+    void kill_timer(int timer_id);
+    bool has_timer(int timer_id) const;
+
+    // --- Painting ---
+    void invalidate();            // the whole client area needs a paint
+    void update_window();         // paints at once when invalidated and visible
+    bool is_invalidated() const { return invalidated_; }
+
+    // --- State and geometry ---
+    bool exists() const { return exists_; }
+    bool is_visible() const { return exists_ && visible_; }
+    bool has_focus() const;
+    void set_focus();
+    Rect window_rect() const { return rect_; }   // in the owner's client coordinates (the screen's for the top)
+    Rect client_rect() const { return Rect{0, 0, rect_.width(), rect_.height()}; }
+    int client_width() const { return rect_.width(); }
+    int client_height() const { return rect_.height(); }
+    virtual void move_window(int x, int y, int width, int height);
+    Point client_to_screen(Point p) const;
+    Point screen_to_client(Point p) const;
+    Window* owner() const { return owner_; }
+
+    // The screen pixels under this window's client area (all windows draw into the top window's buffer).
+    FrameBuffer frame_buffer() const;
+
+    // Runs on_destroy, kills the window's timers and drops its waiting messages.
+    virtual void destroy();
+
+protected:
+    void set_exists(bool exists) { exists_ = exists; }
+    void set_visible(bool visible) { visible_ = visible; }
+    void set_owner(Window* owner) { owner_ = owner; }
+    void set_rect(const Rect& rect) { rect_ = rect; }
+    Point screen_origin() const;  // the client area's top-left corner in screen coordinates
+
+private:
+    friend class WindowSystem;
+    bool exists_ = false;
+    bool visible_ = false;
+    bool invalidated_ = false;
+    Rect rect_;
+    Window* owner_ = nullptr;
+};
+
+// The one top-level window: borderless, at the play size or full screen, over SDL.
+class TopLevelWindow : public Window {
+public:
+    TopLevelWindow();
+    ~TopLevelWindow() override;
+
+    // Makes the window (hidden) at the given place and size. Fails with PlatformError when there is no video.
+    void create(const std::string& title, int x, int y, int width, int height);
+    void show();         // on_show, visible, focus (on_set_focus) and the whole client area invalidated
+    void minimize();
+    void set_title(const std::string& title);
+    void set_full_screen(bool full_screen);
+    bool full_screen() const { return full_screen_; }
+    void move_window(int x, int y, int width, int height) override;
+    // Destroying the top-level window ends the program's message loop (the quit request is posted).
+    void destroy() override;
+
+    FrameBuffer screen_buffer() { return FrameBuffer{pixels_.data(), client_width(), client_height(), client_width()}; }
+    // Shows the frame buffer, with the menus and tool tips over it, in the SDL window.
+    void present();
+    // What the SDL window shows now, row by row (0x00RRGGBB): for screenshots.
+    std::vector<uint32_t> capture() const;
+    SDL_Window* sdl_window() const { return sdl_window_; }
+    uint32_t sdl_window_id() const;
+
+private:
+    SDL_Window* sdl_window_ = nullptr;
+    std::vector<uint32_t> pixels_;
+    bool full_screen_ = false;
+};
+
+// A dialog: a window over its owner's client area with a modal loop of its own.
+class DialogWindow : public Window {
+public:
+    // Creates the dialog window over the owner, runs setup_dialog, shows it, gives it the focus and runs the
+    // modal loop until end_dialog (or the quit request); then destroys the window and returns the result.
+    int run_modal(Window& owner);
+    void end_dialog(int result);
+    int result_id() const { return result_id_; }
+    bool ending() const { return ending_; }
+
+    // Called when the dialog window has been created for an opening (the dialog-init message).
+    virtual void setup_dialog() {}
+
+    // A window moved or resized over its owner uncovers part of it: the owner is invalidated.
+    void move_window(int x, int y, int width, int height) override;
+
+private:
+    int result_id_ = 0;
+    bool ending_ = false;
+};
+
+// Desktop size (in full screen: the display mode in force), as the game reads the system metrics.
+int screen_width();
+int screen_height();
+
+}  // namespace qvk::platform

@@ -1,0 +1,852 @@
+#include "platform/window_system.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/clock.h"
+#include "platform/keys.h"
+#include "platform/message_loop.h"
+#include "platform/platform_error.h"
+
+namespace qvk::platform {
+namespace {
+
+bool due(uint32_t now, uint32_t tick) { return static_cast<int32_t>(now - tick) >= 0; }
+
+// SDL key symbols to the virtual-key codes the game compares.
+int virtual_key_of(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return VirtualKey::letter_a + (sym - SDLK_a);
+    if (sym >= SDLK_0 && sym <= SDLK_9) return VirtualKey::digit_0 + (sym - SDLK_0);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return VirtualKey::f1 + (sym - SDLK_F1);
+    switch (sym) {
+        case SDLK_BACKSPACE: return VirtualKey::backspace;
+        case SDLK_TAB: return VirtualKey::tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return VirtualKey::enter;
+        case SDLK_LSHIFT: return VirtualKey::left_shift;
+        case SDLK_RSHIFT: return VirtualKey::right_shift;
+        case SDLK_LCTRL: return VirtualKey::left_control;
+        case SDLK_RCTRL: return VirtualKey::right_control;
+        case SDLK_LALT: return VirtualKey::left_alt;
+        case SDLK_RALT: return VirtualKey::right_alt;
+        case SDLK_PAUSE: return VirtualKey::pause;
+        case SDLK_CAPSLOCK: return VirtualKey::caps_lock;
+        case SDLK_ESCAPE: return VirtualKey::escape;
+        case SDLK_SPACE: return VirtualKey::space;
+        case SDLK_PAGEUP: return VirtualKey::page_up;
+        case SDLK_PAGEDOWN: return VirtualKey::page_down;
+        case SDLK_END: return VirtualKey::end;
+        case SDLK_HOME: return VirtualKey::home;
+        case SDLK_LEFT: return VirtualKey::left;
+        case SDLK_UP: return VirtualKey::up;
+        case SDLK_RIGHT: return VirtualKey::right;
+        case SDLK_DOWN: return VirtualKey::down;
+        case SDLK_INSERT: return VirtualKey::insert;
+        case SDLK_DELETE: return VirtualKey::del;
+        default: return 0;
+    }
+}
+
+// The character a key press gives that text input does not: control characters.
+int control_character_of(SDL_Keycode sym, bool control) {
+    if (control && sym >= SDLK_a && sym <= SDLK_z) return 1 + (sym - SDLK_a);
+    switch (sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return CharacterCode::enter;
+        case SDLK_TAB: return CharacterCode::tab;
+        case SDLK_ESCAPE: return CharacterCode::escape;
+        case SDLK_BACKSPACE: return CharacterCode::backspace;
+        default: return 0;
+    }
+}
+
+// The combined key (Ctrl, Shift, Alt) that a left or right key also sets.
+int combined_key_of(int virtual_key) {
+    switch (virtual_key) {
+        case VirtualKey::left_shift:
+        case VirtualKey::right_shift: return VirtualKey::shift;
+        case VirtualKey::left_control:
+        case VirtualKey::right_control: return VirtualKey::control;
+        case VirtualKey::left_alt:
+        case VirtualKey::right_alt: return VirtualKey::alt;
+        default: return 0;
+    }
+}
+
+Message input(MessageKind kind, int x = 0, int y = 0, int code = 0) {
+    Message m;
+    m.kind = kind;
+    m.x = x;
+    m.y = y;
+    m.code = code;
+    return m;
+}
+
+bool video_ready() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+void ensure_video() {
+    if (video_ready()) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw PlatformError(std::string("No video device: ") + SDL_GetError());
+}
+
+std::map<int, SDL_Cursor*>& cursor_cache() {
+    static std::map<int, SDL_Cursor*> cache;
+    return cache;
+}
+
+int current_cursor_id = 0;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// WindowSystem
+
+WindowSystem& WindowSystem::get() {
+    static WindowSystem system;
+    return system;
+}
+
+void WindowSystem::add_window(Window* window) {
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.push_back(window);
+}
+
+void WindowSystem::remove_window(Window* window) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+    modal_.erase(std::remove(modal_.begin(), modal_.end(), window), modal_.end());
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window; }),
+                  timers_.end());
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Message& m) { return m.target == window; }),
+                 queue_.end());
+    if (focus_ == window) focus_ = nullptr;
+    if (focus_before_loss_ == window) focus_before_loss_ = nullptr;
+    if (top_ == window) top_ = nullptr;
+}
+
+void WindowSystem::set_focus(Window* window) {
+    if (focus_ == window) return;
+    focus_ = window;
+    if (window) window->on_set_focus();
+}
+
+void WindowSystem::pop_modal(Window* window) {
+    modal_.erase(std::remove(modal_.begin(), modal_.end(), window), modal_.end());
+}
+
+Window* WindowSystem::input_window() const {
+    for (auto it = modal_.rbegin(); it != modal_.rend(); ++it)
+        if ((*it)->is_visible()) return *it;
+    return top_ && top_->is_visible() ? top_ : nullptr;
+}
+
+Point WindowSystem::main_client_origin(const Window& window) const {
+    Point origin;
+    for (const Window* w = &window; w && w != top_ && w->owner(); w = w->owner()) {
+        origin.x += w->window_rect().left;
+        origin.y += w->window_rect().top;
+    }
+    return origin;
+}
+
+void WindowSystem::set_timer(Window* window, int id, int milliseconds) {
+    uint32_t period = static_cast<uint32_t>(std::max(milliseconds, 1));
+    uint32_t now = clock::tick_count();
+    for (Timer& t : timers_) {
+        if (t.window == window && t.id == id) {
+            t.period = period;
+            t.due = now + period;
+            return;
+        }
+    }
+    timers_.push_back(Timer{window, id, period, now + period});
+}
+
+void WindowSystem::kill_timer(Window* window, int id) {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [&](const Timer& t) { return t.window == window && t.id == id; }),
+                  timers_.end());
+}
+
+bool WindowSystem::has_timer(const Window* window, int id) const {
+    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
+}
+
+int16_t WindowSystem::key_state(int virtual_key) const {
+    if (virtual_key < 0 || virtual_key > 255) return 0;
+    uint8_t k = keys_[static_cast<size_t>(virtual_key)];
+    return static_cast<int16_t>(((k & 0x80) ? 0xFF80 : 0) | (k & 0x01));
+}
+
+int WindowSystem::mouse_keys() const {
+    int keys = 0;
+    if (keys_[VirtualKey::left_button] & 0x80) keys |= MouseKeys::left_button;
+    if (keys_[VirtualKey::right_button] & 0x80) keys |= MouseKeys::right_button;
+    if (keys_[VirtualKey::shift] & 0x80) keys |= MouseKeys::shift;
+    if (keys_[VirtualKey::control] & 0x80) keys |= MouseKeys::control;
+    return keys;
+}
+
+void WindowSystem::remove_hook(LoopHook* hook) { hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), hook), hooks_.end()); }
+
+void WindowSystem::reset() {
+    queue_.clear();
+    timers_.clear();
+    modal_.clear();
+    keys_.fill(0);
+    mouse_ = Point{};
+    quit_ = false;
+    quit_code_ = 0;
+    focus_ = nullptr;
+    focus_before_loss_ = nullptr;
+}
+
+// --- Taking messages -------------------------------------------------------------------------------------
+
+bool WindowSystem::take_and_dispatch(bool may_wait) {
+    for (;;) {
+        pump_system_events();
+        run_due_hooks();
+        if (!queue_.empty()) {
+            Message m = queue_.front();
+            queue_.pop_front();
+            dispatch_input(m);
+            return true;
+        }
+        if (quit_) return false;
+        if (dispatch_paint()) return true;
+        if (dispatch_timer()) return true;
+        if (!may_wait) return false;
+        wait_for_message();
+    }
+}
+
+void WindowSystem::pump_system_events() {
+    if (!video_ready()) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) translate_system_event(event);
+}
+
+void WindowSystem::translate_system_event(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            post(input(MessageKind::mouse_move, e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                post(input(e.button.clicks % 2 == 0 ? MessageKind::left_button_double_click : MessageKind::left_button_down,
+                           e.button.x, e.button.y));
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                post(input(MessageKind::right_button_down, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) post(input(MessageKind::left_button_up, e.button.x, e.button.y));
+            else if (e.button.button == SDL_BUTTON_RIGHT) post(input(MessageKind::right_button_up, e.button.x, e.button.y));
+            break;
+        case SDL_KEYDOWN: {
+            int vk = virtual_key_of(e.key.keysym.sym);
+            if (vk) post(input(MessageKind::key_down, 0, 0, vk));
+            int c = control_character_of(e.key.keysym.sym, (e.key.keysym.mod & KMOD_CTRL) != 0);
+            if (c) post(input(MessageKind::char_down, 0, 0, c));
+            break;
+        }
+        case SDL_KEYUP: {
+            int vk = virtual_key_of(e.key.keysym.sym);
+            if (vk) post(input(MessageKind::key_up, 0, 0, vk));
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            if (SDL_GetModState() & KMOD_CTRL) break;  // control characters come from the key itself
+            // UTF-8 to Latin-1 character codes; characters beyond Latin-1 have no code in the game's texts.
+            const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
+            while (*s) {
+                int c = *s++;
+                if (c >= 0xC0 && c < 0xE0 && (*s & 0xC0) == 0x80) c = ((c & 0x1F) << 6) | (*s++ & 0x3F);
+                else if (c >= 0x80) {
+                    while ((*s & 0xC0) == 0x80) ++s;
+                    continue;
+                }
+                if (c >= 32 && c != 127 && c < 256) post(input(MessageKind::char_down, 0, 0, c));
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: post(input(MessageKind::focus_gained)); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: post(input(MessageKind::focus_lost)); break;
+                case SDL_WINDOWEVENT_CLOSE: post(input(MessageKind::close_request)); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (top_) present(true);
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_QUIT:
+            post(input(MessageKind::close_request));
+            break;
+        default:
+            break;
+    }
+}
+
+std::optional<uint32_t> WindowSystem::next_wake() const {
+    std::optional<uint32_t> wake;
+    uint32_t now = clock::tick_count();
+    auto consider = [&](uint32_t tick) {
+        if (!wake || static_cast<int32_t>(tick - now) < static_cast<int32_t>(*wake - now)) wake = tick;
+    };
+    for (const Timer& t : timers_) consider(t.due);
+    for (const LoopHook* h : hooks_)
+        if (auto tick = h->wake_tick()) consider(*tick);
+    return wake;
+}
+
+void WindowSystem::run_due_hooks() {
+    uint32_t now = clock::tick_count();
+    std::vector<LoopHook*> hooks = hooks_;
+    for (LoopHook* h : hooks) {
+        auto tick = h->wake_tick();
+        if (tick && due(now, *tick)) h->wake(now);
+    }
+}
+
+void WindowSystem::wait_for_message() {
+    present(true);
+    std::optional<uint32_t> wake = next_wake();
+    uint32_t now = clock::tick_count();
+    if (clock::is_test_clock()) {
+        // Simulated time: jump to the next tick something waits for, instead of sleeping.
+        if (!wake) throw PlatformError("The message loop waits for input that never comes");
+        if (!due(now, *wake)) clock::advance(*wake - now);
+        return;
+    }
+    int timeout = 100;
+    if (wake) timeout = due(now, *wake) ? 0 : static_cast<int>(std::min<uint32_t>(*wake - now, 100));
+    if (!video_ready()) {
+        SDL_Delay(static_cast<uint32_t>(timeout));
+        return;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout)) translate_system_event(event);
+}
+
+bool WindowSystem::dispatch_paint() {
+    for (Window* w : windows_) {
+        if (w->is_visible() && w->invalidated_) {
+            w->invalidated_ = false;
+            w->on_paint();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WindowSystem::dispatch_timer() {
+    uint32_t now = clock::tick_count();
+    Timer* chosen = nullptr;
+    for (Timer& t : timers_) {
+        if (!due(now, t.due)) continue;
+        if (!chosen || static_cast<int32_t>(t.due - chosen->due) < 0) chosen = &t;
+    }
+    if (!chosen) return false;
+    // The next period starts now: late ticks are not caught up, so at most one waits per timer.
+    chosen->due = now + chosen->period;
+    Window* window = chosen->window;
+    int id = chosen->id;
+    window->on_timer(id);
+    return true;
+}
+
+void WindowSystem::update_input_state(const Message& m) {
+    auto press = [&](int vk) {
+        uint8_t& k = keys_[static_cast<size_t>(vk)];
+        if (!(k & 0x80)) k ^= 0x01;
+        k |= 0x80;
+    };
+    auto release = [&](int vk) { keys_[static_cast<size_t>(vk)] &= 0x01; };
+    switch (m.kind) {
+        case MessageKind::left_button_down:
+        case MessageKind::left_button_double_click: press(VirtualKey::left_button); break;
+        case MessageKind::left_button_up: release(VirtualKey::left_button); break;
+        case MessageKind::right_button_down: press(VirtualKey::right_button); break;
+        case MessageKind::right_button_up: release(VirtualKey::right_button); break;
+        case MessageKind::key_down:
+            press(m.code);
+            if (int c = combined_key_of(m.code)) press(c);
+            break;
+        case MessageKind::key_up: {
+            release(m.code);
+            if (int c = combined_key_of(m.code)) {
+                int a = 0, b = 0;
+                if (c == VirtualKey::shift) a = VirtualKey::left_shift, b = VirtualKey::right_shift;
+                if (c == VirtualKey::control) a = VirtualKey::left_control, b = VirtualKey::right_control;
+                if (c == VirtualKey::alt) a = VirtualKey::left_alt, b = VirtualKey::right_alt;
+                if (!(keys_[static_cast<size_t>(a)] & 0x80) && !(keys_[static_cast<size_t>(b)] & 0x80)) release(c);
+            }
+            break;
+        }
+        default: break;
+    }
+    if (m.is_mouse()) mouse_ = Point{m.x, m.y};
+}
+
+void WindowSystem::dispatch_input(const Message& m) {
+    if (m.kind == MessageKind::menu_command) {
+        if (m.target && m.target->exists()) m.target->on_menu_command(m.code);
+        return;
+    }
+    update_input_state(m);
+    for (auto it = hooks_.rbegin(); it != hooks_.rend(); ++it) {
+        if ((*it)->takes_input() && (m.is_mouse() || m.is_key())) {
+            (*it)->take_input(m);
+            return;
+        }
+    }
+    switch (m.kind) {
+        case MessageKind::focus_lost:
+            if (focus_) focus_before_loss_ = focus_;
+            focus_ = nullptr;
+            return;
+        case MessageKind::focus_gained: {
+            Window* w = focus_before_loss_ && focus_before_loss_->exists() ? focus_before_loss_ : input_window();
+            focus_before_loss_ = nullptr;
+            set_focus(w);
+            return;
+        }
+        case MessageKind::close_request: {
+            Window* w = input_window();
+            if (auto* dialog = dynamic_cast<DialogWindow*>(w)) {
+                dialog->on_menu_command(DialogResult::cancel);
+                dialog->end_dialog(DialogResult::cancel);
+            } else if (top_) {
+                top_->destroy();
+            }
+            return;
+        }
+        default: break;
+    }
+    if (m.is_mouse()) {
+        Window* target = input_window();
+        std::vector<LoopHook*> hooks = hooks_;
+        for (LoopHook* h : hooks) h->observe_input(m, target);
+        if (target) route_mouse(m, target);
+    } else if (m.is_key()) {
+        if (focus_) route_key(m, focus_);
+    }
+}
+
+void WindowSystem::route_mouse(const Message& m, Window* target) {
+    Point origin = main_client_origin(*target);
+    int x = m.x - origin.x;
+    int y = m.y - origin.y;
+    if (m.kind != MessageKind::right_button_up && m.kind != MessageKind::left_button_up &&
+        !target->client_rect().contains(Point{x, y}))
+        return;  // outside the window under the modal loop: nothing is told
+    target->on_set_cursor(hit_client);
+    int keys = mouse_keys();
+    switch (m.kind) {
+        case MessageKind::mouse_move: target->on_mouse_move(keys, x, y); break;
+        case MessageKind::left_button_down: target->on_left_button_down(keys, x, y); break;
+        case MessageKind::left_button_up: target->on_left_button_up(keys, x, y); break;
+        case MessageKind::left_button_double_click: target->on_left_button_double_click(keys, x, y); break;
+        case MessageKind::right_button_down: target->on_right_button_down(keys, x, y); break;
+        default: break;
+    }
+}
+
+void WindowSystem::route_key(const Message& m, Window* target) {
+    auto* dialog = dynamic_cast<DialogWindow*>(target);
+    if (m.kind == MessageKind::key_up) return;
+    if (m.kind == MessageKind::char_down) {
+        // In a dialog, Enter and Escape are commands, not characters.
+        if (dialog && (m.code == CharacterCode::enter || m.code == CharacterCode::escape)) return;
+        target->on_char_down(m.code);
+        return;
+    }
+    if (dialog && m.code == VirtualKey::enter) {
+        dialog->on_menu_command(DialogResult::ok);
+        return;
+    }
+    if (dialog && m.code == VirtualKey::escape) {
+        dialog->on_menu_command(DialogResult::cancel);
+        dialog->end_dialog(DialogResult::cancel);
+        return;
+    }
+    target->on_key_down(m.code, 1);
+}
+
+// --- The screen --------------------------------------------------------------------------------------------
+
+void WindowSystem::present(bool force) {
+    if (!top_ || !top_->exists()) return;
+    uint32_t now = clock::tick_count();
+    if (!force && static_cast<uint32_t>(now - last_present_) < 10) return;
+    last_present_ = now;
+    top_->present();
+}
+
+void WindowSystem::draw_overlays(const FrameBuffer& screen) {
+    for (LoopHook* h : hooks_) h->draw_overlay(screen);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Window
+
+Window::Window() = default;
+
+Window::~Window() { WindowSystem::get().remove_window(this); }
+
+void Window::set_timer(int timer_id, int milliseconds) { WindowSystem::get().set_timer(this, timer_id, milliseconds); }
+void Window::kill_timer(int timer_id) { WindowSystem::get().kill_timer(this, timer_id); }
+bool Window::has_timer(int timer_id) const { return WindowSystem::get().has_timer(this, timer_id); }
+
+void Window::invalidate() { invalidated_ = true; }
+
+void Window::update_window() {
+    if (invalidated_ && is_visible()) {
+        invalidated_ = false;
+        on_paint();
+    }
+}
+
+bool Window::has_focus() const { return exists_ && WindowSystem::get().focus() == this; }
+
+void Window::set_focus() {
+    if (exists_) WindowSystem::get().set_focus(this);
+}
+
+void Window::move_window(int x, int y, int width, int height) {
+    rect_ = Rect{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+}
+
+Point Window::screen_origin() const {
+    TopLevelWindow* top = WindowSystem::get().top_window();
+    Point origin = WindowSystem::get().main_client_origin(*this);
+    if (top) {
+        origin.x += top->window_rect().left;
+        origin.y += top->window_rect().top;
+    }
+    return origin;
+}
+
+Point Window::client_to_screen(Point p) const {
+    Point o = screen_origin();
+    return Point{p.x + o.x, p.y + o.y};
+}
+
+Point Window::screen_to_client(Point p) const {
+    Point o = screen_origin();
+    return Point{p.x - o.x, p.y - o.y};
+}
+
+FrameBuffer Window::frame_buffer() const {
+    TopLevelWindow* top = WindowSystem::get().top_window();
+    if (!top || !exists_) return FrameBuffer{};
+    FrameBuffer screen = top->screen_buffer();
+    if (this == top) return screen;
+    // A window over the top window sees the part of the screen under its client area.
+    Point o = WindowSystem::get().main_client_origin(*this);
+    int left = std::clamp(o.x, 0, screen.width);
+    int top_row = std::clamp(o.y, 0, screen.height);
+    int right = std::clamp(o.x + client_width(), 0, screen.width);
+    int bottom = std::clamp(o.y + client_height(), 0, screen.height);
+    if (right <= left || bottom <= top_row) return FrameBuffer{};
+    return FrameBuffer{&screen.at(left, top_row), right - left, bottom - top_row, screen.pitch};
+}
+
+void Window::destroy() {
+    if (!exists_) return;
+    on_destroy();
+    WindowSystem& ws = WindowSystem::get();
+    exists_ = false;
+    visible_ = false;
+    invalidated_ = false;
+    ws.remove_window(this);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TopLevelWindow
+
+TopLevelWindow::TopLevelWindow() = default;
+
+TopLevelWindow::~TopLevelWindow() {
+    if (sdl_window_) SDL_DestroyWindow(sdl_window_);
+}
+
+void TopLevelWindow::create(const std::string& title, int x, int y, int width, int height) {
+    ensure_video();
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    sdl_window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    if (!sdl_window_) throw PlatformError(std::string("The window could not be made: ") + SDL_GetError());
+    set_rect(Rect{x, y, x + width, y + height});
+    pixels_.assign(static_cast<size_t>(width) * height, 0);
+    set_exists(true);
+    WindowSystem& ws = WindowSystem::get();
+    ws.add_window(this);
+    ws.set_top_window(this);
+}
+
+void TopLevelWindow::show() {
+    if (!exists()) return;
+    on_show();
+    set_visible(true);
+    SDL_ShowWindow(sdl_window_);
+    WindowSystem::get().set_focus(this);
+    invalidate();
+}
+
+void TopLevelWindow::minimize() {
+    if (sdl_window_) SDL_MinimizeWindow(sdl_window_);
+}
+
+void TopLevelWindow::set_title(const std::string& title) {
+    if (sdl_window_) SDL_SetWindowTitle(sdl_window_, title.c_str());
+}
+
+void TopLevelWindow::set_full_screen(bool full_screen) {
+    full_screen_ = full_screen;
+    if (!sdl_window_) return;
+    if (full_screen) {
+        SDL_DisplayMode mode{};
+        SDL_GetWindowDisplayMode(sdl_window_, &mode);
+        mode.w = client_width();
+        mode.h = client_height();
+        SDL_SetWindowDisplayMode(sdl_window_, &mode);
+    }
+    SDL_SetWindowFullscreen(sdl_window_, full_screen ? SDL_WINDOW_FULLSCREEN : 0);
+}
+
+void TopLevelWindow::move_window(int x, int y, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    bool resized = width != client_width() || height != client_height();
+    Window::move_window(x, y, width, height);
+    if (sdl_window_) {
+        SDL_SetWindowPosition(sdl_window_, x, y);
+        if (resized) SDL_SetWindowSize(sdl_window_, width, height);
+    }
+    if (resized) pixels_.assign(static_cast<size_t>(width) * height, 0);
+}
+
+void TopLevelWindow::destroy() {
+    if (!exists()) return;
+    Window::destroy();
+    if (sdl_window_) {
+        SDL_DestroyWindow(sdl_window_);
+        sdl_window_ = nullptr;
+    }
+    WindowSystem::get().post_quit(0);
+}
+
+uint32_t TopLevelWindow::sdl_window_id() const { return sdl_window_ ? SDL_GetWindowID(sdl_window_) : 0; }
+
+void TopLevelWindow::present() {
+    if (!sdl_window_) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(sdl_window_);
+    if (!surface) return;
+    int w = std::min(surface->w, client_width());
+    int h = std::min(surface->h, client_height());
+    if (w <= 0 || h <= 0) return;
+    // The menus and tool tips lie over the picture the windows drew; they are drawn on a copy.
+    static std::vector<uint32_t> composed;
+    composed = pixels_;
+    WindowSystem::get().draw_overlays(FrameBuffer{composed.data(), client_width(), client_height(), client_width()});
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, composed.data(), client_width() * 4, surface->format->format,
+                      surface->pixels, surface->pitch);
+    SDL_UpdateWindowSurface(sdl_window_);
+}
+
+std::vector<uint32_t> TopLevelWindow::capture() const {
+    std::vector<uint32_t> out(static_cast<size_t>(client_width()) * client_height(), 0);
+    if (!sdl_window_) return out;
+    SDL_Surface* surface = SDL_GetWindowSurface(sdl_window_);
+    if (!surface) return out;
+    int w = std::min(surface->w, client_width());
+    int h = std::min(surface->h, client_height());
+    SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGB888,
+                      out.data(), client_width() * 4);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// DialogWindow
+
+int DialogWindow::run_modal(Window& owner) {
+    WindowSystem& ws = WindowSystem::get();
+    set_owner(&owner);
+    set_rect(Rect{0, 0, 1, 1});
+    result_id_ = 0;
+    ending_ = false;
+    set_exists(true);
+    set_visible(false);
+    ws.add_window(this);
+    ws.push_modal(this);
+    try {
+        setup_dialog();
+        if (!ending_ && exists()) {
+            set_visible(true);
+            invalidate();
+            if (!has_focus()) set_focus();
+            run_nested_loop([this] { return ending_ || !exists(); });
+            if (!ending_) result_id_ = DialogResult::cancel;  // ended by the quit request
+        }
+    } catch (...) {
+        destroy();
+        throw;
+    }
+    destroy();
+    ws.pop_modal(this);
+    if (owner.exists()) {
+        owner.invalidate();
+        if (ws.input_window() == &owner || ws.focus() == nullptr) owner.set_focus();
+    }
+    return result_id_;
+}
+
+void DialogWindow::end_dialog(int result) {
+    result_id_ = result;
+    ending_ = true;
+}
+
+void DialogWindow::move_window(int x, int y, int width, int height) {
+    Rect before = window_rect();
+    Window::move_window(x, y, width, height);
+    Rect after = window_rect();
+    bool still_covered = after.left <= before.left && after.top <= before.top && after.right >= before.right &&
+                         after.bottom >= before.bottom;
+    if (!still_covered && owner()) owner()->invalidate();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Screen size
+
+namespace {
+// The desktop's size; in full screen the window's, which is the display mode in force.
+Point screen_size() {
+    TopLevelWindow* top = WindowSystem::get().top_window();
+    if (top && top->full_screen()) return Point{top->client_width(), top->client_height()};
+    ensure_video();
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Point{1024, 768};
+    return Point{mode.w, mode.h};
+}
+}  // namespace
+
+int screen_width() { return screen_size().x; }
+int screen_height() { return screen_size().y; }
+
+// ---------------------------------------------------------------------------------------------------------
+// The message loop
+
+int run_message_loop() {
+    WindowSystem& ws = WindowSystem::get();
+    while (ws.take_and_dispatch(true)) {
+    }
+    int code = ws.quit_code();
+    ws.clear_quit();
+    return code;
+}
+
+bool process_pending_message() {
+    WindowSystem& ws = WindowSystem::get();
+    bool took = ws.take_and_dispatch(false);
+    if (!took) ws.present(false);
+    return took;
+}
+
+void run_until_idle() {
+    WindowSystem& ws = WindowSystem::get();
+    while (ws.take_and_dispatch(false)) {
+    }
+    ws.present(true);
+}
+
+void run_nested_loop(const std::function<bool()>& done) {
+    WindowSystem& ws = WindowSystem::get();
+    while (!done() && !ws.quit_requested()) ws.take_and_dispatch(true);
+}
+
+void post_quit_message(int exit_code) { WindowSystem::get().post_quit(exit_code); }
+bool quit_requested() { return WindowSystem::get().quit_requested(); }
+int quit_exit_code() { return WindowSystem::get().quit_code(); }
+void clear_quit_request() { WindowSystem::get().clear_quit(); }
+
+void post_menu_command(Window& window, int command_id) {
+    Message m;
+    m.kind = MessageKind::menu_command;
+    m.target = &window;
+    m.code = command_id;
+    WindowSystem::get().post(m);
+}
+
+void present_screen() { WindowSystem::get().present(true); }
+
+int16_t key_state(int virtual_key) { return WindowSystem::get().key_state(virtual_key); }
+bool is_key_down(int virtual_key) { return key_state(virtual_key) < 0; }
+
+Point cursor_position() {
+    WindowSystem& ws = WindowSystem::get();
+    Point m = ws.mouse();
+    if (TopLevelWindow* top = ws.top_window()) return Point{m.x + top->window_rect().left, m.y + top->window_rect().top};
+    return m;
+}
+
+void set_cursor_position(Point screen_point) {
+    WindowSystem& ws = WindowSystem::get();
+    TopLevelWindow* top = ws.top_window();
+    Point client = top ? Point{screen_point.x - top->window_rect().left, screen_point.y - top->window_rect().top}
+                       : screen_point;
+    ws.set_mouse(client);
+    if (top && top->sdl_window()) SDL_WarpMouseInWindow(top->sdl_window(), client.x, client.y);
+}
+
+void set_cursor(int system_cursor_id) {
+    current_cursor_id = system_cursor_id;
+    if (!video_ready()) return;
+    SDL_Cursor*& cursor = cursor_cache()[system_cursor_id];
+    if (!cursor) {
+        SDL_SystemCursor kind = SDL_SYSTEM_CURSOR_ARROW;
+        if (system_cursor_id == SystemCursor::wait) kind = SDL_SYSTEM_CURSOR_WAIT;
+        if (system_cursor_id == SystemCursor::no) kind = SDL_SYSTEM_CURSOR_NO;
+        if (system_cursor_id == SystemCursor::hand) kind = SDL_SYSTEM_CURSOR_HAND;
+        cursor = SDL_CreateSystemCursor(kind);
+    }
+    if (cursor) SDL_SetCursor(cursor);
+}
+
+int current_cursor() { return current_cursor_id; }
+
+void reset_message_state_for_tests() { WindowSystem::get().reset(); }
+
+namespace test_input {
+namespace {
+void queue(MessageKind kind, int x = 0, int y = 0, int code = 0) { WindowSystem::get().post(input(kind, x, y, code)); }
+}  // namespace
+
+void mouse_move(int x, int y) { queue(MessageKind::mouse_move, x, y); }
+void left_button_down(int x, int y) { queue(MessageKind::left_button_down, x, y); }
+void left_button_up(int x, int y) { queue(MessageKind::left_button_up, x, y); }
+void left_button_double_click(int x, int y) { queue(MessageKind::left_button_double_click, x, y); }
+void right_button_down(int x, int y) {
+    queue(MessageKind::right_button_down, x, y);
+    queue(MessageKind::right_button_up, x, y);
+}
+void left_click(int x, int y) {
+    left_button_down(x, y);
+    left_button_up(x, y);
+}
+void key_down(int virtual_key) { queue(MessageKind::key_down, 0, 0, virtual_key); }
+void key_up(int virtual_key) { queue(MessageKind::key_up, 0, 0, virtual_key); }
+void character(int character_code) { queue(MessageKind::char_down, 0, 0, character_code); }
+void key_press(int virtual_key, int character_code) {
+    key_down(virtual_key);
+    if (character_code) character(character_code);
+    key_up(virtual_key);
+}
+void focus_lost() { queue(MessageKind::focus_lost); }
+void focus_gained() { queue(MessageKind::focus_gained); }
+}  // namespace test_input
+
+}  // namespace qvk::platform

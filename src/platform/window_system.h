@@ -1,0 +1,137 @@
+// Inside the platform layer: the one registry of windows, the message queue, the timers, the focus and the
+// input state. Popup menus and tool tips plug into it as loop hooks. Not for the game's code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/window.h"
+
+union SDL_Event;
+
+namespace qvk::platform {
+
+enum class MessageKind {
+    mouse_move,
+    left_button_down,
+    left_button_up,
+    left_button_double_click,
+    right_button_down,
+    right_button_up,
+    key_down,
+    key_up,
+    char_down,
+    menu_command,
+    focus_lost,
+    focus_gained,
+    close_request,
+};
+
+struct Message {
+    MessageKind kind = MessageKind::mouse_move;
+    Window* target = nullptr;  // set for posted commands; input is routed when it is taken
+    int x = 0;                 // main-window client coordinates for mouse input
+    int y = 0;
+    int code = 0;              // virtual key, character or command id
+
+    bool is_mouse() const { return kind <= MessageKind::right_button_up; }
+    bool is_key() const { return kind == MessageKind::key_down || kind == MessageKind::key_up || kind == MessageKind::char_down; }
+};
+
+// Popup menus and tool tips: they may take the input while they run, observe it, wake at a tick, and draw
+// over the screen when it is presented.
+class LoopHook {
+public:
+    virtual ~LoopHook() = default;
+    virtual bool takes_input() const { return false; }
+    virtual void take_input(const Message&) {}
+    virtual void observe_input(const Message&, Window* /*target*/) {}
+    virtual std::optional<uint32_t> wake_tick() const { return std::nullopt; }
+    virtual void wake(uint32_t /*now*/) {}
+    virtual void draw_overlay(const FrameBuffer&) {}
+};
+
+class WindowSystem {
+public:
+    static WindowSystem& get();
+
+    // Windows
+    void add_window(Window* window);
+    void remove_window(Window* window);  // drops its timers, messages, focus and modal entry
+    TopLevelWindow* top_window() const { return top_; }
+    void set_top_window(TopLevelWindow* window) { top_ = window; }
+    Window* focus() const { return focus_; }
+    void set_focus(Window* window);
+    void push_modal(Window* window) { modal_.push_back(window); }
+    void pop_modal(Window* window);
+    Window* input_window() const;  // where mouse input goes: the topmost modal window, else the top window
+    Point main_client_origin(const Window& window) const;  // a window's client origin in the top window's client
+
+    // Queue
+    void post(const Message& message) { queue_.push_back(message); }
+    bool take_and_dispatch(bool may_wait);
+    void post_quit(int code) { quit_ = true; quit_code_ = code; }
+    bool quit_requested() const { return quit_; }
+    int quit_code() const { return quit_code_; }
+    void clear_quit() { quit_ = false; quit_code_ = 0; }
+
+    // Timers
+    void set_timer(Window* window, int id, int milliseconds);
+    void kill_timer(Window* window, int id);
+    bool has_timer(const Window* window, int id) const;
+
+    // Input state
+    int16_t key_state(int virtual_key) const;
+    Point mouse() const { return mouse_; }  // main-window client coordinates
+    void set_mouse(Point p) { mouse_ = p; }
+    int mouse_keys() const;
+
+    // Hooks
+    void add_hook(LoopHook* hook) { hooks_.push_back(hook); }
+    void remove_hook(LoopHook* hook);
+
+    // Screen
+    void present(bool force);
+    void draw_overlays(const FrameBuffer& screen);
+
+    void reset();
+
+private:
+    struct Timer {
+        Window* window;
+        int id;
+        uint32_t period;
+        uint32_t due;
+    };
+
+    void pump_system_events();
+    void translate_system_event(const SDL_Event& event);
+    void wait_for_message();
+    void run_due_hooks();
+    std::optional<uint32_t> next_wake() const;
+    bool dispatch_paint();
+    bool dispatch_timer();
+    void dispatch_input(const Message& message);
+    void update_input_state(const Message& message);
+    void route_mouse(const Message& message, Window* target);
+    void route_key(const Message& message, Window* target);
+
+    std::vector<Window*> windows_;  // in creation order: painting goes from the bottom up
+    std::vector<Window*> modal_;
+    std::vector<LoopHook*> hooks_;
+    std::vector<Timer> timers_;
+    std::deque<Message> queue_;
+    TopLevelWindow* top_ = nullptr;
+    Window* focus_ = nullptr;
+    Window* focus_before_loss_ = nullptr;
+    bool quit_ = false;
+    int quit_code_ = 0;
+    std::array<uint8_t, 256> keys_{};  // bit 0x80 down, bit 0x01 toggled
+    Point mouse_;
+    uint32_t last_present_ = 0;
+};
+
+}  // namespace qvk::platform
