@@ -1,5 +1,6 @@
 #include "support/failure.h"
 
+#include "platform/platform_error.h"
 #include "platform/surface.h"
 #include "support/error_log.h"
 #include "window/strategy_game_window.h"
@@ -34,6 +35,10 @@ CaughtFailure caught_failure()
         caught = {failure.text(), failure.code()};
     } catch (const DisplayError& failure) {
         caught = {failure.what(), failure.result()};
+    } catch (const platform::PlatformError& failure) {
+        caught.text = failure.what();
+        if (failure.result_code() != 0)
+            caught.code = failure.result_code();
     } catch (const std::exception& failure) {
         caught.text = failure.what();
     } catch (...) {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "support/message_box.h"
+#include "platform/message_box.h"
 #include "window/strategy_game_window.h"
 
 namespace qvk::testing {
@@ -67,9 +67,10 @@ inline ChildEnd run_in_child(const std::filesystem::path& folder, const clock::L
         int error_file = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(error_file, 2);
         clock::set_test_clock(1000, time);
-        message_box().set_presenter([](const MessageBoxRequest& box) {
-            note_event(std::string("box ") + (box.icon == MessageBoxIcon::stop ? "stop" : "information") +
-                       " [" + box.title + "] " + box.text);
+        platform::set_message_box_responder([](const platform::MessageBoxRequest& box) {
+            bool stop = (box.style & 0xF0) == platform::MessageBoxStyle::icon_hand;
+            note_event(std::string("box ") + (stop ? "stop" : "information") + " [" + box.title + "] " + box.text);
+            return 1;
         });
         try {
             body();

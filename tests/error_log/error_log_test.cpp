@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "platform/platform_error.h"
 #include "platform/surface.h"
 #include "support/direct_x_error_names.h"
 #include "support/error_log.h"
@@ -239,6 +240,38 @@ TEST_F(ErrorLogTest, AFailedDisplayCallOfThePlatformIsLoggedUnderItsName)
     });
     EXPECT_EQ(end.exit_code, 1);
     EXPECT_EQ(log(), full_prefix() + "DIRECTX FAILED(initialize_surfaces):  dderr_primarysurfacealreadyexists\r\n");
+}
+
+TEST_F(ErrorLogTest, APlatformFailureIsLoggedUnderItsSoundNameOrItsText)
+{
+    ChildEnd end = run([] {
+        RecordingWindow window;
+        guarded_window(window, "play_sound", [] {
+            throw platform::PlatformError("Play failed", result_code::buffer_lost);
+        });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(log(), short_prefix() + "DIRECTSOUND FAILED(play_sound):  dserr_bufferlost\r\n");
+
+    std::filesystem::remove_all(folder.native() / "ERROR");
+    end = run([] {
+        RecordingWindow window;
+        guarded_window(window, "make", [] { throw platform::PlatformError("No video device"); });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(log(), full_prefix() + "FAILED(make):  No video device\r\n");
+}
+
+TEST_F(ErrorLogTest, WithoutADisplayTheBoxGoesToStandardError)
+{
+    ChildEnd end = run([] {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        platform::set_message_box_responder({});
+        RecordingWindow window;
+        guarded_window(window, "on_paint", [] { throw Failure("Out of range"); });
+    });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_NE(errors().find("Error: FAILED(on_paint):  Out of range"), std::string::npos) << errors();
 }
 
 TEST_F(ErrorLogTest, ASurvivableDisplayFailureGoesOnAsAnOrdinaryFailure)
