@@ -2,7 +2,7 @@
 // the mouse message key flags and the WM_CHAR control characters, defined here for our own layer.
 #pragma once
 
-namespace qvk::platform {
+namespace qvk {
 
 struct VirtualKey {
     static constexpr int left_button = 1;
@@ -71,4 +71,4 @@ struct DialogResult {
     static constexpr int no = 7;
 };
 
-}  // namespace qvk::platform
+}  // namespace qvk

@@ -9,7 +9,7 @@
 #include "platform/keys.h"
 #include "platform/window_system.h"
 
-namespace qvk::platform {
+namespace qvk {
 namespace {
 
 MessageBoxResponder& responder() {
@@ -58,4 +58,4 @@ int message_box(const std::string& text, const std::string& title, int style) {
     return buttons.front().buttonid;
 }
 
-}  // namespace qvk::platform
+}  // namespace qvk

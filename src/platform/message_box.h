@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace qvk::platform {
+namespace qvk {
 
 // Style flags with the values the game passes.
 struct MessageBoxStyle {
@@ -32,4 +32,4 @@ using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
 // Replaces the system box (an empty responder brings it back).
 void set_message_box_responder(MessageBoxResponder responder);
 
-}  // namespace qvk::platform
+}  // namespace qvk

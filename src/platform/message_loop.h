@@ -11,14 +11,14 @@
 
 #include "platform/window.h"
 
-namespace qvk::platform {
+namespace qvk {
 
 // Runs until the quit request is taken; returns its exit code.
 int run_message_loop();
 
 // Takes at most one waiting message of any window and dispatches it; never waits. True when it took one.
 // The quit request is not consumed here: it stays pending for the loop that owns it.
-bool process_pending_message();
+bool take_pending_message();
 
 // Takes and dispatches messages until none waits (timers that are not yet due do not count).
 void run_until_idle();
@@ -74,4 +74,4 @@ void focus_gained();
 // Drops every queued message, timer, key state and quit request: a fresh start for each test.
 void reset_message_state_for_tests();
 
-}  // namespace qvk::platform
+}  // namespace qvk

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qvk::platform {
+namespace qvk {
 
 class PlatformError : public std::runtime_error {
 public:
@@ -18,4 +18,4 @@ private:
     int32_t result_code_;
 };
 
-}  // namespace qvk::platform
+}  // namespace qvk

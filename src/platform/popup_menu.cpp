@@ -4,10 +4,10 @@
 
 #include "platform/keys.h"
 #include "platform/message_loop.h"
-#include "platform/overlay_painter.h"
+#include "platform/text.h"
 #include "platform/window_system.h"
 
-namespace qvk::platform {
+namespace qvk {
 
 // ---------------------------------------------------------------------------------------------------------
 // The menu model
@@ -93,12 +93,12 @@ constexpr int separator_height = 9;
 constexpr int check_margin = 20;  // room for the check mark on the left
 constexpr int arrow_margin = 20;  // room for the sub-menu arrow on the right
 
-const uint32_t menu_face = overlay::rgb(240, 240, 240);
-const uint32_t menu_border = overlay::rgb(100, 100, 100);
-const uint32_t menu_text = overlay::rgb(0, 0, 0);
-const uint32_t menu_grey_text = overlay::rgb(160, 160, 160);
-const uint32_t highlight_face = overlay::rgb(0, 84, 166);
-const uint32_t highlight_text = overlay::rgb(255, 255, 255);
+constexpr ColorRef menu_face = rgb(240, 240, 240);
+constexpr ColorRef menu_border = rgb(100, 100, 100);
+constexpr ColorRef menu_text = rgb(0, 0, 0);
+constexpr ColorRef menu_grey_text = rgb(160, 160, 160);
+constexpr ColorRef highlight_face = rgb(0, 84, 166);
+constexpr ColorRef highlight_text = rgb(255, 255, 255);
 
 struct OpenMenu {
     const PopupMenu* menu;
@@ -150,8 +150,10 @@ public:
         present_screen();
     }
 
-    void draw_overlay(const FrameBuffer& screen) override {
-        for (const OpenMenu& open : levels_) draw(screen, open);
+    void draw_overlay(DeviceContext& dc) override {
+        dc.select_font(layer_font());
+        dc.set_bk_mode(BackgroundMode::transparent);
+        for (const OpenMenu& open : levels_) draw(dc, open);
     }
 
 private:
@@ -160,7 +162,7 @@ private:
         int width = 60;
         int height = 4;
         for (const auto& item : menu.items()) {
-            width = std::max(width, overlay::text_width(item.text) + check_margin + arrow_margin + 8);
+            width = std::max(width, layer_font()->text_extent(item.text).width + check_margin + arrow_margin + 8);
             height += height_of(item);
         }
         // Kept on the screen: a menu that would pass the right or bottom edge opens the other way.
@@ -171,13 +173,13 @@ private:
 
     int level_at(Point p) const {
         for (int i = static_cast<int>(levels_.size()) - 1; i >= 0; --i)
-            if (levels_[static_cast<size_t>(i)].rect.contains(p)) return i;
+            if (levels_[static_cast<size_t>(i)].rect.contains(p.x, p.y)) return i;
         return -1;
     }
 
     int item_at(const OpenMenu& open, Point p) const {
         for (int i = 0; i < open.menu->item_count(); ++i)
-            if (item_rect(open, i).contains(p)) return i;
+            if (item_rect(open, i).contains(p.x, p.y)) return i;
         return -1;
     }
 
@@ -267,31 +269,31 @@ private:
         levels_.clear();
     }
 
-    void draw(const FrameBuffer& screen, const OpenMenu& open) const {
-        overlay::fill_rect(screen, open.rect, menu_face);
-        overlay::frame_rect(screen, open.rect, menu_border);
+    void draw(DeviceContext& dc, const OpenMenu& open) const {
+        dc.fill_rect(open.rect, menu_face);
+        frame(dc, open.rect, menu_border);
         for (int i = 0; i < open.menu->item_count(); ++i) {
             const PopupMenu::Item& item = open.menu->items()[static_cast<size_t>(i)];
             Rect r = item_rect(open, i);
             if (item.separator) {
                 int y = r.top + separator_height / 2;
-                overlay::fill_rect(screen, Rect{r.left + 2, y, r.right - 2, y + 1}, menu_border);
+                dc.fill_rect(Rect{r.left + 2, y, r.right - 2, y + 1}, menu_border);
                 continue;
             }
             bool lit = i == open.highlighted;
-            if (lit) overlay::fill_rect(screen, r, highlight_face);
-            uint32_t ink = !item.selectable() ? menu_grey_text : lit ? highlight_text : menu_text;
-            int text_y = r.top + (item_height - overlay::text_height()) / 2;
-            overlay::draw_text(screen, r.left + check_margin, text_y, item.text, ink);
+            if (lit) dc.fill_rect(r, highlight_face);
+            ColorRef ink = !item.selectable() ? menu_grey_text : lit ? highlight_text : menu_text;
+            dc.set_text_color(ink);
+            Rect text_rect{r.left + check_margin, r.top, r.right - arrow_margin, r.bottom};
+            draw_text(dc, item.text, text_rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
             int mid = r.top + item_height / 2;
             if (item.state & MenuFlags::checked) {
-                // A small tick: down-right stroke, then up-right.
-                for (int k = 0; k < 3; ++k) overlay::fill_rect(screen, Rect{r.left + 5 + k, mid - 1 + k, r.left + 6 + k, mid + 1 + k}, ink);
-                for (int k = 0; k < 5; ++k) overlay::fill_rect(screen, Rect{r.left + 8 + k, mid + 1 - k, r.left + 9 + k, mid + 3 - k}, ink);
+                // A small tick: a short stroke down to the right, then a longer one up.
+                for (int k = 0; k < 3; ++k) dc.fill_rect(Rect{r.left + 5 + k, mid - 1 + k, r.left + 6 + k, mid + 1 + k}, ink);
+                for (int k = 0; k < 5; ++k) dc.fill_rect(Rect{r.left + 8 + k, mid + 1 - k, r.left + 9 + k, mid + 3 - k}, ink);
             }
             if (item.sub_menu) {
-                for (int k = 0; k < 4; ++k)
-                    overlay::fill_rect(screen, Rect{r.right - 12 + k, mid - 4 + k, r.right - 11 + k, mid + 4 - k}, ink);
+                for (int k = 0; k < 4; ++k) dc.fill_rect(Rect{r.right - 12 + k, mid - 4 + k, r.right - 11 + k, mid + 4 - k}, ink);
             }
         }
     }
@@ -327,4 +329,4 @@ int track_popup_menu(PopupMenu& menu, Window& owner, Point screen_point) {
 
 const PopupMenu* tracked_popup_menu() { return current_tracker ? current_tracker->menu() : nullptr; }
 
-}  // namespace qvk::platform
+}  // namespace qvk

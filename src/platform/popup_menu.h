@@ -7,7 +7,7 @@
 
 #include "platform/window.h"
 
-namespace qvk::platform {
+namespace qvk {
 
 // Item flags and states, with the values the game's menu code passes.
 struct MenuFlags {
@@ -63,4 +63,4 @@ int track_popup_menu(PopupMenu& menu, Window& owner, Point screen_point);
 // The menu that is being tracked, for tests: nullptr when none.
 const PopupMenu* tracked_popup_menu();
 
-}  // namespace qvk::platform
+}  // namespace qvk

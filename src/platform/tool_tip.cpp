@@ -4,9 +4,9 @@
 
 #include "platform/clock.h"
 #include "platform/message_loop.h"
-#include "platform/overlay_painter.h"
+#include "platform/text.h"
 
-namespace qvk::platform {
+namespace qvk {
 
 ToolTip::ToolTip(Window& owner) : owner_(owner) { WindowSystem::get().add_hook(this); }
 
@@ -46,7 +46,7 @@ void ToolTip::observe_input(const Message& m, Window* target) {
     Point p{m.x - origin.x, m.y - origin.y};
     int tool = -1;
     for (int i = 0; i < tool_count(); ++i)
-        if (tools_[static_cast<size_t>(i)].rect.contains(p)) tool = i;
+        if (tools_[static_cast<size_t>(i)].rect.contains(p.x, p.y)) tool = i;
     if (m.kind != MessageKind::mouse_move) {
         hide();
         suppressed_ = tool >= 0;
@@ -78,18 +78,22 @@ void ToolTip::wake(uint32_t now) {
     present_screen();
 }
 
-void ToolTip::draw_overlay(const FrameBuffer& screen) {
+void ToolTip::draw_overlay(DeviceContext& dc) {
     if (!shown_) return;
     std::string text = shown_text();
-    int width = overlay::text_width(text) + 8;
-    int height = overlay::text_height() + 6;
+    Size extent = layer_font()->text_extent(text);
+    int width = extent.width + 8;
+    int height = extent.height + 6;
     // Below the pointer, kept on the screen.
-    int x = std::clamp(pointer_.x, 0, std::max(screen.width - width, 0));
-    int y = pointer_.y + 20 + height > screen.height ? std::max(pointer_.y - height - 4, 0) : pointer_.y + 20;
+    int x = std::clamp(pointer_.x, 0, std::max(dc.width() - width, 0));
+    int y = pointer_.y + 20 + height > dc.height() ? std::max(pointer_.y - height - 4, 0) : pointer_.y + 20;
     Rect box{x, y, x + width, y + height};
-    overlay::fill_rect(screen, box, overlay::rgb(255, 255, 225));
-    overlay::frame_rect(screen, box, overlay::rgb(0, 0, 0));
-    overlay::draw_text(screen, x + 4, y + 3, text, overlay::rgb(0, 0, 0));
+    dc.fill_rect(box, rgb(255, 255, 225));
+    frame(dc, box, black);
+    dc.select_font(layer_font());
+    dc.set_bk_mode(BackgroundMode::transparent);
+    dc.set_text_color(black);
+    text_out(dc, x + 4, y + 3, text);
 }
 
-}  // namespace qvk::platform
+}  // namespace qvk

@@ -9,7 +9,7 @@
 #include "platform/window.h"
 #include "platform/window_system.h"
 
-namespace qvk::platform {
+namespace qvk {
 
 class ToolTip : private LoopHook {
 public:
@@ -39,7 +39,7 @@ private:
     void observe_input(const Message& message, Window* target) override;
     std::optional<uint32_t> wake_tick() const override;
     void wake(uint32_t now) override;
-    void draw_overlay(const FrameBuffer& screen) override;
+    void draw_overlay(DeviceContext& dc) override;
     void hide();
 
     Window& owner_;
@@ -52,4 +52,4 @@ private:
     Point pointer_;           // main-window client coordinates
 };
 
-}  // namespace qvk::platform
+}  // namespace qvk

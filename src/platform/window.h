@@ -10,36 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
+#include "platform/device_context.h"
+#include "platform/rect.h"
+
 struct SDL_Window;
 
-namespace qvk::platform {
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    // Half-open, as window areas are: the right and bottom edges are outside.
-    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    bool operator==(const Rect&) const = default;
-};
-
-// The screen pixels under a window's client area: 32-bit 0x00RRGGBB, `pitch` pixels from row to row.
-struct FrameBuffer {
-    uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    int pitch = 0;
-    uint32_t& at(int x, int y) const { return pixels[static_cast<size_t>(y) * pitch + x]; }
-};
+namespace qvk {
 
 class Window {
 public:
@@ -90,8 +67,10 @@ public:
     Point screen_to_client(Point p) const;
     Window* owner() const { return owner_; }
 
-    // The screen pixels under this window's client area (all windows draw into the top window's buffer).
-    FrameBuffer frame_buffer() const;
+    // Every window draws into the top window's screen bitmap: the game's dialogs lie at the top-left corner
+    // of their owner, so a dialog's client DC is a DC over the same bitmap. Empty before the top window exists.
+    BitmapPtr screen() const;
+    DeviceContext client_dc() const { return DeviceContext(screen()); }
 
     // Runs on_destroy, kills the window's timers and drops its waiting messages.
     virtual void destroy();
@@ -129,17 +108,19 @@ public:
     // Destroying the top-level window ends the program's message loop (the quit request is posted).
     void destroy() override;
 
-    FrameBuffer screen_buffer() { return FrameBuffer{pixels_.data(), client_width(), client_height(), client_width()}; }
-    // Shows the frame buffer, with the menus and tool tips over it, in the SDL window.
+    // The screen: one bitmap for the window's whole life, re-sized in place when the window is.
+    const BitmapPtr& screen_bitmap() const { return screen_; }
+    // Shows the screen, with the menus and tool tips over it, in the SDL window.
     void present();
-    // What the SDL window shows now, row by row (0x00RRGGBB): for screenshots.
-    std::vector<uint32_t> capture() const;
+    // What the SDL window shows now, in the bitmaps' colour layout, row by row: for screenshots.
+    Bitmap capture() const;
     SDL_Window* sdl_window() const { return sdl_window_; }
     uint32_t sdl_window_id() const;
 
 private:
     SDL_Window* sdl_window_ = nullptr;
-    std::vector<uint32_t> pixels_;
+    BitmapPtr screen_;
+    BitmapPtr composed_;  // the screen with the overlays, as last presented
     bool full_screen_ = false;
 };
 
@@ -168,4 +149,4 @@ private:
 int screen_width();
 int screen_height();
 
-}  // namespace qvk::platform
+}  // namespace qvk

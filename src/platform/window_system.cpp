@@ -9,8 +9,10 @@
 #include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "platform/platform_error.h"
+#include "platform/present.h"
+#include "platform/font.h"
 
-namespace qvk::platform {
+namespace qvk {
 namespace {
 
 bool due(uint32_t now, uint32_t tick) { return static_cast<int32_t>(now - tick) >= 0; }
@@ -441,7 +443,7 @@ void WindowSystem::route_mouse(const Message& m, Window* target) {
     int x = m.x - origin.x;
     int y = m.y - origin.y;
     if (m.kind != MessageKind::right_button_up && m.kind != MessageKind::left_button_up &&
-        !target->client_rect().contains(Point{x, y}))
+        !target->client_rect().contains(x, y))
         return;  // outside the window under the modal loop: nothing is told
     target->on_set_cursor(hit_client);
     int keys = mouse_keys();
@@ -486,8 +488,20 @@ void WindowSystem::present(bool force) {
     top_->present();
 }
 
-void WindowSystem::draw_overlays(const FrameBuffer& screen) {
+void WindowSystem::draw_overlays(DeviceContext& screen) {
     for (LoopHook* h : hooks_) h->draw_overlay(screen);
+}
+
+const FontPtr& layer_font() {
+    static FontPtr font = create_font(LogicalFont{"Arial", 14, 400, false});
+    return font;
+}
+
+void frame(DeviceContext& dc, const Rect& rect, ColorRef colour) {
+    dc.fill_rect(Rect{rect.left, rect.top, rect.right, rect.top + 1}, colour);
+    dc.fill_rect(Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom}, colour);
+    dc.fill_rect(Rect{rect.left, rect.top, rect.left + 1, rect.bottom}, colour);
+    dc.fill_rect(Rect{rect.right - 1, rect.top, rect.right, rect.bottom}, colour);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -540,19 +554,9 @@ Point Window::screen_to_client(Point p) const {
     return Point{p.x - o.x, p.y - o.y};
 }
 
-FrameBuffer Window::frame_buffer() const {
+BitmapPtr Window::screen() const {
     TopLevelWindow* top = WindowSystem::get().top_window();
-    if (!top || !exists_) return FrameBuffer{};
-    FrameBuffer screen = top->screen_buffer();
-    if (this == top) return screen;
-    // A window over the top window sees the part of the screen under its client area.
-    Point o = WindowSystem::get().main_client_origin(*this);
-    int left = std::clamp(o.x, 0, screen.width);
-    int top_row = std::clamp(o.y, 0, screen.height);
-    int right = std::clamp(o.x + client_width(), 0, screen.width);
-    int bottom = std::clamp(o.y + client_height(), 0, screen.height);
-    if (right <= left || bottom <= top_row) return FrameBuffer{};
-    return FrameBuffer{&screen.at(left, top_row), right - left, bottom - top_row, screen.pitch};
+    return top ? top->screen_bitmap() : BitmapPtr();
 }
 
 void Window::destroy() {
@@ -581,7 +585,8 @@ void TopLevelWindow::create(const std::string& title, int x, int y, int width, i
     sdl_window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (!sdl_window_) throw PlatformError(std::string("The window could not be made: ") + SDL_GetError());
     set_rect(Rect{x, y, x + width, y + height});
-    pixels_.assign(static_cast<size_t>(width) * height, 0);
+    screen_ = make_bitmap(width, height);
+    composed_ = make_bitmap(width, height);
     set_exists(true);
     WindowSystem& ws = WindowSystem::get();
     ws.add_window(this);
@@ -627,7 +632,7 @@ void TopLevelWindow::move_window(int x, int y, int width, int height) {
         SDL_SetWindowPosition(sdl_window_, x, y);
         if (resized) SDL_SetWindowSize(sdl_window_, width, height);
     }
-    if (resized) pixels_.assign(static_cast<size_t>(width) * height, 0);
+    if (resized) *screen_ = Bitmap(width, height);  // DCs over the screen keep drawing on it
 }
 
 void TopLevelWindow::destroy() {
@@ -644,28 +649,20 @@ uint32_t TopLevelWindow::sdl_window_id() const { return sdl_window_ ? SDL_GetWin
 
 void TopLevelWindow::present() {
     if (!sdl_window_) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(sdl_window_);
-    if (!surface) return;
-    int w = std::min(surface->w, client_width());
-    int h = std::min(surface->h, client_height());
-    if (w <= 0 || h <= 0) return;
-    // The menus and tool tips lie over the picture the windows drew; they are drawn on a copy.
-    static std::vector<uint32_t> composed;
-    composed = pixels_;
-    WindowSystem::get().draw_overlays(FrameBuffer{composed.data(), client_width(), client_height(), client_width()});
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, composed.data(), client_width() * 4, surface->format->format,
-                      surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(sdl_window_);
+    // The menus and tool tips lie over the picture the windows drew: they are drawn on a copy.
+    *composed_ = *screen_;
+    DeviceContext dc(composed_);
+    WindowSystem::get().draw_overlays(dc);
+    qvk::present(*composed_, sdl_window_);
 }
 
-std::vector<uint32_t> TopLevelWindow::capture() const {
-    std::vector<uint32_t> out(static_cast<size_t>(client_width()) * client_height(), 0);
-    if (!sdl_window_) return out;
-    SDL_Surface* surface = SDL_GetWindowSurface(sdl_window_);
+Bitmap TopLevelWindow::capture() const {
+    Bitmap out(client_width(), client_height());
+    SDL_Surface* surface = sdl_window_ ? SDL_GetWindowSurface(sdl_window_) : nullptr;
     if (!surface) return out;
     int w = std::min(surface->w, client_width());
     int h = std::min(surface->h, client_height());
-    SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGB888,
+    SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_XBGR8888,
                       out.data(), client_width() * 4);
     return out;
 }
@@ -749,7 +746,7 @@ int run_message_loop() {
     return code;
 }
 
-bool process_pending_message() {
+bool take_pending_message() {
     WindowSystem& ws = WindowSystem::get();
     bool took = ws.take_and_dispatch(false);
     if (!took) ws.present(false);
@@ -849,4 +846,4 @@ void focus_lost() { queue(MessageKind::focus_lost); }
 void focus_gained() { queue(MessageKind::focus_gained); }
 }  // namespace test_input
 
-}  // namespace qvk::platform
+}  // namespace qvk

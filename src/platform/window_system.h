@@ -8,11 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/window.h"
 
 union SDL_Event;
 
-namespace qvk::platform {
+namespace qvk {
 
 enum class MessageKind {
     mouse_move,
@@ -51,8 +52,12 @@ public:
     virtual void observe_input(const Message&, Window* /*target*/) {}
     virtual std::optional<uint32_t> wake_tick() const { return std::nullopt; }
     virtual void wake(uint32_t /*now*/) {}
-    virtual void draw_overlay(const FrameBuffer&) {}
+    virtual void draw_overlay(DeviceContext& /*screen*/) {}
 };
+
+// The font of the layer's own menus and tool tips, and the one-pixel frame around them.
+const FontPtr& layer_font();
+void frame(DeviceContext& dc, const Rect& rect, ColorRef colour);
 
 class WindowSystem {
 public:
@@ -95,7 +100,7 @@ public:
 
     // Screen
     void present(bool force);
-    void draw_overlays(const FrameBuffer& screen);
+    void draw_overlays(DeviceContext& screen);
 
     void reset();
 
@@ -134,4 +139,4 @@ private:
     uint32_t last_present_ = 0;
 };
 
-}  // namespace qvk::platform
+}  // namespace qvk

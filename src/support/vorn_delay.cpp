@@ -7,7 +7,7 @@
 namespace qvk {
 
 void wait_milliseconds(int milliseconds) {
-    platform::present_screen();
+    present_screen();
     VornTimer timer;
     timer.set_delay(milliseconds);
     timer.start_timer();
@@ -17,6 +17,6 @@ void wait_milliseconds(int milliseconds) {
     }
 }
 
-void process_pending_message() { platform::process_pending_message(); }
+void process_pending_message() { take_pending_message(); }
 
 }  // namespace qvk

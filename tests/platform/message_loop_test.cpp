@@ -10,7 +10,7 @@
 #include "platform/platform_error.h"
 #include "platform/window.h"
 
-namespace qvk::platform {
+namespace qvk {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -139,18 +139,18 @@ TEST_F(MessageLoop, InputAndCommandsComeFirstThenPaintThenTimers) {
     EXPECT_EQ(log, (Log{"move 0 5,6", "command 15", "key 71", "char 103", "paint", "timer 1"}));
 }
 
-TEST_F(MessageLoop, ProcessPendingMessageTakesExactlyOneAndNeverWaits) {
+TEST_F(MessageLoop, TakePendingMessageTakesExactlyOneAndNeverWaits) {
     test_input::mouse_move(1, 1);
     test_input::mouse_move(2, 2);
     window.invalidate();
-    EXPECT_TRUE(process_pending_message());
+    EXPECT_TRUE(take_pending_message());
     EXPECT_EQ(log, (Log{"move 0 1,1"}));
-    EXPECT_TRUE(process_pending_message());
-    EXPECT_TRUE(process_pending_message());
+    EXPECT_TRUE(take_pending_message());
+    EXPECT_TRUE(take_pending_message());
     EXPECT_EQ(log.back(), "paint");
     uint32_t before = clock::tick_count();
     window.set_timer(3, 1000);
-    EXPECT_FALSE(process_pending_message());  // nothing due: returns at once, the clock untouched
+    EXPECT_FALSE(take_pending_message());  // nothing due: returns at once, the clock untouched
     EXPECT_EQ(clock::tick_count(), before);
     EXPECT_EQ(log.size(), 3u);
 }
@@ -191,9 +191,9 @@ TEST_F(MessageLoop, DestroyingTheTopWindowRunsOnDestroyAndEndsTheLoop) {
     EXPECT_EQ(run_message_loop(), 0);
 }
 
-TEST_F(MessageLoop, ProcessPendingMessageLeavesTheQuitRequestForTheMainLoop) {
+TEST_F(MessageLoop, TakePendingMessageLeavesTheQuitRequestForTheMainLoop) {
     post_quit_message(0);
-    EXPECT_FALSE(process_pending_message());
+    EXPECT_FALSE(take_pending_message());
     EXPECT_TRUE(quit_requested());
     run_message_loop();
     EXPECT_FALSE(quit_requested());
@@ -306,19 +306,20 @@ TEST_F(MessageLoop, FocusLossAndReturnFollowTheSystem) {
     EXPECT_EQ(log, (Log{"focus"}));
 }
 
-TEST_F(MessageLoop, ADialogDrawsIntoTheScreenUnderItsClientArea) {
+TEST_F(MessageLoop, ADialogDrawsOnTheScreenOfItsOwner) {
     struct Painter : DialogWindow {
-        void setup_dialog() override { move_window(10, 20, 30, 40); }
         void on_paint() override {
-            FrameBuffer fb = frame_buffer();
-            fb.at(0, 0) = 0x123456;
+            move_window(0, 0, owner()->client_width(), owner()->client_height());
+            DeviceContext dc = client_dc();
+            dc.fill_rect(Rect{10, 20, 12, 22}, rgb(1, 2, 3));
             end_dialog(1);
         }
     } dialog;
     dialog.run_modal(window);
-    FrameBuffer screen = window.frame_buffer();
-    EXPECT_EQ(screen.at(10, 20), 0x123456u);
-    EXPECT_EQ(screen.at(0, 0), 0u);
+    EXPECT_EQ(window.client_dc().get_pixel(11, 21), rgb(1, 2, 3));
+    EXPECT_EQ(window.client_dc().get_pixel(0, 0), black);
+    present_screen();  // shown as it was drawn
+    EXPECT_EQ(window.capture().pixel(11, 21), rgb(1, 2, 3));
 }
 
 TEST(Cursor, TheLastChosenSystemCursorIsCurrent) {
@@ -329,4 +330,4 @@ TEST(Cursor, TheLastChosenSystemCursorIsCurrent) {
 }
 
 }  // namespace
-}  // namespace qvk::platform
+}  // namespace qvk

@@ -10,7 +10,7 @@
 #include "platform/message_loop.h"
 #include "platform/tool_tip.h"
 
-namespace qvk::platform {
+namespace qvk {
 namespace {
 
 // The unit menu's shape: items, a separator, a sub-menu with two modes and Cancel.
@@ -114,15 +114,15 @@ TEST_F(PopupMenuTracking, TheMenuIsDrawnOverTheScreenAndGoneAfterwards) {
         uint32_t during = 0;
         void on_timer(int) override {
             kill_timer(1);
-            during = top->capture()[static_cast<size_t>(105 * 400 + 150)];
+            during = top->capture().pixel(150, 105);
             test_input::key_press(VirtualKey::escape);
         }
     } check;
     check.top = &window;
     check.set_timer(1, 10);
     track_popup_menu(m.menu, window, Point{100, 100});
-    EXPECT_NE(check.during, 0u);  // the menu's face, not the black screen
-    EXPECT_EQ(window.capture()[static_cast<size_t>(105 * 400 + 150)], 0u);
+    EXPECT_EQ(check.during, rgb(240, 240, 240));  // the menu's face over the black screen
+    EXPECT_EQ(window.capture().pixel(150, 105), black);
 }
 
 TEST_F(PopupMenuTracking, TimersOfTheOwnerRunWhileTheMenuIsOpen) {
@@ -186,4 +186,4 @@ TEST(MessageBox, HeadlessItIsAnsweredWithItsFirstButtonBeforeAnyWindowExists) {
 }
 
 }  // namespace
-}  // namespace qvk::platform
+}  // namespace qvk

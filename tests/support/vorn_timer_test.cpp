@@ -75,21 +75,21 @@ TEST(WaitMilliseconds, ZeroOrNegativeReturnsAtOnce) {
 
 TEST(WaitMilliseconds, BusyWaitsTheTimeAndTakesNoMessage) {
     clock::ScopedTestClock test_clock(100);
-    platform::reset_message_state_for_tests();
-    struct Counting : platform::TopLevelWindow {
+    reset_message_state_for_tests();
+    struct Counting : TopLevelWindow {
         int moves = 0;
         void on_mouse_move(int, int, int) override { ++moves; }
     } window;
     window.create("wait", 0, 0, 64, 64);
     window.show();
-    platform::test_input::mouse_move(1, 1);
+    test_input::mouse_move(1, 1);
     wait_milliseconds(250);
     EXPECT_GE(clock::tick_count(), 350u);
     EXPECT_EQ(window.moves, 0);  // input stays queued during the wait
     process_pending_message();
     EXPECT_EQ(window.moves, 1);
     window.destroy();
-    platform::reset_message_state_for_tests();
+    reset_message_state_for_tests();
 }
 
 }  // namespace
