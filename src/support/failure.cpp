@@ -35,7 +35,7 @@ CaughtFailure caught_failure()
         caught = {failure.text(), failure.code()};
     } catch (const DisplayError& failure) {
         caught = {failure.what(), failure.result()};
-    } catch (const platform::PlatformError& failure) {
+    } catch (const PlatformError& failure) {
         caught.text = failure.what();
         if (failure.result_code() != 0)
             caught.code = failure.result_code();

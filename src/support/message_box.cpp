@@ -7,10 +7,9 @@ namespace qvk {
 void MessageBox::show(const StrategyGameWindow*, const std::string& text, const std::string& title,
                       MessageBoxIcon icon)
 {
-    using platform::MessageBoxStyle;
     int style = MessageBoxStyle::ok |
                 (icon == MessageBoxIcon::stop ? MessageBoxStyle::icon_hand : MessageBoxStyle::icon_information);
-    platform::message_box(text, title, style);
+    message_box(text, title, style);
 }
 
 MessageBox& message_box()

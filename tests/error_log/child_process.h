@@ -67,8 +67,8 @@ inline ChildEnd run_in_child(const std::filesystem::path& folder, const clock::L
         int error_file = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(error_file, 2);
         clock::set_test_clock(1000, time);
-        platform::set_message_box_responder([](const platform::MessageBoxRequest& box) {
-            bool stop = (box.style & 0xF0) == platform::MessageBoxStyle::icon_hand;
+        set_message_box_responder([](const MessageBoxRequest& box) {
+            bool stop = (box.style & 0xF0) == MessageBoxStyle::icon_hand;
             note_event(std::string("box ") + (stop ? "stop" : "information") + " [" + box.title + "] " + box.text);
             return 1;
         });

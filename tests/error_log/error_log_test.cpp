@@ -247,7 +247,7 @@ TEST_F(ErrorLogTest, APlatformFailureIsLoggedUnderItsSoundNameOrItsText)
     ChildEnd end = run([] {
         RecordingWindow window;
         guarded_window(window, "play_sound", [] {
-            throw platform::PlatformError("Play failed", result_code::buffer_lost);
+            throw PlatformError("Play failed", result_code::buffer_lost);
         });
     });
     EXPECT_EQ(end.exit_code, 1);
@@ -256,7 +256,7 @@ TEST_F(ErrorLogTest, APlatformFailureIsLoggedUnderItsSoundNameOrItsText)
     std::filesystem::remove_all(folder.native() / "ERROR");
     end = run([] {
         RecordingWindow window;
-        guarded_window(window, "make", [] { throw platform::PlatformError("No video device"); });
+        guarded_window(window, "make", [] { throw PlatformError("No video device"); });
     });
     EXPECT_EQ(end.exit_code, 1);
     EXPECT_EQ(log(), full_prefix() + "FAILED(make):  No video device\r\n");
@@ -266,7 +266,7 @@ TEST_F(ErrorLogTest, WithoutADisplayTheBoxGoesToStandardError)
 {
     ChildEnd end = run([] {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        platform::set_message_box_responder({});
+        set_message_box_responder({});
         RecordingWindow window;
         guarded_window(window, "on_paint", [] { throw Failure("Out of range"); });
     });
