@@ -14,11 +14,11 @@ namespace {
 
 using qvk::cartograph::Picture;
 
-// Loads a bitmap; the surface is kept to the end of the run.
-bool load_picture(const char* name, Picture& picture)
+// Loads a bitmap into a surface that is freed at the end of the run.
+bool load_picture(const char* name, SDL_Surface*& surface, Picture& picture)
 {
     SDL_RWops* stream = SDL_RWFromFile(name, "rb");
-    SDL_Surface* surface = stream ? SDL_LoadBMP_RW(stream, 1) : nullptr;
+    surface = stream ? SDL_LoadBMP_RW(stream, 1) : nullptr;
     if (!surface) {
         std::fprintf(stderr, "cartograph: cannot load %s: %s\n", name, SDL_GetError());
         return false;
@@ -51,11 +51,16 @@ bool write_map(const std::string& text)
 
 int cartograph_main()
 {
+    SDL_Surface* source_surface = nullptr;
+    SDL_Surface* overlay_surface = nullptr;
     Picture source;
     Picture overlay;
-    if (!load_picture("source.bmp", source) || !load_picture("overlay.bmp", overlay))
-        return 1;
-    return write_map(map_text(build_tile_grid(source, overlay))) ? 0 : 1;
+    bool done = load_picture("source.bmp", source_surface, source) &&
+                load_picture("overlay.bmp", overlay_surface, overlay) &&
+                write_map(map_text(build_tile_grid(source, overlay)));
+    SDL_FreeSurface(overlay_surface);
+    SDL_FreeSurface(source_surface);
+    return done ? 0 : 1;
 }
 
 } // namespace
