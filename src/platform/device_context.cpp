@@ -57,27 +57,39 @@ void with_conversion(const DeviceContext& source, const DeviceContext& destinati
     }
 }
 
-// The source rows of a copy; a private copy of the block when source and destination share a bitmap.
-struct SourceRows {
-    const ColorRef* first;  // pixel (i0, j0) of the copy
-    ptrdiff_t stride;
-    std::vector<ColorRef> copy;
-};
-
-SourceRows source_rows(const Bitmap& source, const Bitmap& destination, int32_t sx, int32_t sy,
-                       const CopySpan& span)
+// Calls `row(source pixels, destination pixels, count)` for each row of a width x height copy from
+// (sx, sy) to (x, y), as far as it lies inside both bitmaps. When source and destination share a bitmap
+// the rows are read from a private copy of the block, so overlapping copies read the original pixels.
+template <class Row>
+void copy_rows(Bitmap& destination, int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& source,
+               int32_t sx, int32_t sy, Row&& row)
 {
-    SourceRows rows{source.row(sy + span.j0) + sx + span.i0, source.width(), {}};
+    const CopySpan span = clip_copy(x, y, width, height, destination, sx, sy, source);
+    if (span.empty())
+        return;
+    const int32_t n = span.i1 - span.i0;
+    const ColorRef* first = source.row(sy + span.j0) + sx + span.i0;
+    ptrdiff_t stride = source.width();
+    std::vector<ColorRef> block;
     if (&source == &destination) {
-        const int32_t n = span.i1 - span.i0;
-        rows.copy.resize(size_t(n) * size_t(span.j1 - span.j0));
+        block.resize(size_t(n) * size_t(span.j1 - span.j0));
         for (int32_t j = span.j0; j < span.j1; ++j)
-            std::memcpy(rows.copy.data() + size_t(j - span.j0) * n, source.row(sy + j) + sx + span.i0,
+            std::memcpy(block.data() + size_t(j - span.j0) * n, source.row(sy + j) + sx + span.i0,
                         size_t(n) * sizeof(ColorRef));
-        rows.first = rows.copy.data();
-        rows.stride = n;
+        first = block.data();
+        stride = n;
     }
-    return rows;
+    for (int32_t j = span.j0; j < span.j1; ++j)
+        row(first + (j - span.j0) * stride, destination.row(y + j) + x + span.i0, n);
+}
+
+// Figures take their bounding box's corners in either order.
+void order_corners(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom)
+{
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
 }
 
 ColorRef pattern_for(const DeviceContext& dc)
@@ -109,29 +121,21 @@ bool DeviceContext::bit_blt(int32_t x, int32_t y, int32_t width, int32_t height,
     if (!bitmap_ || !source.bitmap_)
         return false;
     Bitmap& destination = *bitmap_;
-    const CopySpan span = clip_copy(x, y, width, height, destination, source_x, source_y, *source.bitmap_);
-    if (span.empty())
-        return true;
-    const SourceRows rows = source_rows(*source.bitmap_, destination, source_x, source_y, span);
-    const int32_t n = span.i1 - span.i0;
-
     if (rop == SRCCOPY && source.bitmap_->format() == destination.format()) {
-        for (int32_t j = span.j0; j < span.j1; ++j)
-            std::memcpy(destination.row(y + j) + x + span.i0, rows.first + (j - span.j0) * rows.stride,
-                        size_t(n) * sizeof(ColorRef));
+        copy_rows(destination, x, y, width, height, *source.bitmap_, source_x, source_y,
+                  [](const ColorRef* s, ColorRef* d, int32_t n) { std::memcpy(d, s, size_t(n) * sizeof(ColorRef)); });
         return true;
     }
     const bool to_mask = destination.monochrome();
     with_conversion(source, *this, [&](auto convert) {
         with_raster_op(rop, pattern_for(*this), [&](auto combine) {
-            for (int32_t j = span.j0; j < span.j1; ++j) {
-                const ColorRef* s = rows.first + (j - span.j0) * rows.stride;
-                ColorRef* d = destination.row(y + j) + x + span.i0;
-                for (int32_t i = 0; i < n; ++i) {
-                    const ColorRef result = combine(convert(s[i]), d[i]);
-                    d[i] = to_mask ? (result ? white : black) : result;
-                }
-            }
+            copy_rows(destination, x, y, width, height, *source.bitmap_, source_x, source_y,
+                      [&](const ColorRef* s, ColorRef* d, int32_t n) {
+                          for (int32_t i = 0; i < n; ++i) {
+                              const ColorRef result = combine(convert(s[i]), d[i]);
+                              d[i] = to_mask ? (result ? white : black) : result;
+                          }
+                      });
         });
     });
     return true;
@@ -191,21 +195,14 @@ bool DeviceContext::transparent_blt(int32_t x, int32_t y, int32_t width, int32_t
 {
     if (!bitmap_ || !source.bitmap_)
         return false;
-    Bitmap& destination = *bitmap_;
-    const CopySpan span = clip_copy(x, y, width, height, destination, source_x, source_y, *source.bitmap_);
-    if (span.empty())
-        return true;
-    const SourceRows rows = source_rows(*source.bitmap_, destination, source_x, source_y, span);
-    const int32_t n = span.i1 - span.i0;
     key &= color_bits;
     with_conversion(source, *this, [&](auto convert) {
-        for (int32_t j = span.j0; j < span.j1; ++j) {
-            const ColorRef* s = rows.first + (j - span.j0) * rows.stride;
-            ColorRef* d = destination.row(y + j) + x + span.i0;
-            for (int32_t i = 0; i < n; ++i)
-                if (s[i] != key)
-                    d[i] = convert(s[i]);
-        }
+        copy_rows(*bitmap_, x, y, width, height, *source.bitmap_, source_x, source_y,
+                  [&](const ColorRef* s, ColorRef* d, int32_t n) {
+                      for (int32_t i = 0; i < n; ++i)
+                          if (s[i] != key)
+                              d[i] = convert(s[i]);
+                  });
     });
     return true;
 }
@@ -290,10 +287,7 @@ bool DeviceContext::rectangle(int32_t left, int32_t top, int32_t right, int32_t 
 {
     if (!bitmap_)
         return false;
-    if (right < left)
-        std::swap(left, right);
-    if (bottom < top)
-        std::swap(top, bottom);
+    order_corners(left, top, right, bottom);
     if (pen_.style == Pen::Style::null) {
         fill_rect({left, top, right - 1, bottom - 1}, brush_);
         return true;
@@ -317,10 +311,7 @@ bool DeviceContext::pie(int32_t left, int32_t top, int32_t right, int32_t bottom
 {
     if (!bitmap_)
         return false;
-    if (right < left)
-        std::swap(left, right);
-    if (bottom < top)
-        std::swap(top, bottom);
+    order_corners(left, top, right, bottom);
     const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
     const double rx = (right - left - 1) / 2.0, ry = (bottom - top - 1) / 2.0;
     if (rx <= 0 || ry <= 0)

@@ -1,9 +1,5 @@
 #include "platform/surface.h"
 
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
 namespace qvk {
 
 namespace {
@@ -12,48 +8,6 @@ bool inside(const Rect& r, const Rect& bounds)
 {
     return !r.empty() && r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right &&
            r.bottom <= bounds.bottom;
-}
-
-// Copies a block between bitmaps (which may be the same one), scaling by nearest pixel when the
-// rectangles differ in size, leaving out keyed source pixels when a key is given. Both rectangles
-// lie inside their bitmaps.
-void copy_block(Bitmap& destination, const Rect& to, const Bitmap& source, const Rect& from,
-                const std::optional<ColorKey>& key)
-{
-    const int32_t w = to.width(), h = to.height(), sw = from.width(), sh = from.height();
-    // A private copy of the source block keeps overlapping copies on one bitmap right.
-    std::vector<ColorRef> block;
-    const ColorRef* first = source.row(from.top) + from.left;
-    ptrdiff_t stride = source.width();
-    if (&source == &destination) {
-        block.resize(size_t(sw) * size_t(sh));
-        for (int32_t j = 0; j < sh; ++j)
-            std::memcpy(block.data() + size_t(j) * sw, source.row(from.top + j) + from.left, size_t(sw) * sizeof(ColorRef));
-        first = block.data();
-        stride = sw;
-    }
-    const bool scaled = w != sw || h != sh;
-    if (!key && !scaled) {
-        for (int32_t j = 0; j < h; ++j)
-            std::memcpy(destination.row(to.top + j) + to.left, first + j * stride, size_t(w) * sizeof(ColorRef));
-        return;
-    }
-    const ColorRef low = key ? key->low & color_bits : 1, high = key ? key->high & color_bits : 0;
-    for (int32_t j = 0; j < h; ++j) {
-        const ColorRef* s = first + (scaled ? int64_t(j) * sh / h : j) * stride;
-        ColorRef* d = destination.row(to.top + j) + to.left;
-        if (!scaled && low == high) {
-            for (int32_t i = 0; i < w; ++i)
-                if (s[i] != low)
-                    d[i] = s[i];
-            continue;
-        }
-        for (int32_t i = 0; i < w; ++i) {
-            const ColorRef p = s[scaled ? int64_t(i) * sw / w : i];
-            if (p < low || p > high)
-                d[i] = p;
-        }
-    }
 }
 
 } // namespace
@@ -76,7 +30,7 @@ Surface::Surface(BitmapPtr pixels, uint32_t caps) : pixels_(std::move(pixels)), 
 
 DisplayResult Surface::set_color_key(uint32_t flags, ColorKey key)
 {
-    if (flags != DDCKEY_SRCBLT)
+    if (flags != DDCKEY_SRCBLT || (key.low & color_bits) != (key.high & color_bits))
         return DDERR_INVALIDPARAMS;
     color_key_ = key;
     return DD_OK;
@@ -100,7 +54,24 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
             return DDERR_NOCOLORKEY;
         key = source.color_key_;
     }
-    copy_block(*pixels_, destination, *source.pixels_, source_rect, key);
+    DeviceContext to(pixels_);
+    const DeviceContext from(source.pixels_);
+    const int32_t w = destination.width(), h = destination.height();
+    if (w == source_rect.width() && h == source_rect.height()) {
+        if (key)
+            to.transparent_blt(destination.left, destination.top, w, h, from, source_rect.left, source_rect.top, key->low);
+        else
+            to.bit_blt(destination.left, destination.top, w, h, from, source_rect.left, source_rect.top, SRCCOPY);
+        return DD_OK;
+    }
+    // Scaled: the scaled block first, then copied in with or without the key.
+    DeviceContext scaled(make_bitmap(w, h));
+    scaled.stretch_blt(0, 0, w, h, from, source_rect.left, source_rect.top, source_rect.width(), source_rect.height(),
+                       SRCCOPY);
+    if (key)
+        to.transparent_blt(destination.left, destination.top, w, h, scaled, 0, 0, key->low);
+    else
+        to.bit_blt(destination.left, destination.top, w, h, scaled, 0, 0, SRCCOPY);
     return DD_OK;
 }
 

@@ -65,7 +65,8 @@ struct SurfaceDescription {
     uint32_t caps = 0;
 };
 
-// The range of source pixels a keyed copy leaves out, both ends included, compared on the colour bits.
+// The source colour a keyed copy leaves out, compared on the colour bits. The game sets both ends of the
+// range to one colour; a true range is refused.
 struct ColorKey {
     uint32_t low = 0;
     uint32_t high = 0;

@@ -1,0 +1,279 @@
+// Surfaces and the display object: copies with and without the colour key, stretching, fills, result
+// codes, lost surfaces, device contexts on surfaces, display modes; BMP and PNG files; presenting.
+#include "platform/bmp_io.h"
+#include "platform/direct_draw.h"
+#include "platform/png_io.h"
+#include "platform/present.h"
+#include "platform/surface.h"
+#include "platform/text.h"
+
+#include "temporary_folder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qvk {
+namespace {
+
+constexpr ColorRef key = rgb(255, 0, 255);
+constexpr ColorRef sprite_color = rgb(200, 100, 50);
+constexpr ColorRef ground = rgb(20, 60, 20);
+
+// A 4 x 2 sheet: left half keyed, right half sprite colour; key set from pixel (0, 0).
+Surface sheet()
+{
+    Surface s(4, 2);
+    DeviceContext dc = s.get_dc();
+    dc.fill_rect({0, 0, 4, 2}, sprite_color);
+    dc.fill_rect({0, 0, 2, 2}, key);
+    const ColorRef corner = dc.get_pixel(0, 0);
+    EXPECT_EQ(s.set_color_key(DDCKEY_SRCBLT, {corner, corner}), DD_OK);
+    return s;
+}
+
+Surface field(int32_t w = 8, int32_t h = 4)
+{
+    Surface s(w, h);
+    EXPECT_EQ(s.blt_color_fill(s.bounds(), ground), DD_OK);
+    return s;
+}
+
+int count_of(const Surface& s, ColorRef color)
+{
+    return int(std::count(s.bitmap()->pixels().begin(), s.bitmap()->pixels().end(), color));
+}
+
+TEST(Surfaces, FastCopyOpaqueOrKeyed)
+{
+    Surface source = sheet();
+    Surface opaque = field();
+    EXPECT_EQ(opaque.blt_fast(1, 1, source, {0, 0, 4, 2}, DDBLTFAST_WAIT), DD_OK);
+    EXPECT_EQ(count_of(opaque, key), 4);
+    EXPECT_EQ(count_of(opaque, sprite_color), 4);
+
+    Surface keyed = field();
+    EXPECT_EQ(keyed.blt_fast(1, 1, source, {0, 0, 4, 2}, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT), DD_OK);
+    EXPECT_EQ(count_of(keyed, key), 0);
+    EXPECT_EQ(count_of(keyed, sprite_color), 4);
+    EXPECT_EQ(keyed.bitmap()->pixel(1, 1), ground);
+    EXPECT_EQ(keyed.bitmap()->pixel(3, 1), sprite_color);
+}
+
+TEST(Surfaces, CopiesOutsideASurfaceFailWithInvalidRectAndDrawNothing)
+{
+    Surface source = sheet();
+    Surface target = field();
+    struct Case {
+        int32_t x, y;
+        Rect from;
+    };
+    for (Case c : {Case{5, 0, {0, 0, 4, 2}}, Case{-1, 0, {0, 0, 4, 2}}, Case{0, 3, {0, 0, 4, 2}},
+                   Case{0, 0, {1, 0, 5, 2}}, Case{0, 0, {0, 0, 0, 2}}}) {
+        EXPECT_EQ(target.blt_fast(c.x, c.y, source, c.from, DDBLTFAST_WAIT), DDERR_INVALIDRECT);
+    }
+    EXPECT_EQ(count_of(target, ground), 32);
+    EXPECT_EQ(target.blt_color_fill({0, 0, 9, 1}, black), DDERR_INVALIDRECT);
+}
+
+TEST(Surfaces, KeyedCopyFromASurfaceWithoutKeyFails)
+{
+    Surface plain(2, 2);
+    Surface target = field();
+    EXPECT_EQ(target.blt_fast(0, 0, plain, {0, 0, 2, 2}, DDBLTFAST_SRCCOLORKEY), DDERR_NOCOLORKEY);
+    EXPECT_EQ(target.blt({0, 0, 2, 2}, plain, {0, 0, 2, 2}, DDBLT_KEYSRC | DDBLT_WAIT), DDERR_NOCOLORKEY);
+    EXPECT_EQ(plain.set_color_key(0, {0, 0}), DDERR_INVALIDPARAMS);
+    EXPECT_EQ(plain.set_color_key(DDCKEY_SRCBLT, {0, 5}), DDERR_INVALIDPARAMS) << "no ranges";
+}
+
+TEST(Surfaces, StretchingCopyScalesByNearestPixelAndHonoursTheKey)
+{
+    Surface source = sheet();
+    Surface target = field(8, 4);
+    EXPECT_EQ(target.blt({0, 0, 8, 4}, source, {0, 0, 4, 2}, DDBLT_KEYSRC | DDBLT_WAIT), DD_OK);
+    EXPECT_EQ(count_of(target, sprite_color), 16);
+    EXPECT_EQ(count_of(target, ground), 16);
+    EXPECT_EQ(target.bitmap()->pixel(3, 3), ground);
+    EXPECT_EQ(target.bitmap()->pixel(4, 0), sprite_color);
+}
+
+TEST(Surfaces, KeyOfAllBitsComparesOnTheColourBits)
+{
+    Surface buffer(2, 1);
+    DeviceContext dc = buffer.get_dc();
+    dc.set_pixel(0, 0, white);
+    dc.set_pixel(1, 0, sprite_color);
+    ASSERT_EQ(buffer.set_color_key(DDCKEY_SRCBLT, {0xFFFFFFFF, 0xFFFFFFFF}), DD_OK);
+    Surface target = field(2, 1);
+    EXPECT_EQ(target.blt_fast(0, 0, buffer, {0, 0, 2, 1}, DDBLTFAST_SRCCOLORKEY), DD_OK);
+    EXPECT_EQ(target.bitmap()->pixel(0, 0), ground);
+    EXPECT_EQ(target.bitmap()->pixel(1, 0), sprite_color);
+}
+
+TEST(Surfaces, LostSurfacesTakeNoCopyUntilRestored)
+{
+    Surface source = sheet();
+    Surface target = field();
+    EXPECT_EQ(target.is_lost(), DD_OK);
+    source.simulate_loss();
+    EXPECT_EQ(source.is_lost(), DDERR_SURFACELOST);
+    EXPECT_EQ(target.blt_fast(0, 0, source, {0, 0, 4, 2}, DDBLTFAST_WAIT), DDERR_SURFACELOST);
+    EXPECT_EQ(source.blt_color_fill({0, 0, 1, 1}, black), DDERR_SURFACELOST);
+    EXPECT_THROW(source.get_dc(), DisplayError);
+    DeviceContext dc(make_bitmap(4, 2));
+    source.blt_to_dc(dc, {0, 0, 4, 2}, {0, 0, 4, 2});
+    EXPECT_EQ(dc.get_pixel(3, 0), black) << "nothing copied";
+    EXPECT_EQ(count_of(target, ground), 32);
+    EXPECT_EQ(source.restore(), DD_OK);
+    EXPECT_EQ(target.blt_fast(0, 0, source, {0, 0, 4, 2}, DDBLTFAST_WAIT), DD_OK);
+}
+
+TEST(Surfaces, TextDrawnThroughTheSurfaceDeviceContextLandsOnTheSurface)
+{
+    Surface map(120, 30);
+    DeviceContext dc = map.get_dc();
+    dc.set_text_color(white);
+    dc.set_bk_mode(BackgroundMode::transparent);
+    draw_text(dc, "12", Rect{0, 0, 120, 30}, DT_CENTER);
+    EXPECT_EQ(map.release_dc(dc), DD_OK);
+    EXPECT_GT(count_of(map, white), 0);
+    Surface copy(120, 30);
+    EXPECT_EQ(copy.blt_fast(0, 0, map, map.bounds(), DDBLTFAST_WAIT), DD_OK) << "usable after its DC is back";
+    EXPECT_EQ(copy.bitmap()->pixels(), map.bitmap()->pixels());
+}
+
+TEST(Surfaces, CopyIntoADeviceContext)
+{
+    Surface source = sheet();
+    DeviceContext dc(make_bitmap(8, 8));
+    source.blt_to_dc(dc, {2, 0, 4, 2}, {1, 1, 3, 3});
+    EXPECT_EQ(dc.get_pixel(1, 1), sprite_color);
+    EXPECT_EQ(dc.get_pixel(2, 2), sprite_color);
+    EXPECT_EQ(dc.get_pixel(3, 3), black);
+    source.blt_to_dc(dc, {2, 0, 4, 2}, {4, 4, 8, 8});
+    EXPECT_EQ(dc.get_pixel(7, 7), sprite_color) << "scaled to the destination";
+}
+
+TEST(DisplayObject, ModesHoldTheCommonSizesAtThreeDepths)
+{
+    DirectDraw dd;
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 1024}, {1600, 1200}, {800, 600}})
+        for (int32_t bits : {16, 24, 32})
+            EXPECT_NE(std::find(dd.display_modes().begin(), dd.display_modes().end(), DisplayMode{w, h, bits, 0}),
+                      dd.display_modes().end())
+                << w << "x" << h << "x" << bits;
+    const DisplayMode desktop = desktop_display_mode();
+    EXPECT_EQ(dd.display_mode(), desktop);
+    EXPECT_EQ(dd.set_display_mode(desktop.width, desktop.height, 16), DD_OK) << "window mode at another depth";
+    EXPECT_EQ(dd.set_display_mode(1024, 768, 32), DD_OK);
+    EXPECT_EQ(dd.display_mode(), (DisplayMode{1024, 768, 32, 0}));
+    EXPECT_EQ(dd.set_display_mode(1023, 768, 32), DDERR_INVALIDMODE);
+    EXPECT_EQ(dd.display_mode(), (DisplayMode{1024, 768, 32, 0}));
+    EXPECT_EQ(dd.restore_display_mode(), DD_OK);
+    EXPECT_EQ(dd.display_mode(), desktop);
+}
+
+TEST(DisplayObject, CooperativeLevelsAndTheTestHook)
+{
+    DirectDraw dd;
+    EXPECT_EQ(dd.set_cooperative_level(DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT), DD_OK);
+    EXPECT_TRUE(dd.full_screen());
+    EXPECT_EQ(dd.set_cooperative_level(DDSCL_NORMAL), DD_OK);
+    EXPECT_FALSE(dd.full_screen());
+    EXPECT_EQ(dd.set_cooperative_level(DDSCL_FULLSCREEN), DDERR_INVALIDPARAMS) << "full screen needs exclusive";
+    EXPECT_EQ(dd.test_cooperative_level(), DD_OK);
+    dd.set_test_cooperative_level_result(DDERR_NOEXCLUSIVEMODE);
+    EXPECT_EQ(dd.test_cooperative_level(), DDERR_NOEXCLUSIVEMODE);
+}
+
+TEST(DisplayObject, MakesSurfacesAndLosesThemAllOnRequest)
+{
+    DirectDraw dd;
+    auto screen = make_bitmap(64, 48);
+    dd.attach_screen(screen);
+    SurfacePtr primary = dd.create_surface({DDSD_CAPS, 0, 0, DDSCAPS_PRIMARYSURFACE | DDSCAPS_VIDEOMEMORY});
+    EXPECT_EQ(primary->bitmap(), screen) << "the primary surface draws on the screen";
+    try {
+        dd.create_surface({DDSD_CAPS, 0, 0, DDSCAPS_PRIMARYSURFACE});
+        ADD_FAILURE() << "a second primary surface";
+    } catch (const DisplayError& e) {
+        EXPECT_EQ(e.result(), DDERR_PRIMARYSURFACEALREADYEXISTS);
+    }
+    SurfacePtr map = dd.create_surface({DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, 128 + 64, 64 + 32,
+                                        DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY});
+    EXPECT_EQ(map->width(), 192);
+    EXPECT_EQ(map->caps(), DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY);
+    EXPECT_THROW(dd.create_surface({DDSD_CAPS, 0, 0, DDSCAPS_OFFSCREENPLAIN}), DisplayError);
+
+    dd.simulate_surface_loss();
+    EXPECT_EQ(primary->is_lost(), DDERR_SURFACELOST);
+    EXPECT_EQ(map->is_lost(), DDERR_SURFACELOST);
+    primary.reset();
+    EXPECT_NO_THROW(primary = dd.create_surface({DDSD_CAPS, 0, 0, DDSCAPS_PRIMARYSURFACE}));
+    EXPECT_EQ(primary->is_lost(), DD_OK) << "a new surface is not lost";
+}
+
+TEST(Pictures, BmpAndPngRoundTripEveryPixel)
+{
+    testing::TemporaryFolder folder;
+    Bitmap picture(5, 3);
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 5; ++x)
+            picture.set_pixel(x, y, rgb(uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y)));
+    save_bmp(picture, folder.native() / "p.bmp");
+    EXPECT_EQ(load_bmp(folder.native() / "p.bmp")->pixels(), picture.pixels());
+    save_png(picture, folder.native() / "p.png");
+    EXPECT_EQ(load_png(folder.native() / "p.png")->pixels(), picture.pixels());
+
+    DirectDraw dd;
+    SurfaceDescription description{DDSD_CAPS, 0, 0, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY};
+    SurfacePtr s = dd.create_surface_from_file(folder.native() / "p.bmp", description);
+    EXPECT_EQ(description.width, 5);
+    EXPECT_EQ(description.height, 3);
+    EXPECT_EQ(s->bitmap()->pixels(), picture.pixels());
+}
+
+TEST(Pictures, UnreadableFilesFailNamingTheFile)
+{
+    testing::TemporaryFolder folder;
+    try {
+        load_bmp(folder.native() / "missing.bmp");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("missing.bmp"), std::string::npos);
+    }
+    EXPECT_THROW(decode_bmp("BM not a picture"), std::runtime_error);
+    EXPECT_THROW(load_png(folder.native() / "missing.png"), std::runtime_error);
+    DirectDraw dd;
+    SurfaceDescription description{DDSD_CAPS, 0, 0, DDSCAPS_OFFSCREENPLAIN};
+    EXPECT_THROW(dd.create_surface_from_file(folder.native() / "missing.bmp", description), DisplayError);
+}
+
+TEST(Present, CopiesThePixelsIntoTheWindow)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("present", 0, 0, 16, 8, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    Bitmap screen(16, 8);
+    screen.fill(rgb(255, 0, 0));
+    screen.set_pixel(3, 2, rgb(0, 0, 255));
+    EXPECT_TRUE(present(screen, window));
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr);
+    auto pixel = [&](int x, int y) {
+        uint32_t value = 0;
+        SDL_ConvertPixels(1, 1, shown->format->format,
+                          static_cast<uint8_t*>(shown->pixels) + y * shown->pitch + x * shown->format->BytesPerPixel,
+                          shown->pitch, SDL_PIXELFORMAT_XBGR8888, &value, 4);
+        return value & color_bits;
+    };
+    EXPECT_EQ(pixel(0, 0), rgb(255, 0, 0));
+    EXPECT_EQ(pixel(3, 2), rgb(0, 0, 255));
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_FALSE(present(screen, nullptr));
+}
+
+} // namespace
+} // namespace qvk
