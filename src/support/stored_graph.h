@@ -1,0 +1,158 @@
+// Stored object graphs: the one byte format of campaign files, saved games, sprite data files and network
+// messages, and the generic deep copy and comparison built on it.
+//
+// A graph is written in two steps: its objects become records (StoredForm, through each class's
+// description), and the records become bytes (the kind byte, then 256 KB blocks with their bit compression
+// holding the header text, the object count and the records, the root last). Reading runs the other way and
+// treats its input as hostile: everything is checked before it is used, and every rejection is a Failure
+// with a text; no partial graph is ever returned.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "support/failure.h"
+#include "support/stored_class.h"
+
+namespace qvk {
+
+// A failure of the sink or the source below the format (a write taking no bytes, a read failing, a file
+// ending in the middle of a block).
+class InputOutputFailure : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// Where a graph is written: write takes up to `length` bytes and returns how many it took, 0 or less on failure.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual long write(const uint8_t* bytes, size_t length) = 0;
+};
+
+// Where a graph is read from: read returns the number of bytes read, 0 at the end, less than 0 on failure.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual long read(uint8_t* buffer, size_t length) = 0;
+};
+
+// A sink that collects the bytes, and a source over bytes in memory.
+class MemorySink : public ByteSink {
+public:
+    long write(const uint8_t* bytes, size_t length) override;
+    std::vector<uint8_t> bytes;
+};
+
+class MemorySource : public ByteSource {
+public:
+    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+    MemorySource(const std::vector<uint8_t>& bytes)
+        : bytes_(reinterpret_cast<const char*>(bytes.data()), bytes.size())
+    {
+    }
+    long read(uint8_t* buffer, size_t length) override;
+
+private:
+    std::string_view bytes_;
+    size_t position_ = 0;
+};
+
+// The records of one graph, as written or as read. Also the generic walk over a whole graph: each record
+// with its class, identity and fields (see RecordView in stored_class.h).
+class StoredForm {
+public:
+    struct Record {
+        const ClassDescription* type = nullptr;
+        int32_t identity = 0;
+        uint32_t compound_offset = 0;   // the full type's parameters, flattened depth first, in `compound`
+        uint16_t compound_count = 0;
+        int32_t element_count = 0;      // array storage
+        uint64_t body_offset = 0;       // in `bytes`
+    };
+
+    std::vector<Record> records;
+    std::vector<const ClassDescription*> compound;   // depth-first lists of parameter classes
+    std::vector<uint8_t> bytes;                      // the bodies, as stored
+    uint32_t root = 0;                               // index of the root record
+
+    size_t size() const { return records.size(); }
+    RecordView view(uint32_t index) const { return RecordView(*this, index); }
+    // The record of an identity, or none.
+    std::optional<uint32_t> index_of(int32_t identity) const;
+    // The full type of a record (its class with the declared types of its reference parameters).
+    TypeExpression full_type(uint32_t index) const;
+    // Records the identity of the last record added.
+    void index_last();
+
+private:
+    std::unordered_map<int32_t, uint32_t> by_identity_;
+};
+
+// The records of the graph of `root`: identities counted from 1 in the order records are made, the root 1.
+StoredForm stored_form_of(const Stored& root);
+
+// How the type lines of a stream number their types. By default the types of the graph are numbered from 0
+// in the order of their first use and the first header line is their count.
+struct TypeNumbering {
+    int32_t type_count = 0;
+    std::function<int32_t(const ClassDescription&)> id_of;
+};
+
+// Writes the graph of `root` to the sink: the kind byte 7 and the blocks.
+void store_graph(const Stored& root, ByteSink& sink, const TypeNumbering* numbering = nullptr);
+void store_form(const StoredForm& form, ByteSink& sink, const TypeNumbering* numbering = nullptr);
+
+// Reads one graph and returns its root. Throws Failure with the format's text on any fault.
+std::shared_ptr<Stored> retrieve_graph(ByteSource& source);
+// Reads the records only (for tools and tests that look at a stream's content).
+StoredForm retrieve_form(ByteSource& source);
+
+// The objects of a form; the root as `Root` (a record of another class is rejected).
+std::shared_ptr<Stored> build_graph(const StoredForm& form);
+
+template <class Root>
+std::shared_ptr<Root> build_graph_as(const StoredForm& form);
+
+// The uncompressed stream of a graph (header text, count, records), for comparisons and measurements.
+std::vector<uint8_t> uncompressed_stream(const Stored& root);
+
+// A deep copy of a graph: every object reachable from `root` copied once, shared objects still shared.
+template <class T>
+std::shared_ptr<T> deep_copy(const T& root)
+{
+    return build_graph_as<T>(stored_form_of(root));
+}
+template <class T>
+std::shared_ptr<T> deep_copy(const std::shared_ptr<T>& root)
+{
+    return root ? deep_copy(*root) : nullptr;
+}
+
+// True when two graphs have the same shape and the same values (their stored streams are equal).
+bool same_graph(const Stored& a, const Stored& b);
+
+// ---- implementation of the typed root ----
+namespace detail {
+// Builds the objects of a form; the root made by `create_root`.
+std::shared_ptr<Stored> build_graph(const StoredForm& form, std::shared_ptr<Stored> (*create_root)(const RecordView&));
+}
+
+template <class Root>
+std::shared_ptr<Root> build_graph_as(const StoredForm& form)
+{
+    std::shared_ptr<Stored> root = detail::build_graph(form, &create_for<Root>);
+    auto typed = std::dynamic_pointer_cast<Root>(root);
+    if (!typed)
+        throw Failure("Retrieve: the root is " + form.full_type(form.root).text() + " where " +
+                      declared_type<Root>().text() + " is expected.");
+    return typed;
+}
+
+} // namespace qvk
