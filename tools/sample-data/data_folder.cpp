@@ -1,0 +1,55 @@
+#include "data_folder.h"
+
+#include "bitmaps.h"
+#include "countries.h"
+#include "interface.h"
+#include "rule_tables.h"
+#include "text_files.h"
+#include "waves.h"
+
+#include "platform/file_system.h"
+#include "support/support_files.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace qvk::sample {
+
+namespace fs = std::filesystem;
+
+void write_data_folder(const std::string& target, const Sources& sources)
+{
+    auto folder = [&target](const char* name) {
+        fs::path p = fs::path(target) / name;
+        fs::create_directories(p);
+        return p.string();
+    };
+    const auto countries = read_countries(sources.sample_data + "/countries.txt");
+    const auto rules = read_rule_tables(sources.sample_data + "/units.txt", sources.sample_data + "/rules.txt");
+
+    const std::string bitmaps = folder("Bitmaps");
+    write_bitmaps(bitmaps, countries);
+    write_interface(folder("Interface"), countries, bitmaps);
+
+    std::vector<std::string> waves;
+    for (const std::string& entry : ApplicationSupportFileInfo::application_support_files())
+        if (entry.rfind("Sound\\", 0) == 0) waves.push_back(std::string(file_system::file_name_part(entry)));
+    write_sounds(folder("Sound"), waves);
+
+    write_inf_files(folder("Inf"), rules);
+    write_templates(folder("Templates"), sources.sample_data + "/templates");
+
+    // The texts and settings come from the game's own data folder.
+    for (const char* name : {"localization.txt", "qvk.ini"}) {
+        fs::path from = fs::path(sources.game_data) / name;
+        if (!fs::exists(from)) throw std::runtime_error("missing " + from.string());
+        fs::copy_file(from, fs::path(target) / name, fs::copy_options::overwrite_existing);
+    }
+
+    // Every required file must now be there; the sprite data files follow with the stored-graph writer.
+    for (const std::string& entry : ApplicationSupportFileInfo::application_support_files())
+        if (entry.rfind("Snf\\", 0) != 0 && !fs::exists(fs::path(target) / file_system::native_path(entry)))
+            throw std::runtime_error("Could not find " + entry);
+}
+
+}  // namespace qvk::sample

@@ -1,0 +1,271 @@
+// The interface pictures: dialog backgrounds, panels, buttons, arrows, switches, flags and medals,
+// in the plain Interface folder and in the Allied (A) and Axis (B) sets.
+#include "interface.h"
+
+#include "art.h"
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+
+namespace qvk::sample {
+
+namespace {
+
+struct Theme {
+    Colour face, deep, accent, ink;
+};
+
+const Theme plain_theme = {rgb(120, 116, 104), rgb(52, 50, 46), rgb(200, 170, 90), rgb(240, 232, 210)};
+const Theme allied_theme = {rgb(92, 108, 128), rgb(34, 42, 58), rgb(200, 180, 110), rgb(236, 236, 240)};
+const Theme axis_theme = {rgb(112, 110, 100), rgb(46, 44, 40), rgb(190, 60, 50), rgb(236, 230, 220)};
+
+// "okay_message_dialog_1.bmp" -> "OKAY MESSAGE DIALOG 1"
+std::string title_of(const std::string& name)
+{
+    std::string t = name.substr(0, name.rfind('.'));
+    for (auto& ch : t) ch = ch == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return t;
+}
+
+Picture dialog(int w, int h, const std::string& title, const Theme& theme)
+{
+    Picture p(w, h);
+    p.vertical_gradient(0, 0, w, h, theme.face, darker(theme.face, 0.35f));
+    for (int y = 0; y < h; y += 4)  // a faint canvas weave
+        for (int x = (y / 4) % 2 * 2; x < w; x += 4) p.set(x, y, darker(theme.face, 0.12f));
+    p.frame_rect(0, 0, w, h, theme.deep, 3);
+    p.frame_rect(4, 4, w - 8, h - 8, theme.accent, 1);
+    if (h >= 60 && w >= 120) {
+        p.fill_rect(8, 8, w - 16, 22, theme.deep);
+        p.centred_text(w / 2, 12, title, theme.ink, 2);
+        p.bevel_rect(12, 36, w - 24, h - 48, darker(theme.face, 0.15f), false);
+    }
+    return p;
+}
+
+Picture panel(int w, int h, const Theme& theme)
+{
+    Picture p(w, h);
+    p.vertical_gradient(0, 0, w, h, darker(theme.face, 0.1f), darker(theme.face, 0.4f));
+    p.frame_rect(0, 0, w, h, theme.deep, 2);
+    p.frame_rect(3, 3, w - 6, h - 6, theme.accent, 1);
+    return p;
+}
+
+// Buttons in their looks, left to right: normal, highlighted, pressed, disabled.
+Picture button_sheet(int w, int h, int buttons, const Theme& theme)
+{
+    return make_sheet(4, buttons, w, h, [&](Picture& cell, int n) {
+        int look = (n - 1) % 4;
+        Colour face = look == 1 ? lighter(theme.face, 0.25f) : look == 3 ? mix(theme.face, rgb(128, 128, 128), 0.6f) : theme.face;
+        cell.bevel_rect(0, 0, w, h, face, look != 2);
+        if (buttons > 1) {  // the game menu: a numbered glyph per button, button 0 blank
+            int button = (n - 1) / 4;
+            if (button > 0) cell.centred_text(w / 2 + (look == 2), h / 2 - 7 + (look == 2), std::to_string(button),
+                                              look == 3 ? darker(theme.ink, 0.4f) : theme.ink, 2);
+        }
+    });
+}
+
+Picture arrows(int w, int h, bool up_enabled, bool down_enabled, Colour c)
+{
+    Picture p(w, h, darker(c, 0.6f));
+    p.frame_rect(0, 0, w, h, rgb(20, 20, 20));
+    Colour off = rgb(90, 90, 90);
+    int half = h / 2;
+    p.fill_triangle(w / 2, 3, 3, half - 3, w - 4, half - 3, up_enabled ? c : off);
+    p.fill_triangle(w / 2, h - 4, 3, half + 2, w - 4, half + 2, down_enabled ? c : off);
+    return p;
+}
+
+Picture pressed_arrow(int w, int h, bool up, Colour c)
+{
+    Picture p(w, h, darker(c, 0.3f));
+    p.frame_rect(0, 0, w, h, rgb(20, 20, 20));
+    if (up) p.fill_triangle(w / 2, 3, 3, h - 4, w - 4, h - 4, rgb(255, 255, 255));
+    else p.fill_triangle(w / 2, h - 4, 3, 3, w - 4, 3, rgb(255, 255, 255));
+    return p;
+}
+
+Picture check(int state)  // 0 off, 1 on, 2 disabled
+{
+    Picture p(16, 16, rgb(230, 226, 214));
+    p.frame_rect(0, 0, 16, 16, rgb(30, 30, 30), 2);
+    if (state == 2) p.fill_rect(2, 2, 12, 12, rgb(150, 150, 150));
+    if (state == 1) { p.line(4, 8, 7, 12, rgb(20, 110, 20), 2); p.line(7, 12, 12, 3, rgb(20, 110, 20), 2); }
+    return p;
+}
+
+Picture toggle(int state)  // 0 off, 1 on, 2 disabled
+{
+    Picture p(40, 20, state == 2 ? rgb(120, 120, 120) : state == 1 ? rgb(60, 140, 60) : rgb(140, 60, 50));
+    p.frame_rect(0, 0, 40, 20, rgb(20, 20, 20), 2);
+    p.bevel_rect(state == 1 ? 21 : 3, 3, 16, 14, rgb(200, 200, 190), true);
+    return p;
+}
+
+Picture flag_sheet(const std::vector<CountryInfo>& countries)
+{
+    return make_sheet(9, 5, 35, 22, [&](Picture& cell, int id) {
+        draw_flag(cell, 1, 1, 33, 20, countries[static_cast<size_t>(id)]);
+        cell.frame_rect(0, 0, 35, 22, rgb(20, 20, 20));
+    });
+}
+
+Picture medals()
+{
+    // One row per medal style (the six majors and the two minor sets), levels 1 to 4 left to right.
+    static const Colour ribbons[8] = {rgb(180, 30, 40), rgb(40, 70, 160), rgb(60, 120, 60), rgb(170, 40, 40),
+                                      rgb(30, 30, 30), rgb(40, 130, 70), rgb(120, 120, 160), rgb(140, 110, 60)};
+    return make_sheet(4, 8, 18, 17, [](Picture& cell, int n) {
+        int style = (n - 1) / 4, level = (n - 1) % 4 + 1;
+        cell.fill_rect(6, 0, 6, 7, ribbons[style]);
+        Colour metal = level == 1 ? rgb(150, 100, 60) : level == 2 ? rgb(190, 190, 200) : level == 3 ? rgb(230, 190, 60)
+                                                                                                    : rgb(240, 240, 250);
+        cell.fill_circle(9, 11, 5, metal);
+        cell.fill_circle(9, 11, 2, darker(metal, 0.3f));
+    });
+}
+
+// The controls every picture folder has: check boxes, arrows and the two button sheets.
+void write_controls(const std::function<void(const Picture&, const std::string&)>& save, const Theme& theme)
+{
+    save(check(2), "check_disabled.bmp");
+    save(check(0), "check_off.bmp");
+    save(check(1), "check_on.bmp");
+    save(pressed_arrow(20, 20, true, theme.accent), "down_arrowa.bmp");
+    save(pressed_arrow(20, 20, false, theme.accent), "down_arrowb.bmp");
+    save(button_sheet(219, 40, 1, theme), "menu_buttons.bmp");
+    save(arrows(16, 30, true, true, theme.accent), "small_arrows.bmp");
+    save(arrows(16, 30, false, true, theme.accent), "small_arrowsa.bmp");
+    save(arrows(16, 30, true, false, theme.accent), "small_arrowsb.bmp");
+    save(pressed_arrow(16, 15, true, theme.accent), "small_down_arrowa.bmp");
+    save(pressed_arrow(16, 15, false, theme.accent), "small_down_arrowb.bmp");
+    save(button_sheet(100, 36, 1, theme), "small_menu_buttons.bmp");
+}
+
+void write_set(const std::string& folder, const Theme& theme)
+{
+    std::filesystem::create_directories(folder);
+    auto save = [&folder](const Picture& p, const std::string& name) { p.save_bmp(folder + "/" + name); };
+    struct Sized { const char* name; int w, h; };
+    // Dialog backgrounds of the two sides' sets, laid out for the dialogs' controls.
+    static const Sized dialogs[] = {
+        {"advanced_dialog.bmp", 640, 480}, {"convoy_map_dialog.bmp", 800, 600}, {"decision_dialog.bmp", 880, 420},
+        {"diplomacy_dialog.bmp", 800, 600}, {"elite_reinforcements_dialog.bmp", 600, 420}, {"fortify_dialog.bmp", 420, 300},
+        {"honours_dialog.bmp", 700, 500}, {"losses_dialog.bmp", 800, 600}, {"map_dialog.bmp", 800, 600},
+        {"new_units_dialog.bmp", 560, 640}, {"okay_message_dialog_1.bmp", 400, 180}, {"okay_message_dialog_2.bmp", 500, 240},
+        {"okay_message_dialog_3.bmp", 600, 320}, {"okay_cancel_message_dialog.bmp", 500, 240}, {"options_dialog_2.bmp", 640, 520},
+        {"production_dialog.bmp", 720, 660}, {"properties_dialog_1.bmp", 640, 480}, {"properties_dialog_2.bmp", 640, 480},
+        {"purchase_unit_dialog.bmp", 800, 600}, {"reinforce_unit_dialog.bmp", 600, 420}, {"rename_dialog.bmp", 400, 160},
+        {"reports_dialog.bmp", 800, 600}, {"research_dialog.bmp", 800, 600}, {"research_table_dialog.bmp", 760, 700},
+        {"saved_game_dialog_1.bmp", 640, 480}, {"saved_game_dialog_3.bmp", 640, 480}, {"script_dialog.bmp", 800, 600},
+        {"settings_dialog.bmp", 640, 480}, {"splash_media_dialog.bmp", 640, 480}, {"splash_message_dialog.bmp", 620, 120},
+        {"splash_summary_dialog_top.bmp", 600, 90}, {"splash_summary_dialog_top_alt_1.bmp", 600, 90},
+        {"splash_summary_dialog_top_alt_2.bmp", 600, 90}, {"splash_summary_dialog_top_alt_3.bmp", 600, 90},
+        {"upgrade_dialog.bmp", 640, 480}, {"war_map_dialog.bmp", 1010, 620}, {"yes_no_message_dialog_1.bmp", 400, 180},
+        {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
+    };
+    for (const auto& d : dialogs) save(dialog(d.w, d.h, title_of(d.name), theme), d.name);
+    // The summary's middle, bottom and spacer strips repeat under its top.
+    save(panel(600, 24, theme), "splash_summary_dialog_middle.bmp");
+    save(panel(600, 70, theme), "splash_summary_dialog_bottom.bmp");
+    save(panel(600, 8, theme), "splash_summary_dialog_spacer.bmp");
+
+    // The game screen's panels in the three screen sizes.
+    static const int widths[3] = {1024, 1280, 1600}, heights[3] = {768, 1024, 1200};
+    static const int unit_box[3] = {384, 450, 560}, resource_box[3] = {350, 540, 750}, mpp_box[3][2] = {{57, 120}, {57, 180}, {89, 220}};
+    for (int i = 0; i < 3; ++i) {
+        std::string size = "_" + std::to_string(widths[i]) + "x" + std::to_string(heights[i]) + ".bmp";
+        save(panel(widths[i] - 14, 19, theme), "info_bar" + size);
+        save(panel(unit_box[i], 107, theme), "unit_box" + size);
+        save(panel(resource_box[i], 107, theme), "resource_box" + size);
+        save(panel(mpp_box[i][0], mpp_box[i][1], theme), "flag_mpp_box" + size);
+    }
+    Picture date_box = panel(290, 107, theme);
+    date_box.fill_rect(7, 25, 276, 76, rgb(20, 30, 50));  // the mini map's place
+    save(date_box, "date_mini_map_box.bmp");
+    Picture background(1600, 1200, darker(theme.face, 0.5f));
+    for (int y = 0; y < 1200; y += 8)
+        for (int x = (y / 8 % 2) * 8; x < 1600; x += 16) background.fill_rect(x, y, 8, 8, darker(theme.face, 0.56f));
+    save(background, "background.bmp");
+
+    write_controls(save, theme);
+    save(button_sheet(49, 42, 57, theme), "game_menu_buttons.bmp");
+    Picture max = panel(60, 24, theme);
+    max.centred_text(30, 8, "MAX", theme.ink);
+    save(max, "max_button_down.bmp");
+}
+
+}  // namespace
+
+void write_interface(const std::string& folder, const std::vector<CountryInfo>& countries,
+                     const std::string& bitmaps_folder)
+{
+    write_set(folder + "/A", allied_theme);
+    write_set(folder + "/B", axis_theme);
+
+    auto save = [&folder](const Picture& p, const std::string& name) { p.save_bmp(folder + "/" + name); };
+    struct Sized { const char* name; int w, h; };
+    static const Sized dialogs[] = {
+        {"advanced_dialog.bmp", 640, 480}, {"choose_side_dialog.bmp", 640, 480}, {"multiplayer_dialog.bmp", 640, 480},
+        {"network_choose_side_dialog.bmp", 640, 480}, {"network_server_dialog.bmp", 500, 300},
+        {"network_client_dialog.bmp", 500, 300}, {"okay_message_dialog_1.bmp", 400, 180},
+        {"okay_message_dialog_2.bmp", 500, 240}, {"okay_message_dialog_3.bmp", 600, 320}, {"options_dialog_1.bmp", 640, 520},
+        {"saved_game_dialog_2.bmp", 640, 480}, {"script_dialog.bmp", 800, 600}, {"select_campaign_dialog.bmp", 800, 600},
+        {"settings_dialog.bmp", 640, 480}, {"small_popup_message.bmp", 300, 60}, {"yes_no_message_dialog_1.bmp", 400, 180},
+        {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
+    };
+    for (const auto& d : dialogs) save(dialog(d.w, d.h, title_of(d.name), plain_theme), d.name);
+
+    // The full-screen pictures of the main menu, the credits and the two loading screens.
+    auto screen = [&](const std::string& title, Colour sky, Colour land) {
+        Picture p(1024, 768);
+        p.vertical_gradient(0, 0, 1024, 480, sky, lighter(sky, 0.5f));
+        p.vertical_gradient(0, 480, 1024, 288, land, darker(land, 0.5f));
+        for (int i = 0; i < 7; ++i) {  // a column of aircraft over the horizon
+            Picture plane(77, 71);
+            draw_unit(plane, 29, rgb(60, 64, 70), UnitLook::three_d);
+            p.paste(plane, 120 + i * 110, 140 + (i % 2) * 40, true);
+        }
+        p.centred_text(512, 560, title, rgb(245, 240, 220), 6);
+        return p;
+    };
+    save(screen("STRATEGIC COMMAND", rgb(70, 90, 130), rgb(80, 96, 60)), "main_screen.bmp");
+    save(screen("CREDITS", rgb(40, 40, 60), rgb(60, 60, 50)), "credits.bmp");
+    save(screen("1939", rgb(120, 90, 70), rgb(90, 80, 60)), "splash_1.bmp");
+    save(screen("LOADING", rgb(60, 70, 90), rgb(70, 80, 60)), "splash_2.bmp");
+
+    write_controls(save, plain_theme);
+    save(make_sheet(8, 1, 47, 34, [](Picture& cell, int n) {
+        // Sprite 7 is the highlight frame drawn round a chosen flag; the others are its quieter looks.
+        Colour c = n == 7 ? rgb(250, 220, 60) : mix(rgb(250, 220, 60), rgb(90, 90, 90), n / 8.0f);
+        cell.frame_rect(0, 0, 47, 34, c, 3);
+    }), "flag_highlight_sprites.bmp");
+    save(flag_sheet(countries), "flag_sprites.bmp");
+    Picture industry(16, 16);
+    industry.fill_rect(1, 7, 14, 8, rgb(120, 100, 80));
+    industry.fill_rect(3, 2, 3, 6, rgb(90, 80, 70));
+    industry.fill_rect(9, 4, 3, 4, rgb(90, 80, 70));
+    industry.fill_rect(3, 10, 3, 3, rgb(250, 220, 100));
+    industry.fill_rect(9, 10, 3, 3, rgb(250, 220, 100));
+    save(industry, "industry.bmp");
+    Picture escort(36, 18);
+    escort.fill_ellipse(9, 9, 8, 3, rgb(230, 60, 60));
+    escort.fill_triangle(7, 9, 11, 9, 9, 2, rgb(230, 60, 60));
+    escort.fill_ellipse(27, 9, 8, 3, rgb(60, 120, 230));
+    escort.fill_triangle(25, 9, 29, 9, 27, 2, rgb(60, 120, 230));
+    save(escort, "interceptor_escort.bmp");
+    save(medals(), "medal_sprites.bmp");
+    save(toggle(2), "switch_disabled.bmp");
+    save(toggle(0), "switch_off.bmp");
+    save(toggle(1), "switch_on.bmp");
+    // The dialogs that show map resources and units use the map sheets' pictures.
+    std::filesystem::copy_file(bitmaps_folder + "/resource_sprites.bmp", folder + "/resource_sprites.bmp",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(bitmaps_folder + "/unit_sprites_3d.bmp", folder + "/unit_sprites.bmp",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace qvk::sample

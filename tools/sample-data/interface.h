@@ -1,0 +1,16 @@
+// The interface pictures of the Interface folder and of its Allied (A) and Axis (B) sets.
+#pragma once
+
+#include "countries.h"
+
+#include <string>
+#include <vector>
+
+namespace qvk::sample {
+
+// Writes Interface, Interface/A and Interface/B under `folder` (the Interface folder, which must exist).
+// Two pictures are copies of map sheets already written into `bitmaps_folder`.
+void write_interface(const std::string& folder, const std::vector<CountryInfo>& countries,
+                     const std::string& bitmaps_folder);
+
+}  // namespace qvk::sample
