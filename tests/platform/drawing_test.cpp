@@ -144,13 +144,14 @@ TEST(Stretch, EnlargesAndShrinksByNearestPixel)
 
 TEST(KeyedCopy, LeavesTheDestinationWhereTheSourceHasTheKey)
 {
-    DeviceContext source = filled(3, 1, source_color);
-    source.set_pixel(1, 0, white);
-    DeviceContext destination = filled(3, 1, destination_color);
-    ASSERT_TRUE(destination.transparent_blt(0, 0, 3, 1, source, 0, 0, white));
-    EXPECT_EQ(destination.get_pixel(0, 0), source_color);
-    EXPECT_EQ(destination.get_pixel(1, 0), destination_color);
-    EXPECT_EQ(destination.get_pixel(2, 0), source_color);
+    // Seven pixels: four at a time and the rest one by one take the same rule.
+    DeviceContext source = filled(7, 1, source_color);
+    for (int32_t x : {1, 4, 6})
+        source.set_pixel(x, 0, white);
+    DeviceContext destination = filled(7, 1, destination_color);
+    ASSERT_TRUE(destination.transparent_blt(0, 0, 7, 1, source, 0, 0, white));
+    for (int32_t x = 0; x < 7; ++x)
+        EXPECT_EQ(destination.get_pixel(x, 0), (x == 1 || x == 4 || x == 6) ? destination_color : source_color) << x;
 }
 
 TEST(Pixels, ReadsOutsideTheBitmapOrWithoutOneAnswerInvalid)
