@@ -49,10 +49,10 @@ SurfacePtr DirectDraw::remember(SurfacePtr surface)
 SurfacePtr DirectDraw::create_surface(const SurfaceDescription& description)
 {
     if (!(description.flags & DDSD_CAPS) && !(description.flags & (DDSD_WIDTH | DDSD_HEIGHT)))
-        throw DisplayError("CreateSurface: the description sets neither capabilities nor size", DDERR_INVALIDPARAMS);
+        throw PlatformError("CreateSurface: the description sets neither capabilities nor size", DDERR_INVALIDPARAMS);
     if ((description.flags & DDSD_CAPS) && (description.caps & DDSCAPS_PRIMARYSURFACE)) {
         if (!primary_.expired())
-            throw DisplayError("CreateSurface: a primary surface exists already", DDERR_PRIMARYSURFACEALREADYEXISTS);
+            throw PlatformError("CreateSurface: a primary surface exists already", DDERR_PRIMARYSURFACEALREADYEXISTS);
         BitmapPtr pixels = screen_ ? screen_ : make_bitmap(mode_.width, mode_.height);
         SurfacePtr primary = std::make_shared<Surface>(std::move(pixels), description.caps);
         primary_ = primary;
@@ -60,7 +60,7 @@ SurfacePtr DirectDraw::create_surface(const SurfaceDescription& description)
     }
     const bool sized = (description.flags & DDSD_WIDTH) && (description.flags & DDSD_HEIGHT);
     if (!sized || description.width <= 0 || description.height <= 0)
-        throw DisplayError("CreateSurface: an off-screen surface needs a width and a height", DDERR_INVALIDPARAMS);
+        throw PlatformError("CreateSurface: an off-screen surface needs a width and a height", DDERR_INVALIDPARAMS);
     return remember(std::make_shared<Surface>(description.width, description.height,
                                               (description.flags & DDSD_CAPS) ? description.caps
                                                                               : DDSCAPS_OFFSCREENPLAIN));
@@ -72,7 +72,7 @@ SurfacePtr DirectDraw::create_surface_from_file(const std::filesystem::path& fil
     try {
         picture = load_bmp(file);
     } catch (const std::exception& e) {
-        throw DisplayError(std::string("CreateSurfaceFromFile: ") + e.what(), DDERR_INVALIDPARAMS);
+        throw PlatformError(std::string("CreateSurfaceFromFile: ") + e.what(), DDERR_INVALIDPARAMS);
     }
     description.flags |= DDSD_WIDTH | DDSD_HEIGHT;
     description.width = picture->width();

@@ -40,7 +40,7 @@ public:
     // DD_OK while the game may draw; a test can make it answer otherwise.
     DisplayResult test_cooperative_level() const { return cooperative_result_; }
 
-    // Surfaces. A failing creation throws DisplayError with the result code, as the original's calls
+    // Surfaces. A failing creation throws PlatformError with the result code, as the original's calls
     // raised. A description without DDSD_WIDTH and DDSD_HEIGHT fails unless it asks for the primary
     // surface, which has the screen's size; only one primary surface may live at a time.
     SurfacePtr create_surface(const SurfaceDescription& description);

@@ -12,11 +12,6 @@ bool inside(const Rect& r, const Rect& bounds)
 
 } // namespace
 
-DisplayError::DisplayError(const std::string& text, DisplayResult result)
-    : std::runtime_error(text), result_(result)
-{
-}
-
 Surface::Surface(int32_t width, int32_t height, uint32_t caps)
     : pixels_(make_bitmap(width, height)), caps_(caps)
 {
@@ -98,7 +93,7 @@ void Surface::blt_to_dc(DeviceContext& dc, const Rect& source_rect, const Rect& 
 DeviceContext Surface::get_dc()
 {
     if (lost_)
-        throw DisplayError("The surface is lost; it has no device context", DDERR_SURFACELOST);
+        throw PlatformError("The surface is lost; it has no device context", DDERR_SURFACELOST);
     return DeviceContext(pixels_);
 }
 

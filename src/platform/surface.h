@@ -13,13 +13,12 @@
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/device_context.h"
+#include "platform/platform_error.h"
 #include "platform/rect.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
 namespace qvk {
 
@@ -70,16 +69,6 @@ struct SurfaceDescription {
 struct ColorKey {
     uint32_t low = 0;
     uint32_t high = 0;
-};
-
-// A display call that failed where the original raised an exception (creating a surface).
-class DisplayError : public std::runtime_error {
-public:
-    DisplayError(const std::string& text, DisplayResult result);
-    DisplayResult result() const { return result_; }
-
-private:
-    DisplayResult result_;
 };
 
 class Surface {

@@ -33,8 +33,6 @@ CaughtFailure caught_failure()
         throw;
     } catch (const Failure& failure) {
         caught = {failure.text(), failure.code()};
-    } catch (const DisplayError& failure) {
-        caught = {failure.what(), failure.result()};
     } catch (const PlatformError& failure) {
         caught.text = failure.what();
         if (failure.result_code() != 0)

@@ -235,7 +235,7 @@ TEST_F(ErrorLogTest, AFailedDisplayCallOfThePlatformIsLoggedUnderItsName)
     ChildEnd end = run([] {
         RecordingWindow window;
         guarded_window(window, "initialize_surfaces", [] {
-            throw DisplayError("CreateSurface: a primary surface exists already", DDERR_PRIMARYSURFACEALREADYEXISTS);
+            throw PlatformError("CreateSurface: a primary surface exists already", DDERR_PRIMARYSURFACEALREADYEXISTS);
         });
     });
     EXPECT_EQ(end.exit_code, 1);

@@ -120,7 +120,7 @@ TEST(Surfaces, LostSurfacesTakeNoCopyUntilRestored)
     EXPECT_EQ(source.is_lost(), DDERR_SURFACELOST);
     EXPECT_EQ(target.blt_fast(0, 0, source, {0, 0, 4, 2}, DDBLTFAST_WAIT), DDERR_SURFACELOST);
     EXPECT_EQ(source.blt_color_fill({0, 0, 1, 1}, black), DDERR_SURFACELOST);
-    EXPECT_THROW(source.get_dc(), DisplayError);
+    EXPECT_THROW(source.get_dc(), PlatformError);
     DeviceContext dc(make_bitmap(4, 2));
     source.blt_to_dc(dc, {0, 0, 4, 2}, {0, 0, 4, 2});
     EXPECT_EQ(dc.get_pixel(3, 0), black) << "nothing copied";
@@ -197,14 +197,14 @@ TEST(DisplayObject, MakesSurfacesAndLosesThemAllOnRequest)
     try {
         dd.create_surface({DDSD_CAPS, 0, 0, DDSCAPS_PRIMARYSURFACE});
         ADD_FAILURE() << "a second primary surface";
-    } catch (const DisplayError& e) {
-        EXPECT_EQ(e.result(), DDERR_PRIMARYSURFACEALREADYEXISTS);
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(e.result_code(), DDERR_PRIMARYSURFACEALREADYEXISTS);
     }
     SurfacePtr map = dd.create_surface({DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, 128 + 64, 64 + 32,
                                         DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY});
     EXPECT_EQ(map->width(), 192);
     EXPECT_EQ(map->caps(), DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY);
-    EXPECT_THROW(dd.create_surface({DDSD_CAPS, 0, 0, DDSCAPS_OFFSCREENPLAIN}), DisplayError);
+    EXPECT_THROW(dd.create_surface({DDSD_CAPS, 0, 0, DDSCAPS_OFFSCREENPLAIN}), PlatformError);
 
     dd.simulate_surface_loss();
     EXPECT_EQ(primary->is_lost(), DDERR_SURFACELOST);
@@ -247,7 +247,7 @@ TEST(Pictures, UnreadableFilesFailNamingTheFile)
     EXPECT_THROW(load_png(folder.native() / "missing.png"), std::runtime_error);
     DirectDraw dd;
     SurfaceDescription description{DDSD_CAPS, 0, 0, DDSCAPS_OFFSCREENPLAIN};
-    EXPECT_THROW(dd.create_surface_from_file(folder.native() / "missing.bmp", description), DisplayError);
+    EXPECT_THROW(dd.create_surface_from_file(folder.native() / "missing.bmp", description), PlatformError);
 }
 
 TEST(Present, CopiesThePixelsIntoTheWindow)
