@@ -189,6 +189,26 @@ void Stored::retrieve_fields(GraphReader& graph, const RecordView& record)
         if (attributes[i].binding) attributes[i].binding->retrieve(*this, record.field(i), graph);
 }
 
+namespace {
+// A reader of an empty graph: every reference reads as none.
+class EmptyGraphReader final : public GraphReader {
+public:
+    std::optional<RecordView> find(int32_t) const override { return std::nullopt; }
+    std::shared_ptr<Stored> shared(int32_t, std::shared_ptr<Stored> (*)(const RecordView&)) override { return nullptr; }
+    void fill_value(Stored&, const RecordView&) override {}
+    std::string text(int32_t) override { return {}; }
+    size_t record_count() const override { return 0; }
+    [[noreturn]] void reject(const std::string& text) const override { throw std::logic_error(text); }
+};
+} // namespace
+
+void Stored::clear_references()
+{
+    EmptyGraphReader empty;
+    for (const AttributeDescription& attribute : stored_class().attributes())
+        if (attribute.binding && attribute.kind == Kind::reference) attribute.binding->retrieve(*this, FieldValue{}, empty);
+}
+
 RecordView GraphReader::expect(int32_t identity, const ClassDescription& type) const
 {
     std::optional<RecordView> record = find(identity);

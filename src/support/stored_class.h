@@ -229,6 +229,10 @@ public:
     // differently from their C++ form (cells, areas), override them.
     virtual void store_fields(GraphWriter& graph, std::span<FieldValue> fields) const;
     virtual void retrieve_fields(GraphReader& graph, const class RecordView& record);
+
+    // Lets go of every object this one refers to, so that a graph with cycles can be freed (the reader does
+    // it to the objects of a graph it rejects).
+    virtual void clear_references();
 };
 
 // ---- reading and writing records; used by the value mapping below and by the library classes ----

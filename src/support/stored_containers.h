@@ -203,6 +203,7 @@ public:
                                record.field(list_first_element).as_identity(),
                                linkable_description(StoredValue<T>::kind), linkable_right, graph);
     }
+    void clear_references() override { items_.clear(); }
 
 protected:
     size_t checked(int32_t i) const
@@ -344,6 +345,7 @@ public:
                                record.field(sorted_first_element).as_identity(), bi_linkable_description(),
                                bi_linkable_right, graph);
     }
+    void clear_references() override { items_.clear(); }
 
 private:
     std::vector<T> items_;
@@ -413,6 +415,7 @@ public:
         const int64_t count = int64_t(record.field(array_upper).as_integer()) - lower_ + 1;
         detail::retrieve_elements(items_, count, record.field(array_area).as_identity(), graph);
     }
+    void clear_references() override { items_.assign(items_.size(), T()); }
 
 private:
     size_t checked(int32_t i) const
@@ -486,6 +489,7 @@ public:
         if (width_ < 0 || height_ < 0) graph.reject("Retrieve: a map has a negative size.");
         detail::retrieve_elements(cells_, int64_t(width_) * height_, record.field(map_area).as_identity(), graph);
     }
+    void clear_references() override { cells_.assign(cells_.size(), T()); }
 
 private:
     size_t checked(int32_t x, int32_t y) const
@@ -522,6 +526,7 @@ public:
     const ClassDescription& stored_class() const override { return string_description(); }
     void store_fields(GraphWriter& graph, std::span<FieldValue> fields) const override;
     void retrieve_fields(GraphReader& graph, const RecordView& record) override;
+    void clear_references() override {}
 };
 
 // A calendar date, stored as year * 65536 + month * 256 + day.

@@ -19,6 +19,10 @@ constexpr size_t block_size = 262144;                           // uncompressed 
 constexpr size_t block_header_size = 6;
 constexpr size_t max_payload = block_size * 9 / 8 + 7 - block_header_size;   // 294913
 constexpr size_t max_header_line = 1023;
+// The most the reader takes in: far beyond any campaign or saved game, and a bound on what a hostile
+// stream can make it allocate.
+constexpr uint64_t max_stream_bytes = uint64_t(256) << 20;
+constexpr int32_t max_records = 1 << 24;
 
 constexpr uint32_t flag_expanded_elements = 0x00010000;
 constexpr uint32_t flag_reference_elements = 0x00800000;
@@ -52,6 +56,7 @@ const char* const text_no_object = "Retrieve: the graph holds no object.";
 const char* const text_identity_zero = "Retrieve: a record has the identity 0.";
 const char* const text_compound = "Retrieve: invalid compound type.";
 const char* const text_element_count = "Retrieve: invalid element count.";
+const char* const text_too_large = "Retrieve: the graph is larger than the game reads.";
 const char* const text_array_flags = "Retrieve: array storage flags do not match the record's type.";
 
 [[noreturn]] void fail(const std::string& text) { throw Failure(text); }
@@ -157,6 +162,45 @@ size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* o
     return produced;
 }
 
+} // namespace
+
+size_t encode_block(const uint8_t* chunk, size_t n, uint8_t* out)
+{
+    uint8_t* payload = out + block_header_size;
+    uint8_t padding = 0;
+    size_t length = compress(chunk, n, payload, padding);
+    uint8_t mode = 1;
+    if (length + block_header_size > n) {   // compression does not pay: store the chunk as it is
+        mode = 0;
+        length = n;
+        padding = 0;
+        std::memmove(payload, chunk, n);
+    }
+    out[0] = mode;
+    out[1] = uint8_t(length >> 24);
+    out[2] = uint8_t(length >> 16);
+    out[3] = uint8_t(length >> 8);
+    out[4] = uint8_t(length);
+    out[5] = padding;
+    return block_header_size + length;
+}
+
+std::vector<uint8_t> encode_block(std::span<const uint8_t> chunk)
+{
+    std::vector<uint8_t> out(block_header_size + chunk.size() * 9 / 8 + 2);
+    out.resize(encode_block(chunk.data(), chunk.size(), out.data()));
+    return out;
+}
+
+std::vector<uint8_t> expand_payload(std::span<const uint8_t> payload, uint8_t padding)
+{
+    std::vector<uint8_t> out(block_size);
+    out.resize(expand(payload.data(), payload.size(), padding, out.data()));
+    return out;
+}
+
+namespace {
+
 // ------------------------------------------------------------------------------------ block writing
 
 // Writes the uncompressed stream as blocks to a sink, or (for comparisons) appends it plainly to a vector.
@@ -199,23 +243,7 @@ private:
     void flush()
     {
         uint8_t* header = buffers_->packed.data();
-        uint8_t* payload = header + block_header_size;
-        uint8_t padding = 0;
-        size_t length = compress(buffers_->plain.data(), used_, payload, padding);
-        uint8_t mode = 1;
-        if (length + block_header_size > used_) {
-            mode = 0;
-            length = used_;
-            padding = 0;
-            std::memcpy(payload, buffers_->plain.data(), used_);
-        }
-        header[0] = mode;
-        header[1] = uint8_t(length >> 24);
-        header[2] = uint8_t(length >> 16);
-        header[3] = uint8_t(length >> 8);
-        header[4] = uint8_t(length);
-        header[5] = padding;
-        const size_t wanted = block_header_size + length;
+        const size_t wanted = encode_block(buffers_->plain.data(), used_, header);
         size_t taken = 0;
         while (taken < wanted) {
             const long written = sink_->write(header + taken, wanted - taken);
@@ -319,12 +347,15 @@ private:
         }
         position_ = 0;
         if (available_ == 0) fail(text_incomplete);
+        total_ += available_;
+        if (total_ > max_stream_bytes) fail(text_too_large);
     }
 
     ByteSource& source_;
     Buffers& buffers_;
     size_t position_ = 0;
     size_t available_ = 0;
+    uint64_t total_ = 0;
 };
 
 // ------------------------------------------------------------------------------------- form helpers
@@ -838,6 +869,7 @@ StoredForm retrieve_form(ByteSource& source)
 
     const int32_t count = int32_t(uint32_t(in.get_le(4)));
     if (count < 0) fail(text_object_count);
+    if (count > max_records) fail(text_too_large);
     if (count == 0) fail(text_no_object);
 
     StoredForm form;
@@ -898,12 +930,19 @@ public:
 
     std::shared_ptr<Stored> build(std::shared_ptr<Stored> (*create_root)(const RecordView&))
     {
-        std::shared_ptr<Stored> root = make(form_.root, create_root);
-        for (size_t next = 0; next < pending_.size(); ++next) {
-            const uint32_t index = pending_[next];
-            objects_[index]->retrieve_fields(*this, form_.view(index));
+        try {
+            std::shared_ptr<Stored> root = make(form_.root, create_root);
+            for (size_t next = 0; next < pending_.size(); ++next) {
+                const uint32_t index = pending_[next];
+                objects_[index]->retrieve_fields(*this, form_.view(index));
+            }
+            return root;
+        } catch (...) {
+            // No partial graph survives a rejection; cut its references so that cycles are freed too.
+            for (const auto& object : objects_)
+                if (object) object->clear_references();
+            throw;
         }
-        return root;
     }
 
     std::optional<RecordView> find(int32_t identity) const override

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -134,6 +135,13 @@ std::shared_ptr<T> deep_copy(const std::shared_ptr<T>& root)
 {
     return root ? deep_copy(*root) : nullptr;
 }
+
+// One block of the stream: the 6-byte block header and the payload of a chunk of at most 262144 bytes,
+// compressed when that makes it no longer than the chunk. `out` has room for 294919 bytes.
+size_t encode_block(const uint8_t* chunk, size_t n, uint8_t* out);
+std::vector<uint8_t> encode_block(std::span<const uint8_t> chunk);
+// The bytes of a compressed payload; a damaged payload or one that expands beyond 262144 bytes is rejected.
+std::vector<uint8_t> expand_payload(std::span<const uint8_t> payload, uint8_t padding);
 
 // True when two graphs have the same shape and the same values (their stored streams are equal).
 bool same_graph(const Stored& a, const Stored& b);
