@@ -1,7 +1,6 @@
 #include "support/failure.h"
 
 #include "platform/platform_error.h"
-#include "platform/surface.h"
 #include "support/error_log.h"
 #include "window/strategy_game_window.h"
 

@@ -7,6 +7,7 @@
 
 #include "child_process.h"
 #include "platform/platform_error.h"
+#include "platform/sound_device.h"
 #include "platform/surface.h"
 #include "support/direct_x_error_names.h"
 #include "support/error_log.h"
@@ -206,12 +207,17 @@ TEST_F(ErrorLogTest, AFatalDisplayFailureEndsTheProgramUnderItsName)
     EXPECT_EQ(log(), full_prefix() + "DIRECTX FAILED(on_timer):  dderr_surfacelost\r\n");
 }
 
-TEST(ErrorNames, TheDisplayLayersResultsAreNamedAsTheLogWritesThem)
+TEST(ErrorNames, ThePlatformsResultsAreNamedAsTheLogWritesThem)
 {
     struct Case {
-        DisplayResult result;
+        int32_t result;
         const char* name;
     } cases[] = {
+        {SoundResult::control_unavailable, "dserr_controlunavail"},
+        {SoundResult::invalid_parameter, "dserr_invalidparam"},
+        {SoundResult::invalid_call, "dserr_invalidcall"},
+        {SoundResult::bad_format, "dserr_badformat"},
+        {SoundResult::buffer_lost, "dserr_bufferlost"},
         {DDERR_GENERIC, "dserr_generic"},  // the sound table is asked first
         {DDERR_INVALIDPARAMS, "dderr_invalidparams"},
         {DDERR_INVALIDMODE, "dderr_invalidmode"},
