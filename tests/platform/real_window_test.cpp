@@ -1,0 +1,157 @@
+// One real window on an X server (Xvfb): what the layer presents is what the server shows.
+//
+// The test starts itself again under xvfb-run with the X11 video driver; that child draws a picture with a
+// popup menu open over it, reads the screen back from the X server and compares. Without xvfb-run, or when
+// no X server can be started, the test is skipped.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/keys.h"
+#include "platform/message_loop.h"
+#include "platform/png_io.h"
+#include "platform/popup_menu.h"
+#include "platform/window.h"
+
+// Last: the X headers define short macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace qvk {
+namespace {
+
+constexpr int width = 200;
+constexpr int height = 150;
+
+// The picture: four coloured quarters and a white bar.
+ColorRef expected_colour(int x, int y) {
+    if (y >= 70 && y < 80) return white;
+    if (y < height / 2) return x < width / 2 ? rgb(200, 30, 30) : rgb(30, 200, 30);
+    return x < width / 2 ? rgb(30, 30, 200) : rgb(250, 200, 0);
+}
+
+// The X server's picture of the screen, read through libX11 found at run time.
+struct ServerScreen {
+    using OpenDisplayCall = Display* (*)(const char*);
+    using CloseDisplayCall = int (*)(Display*);
+    using RootWindowCall = ::Window (*)(Display*);
+    using GetImageCall = XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int);
+
+    static bool read(Bitmap& out, std::string& why) {
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+        if (!x11) {
+            why = "no libX11";
+            return false;
+        }
+        auto open = reinterpret_cast<OpenDisplayCall>(dlsym(x11, "XOpenDisplay"));
+        auto close = reinterpret_cast<CloseDisplayCall>(dlsym(x11, "XCloseDisplay"));
+        auto root = reinterpret_cast<RootWindowCall>(dlsym(x11, "XDefaultRootWindow"));
+        auto get = reinterpret_cast<GetImageCall>(dlsym(x11, "XGetImage"));
+        Display* display = open(nullptr);
+        if (!display) {
+            why = "no display";
+            return false;
+        }
+        XImage* image = get(display, root(display), 0, 0, out.width(), out.height(), AllPlanes, ZPixmap);
+        if (!image) {
+            why = "no image";
+            close(display);
+            return false;
+        }
+        for (int y = 0; y < out.height(); ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                unsigned long p = XGetPixel(image, x, y);
+                out.set_pixel(x, y, rgb(uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)));
+            }
+        }
+        XDestroyImage(image);
+        close(display);
+        return true;
+    }
+};
+
+void run_child(const std::string& marker) {
+    std::ofstream(marker) << "ran\n";
+    TopLevelWindow window;
+    window.create("screenshot", 0, 0, width, height);
+    window.show();
+    DeviceContext dc = window.client_dc();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) dc.set_pixel(x, y, expected_colour(x, y));
+
+    // A popup menu over the picture: the layer draws it on top when it presents the screen.
+    PopupMenu menu;
+    menu.append_string(1, "Properties");
+    menu.append_separator();
+    menu.append_string(2, "Cancel", MenuFlags::grayed);
+    struct Reader : qvk::Window {
+        TopLevelWindow* top = nullptr;
+        Bitmap shot{width, height};
+        Bitmap presented{width, height};
+        bool read = false;
+        std::string why;
+        void on_timer(int) override {
+            kill_timer(1);
+            presented = top->capture();
+            read = ServerScreen::read(shot, why);
+            test_input::key_press(VirtualKey::escape);
+        }
+    } reader;
+    reader.top = &window;
+    reader.set_timer(1, 500);  // time for the server to map and show the window
+    track_popup_menu(menu, window, Point{20, 20});
+    ASSERT_TRUE(reader.read) << reader.why;
+
+    const Bitmap& presented = reader.presented;
+    int differences = 0;
+    int menu_pixels = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (reader.shot.pixel(x, y) != presented.pixel(x, y)) ++differences;
+            bool in_menu = x >= 20 && y >= 20 && x < 80 && y < 60;
+            if (in_menu && reader.shot.pixel(x, y) != expected_colour(x, y)) ++menu_pixels;
+            if (!in_menu && x > 140 && reader.shot.pixel(x, y) != expected_colour(x, y)) ++differences;
+        }
+    }
+    if (const char* keep = std::getenv("QVK_KEEP_SCREENSHOTS")) {
+        save_png(reader.shot, std::string(keep) + "/server.png");
+        save_png(presented, std::string(keep) + "/presented.png");
+    }
+    EXPECT_EQ(differences, 0) << "the server shows something else than the layer presented";
+    EXPECT_GT(menu_pixels, 1000) << "the popup menu is not on the screen";
+    window.destroy();
+}
+
+TEST(RealWindow, TheServerShowsWhatTheLayerPresentsWithAMenuOverIt) {
+    if (const char* marker = std::getenv("QVK_XVFB_CHILD")) {
+        run_child(marker);
+        return;
+    }
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string marker = (std::filesystem::temp_directory_path() / ("qvk_xvfb_" + std::to_string(getpid()))).string();
+    std::filesystem::remove(marker);
+    std::string command = "xvfb-run -a -s '-screen 0 640x480x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
+                          "QVK_XVFB_CHILD=" + marker + " '" + self +
+                          "' --gtest_filter=RealWindow.TheServerShowsWhatTheLayerPresentsWithAMenuOverIt 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[512];
+    while (fgets(line, sizeof line, pipe)) output += line;
+    int status = pclose(pipe);
+    bool ran = std::filesystem::exists(marker);
+    std::filesystem::remove(marker);
+    if (!ran) GTEST_SKIP() << "no X server could be started: " << output;
+    EXPECT_EQ(status, 0) << output;
+}
+
+}  // namespace
+}  // namespace qvk
