@@ -1,0 +1,209 @@
+#include "model/campaign_check.h"
+
+#include <string>
+#include "model/transport.h"
+#include "model/unit_classes.h"
+#include "support/constants.h"
+#include "support/failure.h"
+
+namespace qvk {
+namespace {
+
+constexpr int last_unit_type = UnitIdConstants::highest_id;
+constexpr int last_research_area = ResearchConstants::highest_area;
+constexpr int last_country = CountryIdConstants::highest_id;
+
+[[noreturn]] void fault(const std::string& text) { throw Failure("Campaign check: " + text); }
+
+std::string at(int x, int y) { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+void check_range(int value, int low, int high, const std::string& what) {
+    if (value < low || value > high)
+        fault(what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + " to " +
+              std::to_string(high));
+}
+
+void check_country_id(int id, const std::string& what) { check_range(id, 0, last_country, what); }
+
+template <class T>
+void check_bounds(const Array<T>& array, int lower, int upper, const std::string& what) {
+    if (array.lower() != lower || array.upper() != upper)
+        fault(what + " runs " + std::to_string(array.lower()) + " to " + std::to_string(array.upper()) +
+              " instead of " + std::to_string(lower) + " to " + std::to_string(upper));
+}
+
+template <class T>
+void check_present(const std::shared_ptr<T>& object, const std::string& what) {
+    if (!object) fault(what + " is missing");
+}
+
+void check_date(const Date& date, const std::string& what) {
+    check_range(date.month(), 1, 12, what + "'s month");
+    check_range(date.day(), 1, 31, what + "'s day");
+}
+
+void check_unit(const Unit& unit, const std::string& what) {
+    check_range(unit.id, 0, last_unit_type, what + "'s type");
+    if (!unit_class_fits_type(unit)) fault(what + " is not of the class of its type " + std::to_string(unit.id));
+    check_country_id(unit.country_id, what + "'s country");
+    check_country_id(unit.control_id, what + "'s controller");
+    check_present(unit.kills, what + "'s kills");
+    check_present(unit.combat_target_info, what + "'s combat values");
+    if (const auto* transport = dynamic_cast<const Transport*>(&unit); transport && transport->unit) {
+        if (dynamic_cast<const Transport*>(transport->unit.get()))
+            fault(what + " carries a transport");
+        check_unit(*transport->unit, what + "'s cargo");
+    }
+}
+
+void check_country(const Country& country, int index) {
+    const std::string what = "country " + std::to_string(index);
+    if (country.id != index) fault(what + " has the id " + std::to_string(country.id));
+    check_country_id(country.parent_id, what + "'s parent");
+    check_country_id(country.allied_parent_id, what + "'s Allied parent");
+    check_country_id(country.axis_parent_id, what + "'s Axis parent");
+    check_country_id(country.occupier_id, what + "'s occupier");
+    check_range(country.alignment, PoliticalAlignmentConstants::neutral, PoliticalAlignmentConstants::allied,
+                what + "'s alignment");
+
+    check_present(country.losses, what + "'s losses");
+    check_bounds(country.losses->unit_losses_array, 0, last_unit_type, what + "'s unit losses");
+
+    check_present(country.unit_build_info, what + "'s build information");
+    const UnitBuildStruct& build = *country.unit_build_info;
+    check_bounds(build.limit_array, 0, last_unit_type, what + "'s build limits");
+    check_bounds(build.cost_array, 0, last_unit_type, what + "'s base costs");
+    check_bounds(build.delay_array, 0, last_unit_type, what + "'s build delays");
+    check_bounds(build.name_array, 0, last_unit_type, what + "'s unit names");
+
+    check_present(country.research, what + "'s research");
+    const Research& research = *country.research;
+    for (const auto* area_array : {&research.cost_array, &research.level_array, &research.max_level_array,
+                                   &research.chit_array, &research.max_chits_array, &research.increment_array,
+                                   &research.progression_array})
+        check_bounds(*area_array, 0, last_research_area, what + "'s research arrays");
+    check_bounds(research.combat_target_values_increment_array, 0, last_research_area,
+                 what + "'s research increments");
+    for (const Array<int>& slots : research.upgrade_list)
+        if (!slots.valid_index(1) || !slots.valid_index(3)) fault(what + "'s upgrade costs lack a level slot");
+
+    check_present(country.diplomacy, what + "'s diplomacy");
+    check_bounds(country.diplomacy->chit_array, 0, last_country, what + "'s diplomacy chits");
+
+    check_bounds(country.combat_target_info, 0, last_unit_type, what + "'s combat values");
+    for (int type = 0; type <= last_unit_type; ++type)
+        check_present(country.combat_target_info.item(type), what + "'s combat values of type " + std::to_string(type));
+
+    for (const auto& entry : country.production_list) {
+        check_present(entry, what + "'s production entry");
+        check_present(entry->unit, what + "'s produced unit");
+        check_unit(*entry->unit, what + "'s produced unit");
+    }
+}
+
+template <class T>
+void check_same_size(const Map<T>& map, const Map<std::shared_ptr<Tile>>& tiles, const std::string& name) {
+    if (map.width() != tiles.width() || map.height() != tiles.height())
+        fault(name + " is " + std::to_string(map.width()) + " by " + std::to_string(map.height()) +
+              ", the tile map " + std::to_string(tiles.width()) + " by " + std::to_string(tiles.height()));
+}
+
+void check_maps(const Campaign& campaign) {
+    const auto& tiles = campaign.tile_map;
+    if (tiles.width() <= 0 || tiles.height() <= 0) fault("the tile map is empty");
+    check_same_size(campaign.river_map, tiles, "river_map");
+    check_same_size(campaign.terrain_map, tiles, "terrain_map");
+    check_same_size(campaign.rail_map, tiles, "rail_map");
+    check_same_size(campaign.road_map, tiles, "road_map");
+    check_same_size(campaign.resource_map, tiles, "resource_map");
+    check_same_size(campaign.arrow_map, tiles, "arrow_map");
+    check_same_size(campaign.unit_map, tiles, "unit_map");
+    check_same_size(campaign.naval_map, tiles, "naval_map");
+    check_same_size(campaign.raider_map, tiles, "raider_map");
+    check_same_size(campaign.intelligence_map, tiles, "intelligence_map");
+    check_same_size(campaign.text_map, tiles, "text_map");
+    check_same_size(campaign.weather_map, tiles, "weather_map");
+    check_same_size(campaign.control_map, tiles, "control_map");
+    check_same_size(campaign.fog_of_war_map, tiles, "fog_of_war_map");
+    check_same_size(campaign.resource_fog_of_war_map, tiles, "resource_fog_of_war_map");
+    check_same_size(campaign.ai_fog_of_war_map, tiles, "ai_fog_of_war_map");
+    check_same_size(campaign.ai_resource_fog_of_war_map, tiles, "ai_resource_fog_of_war_map");
+    check_same_size(campaign.plan_map, tiles, "plan_map");
+    check_same_size(campaign.waypoint_map, tiles, "waypoint_map");
+
+    const int zones = campaign.weather_zone_list.count();
+    for (int x = 0; x < tiles.width(); ++x) {
+        for (int y = 0; y < tiles.height(); ++y) {
+            const auto& tile = tiles.item(x, y);
+            if (!tile) fault("the tile" + at(x, y) + " is missing");
+            check_range(tile->type_id, TypeIdConstants::land, TypeIdConstants::land_and_water,
+                        "the surface of the tile" + at(x, y));
+            check_country_id(tile->country_id, "the owner of the tile" + at(x, y));
+            check_country_id(tile->control_id, "the controller of the tile" + at(x, y));
+            check_range(campaign.weather_map.item(x, y), 0, zones, "the weather zone" + at(x, y));
+            if (const auto& resource = campaign.resource_map.item(x, y))
+                check_range(resource->id, 0, ResourceIdConstants::highest_id, "the resource type" + at(x, y));
+            if (const auto& unit = campaign.unit_map.item(x, y)) check_unit(*unit, "the unit" + at(x, y));
+        }
+    }
+}
+
+}  // namespace
+
+void check_campaign(const Campaign& campaign) {
+    check_bounds(campaign.country_array, 0, last_country, "the country array");
+    for (int id = 0; id <= last_country; ++id) {
+        const auto& country = campaign.country_array.item(id);
+        check_present(country, "country " + std::to_string(id));
+        check_country(*country, id);
+    }
+    check_maps(campaign);
+    check_date(campaign.date, "the date");
+    check_date(campaign.start_date, "the start date");
+    check_date(campaign.end_date, "the end date");
+    check_present(campaign.economy, "the economy");
+    check_present(campaign.morale, "the morale rules");
+    for (const auto& zone : campaign.weather_zone_list) check_present(zone, "a weather zone");
+    // The rule lists are read at the id of a terrain feature, resource type or unit type.
+    if (campaign.terrain_defence_list.count() < ResourceIdConstants::highest_id + 12)
+        fault("the terrain defence list is too short");
+    if (campaign.resource_list.count() < ResourceIdConstants::highest_id + 1) fault("the resource list is too short");
+    if (campaign.reinforce_reformation_list.count() < last_unit_type + 1)
+        fault("the reinforcement list is too short");
+    for (const auto& entry : campaign.terrain_defence_list) check_present(entry, "a terrain defence entry");
+    for (const auto& entry : campaign.resource_list) check_present(entry, "a resource entry");
+    for (const auto& entry : campaign.reinforce_reformation_list) check_present(entry, "a reinforcement entry");
+    for (const auto& entry : campaign.damage_list) check_present(entry, "a damage entry");
+}
+
+void check_saved_game(const SavedGame& game) {
+    check_present(game.campaign, "the saved game's campaign");
+    check_campaign(*game.campaign);
+    if (game.original_campaign) check_campaign(*game.original_campaign);
+    if (game.last_campaign) check_campaign(*game.last_campaign);
+    check_present(game.options, "the saved game's options");
+}
+
+std::shared_ptr<Campaign> checked_campaign(const std::shared_ptr<Stored>& root) {
+    auto campaign = std::dynamic_pointer_cast<Campaign>(root);
+    if (!campaign) return nullptr;
+    try {
+        check_campaign(*campaign);
+    } catch (const Failure&) {
+        return nullptr;
+    }
+    return campaign;
+}
+
+std::shared_ptr<SavedGame> checked_saved_game(const std::shared_ptr<Stored>& root) {
+    auto game = std::dynamic_pointer_cast<SavedGame>(root);
+    if (!game) return nullptr;
+    try {
+        check_saved_game(*game);
+    } catch (const Failure&) {
+        return nullptr;
+    }
+    return game;
+}
+
+}  // namespace qvk

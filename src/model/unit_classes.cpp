@@ -1,0 +1,58 @@
+#include "model/unit_classes.h"
+
+#include <string>
+#include <typeinfo>
+#include "model/air_fleet.h"
+#include "model/carrier.h"
+#include "model/engineers.h"
+#include "model/hq.h"
+#include "model/paratroops.h"
+#include "model/sub.h"
+#include "model/transport.h"
+#include "support/constants.h"
+#include "support/failure.h"
+
+namespace qvk {
+namespace {
+
+using U = UnitIdConstants;
+
+std::shared_ptr<Unit> bare_unit_of_type(int id) {
+    switch (id) {
+    case U::hq: return std::make_shared<Hq>();
+    case U::engineers: return std::make_shared<Engineers>();
+    case U::paratroops: return std::make_shared<Paratroops>();
+    case U::air_fleet: return std::make_shared<AirFleet>();
+    case U::carrier: return std::make_shared<Carrier>();
+    case U::sub: return std::make_shared<Sub>();
+    case U::transport:
+    case U::amphibious_transport: return std::make_shared<Transport>();
+    case U::battleship:
+    case U::cruiser:
+    case U::destroyer: return std::make_shared<Unit>();
+    default: return std::make_shared<LandUnit>();
+    }
+}
+
+bool is_naval_type(int id) {
+    return (id >= U::battleship && id <= U::sub) || id == U::transport || id == U::amphibious_transport;
+}
+
+}  // namespace
+
+std::shared_ptr<Unit> new_unit_of_type(int id) {
+    if (!is_unit_id(id)) throw Failure("There is no unit type " + std::to_string(id) + ".");
+    std::shared_ptr<Unit> unit = bare_unit_of_type(id);
+    unit->id = id;
+    unit->type_id = is_naval_type(id) ? TypeIdConstants::water : TypeIdConstants::land;
+    unit->kills = std::make_shared<KillsStruct>();
+    unit->combat_target_info = std::make_shared<CombatTargetStruct>();
+    return unit;
+}
+
+bool unit_class_fits_type(const Unit& unit) {
+    if (!is_unit_id(unit.id)) return false;
+    return typeid(unit) == typeid(*bare_unit_of_type(unit.id));
+}
+
+}  // namespace qvk
