@@ -4,10 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qvk {
+
+class Options;
 
 class StrategyGameWindow {
 public:
@@ -32,6 +36,11 @@ public:
 
     // Stores the last autosaved game of the current play mode again as ERROR\ERROR.sav.
     virtual void store_error_saved_game();
+
+    // What the error copy of the autosave needs until the window's own layers exist: the options of the
+    // game in play (none before a game is started) and the window's localised text of a key.
+    virtual std::shared_ptr<Options> game_options() const { return nullptr; }
+    virtual std::string window_text(std::string_view) const { return {}; }
 
     // The error log's loggers (error_log.cpp). log_error and log_direct_sound_error end the program;
     // log_direct_x_error returns for codes the game survives; log_error_and_report always returns.

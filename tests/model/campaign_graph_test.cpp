@@ -49,7 +49,7 @@ TEST(CampaignGraph, CampaignStoredAndReadBackIsEqual) {
     // Spot checks that the read graph is the campaign and not only bytes alike.
     EXPECT_EQ(read->country_array.item(CountryIdConstants::germany)->mpp, 105);
     EXPECT_EQ(read->description_text, "A few of everything");
-    EXPECT_EQ(read->season, SeasonConstants::fall);
+    EXPECT_EQ(read->season, SeasonConstants::summer);  // 1 September
     auto transport = std::dynamic_pointer_cast<Transport>(read->unit_map.item(5, 3));
     ASSERT_TRUE(transport && transport->unit);
     EXPECT_EQ(transport->unit->name, "7th Armoured");
@@ -86,8 +86,9 @@ TEST(CampaignGraph, DeepCopySharesNothingWithItsOriginal) {
     ASSERT_TRUE(copy);
     EXPECT_TRUE(fixtures::same_graph_by_attributes(*campaign, *copy));
 
-    const auto& original_objects = fixtures::ReachedObjects(*campaign).addresses();
-    const auto& copied_objects = fixtures::ReachedObjects(*copy).addresses();
+    const fixtures::ReachedObjects reached_original(*campaign), reached_copy(*copy);
+    const auto& original_objects = reached_original.addresses();
+    const auto& copied_objects = reached_copy.addresses();
     EXPECT_GT(original_objects.size(), 500u);
     EXPECT_EQ(original_objects.size(), copied_objects.size());
     std::vector<const void*> shared;
