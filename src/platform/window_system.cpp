@@ -107,8 +107,9 @@ int current_cursor_id = 0;
 // WindowSystem
 
 WindowSystem& WindowSystem::get() {
-    static WindowSystem system;
-    return system;
+    // Never destroyed: windows that are static objects of the game may go after it at the program's end.
+    static WindowSystem* system = new WindowSystem;
+    return *system;
 }
 
 void WindowSystem::add_window(Window* window) {
@@ -749,7 +750,7 @@ int run_message_loop() {
 bool take_pending_message() {
     WindowSystem& ws = WindowSystem::get();
     bool took = ws.take_and_dispatch(false);
-    if (!took) ws.present(false);
+    ws.present(false);  // a long computation between messages shows what it drew
     return took;
 }
 
