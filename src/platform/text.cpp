@@ -15,8 +15,6 @@ struct TextLine {
     int32_t width = 0;
 };
 
-int32_t floor_half(int32_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
-
 std::vector<std::string_view> split_lines(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -177,14 +175,14 @@ int32_t draw_text(DeviceContext& dc, std::string_view text, Rect& rect, TextForm
     int32_t y = rect.top;
     if (format & DT_SINGLELINE) {
         if (format & DT_VCENTER)
-            y = floor_half(rect.top + rect.bottom - cell);
+            y = rect.top + (rect.bottom - rect.top - cell) / 2;
         else if (format & DT_BOTTOM)
             y = rect.bottom - cell;
     }
     for (const TextLine& line : lines) {
         int32_t x = rect.left;
         if (format & DT_CENTER)
-            x = floor_half(rect.left + rect.right - line.width);
+            x = rect.left + (rect.right - rect.left - line.width) / 2;
         else if (format & DT_RIGHT)
             x = rect.right - line.width;
         if (!clip.empty())

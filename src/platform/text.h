@@ -12,8 +12,8 @@
 //                                    and "&&" draws one "&")
 //   DT_CALCRECT                      draw nothing; set the rectangle's right and bottom to the text's
 //                                    extent (widest line, lines x cell height)
-// Line breaks are "\r\n", "\n" and "\r". A centred line starts at (left + right - width) / 2, a
-// vertically centred one at (top + bottom - cell height) / 2, both rounded toward minus infinity.
+// Line breaks are "\r\n", "\n" and "\r". A centred line starts at left + (rectangle width - line width) / 2,
+// a vertically centred one at top + (rectangle height - cell height) / 2, halves truncated toward zero.
 #pragma once
 
 #include "platform/device_context.h"

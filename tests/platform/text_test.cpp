@@ -107,6 +107,18 @@ TEST(Text, HorizontalAlignmentMovesTheLineByTheRectanglesSpareWidth)
     }
 }
 
+TEST(Text, CentringALineWiderThanTheRectangleTruncatesTheHalfTowardZero)
+{
+    const char* text = "Amphibious Transport";
+    const int32_t width = panel_font()->text_extent(text).width;
+    const Rect narrow{100, 10, 111, 30};  // 11 pixels: the spare width is negative
+    DeviceContext left = page(300);
+    draw_text(left, text, narrow, DT_LEFT | DT_NOCLIP);
+    DeviceContext centred = page(300);
+    draw_text(centred, text, narrow, DT_CENTER | DT_NOCLIP);
+    EXPECT_EQ(*ink_box(centred), ink_box(left)->offset((11 - width) / 2, 0));
+}
+
 TEST(Text, VerticalCentreActsOnlyWithSingleLine)
 {
     const Rect rect{0, 0, 200, 50};
