@@ -24,8 +24,8 @@
 
 namespace qvk {
 
-class Font;
-using FontPtr = std::shared_ptr<const Font>;
+class DrawingFont;
+using FontPtr = std::shared_ptr<const DrawingFont>;
 
 enum class BackgroundMode { transparent = 1, opaque = 2 };
 

@@ -84,7 +84,7 @@ char32_t windows_1252_to_unicode(uint8_t code)
     return code >= 0x80 && code < 0xA0 ? char32_t(high[code - 0x80]) : char32_t(code);
 }
 
-Font::Font(const LogicalFont& font) : logical_(font)
+DrawingFont::DrawingFont(const LogicalFont& font) : logical_(font)
 {
     if (font.height <= 0)
         throw std::invalid_argument("Font \"" + font.face_name + "\": the cell height must be positive");
@@ -115,13 +115,13 @@ Font::Font(const LogicalFont& font) : logical_(font)
     ascent_ = TTF_FontAscent(ttf_);
 }
 
-Font::~Font()
+DrawingFont::~DrawingFont()
 {
     if (ttf_)
         TTF_CloseFont(ttf_);
 }
 
-const Font::Glyph& Font::glyph(uint8_t character) const
+const DrawingFont::Glyph& DrawingFont::glyph(uint8_t character) const
 {
     std::unique_ptr<Glyph>& slot = glyphs_[character];
     if (slot)
@@ -159,7 +159,7 @@ const Font::Glyph& Font::glyph(uint8_t character) const
     return *slot;
 }
 
-Size Font::text_extent(std::string_view text) const
+Size DrawingFont::text_extent(std::string_view text) const
 {
     int32_t width = 0;
     for (char c : text)

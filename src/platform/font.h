@@ -31,7 +31,9 @@ struct LogicalFont {
 // The font file that draws the logical font. Throws std::runtime_error when no file is found.
 std::string font_file_for(const LogicalFont& font);
 
-class Font {
+// A font that device contexts draw text with. (The font record kept in stored graphs is `Font`, a
+// different class of the game's library.)
+class DrawingFont {
 public:
     // One rendered character: its coverage (0-255 per pixel, `width` x `height`), placed at `left`
     // pixels from the pen position and `top` pixels below the top of the character cell.
@@ -45,10 +47,10 @@ public:
     };
 
     // Opens the font file. Throws std::runtime_error when it cannot be opened.
-    explicit Font(const LogicalFont& font);
-    ~Font();
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
+    explicit DrawingFont(const LogicalFont& font);
+    ~DrawingFont();
+    DrawingFont(const DrawingFont&) = delete;
+    DrawingFont& operator=(const DrawingFont&) = delete;
 
     const LogicalFont& logical_font() const { return logical_; }
     const std::string& file() const { return file_; }
@@ -71,9 +73,9 @@ private:
     mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
 };
 
-using FontPtr = std::shared_ptr<const Font>;
+using FontPtr = std::shared_ptr<const DrawingFont>;
 
-inline FontPtr create_font(const LogicalFont& font) { return std::make_shared<const Font>(font); }
+inline FontPtr create_font(const LogicalFont& font) { return std::make_shared<const DrawingFont>(font); }
 
 // The font a device context draws with when none is selected: "Arial", 16 pixels, normal weight.
 const FontPtr& default_font();

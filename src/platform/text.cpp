@@ -31,7 +31,7 @@ std::vector<std::string_view> split_lines(std::string_view text)
     return lines;
 }
 
-TextLine prepare_line(const Font& font, std::string_view raw, bool prefix)
+TextLine prepare_line(const DrawingFont& font, std::string_view raw, bool prefix)
 {
     TextLine line;
     for (size_t i = 0; i < raw.size(); ++i) {
@@ -51,7 +51,7 @@ TextLine prepare_line(const Font& font, std::string_view raw, bool prefix)
 
 // Splits a line between words so that each part fits the width where it can; a word wider than the
 // width stands on a line of its own.
-void break_words(const Font& font, TextLine line, int32_t width, std::vector<TextLine>& out)
+void break_words(const DrawingFont& font, TextLine line, int32_t width, std::vector<TextLine>& out)
 {
     while (line.width > width) {
         const std::string& s = line.characters;
@@ -81,7 +81,7 @@ void break_words(const Font& font, TextLine line, int32_t width, std::vector<Tex
     out.push_back(std::move(line));
 }
 
-std::vector<TextLine> lay_out(const Font& font, std::string_view text, TextFormat format, int32_t width)
+std::vector<TextLine> lay_out(const DrawingFont& font, std::string_view text, TextFormat format, int32_t width)
 {
     const bool prefix = !(format & DT_NOPREFIX);
     std::vector<TextLine> lines;
@@ -114,7 +114,7 @@ ColorRef blend(ColorRef over, ColorRef under, uint32_t alpha)
 }
 
 // Draws one line with its cell's top-left corner at (x, y), inside `clip` (already inside the bitmap).
-void draw_line(DeviceContext& dc, const Font& font, const TextLine& line, int32_t x, int32_t y, const Rect& clip)
+void draw_line(DeviceContext& dc, const DrawingFont& font, const TextLine& line, int32_t x, int32_t y, const Rect& clip)
 {
     Bitmap& bitmap = *dc.bitmap();
     if (dc.bk_mode() == BackgroundMode::opaque)
@@ -122,7 +122,7 @@ void draw_line(DeviceContext& dc, const Font& font, const TextLine& line, int32_
     const ColorRef color = dc.text_color();
     int32_t pen = x;
     for (size_t k = 0; k < line.characters.size(); ++k) {
-        const Font::Glyph& glyph = font.glyph(uint8_t(line.characters[k]));
+        const DrawingFont::Glyph& glyph = font.glyph(uint8_t(line.characters[k]));
         const int32_t gx = pen + glyph.left, gy = y + glyph.top;
         const Rect area = Rect::from_size(gx, gy, glyph.width, glyph.height).intersect(clip);
         for (int32_t py = area.top; py < area.bottom; ++py) {
@@ -150,11 +150,11 @@ void draw_line(DeviceContext& dc, const Font& font, const TextLine& line, int32_
 
 } // namespace
 
-const Font& font_of(const DeviceContext& dc) { return dc.font() ? *dc.font() : *default_font(); }
+const DrawingFont& font_of(const DeviceContext& dc) { return dc.font() ? *dc.font() : *default_font(); }
 
 int32_t draw_text(DeviceContext& dc, std::string_view text, Rect& rect, TextFormat format)
 {
-    const Font& font = font_of(dc);
+    const DrawingFont& font = font_of(dc);
     const std::vector<TextLine> lines = lay_out(font, text, format, rect.right - rect.left);
     const int32_t cell = font.cell_height();
     const int32_t height = int32_t(lines.size()) * cell;
@@ -202,7 +202,7 @@ void text_out(DeviceContext& dc, int32_t x, int32_t y, std::string_view text)
 {
     if (!dc.bitmap() || text.empty())
         return;
-    const Font& font = font_of(dc);
+    const DrawingFont& font = font_of(dc);
     TextLine line{std::string(text), -1, font.text_extent(text).width};
     draw_line(dc, font, line, x, y, {0, 0, dc.width(), dc.height()});
 }

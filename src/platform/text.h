@@ -51,6 +51,6 @@ void text_out(DeviceContext& dc, int32_t x, int32_t y, std::string_view text);
 Size text_extent(const DeviceContext& dc, std::string_view text);
 
 // The font the device context draws with: the selected one, or the default font.
-const Font& font_of(const DeviceContext& dc);
+const DrawingFont& font_of(const DeviceContext& dc);
 
 } // namespace qvk

@@ -72,11 +72,11 @@ TEST(Fonts, GameFacesMapToTheLiberationFontsByWeightAndSlant)
 TEST(Fonts, CellHeightIsTheRequestedHeightAndGlyphsKeepArialProportions)
 {
     for (int32_t height : {14, 15, 16, 36}) {
-        const Font font({"Arial", height, 400, false});
+        const DrawingFont font({"Arial", height, 400, false});
         EXPECT_EQ(font.cell_height(), height);
         // Capitals of Liberation Sans stand 1409/2048 em high, the em being 2048/2288 of the cell.
         DeviceContext dc = page(100, 60);
-        dc.select_font(std::make_shared<const Font>(LogicalFont{"Arial", height, 400, false}));
+        dc.select_font(std::make_shared<const DrawingFont>(LogicalFont{"Arial", height, 400, false}));
         text_out(dc, 10, 5, "H");
         const std::optional<Rect> box = ink_box(dc);
         ASSERT_TRUE(box);
@@ -84,7 +84,7 @@ TEST(Fonts, CellHeightIsTheRequestedHeightAndGlyphsKeepArialProportions)
         EXPECT_NEAR(box->height(), cap, 1.0) << height;
         EXPECT_LE(box->bottom, 5 + font.ascent()) << "capitals stand on the base line";
     }
-    const Font mono({"Courier New", 16, 400, false});
+    const DrawingFont mono({"Courier New", 16, 400, false});
     EXPECT_EQ(mono.text_extent("iiii").width, mono.text_extent("WWWW").width) << "fixed pitch";
 }
 
