@@ -126,10 +126,10 @@ void draw_line(DeviceContext& dc, const DrawingFont& font, const TextLine& line,
         const int32_t gx = pen + glyph.left, gy = y + glyph.top;
         const Rect area = Rect::from_size(gx, gy, glyph.width, glyph.height).intersect(clip);
         for (int32_t py = area.top; py < area.bottom; ++py) {
-            const uint8_t* coverage = glyph.coverage.data() + size_t(py - gy) * glyph.width - gx;
+            const uint8_t* coverage = glyph.coverage.data() + size_t(py - gy) * glyph.width;
             ColorRef* row = bitmap.row(py);
             for (int32_t px = area.left; px < area.right; ++px) {
-                const uint32_t a = coverage[px];
+                const uint32_t a = coverage[px - gx];
                 if (a == 0)
                     continue;
                 if (bitmap.monochrome())
