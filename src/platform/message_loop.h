@@ -34,8 +34,9 @@ void clear_quit_request();  // for tests that run several loops in one process
 // Queues a menu command for a window, taken in order with the input.
 void post_menu_command(Window& window, int command_id);
 
-// Shows the screen now (also done whenever the loop goes idle and at each busy wait).
-void present_screen();
+// Shows the screen (also done whenever the loop goes idle and at each busy wait). Unless forced, at most
+// once in 10 ms, so that a loop of short waits does not spend its time presenting.
+void present_screen(bool force = true);
 
 // --- The input state, as of the last input message taken from the queue ---
 // High bit (negative) while the key is down, low bit toggled at each press.

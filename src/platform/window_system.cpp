@@ -779,7 +779,7 @@ void post_menu_command(Window& window, int command_id) {
     WindowSystem::get().post(m);
 }
 
-void present_screen() { WindowSystem::get().present(true); }
+void present_screen(bool force) { WindowSystem::get().present(force); }
 
 int16_t key_state(int virtual_key) { return WindowSystem::get().key_state(virtual_key); }
 bool is_key_down(int virtual_key) { return key_state(virtual_key) < 0; }

@@ -7,7 +7,7 @@
 namespace qvk {
 
 void wait_milliseconds(int milliseconds) {
-    present_screen();
+    present_screen(false);
     VornTimer timer;
     timer.set_delay(milliseconds);
     timer.start_timer();
