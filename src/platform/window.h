@@ -97,8 +97,12 @@ public:
     TopLevelWindow();
     ~TopLevelWindow() override;
 
+    // The system's choice of place (the window is moved and sized later).
+    static constexpr int default_position = 0x1FFF0000;
+
     // Makes the window (hidden) at the given place and size. Fails with PlatformError when there is no video.
-    void create(const std::string& title, int x, int y, int width, int height);
+    void create(const std::string& title, int x = default_position, int y = default_position, int width = 640,
+                int height = 480);
     void show();         // on_show, visible, focus (on_set_focus) and the whole client area invalidated
     void minimize();
     void set_title(const std::string& title);

@@ -585,6 +585,7 @@ void TopLevelWindow::create(const std::string& title, int x, int y, int width, i
     height = std::max(height, 1);
     sdl_window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (!sdl_window_) throw PlatformError(std::string("The window could not be made: ") + SDL_GetError());
+    SDL_GetWindowPosition(sdl_window_, &x, &y);
     set_rect(Rect{x, y, x + width, y + height});
     screen_ = make_bitmap(width, height);
     composed_ = make_bitmap(width, height);

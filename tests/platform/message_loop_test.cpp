@@ -1,7 +1,9 @@
 #include "platform/message_loop.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,48 @@ TEST(Cursor, TheLastChosenSystemCursorIsCurrent) {
     EXPECT_EQ(current_cursor(), SystemCursor::wait);
     set_cursor(SystemCursor::arrow);
     EXPECT_EQ(current_cursor(), SystemCursor::arrow);
+}
+
+}  // namespace
+}  // namespace qvk
+
+namespace qvk {
+namespace {
+
+// What the system's events become: the key codes, characters and mouse messages the game compares.
+TEST_F(MessageLoop, SystemEventsBecomeGameMessages) {
+    auto key = [](SDL_Keycode sym, uint16_t mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+    };
+    key(SDLK_e, KMOD_LCTRL);
+    key(SDLK_RETURN, 0);
+    key(SDLK_TAB, 0);
+    key(SDLK_F1, 0);
+    key(SDLK_PAUSE, 0);
+    key(SDLK_LEFT, 0);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "G\xc3\xa9");  // G and e-acute, one Latin-1 code each
+    SDL_PushEvent(&text);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.clicks = 2;
+    click.button.x = 7;
+    click.button.y = 8;
+    SDL_PushEvent(&click);
+    click.button.button = SDL_BUTTON_RIGHT;
+    click.button.clicks = 1;
+    SDL_PushEvent(&click);
+    run_until_idle();
+    EXPECT_EQ(log, (Log{"key 69", "char 5", "key 13", "char 13", "key 9", "char 9", "key 112", "key 19", "key 37",
+                        "char 71", "char 233", "double 1 7,8", "right 3 7,8"}));
 }
 
 }  // namespace
