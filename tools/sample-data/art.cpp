@@ -64,7 +64,7 @@ const std::array<const char*, 80> tile_shapes = {
 
 float shape_value(int picture, float fx, float fy)
 {
-    const char* s = tile_shapes[static_cast<size_t>(std::clamp(picture, 1, 80) - 1)];
+    const char* s = tile_shape(picture);
     // Bilinear blend between the region centres gives soft coast lines.
     float gx = std::clamp(fx * 5.0f - 0.5f, 0.0f, 4.0f), gy = std::clamp(fy * 5.0f - 0.5f, 0.0f, 4.0f);
     int x0 = static_cast<int>(gx), y0 = static_cast<int>(gy);
@@ -77,6 +77,8 @@ float shape_value(int picture, float fx, float fy)
 }
 
 }  // namespace
+
+const char* tile_shape(int picture) { return tile_shapes[static_cast<size_t>(std::clamp(picture, 1, 80) - 1)]; }
 
 bool tile_pixel_is_land(int picture, int x, int y)
 {

@@ -17,7 +17,9 @@ Picture make_sheet(int columns, int rows, int cell_width, int cell_height,
 // Deterministic noise in [0, 1) for textures.
 float noise(int x, int y, int seed);
 
-// The ground of the 80 tile pictures: which pixels of the 128 x 64 box are land.
+// The ground of the 80 tile pictures: the land share (digits 0 water to 9 land) of the 25 regions of the
+// 128 x 64 box, five rows of five from the top left; and which pixels of the box are land.
+const char* tile_shape(int picture);
 bool tile_pixel_is_land(int picture, int x, int y);
 
 // Climate looks of the tile sheet blocks.

@@ -4,6 +4,7 @@
 #include "countries.h"
 #include "interface.h"
 #include "rule_tables.h"
+#include "sample_map.h"
 #include "text_files.h"
 #include "waves.h"
 
@@ -26,6 +27,7 @@ void write_data_folder(const std::string& target, const Sources& sources)
     };
     const auto countries = read_countries(sources.sample_data + "/countries.txt");
     const auto rules = read_rule_tables(sources.sample_data + "/units.txt", sources.sample_data + "/rules.txt");
+    [[maybe_unused]] const auto map = read_sample_map(sources.sample_data + "/map", countries);
 
     const std::string bitmaps = folder("Bitmaps");
     write_bitmaps(bitmaps, countries);
