@@ -100,6 +100,7 @@ DrawingFont::DrawingFont(const LogicalFont& font) : logical_(font)
     if (!probe)
         throw std::runtime_error("Font file \"" + file_ + "\" cannot be opened: " + TTF_GetError());
     const double cell_per_em = std::max(TTF_FontHeight(probe), 1) / double(probe_size);
+    const double ascent_share = double(TTF_FontAscent(probe)) / std::max(TTF_FontAscent(probe) - TTF_FontDescent(probe), 1);
     TTF_CloseFont(probe);
     const int point_size = std::max(1, int(std::lround(font.height / cell_per_em * 72.0)));
     ttf_ = TTF_OpenFontDPI(file_.c_str(), point_size, 1, 1);
@@ -112,7 +113,10 @@ DrawingFont::DrawingFont(const LogicalFont& font) : logical_(font)
     if (font.italic && match.slant == FC_SLANT_ROMAN)
         style |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(ttf_, style);
-    ascent_ = TTF_FontAscent(ttf_);
+    // The base line lies at the font's share of ascent in the cell, rounded to the nearest pixel; the
+    // renderer puts it at its own (rounded up) ascent, so its pictures move by the difference.
+    ascent_ = int32_t(std::lround(font.height * ascent_share));
+    glyph_top_ = ascent_ - TTF_FontAscent(ttf_);
 }
 
 DrawingFont::~DrawingFont()
@@ -144,7 +148,7 @@ const DrawingFont::Glyph& DrawingFont::glyph(uint8_t character) const
     // The renderer starts its picture at the pen position, or further left for a glyph that reaches
     // left of it.
     slot->left = std::min(0, min_x);
-    slot->top = 0;
+    slot->top = glyph_top_;
     slot->width = argb->w;
     slot->height = argb->h;
     slot->coverage.resize(size_t(argb->w) * size_t(argb->h));

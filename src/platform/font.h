@@ -70,6 +70,7 @@ private:
     std::string file_;
     TTF_Font* ttf_ = nullptr;
     int32_t ascent_ = 0;
+    int32_t glyph_top_ = 0;
     mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
 };
 

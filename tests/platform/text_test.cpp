@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -82,7 +83,8 @@ TEST(Fonts, CellHeightIsTheRequestedHeightAndGlyphsKeepArialProportions)
         ASSERT_TRUE(box);
         const double cap = height * 2048.0 / 2288.0 * 1409.0 / 2048.0;
         EXPECT_NEAR(box->height(), cap, 1.0) << height;
-        EXPECT_LE(box->bottom, 5 + font.ascent()) << "capitals stand on the base line";
+        EXPECT_EQ(box->bottom, 5 + font.ascent()) << "capitals stand on the base line";
+        EXPECT_EQ(font.ascent(), int32_t(std::lround(height * 1854.0 / 2288.0))) << "the font's share of the cell";
     }
     const DrawingFont mono({"Courier New", 16, 400, false});
     EXPECT_EQ(mono.text_extent("iiii").width, mono.text_extent("WWWW").width) << "fixed pitch";
