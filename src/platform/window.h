@@ -70,7 +70,7 @@ public:
     // Every window draws into the top window's screen bitmap: the game's dialogs lie at the top-left corner
     // of their owner, so a dialog's client DC is a DC over the same bitmap. Empty before the top window exists.
     BitmapPtr screen() const;
-    DeviceContext client_dc() const { return DeviceContext(screen()); }
+    DeviceContext get_dc() const { return DeviceContext(screen()); }
 
     // Runs on_destroy, kills the window's timers and drops its waiting messages.
     virtual void destroy();
@@ -107,7 +107,7 @@ public:
     void minimize();
     void set_title(const std::string& title);
     void set_full_screen(bool full_screen);
-    bool full_screen() const { return full_screen_; }
+    bool is_full_screen() const { return full_screen_; }
     void move_window(int x, int y, int width, int height) override;
     // Destroying the top-level window ends the program's message loop (the quit request is posted).
     void destroy() override;

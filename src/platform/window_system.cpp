@@ -725,7 +725,7 @@ namespace {
 // The desktop's size; in full screen the window's, which is the display mode in force.
 Point screen_size() {
     TopLevelWindow* top = WindowSystem::get().top_window();
-    if (top && top->full_screen()) return Point{top->client_width(), top->client_height()};
+    if (top && top->is_full_screen()) return Point{top->client_width(), top->client_height()};
     ensure_video();
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Point{1024, 768};

@@ -312,14 +312,14 @@ TEST_F(MessageLoop, ADialogDrawsOnTheScreenOfItsOwner) {
     struct Painter : DialogWindow {
         void on_paint() override {
             move_window(0, 0, owner()->client_width(), owner()->client_height());
-            DeviceContext dc = client_dc();
+            DeviceContext dc = get_dc();
             dc.fill_rect(Rect{10, 20, 12, 22}, rgb(1, 2, 3));
             end_dialog(1);
         }
     } dialog;
     dialog.run_modal(window);
-    EXPECT_EQ(window.client_dc().get_pixel(11, 21), rgb(1, 2, 3));
-    EXPECT_EQ(window.client_dc().get_pixel(0, 0), black);
+    EXPECT_EQ(window.get_dc().get_pixel(11, 21), rgb(1, 2, 3));
+    EXPECT_EQ(window.get_dc().get_pixel(0, 0), black);
     present_screen();  // shown as it was drawn
     EXPECT_EQ(window.capture().pixel(11, 21), rgb(1, 2, 3));
 }

@@ -82,7 +82,7 @@ void run_child(const std::string& marker) {
     TopLevelWindow window;
     window.create("screenshot", 0, 0, width, height);
     window.show();
-    DeviceContext dc = window.client_dc();
+    DeviceContext dc = window.get_dc();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) dc.set_pixel(x, y, expected_colour(x, y));
 
