@@ -402,7 +402,11 @@ void WindowSystem::dispatch_input(const Message& m) {
     update_input_state(m);
     for (auto it = hooks_.rbegin(); it != hooks_.rend(); ++it) {
         if ((*it)->takes_input() && (m.is_mouse() || m.is_key())) {
-            (*it)->take_input(m);
+            LoopHook* taker = *it;
+            std::vector<LoopHook*> others = hooks_;
+            for (LoopHook* h : others)
+                if (h != taker) h->observe_input(m, nullptr);  // no window sees it: tool tips hide
+            taker->take_input(m);
             return;
         }
     }

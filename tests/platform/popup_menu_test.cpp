@@ -156,12 +156,26 @@ TEST_F(PopupMenuTracking, AToolTipShowsAfterThePointerRestsAndHidesWhenItLeaves)
     // A press hides it until the pointer has left the tool; a switched-off control shows nothing.
     test_input::mouse_move(20, 20);
     test_input::left_click(20, 20);
+    run_until_idle();
     clock::advance(ToolTip::initial_delay);
     run_until_idle();
     EXPECT_FALSE(tip.is_shown());
+    // An open menu takes the pointer: the tip goes.
+    test_input::mouse_move(100, 100);
+    test_input::mouse_move(20, 20);
+    run_until_idle();
+    clock::advance(ToolTip::initial_delay);
+    run_until_idle();
+    ASSERT_TRUE(tip.is_shown());
+    test_input::mouse_move(21, 21);
+    test_input::key_press(VirtualKey::escape);
+    track_popup_menu(m.menu, window, Point{100, 100});
+    EXPECT_FALSE(tip.is_shown());
+
     tip.activate(false);
     test_input::mouse_move(100, 100);
     test_input::mouse_move(20, 20);
+    run_until_idle();
     clock::advance(ToolTip::initial_delay);
     run_until_idle();
     EXPECT_FALSE(tip.is_shown());
