@@ -1,6 +1,7 @@
 #include "model/campaign_check.h"
 
 #include <string>
+#include "model/hq.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "support/constants.h"
@@ -25,6 +26,25 @@ void check_range(int value, int low, int high, const std::string& what) {
 
 void check_country_id(int id, const std::string& what) { check_range(id, 0, last_country, what); }
 
+// The size of the campaign's map, for the positions it holds.
+struct MapSize {
+    int width = 0;
+    int height = 0;
+};
+
+void check_cell(int x, int y, const MapSize& map, const std::string& what) {
+    if (x < 0 || x >= map.width || y < 0 || y >= map.height) fault(what + at(x, y) + " lies outside the map");
+}
+
+void check_position(const std::shared_ptr<MapPosition>& position, const MapSize& map, const std::string& what) {
+    if (!position) fault(what + " is missing");
+    check_cell(position->x, position->y, map, what);
+}
+
+void check_positions(const LinkedList<std::shared_ptr<MapPosition>>& list, const MapSize& map, const std::string& what) {
+    for (const auto& position : list) check_position(position, map, what);
+}
+
 template <class T>
 void check_bounds(const Array<T>& array, int lower, int upper, const std::string& what) {
     if (array.lower() != lower || array.upper() != upper)
@@ -42,21 +62,27 @@ void check_date(const Date& date, const std::string& what) {
     check_range(date.day(), 1, 31, what + "'s day");
 }
 
-void check_unit(const Unit& unit, const std::string& what) {
+void check_unit(const Unit& unit, const MapSize& map, const std::string& what) {
     check_range(unit.id, 0, last_unit_type, what + "'s type");
     if (!unit_class_fits_type(unit)) fault(what + " is not of the class of its type " + std::to_string(unit.id));
     check_country_id(unit.country_id, what + "'s country");
     check_country_id(unit.control_id, what + "'s controller");
     check_present(unit.kills, what + "'s kills");
     check_present(unit.combat_target_info, what + "'s combat values");
+    if (const auto* land = dynamic_cast<const LandUnit*>(&unit); land && land->hq_position)
+        check_position(land->hq_position, map, what + "'s HQ position");
+    if (const auto* hq = dynamic_cast<const Hq*>(&unit)) {
+        check_positions(hq->attached_unit_list, map, what + "'s attached unit");
+        check_positions(hq->attachment_range_list, map, what + "'s attachment range");
+    }
     if (const auto* transport = dynamic_cast<const Transport*>(&unit); transport && transport->unit) {
         if (dynamic_cast<const Transport*>(transport->unit.get()))
             fault(what + " carries a transport");
-        check_unit(*transport->unit, what + "'s cargo");
+        check_unit(*transport->unit, map, what + "'s cargo");
     }
 }
 
-void check_country(const Country& country, int index) {
+void check_country(const Country& country, int index, const MapSize& map) {
     const std::string what = "country " + std::to_string(index);
     if (country.id != index) fault(what + " has the id " + std::to_string(country.id));
     check_country_id(country.parent_id, what + "'s parent");
@@ -94,10 +120,18 @@ void check_country(const Country& country, int index) {
     for (int type = 0; type <= last_unit_type; ++type)
         check_present(country.combat_target_info.item(type), what + "'s combat values of type " + std::to_string(type));
 
+    check_positions(country.capitals_list, map, what + "'s capital");
+    check_positions(country.industrial_centers_list, map, what + "'s industrial centre");
+    for (const auto& entry : country.initial_units_list) {
+        check_present(entry, what + "'s initial unit entry");
+        check_cell(entry->x, entry->y, map, what + "'s initial unit");
+        if (const auto* unit = dynamic_cast<const Unit*>(entry->object.get()))
+            check_unit(*unit, map, what + "'s initial unit");
+    }
     for (const auto& entry : country.production_list) {
         check_present(entry, what + "'s production entry");
         check_present(entry->unit, what + "'s produced unit");
-        check_unit(*entry->unit, what + "'s produced unit");
+        check_unit(*entry->unit, map, what + "'s produced unit");
     }
 }
 
@@ -131,6 +165,7 @@ void check_maps(const Campaign& campaign) {
     check_same_size(campaign.plan_map, tiles, "plan_map");
     check_same_size(campaign.waypoint_map, tiles, "waypoint_map");
 
+    const MapSize size{tiles.width(), tiles.height()};
     const int zones = campaign.weather_zone_list.count();
     for (int x = 0; x < tiles.width(); ++x) {
         for (int y = 0; y < tiles.height(); ++y) {
@@ -143,7 +178,7 @@ void check_maps(const Campaign& campaign) {
             check_range(campaign.weather_map.item(x, y), 0, zones, "the weather zone" + at(x, y));
             if (const auto& resource = campaign.resource_map.item(x, y))
                 check_range(resource->id, 0, ResourceIdConstants::highest_id, "the resource type" + at(x, y));
-            if (const auto& unit = campaign.unit_map.item(x, y)) check_unit(*unit, "the unit" + at(x, y));
+            if (const auto& unit = campaign.unit_map.item(x, y)) check_unit(*unit, size, "the unit" + at(x, y));
         }
     }
 }
@@ -151,19 +186,29 @@ void check_maps(const Campaign& campaign) {
 }  // namespace
 
 void check_campaign(const Campaign& campaign) {
+    check_maps(campaign);
+    const MapSize map{campaign.tile_map.width(), campaign.tile_map.height()};
     check_bounds(campaign.country_array, 0, last_country, "the country array");
     for (int id = 0; id <= last_country; ++id) {
         const auto& country = campaign.country_array.item(id);
         check_present(country, "country " + std::to_string(id));
-        check_country(*country, id);
+        check_country(*country, id, map);
     }
-    check_maps(campaign);
+    check_position(campaign.center_position, map, "the centre position");
+    check_positions(campaign.axis_exclusion_position_list, map, "an Axis exclusion position");
+    check_positions(campaign.allied_exclusion_position_list, map, "an Allied exclusion position");
     check_date(campaign.date, "the date");
     check_date(campaign.start_date, "the start date");
     check_date(campaign.end_date, "the end date");
     check_present(campaign.economy, "the economy");
     check_present(campaign.morale, "the morale rules");
-    for (const auto& zone : campaign.weather_zone_list) check_present(zone, "a weather zone");
+    for (const auto& zone : campaign.weather_zone_list) {
+        check_present(zone, "a weather zone");
+        check_range(zone->zone, WeatherZoneConstants::temperate, WeatherZoneConstants::desert,
+                    "the climate of weather zone " + zone->name);
+        check_range(zone->secondary, WeatherConstants::clear, WeatherConstants::sandstorms,
+                    "the sky of weather zone " + zone->name);
+    }
     // The rule lists are read at the id of a terrain feature, resource type or unit type.
     if (campaign.terrain_defence_list.count() < ResourceIdConstants::highest_id + 12)
         fault("the terrain defence list is too short");

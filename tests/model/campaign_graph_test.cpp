@@ -155,6 +155,15 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad) {
          [](Campaign& c) { while (c.terrain_defence_list.count() > 18) c.terrain_defence_list.remove_i_th(1); }},
         {"a month of 13", [](Campaign& c) { c.date = Date(1940, 13, 1); }},
         {"no economy", [](Campaign& c) { c.economy = nullptr; }},
+        {"a capital off the map",
+         [](Campaign& c) { c.country_array.item(C::uk)->capitals_list.first()->set_x(6); }},
+        {"an attached unit off the map",
+         [](Campaign& c) { std::static_pointer_cast<Hq>(c.unit_map.item(0, 1))->attached_unit_list.first()->set_y(-1); }},
+        {"an HQ position off the map",
+         [](Campaign& c) { std::static_pointer_cast<LandUnit>(c.unit_map.item(1, 0))->hq_position->set_y(4); }},
+        {"an initial unit off the map", [](Campaign& c) { c.country_array.item(C::germany)->initial_units_list.first()->x = 9; }},
+        {"no centre position", [](Campaign& c) { c.center_position = nullptr; }},
+        {"a climate of 3", [](Campaign& c) { c.weather_zone_list.first()->zone = 3; }},
     };
     for (const Damage& damage : damages) {
         auto campaign = fixtures::small_campaign();
