@@ -1,5 +1,22 @@
 #include "model/campaign.h"
 
+// Every class that a campaign file or saved game may hold is included here, so that a program that uses the
+// campaign knows them all by their stored names when it reads a file.
+#include "model/air_fleet.h"
+#include "model/carrier.h"
+#include "model/engineers.h"
+#include "model/fortification.h"
+#include "model/hq.h"
+#include "model/map_edge.h"
+#include "model/map_path_position.h"
+#include "model/military_strength_struct.h"
+#include "model/offensive_defensive_power_struct.h"
+#include "model/paratroops.h"
+#include "model/raider_edge.h"
+#include "model/resource_data.h"
+#include "model/saved_game.h"
+#include "model/sub.h"
+#include "model/transport.h"
 #include "support/constants.h"
 
 namespace qvk {
