@@ -116,6 +116,7 @@ public:
     const BitmapPtr& screen_bitmap() const { return screen_; }
     // Shows the screen, with the menus and tool tips over it, in the SDL window.
     void present();
+    bool drawn_since_presented() const;
     // What the SDL window shows now, in the bitmaps' colour layout, row by row: for screenshots.
     Bitmap capture() const;
     SDL_Window* sdl_window() const { return sdl_window_; }
@@ -124,7 +125,8 @@ public:
 private:
     SDL_Window* sdl_window_ = nullptr;
     BitmapPtr screen_;
-    BitmapPtr composed_;  // the screen with the overlays, as last presented
+    BitmapPtr composed_;     // the screen with the overlays, as last presented
+    Bitmap presented_{0, 0};  // the screen without them, as last presented
     bool full_screen_ = false;
 };
 

@@ -280,7 +280,7 @@ void WindowSystem::translate_system_event(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: post(input(MessageKind::focus_lost)); break;
                 case SDL_WINDOWEVENT_CLOSE: post(input(MessageKind::close_request)); break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    if (top_) present(true);
+                    present(Presentation::always);
                     break;
                 default: break;
             }
@@ -315,7 +315,7 @@ void WindowSystem::run_due_hooks() {
 }
 
 void WindowSystem::wait_for_message() {
-    present(true);
+    present(Presentation::when_changed);
     std::optional<uint32_t> wake = next_wake();
     uint32_t now = clock::tick_count();
     if (clock::is_test_clock()) {
@@ -485,10 +485,11 @@ void WindowSystem::route_key(const Message& m, Window* target) {
 
 // --- The screen --------------------------------------------------------------------------------------------
 
-void WindowSystem::present(bool force) {
+void WindowSystem::present(Presentation presentation) {
     if (!top_ || !top_->exists()) return;
     uint32_t now = clock::tick_count();
-    if (!force && static_cast<uint32_t>(now - last_present_) < 10) return;
+    if (presentation == Presentation::when_due && static_cast<uint32_t>(now - last_present_) < 10) return;
+    if (presentation != Presentation::always && !top_->drawn_since_presented()) return;
     last_present_ = now;
     top_->present();
 }
@@ -656,11 +657,14 @@ uint32_t TopLevelWindow::sdl_window_id() const { return sdl_window_ ? SDL_GetWin
 void TopLevelWindow::present() {
     if (!sdl_window_) return;
     // The menus and tool tips lie over the picture the windows drew: they are drawn on a copy.
+    presented_ = *screen_;
     *composed_ = *screen_;
     DeviceContext dc(composed_);
     WindowSystem::get().draw_overlays(dc);
     qvk::present(*composed_, sdl_window_);
 }
+
+bool TopLevelWindow::drawn_since_presented() const { return screen_->pixels() != presented_.pixels(); }
 
 Bitmap TopLevelWindow::capture() const {
     Bitmap out(client_width(), client_height());
@@ -755,7 +759,7 @@ int run_message_loop() {
 bool take_pending_message() {
     WindowSystem& ws = WindowSystem::get();
     bool took = ws.take_and_dispatch(false);
-    ws.present(false);  // a long computation between messages shows what it drew
+    ws.present(WindowSystem::Presentation::when_due);  // a long computation between messages shows its drawing
     return took;
 }
 
@@ -763,7 +767,7 @@ void run_until_idle() {
     WindowSystem& ws = WindowSystem::get();
     while (ws.take_and_dispatch(false)) {
     }
-    ws.present(true);
+    ws.present(WindowSystem::Presentation::always);
 }
 
 void run_nested_loop(const std::function<bool()>& done) {
@@ -784,7 +788,9 @@ void post_menu_command(Window& window, int command_id) {
     WindowSystem::get().post(m);
 }
 
-void present_screen(bool force) { WindowSystem::get().present(force); }
+void present_screen(bool force) {
+    WindowSystem::get().present(force ? WindowSystem::Presentation::always : WindowSystem::Presentation::when_due);
+}
 
 int16_t key_state(int virtual_key) { return WindowSystem::get().key_state(virtual_key); }
 bool is_key_down(int virtual_key) { return key_state(virtual_key) < 0; }

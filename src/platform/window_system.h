@@ -99,7 +99,12 @@ public:
     void remove_hook(LoopHook* hook);
 
     // Screen
-    void present(bool force);
+    enum class Presentation {
+        always,        // asked for, or the system wants the window redrawn
+        when_changed,  // the loop goes idle: only when the windows drew something since
+        when_due,      // busy waits and pumping: when changed, and at most once in 10 ms
+    };
+    void present(Presentation presentation);
     void draw_overlays(DeviceContext& screen);
 
     void reset();
