@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/tool_tip.h"
+#include "platform/tray_icon.h"
 
 namespace qvk {
 namespace {
@@ -197,6 +198,27 @@ TEST(MessageBox, ATestResponderAnswersAndSeesTheBox) {
 TEST(MessageBox, HeadlessItIsAnsweredWithItsFirstButtonBeforeAnyWindowExists) {
     EXPECT_EQ(message_box("Could not find x", "QVK-MRL", MessageBoxStyle::icon_hand), 1);
     EXPECT_EQ(message_box("Sure?", "Q", MessageBoxStyle::yes_no), 6);
+}
+
+}  // namespace
+}  // namespace qvk
+
+namespace qvk {
+namespace {
+
+TEST(TrayIcon, ShowsTheIconSetAtTheLastAddOrModify) {
+    TrayIcon tray;
+    tray.set_icon(101);
+    EXPECT_FALSE(tray.modify());  // not added yet
+    EXPECT_TRUE(tray.add());
+    EXPECT_FALSE(tray.add());
+    tray.set_icon(105);
+    EXPECT_EQ(tray.shown_icon(), 101);
+    EXPECT_TRUE(tray.modify());
+    EXPECT_EQ(tray.shown_icon(), 105);
+    EXPECT_TRUE(tray.remove());
+    EXPECT_FALSE(tray.shown());
+    EXPECT_FALSE(tray.remove());
 }
 
 }  // namespace
