@@ -154,7 +154,8 @@ Point WindowSystem::main_client_origin(const Window& window) const {
 }
 
 void WindowSystem::set_timer(Window* window, int id, int milliseconds) {
-    uint32_t period = static_cast<uint32_t>(std::max(milliseconds, 1));
+    // Shorter periods are raised to 10 ms, the shortest the system timers know.
+    uint32_t period = static_cast<uint32_t>(std::max(milliseconds, 10));
     uint32_t now = clock::tick_count();
     for (Timer& t : timers_) {
         if (t.window == window && t.id == id) {
