@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& LoopCircuit::description() {
+const ClassDescription& LoopCircuit::description()
+{
     static const ClassDescription d = describe<LoopCircuit>("LOOP_CIRCUIT");
     return d;
 }

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& AirFleet::description() {
+const ClassDescription& AirFleet::description()
+{
     static const ClassDescription d = describe<AirFleet>("AIR_FLEET", LandUnit::description(),
         attribute("mode", &AirFleet::mode));
     return d;

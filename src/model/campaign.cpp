@@ -21,7 +21,8 @@
 
 namespace qvk {
 
-const ClassDescription& Campaign::description() {
+const ClassDescription& Campaign::description()
+{
     static const ClassDescription d = describe<Campaign>("CAMPAIGN",
         attribute("country_array", &Campaign::country_array),
         attribute("tile_map", &Campaign::tile_map),
@@ -144,7 +145,8 @@ const ClassDescription& Campaign::description() {
     return d;
 }
 
-int season_of(int month, int day) {
+int season_of(int month, int day)
+{
     if (month < 3 || (month == 3 && day <= 20)) return SeasonConstants::winter;
     if (month < 6 || (month == 6 && day <= 20)) return SeasonConstants::spring;
     if (month < 9 || (month == 9 && day <= 20)) return SeasonConstants::summer;
@@ -152,7 +154,8 @@ int season_of(int month, int day) {
     return SeasonConstants::winter;
 }
 
-void Campaign::set_date(const Date& value) {
+void Campaign::set_date(const Date& value)
+{
     date = value;
     season = season_of(value.month(), value.day());
 }

@@ -18,7 +18,8 @@ constexpr int last_country = CountryIdConstants::highest_id;
 
 std::string at(int x, int y) { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-void check_range(int value, int low, int high, const std::string& what) {
+void check_range(int value, int low, int high, const std::string& what)
+{
     if (value < low || value > high)
         fault(what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + " to " +
               std::to_string(high));
@@ -32,37 +33,44 @@ struct MapSize {
     int height = 0;
 };
 
-void check_cell(int x, int y, const MapSize& map, const std::string& what) {
+void check_cell(int x, int y, const MapSize& map, const std::string& what)
+{
     if (x < 0 || x >= map.width || y < 0 || y >= map.height) fault(what + at(x, y) + " lies outside the map");
 }
 
-void check_position(const std::shared_ptr<MapPosition>& position, const MapSize& map, const std::string& what) {
+void check_position(const std::shared_ptr<MapPosition>& position, const MapSize& map, const std::string& what)
+{
     if (!position) fault(what + " is missing");
     check_cell(position->x, position->y, map, what);
 }
 
-void check_positions(const LinkedList<std::shared_ptr<MapPosition>>& list, const MapSize& map, const std::string& what) {
+void check_positions(const LinkedList<std::shared_ptr<MapPosition>>& list, const MapSize& map, const std::string& what)
+{
     for (const auto& position : list) check_position(position, map, what);
 }
 
 template <class T>
-void check_bounds(const Array<T>& array, int lower, int upper, const std::string& what) {
+void check_bounds(const Array<T>& array, int lower, int upper, const std::string& what)
+{
     if (array.lower() != lower || array.upper() != upper)
         fault(what + " runs " + std::to_string(array.lower()) + " to " + std::to_string(array.upper()) +
               " instead of " + std::to_string(lower) + " to " + std::to_string(upper));
 }
 
 template <class T>
-void check_present(const std::shared_ptr<T>& object, const std::string& what) {
+void check_present(const std::shared_ptr<T>& object, const std::string& what)
+{
     if (!object) fault(what + " is missing");
 }
 
-void check_date(const Date& date, const std::string& what) {
+void check_date(const Date& date, const std::string& what)
+{
     check_range(date.month(), 1, 12, what + "'s month");
     check_range(date.day(), 1, 31, what + "'s day");
 }
 
-void check_unit(const Unit& unit, const MapSize& map, const std::string& what) {
+void check_unit(const Unit& unit, const MapSize& map, const std::string& what)
+{
     check_range(unit.id, 0, last_unit_type, what + "'s type");
     if (!unit_class_fits_type(unit)) fault(what + " is not of the class of its type " + std::to_string(unit.id));
     check_country_id(unit.country_id, what + "'s country");
@@ -82,7 +90,8 @@ void check_unit(const Unit& unit, const MapSize& map, const std::string& what) {
     }
 }
 
-void check_country(const Country& country, int index, const MapSize& map) {
+void check_country(const Country& country, int index, const MapSize& map)
+{
     const std::string what = "country " + std::to_string(index);
     if (country.id != index) fault(what + " has the id " + std::to_string(country.id));
     check_country_id(country.parent_id, what + "'s parent");
@@ -136,13 +145,15 @@ void check_country(const Country& country, int index, const MapSize& map) {
 }
 
 template <class T>
-void check_same_size(const Map<T>& map, const Map<std::shared_ptr<Tile>>& tiles, const std::string& name) {
+void check_same_size(const Map<T>& map, const Map<std::shared_ptr<Tile>>& tiles, const std::string& name)
+{
     if (map.width() != tiles.width() || map.height() != tiles.height())
         fault(name + " is " + std::to_string(map.width()) + " by " + std::to_string(map.height()) +
               ", the tile map " + std::to_string(tiles.width()) + " by " + std::to_string(tiles.height()));
 }
 
-void check_maps(const Campaign& campaign) {
+void check_maps(const Campaign& campaign)
+{
     const auto& tiles = campaign.tile_map;
     if (tiles.width() <= 0 || tiles.height() <= 0) fault("the tile map is empty");
     check_same_size(campaign.river_map, tiles, "river_map");
@@ -185,7 +196,8 @@ void check_maps(const Campaign& campaign) {
 
 }  // namespace
 
-void check_campaign(const Campaign& campaign) {
+void check_campaign(const Campaign& campaign)
+{
     check_maps(campaign);
     const MapSize map{campaign.tile_map.width(), campaign.tile_map.height()};
     check_bounds(campaign.country_array, 0, last_country, "the country array");
@@ -221,7 +233,8 @@ void check_campaign(const Campaign& campaign) {
     for (const auto& entry : campaign.damage_list) check_present(entry, "a damage entry");
 }
 
-void check_saved_game(const SavedGame& game) {
+void check_saved_game(const SavedGame& game)
+{
     check_present(game.campaign, "the saved game's campaign");
     check_campaign(*game.campaign);
     if (game.original_campaign) check_campaign(*game.original_campaign);
@@ -229,7 +242,8 @@ void check_saved_game(const SavedGame& game) {
     check_present(game.options, "the saved game's options");
 }
 
-std::shared_ptr<Campaign> checked_campaign(const std::shared_ptr<Stored>& root) {
+std::shared_ptr<Campaign> checked_campaign(const std::shared_ptr<Stored>& root)
+{
     auto campaign = std::dynamic_pointer_cast<Campaign>(root);
     if (!campaign) return nullptr;
     try {
@@ -240,7 +254,8 @@ std::shared_ptr<Campaign> checked_campaign(const std::shared_ptr<Stored>& root) 
     return campaign;
 }
 
-std::shared_ptr<SavedGame> checked_saved_game(const std::shared_ptr<Stored>& root) {
+std::shared_ptr<SavedGame> checked_saved_game(const std::shared_ptr<Stored>& root)
+{
     auto game = std::dynamic_pointer_cast<SavedGame>(root);
     if (!game) return nullptr;
     try {

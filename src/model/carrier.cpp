@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Carrier::description() {
+const ClassDescription& Carrier::description()
+{
     static const ClassDescription d = describe<Carrier>("CARRIER", Unit::description(),
         attribute("mode", &Carrier::mode));
     return d;

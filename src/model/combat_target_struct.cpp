@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& CombatTargetStruct::description() {
+const ClassDescription& CombatTargetStruct::description()
+{
     static const ClassDescription d = describe<CombatTargetStruct>("COMBAT_TARGET_STRUCT",
         attribute("tt", &CombatTargetStruct::tt),
         attribute("sl", &CombatTargetStruct::sl),

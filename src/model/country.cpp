@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Country::description() {
+const ClassDescription& Country::description()
+{
     static const ClassDescription d = describe<Country>("COUNTRY",
         attribute("losses", &Country::losses),
         attribute("unit_build_info", &Country::unit_build_info),

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& DamageStruct::description() {
+const ClassDescription& DamageStruct::description()
+{
     static const ClassDescription d = describe<DamageStruct>("DAMAGE_STRUCT",
         attribute("trigger", &DamageStruct::trigger),
         attribute("min_strength_loss", &DamageStruct::min_strength_loss),

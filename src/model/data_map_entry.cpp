@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& DataMapEntry::description() {
+const ClassDescription& DataMapEntry::description()
+{
     static const ClassDescription d = describe<DataMapEntry>("DATA_MAP_ENTRY",
         attribute("object", &DataMapEntry::object),
         attribute("x", &DataMapEntry::x),

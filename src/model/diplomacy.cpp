@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Diplomacy::description() {
+const ClassDescription& Diplomacy::description()
+{
     static const ClassDescription d = describe<Diplomacy>("DIPLOMACY",
         attribute("chit_array", &Diplomacy::chit_array),
         attribute("max_chits", &Diplomacy::max_chits),

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Economy::description() {
+const ClassDescription& Economy::description()
+{
     static const ClassDescription d = describe<Economy>("ECONOMY",
         attribute("seasonal", &Economy::seasonal),
         attribute("alternate", &Economy::alternate),

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Fortification::description() {
+const ClassDescription& Fortification::description()
+{
     static const ClassDescription d = describe<Fortification>("FORTIFICATION", Resource::description(),
         attribute("destroy_on_overrun", &Fortification::destroy_on_overrun));
     return d;

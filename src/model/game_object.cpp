@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& GameObject::description() {
+const ClassDescription& GameObject::description()
+{
     static const ClassDescription d = describe<GameObject>("GAME_OBJECT",
         attribute("type_id", &GameObject::type_id),
         attribute("index", &GameObject::index));

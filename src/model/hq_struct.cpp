@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& HqStruct::description() {
+const ClassDescription& HqStruct::description()
+{
     static const ClassDescription d = describe<HqStruct>("HQ_STRUCT",
         attribute("name", &HqStruct::name),
         attribute("rating", &HqStruct::rating));

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& KillsStruct::description() {
+const ClassDescription& KillsStruct::description()
+{
     static const ClassDescription d = describe<KillsStruct>("KILLS_STRUCT",
         attribute("hq_kills", &KillsStruct::hq_kills),
         attribute("corps_kills", &KillsStruct::corps_kills),

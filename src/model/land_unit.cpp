@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& LandUnit::description() {
+const ClassDescription& LandUnit::description()
+{
     static const ClassDescription d = describe<LandUnit>("LAND_UNIT", Unit::description(),
         attribute("hq_position", &LandUnit::hq_position),
         attribute("unloaded", &LandUnit::unloaded),

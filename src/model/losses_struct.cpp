@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& LossesStruct::description() {
+const ClassDescription& LossesStruct::description()
+{
     static const ClassDescription d = describe<LossesStruct>("LOSSES_STRUCT",
         attribute("unit_losses_array", &LossesStruct::unit_losses_array),
         attribute("mpp_spent", &LossesStruct::mpp_spent),

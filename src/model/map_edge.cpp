@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& MapEdge::description() {
+const ClassDescription& MapEdge::description()
+{
     static const ClassDescription d = describe<MapEdge>("MAP_EDGE",
         attribute("node1", &MapEdge::node1),
         attribute("node2", &MapEdge::node2),

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& MapObject::description() {
+const ClassDescription& MapObject::description()
+{
     static const ClassDescription d = describe<MapObject>("MAP_OBJECT", GameObject::description(),
         attribute("movement_cost", &MapObject::movement_cost));
     return d;

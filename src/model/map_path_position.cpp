@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& MapPathPosition::description() {
+const ClassDescription& MapPathPosition::description()
+{
     static const ClassDescription d = describe<MapPathPosition>("MAP_PATH_POSITION",
         attribute("x", &MapPathPosition::x),
         attribute("y", &MapPathPosition::y),

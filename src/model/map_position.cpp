@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& MapPosition::description() {
+const ClassDescription& MapPosition::description()
+{
     static const ClassDescription d = describe<MapPosition>("MAP_POSITION",
         attribute("x", &MapPosition::x),
         attribute("y", &MapPosition::y));

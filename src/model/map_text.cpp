@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& MapText::description() {
+const ClassDescription& MapText::description()
+{
     static const ClassDescription d = describe<MapText>("MAP_TEXT",
         attribute("text", &MapText::text),
         attribute("font", &MapText::font),

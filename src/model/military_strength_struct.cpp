@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& MilitaryStrengthStruct::description() {
+const ClassDescription& MilitaryStrengthStruct::description()
+{
     static const ClassDescription d = describe<MilitaryStrengthStruct>("MILITARY_STRENGTH_STRUCT",
         attribute("num_land", &MilitaryStrengthStruct::num_land),
         attribute("num_air", &MilitaryStrengthStruct::num_air),

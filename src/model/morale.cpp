@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Morale::description() {
+const ClassDescription& Morale::description()
+{
     static const ClassDescription d = describe<Morale>("MORALE",
         attribute("liberation_land_min_bonus", &Morale::liberation_land_min_bonus),
         attribute("liberation_land_max_bonus", &Morale::liberation_land_max_bonus),

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& OffensiveDefensivePowerStruct::description() {
+const ClassDescription& OffensiveDefensivePowerStruct::description()
+{
     static const ClassDescription d = describe<OffensiveDefensivePowerStruct>("OFFENSIVE_DEFENSIVE_POWER_STRUCT",
         attribute("land", &OffensiveDefensivePowerStruct::land),
         attribute("air", &OffensiveDefensivePowerStruct::air),

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Paratroops::description() {
+const ClassDescription& Paratroops::description()
+{
     static const ClassDescription d = describe<Paratroops>("PARATROOPS", LandUnit::description(),
         attribute("prepared", &Paratroops::prepared));
     return d;

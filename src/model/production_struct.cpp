@@ -2,14 +2,16 @@
 
 namespace qvk {
 
-const ClassDescription& ProductionStruct::description() {
+const ClassDescription& ProductionStruct::description()
+{
     static const ClassDescription d = describe<ProductionStruct>("PRODUCTION_STRUCT",
         attribute("unit", &ProductionStruct::unit),
         attribute("date", &ProductionStruct::date));
     return d;
 }
 
-bool ProductionStruct::operator<(const ProductionStruct& other) const {
+bool ProductionStruct::operator<(const ProductionStruct& other) const
+{
     return date < other.date;
 }
 

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& RaiderEdge::description() {
+const ClassDescription& RaiderEdge::description()
+{
     static const ClassDescription d = describe<RaiderEdge>("RAIDER_EDGE",
         attribute("node1", &RaiderEdge::node1),
         attribute("node2", &RaiderEdge::node2),

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& ReinforceReformationStruct::description() {
+const ClassDescription& ReinforceReformationStruct::description()
+{
     static const ClassDescription d = describe<ReinforceReformationStruct>("REINFORCE_REFORMATION_STRUCT",
         attribute("reformable", &ReinforceReformationStruct::reformable),
         attribute("reinforce_cost", &ReinforceReformationStruct::reinforce_cost),

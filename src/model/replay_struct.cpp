@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& ReplayStruct::description() {
+const ClassDescription& ReplayStruct::description()
+{
     static const ClassDescription d = describe<ReplayStruct>("REPLAY_STRUCT",
         attribute("start_position", &ReplayStruct::start_position),
         attribute("end_position", &ReplayStruct::end_position),
@@ -20,7 +21,8 @@ const ClassDescription& ReplayStruct::description() {
 void ReplayStruct::make(std::shared_ptr<MapPosition> start_position_, std::shared_ptr<MapPosition> end_position_,
                         int value_1_, int value_2_, int type_, int country_id_,
                         LinkedList<std::shared_ptr<MapPosition>> list_, std::shared_ptr<Unit> unit_,
-                        bool attacker_suppression_, bool defender_suppression_) {
+                        bool attacker_suppression_, bool defender_suppression_)
+{
     start_position = std::move(start_position_);
     end_position = std::move(end_position_);
     value_1 = value_1_;

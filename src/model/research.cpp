@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Research::description() {
+const ClassDescription& Research::description()
+{
     static const ClassDescription d = describe<Research>("RESEARCH",
         attribute("cost_array", &Research::cost_array),
         attribute("level_array", &Research::level_array),

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Resource::description() {
+const ClassDescription& Resource::description()
+{
     static const ClassDescription d = describe<Resource>("RESOURCE", Terrain::description(),
         attribute("strength", &Resource::strength),
         attribute("level", &Resource::level));

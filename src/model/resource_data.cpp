@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& ResourceData::description() {
+const ClassDescription& ResourceData::description()
+{
     static const ClassDescription d = describe<ResourceData>("RESOURCE_DATA",
         attribute("num_port", &ResourceData::num_port),
         attribute("num_oil", &ResourceData::num_oil),

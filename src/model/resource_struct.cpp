@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& ResourceStruct::description() {
+const ClassDescription& ResourceStruct::description()
+{
     static const ClassDescription d = describe<ResourceStruct>("RESOURCE_STRUCT",
         attribute("value", &ResourceStruct::value),
         attribute("max_strength", &ResourceStruct::max_strength));

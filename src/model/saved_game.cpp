@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& SavedGame::description() {
+const ClassDescription& SavedGame::description()
+{
     static const ClassDescription d = describe<SavedGame>("SAVED_GAME",
         attribute("campaign", &SavedGame::campaign),
         attribute("original_campaign", &SavedGame::original_campaign),
@@ -28,7 +29,8 @@ std::shared_ptr<SavedGame> make_saved_game(
     LinkedList<std::string> losses_summary_list, LinkedList<std::string> activity_summary_list,
     LinkedList<std::string> research_summary_list, LinkedList<std::string> victory_summary_list, int reloads_count,
     bool reset_reloads_count, LinkedList<std::shared_ptr<ReplayStruct>> replay_list, Time master_play_time,
-    Time play_time) {
+    Time play_time)
+{
     auto game = std::make_shared<SavedGame>();
     game->campaign = std::move(campaign);
     game->original_campaign = std::move(original_campaign);

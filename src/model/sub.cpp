@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Sub::description() {
+const ClassDescription& Sub::description()
+{
     static const ClassDescription d = describe<Sub>("SUB", Unit::description(),
         attribute("mode", &Sub::mode));
     return d;

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Terrain::description() {
+const ClassDescription& Terrain::description()
+{
     static const ClassDescription d = describe<Terrain>("TERRAIN", MapObject::description(),
         attribute("name", &Terrain::name),
         attribute("id", &Terrain::id),

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& TerrainStruct::description() {
+const ClassDescription& TerrainStruct::description()
+{
     static const ClassDescription d = describe<TerrainStruct>("TERRAIN_STRUCT",
         attribute("tdb", &TerrainStruct::tdb),
         attribute("sdb", &TerrainStruct::sdb),

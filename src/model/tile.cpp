@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Tile::description() {
+const ClassDescription& Tile::description()
+{
     static const ClassDescription d = describe<Tile>("TILE", MapObject::description(),
         attribute("country_id", &Tile::country_id),
         attribute("control_id", &Tile::control_id),

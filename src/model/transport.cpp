@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Transport::description() {
+const ClassDescription& Transport::description()
+{
     static const ClassDescription d = describe<Transport>("TRANSPORT", Unit::description(),
         attribute("unit", &Transport::unit),
         attribute("moved", &Transport::moved));

@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Unit::description() {
+const ClassDescription& Unit::description()
+{
     static const ClassDescription d = describe<Unit>("UNIT", GameObject::description(),
         attribute("kills", &Unit::kills),
         attribute("battle_honours", &Unit::battle_honours),

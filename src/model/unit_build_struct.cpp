@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& UnitBuildStruct::description() {
+const ClassDescription& UnitBuildStruct::description()
+{
     static const ClassDescription d = describe<UnitBuildStruct>("UNIT_BUILD_STRUCT",
         attribute("limit_array", &UnitBuildStruct::limit_array),
         attribute("cost_array", &UnitBuildStruct::cost_array),

@@ -17,7 +17,8 @@ namespace {
 
 using U = UnitIdConstants;
 
-std::shared_ptr<Unit> bare_unit_of_type(int id) {
+std::shared_ptr<Unit> bare_unit_of_type(int id)
+{
     switch (id) {
     case U::hq: return std::make_shared<Hq>();
     case U::engineers: return std::make_shared<Engineers>();
@@ -34,13 +35,15 @@ std::shared_ptr<Unit> bare_unit_of_type(int id) {
     }
 }
 
-bool is_naval_type(int id) {
+bool is_naval_type(int id)
+{
     return (id >= U::battleship && id <= U::sub) || id == U::transport || id == U::amphibious_transport;
 }
 
 }  // namespace
 
-std::shared_ptr<Unit> new_unit_of_type(int id) {
+std::shared_ptr<Unit> new_unit_of_type(int id)
+{
     if (!is_unit_id(id)) throw Failure("There is no unit type " + std::to_string(id) + ".");
     std::shared_ptr<Unit> unit = bare_unit_of_type(id);
     unit->id = id;
@@ -50,7 +53,8 @@ std::shared_ptr<Unit> new_unit_of_type(int id) {
     return unit;
 }
 
-bool unit_class_fits_type(const Unit& unit) {
+bool unit_class_fits_type(const Unit& unit)
+{
     if (!is_unit_id(unit.id)) return false;
     return typeid(unit) == typeid(*bare_unit_of_type(unit.id));
 }

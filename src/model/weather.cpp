@@ -2,7 +2,8 @@
 
 namespace qvk {
 
-const ClassDescription& Weather::description() {
+const ClassDescription& Weather::description()
+{
     static const ClassDescription d = describe<Weather>("WEATHER",
         attribute("name", &Weather::name),
         attribute("primary_seasonal_array", &Weather::primary_seasonal_array),

@@ -4,7 +4,8 @@
 
 namespace qvk {
 
-std::optional<std::string> save_folder_of_play_mode(const Options& options, const TextOfKey& text) {
+std::optional<std::string> save_folder_of_play_mode(const Options& options, const TextOfKey& text)
+{
     if (options.ai) return text("#SAVE=");
     const char* mode_key = options.hotseat ? "#SAVED_GAME_TEXT_2="
                          : options.email   ? "#SAVED_GAME_TEXT_3="

@@ -5,14 +5,16 @@
 namespace qvk {
 namespace {
 
-Array<std::string> localized_array(const LocalizationText& texts, int lower, std::initializer_list<const char*> keys) {
+Array<std::string> localized_array(const LocalizationText& texts, int lower, std::initializer_list<const char*> keys)
+{
     Array<std::string> result(lower, lower + static_cast<int>(keys.size()) - 1);
     int i = lower;
     for (const char* key : keys) result.put(texts.localized_text(key), i++);
     return result;
 }
 
-Array<std::string> fixed_array(std::initializer_list<const char*> words) {
+Array<std::string> fixed_array(std::initializer_list<const char*> words)
+{
     Array<std::string> result(0, static_cast<int>(words.size()) - 1);
     int i = 0;
     for (const char* word : words) result.put(word, i++);
@@ -21,7 +23,8 @@ Array<std::string> fixed_array(std::initializer_list<const char*> words) {
 
 }  // namespace
 
-Array<std::string> country_text(const LocalizationText& texts) {
+Array<std::string> country_text(const LocalizationText& texts)
+{
     return localized_array(texts, 0, {
         "#SEA=", "#UK=", "#FRANCE=", "#USA=", "#USSR=", "#GERMANY=", "#ITALY=", "#NEUTRAL=",
         "#ALBANIA=", "#ALGERIA=", "#AUSTRIA=", "#BALTIC_STATES=", "#BENELUX=", "#BULGARIA=", "#CANADA=", "#CUBA=",
@@ -31,17 +34,20 @@ Array<std::string> country_text(const LocalizationText& texts) {
         "#SWEDEN=", "#SWITZERLAND=", "#SYRIA=", "#TUNISIA=", "#TURKEY=", "#VICHY_FRANCE=", "#YUGOSLAVIA="});
 }
 
-Array<std::string> terrain_text(const LocalizationText& texts) {
+Array<std::string> terrain_text(const LocalizationText& texts)
+{
     return localized_array(texts, 0, {"#RIVER=", "#FOREST=", "#MARSH=", "#FIELD=", "#BOCAGE=", "#HILL=",
                                       "#MOUNTAIN=", "#OASIS=", "#DESERT=", "#DEPRESSION=", "#ROAD=", "#RAIL="});
 }
 
-Array<std::string> resource_type_text(const LocalizationText& texts) {
+Array<std::string> resource_type_text(const LocalizationText& texts)
+{
     return localized_array(texts, 0, {"#PORT=", "#OIL=", "#MINE=", "#VILLAGE=", "#CITY=", "#CAPITAL=",
                                       "#FORTIFICATION=", "#FORTRESS="});
 }
 
-Array<std::string> unit_type_text(const LocalizationText& texts) {
+Array<std::string> unit_type_text(const LocalizationText& texts)
+{
     return localized_array(texts, 0, {
         "#HQ=", "#CORPS=", "#ARMY=", "#COMMANDO=", "#ENGINEERS=", "#PARATROOPS=", "#ANTI_TANK=", "#ANTI_AIR=",
         "#ARTILLERY=", "#ROCKETS=", "#TANK_GROUP=", "#AIR_FLEET=", "#TACTICAL_BOMBERS=", "#STRATEGIC_BOMBERS=",
@@ -49,23 +55,28 @@ Array<std::string> unit_type_text(const LocalizationText& texts) {
         "#AMPHIBIOUS_TRANSPORT="});
 }
 
-Array<std::string> surface_type_text(const LocalizationText& texts) {
+Array<std::string> surface_type_text(const LocalizationText& texts)
+{
     return localized_array(texts, 1, {"#LAND=", "#WATER=", "#LAND_+_WATER="});
 }
 
-Array<std::string> alignment_text(const LocalizationText& texts) {
+Array<std::string> alignment_text(const LocalizationText& texts)
+{
     return localized_array(texts, 0, {"#PA_NEUTRAL=", "#PA_AXIS=", "#PA_ALLIED="});
 }
 
-Array<std::string> weather_text(const LocalizationText& texts) {
+Array<std::string> weather_text(const LocalizationText& texts)
+{
     return localized_array(texts, 0, {"#CLEAR=", "#RAIN_FOG=", "#SNOW=", "#SANDSTORMS="});
 }
 
-Array<std::string> climate_text(const LocalizationText& texts) {
+Array<std::string> climate_text(const LocalizationText& texts)
+{
     return localized_array(texts, 0, {"#TEMPERATE=", "#FROZEN=", "#DESERT="});
 }
 
-Array<std::string> research_area_text(const LocalizationText& texts) {
+Array<std::string> research_area_text(const LocalizationText& texts)
+{
     return localized_array(texts, 0, {
         "#INFANTRY_WEAPONS=", "#HEAVY_TANKS=", "#JETS=", "#HEAVY_BOMBERS=", "#GUN_LAYING_RADAR=",
         "#LONG_RANGE_AIRCRAFT=", "#ADVANCED_SUBS=", "#ARTILLERY=", "#ROCKETS=", "#ANTI_TANK_WEAPONS=",
@@ -73,27 +84,32 @@ Array<std::string> research_area_text(const LocalizationText& texts) {
         "#INTELLIGENCE=", "#INFRASTRUCTURE=", "#PRODUCTION_TECHNOLOGY=", "#INDUSTRIAL_TECHNOLOGY="});
 }
 
-Array<std::string> month_text(const LocalizationText& texts) {
+Array<std::string> month_text(const LocalizationText& texts)
+{
     return localized_array(texts, 1, {"#JANUARY=", "#FEBRUARY=", "#MARCH=", "#APRIL=", "#MAY=", "#JUNE=", "#JULY=",
                                       "#AUGUST=", "#SEPTEMBER=", "#OCTOBER=", "#NOVEMBER=", "#DECEMBER="});
 }
 
-Array<std::string> season_text(const LocalizationText& texts) {
+Array<std::string> season_text(const LocalizationText& texts)
+{
     return localized_array(texts, 0, {"#ALL_SEASONS=", "#SPRING=", "#SUMMER=", "#FALL=", "#WINTER="});
 }
 
-const Array<std::string>& alignment_names() {
+const Array<std::string>& alignment_names()
+{
     static const Array<std::string> names = fixed_array({"Neutral", "Axis", "Allied"});
     return names;
 }
 
-const Array<std::string>& direction_names() {
+const Array<std::string>& direction_names()
+{
     static const Array<std::string> names = fixed_array(
         {"North", "North East", "East", "South East", "South", "South West", "West", "North West"});
     return names;
 }
 
-std::string direction_mask_text(int mask) {
+std::string direction_mask_text(int mask)
+{
     std::string text;
     for (int direction = 0; direction < 8; ++direction) {
         if ((mask & (1 << direction)) == 0) continue;
