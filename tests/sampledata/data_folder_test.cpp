@@ -62,14 +62,6 @@ TEST_F(SampleDataFolder, IsWrittenInAFewSecondsAndTheSameEachTime)
     }
 }
 
-TEST_F(SampleDataFolder, HoldsEveryRequiredFile)
-{
-    for (const auto& entry : qvk::ApplicationSupportFileInfo::application_support_files())
-        if (entry.rfind("Snf\\", 0) != 0) {
-            EXPECT_TRUE(qvk::file_system::exists(game_path(entry))) << entry;
-        }
-}
-
 TEST_F(SampleDataFolder, EveryPictureIsAReadableBitmap)
 {
     for (const auto& entry : qvk::ApplicationSupportFileInfo::application_support_files()) {

@@ -176,6 +176,7 @@ int unit_type_at_slot(int slot)
     if (slot >= 23 && slot <= 28) return 12;
     if (slot >= 29 && slot <= 34) return 13;
     if (slot >= 35 && slot <= 42) return slot - 21;
+    if (slot == 43 || slot == 44) return 1;  // spare corps looks
     return -1;
 }
 

@@ -34,8 +34,9 @@ void draw_flag(Picture& p, int x, int y, int w, int h, const CountryInfo& countr
 enum class UnitLook { three_d, military };
 void draw_unit(Picture& cell, int slot, Colour body, UnitLook look);
 
-// What each of the 45 positions of a unit-sheet row shows: the unit type, or -1 for the
-// paratroops' transport plane (position 45) and the spare positions.
+// What each of the 45 positions of a unit-sheet row shows: the unit type (research looks of tanks and
+// aircraft follow their first picture; 43 and 44 are spare corps looks), or -1 for the paratroops'
+// transport plane at position 45.
 int unit_type_at_slot(int slot);
 
 // The colour column colours 1 to 8: the six majors, the Allied and neutral minors, the Axis minors.

@@ -1,6 +1,7 @@
 #include "data_folder.h"
 
 #include "bitmaps.h"
+#include "campaign_files.h"
 #include "countries.h"
 #include "interface.h"
 #include "rule_tables.h"
@@ -10,6 +11,7 @@
 
 #include "platform/file_system.h"
 #include "support/support_files.h"
+#include "support/text_directory_file_support.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -27,7 +29,7 @@ void write_data_folder(const std::string& target, const Sources& sources)
     };
     const auto countries = read_countries(sources.sample_data + "/countries.txt");
     const auto rules = read_rule_tables(sources.sample_data + "/units.txt", sources.sample_data + "/rules.txt");
-    [[maybe_unused]] const auto map = read_sample_map(sources.sample_data + "/map", countries);
+    const auto map = read_sample_map(sources.sample_data + "/map", countries);
 
     const std::string bitmaps = folder("Bitmaps");
     write_bitmaps(bitmaps, countries);
@@ -48,10 +50,17 @@ void write_data_folder(const std::string& target, const Sources& sources)
         fs::copy_file(from, fs::path(target) / name, fs::copy_options::overwrite_existing);
     }
 
-    // Every required file must now be there; the sprite data files follow with the stored-graph writer.
-    for (const std::string& entry : ApplicationSupportFileInfo::application_support_files())
-        if (entry.rfind("Snf\\", 0) != 0 && !fs::exists(fs::path(target) / file_system::native_path(entry)))
-            throw std::runtime_error("Could not find " + entry);
+    const SampleData data{countries, rules, map};
+    write_sprite_data_files(folder("Snf"), data);
+    // The campaigns folder is named by the game's texts.
+    const std::string texts = file_system::game_path(fs::absolute(fs::path(target) / "localization.txt"));
+    const std::string campaigns = file_key_text("#CAMPAIGNS=", texts).value_or("Campaigns");
+    write_campaign((fs::path(target) / campaigns).string(), data);
+
+    ApplicationSupportFileInfo check;
+    std::string base = file_system::game_path(fs::absolute(target));
+    if (base.empty() || base.back() != '\\') base += '\\';
+    if (!check.verify_application_support_files(base)) throw std::runtime_error(check.last_support_file_error_string);
 }
 
 }  // namespace qvk::sample
