@@ -15,7 +15,9 @@
 namespace qvk {
 
 class Campaign;
+class MapPosition;
 class Options;
+class Unit;
 
 class GameEngine {
 public:
@@ -31,6 +33,47 @@ public:
     bool random_boolean(int32_t percentage);
 
     void set_debug_ai(bool b) { debug_ai = b; }
+
+    // ---- HQ attachment (hq_attachment.cpp) ----
+    // An HQ lists the positions of the units it leads; a unit is known by its position and its own country.
+
+    // The HQ of that country whose list holds the position, the first one met column by column; none if none.
+    std::shared_ptr<MapPosition> parent_hq_position(const MapPosition& position, int32_t country_id) const;
+    // An attached unit moved: its HQ's list holds the new position where the old one stood.
+    void update_hq_attached_unit_list_with_new_unit_position(const MapPosition& old_position,
+                                                             const MapPosition& new_position, int32_t country_id);
+    // An attached unit left the map: its position leaves its HQ's list.
+    void clear_hq_attached_unit_list_of_old_unit_position(const MapPosition& position, int32_t country_id);
+    // The HQ's experience moves by the increment, kept between 0 and the campaign's HQ maximum.
+    void update_parent_hq_experience_after_unit_combat(const MapPosition& position, int32_t country_id,
+                                                       float increment);
+    // What an attached unit's readiness takes from its HQ; 0 without an HQ.
+    float parent_hq_experience_value(const MapPosition& position, int32_t country_id) const;
+    float parent_hq_rating_value(const MapPosition& position, int32_t country_id) const;
+
+    // ---- build lists and unit names (unit_names.cpp) ----
+    // Type 0 (HQ) means the country's HQ list, every other type that type's list of names.
+
+    // The country's units of the type on the map, in its production queue and travelling on loops.
+    int32_t number_of_unit_type(int32_t country_id, int32_t unit_type_id) const;
+    // Whether one of those units bears the name.
+    bool has_unit_name(int32_t country_id, int32_t unit_type_id, const std::string& name) const;
+    bool build_list_has_unit_name(int32_t country_id, int32_t unit_type_id, const std::string& name) const;
+    void add_build_list_name(int32_t country_id, int32_t unit_type_id, const std::string& name);
+    // Removes every entry of the name.
+    void remove_build_list_name(int32_t country_id, int32_t unit_type_id, const std::string& name);
+    // Renames every entry of the old name in place.
+    void replace_build_list_name(int32_t country_id, int32_t unit_type_id, const std::string& old_name,
+                                 const std::string& new_name);
+    // The rating of the named HQ: the first non-zero rating among its entries, else 0.
+    int32_t build_list_hq_rating(int32_t country_id, int32_t unit_type_id, const std::string& name) const;
+
+    // ---- the start of a new game (control_updates.cpp) ----
+
+    // Takes the initial units of countries not yet in the war off the unit map.
+    void remove_neutral_units_from_unit_map();
+    // Annexed minors' tiles belong to their occupiers.
+    void set_annexed_countries_to_proper_control();
 
     std::shared_ptr<Campaign> campaign;
     std::shared_ptr<Options> options;

@@ -287,6 +287,18 @@ public:
                                       [](const T& a, const T& b) { return sorts_before(a, b); });
         items_.insert(place, std::move(item));
     }
+    // For rules that keep the order themselves (a build list puts a new name before its equals): puts the
+    // item so that it becomes item number i (1 to count + 1), or replaces item number i in place.
+    void insert_at(T item, int32_t i)
+    {
+        if (i != count() + 1) i_th(i);
+        items_.insert(items_.begin() + (i - 1), std::move(item));
+    }
+    void put_i_th(T item, int32_t i)
+    {
+        i_th(i);
+        items_[static_cast<size_t>(i - 1)] = std::move(item);
+    }
     void remove_i_th(int32_t i)
     {
         i_th(i);

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/small_campaign.h"
+#include "fixtures/small_game.h"
+
+namespace qvk {
+namespace {
+
+using fixtures::position;
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+
+// The small campaign's British HQ stands on (0, 1) and leads the corps on (1, 0).
+class HqAttachment : public ::testing::Test {
+protected:
+    std::shared_ptr<Campaign> campaign = fixtures::small_campaign();
+    std::unique_ptr<Game> game = fixtures::game_of(campaign);
+
+    Hq& hq_on(int x, int y) { return dynamic_cast<Hq&>(*campaign->unit_map.item(x, y)); }
+
+    // Another HQ of the country on (x, y) that lists the given positions.
+    Hq& place_hq(int country_id, int x, int y, std::initializer_list<MapPosition> attached)
+    {
+        auto hq = std::static_pointer_cast<Hq>(
+            fixtures::unit(*campaign->country_array.item(country_id), U::hq, "HQ " + std::to_string(x)));
+        for (const MapPosition& p : attached) hq->attached_unit_list.extend(position(p.x, p.y));
+        campaign->unit_map.put(hq, x, y);
+        return *hq;
+    }
+};
+
+TEST_F(HqAttachment, TheHqListingThePositionIsTheParentOfUnitsOfItsOwnCountry)
+{
+    auto parent = game->parent_hq_position(MapPosition(1, 0), C::uk);
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(*parent, MapPosition(0, 1));
+    EXPECT_FALSE(game->parent_hq_position(MapPosition(1, 0), C::france));
+    EXPECT_FALSE(game->parent_hq_position(MapPosition(2, 2), C::uk));
+}
+
+TEST_F(HqAttachment, AnHqOfAnotherCountryListingThePositionIsNotTheParent)
+{
+    campaign->unit_map.put(nullptr, 0, 1);
+    place_hq(C::france, 2, 0, {MapPosition(1, 0)});
+    EXPECT_FALSE(game->parent_hq_position(MapPosition(1, 0), C::uk));
+    EXPECT_EQ(game->parent_hq_rating_value(MapPosition(1, 0), C::uk), 0.0f);
+}
+
+TEST_F(HqAttachment, OfTwoHqsListingOnePositionTheFirstColumnByColumnWins)
+{
+    // (0, 1) already lists (1, 0); one on (0, 3) and one on (1, 2) list it too.
+    place_hq(C::uk, 1, 2, {MapPosition(1, 0)});
+    place_hq(C::uk, 0, 3, {MapPosition(1, 0)});
+    EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(0, 1));
+    campaign->unit_map.put(nullptr, 0, 1);
+    EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(0, 3));  // same x: smaller y
+    campaign->unit_map.put(nullptr, 0, 3);
+    EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(1, 2));
+}
+
+TEST_F(HqAttachment, AMovedUnitKeepsItsPlaceInTheList)
+{
+    Hq& hq = hq_on(0, 1);
+    hq.attached_unit_list.extend(position(3, 4));
+    hq.attached_unit_list.extend(position(5, 5));
+    MapPosition destination(4, 4);
+    game->update_hq_attached_unit_list_with_new_unit_position(MapPosition(3, 4), destination, C::uk);
+    ASSERT_EQ(hq.attached_unit_list.count(), 3);
+    EXPECT_EQ(*hq.attached_unit_list.i_th(1), MapPosition(1, 0));
+    EXPECT_EQ(*hq.attached_unit_list.i_th(2), MapPosition(4, 4));
+    EXPECT_EQ(*hq.attached_unit_list.i_th(3), MapPosition(5, 5));
+    EXPECT_EQ(*game->parent_hq_position(MapPosition(4, 4), C::uk), MapPosition(0, 1));
+    destination.make(0, 0);  // the list holds its own position
+    EXPECT_EQ(*hq.attached_unit_list.i_th(2), MapPosition(4, 4));
+}
+
+TEST_F(HqAttachment, AUnitLeavingTheMapLeavesTheList)
+{
+    Hq& hq = hq_on(0, 1);
+    hq.attached_unit_list.extend(position(2, 2));
+    game->clear_hq_attached_unit_list_of_old_unit_position(MapPosition(1, 0), C::uk);
+    ASSERT_EQ(hq.attached_unit_list.count(), 1);
+    EXPECT_EQ(*hq.attached_unit_list.i_th(1), MapPosition(2, 2));
+    EXPECT_FALSE(game->parent_hq_position(MapPosition(1, 0), C::uk));
+}
+
+TEST_F(HqAttachment, AUnitWithoutAnHqChangesNothing)
+{
+    Hq& hq = hq_on(0, 1);
+    hq.experience = 1.0f;
+    game->update_hq_attached_unit_list_with_new_unit_position(MapPosition(2, 2), MapPosition(2, 3), C::uk);
+    game->clear_hq_attached_unit_list_of_old_unit_position(MapPosition(2, 2), C::uk);
+    game->update_parent_hq_experience_after_unit_combat(MapPosition(2, 2), C::uk, 1.0f);
+    ASSERT_EQ(hq.attached_unit_list.count(), 1);
+    EXPECT_EQ(*hq.attached_unit_list.i_th(1), MapPosition(1, 0));
+    EXPECT_EQ(hq.experience, 1.0f);
+    EXPECT_EQ(game->parent_hq_experience_value(MapPosition(2, 2), C::uk), 0.0f);
+    EXPECT_EQ(game->parent_hq_rating_value(MapPosition(2, 2), C::uk), 0.0f);
+}
+
+TEST_F(HqAttachment, ExperienceStaysBetweenZeroAndTheCampaignMaximum)
+{
+    campaign->combat_list.put_i_th(5.0f, 12);
+    struct Case { float experience, increment, expected; };
+    const Case cases[] = {
+        {0.5f, -0.5f, 0.0f}, {0.5f, -1.0f, 0.0f},  // down to 0, not below
+        {4.0f, 1.0f, 5.0f},  {4.0f, 2.0f, 5.0f},   // up to the maximum, not above
+        {1.0f, 0.25f, 1.25f},
+    };
+    Hq& hq = hq_on(0, 1);
+    for (const Case& c : cases) {
+        hq.experience = c.experience;
+        game->update_parent_hq_experience_after_unit_combat(MapPosition(1, 0), C::uk, c.increment);
+        EXPECT_EQ(hq.experience, c.expected) << c.experience << " + " << c.increment;
+    }
+}
+
+TEST_F(HqAttachment, ReadinessTakesTheHqsExperienceAndRatingScaledByItsStrength)
+{
+    Hq& hq = hq_on(0, 1);
+    hq.strength = 10;
+    hq.experience = 2.5f;
+    hq.hq_rating = 7;
+    EXPECT_EQ(game->parent_hq_experience_value(MapPosition(1, 0), C::uk), 2.5f);
+    EXPECT_EQ(game->parent_hq_rating_value(MapPosition(1, 0), C::uk), 7.0f);
+    hq.strength = 6;
+    EXPECT_EQ(game->parent_hq_experience_value(MapPosition(1, 0), C::uk), 1.5f);
+    EXPECT_FLOAT_EQ(game->parent_hq_rating_value(MapPosition(1, 0), C::uk), 4.2f);
+}
+
+} // namespace
+} // namespace qvk
