@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <new>
@@ -19,6 +20,7 @@ constexpr size_t block_size = 262144;                           // uncompressed 
 constexpr size_t block_header_size = 6;
 constexpr size_t max_payload = block_size * 9 / 8 + 7 - block_header_size;   // 294913
 constexpr size_t max_header_line = 1023;
+constexpr size_t expand_slack = 64;   // room after a block that the expansion may scribble on
 // The most the reader takes in: far beyond any campaign or saved game, and a bound on what a hostile
 // stream can make it allocate.
 constexpr uint64_t max_stream_bytes = uint64_t(256) << 20;
@@ -88,7 +90,7 @@ Buffers& buffers()
     static Buffers b;
     if (b.plain.empty()) {
         try {
-            b.plain.resize(block_size);
+            b.plain.resize(block_size + expand_slack);
         } catch (const std::bad_alloc&) {
             fail(text_general_buffer);
         }
@@ -134,30 +136,39 @@ size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, uint8_t& padding)
     return length;
 }
 
-// Expands a compressed payload into `out` (room for block_size bytes); returns the expanded length.
+// Expands a compressed payload into `out` (room for block_size + expand_slack bytes); returns the expanded length. The bits
+// are taken through a 64-bit window, a run of zero bits (zero bytes) at a time.
 size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* out)
 {
     if (padding > 7 || (length == 0 && padding != 0)) fail(text_block_corrupt);
-    const uint64_t total_bits = uint64_t(length) * 8 - padding;
     if (length > 0 && (payload[length - 1] & ((1u << padding) - 1)) != 0) fail(text_block_corrupt);
+    uint64_t remaining = uint64_t(length) * 8 - padding;   // bits still to decode
+    uint64_t window = 0;                                     // next bits, most significant first
+    int held = 0;                                            // valid bits in the window
+    size_t next = 0;
     size_t produced = 0;
-    uint64_t bit = 0;
-    auto read_bit = [&](uint64_t at) { return (payload[at >> 3] >> (7 - (at & 7))) & 1u; };
-    while (bit < total_bits) {
-        if (produced >= block_size) fail(text_block_too_long);
-        if (read_bit(bit) == 0) {
-            out[produced++] = 0;
-            bit += 1;
+    while (remaining > 0) {
+        while (held <= 56 && next < length) {
+            window |= uint64_t(payload[next++]) << (56 - held);
+            held += 8;
+        }
+        const int usable = int(std::min<uint64_t>(remaining, uint64_t(held)));
+        const int zeros = std::min(window == 0 ? 64 : std::countl_zero(window), usable);
+        if (zeros > 0) {
+            if (produced + size_t(zeros) > block_size) fail(text_block_too_long);
+            std::memset(out + produced, 0, 64);   // a whole window at once: `out` has the slack
+            produced += size_t(zeros);
+            window = zeros == 64 ? 0 : window << zeros;
+            held -= zeros;
+            remaining -= uint64_t(zeros);
             continue;
         }
-        if (bit + 9 > total_bits) fail(text_block_corrupt);
-        const uint64_t at = bit + 1;
-        const size_t byte = at >> 3;
-        const unsigned shift = at & 7;
-        uint32_t two = uint32_t(payload[byte]) << 8;
-        if (byte + 1 < length) two |= payload[byte + 1];
-        out[produced++] = static_cast<uint8_t>(two >> (8 - shift));
-        bit += 9;
+        if (remaining < 9) fail(text_block_corrupt);
+        if (produced >= block_size) fail(text_block_too_long);
+        out[produced++] = static_cast<uint8_t>(window >> 55);
+        window <<= 9;
+        held -= 9;
+        remaining -= 9;
     }
     return produced;
 }
@@ -194,7 +205,7 @@ std::vector<uint8_t> encode_block(std::span<const uint8_t> chunk)
 
 std::vector<uint8_t> expand_payload(std::span<const uint8_t> payload, uint8_t padding)
 {
-    std::vector<uint8_t> out(block_size);
+    std::vector<uint8_t> out(block_size + expand_slack);
     out.resize(expand(payload.data(), payload.size(), padding, out.data()));
     return out;
 }
@@ -440,6 +451,9 @@ std::optional<uint32_t> StoredForm::index_of(int32_t identity) const
     // Forms made by the writer number their records 1, 2, 3 ...
     if (identity > 0 && size_t(identity) <= records.size() && records[size_t(identity) - 1].identity == identity)
         return uint32_t(identity - 1);
+    // ... and so do most files, in another order: small identities are looked up in a table.
+    if (identity > 0 && size_t(identity) < dense_.size() && dense_[size_t(identity)] != 0)
+        return dense_[size_t(identity)] - 1;
     auto found = by_identity_.find(identity);
     if (found == by_identity_.end()) return std::nullopt;
     return found->second;
@@ -448,7 +462,15 @@ std::optional<uint32_t> StoredForm::index_of(int32_t identity) const
 void StoredForm::index_last()
 {
     const uint32_t index = uint32_t(records.size() - 1);
-    by_identity_.emplace(records.back().identity, index);
+    const int32_t identity = records.back().identity;
+    // The table grows only as far as the records read so far justify, whatever identities a file claims.
+    const size_t limit = 4 * records.size() + 1024;
+    if (identity > 0 && size_t(identity) < limit) {
+        if (size_t(identity) >= dense_.size()) dense_.resize(std::max(size_t(identity) + 1, dense_.size() * 2), 0);
+        dense_[size_t(identity)] = index + 1;
+    } else {
+        by_identity_.emplace(identity, index);
+    }
 }
 
 TypeExpression StoredForm::full_type(uint32_t index) const
@@ -480,6 +502,9 @@ public:
         form.root = 0;
     }
 
+    // Every object reached, in the order reached (values held in place included).
+    const std::vector<const Stored*>& reached() const { return reached_; }
+
     int32_t shared(const Stored* object) override
     {
         if (!object) return 0;
@@ -487,6 +512,7 @@ public:
         if (!inserted) return it->second;
         it->second = new_record(object->stored_type(), 1);
         pending_.push_back({object, it->second});
+        reached_.push_back(object);
         return it->second;
     }
 
@@ -494,6 +520,7 @@ public:
     {
         const int32_t identity = new_record(object.stored_type(), 1);
         pending_.push_back({&object, identity});
+        reached_.push_back(&object);
         return identity;
     }
 
@@ -621,6 +648,7 @@ private:
 
     std::unordered_map<const Stored*, int32_t> identities_;
     std::vector<Pending> pending_;
+    std::vector<const Stored*> reached_;
     std::vector<const ClassDescription*> scratch_;
     TypeExpression last_type_;
     uint32_t last_offset_ = 0;
@@ -691,6 +719,16 @@ void check_class_name(const ClassDescription& type)
 }
 
 } // namespace
+
+void release_graph(Stored& root)
+{
+    FormWriter writer;
+    writer.add_root(root);
+    // Latest reached first: an object reached earlier is still held through the objects reached before it,
+    // whose references are not cut yet, so nothing is freed while it is still to be visited.
+    const auto& reached = writer.reached();
+    for (auto it = reached.rbegin(); it != reached.rend(); ++it) const_cast<Stored*>(*it)->clear_references();
+}
 
 StoredForm stored_form_of(const Stored& root)
 {

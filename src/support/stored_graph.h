@@ -93,6 +93,7 @@ public:
     void index_last();
 
 private:
+    std::vector<uint32_t> dense_;   // small identities: index + 1, 0 for none
     std::unordered_map<int32_t, uint32_t> by_identity_;
 };
 
@@ -142,6 +143,10 @@ size_t encode_block(const uint8_t* chunk, size_t n, uint8_t* out);
 std::vector<uint8_t> encode_block(std::span<const uint8_t> chunk);
 // The bytes of a compressed payload; a damaged payload or one that expands beyond 262144 bytes is rejected.
 std::vector<uint8_t> expand_payload(std::span<const uint8_t> payload, uint8_t padding);
+
+// Cuts every reference between the objects reachable from `root` (the root's own included), so that a graph
+// that holds cycles of shared objects is freed once its last outside holder lets go.
+void release_graph(Stored& root);
 
 // True when two graphs have the same shape and the same values (their stored streams are equal).
 bool same_graph(const Stored& a, const Stored& b);

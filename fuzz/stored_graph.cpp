@@ -1,0 +1,14 @@
+// Feeds arbitrary bytes to the stored graph reader: every input must end in a graph or a Failure, never in a
+// crash, a hang or a leak. Inputs that once broke the reader belong in tests/support/stored_graph_corpus,
+// which an ordinary test replays.
+#include <cstddef>
+#include <cstdint>
+
+#include "support/stored_graph.h"
+#include "support/stored_graph_replay.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (qvk::replay_stored_graph(data, size) == qvk::Replay::changed_on_a_second_round) __builtin_trap();
+    return 0;
+}
