@@ -3,6 +3,7 @@
 #include "campaign_builder.h"
 
 #include "fixtures/graph_compare.h"
+#include "fixtures/sample_campaign.h"
 #include "model/campaign_check.h"
 #include "model/fortification.h"
 #include "model/hq.h"
@@ -36,7 +37,7 @@ std::shared_ptr<Templates> templates(const char* file)
 
 std::shared_ptr<qvk::Campaign> campaign()
 {
-    static auto c = std::dynamic_pointer_cast<qvk::Campaign>(qvk::retrieve_stored_object(game_path("Campaigns\\Europe 1939.cgn")));
+    static auto c = qvk::fixtures::sample_campaign();
     return c;
 }
 
@@ -135,6 +136,19 @@ TEST(SampleStoredFiles, TheCampaignReadsBackWhole)
     ASSERT_TRUE(c) << "the campaign file holds no CAMPAIGN";
     EXPECT_TRUE(qvk::checked_campaign(c)) << "the model's check rejects the campaign";
     expect_round_trip("Campaigns\\Europe 1939.cgn");
+}
+
+TEST(SampleStoredFiles, TheCampaignFileHoldsTheCampaignAsBuilt)
+{
+    // Read back, the file gives the very graph the tool built: the same classes, shape and values.
+    const std::string source = QVK_SAMPLE_DATA_SOURCE;
+    const auto countries = qvk::sample::read_countries(source + "/countries.txt");
+    const auto rules = qvk::sample::read_rule_tables(source + "/units.txt", source + "/rules.txt");
+    const auto map = qvk::sample::read_sample_map(source + "/map", countries);
+    auto built = qvk::sample::build_campaign({countries, rules, map});
+    auto read = campaign();
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(qvk::fixtures::same_graph_by_attributes(*built, *read));
 }
 
 TEST(SampleStoredFiles, TheCampaignIsEurope1939)

@@ -4,7 +4,6 @@
 
 #include "art.h"
 
-#include <cctype>
 #include <filesystem>
 #include <functional>
 
@@ -20,15 +19,8 @@ const Theme plain_theme = {rgb(120, 116, 104), rgb(52, 50, 46), rgb(200, 170, 90
 const Theme allied_theme = {rgb(92, 108, 128), rgb(34, 42, 58), rgb(200, 180, 110), rgb(236, 236, 240)};
 const Theme axis_theme = {rgb(112, 110, 100), rgb(46, 44, 40), rgb(190, 60, 50), rgb(236, 230, 220)};
 
-// "okay_message_dialog_1.bmp" -> "OKAY MESSAGE DIALOG 1"
-std::string title_of(const std::string& name)
-{
-    std::string t = name.substr(0, name.rfind('.'));
-    for (auto& ch : t) ch = ch == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return t;
-}
-
-Picture dialog(int w, int h, const std::string& title, const Theme& theme)
+// A dialog's background: framed canvas with a sunken panel. The dialogs write their own titles and texts.
+Picture dialog(int w, int h, const Theme& theme)
 {
     Picture p(w, h);
     p.vertical_gradient(0, 0, w, h, theme.face, darker(theme.face, 0.35f));
@@ -36,11 +28,7 @@ Picture dialog(int w, int h, const std::string& title, const Theme& theme)
         for (int x = (y / 4) % 2 * 2; x < w; x += 4) p.set(x, y, darker(theme.face, 0.12f));
     p.frame_rect(0, 0, w, h, theme.deep, 3);
     p.frame_rect(4, 4, w - 8, h - 8, theme.accent, 1);
-    if (h >= 60 && w >= 120) {
-        p.fill_rect(8, 8, w - 16, 22, theme.deep);
-        p.centred_text(w / 2, 12, title, theme.ink, 2);
-        p.bevel_rect(12, 36, w - 24, h - 48, darker(theme.face, 0.15f), false);
-    }
+    if (h >= 60 && w >= 120) p.bevel_rect(10, 10, w - 20, h - 20, darker(theme.face, 0.15f), false);
     return p;
 }
 
@@ -167,7 +155,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"upgrade_dialog.bmp", 640, 480}, {"war_map_dialog.bmp", 1010, 620}, {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
-    for (const auto& d : dialogs) save(dialog(d.w, d.h, title_of(d.name), theme), d.name);
+    for (const auto& d : dialogs) save(dialog(d.w, d.h, theme), d.name);
     // The summary's middle, bottom and spacer strips repeat under its top.
     save(panel(600, 24, theme), "splash_summary_dialog_middle.bmp");
     save(panel(600, 70, theme), "splash_summary_dialog_bottom.bmp");
@@ -217,7 +205,7 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         {"settings_dialog.bmp", 640, 480}, {"small_popup_message.bmp", 300, 60}, {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
-    for (const auto& d : dialogs) save(dialog(d.w, d.h, title_of(d.name), plain_theme), d.name);
+    for (const auto& d : dialogs) save(dialog(d.w, d.h, plain_theme), d.name);
 
     // The full-screen pictures of the main menu, the credits and the two loading screens.
     auto screen = [&](const std::string& title, Colour sky, Colour land) {
@@ -232,7 +220,7 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         p.centred_text(512, 560, title, rgb(245, 240, 220), 6);
         return p;
     };
-    save(screen("STRATEGIC COMMAND", rgb(70, 90, 130), rgb(80, 96, 60)), "main_screen.bmp");
+    save(screen("QVK 1939-1945", rgb(70, 90, 130), rgb(80, 96, 60)), "main_screen.bmp");
     save(screen("CREDITS", rgb(40, 40, 60), rgb(60, 60, 50)), "credits.bmp");
     save(screen("1939", rgb(120, 90, 70), rgb(90, 80, 60)), "splash_1.bmp");
     save(screen("LOADING", rgb(60, 70, 90), rgb(70, 80, 60)), "splash_2.bmp");
