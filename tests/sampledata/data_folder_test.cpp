@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -271,6 +272,13 @@ TEST_F(SampleDataFolder, EverySoundIsADistinctPcmWave)
         EXPECT_EQ(w.bits, 16) << entry;
         EXPECT_EQ(w.rate, 22050) << entry;
         EXPECT_GT(w.data.size(), 1000u) << entry;
+        // Loud enough, and heard at once: a strong sample within the first 50 ms.
+        int16_t early_peak = 0;
+        for (size_t i = 0; i + 1 < w.data.size() && i < 2 * 1102; i += 2) {
+            int16_t s = int16_t(uint8_t(w.data[i]) | uint8_t(w.data[i + 1]) << 8);
+            early_peak = std::max<int16_t>(early_peak, int16_t(s < 0 ? -s : s));
+        }
+        EXPECT_GT(early_peak, 1000) << entry << " starts silent";
         EXPECT_TRUE(fingerprints.insert(std::hash<std::string>{}(w.data)).second) << entry << " sounds like another effect";
     }
     EXPECT_EQ(sounds, 104);
