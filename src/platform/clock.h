@@ -12,13 +12,13 @@ namespace qvk::clock {
 // A moment of the local calendar, as the game shows and stores it.
 struct LocalTime {
     int year = 2000;
-    int month = 1;        // 1-12
-    int day = 1;          // 1-31
-    int hour = 0;         // 0-23
+    int month = 1; // 1-12
+    int day = 1;   // 1-31
+    int hour = 0;  // 0-23
     int minute = 0;
     int second = 0;
-    int millisecond = 0;  // 0-999
-    int day_of_week = 6;  // 0 = Sunday; computed by the clock, ignored when setting a test clock
+    int millisecond = 0; // 0-999
+    int day_of_week = 6; // 0 = Sunday; computed by the clock, ignored when setting a test clock
 };
 
 // Milliseconds since an arbitrary start; 32 bits, so it wraps after about 49.7 days like the system's count.
@@ -50,10 +50,13 @@ bool is_test_clock();
 // Sets a test clock for the lifetime of a scope (a test), and restores the real clock afterwards.
 class ScopedTestClock {
 public:
-    explicit ScopedTestClock(uint32_t ticks = 1000, const LocalTime& time = LocalTime{}) { set_test_clock(ticks, time); }
+    explicit ScopedTestClock(uint32_t ticks = 1000, const LocalTime& time = LocalTime{})
+    {
+        set_test_clock(ticks, time);
+    }
     ~ScopedTestClock() { use_real_clock(); }
     ScopedTestClock(const ScopedTestClock&) = delete;
     ScopedTestClock& operator=(const ScopedTestClock&) = delete;
 };
 
-}  // namespace qvk::clock
+} // namespace qvk::clock

@@ -28,9 +28,9 @@ struct VirtualKey {
     static constexpr int down = 40;
     static constexpr int insert = 45;
     static constexpr int del = 46;
-    static constexpr int digit_0 = 48;   // '0' .. '9' are 48 .. 57
-    static constexpr int letter_a = 65;  // 'A' .. 'Z' are 65 .. 90, whatever the shift state
-    static constexpr int f1 = 112;       // F1 .. F12 are 112 .. 123
+    static constexpr int digit_0 = 48;  // '0' .. '9' are 48 .. 57
+    static constexpr int letter_a = 65; // 'A' .. 'Z' are 65 .. 90, whatever the shift state
+    static constexpr int f1 = 112;      // F1 .. F12 are 112 .. 123
     static constexpr int f2 = 113;
     static constexpr int f3 = 114;
     static constexpr int f4 = 115;
@@ -54,8 +54,8 @@ struct MouseKeys {
 // Character codes of the character handler: Ctrl+A .. Ctrl+Z arrive as 1 .. 26.
 struct CharacterCode {
     static constexpr int backspace = 8;
-    static constexpr int tab = 9;      // also Ctrl+I
-    static constexpr int enter = 13;   // also Ctrl+M
+    static constexpr int tab = 9;    // also Ctrl+I
+    static constexpr int enter = 13; // also Ctrl+M
     static constexpr int escape = 27;
     static constexpr int control_letter(char upper_case_letter) { return upper_case_letter - 'A' + 1; }
 };
@@ -71,4 +71,4 @@ struct DialogResult {
     static constexpr int no = 7;
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -12,17 +12,23 @@
 namespace qvk {
 namespace {
 
-MessageBoxResponder& responder() {
+MessageBoxResponder& responder()
+{
     static MessageBoxResponder r;
     return r;
 }
 
-}  // namespace
+} // namespace
 
-void set_message_box_responder(MessageBoxResponder r) { responder() = std::move(r); }
+void set_message_box_responder(MessageBoxResponder r)
+{
+    responder() = std::move(r);
+}
 
-int message_box(const std::string& text, const std::string& title, int style) {
-    if (responder()) return responder()(MessageBoxRequest{text, title, style});
+int message_box(const std::string& text, const std::string& title, int style)
+{
+    if (responder())
+        return responder()(MessageBoxRequest{text, title, style});
 
     std::vector<SDL_MessageBoxButtonData> buttons;
     if ((style & 0x0F) == MessageBoxStyle::yes_no) {
@@ -36,8 +42,10 @@ int message_box(const std::string& text, const std::string& title, int style) {
                            DialogResult::ok, "OK"});
     }
     uint32_t flags = SDL_MESSAGEBOX_INFORMATION;
-    if ((style & 0xF0) == MessageBoxStyle::icon_hand) flags = SDL_MESSAGEBOX_ERROR;
-    if ((style & 0xF0) == MessageBoxStyle::icon_exclamation) flags = SDL_MESSAGEBOX_WARNING;
+    if ((style & 0xF0) == MessageBoxStyle::icon_hand)
+        flags = SDL_MESSAGEBOX_ERROR;
+    if ((style & 0xF0) == MessageBoxStyle::icon_exclamation)
+        flags = SDL_MESSAGEBOX_WARNING;
 
     TopLevelWindow* top = WindowSystem::get().top_window();
     SDL_MessageBoxData data{};
@@ -52,10 +60,10 @@ int message_box(const std::string& text, const std::string& title, int style) {
     bool headless = driver && std::string(driver) == "dummy";
     int pressed = -1;
     if (!headless && SDL_ShowMessageBox(&data, &pressed) == 0)
-        return pressed >= 0 ? pressed : buttons.back().buttonid;  // closed without a button: the escape answer
+        return pressed >= 0 ? pressed : buttons.back().buttonid; // closed without a button: the escape answer
     // No display: the text goes to the standard error and the first button answers.
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     return buttons.front().buttonid;
 }
 
-}  // namespace qvk
+} // namespace qvk

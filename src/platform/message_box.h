@@ -32,4 +32,4 @@ using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
 // Replaces the system box (an empty responder brings it back).
 void set_message_box_responder(MessageBoxResponder responder);
 
-}  // namespace qvk
+} // namespace qvk

@@ -29,7 +29,7 @@ void run_nested_loop(const std::function<bool()>& done);
 void post_quit_message(int exit_code = 0);
 bool quit_requested();
 int quit_exit_code();
-void clear_quit_request();  // for tests that run several loops in one process
+void clear_quit_request(); // for tests that run several loops in one process
 
 // Queues a menu command for a window, taken in order with the input.
 void post_menu_command(Window& window, int command_id);
@@ -42,7 +42,7 @@ void present_screen(bool force = true);
 // High bit (negative) while the key is down, low bit toggled at each press.
 int16_t key_state(int virtual_key);
 bool is_key_down(int virtual_key);
-Point cursor_position();  // in screen coordinates
+Point cursor_position(); // in screen coordinates
 void set_cursor_position(Point screen_point);
 
 // --- System cursors (the values of their standard ids) ---
@@ -61,8 +61,8 @@ void mouse_move(int x, int y);
 void left_button_down(int x, int y);
 void left_button_up(int x, int y);
 void left_button_double_click(int x, int y);
-void right_button_down(int x, int y);  // the press and its release (no handler takes the release)
-void left_click(int x, int y);  // down and up
+void right_button_down(int x, int y); // the press and its release (no handler takes the release)
+void left_click(int x, int y);        // down and up
 void key_down(int virtual_key);
 void key_up(int virtual_key);
 void character(int character_code);
@@ -70,9 +70,9 @@ void character(int character_code);
 void key_press(int virtual_key, int character_code = 0);
 void focus_lost();
 void focus_gained();
-}  // namespace test_input
+} // namespace test_input
 
 // Drops every queued message, timer, key state and quit request: a fresh start for each test.
 void reset_message_state_for_tests();
 
-}  // namespace qvk
+} // namespace qvk

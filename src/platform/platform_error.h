@@ -11,11 +11,13 @@ namespace qvk {
 class PlatformError : public std::runtime_error {
 public:
     explicit PlatformError(const std::string& text, int32_t result_code = 0)
-        : std::runtime_error(text), result_code_(result_code) {}
+        : std::runtime_error(text), result_code_(result_code)
+    {
+    }
     int32_t result_code() const { return result_code_; }
 
 private:
     int32_t result_code_;
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -28,7 +28,7 @@ public:
     struct Item {
         std::string text;
         int command_id = 0;
-        int state = 0;  // grayed, disabled, checked
+        int state = 0; // grayed, disabled, checked
         PopupMenu* sub_menu = nullptr;
         bool separator = false;
         bool selectable() const { return !separator && !(state & (MenuFlags::grayed | MenuFlags::disabled)); }
@@ -46,8 +46,8 @@ public:
     // By command id (searching sub-menus too, first match) or, with MenuFlags::by_position, by position.
     // Each answers the item's former state, or -1 when there is no such item.
     int menu_state(int id_or_position, int flags = MenuFlags::by_command) const;
-    int enable_item(int id_or_position, int flags);  // enabled, grayed or disabled
-    int check_item(int id_or_position, int flags);   // checked or unchecked
+    int enable_item(int id_or_position, int flags); // enabled, grayed or disabled
+    int check_item(int id_or_position, int flags);  // checked or unchecked
 
 private:
     Item* find(int id_or_position, int flags);
@@ -63,4 +63,4 @@ int track_popup_menu(PopupMenu& menu, Window& owner, Point screen_point);
 // The menu that is being tracked, for tests: nullptr when none.
 const PopupMenu* tracked_popup_menu();
 
-}  // namespace qvk
+} // namespace qvk

@@ -67,4 +67,4 @@ private:
     int port_ = 0;
 };
 
-}  // namespace qvk
+} // namespace qvk

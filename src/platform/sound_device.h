@@ -39,13 +39,13 @@ struct SoundStatus {
     static constexpr uint32_t lost = 2;
 };
 struct SoundVolume {
-    static constexpr int32_t full = 0;         // hundredths of a decibel
+    static constexpr int32_t full = 0; // hundredths of a decibel
     static constexpr int32_t silence = -10000;
 };
 
 struct SoundBufferDescription {
     uint32_t flags = SoundBufferFlags::static_buffer;
-    uint32_t buffer_bytes = 0;  // 0: the size of the wave data; else the data cut or filled with silence
+    uint32_t buffer_bytes = 0; // 0: the size of the wave data; else the data cut or filled with silence
 };
 
 class SoundMixer;
@@ -62,14 +62,14 @@ public:
     // Stops and keeps the position, so the next play goes on from there. A buffer that played to its end
     // stands at its start again.
     int32_t stop();
-    uint32_t status() const;  // stopped, playing, or lost
-    int32_t set_volume(int32_t hundredths_of_decibel);  // needs control_volume; -10000 to 0
-    int32_t volume() const;  // exactly what was set
+    uint32_t status() const;                           // stopped, playing, or lost
+    int32_t set_volume(int32_t hundredths_of_decibel); // needs control_volume; -10000 to 0
+    int32_t volume() const;                            // exactly what was set
     // Lets the buffer go, also while it plays; a second release does nothing.
     void release();
     bool released() const;
 
-    void simulate_loss();  // test hook: the buffer memory counts as lost from now on
+    void simulate_loss(); // test hook: the buffer memory counts as lost from now on
 
 private:
     std::shared_ptr<SoundMixer> mixer_;
@@ -103,4 +103,4 @@ private:
     std::shared_ptr<SoundMixer> mixer_;
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -8,35 +8,50 @@
 
 namespace qvk {
 
-ToolTip::ToolTip(Window& owner) : owner_(owner) { WindowSystem::get().add_hook(this); }
-
-ToolTip::~ToolTip() { WindowSystem::get().remove_hook(this); }
-
-void ToolTip::activate(bool active) {
-    active_ = active;
-    if (!active) hide();
+ToolTip::ToolTip(Window& owner) : owner_(owner)
+{
+    WindowSystem::get().add_hook(this);
 }
 
-void ToolTip::add_tool(const Rect& rect, const std::string& text) { tools_.push_back(Tool{rect, text}); }
+ToolTip::~ToolTip()
+{
+    WindowSystem::get().remove_hook(this);
+}
 
-void ToolTip::remove_all_tools() {
+void ToolTip::activate(bool active)
+{
+    active_ = active;
+    if (!active)
+        hide();
+}
+
+void ToolTip::add_tool(const Rect& rect, const std::string& text)
+{
+    tools_.push_back(Tool{rect, text});
+}
+
+void ToolTip::remove_all_tools()
+{
     tools_.clear();
     hide();
     current_ = -1;
 }
 
-std::string ToolTip::shown_text() const {
+std::string ToolTip::shown_text() const
+{
     return shown_ && current_ >= 0 ? tools_[static_cast<size_t>(current_)].text : std::string();
 }
 
-void ToolTip::hide() {
+void ToolTip::hide()
+{
     if (shown_) {
         shown_ = false;
         present_screen();
     }
 }
 
-void ToolTip::observe_input(const Message& m, Window* target) {
+void ToolTip::observe_input(const Message& m, Window* target)
+{
     if (!active_ || target != &owner_ || !owner_.exists()) {
         hide();
         current_ = -1;
@@ -46,7 +61,8 @@ void ToolTip::observe_input(const Message& m, Window* target) {
     Point p{m.x - origin.x, m.y - origin.y};
     int tool = -1;
     for (int i = 0; i < tool_count(); ++i)
-        if (tools_[static_cast<size_t>(i)].rect.contains(p.x, p.y)) tool = i;
+        if (tools_[static_cast<size_t>(i)].rect.contains(p.x, p.y))
+            tool = i;
     if (m.kind != MessageKind::mouse_move) {
         hide();
         suppressed_ = tool >= 0;
@@ -62,15 +78,18 @@ void ToolTip::observe_input(const Message& m, Window* target) {
     pointer_ = Point{m.x, m.y};
 }
 
-std::optional<uint32_t> ToolTip::wake_tick() const {
-    if (!active_ || current_ < 0 || suppressed_) return std::nullopt;
+std::optional<uint32_t> ToolTip::wake_tick() const
+{
+    if (!active_ || current_ < 0 || suppressed_)
+        return std::nullopt;
     return since_ + (shown_ ? show_time : initial_delay);
 }
 
-void ToolTip::wake(uint32_t now) {
+void ToolTip::wake(uint32_t now)
+{
     if (shown_) {
         shown_ = false;
-        suppressed_ = true;  // shown once per visit of the tool
+        suppressed_ = true; // shown once per visit of the tool
     } else {
         shown_ = true;
         since_ = now;
@@ -78,8 +97,10 @@ void ToolTip::wake(uint32_t now) {
     present_screen();
 }
 
-void ToolTip::draw_overlay(DeviceContext& dc) {
-    if (!shown_) return;
+void ToolTip::draw_overlay(DeviceContext& dc)
+{
+    if (!shown_)
+        return;
     std::string text = shown_text();
     Size extent = layer_font()->text_extent(text);
     int width = extent.width + 8;
@@ -96,4 +117,4 @@ void ToolTip::draw_overlay(DeviceContext& dc) {
     text_out(dc, x + 4, y + 3, text);
 }
 
-}  // namespace qvk
+} // namespace qvk

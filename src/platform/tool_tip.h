@@ -13,8 +13,8 @@ namespace qvk {
 
 class ToolTip : private LoopHook {
 public:
-    static constexpr uint32_t initial_delay = 500;  // ms the pointer rests before the tip shows
-    static constexpr uint32_t show_time = 5000;     // ms the tip stays
+    static constexpr uint32_t initial_delay = 500; // ms the pointer rests before the tip shows
+    static constexpr uint32_t show_time = 5000;    // ms the tip stays
 
     explicit ToolTip(Window& owner);
     ~ToolTip() override;
@@ -23,7 +23,7 @@ public:
 
     void activate(bool active);
     bool active() const { return active_; }
-    void add_tool(const Rect& rect, const std::string& text);  // rect in the owner's client coordinates
+    void add_tool(const Rect& rect, const std::string& text); // rect in the owner's client coordinates
     void remove_all_tools();
     int tool_count() const { return static_cast<int>(tools_.size()); }
 
@@ -48,8 +48,8 @@ private:
     int current_ = -1;        // the tool under the pointer
     bool suppressed_ = false; // a press on the tool hides its tip until the pointer leaves it
     bool shown_ = false;
-    uint32_t since_ = 0;      // when the pointer came to rest on the tool, or when the tip was shown
-    Point pointer_;           // main-window client coordinates
+    uint32_t since_ = 0; // when the pointer came to rest on the tool, or when the tip was shown
+    Point pointer_;      // main-window client coordinates
 };
 
-}  // namespace qvk
+} // namespace qvk

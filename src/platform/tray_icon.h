@@ -22,4 +22,4 @@ private:
     bool shown_ = false;
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -9,7 +9,7 @@
 namespace qvk {
 
 struct WaveFormat {
-    uint16_t format_tag = 0;  // 1 = PCM
+    uint16_t format_tag = 0; // 1 = PCM
     uint16_t channels = 0;
     uint32_t samples_per_second = 0;
     uint32_t average_bytes_per_second = 0;
@@ -20,7 +20,7 @@ struct WaveFormat {
 
 struct WaveFile {
     WaveFormat format;
-    std::vector<uint8_t> data;  // the samples of the data chunk
+    std::vector<uint8_t> data; // the samples of the data chunk
 };
 
 // Reads a wave file named by a game path. Empty when the file cannot be read or is no wave file.
@@ -33,4 +33,4 @@ WaveFormat read_wave_format(std::string_view game_path);
 // A PCM wave file's bytes: for tests and for the sample data.
 std::vector<uint8_t> make_wave_file(const WaveFormat& format, const std::vector<uint8_t>& data);
 
-}  // namespace qvk
+} // namespace qvk

@@ -49,8 +49,8 @@ public:
     bool has_timer(int timer_id) const;
 
     // --- Painting ---
-    void invalidate();            // the whole client area needs a paint
-    void update_window();         // paints at once when invalidated and visible
+    void invalidate();    // the whole client area needs a paint
+    void update_window(); // paints at once when invalidated and visible
     bool is_invalidated() const { return invalidated_; }
 
     // --- State and geometry ---
@@ -58,7 +58,7 @@ public:
     bool is_visible() const { return exists_ && visible_; }
     bool has_focus() const;
     void set_focus();
-    Rect window_rect() const { return rect_; }   // in the owner's client coordinates (the screen's for the top)
+    Rect window_rect() const { return rect_; } // in the owner's client coordinates (the screen's for the top)
     Rect client_rect() const { return Rect{0, 0, rect_.width(), rect_.height()}; }
     int client_width() const { return rect_.width(); }
     int client_height() const { return rect_.height(); }
@@ -80,7 +80,7 @@ protected:
     void set_visible(bool visible) { visible_ = visible; }
     void set_owner(Window* owner) { owner_ = owner; }
     void set_rect(const Rect& rect) { rect_ = rect; }
-    Point screen_origin() const;  // the client area's top-left corner in screen coordinates
+    Point screen_origin() const; // the client area's top-left corner in screen coordinates
 
 private:
     friend class WindowSystem;
@@ -103,7 +103,7 @@ public:
     // Makes the window (hidden) at the given place and size. Fails with PlatformError when there is no video.
     void create(const std::string& title, int x = default_position, int y = default_position, int width = 640,
                 int height = 480);
-    void show();         // on_show, visible, focus (on_set_focus) and the whole client area invalidated
+    void show(); // on_show, visible, focus (on_set_focus) and the whole client area invalidated
     void minimize();
     void set_title(const std::string& title);
     void set_full_screen(bool full_screen);
@@ -126,7 +126,7 @@ private:
     SDL_Window* sdl_window_ = nullptr;
     BitmapPtr screen_;
     BitmapPtr composed_;     // the screen with the overlays, as last presented
-    Bitmap presented_{0, 0};  // the screen without them, as last presented
+    Bitmap presented_{0, 0}; // the screen without them, as last presented
     bool full_screen_ = false;
 };
 
@@ -155,4 +155,4 @@ private:
 int screen_width();
 int screen_height();
 
-}  // namespace qvk
+} // namespace qvk

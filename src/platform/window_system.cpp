@@ -15,69 +15,80 @@
 namespace qvk {
 namespace {
 
-bool due(uint32_t now, uint32_t tick) { return static_cast<int32_t>(now - tick) >= 0; }
+bool due(uint32_t now, uint32_t tick)
+{
+    return static_cast<int32_t>(now - tick) >= 0;
+}
 
 // SDL key symbols to the virtual-key codes the game compares.
-int virtual_key_of(SDL_Keycode sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z) return VirtualKey::letter_a + (sym - SDLK_a);
-    if (sym >= SDLK_0 && sym <= SDLK_9) return VirtualKey::digit_0 + (sym - SDLK_0);
-    if (sym >= SDLK_F1 && sym <= SDLK_F12) return VirtualKey::f1 + (sym - SDLK_F1);
+int virtual_key_of(SDL_Keycode sym)
+{
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return VirtualKey::letter_a + (sym - SDLK_a);
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return VirtualKey::digit_0 + (sym - SDLK_0);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return VirtualKey::f1 + (sym - SDLK_F1);
     switch (sym) {
-        case SDLK_BACKSPACE: return VirtualKey::backspace;
-        case SDLK_TAB: return VirtualKey::tab;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return VirtualKey::enter;
-        case SDLK_LSHIFT: return VirtualKey::left_shift;
-        case SDLK_RSHIFT: return VirtualKey::right_shift;
-        case SDLK_LCTRL: return VirtualKey::left_control;
-        case SDLK_RCTRL: return VirtualKey::right_control;
-        case SDLK_LALT: return VirtualKey::left_alt;
-        case SDLK_RALT: return VirtualKey::right_alt;
-        case SDLK_PAUSE: return VirtualKey::pause;
-        case SDLK_CAPSLOCK: return VirtualKey::caps_lock;
-        case SDLK_ESCAPE: return VirtualKey::escape;
-        case SDLK_SPACE: return VirtualKey::space;
-        case SDLK_PAGEUP: return VirtualKey::page_up;
-        case SDLK_PAGEDOWN: return VirtualKey::page_down;
-        case SDLK_END: return VirtualKey::end;
-        case SDLK_HOME: return VirtualKey::home;
-        case SDLK_LEFT: return VirtualKey::left;
-        case SDLK_UP: return VirtualKey::up;
-        case SDLK_RIGHT: return VirtualKey::right;
-        case SDLK_DOWN: return VirtualKey::down;
-        case SDLK_INSERT: return VirtualKey::insert;
-        case SDLK_DELETE: return VirtualKey::del;
-        default: return 0;
+    case SDLK_BACKSPACE: return VirtualKey::backspace;
+    case SDLK_TAB: return VirtualKey::tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VirtualKey::enter;
+    case SDLK_LSHIFT: return VirtualKey::left_shift;
+    case SDLK_RSHIFT: return VirtualKey::right_shift;
+    case SDLK_LCTRL: return VirtualKey::left_control;
+    case SDLK_RCTRL: return VirtualKey::right_control;
+    case SDLK_LALT: return VirtualKey::left_alt;
+    case SDLK_RALT: return VirtualKey::right_alt;
+    case SDLK_PAUSE: return VirtualKey::pause;
+    case SDLK_CAPSLOCK: return VirtualKey::caps_lock;
+    case SDLK_ESCAPE: return VirtualKey::escape;
+    case SDLK_SPACE: return VirtualKey::space;
+    case SDLK_PAGEUP: return VirtualKey::page_up;
+    case SDLK_PAGEDOWN: return VirtualKey::page_down;
+    case SDLK_END: return VirtualKey::end;
+    case SDLK_HOME: return VirtualKey::home;
+    case SDLK_LEFT: return VirtualKey::left;
+    case SDLK_UP: return VirtualKey::up;
+    case SDLK_RIGHT: return VirtualKey::right;
+    case SDLK_DOWN: return VirtualKey::down;
+    case SDLK_INSERT: return VirtualKey::insert;
+    case SDLK_DELETE: return VirtualKey::del;
+    default: return 0;
     }
 }
 
 // The character a key press gives that text input does not: control characters.
-int control_character_of(SDL_Keycode sym, bool control) {
-    if (control && sym >= SDLK_a && sym <= SDLK_z) return 1 + (sym - SDLK_a);
+int control_character_of(SDL_Keycode sym, bool control)
+{
+    if (control && sym >= SDLK_a && sym <= SDLK_z)
+        return 1 + (sym - SDLK_a);
     switch (sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return CharacterCode::enter;
-        case SDLK_TAB: return CharacterCode::tab;
-        case SDLK_ESCAPE: return CharacterCode::escape;
-        case SDLK_BACKSPACE: return CharacterCode::backspace;
-        default: return 0;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return CharacterCode::enter;
+    case SDLK_TAB: return CharacterCode::tab;
+    case SDLK_ESCAPE: return CharacterCode::escape;
+    case SDLK_BACKSPACE: return CharacterCode::backspace;
+    default: return 0;
     }
 }
 
 // The combined key (Ctrl, Shift, Alt) that a left or right key also sets.
-int combined_key_of(int virtual_key) {
+int combined_key_of(int virtual_key)
+{
     switch (virtual_key) {
-        case VirtualKey::left_shift:
-        case VirtualKey::right_shift: return VirtualKey::shift;
-        case VirtualKey::left_control:
-        case VirtualKey::right_control: return VirtualKey::control;
-        case VirtualKey::left_alt:
-        case VirtualKey::right_alt: return VirtualKey::alt;
-        default: return 0;
+    case VirtualKey::left_shift:
+    case VirtualKey::right_shift: return VirtualKey::shift;
+    case VirtualKey::left_control:
+    case VirtualKey::right_control: return VirtualKey::control;
+    case VirtualKey::left_alt:
+    case VirtualKey::right_alt: return VirtualKey::alt;
+    default: return 0;
     }
 }
 
-Message input(MessageKind kind, int x = 0, int y = 0, int code = 0) {
+Message input(MessageKind kind, int x = 0, int y = 0, int code = 0)
+{
     Message m;
     m.kind = kind;
     m.x = x;
@@ -86,65 +97,85 @@ Message input(MessageKind kind, int x = 0, int y = 0, int code = 0) {
     return m;
 }
 
-bool video_ready() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool video_ready()
+{
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
-void ensure_video() {
-    if (video_ready()) return;
+void ensure_video()
+{
+    if (video_ready())
+        return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw PlatformError(std::string("No video device: ") + SDL_GetError());
 }
 
-std::map<int, SDL_Cursor*>& cursor_cache() {
+std::map<int, SDL_Cursor*>& cursor_cache()
+{
     static std::map<int, SDL_Cursor*> cache;
     return cache;
 }
 
 int current_cursor_id = 0;
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // WindowSystem
 
-WindowSystem& WindowSystem::get() {
+WindowSystem& WindowSystem::get()
+{
     // Never destroyed: windows that are static objects of the game may go after it at the program's end.
     static WindowSystem* system = new WindowSystem;
     return *system;
 }
 
-void WindowSystem::add_window(Window* window) {
-    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.push_back(window);
+void WindowSystem::add_window(Window* window)
+{
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
+        windows_.push_back(window);
 }
 
-void WindowSystem::remove_window(Window* window) {
+void WindowSystem::remove_window(Window* window)
+{
     windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
     modal_.erase(std::remove(modal_.begin(), modal_.end(), window), modal_.end());
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window; }),
                   timers_.end());
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Message& m) { return m.target == window; }),
                  queue_.end());
-    if (focus_ == window) focus_ = nullptr;
-    if (focus_before_loss_ == window) focus_before_loss_ = nullptr;
-    if (top_ == window) top_ = nullptr;
+    if (focus_ == window)
+        focus_ = nullptr;
+    if (focus_before_loss_ == window)
+        focus_before_loss_ = nullptr;
+    if (top_ == window)
+        top_ = nullptr;
 }
 
-void WindowSystem::set_focus(Window* window) {
-    if (focus_ == window) return;
+void WindowSystem::set_focus(Window* window)
+{
+    if (focus_ == window)
+        return;
     focus_ = window;
-    if (window) window->on_set_focus();
+    if (window)
+        window->on_set_focus();
 }
 
-void WindowSystem::pop_modal(Window* window) {
+void WindowSystem::pop_modal(Window* window)
+{
     modal_.erase(std::remove(modal_.begin(), modal_.end(), window), modal_.end());
 }
 
-Window* WindowSystem::input_window() const {
+Window* WindowSystem::input_window() const
+{
     for (auto it = modal_.rbegin(); it != modal_.rend(); ++it)
-        if ((*it)->is_visible()) return *it;
+        if ((*it)->is_visible())
+            return *it;
     return top_ && top_->is_visible() ? top_ : nullptr;
 }
 
-Point WindowSystem::main_client_origin(const Window& window) const {
+Point WindowSystem::main_client_origin(const Window& window) const
+{
     Point origin;
     for (const Window* w = &window; w && w != top_ && w->owner(); w = w->owner()) {
         origin.x += w->window_rect().left;
@@ -153,7 +184,8 @@ Point WindowSystem::main_client_origin(const Window& window) const {
     return origin;
 }
 
-void WindowSystem::set_timer(Window* window, int id, int milliseconds) {
+void WindowSystem::set_timer(Window* window, int id, int milliseconds)
+{
     // Shorter periods are raised to 10 ms, the shortest the system timers know.
     uint32_t period = static_cast<uint32_t>(std::max(milliseconds, 10));
     uint32_t now = clock::tick_count();
@@ -167,34 +199,48 @@ void WindowSystem::set_timer(Window* window, int id, int milliseconds) {
     timers_.push_back(Timer{window, id, period, now + period});
 }
 
-void WindowSystem::kill_timer(Window* window, int id) {
+void WindowSystem::kill_timer(Window* window, int id)
+{
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
                                  [&](const Timer& t) { return t.window == window && t.id == id; }),
                   timers_.end());
 }
 
-bool WindowSystem::has_timer(const Window* window, int id) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
+bool WindowSystem::has_timer(const Window* window, int id) const
+{
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return t.window == window && t.id == id; });
 }
 
-int16_t WindowSystem::key_state(int virtual_key) const {
-    if (virtual_key < 0 || virtual_key > 255) return 0;
+int16_t WindowSystem::key_state(int virtual_key) const
+{
+    if (virtual_key < 0 || virtual_key > 255)
+        return 0;
     uint8_t k = keys_[static_cast<size_t>(virtual_key)];
     return static_cast<int16_t>(((k & 0x80) ? 0xFF80 : 0) | (k & 0x01));
 }
 
-int WindowSystem::mouse_keys() const {
+int WindowSystem::mouse_keys() const
+{
     int keys = 0;
-    if (keys_[VirtualKey::left_button] & 0x80) keys |= MouseKeys::left_button;
-    if (keys_[VirtualKey::right_button] & 0x80) keys |= MouseKeys::right_button;
-    if (keys_[VirtualKey::shift] & 0x80) keys |= MouseKeys::shift;
-    if (keys_[VirtualKey::control] & 0x80) keys |= MouseKeys::control;
+    if (keys_[VirtualKey::left_button] & 0x80)
+        keys |= MouseKeys::left_button;
+    if (keys_[VirtualKey::right_button] & 0x80)
+        keys |= MouseKeys::right_button;
+    if (keys_[VirtualKey::shift] & 0x80)
+        keys |= MouseKeys::shift;
+    if (keys_[VirtualKey::control] & 0x80)
+        keys |= MouseKeys::control;
     return keys;
 }
 
-void WindowSystem::remove_hook(LoopHook* hook) { hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), hook), hooks_.end()); }
+void WindowSystem::remove_hook(LoopHook* hook)
+{
+    hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), hook), hooks_.end());
+}
 
-void WindowSystem::reset() {
+void WindowSystem::reset()
+{
     queue_.clear();
     timers_.clear();
     modal_.clear();
@@ -208,7 +254,8 @@ void WindowSystem::reset() {
 
 // --- Taking messages -------------------------------------------------------------------------------------
 
-bool WindowSystem::take_and_dispatch(bool may_wait) {
+bool WindowSystem::take_and_dispatch(bool may_wait)
+{
     for (;;) {
         pump_system_events();
         run_due_hooks();
@@ -218,124 +265,146 @@ bool WindowSystem::take_and_dispatch(bool may_wait) {
             dispatch_input(m);
             return true;
         }
-        if (quit_) return false;
-        if (dispatch_paint()) return true;
-        if (dispatch_timer()) return true;
-        if (!may_wait) return false;
+        if (quit_)
+            return false;
+        if (dispatch_paint())
+            return true;
+        if (dispatch_timer())
+            return true;
+        if (!may_wait)
+            return false;
         wait_for_message();
     }
 }
 
-void WindowSystem::pump_system_events() {
-    if (!video_ready()) return;
+void WindowSystem::pump_system_events()
+{
+    if (!video_ready())
+        return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) translate_system_event(event);
+    while (SDL_PollEvent(&event))
+        translate_system_event(event);
 }
 
-void WindowSystem::translate_system_event(const SDL_Event& e) {
+void WindowSystem::translate_system_event(const SDL_Event& e)
+{
     switch (e.type) {
-        case SDL_MOUSEMOTION:
-            post(input(MessageKind::mouse_move, e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                post(input(e.button.clicks % 2 == 0 ? MessageKind::left_button_double_click : MessageKind::left_button_down,
-                           e.button.x, e.button.y));
-            else if (e.button.button == SDL_BUTTON_RIGHT)
-                post(input(MessageKind::right_button_down, e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) post(input(MessageKind::left_button_up, e.button.x, e.button.y));
-            else if (e.button.button == SDL_BUTTON_RIGHT) post(input(MessageKind::right_button_up, e.button.x, e.button.y));
-            break;
-        case SDL_KEYDOWN: {
-            int vk = virtual_key_of(e.key.keysym.sym);
-            if (vk) post(input(MessageKind::key_down, 0, 0, vk));
-            int c = control_character_of(e.key.keysym.sym, (e.key.keysym.mod & KMOD_CTRL) != 0);
-            if (c) post(input(MessageKind::char_down, 0, 0, c));
-            break;
-        }
-        case SDL_KEYUP: {
-            int vk = virtual_key_of(e.key.keysym.sym);
-            if (vk) post(input(MessageKind::key_up, 0, 0, vk));
-            break;
-        }
-        case SDL_TEXTINPUT: {
-            if (SDL_GetModState() & KMOD_CTRL) break;  // control characters come from the key itself
-            // UTF-8 to Latin-1 character codes; characters beyond Latin-1 have no code in the game's texts.
-            const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
-            while (*s) {
-                int c = *s++;
-                if (c >= 0xC0 && c < 0xE0 && (*s & 0xC0) == 0x80) c = ((c & 0x1F) << 6) | (*s++ & 0x3F);
-                else if (c >= 0x80) {
-                    while ((*s & 0xC0) == 0x80) ++s;
-                    continue;
-                }
-                if (c >= 32 && c != 127 && c < 256) post(input(MessageKind::char_down, 0, 0, c));
+    case SDL_MOUSEMOTION: post(input(MessageKind::mouse_move, e.motion.x, e.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+            post(input(e.button.clicks % 2 == 0 ? MessageKind::left_button_double_click : MessageKind::left_button_down,
+                       e.button.x, e.button.y));
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+            post(input(MessageKind::right_button_down, e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+            post(input(MessageKind::left_button_up, e.button.x, e.button.y));
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+            post(input(MessageKind::right_button_up, e.button.x, e.button.y));
+        break;
+    case SDL_KEYDOWN: {
+        int vk = virtual_key_of(e.key.keysym.sym);
+        if (vk)
+            post(input(MessageKind::key_down, 0, 0, vk));
+        int c = control_character_of(e.key.keysym.sym, (e.key.keysym.mod & KMOD_CTRL) != 0);
+        if (c)
+            post(input(MessageKind::char_down, 0, 0, c));
+        break;
+    }
+    case SDL_KEYUP: {
+        int vk = virtual_key_of(e.key.keysym.sym);
+        if (vk)
+            post(input(MessageKind::key_up, 0, 0, vk));
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        if (SDL_GetModState() & KMOD_CTRL)
+            break; // control characters come from the key itself
+        // UTF-8 to Latin-1 character codes; characters beyond Latin-1 have no code in the game's texts.
+        const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
+        while (*s) {
+            int c = *s++;
+            if (c >= 0xC0 && c < 0xE0 && (*s & 0xC0) == 0x80)
+                c = ((c & 0x1F) << 6) | (*s++ & 0x3F);
+            else if (c >= 0x80) {
+                while ((*s & 0xC0) == 0x80)
+                    ++s;
+                continue;
             }
-            break;
+            if (c >= 32 && c != 127 && c < 256)
+                post(input(MessageKind::char_down, 0, 0, c));
         }
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: post(input(MessageKind::focus_gained)); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: post(input(MessageKind::focus_lost)); break;
-                case SDL_WINDOWEVENT_CLOSE: post(input(MessageKind::close_request)); break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                    present(Presentation::always);
-                    break;
-                default: break;
-            }
-            break;
-        case SDL_QUIT:
-            post(input(MessageKind::close_request));
-            break;
-        default:
-            break;
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: post(input(MessageKind::focus_gained)); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: post(input(MessageKind::focus_lost)); break;
+        case SDL_WINDOWEVENT_CLOSE: post(input(MessageKind::close_request)); break;
+        case SDL_WINDOWEVENT_EXPOSED: present(Presentation::always); break;
+        default: break;
+        }
+        break;
+    case SDL_QUIT: post(input(MessageKind::close_request)); break;
+    default: break;
     }
 }
 
-std::optional<uint32_t> WindowSystem::next_wake() const {
+std::optional<uint32_t> WindowSystem::next_wake() const
+{
     std::optional<uint32_t> wake;
     uint32_t now = clock::tick_count();
     auto consider = [&](uint32_t tick) {
-        if (!wake || static_cast<int32_t>(tick - now) < static_cast<int32_t>(*wake - now)) wake = tick;
+        if (!wake || static_cast<int32_t>(tick - now) < static_cast<int32_t>(*wake - now))
+            wake = tick;
     };
-    for (const Timer& t : timers_) consider(t.due);
+    for (const Timer& t : timers_)
+        consider(t.due);
     for (const LoopHook* h : hooks_)
-        if (auto tick = h->wake_tick()) consider(*tick);
+        if (auto tick = h->wake_tick())
+            consider(*tick);
     return wake;
 }
 
-void WindowSystem::run_due_hooks() {
+void WindowSystem::run_due_hooks()
+{
     uint32_t now = clock::tick_count();
     std::vector<LoopHook*> hooks = hooks_;
     for (LoopHook* h : hooks) {
         auto tick = h->wake_tick();
-        if (tick && due(now, *tick)) h->wake(now);
+        if (tick && due(now, *tick))
+            h->wake(now);
     }
 }
 
-void WindowSystem::wait_for_message() {
+void WindowSystem::wait_for_message()
+{
     present(Presentation::when_changed);
     std::optional<uint32_t> wake = next_wake();
     uint32_t now = clock::tick_count();
     if (clock::is_test_clock()) {
         // Simulated time: jump to the next tick something waits for, instead of sleeping.
-        if (!wake) throw PlatformError("The message loop waits for input that never comes");
-        if (!due(now, *wake)) clock::advance(*wake - now);
+        if (!wake)
+            throw PlatformError("The message loop waits for input that never comes");
+        if (!due(now, *wake))
+            clock::advance(*wake - now);
         return;
     }
     int timeout = 100;
-    if (wake) timeout = due(now, *wake) ? 0 : static_cast<int>(std::min<uint32_t>(*wake - now, 100));
+    if (wake)
+        timeout = due(now, *wake) ? 0 : static_cast<int>(std::min<uint32_t>(*wake - now, 100));
     if (!video_ready()) {
         SDL_Delay(static_cast<uint32_t>(timeout));
         return;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout)) translate_system_event(event);
+    if (SDL_WaitEventTimeout(&event, timeout))
+        translate_system_event(event);
 }
 
-bool WindowSystem::dispatch_paint() {
+bool WindowSystem::dispatch_paint()
+{
     for (Window* w : windows_) {
         if (w->is_visible() && w->invalidated_) {
             w->invalidated_ = false;
@@ -346,14 +415,18 @@ bool WindowSystem::dispatch_paint() {
     return false;
 }
 
-bool WindowSystem::dispatch_timer() {
+bool WindowSystem::dispatch_timer()
+{
     uint32_t now = clock::tick_count();
     Timer* chosen = nullptr;
     for (Timer& t : timers_) {
-        if (!due(now, t.due)) continue;
-        if (!chosen || static_cast<int32_t>(t.due - chosen->due) < 0) chosen = &t;
+        if (!due(now, t.due))
+            continue;
+        if (!chosen || static_cast<int32_t>(t.due - chosen->due) < 0)
+            chosen = &t;
     }
-    if (!chosen) return false;
+    if (!chosen)
+        return false;
     // The next period starts now: late ticks are not caught up, so at most one waits per timer.
     chosen->due = now + chosen->period;
     Window* window = chosen->window;
@@ -362,42 +435,52 @@ bool WindowSystem::dispatch_timer() {
     return true;
 }
 
-void WindowSystem::update_input_state(const Message& m) {
+void WindowSystem::update_input_state(const Message& m)
+{
     auto press = [&](int vk) {
         uint8_t& k = keys_[static_cast<size_t>(vk)];
-        if (!(k & 0x80)) k ^= 0x01;
+        if (!(k & 0x80))
+            k ^= 0x01;
         k |= 0x80;
     };
     auto release = [&](int vk) { keys_[static_cast<size_t>(vk)] &= 0x01; };
     switch (m.kind) {
-        case MessageKind::left_button_down:
-        case MessageKind::left_button_double_click: press(VirtualKey::left_button); break;
-        case MessageKind::left_button_up: release(VirtualKey::left_button); break;
-        case MessageKind::right_button_down: press(VirtualKey::right_button); break;
-        case MessageKind::right_button_up: release(VirtualKey::right_button); break;
-        case MessageKind::key_down:
-            press(m.code);
-            if (int c = combined_key_of(m.code)) press(c);
-            break;
-        case MessageKind::key_up: {
-            release(m.code);
-            if (int c = combined_key_of(m.code)) {
-                int a = 0, b = 0;
-                if (c == VirtualKey::shift) a = VirtualKey::left_shift, b = VirtualKey::right_shift;
-                if (c == VirtualKey::control) a = VirtualKey::left_control, b = VirtualKey::right_control;
-                if (c == VirtualKey::alt) a = VirtualKey::left_alt, b = VirtualKey::right_alt;
-                if (!(keys_[static_cast<size_t>(a)] & 0x80) && !(keys_[static_cast<size_t>(b)] & 0x80)) release(c);
-            }
-            break;
+    case MessageKind::left_button_down:
+    case MessageKind::left_button_double_click: press(VirtualKey::left_button); break;
+    case MessageKind::left_button_up: release(VirtualKey::left_button); break;
+    case MessageKind::right_button_down: press(VirtualKey::right_button); break;
+    case MessageKind::right_button_up: release(VirtualKey::right_button); break;
+    case MessageKind::key_down:
+        press(m.code);
+        if (int c = combined_key_of(m.code))
+            press(c);
+        break;
+    case MessageKind::key_up: {
+        release(m.code);
+        if (int c = combined_key_of(m.code)) {
+            int a = 0, b = 0;
+            if (c == VirtualKey::shift)
+                a = VirtualKey::left_shift, b = VirtualKey::right_shift;
+            if (c == VirtualKey::control)
+                a = VirtualKey::left_control, b = VirtualKey::right_control;
+            if (c == VirtualKey::alt)
+                a = VirtualKey::left_alt, b = VirtualKey::right_alt;
+            if (!(keys_[static_cast<size_t>(a)] & 0x80) && !(keys_[static_cast<size_t>(b)] & 0x80))
+                release(c);
         }
-        default: break;
+        break;
     }
-    if (m.is_mouse()) mouse_ = Point{m.x, m.y};
+    default: break;
+    }
+    if (m.is_mouse())
+        mouse_ = Point{m.x, m.y};
 }
 
-void WindowSystem::dispatch_input(const Message& m) {
+void WindowSystem::dispatch_input(const Message& m)
+{
     if (m.kind == MessageKind::menu_command) {
-        if (m.target && m.target->exists()) m.target->on_menu_command(m.code);
+        if (m.target && m.target->exists())
+            m.target->on_menu_command(m.code);
         return;
     }
     update_input_state(m);
@@ -406,69 +489,78 @@ void WindowSystem::dispatch_input(const Message& m) {
             LoopHook* taker = *it;
             std::vector<LoopHook*> others = hooks_;
             for (LoopHook* h : others)
-                if (h != taker) h->observe_input(m, nullptr);  // no window sees it: tool tips hide
+                if (h != taker)
+                    h->observe_input(m, nullptr); // no window sees it: tool tips hide
             taker->take_input(m);
             return;
         }
     }
     switch (m.kind) {
-        case MessageKind::focus_lost:
-            if (focus_) focus_before_loss_ = focus_;
-            focus_ = nullptr;
-            return;
-        case MessageKind::focus_gained: {
-            Window* w = focus_before_loss_ && focus_before_loss_->exists() ? focus_before_loss_ : input_window();
-            focus_before_loss_ = nullptr;
-            set_focus(w);
-            return;
+    case MessageKind::focus_lost:
+        if (focus_)
+            focus_before_loss_ = focus_;
+        focus_ = nullptr;
+        return;
+    case MessageKind::focus_gained: {
+        Window* w = focus_before_loss_ && focus_before_loss_->exists() ? focus_before_loss_ : input_window();
+        focus_before_loss_ = nullptr;
+        set_focus(w);
+        return;
+    }
+    case MessageKind::close_request: {
+        Window* w = input_window();
+        if (auto* dialog = dynamic_cast<DialogWindow*>(w)) {
+            dialog->on_menu_command(DialogResult::cancel);
+            dialog->end_dialog(DialogResult::cancel);
+        } else if (top_) {
+            top_->destroy();
         }
-        case MessageKind::close_request: {
-            Window* w = input_window();
-            if (auto* dialog = dynamic_cast<DialogWindow*>(w)) {
-                dialog->on_menu_command(DialogResult::cancel);
-                dialog->end_dialog(DialogResult::cancel);
-            } else if (top_) {
-                top_->destroy();
-            }
-            return;
-        }
-        default: break;
+        return;
+    }
+    default: break;
     }
     if (m.is_mouse()) {
         Window* target = input_window();
         std::vector<LoopHook*> hooks = hooks_;
-        for (LoopHook* h : hooks) h->observe_input(m, target);
-        if (target) route_mouse(m, target);
+        for (LoopHook* h : hooks)
+            h->observe_input(m, target);
+        if (target)
+            route_mouse(m, target);
     } else if (m.is_key()) {
-        if (focus_) route_key(m, focus_);
+        if (focus_)
+            route_key(m, focus_);
     }
 }
 
-void WindowSystem::route_mouse(const Message& m, Window* target) {
+void WindowSystem::route_mouse(const Message& m, Window* target)
+{
     Point origin = main_client_origin(*target);
     int x = m.x - origin.x;
     int y = m.y - origin.y;
     if (m.kind != MessageKind::right_button_up && m.kind != MessageKind::left_button_up &&
         !target->client_rect().contains(x, y))
-        return;  // outside the window under the modal loop: nothing is told
+        return; // outside the window under the modal loop: nothing is told
     target->on_set_cursor(hit_client);
     int keys = mouse_keys();
     switch (m.kind) {
-        case MessageKind::mouse_move: target->on_mouse_move(keys, x, y); break;
-        case MessageKind::left_button_down: target->on_left_button_down(keys, x, y); break;
-        case MessageKind::left_button_up: target->on_left_button_up(keys, x, y); break;
-        case MessageKind::left_button_double_click: target->on_left_button_double_click(keys, x, y); break;
-        case MessageKind::right_button_down: target->on_right_button_down(keys, x, y); break;
-        default: break;
+    case MessageKind::mouse_move: target->on_mouse_move(keys, x, y); break;
+    case MessageKind::left_button_down: target->on_left_button_down(keys, x, y); break;
+    case MessageKind::left_button_up: target->on_left_button_up(keys, x, y); break;
+    case MessageKind::left_button_double_click: target->on_left_button_double_click(keys, x, y); break;
+    case MessageKind::right_button_down: target->on_right_button_down(keys, x, y); break;
+    default: break;
     }
 }
 
-void WindowSystem::route_key(const Message& m, Window* target) {
+void WindowSystem::route_key(const Message& m, Window* target)
+{
     auto* dialog = dynamic_cast<DialogWindow*>(target);
-    if (m.kind == MessageKind::key_up) return;
+    if (m.kind == MessageKind::key_up)
+        return;
     if (m.kind == MessageKind::char_down) {
         // In a dialog, Enter and Escape are commands, not characters.
-        if (dialog && (m.code == CharacterCode::enter || m.code == CharacterCode::escape)) return;
+        if (dialog && (m.code == CharacterCode::enter || m.code == CharacterCode::escape))
+            return;
         target->on_char_down(m.code);
         return;
     }
@@ -486,25 +578,33 @@ void WindowSystem::route_key(const Message& m, Window* target) {
 
 // --- The screen --------------------------------------------------------------------------------------------
 
-void WindowSystem::present(Presentation presentation) {
-    if (!top_ || !top_->exists()) return;
+void WindowSystem::present(Presentation presentation)
+{
+    if (!top_ || !top_->exists())
+        return;
     uint32_t now = clock::tick_count();
-    if (presentation == Presentation::when_due && static_cast<uint32_t>(now - last_present_) < 10) return;
-    if (presentation != Presentation::always && !top_->drawn_since_presented()) return;
+    if (presentation == Presentation::when_due && static_cast<uint32_t>(now - last_present_) < 10)
+        return;
+    if (presentation != Presentation::always && !top_->drawn_since_presented())
+        return;
     last_present_ = now;
     top_->present();
 }
 
-void WindowSystem::draw_overlays(DeviceContext& screen) {
-    for (LoopHook* h : hooks_) h->draw_overlay(screen);
+void WindowSystem::draw_overlays(DeviceContext& screen)
+{
+    for (LoopHook* h : hooks_)
+        h->draw_overlay(screen);
 }
 
-const FontPtr& layer_font() {
+const FontPtr& layer_font()
+{
     static FontPtr font = create_font(LogicalFont{"Arial", 14, 400, false});
     return font;
 }
 
-void frame(DeviceContext& dc, const Rect& rect, ColorRef colour) {
+void frame(DeviceContext& dc, const Rect& rect, ColorRef colour)
+{
     dc.fill_rect(Rect{rect.left, rect.top, rect.right, rect.top + 1}, colour);
     dc.fill_rect(Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom}, colour);
     dc.fill_rect(Rect{rect.left, rect.top, rect.left + 1, rect.bottom}, colour);
@@ -516,32 +616,55 @@ void frame(DeviceContext& dc, const Rect& rect, ColorRef colour) {
 
 Window::Window() = default;
 
-Window::~Window() { WindowSystem::get().remove_window(this); }
+Window::~Window()
+{
+    WindowSystem::get().remove_window(this);
+}
 
-void Window::set_timer(int timer_id, int milliseconds) { WindowSystem::get().set_timer(this, timer_id, milliseconds); }
-void Window::kill_timer(int timer_id) { WindowSystem::get().kill_timer(this, timer_id); }
-bool Window::has_timer(int timer_id) const { return WindowSystem::get().has_timer(this, timer_id); }
+void Window::set_timer(int timer_id, int milliseconds)
+{
+    WindowSystem::get().set_timer(this, timer_id, milliseconds);
+}
+void Window::kill_timer(int timer_id)
+{
+    WindowSystem::get().kill_timer(this, timer_id);
+}
+bool Window::has_timer(int timer_id) const
+{
+    return WindowSystem::get().has_timer(this, timer_id);
+}
 
-void Window::invalidate() { invalidated_ = true; }
+void Window::invalidate()
+{
+    invalidated_ = true;
+}
 
-void Window::update_window() {
+void Window::update_window()
+{
     if (invalidated_ && is_visible()) {
         invalidated_ = false;
         on_paint();
     }
 }
 
-bool Window::has_focus() const { return exists_ && WindowSystem::get().focus() == this; }
-
-void Window::set_focus() {
-    if (exists_) WindowSystem::get().set_focus(this);
+bool Window::has_focus() const
+{
+    return exists_ && WindowSystem::get().focus() == this;
 }
 
-void Window::move_window(int x, int y, int width, int height) {
+void Window::set_focus()
+{
+    if (exists_)
+        WindowSystem::get().set_focus(this);
+}
+
+void Window::move_window(int x, int y, int width, int height)
+{
     rect_ = Rect{x, y, x + std::max(width, 0), y + std::max(height, 0)};
 }
 
-Point Window::screen_origin() const {
+Point Window::screen_origin() const
+{
     TopLevelWindow* top = WindowSystem::get().top_window();
     Point origin = WindowSystem::get().main_client_origin(*this);
     if (top) {
@@ -551,23 +674,28 @@ Point Window::screen_origin() const {
     return origin;
 }
 
-Point Window::client_to_screen(Point p) const {
+Point Window::client_to_screen(Point p) const
+{
     Point o = screen_origin();
     return Point{p.x + o.x, p.y + o.y};
 }
 
-Point Window::screen_to_client(Point p) const {
+Point Window::screen_to_client(Point p) const
+{
     Point o = screen_origin();
     return Point{p.x - o.x, p.y - o.y};
 }
 
-BitmapPtr Window::screen() const {
+BitmapPtr Window::screen() const
+{
     TopLevelWindow* top = WindowSystem::get().top_window();
     return top ? top->screen_bitmap() : BitmapPtr();
 }
 
-void Window::destroy() {
-    if (!exists_) return;
+void Window::destroy()
+{
+    if (!exists_)
+        return;
     on_destroy();
     WindowSystem& ws = WindowSystem::get();
     exists_ = false;
@@ -581,16 +709,20 @@ void Window::destroy() {
 
 TopLevelWindow::TopLevelWindow() = default;
 
-TopLevelWindow::~TopLevelWindow() {
-    if (sdl_window_) SDL_DestroyWindow(sdl_window_);
+TopLevelWindow::~TopLevelWindow()
+{
+    if (sdl_window_)
+        SDL_DestroyWindow(sdl_window_);
 }
 
-void TopLevelWindow::create(const std::string& title, int x, int y, int width, int height) {
+void TopLevelWindow::create(const std::string& title, int x, int y, int width, int height)
+{
     ensure_video();
     width = std::max(width, 1);
     height = std::max(height, 1);
     sdl_window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-    if (!sdl_window_) throw PlatformError(std::string("The window could not be made: ") + SDL_GetError());
+    if (!sdl_window_)
+        throw PlatformError(std::string("The window could not be made: ") + SDL_GetError());
     SDL_GetWindowPosition(sdl_window_, &x, &y);
     set_rect(Rect{x, y, x + width, y + height});
     screen_ = make_bitmap(width, height);
@@ -601,8 +733,10 @@ void TopLevelWindow::create(const std::string& title, int x, int y, int width, i
     ws.set_top_window(this);
 }
 
-void TopLevelWindow::show() {
-    if (!exists()) return;
+void TopLevelWindow::show()
+{
+    if (!exists())
+        return;
     on_show();
     set_visible(true);
     SDL_ShowWindow(sdl_window_);
@@ -610,17 +744,23 @@ void TopLevelWindow::show() {
     invalidate();
 }
 
-void TopLevelWindow::minimize() {
-    if (sdl_window_) SDL_MinimizeWindow(sdl_window_);
+void TopLevelWindow::minimize()
+{
+    if (sdl_window_)
+        SDL_MinimizeWindow(sdl_window_);
 }
 
-void TopLevelWindow::set_title(const std::string& title) {
-    if (sdl_window_) SDL_SetWindowTitle(sdl_window_, title.c_str());
+void TopLevelWindow::set_title(const std::string& title)
+{
+    if (sdl_window_)
+        SDL_SetWindowTitle(sdl_window_, title.c_str());
 }
 
-void TopLevelWindow::set_full_screen(bool full_screen) {
+void TopLevelWindow::set_full_screen(bool full_screen)
+{
     full_screen_ = full_screen;
-    if (!sdl_window_) return;
+    if (!sdl_window_)
+        return;
     if (full_screen) {
         SDL_DisplayMode mode{};
         SDL_GetWindowDisplayMode(sdl_window_, &mode);
@@ -631,20 +771,25 @@ void TopLevelWindow::set_full_screen(bool full_screen) {
     SDL_SetWindowFullscreen(sdl_window_, full_screen ? SDL_WINDOW_FULLSCREEN : 0);
 }
 
-void TopLevelWindow::move_window(int x, int y, int width, int height) {
+void TopLevelWindow::move_window(int x, int y, int width, int height)
+{
     width = std::max(width, 1);
     height = std::max(height, 1);
     bool resized = width != client_width() || height != client_height();
     Window::move_window(x, y, width, height);
     if (sdl_window_) {
         SDL_SetWindowPosition(sdl_window_, x, y);
-        if (resized) SDL_SetWindowSize(sdl_window_, width, height);
+        if (resized)
+            SDL_SetWindowSize(sdl_window_, width, height);
     }
-    if (resized) *screen_ = Bitmap(width, height);  // DCs over the screen keep drawing on it
+    if (resized)
+        *screen_ = Bitmap(width, height); // DCs over the screen keep drawing on it
 }
 
-void TopLevelWindow::destroy() {
-    if (!exists()) return;
+void TopLevelWindow::destroy()
+{
+    if (!exists())
+        return;
     Window::destroy();
     if (sdl_window_) {
         SDL_DestroyWindow(sdl_window_);
@@ -653,10 +798,15 @@ void TopLevelWindow::destroy() {
     WindowSystem::get().post_quit(0);
 }
 
-uint32_t TopLevelWindow::sdl_window_id() const { return sdl_window_ ? SDL_GetWindowID(sdl_window_) : 0; }
+uint32_t TopLevelWindow::sdl_window_id() const
+{
+    return sdl_window_ ? SDL_GetWindowID(sdl_window_) : 0;
+}
 
-void TopLevelWindow::present() {
-    if (!sdl_window_) return;
+void TopLevelWindow::present()
+{
+    if (!sdl_window_)
+        return;
     // The menus and tool tips lie over the picture the windows drew: they are drawn on a copy.
     presented_ = *screen_;
     *composed_ = *screen_;
@@ -665,12 +815,17 @@ void TopLevelWindow::present() {
     qvk::present(*composed_, sdl_window_);
 }
 
-bool TopLevelWindow::drawn_since_presented() const { return screen_->pixels() != presented_.pixels(); }
+bool TopLevelWindow::drawn_since_presented() const
+{
+    return screen_->pixels() != presented_.pixels();
+}
 
-Bitmap TopLevelWindow::capture() const {
+Bitmap TopLevelWindow::capture() const
+{
     Bitmap out(client_width(), client_height());
     SDL_Surface* surface = sdl_window_ ? SDL_GetWindowSurface(sdl_window_) : nullptr;
-    if (!surface) return out;
+    if (!surface)
+        return out;
     int w = std::min(surface->w, client_width());
     int h = std::min(surface->h, client_height());
     SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_XBGR8888,
@@ -681,7 +836,8 @@ Bitmap TopLevelWindow::capture() const {
 // ---------------------------------------------------------------------------------------------------------
 // DialogWindow
 
-int DialogWindow::run_modal(Window& owner) {
+int DialogWindow::run_modal(Window& owner)
+{
     WindowSystem& ws = WindowSystem::get();
     set_owner(&owner);
     set_rect(Rect{0, 0, 1, 1});
@@ -696,9 +852,11 @@ int DialogWindow::run_modal(Window& owner) {
         if (!ending_ && exists()) {
             set_visible(true);
             invalidate();
-            if (!has_focus()) set_focus();
+            if (!has_focus())
+                set_focus();
             run_nested_loop([this] { return ending_ || !exists(); });
-            if (!ending_) result_id_ = DialogResult::cancel;  // ended by the quit request
+            if (!ending_)
+                result_id_ = DialogResult::cancel; // ended by the quit request
         }
     } catch (...) {
         destroy();
@@ -708,23 +866,27 @@ int DialogWindow::run_modal(Window& owner) {
     ws.pop_modal(this);
     if (owner.exists()) {
         owner.invalidate();
-        if (ws.input_window() == &owner || ws.focus() == nullptr) owner.set_focus();
+        if (ws.input_window() == &owner || ws.focus() == nullptr)
+            owner.set_focus();
     }
     return result_id_;
 }
 
-void DialogWindow::end_dialog(int result) {
+void DialogWindow::end_dialog(int result)
+{
     result_id_ = result;
     ending_ = true;
 }
 
-void DialogWindow::move_window(int x, int y, int width, int height) {
+void DialogWindow::move_window(int x, int y, int width, int height)
+{
     Rect before = window_rect();
     Window::move_window(x, y, width, height);
     Rect after = window_rect();
     bool still_covered = after.left <= before.left && after.top <= before.top && after.right >= before.right &&
                          after.bottom >= before.bottom;
-    if (!still_covered && owner()) owner()->invalidate();
+    if (!still_covered && owner())
+        owner()->invalidate();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -732,23 +894,33 @@ void DialogWindow::move_window(int x, int y, int width, int height) {
 
 namespace {
 // The desktop's size; in full screen the window's, which is the display mode in force.
-Point screen_size() {
+Point screen_size()
+{
     TopLevelWindow* top = WindowSystem::get().top_window();
-    if (top && top->is_full_screen()) return Point{top->client_width(), top->client_height()};
+    if (top && top->is_full_screen())
+        return Point{top->client_width(), top->client_height()};
     ensure_video();
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Point{1024, 768};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return Point{1024, 768};
     return Point{mode.w, mode.h};
 }
-}  // namespace
+} // namespace
 
-int screen_width() { return screen_size().x; }
-int screen_height() { return screen_size().y; }
+int screen_width()
+{
+    return screen_size().x;
+}
+int screen_height()
+{
+    return screen_size().y;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // The message loop
 
-int run_message_loop() {
+int run_message_loop()
+{
     WindowSystem& ws = WindowSystem::get();
     while (ws.take_and_dispatch(true)) {
     }
@@ -757,31 +929,48 @@ int run_message_loop() {
     return code;
 }
 
-bool take_pending_message() {
+bool take_pending_message()
+{
     WindowSystem& ws = WindowSystem::get();
     bool took = ws.take_and_dispatch(false);
-    ws.present(WindowSystem::Presentation::when_due);  // a long computation between messages shows its drawing
+    ws.present(WindowSystem::Presentation::when_due); // a long computation between messages shows its drawing
     return took;
 }
 
-void run_until_idle() {
+void run_until_idle()
+{
     WindowSystem& ws = WindowSystem::get();
     while (ws.take_and_dispatch(false)) {
     }
     ws.present(WindowSystem::Presentation::always);
 }
 
-void run_nested_loop(const std::function<bool()>& done) {
+void run_nested_loop(const std::function<bool()>& done)
+{
     WindowSystem& ws = WindowSystem::get();
-    while (!done() && !ws.quit_requested()) ws.take_and_dispatch(true);
+    while (!done() && !ws.quit_requested())
+        ws.take_and_dispatch(true);
 }
 
-void post_quit_message(int exit_code) { WindowSystem::get().post_quit(exit_code); }
-bool quit_requested() { return WindowSystem::get().quit_requested(); }
-int quit_exit_code() { return WindowSystem::get().quit_code(); }
-void clear_quit_request() { WindowSystem::get().clear_quit(); }
+void post_quit_message(int exit_code)
+{
+    WindowSystem::get().post_quit(exit_code);
+}
+bool quit_requested()
+{
+    return WindowSystem::get().quit_requested();
+}
+int quit_exit_code()
+{
+    return WindowSystem::get().quit_code();
+}
+void clear_quit_request()
+{
+    WindowSystem::get().clear_quit();
+}
 
-void post_menu_command(Window& window, int command_id) {
+void post_menu_command(Window& window, int command_id)
+{
     Message m;
     m.kind = MessageKind::menu_command;
     m.target = &window;
@@ -789,74 +978,131 @@ void post_menu_command(Window& window, int command_id) {
     WindowSystem::get().post(m);
 }
 
-void present_screen(bool force) {
+void present_screen(bool force)
+{
     WindowSystem::get().present(force ? WindowSystem::Presentation::always : WindowSystem::Presentation::when_due);
 }
 
-int16_t key_state(int virtual_key) { return WindowSystem::get().key_state(virtual_key); }
-bool is_key_down(int virtual_key) { return key_state(virtual_key) < 0; }
+int16_t key_state(int virtual_key)
+{
+    return WindowSystem::get().key_state(virtual_key);
+}
+bool is_key_down(int virtual_key)
+{
+    return key_state(virtual_key) < 0;
+}
 
-Point cursor_position() {
+Point cursor_position()
+{
     WindowSystem& ws = WindowSystem::get();
     Point m = ws.mouse();
-    if (TopLevelWindow* top = ws.top_window()) return Point{m.x + top->window_rect().left, m.y + top->window_rect().top};
+    if (TopLevelWindow* top = ws.top_window())
+        return Point{m.x + top->window_rect().left, m.y + top->window_rect().top};
     return m;
 }
 
-void set_cursor_position(Point screen_point) {
+void set_cursor_position(Point screen_point)
+{
     WindowSystem& ws = WindowSystem::get();
     TopLevelWindow* top = ws.top_window();
-    Point client = top ? Point{screen_point.x - top->window_rect().left, screen_point.y - top->window_rect().top}
-                       : screen_point;
+    Point client =
+        top ? Point{screen_point.x - top->window_rect().left, screen_point.y - top->window_rect().top} : screen_point;
     ws.set_mouse(client);
-    if (top && top->sdl_window()) SDL_WarpMouseInWindow(top->sdl_window(), client.x, client.y);
+    if (top && top->sdl_window())
+        SDL_WarpMouseInWindow(top->sdl_window(), client.x, client.y);
 }
 
-void set_cursor(int system_cursor_id) {
+void set_cursor(int system_cursor_id)
+{
     current_cursor_id = system_cursor_id;
-    if (!video_ready()) return;
+    if (!video_ready())
+        return;
     SDL_Cursor*& cursor = cursor_cache()[system_cursor_id];
     if (!cursor) {
         SDL_SystemCursor kind = SDL_SYSTEM_CURSOR_ARROW;
-        if (system_cursor_id == SystemCursor::wait) kind = SDL_SYSTEM_CURSOR_WAIT;
-        if (system_cursor_id == SystemCursor::no) kind = SDL_SYSTEM_CURSOR_NO;
-        if (system_cursor_id == SystemCursor::hand) kind = SDL_SYSTEM_CURSOR_HAND;
+        if (system_cursor_id == SystemCursor::wait)
+            kind = SDL_SYSTEM_CURSOR_WAIT;
+        if (system_cursor_id == SystemCursor::no)
+            kind = SDL_SYSTEM_CURSOR_NO;
+        if (system_cursor_id == SystemCursor::hand)
+            kind = SDL_SYSTEM_CURSOR_HAND;
         cursor = SDL_CreateSystemCursor(kind);
     }
-    if (cursor) SDL_SetCursor(cursor);
+    if (cursor)
+        SDL_SetCursor(cursor);
 }
 
-int current_cursor() { return current_cursor_id; }
+int current_cursor()
+{
+    return current_cursor_id;
+}
 
-void reset_message_state_for_tests() { WindowSystem::get().reset(); }
+void reset_message_state_for_tests()
+{
+    WindowSystem::get().reset();
+}
 
 namespace test_input {
 namespace {
-void queue(MessageKind kind, int x = 0, int y = 0, int code = 0) { WindowSystem::get().post(input(kind, x, y, code)); }
-}  // namespace
+void queue(MessageKind kind, int x = 0, int y = 0, int code = 0)
+{
+    WindowSystem::get().post(input(kind, x, y, code));
+}
+} // namespace
 
-void mouse_move(int x, int y) { queue(MessageKind::mouse_move, x, y); }
-void left_button_down(int x, int y) { queue(MessageKind::left_button_down, x, y); }
-void left_button_up(int x, int y) { queue(MessageKind::left_button_up, x, y); }
-void left_button_double_click(int x, int y) { queue(MessageKind::left_button_double_click, x, y); }
-void right_button_down(int x, int y) {
+void mouse_move(int x, int y)
+{
+    queue(MessageKind::mouse_move, x, y);
+}
+void left_button_down(int x, int y)
+{
+    queue(MessageKind::left_button_down, x, y);
+}
+void left_button_up(int x, int y)
+{
+    queue(MessageKind::left_button_up, x, y);
+}
+void left_button_double_click(int x, int y)
+{
+    queue(MessageKind::left_button_double_click, x, y);
+}
+void right_button_down(int x, int y)
+{
     queue(MessageKind::right_button_down, x, y);
     queue(MessageKind::right_button_up, x, y);
 }
-void left_click(int x, int y) {
+void left_click(int x, int y)
+{
     left_button_down(x, y);
     left_button_up(x, y);
 }
-void key_down(int virtual_key) { queue(MessageKind::key_down, 0, 0, virtual_key); }
-void key_up(int virtual_key) { queue(MessageKind::key_up, 0, 0, virtual_key); }
-void character(int character_code) { queue(MessageKind::char_down, 0, 0, character_code); }
-void key_press(int virtual_key, int character_code) {
+void key_down(int virtual_key)
+{
+    queue(MessageKind::key_down, 0, 0, virtual_key);
+}
+void key_up(int virtual_key)
+{
+    queue(MessageKind::key_up, 0, 0, virtual_key);
+}
+void character(int character_code)
+{
+    queue(MessageKind::char_down, 0, 0, character_code);
+}
+void key_press(int virtual_key, int character_code)
+{
     key_down(virtual_key);
-    if (character_code) character(character_code);
+    if (character_code)
+        character(character_code);
     key_up(virtual_key);
 }
-void focus_lost() { queue(MessageKind::focus_lost); }
-void focus_gained() { queue(MessageKind::focus_gained); }
-}  // namespace test_input
+void focus_lost()
+{
+    queue(MessageKind::focus_lost);
+}
+void focus_gained()
+{
+    queue(MessageKind::focus_gained);
+}
+} // namespace test_input
 
-}  // namespace qvk
+} // namespace qvk

@@ -33,13 +33,16 @@ enum class MessageKind {
 
 struct Message {
     MessageKind kind = MessageKind::mouse_move;
-    Window* target = nullptr;  // set for posted commands; input is routed when it is taken
-    int x = 0;                 // main-window client coordinates for mouse input
+    Window* target = nullptr; // set for posted commands; input is routed when it is taken
+    int x = 0;                // main-window client coordinates for mouse input
     int y = 0;
-    int code = 0;              // virtual key, character or command id
+    int code = 0; // virtual key, character or command id
 
     bool is_mouse() const { return kind <= MessageKind::right_button_up; }
-    bool is_key() const { return kind == MessageKind::key_down || kind == MessageKind::key_up || kind == MessageKind::char_down; }
+    bool is_key() const
+    {
+        return kind == MessageKind::key_down || kind == MessageKind::key_up || kind == MessageKind::char_down;
+    }
 };
 
 // Popup menus and tool tips: they may take the input while they run, observe it, wake at a tick, and draw
@@ -65,23 +68,31 @@ public:
 
     // Windows
     void add_window(Window* window);
-    void remove_window(Window* window);  // drops its timers, messages, focus and modal entry
+    void remove_window(Window* window); // drops its timers, messages, focus and modal entry
     TopLevelWindow* top_window() const { return top_; }
     void set_top_window(TopLevelWindow* window) { top_ = window; }
     Window* focus() const { return focus_; }
     void set_focus(Window* window);
     void push_modal(Window* window) { modal_.push_back(window); }
     void pop_modal(Window* window);
-    Window* input_window() const;  // where mouse input goes: the topmost modal window, else the top window
-    Point main_client_origin(const Window& window) const;  // a window's client origin in the top window's client
+    Window* input_window() const; // where mouse input goes: the topmost modal window, else the top window
+    Point main_client_origin(const Window& window) const; // a window's client origin in the top window's client
 
     // Queue
     void post(const Message& message) { queue_.push_back(message); }
     bool take_and_dispatch(bool may_wait);
-    void post_quit(int code) { quit_ = true; quit_code_ = code; }
+    void post_quit(int code)
+    {
+        quit_ = true;
+        quit_code_ = code;
+    }
     bool quit_requested() const { return quit_; }
     int quit_code() const { return quit_code_; }
-    void clear_quit() { quit_ = false; quit_code_ = 0; }
+    void clear_quit()
+    {
+        quit_ = false;
+        quit_code_ = 0;
+    }
 
     // Timers
     void set_timer(Window* window, int id, int milliseconds);
@@ -90,7 +101,7 @@ public:
 
     // Input state
     int16_t key_state(int virtual_key) const;
-    Point mouse() const { return mouse_; }  // main-window client coordinates
+    Point mouse() const { return mouse_; } // main-window client coordinates
     void set_mouse(Point p) { mouse_ = p; }
     int mouse_keys() const;
 
@@ -100,9 +111,9 @@ public:
 
     // Screen
     enum class Presentation {
-        always,        // asked for, or the system wants the window redrawn
-        when_changed,  // the loop goes idle: only when the windows drew something since
-        when_due,      // busy waits and pumping: when changed, and at most once in 10 ms
+        always,       // asked for, or the system wants the window redrawn
+        when_changed, // the loop goes idle: only when the windows drew something since
+        when_due,     // busy waits and pumping: when changed, and at most once in 10 ms
     };
     void present(Presentation presentation);
     void draw_overlays(DeviceContext& screen);
@@ -129,7 +140,7 @@ private:
     void route_mouse(const Message& message, Window* target);
     void route_key(const Message& message, Window* target);
 
-    std::vector<Window*> windows_;  // in creation order: painting goes from the bottom up
+    std::vector<Window*> windows_; // in creation order: painting goes from the bottom up
     std::vector<Window*> modal_;
     std::vector<LoopHook*> hooks_;
     std::vector<Timer> timers_;
@@ -139,9 +150,9 @@ private:
     Window* focus_before_loss_ = nullptr;
     bool quit_ = false;
     int quit_code_ = 0;
-    std::array<uint8_t, 256> keys_{};  // bit 0x80 down, bit 0x01 toggled
+    std::array<uint8_t, 256> keys_{}; // bit 0x80 down, bit 0x01 toggled
     Point mouse_;
     uint32_t last_present_ = 0;
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -6,17 +6,22 @@
 
 namespace qvk {
 
-void wait_milliseconds(int milliseconds) {
+void wait_milliseconds(int milliseconds)
+{
     present_screen(false);
     VornTimer timer;
     timer.set_delay(milliseconds);
     timer.start_timer();
     // A test clock that stands still would hold the wait for ever: it lets the wait's time pass at once.
-    if (clock::is_test_clock() && milliseconds > 0) clock::advance(static_cast<uint32_t>(milliseconds));
+    if (clock::is_test_clock() && milliseconds > 0)
+        clock::advance(static_cast<uint32_t>(milliseconds));
     while (!timer.has_elapsed()) {
     }
 }
 
-void process_pending_message() { take_pending_message(); }
+void process_pending_message()
+{
+    take_pending_message();
+}
 
-}  // namespace qvk
+} // namespace qvk

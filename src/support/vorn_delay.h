@@ -12,4 +12,4 @@ void wait_milliseconds(int milliseconds);
 // once when nothing waits. A quit request stays pending for the main message loop.
 void process_pending_message();
 
-}  // namespace qvk
+} // namespace qvk

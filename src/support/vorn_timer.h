@@ -8,9 +8,9 @@ namespace qvk {
 
 class VornTimer {
 public:
-    bool started = false;    // set by start_timer, cleared by stop_timer; has_elapsed does not look at it
-    int32_t delay = 0;       // the period in milliseconds
-    int32_t start_time = 0;  // the tick count at the start of the current period
+    bool started = false;   // set by start_timer, cleared by stop_timer; has_elapsed does not look at it
+    int32_t delay = 0;      // the period in milliseconds
+    int32_t start_time = 0; // the tick count at the start of the current period
 
     void set_delay(int32_t milliseconds) { delay = milliseconds; }
     void start_timer();
@@ -21,4 +21,4 @@ public:
     void stop_timer() { started = false; }
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -5,7 +5,8 @@
 namespace qvk::clock {
 namespace {
 
-TEST(Clock, RealTickCountMovesForwardAndLocalTimeIsPlausible) {
+TEST(Clock, RealTickCountMovesForwardAndLocalTimeIsPlausible)
+{
     use_real_clock();
     uint32_t first = tick_count();
     uint32_t second = tick_count();
@@ -16,7 +17,8 @@ TEST(Clock, RealTickCountMovesForwardAndLocalTimeIsPlausible) {
     EXPECT_TRUE(now.millisecond >= 0 && now.millisecond <= 999);
 }
 
-TEST(Clock, TestClockStandsStillUntilAdvanced) {
+TEST(Clock, TestClockStandsStillUntilAdvanced)
+{
     ScopedTestClock scoped(5000, LocalTime{2026, 12, 31, 23, 59, 59, 900});
     EXPECT_TRUE(is_test_clock());
     EXPECT_EQ(tick_count(), 5000u);
@@ -31,11 +33,12 @@ TEST(Clock, TestClockStandsStillUntilAdvanced) {
     EXPECT_EQ(t.hour, 0);
     EXPECT_EQ(t.second, 0);
     EXPECT_EQ(t.millisecond, 150);
-    EXPECT_EQ(t.day_of_week, 5);  // a Friday
+    EXPECT_EQ(t.day_of_week, 5); // a Friday
     EXPECT_EQ(seconds_of_day(), 0);
 }
 
-TEST(Clock, StepMovesTheClockAtEveryReadingAndWrapsAt32Bits) {
+TEST(Clock, StepMovesTheClockAtEveryReadingAndWrapsAt32Bits)
+{
     ScopedTestClock scoped(0xFFFFFFF0u);
     set_test_clock_step(10);
     EXPECT_EQ(tick_count(), 0xFFFFFFFAu);
@@ -43,10 +46,13 @@ TEST(Clock, StepMovesTheClockAtEveryReadingAndWrapsAt32Bits) {
     EXPECT_EQ(static_cast<uint32_t>(0x00000004u - 0xFFFFFFF0u), 20u);
 }
 
-TEST(Clock, RealClockComesBackAfterTheScope) {
-    { ScopedTestClock scoped(7); }
+TEST(Clock, RealClockComesBackAfterTheScope)
+{
+    {
+        ScopedTestClock scoped(7);
+    }
     EXPECT_FALSE(is_test_clock());
 }
 
-}  // namespace
-}  // namespace qvk::clock
+} // namespace
+} // namespace qvk::clock

@@ -35,7 +35,8 @@ public:
     void on_key_down(int vk, int) override { log_.push_back("key " + std::to_string(vk)); }
     void on_menu_command(int id) override { log_.push_back("command " + std::to_string(id)); }
 
-    static std::string text(const char* what, int keys, int x, int y) {
+    static std::string text(const char* what, int keys, int x, int y)
+    {
         return std::string(what) + " " + std::to_string(keys) + " " + std::to_string(x) + "," + std::to_string(y);
     }
 
@@ -47,23 +48,28 @@ private:
 class AnswerDialog : public DialogWindow {
 public:
     AnswerDialog(Log& log, int answer) : log_(log), answer_(answer) {}
-    void setup_dialog() override {
+    void setup_dialog() override
+    {
         log_.push_back("setup");
         set_focus();
     }
-    void on_paint() override {
+    void on_paint() override
+    {
         log_.push_back("dialog paint");
         move_window(0, 0, owner()->client_width(), owner()->client_height());
     }
     void on_timer(int id) override { log_.push_back("dialog timer " + std::to_string(id)); }
-    void on_left_button_down(int, int x, int y) override {
+    void on_left_button_down(int, int x, int y) override
+    {
         log_.push_back("dialog down " + std::to_string(x) + "," + std::to_string(y));
     }
     void on_key_down(int vk, int) override { log_.push_back("dialog key " + std::to_string(vk)); }
     void on_char_down(int c) override { log_.push_back("dialog char " + std::to_string(c)); }
-    void on_menu_command(int id) override {
+    void on_menu_command(int id) override
+    {
         log_.push_back("dialog command " + std::to_string(id));
-        if (id == DialogResult::ok) end_dialog(answer_);
+        if (id == DialogResult::ok)
+            end_dialog(answer_);
     }
     void on_destroy() override { log_.push_back("dialog destroy"); }
 
@@ -74,14 +80,16 @@ private:
 
 class MessageLoop : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         reset_message_state_for_tests();
         window.create("test", 0, 0, 320, 200);
         window.show();
-        run_until_idle();  // the first paint
+        run_until_idle(); // the first paint
         log.clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         window.destroy();
         reset_message_state_for_tests();
     }
@@ -91,7 +99,8 @@ protected:
     LoggingWindow window{log};
 };
 
-TEST_F(MessageLoop, ShowingTheWindowSendsShowFocusAndOnePaint) {
+TEST_F(MessageLoop, ShowingTheWindowSendsShowFocusAndOnePaint)
+{
     Log shown;
     LoggingWindow other(shown);
     other.create("other", 0, 0, 100, 100);
@@ -101,36 +110,39 @@ TEST_F(MessageLoop, ShowingTheWindowSendsShowFocusAndOnePaint) {
     other.destroy();
 }
 
-TEST_F(MessageLoop, TimerTicksCoalesceToOnePerIdAndAreNotCaughtUp) {
+TEST_F(MessageLoop, TimerTicksCoalesceToOnePerIdAndAreNotCaughtUp)
+{
     window.set_timer(7, 100);
     window.set_timer(8, 250);
-    clock::advance(1000);  // many periods of both timers have passed
+    clock::advance(1000); // many periods of both timers have passed
     run_until_idle();
-    EXPECT_EQ(log, (Log{"timer 7", "timer 8"}));  // one tick each, the more overdue first
+    EXPECT_EQ(log, (Log{"timer 7", "timer 8"})); // one tick each, the more overdue first
     log.clear();
     clock::advance(99);
     run_until_idle();
-    EXPECT_TRUE(log.empty());  // the next period counts from the tick that was delivered
+    EXPECT_TRUE(log.empty()); // the next period counts from the tick that was delivered
     clock::advance(1);
     run_until_idle();
     EXPECT_EQ(log, (Log{"timer 7"}));
 }
 
-TEST_F(MessageLoop, SettingATimerAgainReplacesItsPeriodAndKillingStopsIt) {
+TEST_F(MessageLoop, SettingATimerAgainReplacesItsPeriodAndKillingStopsIt)
+{
     window.set_timer(1, 100);
     window.set_timer(1, 50);
     clock::advance(50);
     run_until_idle();
     EXPECT_EQ(log, (Log{"timer 1"}));
     window.kill_timer(1);
-    window.kill_timer(2);  // a timer that does not run: no effect
+    window.kill_timer(2); // a timer that does not run: no effect
     clock::advance(500);
     run_until_idle();
     EXPECT_EQ(log, (Log{"timer 1"}));
     EXPECT_FALSE(window.has_timer(1));
 }
 
-TEST_F(MessageLoop, InputAndCommandsComeFirstThenPaintThenTimers) {
+TEST_F(MessageLoop, InputAndCommandsComeFirstThenPaintThenTimers)
+{
     window.set_timer(1, 10);
     clock::advance(10);
     window.invalidate();
@@ -141,7 +153,8 @@ TEST_F(MessageLoop, InputAndCommandsComeFirstThenPaintThenTimers) {
     EXPECT_EQ(log, (Log{"move 0 5,6", "command 15", "key 71", "char 103", "paint", "timer 1"}));
 }
 
-TEST_F(MessageLoop, TakePendingMessageTakesExactlyOneAndNeverWaits) {
+TEST_F(MessageLoop, TakePendingMessageTakesExactlyOneAndNeverWaits)
+{
     test_input::mouse_move(1, 1);
     test_input::mouse_move(2, 2);
     window.invalidate();
@@ -152,16 +165,17 @@ TEST_F(MessageLoop, TakePendingMessageTakesExactlyOneAndNeverWaits) {
     EXPECT_EQ(log.back(), "paint");
     uint32_t before = clock::tick_count();
     window.set_timer(3, 1000);
-    EXPECT_FALSE(take_pending_message());  // nothing due: returns at once, the clock untouched
+    EXPECT_FALSE(take_pending_message()); // nothing due: returns at once, the clock untouched
     EXPECT_EQ(clock::tick_count(), before);
     EXPECT_EQ(log.size(), 3u);
 }
 
-TEST_F(MessageLoop, InvalidateThenUpdatePaintsAtOnceButNotWhenHidden) {
+TEST_F(MessageLoop, InvalidateThenUpdatePaintsAtOnceButNotWhenHidden)
+{
     window.invalidate();
     window.update_window();
     EXPECT_EQ(log, (Log{"paint"}));
-    window.update_window();  // nothing invalid any more
+    window.update_window(); // nothing invalid any more
     run_until_idle();
     EXPECT_EQ(log, (Log{"paint"}));
 
@@ -175,14 +189,16 @@ TEST_F(MessageLoop, InvalidateThenUpdatePaintsAtOnceButNotWhenHidden) {
     hidden.destroy();
 }
 
-TEST_F(MessageLoop, QuitEndsTheLoopWithItsCodeAfterTheQueuedInput) {
+TEST_F(MessageLoop, QuitEndsTheLoopWithItsCodeAfterTheQueuedInput)
+{
     test_input::mouse_move(3, 3);
     post_quit_message(4);
     EXPECT_EQ(run_message_loop(), 4);
     EXPECT_EQ(log, (Log{"move 0 3,3"}));
 }
 
-TEST_F(MessageLoop, DestroyingTheTopWindowRunsOnDestroyAndEndsTheLoop) {
+TEST_F(MessageLoop, DestroyingTheTopWindowRunsOnDestroyAndEndsTheLoop)
+{
     Log destroyed;
     LoggingWindow other(destroyed);
     other.create("other", 0, 0, 50, 50);
@@ -193,7 +209,8 @@ TEST_F(MessageLoop, DestroyingTheTopWindowRunsOnDestroyAndEndsTheLoop) {
     EXPECT_EQ(run_message_loop(), 0);
 }
 
-TEST_F(MessageLoop, TakePendingMessageLeavesTheQuitRequestForTheMainLoop) {
+TEST_F(MessageLoop, TakePendingMessageLeavesTheQuitRequestForTheMainLoop)
+{
     post_quit_message(0);
     EXPECT_FALSE(take_pending_message());
     EXPECT_TRUE(quit_requested());
@@ -201,10 +218,11 @@ TEST_F(MessageLoop, TakePendingMessageLeavesTheQuitRequestForTheMainLoop) {
     EXPECT_FALSE(quit_requested());
 }
 
-TEST_F(MessageLoop, MouseMessagesCarryKeyFlagsAndKeyStateFollowsTheQueue) {
+TEST_F(MessageLoop, MouseMessagesCarryKeyFlagsAndKeyStateFollowsTheQueue)
+{
     test_input::key_down(VirtualKey::left_control);
     test_input::left_button_down(10, 20);
-    EXPECT_FALSE(is_key_down(VirtualKey::control));  // not before the key message is taken
+    EXPECT_FALSE(is_key_down(VirtualKey::control)); // not before the key message is taken
     run_until_idle();
     EXPECT_TRUE(is_key_down(VirtualKey::control));
     EXPECT_TRUE(is_key_down(VirtualKey::left_button));
@@ -218,7 +236,8 @@ TEST_F(MessageLoop, MouseMessagesCarryKeyFlagsAndKeyStateFollowsTheQueue) {
     EXPECT_EQ(log.back(), LoggingWindow::text("up", 0, 11, 21));
 }
 
-TEST_F(MessageLoop, ArrowKeysStayDownUntilReleased) {
+TEST_F(MessageLoop, ArrowKeysStayDownUntilReleased)
+{
     test_input::key_down(VirtualKey::left);
     run_until_idle();
     EXPECT_TRUE(is_key_down(VirtualKey::left));
@@ -226,10 +245,11 @@ TEST_F(MessageLoop, ArrowKeysStayDownUntilReleased) {
     test_input::key_up(VirtualKey::left);
     run_until_idle();
     EXPECT_FALSE(is_key_down(VirtualKey::left));
-    EXPECT_EQ(key_state(VirtualKey::left) & 1, 1);  // toggled once
+    EXPECT_EQ(key_state(VirtualKey::left) & 1, 1); // toggled once
 }
 
-TEST_F(MessageLoop, ADialogRunsItsOwnLoopAndReturnsItsResult) {
+TEST_F(MessageLoop, ADialogRunsItsOwnLoopAndReturnsItsResult)
+{
     AnswerDialog dialog(log, DialogResult::yes);
     test_input::key_press(VirtualKey::enter, CharacterCode::enter);
     int result = dialog.run_modal(window);
@@ -239,23 +259,26 @@ TEST_F(MessageLoop, ADialogRunsItsOwnLoopAndReturnsItsResult) {
     EXPECT_EQ(log, (Log{"setup", "dialog command 1", "dialog destroy", "focus"}));
     EXPECT_FALSE(dialog.exists());
     EXPECT_TRUE(window.has_focus());
-    EXPECT_TRUE(window.is_invalidated());  // what the dialog covered is painted again
+    EXPECT_TRUE(window.is_invalidated()); // what the dialog covered is painted again
 }
 
-TEST_F(MessageLoop, EscapeEndsADialogWithCancelAfterItsCommandHandler) {
+TEST_F(MessageLoop, EscapeEndsADialogWithCancelAfterItsCommandHandler)
+{
     AnswerDialog dialog(log, DialogResult::yes);
     test_input::key_press(VirtualKey::escape, CharacterCode::escape);
     EXPECT_EQ(dialog.run_modal(window), DialogResult::cancel);
     EXPECT_EQ(log[1], "dialog command 2");
 }
 
-TEST_F(MessageLoop, InputGoesToTheDialogWhileOtherWindowsKeepTheirTimers) {
+TEST_F(MessageLoop, InputGoesToTheDialogWhileOtherWindowsKeepTheirTimers)
+{
     AnswerDialog dialog(log, 7);
     window.set_timer(1, 100);
-    test_input::left_button_down(30, 40);  // lands while the dialog is still 1 x 1: dropped
+    test_input::left_button_down(30, 40); // lands while the dialog is still 1 x 1: dropped
     // A timer of the dialog sends Enter once time has run on, inside the dialog's own loop.
     struct Closer : Window {
-        void on_timer(int) override {
+        void on_timer(int) override
+        {
             kill_timer(9);
             test_input::left_button_down(30, 40);
             test_input::key_press(VirtualKey::letter_a, 'a');
@@ -268,11 +291,13 @@ TEST_F(MessageLoop, InputGoesToTheDialogWhileOtherWindowsKeepTheirTimers) {
                         "dialog char 97", "dialog command 1", "dialog destroy", "focus"}));
 }
 
-TEST_F(MessageLoop, NestedDialogsReturnInnerResultFirst) {
+TEST_F(MessageLoop, NestedDialogsReturnInnerResultFirst)
+{
     struct Outer : AnswerDialog {
         using AnswerDialog::AnswerDialog;
         int inner_result = 0;
-        void setup_dialog() override {
+        void setup_dialog() override
+        {
             AnswerDialog::setup_dialog();
             Log inner_log;
             AnswerDialog inner(inner_log, DialogResult::no);
@@ -286,19 +311,22 @@ TEST_F(MessageLoop, NestedDialogsReturnInnerResultFirst) {
     EXPECT_EQ(outer.inner_result, DialogResult::no);
 }
 
-TEST_F(MessageLoop, QuitDuringADialogEndsItAndTheOuterLoop) {
+TEST_F(MessageLoop, QuitDuringADialogEndsItAndTheOuterLoop)
+{
     AnswerDialog dialog(log, 1);
     post_quit_message(3);
     EXPECT_EQ(dialog.run_modal(window), DialogResult::cancel);
     EXPECT_EQ(run_message_loop(), 3);
 }
 
-TEST_F(MessageLoop, ALoopWithNothingToWaitForUnderATestClockFails) {
+TEST_F(MessageLoop, ALoopWithNothingToWaitForUnderATestClockFails)
+{
     AnswerDialog dialog(log, 1);
     EXPECT_THROW(dialog.run_modal(window), PlatformError);
 }
 
-TEST_F(MessageLoop, FocusLossAndReturnFollowTheSystem) {
+TEST_F(MessageLoop, FocusLossAndReturnFollowTheSystem)
+{
     test_input::focus_lost();
     run_until_idle();
     EXPECT_FALSE(window.has_focus());
@@ -308,9 +336,11 @@ TEST_F(MessageLoop, FocusLossAndReturnFollowTheSystem) {
     EXPECT_EQ(log, (Log{"focus"}));
 }
 
-TEST_F(MessageLoop, ADialogDrawsOnTheScreenOfItsOwner) {
+TEST_F(MessageLoop, ADialogDrawsOnTheScreenOfItsOwner)
+{
     struct Painter : DialogWindow {
-        void on_paint() override {
+        void on_paint() override
+        {
             move_window(0, 0, owner()->client_width(), owner()->client_height());
             DeviceContext dc = get_dc();
             dc.fill_rect(Rect{10, 20, 12, 22}, rgb(1, 2, 3));
@@ -320,25 +350,27 @@ TEST_F(MessageLoop, ADialogDrawsOnTheScreenOfItsOwner) {
     dialog.run_modal(window);
     EXPECT_EQ(window.get_dc().get_pixel(11, 21), rgb(1, 2, 3));
     EXPECT_EQ(window.get_dc().get_pixel(0, 0), black);
-    present_screen();  // shown as it was drawn
+    present_screen(); // shown as it was drawn
     EXPECT_EQ(window.capture().pixel(11, 21), rgb(1, 2, 3));
 }
 
-TEST(Cursor, TheLastChosenSystemCursorIsCurrent) {
+TEST(Cursor, TheLastChosenSystemCursorIsCurrent)
+{
     set_cursor(SystemCursor::wait);
     EXPECT_EQ(current_cursor(), SystemCursor::wait);
     set_cursor(SystemCursor::arrow);
     EXPECT_EQ(current_cursor(), SystemCursor::arrow);
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk
 
 namespace qvk {
 namespace {
 
 // What the system's events become: the key codes, characters and mouse messages the game compares.
-TEST_F(MessageLoop, SystemEventsBecomeGameMessages) {
+TEST_F(MessageLoop, SystemEventsBecomeGameMessages)
+{
     auto key = [](SDL_Keycode sym, uint16_t mod) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -356,7 +388,7 @@ TEST_F(MessageLoop, SystemEventsBecomeGameMessages) {
     key(SDLK_LEFT, 0);
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
-    std::strcpy(text.text.text, "G\xc3\xa9");  // G and e-acute, one Latin-1 code each
+    std::strcpy(text.text.text, "G\xc3\xa9"); // G and e-acute, one Latin-1 code each
     SDL_PushEvent(&text);
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
@@ -373,5 +405,5 @@ TEST_F(MessageLoop, SystemEventsBecomeGameMessages) {
                         "char 71", "char 233", "double 1 7,8", "right 3 7,8"}));
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

@@ -18,7 +18,8 @@ namespace {
 struct UnitMenu {
     PopupMenu mode;
     PopupMenu menu;
-    UnitMenu() {
+    UnitMenu()
+    {
         mode.append_string(49, "Hunt");
         mode.append_string(50, "Silent");
         menu.append_string(34, "Reinforce");
@@ -29,7 +30,8 @@ struct UnitMenu {
     }
 };
 
-TEST(PopupMenuModel, StatesAreFoundByCommandInSubMenusAndByPosition) {
+TEST(PopupMenuModel, StatesAreFoundByCommandInSubMenusAndByPosition)
+{
     UnitMenu m;
     EXPECT_EQ(m.menu.item_count(), 5);
     EXPECT_EQ(m.menu.menu_state(42), MenuFlags::grayed);
@@ -37,14 +39,14 @@ TEST(PopupMenuModel, StatesAreFoundByCommandInSubMenusAndByPosition) {
     EXPECT_EQ(m.menu.menu_state(3, MenuFlags::by_position), MenuFlags::popup);
     EXPECT_EQ(m.menu.menu_state(2, MenuFlags::by_position), MenuFlags::separator);
 
-    EXPECT_EQ(m.menu.check_item(50, MenuFlags::checked), MenuFlags::unchecked);  // reaches the sub-menu
+    EXPECT_EQ(m.menu.check_item(50, MenuFlags::checked), MenuFlags::unchecked); // reaches the sub-menu
     EXPECT_EQ(m.mode.menu_state(50), MenuFlags::checked);
     EXPECT_EQ(m.menu.check_item(50, MenuFlags::unchecked), MenuFlags::checked);
     EXPECT_EQ(m.menu.enable_item(42, MenuFlags::enabled), MenuFlags::grayed);
     EXPECT_EQ(m.menu.menu_state(42), 0);
     EXPECT_EQ(m.menu.enable_item(3, MenuFlags::by_position | MenuFlags::grayed), 0);
     EXPECT_EQ(m.menu.menu_state(3, MenuFlags::by_position), MenuFlags::popup | MenuFlags::grayed);
-    EXPECT_EQ(m.menu.enable_item(77, MenuFlags::grayed), -1);  // not in the menu: left alone
+    EXPECT_EQ(m.menu.enable_item(77, MenuFlags::grayed), -1); // not in the menu: left alone
 
     // Removing the sub-menu's item keeps the sub-menu for the next build.
     EXPECT_TRUE(m.menu.remove_by_position(3));
@@ -59,13 +61,15 @@ protected:
         std::vector<int> ids;
         void on_menu_command(int id) override { ids.push_back(id); }
     };
-    void SetUp() override {
+    void SetUp() override
+    {
         reset_message_state_for_tests();
         window.create("menu", 0, 0, 400, 300);
         window.show();
         run_until_idle();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         window.destroy();
         reset_message_state_for_tests();
     }
@@ -78,30 +82,34 @@ protected:
 constexpr int first_row_y = 112;
 constexpr int second_row_y = 132;
 
-TEST_F(PopupMenuTracking, AClickOnAnItemChoosesItAndPostsTheCommandAfterwards) {
+TEST_F(PopupMenuTracking, AClickOnAnItemChoosesItAndPostsTheCommandAfterwards)
+{
     test_input::mouse_move(110, first_row_y);
     test_input::left_click(110, first_row_y);
     EXPECT_EQ(track_popup_menu(m.menu, window, Point{100, 100}), 34);
-    EXPECT_TRUE(window.ids.empty());  // the command arrives after the menu has closed
+    EXPECT_TRUE(window.ids.empty()); // the command arrives after the menu has closed
     run_until_idle();
     EXPECT_EQ(window.ids, (std::vector<int>{34}));
 }
 
-TEST_F(PopupMenuTracking, GreyItemsAndSeparatorsCannotBeChosenAndAPressOutsideDismisses) {
-    test_input::left_click(110, second_row_y);  // "Disband", grey
-    test_input::left_click(110, 145);           // the separator
-    test_input::left_button_down(390, 290);     // outside the menu
+TEST_F(PopupMenuTracking, GreyItemsAndSeparatorsCannotBeChosenAndAPressOutsideDismisses)
+{
+    test_input::left_click(110, second_row_y); // "Disband", grey
+    test_input::left_click(110, 145);          // the separator
+    test_input::left_button_down(390, 290);    // outside the menu
     EXPECT_EQ(track_popup_menu(m.menu, window, Point{100, 100}), 0);
     run_until_idle();
     EXPECT_TRUE(window.ids.empty());
 }
 
-TEST_F(PopupMenuTracking, TheKeyboardWalksIntoSubMenusAndEscapeCloses) {
+TEST_F(PopupMenuTracking, TheKeyboardWalksIntoSubMenusAndEscapeCloses)
+{
     // Down to "Reinforce", past the grey item (it can be highlighted), the separator is skipped.
-    for (int i = 0; i < 3; ++i) test_input::key_press(VirtualKey::down);
-    test_input::key_press(VirtualKey::right);  // opens "Mode"
+    for (int i = 0; i < 3; ++i)
+        test_input::key_press(VirtualKey::down);
+    test_input::key_press(VirtualKey::right); // opens "Mode"
     test_input::key_press(VirtualKey::down);
-    test_input::key_press(VirtualKey::down);   // "Silent"
+    test_input::key_press(VirtualKey::down); // "Silent"
     test_input::key_press(VirtualKey::enter);
     EXPECT_EQ(track_popup_menu(m.menu, window, Point{100, 100}), 50);
 
@@ -109,11 +117,13 @@ TEST_F(PopupMenuTracking, TheKeyboardWalksIntoSubMenusAndEscapeCloses) {
     EXPECT_EQ(track_popup_menu(m.menu, window, Point{100, 100}), 0);
 }
 
-TEST_F(PopupMenuTracking, TheMenuIsDrawnOverTheScreenAndGoneAfterwards) {
+TEST_F(PopupMenuTracking, TheMenuIsDrawnOverTheScreenAndGoneAfterwards)
+{
     struct Check : Window {
         TopLevelWindow* top = nullptr;
         uint32_t during = 0;
-        void on_timer(int) override {
+        void on_timer(int) override
+        {
             kill_timer(1);
             during = top->capture().pixel(150, 105);
             test_input::key_press(VirtualKey::escape);
@@ -122,15 +132,18 @@ TEST_F(PopupMenuTracking, TheMenuIsDrawnOverTheScreenAndGoneAfterwards) {
     check.top = &window;
     check.set_timer(1, 10);
     track_popup_menu(m.menu, window, Point{100, 100});
-    EXPECT_EQ(check.during, rgb(240, 240, 240));  // the menu's face over the black screen
+    EXPECT_EQ(check.during, rgb(240, 240, 240)); // the menu's face over the black screen
     EXPECT_EQ(window.capture().pixel(150, 105), black);
 }
 
-TEST_F(PopupMenuTracking, TimersOfTheOwnerRunWhileTheMenuIsOpen) {
+TEST_F(PopupMenuTracking, TimersOfTheOwnerRunWhileTheMenuIsOpen)
+{
     struct Ticking : Window {
         int ticks = 0;
-        void on_timer(int) override {
-            if (++ticks == 3) test_input::key_press(VirtualKey::escape);
+        void on_timer(int) override
+        {
+            if (++ticks == 3)
+                test_input::key_press(VirtualKey::escape);
         }
     } ticking;
     ticking.set_timer(4, 500);
@@ -138,7 +151,8 @@ TEST_F(PopupMenuTracking, TimersOfTheOwnerRunWhileTheMenuIsOpen) {
     EXPECT_EQ(ticking.ticks, 3);
 }
 
-TEST_F(PopupMenuTracking, AToolTipShowsAfterThePointerRestsAndHidesWhenItLeaves) {
+TEST_F(PopupMenuTracking, AToolTipShowsAfterThePointerRestsAndHidesWhenItLeaves)
+{
     ToolTip tip(window);
     tip.add_tool(Rect{10, 10, 60, 40}, "End the turn");
     test_input::mouse_move(20, 20);
@@ -182,7 +196,8 @@ TEST_F(PopupMenuTracking, AToolTipShowsAfterThePointerRestsAndHidesWhenItLeaves)
     EXPECT_FALSE(tip.is_shown());
 }
 
-TEST(MessageBox, ATestResponderAnswersAndSeesTheBox) {
+TEST(MessageBox, ATestResponderAnswersAndSeesTheBox)
+{
     std::vector<MessageBoxRequest> seen;
     set_message_box_responder([&](const MessageBoxRequest& r) {
         seen.push_back(r);
@@ -195,21 +210,23 @@ TEST(MessageBox, ATestResponderAnswersAndSeesTheBox) {
     EXPECT_EQ(seen[0].text, "Quit?");
 }
 
-TEST(MessageBox, HeadlessItIsAnsweredWithItsFirstButtonBeforeAnyWindowExists) {
+TEST(MessageBox, HeadlessItIsAnsweredWithItsFirstButtonBeforeAnyWindowExists)
+{
     EXPECT_EQ(message_box("Could not find x", "QVK-MRL", MessageBoxStyle::icon_hand), 1);
     EXPECT_EQ(message_box("Sure?", "Q", MessageBoxStyle::yes_no), 6);
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk
 
 namespace qvk {
 namespace {
 
-TEST(TrayIcon, ShowsTheIconSetAtTheLastAddOrModify) {
+TEST(TrayIcon, ShowsTheIconSetAtTheLastAddOrModify)
+{
     TrayIcon tray;
     tray.set_icon(101);
-    EXPECT_FALSE(tray.modify());  // not added yet
+    EXPECT_FALSE(tray.modify()); // not added yet
     EXPECT_TRUE(tray.add());
     EXPECT_FALSE(tray.add());
     tray.set_icon(105);
@@ -221,5 +238,5 @@ TEST(TrayIcon, ShowsTheIconSetAtTheLastAddOrModify) {
     EXPECT_FALSE(tray.remove());
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

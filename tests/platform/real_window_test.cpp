@@ -31,9 +31,12 @@ constexpr int width = 200;
 constexpr int height = 150;
 
 // The picture: four coloured quarters and a white bar.
-ColorRef expected_colour(int x, int y) {
-    if (y >= 70 && y < 80) return white;
-    if (y < height / 2) return x < width / 2 ? rgb(200, 30, 30) : rgb(30, 200, 30);
+ColorRef expected_colour(int x, int y)
+{
+    if (y >= 70 && y < 80)
+        return white;
+    if (y < height / 2)
+        return x < width / 2 ? rgb(200, 30, 30) : rgb(30, 200, 30);
     return x < width / 2 ? rgb(30, 30, 200) : rgb(250, 200, 0);
 }
 
@@ -44,7 +47,8 @@ struct ServerScreen {
     using RootWindowCall = ::Window (*)(Display*);
     using GetImageCall = XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int);
 
-    static bool read(Bitmap& out, std::string& why) {
+    static bool read(Bitmap& out, std::string& why)
+    {
         void* x11 = dlopen("libX11.so.6", RTLD_NOW);
         if (!x11) {
             why = "no libX11";
@@ -77,14 +81,16 @@ struct ServerScreen {
     }
 };
 
-void run_child(const std::string& marker) {
+void run_child(const std::string& marker)
+{
     std::ofstream(marker) << "ran\n";
     TopLevelWindow window;
     window.create("screenshot", 0, 0, width, height);
     window.show();
     DeviceContext dc = window.get_dc();
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) dc.set_pixel(x, y, expected_colour(x, y));
+        for (int x = 0; x < width; ++x)
+            dc.set_pixel(x, y, expected_colour(x, y));
 
     // A popup menu over the picture: the layer draws it on top when it presents the screen.
     PopupMenu menu;
@@ -97,7 +103,8 @@ void run_child(const std::string& marker) {
         Bitmap presented{width, height};
         bool read = false;
         std::string why;
-        void on_timer(int) override {
+        void on_timer(int) override
+        {
             kill_timer(1);
             presented = top->capture();
             read = ServerScreen::read(shot, why);
@@ -105,7 +112,7 @@ void run_child(const std::string& marker) {
         }
     } reader;
     reader.top = &window;
-    reader.set_timer(1, 500);  // time for the server to map and show the window
+    reader.set_timer(1, 500); // time for the server to map and show the window
     track_popup_menu(menu, window, Point{20, 20});
     ASSERT_TRUE(reader.read) << reader.why;
 
@@ -114,10 +121,13 @@ void run_child(const std::string& marker) {
     int menu_pixels = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (reader.shot.pixel(x, y) != presented.pixel(x, y)) ++differences;
+            if (reader.shot.pixel(x, y) != presented.pixel(x, y))
+                ++differences;
             bool in_menu = x >= 20 && y >= 20 && x < 80 && y < 60;
-            if (in_menu && reader.shot.pixel(x, y) != expected_colour(x, y)) ++menu_pixels;
-            if (!in_menu && x > 140 && reader.shot.pixel(x, y) != expected_colour(x, y)) ++differences;
+            if (in_menu && reader.shot.pixel(x, y) != expected_colour(x, y))
+                ++menu_pixels;
+            if (!in_menu && x > 140 && reader.shot.pixel(x, y) != expected_colour(x, y))
+                ++differences;
         }
     }
     if (const char* keep = std::getenv("QVK_KEEP_SCREENSHOTS")) {
@@ -129,29 +139,34 @@ void run_child(const std::string& marker) {
     window.destroy();
 }
 
-TEST(RealWindow, TheServerShowsWhatTheLayerPresentsWithAMenuOverIt) {
+TEST(RealWindow, TheServerShowsWhatTheLayerPresentsWithAMenuOverIt)
+{
     if (const char* marker = std::getenv("QVK_XVFB_CHILD")) {
         run_child(marker);
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string marker = (std::filesystem::temp_directory_path() / ("qvk_xvfb_" + std::to_string(getpid()))).string();
     std::filesystem::remove(marker);
     std::string command = "xvfb-run -a -s '-screen 0 640x480x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
-                          "QVK_XVFB_CHILD=" + marker + " '" + self +
+                          "QVK_XVFB_CHILD=" +
+                          marker + " '" + self +
                           "' --gtest_filter=RealWindow.TheServerShowsWhatTheLayerPresentsWithAMenuOverIt 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char line[512];
-    while (fgets(line, sizeof line, pipe)) output += line;
+    while (fgets(line, sizeof line, pipe))
+        output += line;
     int status = pclose(pipe);
     bool ran = std::filesystem::exists(marker);
     std::filesystem::remove(marker);
-    if (!ran) GTEST_SKIP() << "no X server could be started: " << output;
+    if (!ran)
+        GTEST_SKIP() << "no X server could be started: " << output;
     EXPECT_EQ(status, 0) << output;
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

@@ -17,35 +17,41 @@ namespace qvk {
 namespace {
 
 // Reads until `count` bytes have come or the peer closes.
-std::string read_all(SocketStream& s, size_t count) {
+std::string read_all(SocketStream& s, size_t count)
+{
     std::string got;
     std::vector<char> buffer(65536);
     while (got.size() < count) {
         std::optional<size_t> n = s.read_some(buffer.data(), buffer.size(), 5000);
-        if (!n || *n == 0) break;
+        if (!n || *n == 0)
+            break;
         got.append(buffer.data(), *n);
     }
     return got;
 }
 
-std::string pattern(size_t size) {
+std::string pattern(size_t size)
+{
     std::string s(size, '\0');
-    for (size_t i = 0; i < size; ++i) s[i] = static_cast<char>('a' + (i * 7) % 26);
+    for (size_t i = 0; i < size; ++i)
+        s[i] = static_cast<char>('a' + (i * 7) % 26);
     return s;
 }
 
-TEST(SocketStream, BytesArriveInOrder) {
+TEST(SocketStream, BytesArriveInOrder)
+{
     auto [a, b] = SocketStream::pair();
     a->write("{!PAUSE_REQUEST!}");
     EXPECT_EQ(read_all(*b, 17), "{!PAUSE_REQUEST!}");
 }
 
-TEST(SocketStream, AWriteLargerThanTheSocketBufferGoesOnAfterPartialWrites) {
+TEST(SocketStream, AWriteLargerThanTheSocketBufferGoesOnAfterPartialWrites)
+{
     auto [a, b] = SocketStream::pair();
     std::string sent = pattern(8 * 1024 * 1024);
     std::string received;
     std::thread reader([&, &b = b] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the writer meets a full buffer first
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the writer meets a full buffer first
         received = read_all(*b, sent.size());
     });
     a->write(sent);
@@ -54,12 +60,13 @@ TEST(SocketStream, AWriteLargerThanTheSocketBufferGoesOnAfterPartialWrites) {
     EXPECT_TRUE(received == sent);
 }
 
-TEST(SocketStream, AWriteThatStaysBlockedFailsAfterTheTimeOut) {
+TEST(SocketStream, AWriteThatStaysBlockedFailsAfterTheTimeOut)
+{
     auto [a, b] = SocketStream::pair();
     a->set_write_timeout(100);
     auto start = std::chrono::steady_clock::now();
     try {
-        a->write(pattern(16 * 1024 * 1024));  // nobody reads
+        a->write(pattern(16 * 1024 * 1024)); // nobody reads
         FAIL() << "the write did not fail";
     } catch (const PlatformError& e) {
         EXPECT_STREQ(e.what(), "Socket unavailable for writing");
@@ -67,7 +74,8 @@ TEST(SocketStream, AWriteThatStaysBlockedFailsAfterTheTimeOut) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
 }
 
-TEST(SocketStream, AClosedPeerFailsTheWriteWithoutASignal) {
+TEST(SocketStream, AClosedPeerFailsTheWriteWithoutASignal)
+{
     auto [a, b] = SocketStream::pair();
     b->close();
     try {
@@ -81,7 +89,8 @@ TEST(SocketStream, AClosedPeerFailsTheWriteWithoutASignal) {
     EXPECT_THROW(a->write("x"), PlatformError);
 }
 
-TEST(SocketStream, ReadingTellsClosedFromNothingYet) {
+TEST(SocketStream, ReadingTellsClosedFromNothingYet)
+{
     auto [a, b] = SocketStream::pair();
     char c;
     EXPECT_FALSE(b->read_some(&c, 1, 20).has_value());
@@ -91,9 +100,10 @@ TEST(SocketStream, ReadingTellsClosedFromNothingYet) {
 
 extern "C" void ignore_signal(int) {}
 
-TEST(SocketStream, AWaitInterruptedByASignalIsRepeated) {
+TEST(SocketStream, AWaitInterruptedByASignalIsRepeated)
+{
     struct sigaction action {};
-    action.sa_handler = ignore_signal;  // no SA_RESTART: the wait returns EINTR
+    action.sa_handler = ignore_signal; // no SA_RESTART: the wait returns EINTR
     struct sigaction before {};
     sigaction(SIGUSR1, &action, &before);
     auto [a, b] = SocketStream::pair();
@@ -114,7 +124,8 @@ TEST(SocketStream, AWaitInterruptedByASignalIsRepeated) {
     EXPECT_TRUE(received == sent);
 }
 
-TEST(SocketStream, AConnectionToAListenerCarriesBytes) {
+TEST(SocketStream, AConnectionToAListenerCarriesBytes)
+{
     SocketListener listener(0);
     ASSERT_GT(listener.port(), 0);
     EXPECT_EQ(listener.accept(10), nullptr);
@@ -126,5 +137,5 @@ TEST(SocketStream, AConnectionToAListenerCarriesBytes) {
     EXPECT_THROW(SocketStream::connect("127.0.0.1", 1), PlatformError);
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

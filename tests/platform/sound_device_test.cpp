@@ -15,17 +15,20 @@
 namespace qvk {
 namespace {
 
-WaveFormat pcm(uint16_t channels, uint32_t rate, uint16_t bits) {
+WaveFormat pcm(uint16_t channels, uint32_t rate, uint16_t bits)
+{
     uint16_t align = static_cast<uint16_t>(channels * bits / 8);
     return WaveFormat{1, channels, rate, rate * align, align, bits};
 }
 
 // A tone of the given length in the device's own format (16-bit stereo at 44100 Hz): no resampling, so
 // its length in frames is exact.
-std::vector<uint8_t> tone(const WaveFormat& format, int milliseconds) {
+std::vector<uint8_t> tone(const WaveFormat& format, int milliseconds)
+{
     size_t bytes = static_cast<size_t>(format.average_bytes_per_second) * milliseconds / 1000;
     std::vector<uint8_t> data(bytes);
-    for (size_t i = 0; i < bytes; ++i) data[i] = static_cast<uint8_t>((i / 64) % 2 ? 0x40 : 0xC0);
+    for (size_t i = 0; i < bytes; ++i)
+        data[i] = static_cast<uint8_t>((i / 64) % 2 ? 0x40 : 0xC0);
     return data;
 }
 
@@ -34,12 +37,14 @@ protected:
     clock::ScopedTestClock test_clock{1000};
     std::unique_ptr<SoundDevice> device = SoundDevice::open_null();
     WaveFormat format = pcm(2, 44100, 16);
-    SoundBufferPtr make(int milliseconds, uint32_t flags = SoundBufferFlags::static_buffer) {
+    SoundBufferPtr make(int milliseconds, uint32_t flags = SoundBufferFlags::static_buffer)
+    {
         return device->create_buffer(format, tone(format, milliseconds), SoundBufferDescription{flags, 0});
     }
 };
 
-TEST_F(NullSound, StatusFollowsPlaybackAndStopKeepsThePosition) {
+TEST_F(NullSound, StatusFollowsPlaybackAndStopKeepsThePosition)
+{
     ASSERT_TRUE(device->is_null());
     SoundBufferPtr b = make(300);
     EXPECT_EQ(b->status(), SoundStatus::stopped);
@@ -48,11 +53,11 @@ TEST_F(NullSound, StatusFollowsPlaybackAndStopKeepsThePosition) {
     clock::advance(100);
     EXPECT_EQ(b->stop(), SoundResult::ok);
     EXPECT_EQ(b->status(), SoundStatus::stopped);
-    clock::advance(5000);  // time passes while stopped
+    clock::advance(5000); // time passes while stopped
     b->play();
     clock::advance(199);
     EXPECT_EQ(b->status(), SoundStatus::playing);
-    clock::advance(1);  // 100 + 200: the end
+    clock::advance(1); // 100 + 200: the end
     EXPECT_EQ(b->status(), SoundStatus::stopped);
     // Played to its end, it starts from the beginning again.
     b->play();
@@ -62,7 +67,8 @@ TEST_F(NullSound, StatusFollowsPlaybackAndStopKeepsThePosition) {
     EXPECT_EQ(b->status(), SoundStatus::stopped);
 }
 
-TEST_F(NullSound, PlayingAPlayingBufferDoesNotRestartIt) {
+TEST_F(NullSound, PlayingAPlayingBufferDoesNotRestartIt)
+{
     SoundBufferPtr b = make(300);
     b->play();
     clock::advance(200);
@@ -71,7 +77,8 @@ TEST_F(NullSound, PlayingAPlayingBufferDoesNotRestartIt) {
     EXPECT_EQ(b->status(), SoundStatus::stopped);
 }
 
-TEST_F(NullSound, ALoopingBufferPlaysUntilStopped) {
+TEST_F(NullSound, ALoopingBufferPlaysUntilStopped)
+{
     SoundBufferPtr b = make(100);
     b->play(SoundPlay::looping);
     clock::advance(1050);
@@ -80,7 +87,8 @@ TEST_F(NullSound, ALoopingBufferPlaysUntilStopped) {
     EXPECT_EQ(b->status(), SoundStatus::stopped);
 }
 
-TEST_F(NullSound, VolumeReadsBackExactlyAsSetWithTheFadeOutSteps) {
+TEST_F(NullSound, VolumeReadsBackExactlyAsSetWithTheFadeOutSteps)
+{
     SoundBufferPtr plain = make(100);
     EXPECT_EQ(plain->set_volume(-100), SoundResult::control_unavailable);
     SoundBufferPtr b = make(100, SoundBufferFlags::static_buffer | SoundBufferFlags::control_volume);
@@ -100,7 +108,8 @@ TEST_F(NullSound, VolumeReadsBackExactlyAsSetWithTheFadeOutSteps) {
     EXPECT_EQ(b->volume(), SoundVolume::silence);
 }
 
-TEST_F(NullSound, ReleaseIsSafeWhilePlayingAndWhenRepeated) {
+TEST_F(NullSound, ReleaseIsSafeWhilePlayingAndWhenRepeated)
+{
     SoundBufferPtr b = make(300);
     SoundBufferPtr other = make(300);
     b->play();
@@ -115,7 +124,8 @@ TEST_F(NullSound, ReleaseIsSafeWhilePlayingAndWhenRepeated) {
     EXPECT_EQ(other->status(), SoundStatus::playing);
 }
 
-TEST_F(NullSound, AnyNumberPlayAtOnce) {
+TEST_F(NullSound, AnyNumberPlayAtOnce)
+{
     std::vector<SoundBufferPtr> buffers;
     for (int i = 0; i < 40; ++i) {
         buffers.push_back(make(100 + i));
@@ -123,10 +133,11 @@ TEST_F(NullSound, AnyNumberPlayAtOnce) {
     }
     EXPECT_EQ(device->playing_count(), 40);
     clock::advance(120);
-    EXPECT_EQ(device->playing_count(), 19);  // those of 121 ms and more
+    EXPECT_EQ(device->playing_count(), 19); // those of 121 ms and more
 }
 
-TEST_F(NullSound, ALostBufferReportsItAndDoesNotPlay) {
+TEST_F(NullSound, ALostBufferReportsItAndDoesNotPlay)
+{
     SoundBufferPtr b = make(100);
     b->play();
     b->simulate_loss();
@@ -134,7 +145,8 @@ TEST_F(NullSound, ALostBufferReportsItAndDoesNotPlay) {
     EXPECT_EQ(b->play(), SoundResult::buffer_lost);
 }
 
-TEST_F(NullSound, BufferBytesCutOrFillTheData) {
+TEST_F(NullSound, BufferBytesCutOrFillTheData)
+{
     // Two seconds of buffer for half a second of sound: the rest is silence, but it plays two seconds.
     SoundBufferDescription two_seconds{SoundBufferFlags::static_buffer, 2 * format.average_bytes_per_second};
     SoundBufferPtr b = device->create_buffer(format, tone(format, 500), two_seconds);
@@ -149,7 +161,8 @@ TEST_F(NullSound, BufferBytesCutOrFillTheData) {
     EXPECT_EQ(cut->status(), SoundStatus::stopped);
 }
 
-TEST_F(NullSound, OtherRatesAndDepthsPlayForTheirLength) {
+TEST_F(NullSound, OtherRatesAndDepthsPlayForTheirLength)
+{
     WaveFormat mono8 = pcm(1, 22050, 8);
     SoundBufferPtr b = device->create_buffer(mono8, tone(mono8, 400), SoundBufferDescription{});
     b->play();
@@ -159,7 +172,8 @@ TEST_F(NullSound, OtherRatesAndDepthsPlayForTheirLength) {
     EXPECT_EQ(b->status(), SoundStatus::stopped);
 }
 
-TEST_F(NullSound, FormatsThatAreNotPcmOrEmptyDataAreRefused) {
+TEST_F(NullSound, FormatsThatAreNotPcmOrEmptyDataAreRefused)
+{
     struct Case {
         WaveFormat format;
         size_t bytes;
@@ -170,8 +184,9 @@ TEST_F(NullSound, FormatsThatAreNotPcmOrEmptyDataAreRefused) {
     float32.format_tag = 3;
     WaveFormat bad_align = pcm(2, 44100, 16);
     bad_align.block_align = 3;
-    for (const Case& c : {Case{zero, 100, SoundResult::bad_format}, Case{float32, 100, SoundResult::bad_format},
-                          Case{bad_align, 100, SoundResult::bad_format}, Case{format, 0, SoundResult::invalid_parameter}}) {
+    for (const Case& c :
+         {Case{zero, 100, SoundResult::bad_format}, Case{float32, 100, SoundResult::bad_format},
+          Case{bad_align, 100, SoundResult::bad_format}, Case{format, 0, SoundResult::invalid_parameter}}) {
         try {
             device->create_buffer(c.format, std::vector<uint8_t>(c.bytes), SoundBufferDescription{});
             ADD_FAILURE() << "no failure for code " << c.code;
@@ -181,7 +196,8 @@ TEST_F(NullSound, FormatsThatAreNotPcmOrEmptyDataAreRefused) {
     }
 }
 
-TEST(WaveFormat, TheFormatIsReadFromTheFileAndZeroWhenUnreadable) {
+TEST(WaveFormat, TheFormatIsReadFromTheFileAndZeroWhenUnreadable)
+{
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "qvk_wave_test";
     std::filesystem::create_directories(folder);
     WaveFormat format = pcm(1, 11025, 16);
@@ -207,9 +223,11 @@ TEST(WaveFormat, TheFormatIsReadFromTheFileAndZeroWhenUnreadable) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(SdlSound, TheDeviceMixesInRealTimeAndStatusFollowsIt) {
+TEST(SdlSound, TheDeviceMixesInRealTimeAndStatusFollowsIt)
+{
     auto device = SoundDevice::open();
-    if (device->is_null()) GTEST_SKIP() << "no audio device, not even the dummy driver";
+    if (device->is_null())
+        GTEST_SKIP() << "no audio device, not even the dummy driver";
     WaveFormat format = pcm(2, 44100, 16);
     SoundBufferPtr a = device->create_buffer(format, tone(format, 60), SoundBufferDescription{});
     SoundBufferPtr b = device->create_buffer(format, tone(format, 60), SoundBufferDescription{});
@@ -223,9 +241,9 @@ TEST(SdlSound, TheDeviceMixesInRealTimeAndStatusFollowsIt) {
     EXPECT_EQ(a->status(), SoundStatus::stopped);
     EXPECT_EQ(b->status(), SoundStatus::stopped);
     a->play();
-    a->release();  // while the audio thread mixes it
+    a->release(); // while the audio thread mixes it
     SUCCEED();
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

@@ -10,7 +10,8 @@
 namespace qvk {
 namespace {
 
-TEST(VornTimer, ElapsesOnceAPeriodAndMeasuresFromTheSecondReading) {
+TEST(VornTimer, ElapsesOnceAPeriodAndMeasuresFromTheSecondReading)
+{
     clock::ScopedTestClock test_clock(1000);
     VornTimer timer;
     timer.set_delay(500);
@@ -19,13 +20,13 @@ TEST(VornTimer, ElapsesOnceAPeriodAndMeasuresFromTheSecondReading) {
     EXPECT_FALSE(timer.has_elapsed());
     clock::advance(499);
     EXPECT_FALSE(timer.has_elapsed());
-    EXPECT_EQ(timer.start_time, 1000);  // a false answer changes nothing
+    EXPECT_EQ(timer.start_time, 1000); // a false answer changes nothing
     clock::advance(1);
     EXPECT_TRUE(timer.has_elapsed());
     EXPECT_FALSE(timer.has_elapsed());
     // A late poll moves the next period on: it starts at the second reading, not at 1500.
     clock::advance(800);
-    clock::set_test_clock_step(3);  // every reading now moves the clock on
+    clock::set_test_clock_step(3); // every reading now moves the clock on
     EXPECT_TRUE(timer.has_elapsed());
     EXPECT_EQ(timer.start_time, 1000 + 500 + 800 + 6);
     clock::set_test_clock_step(0);
@@ -35,7 +36,8 @@ TEST(VornTimer, ElapsesOnceAPeriodAndMeasuresFromTheSecondReading) {
     EXPECT_TRUE(timer.has_elapsed());
 }
 
-TEST(VornTimer, StoppingOnlyClearsTheFlag) {
+TEST(VornTimer, StoppingOnlyClearsTheFlag)
+{
     clock::ScopedTestClock test_clock(0);
     VornTimer timer;
     EXPECT_TRUE(timer.is_stopped());
@@ -45,10 +47,11 @@ TEST(VornTimer, StoppingOnlyClearsTheFlag) {
     timer.stop_timer();
     EXPECT_TRUE(timer.is_stopped());
     clock::advance(500);
-    EXPECT_TRUE(timer.has_elapsed());  // has_elapsed does not look at the flag
+    EXPECT_TRUE(timer.has_elapsed()); // has_elapsed does not look at the flag
 }
 
-TEST(VornTimer, NeverStartedMeasuresFromZeroAndPeriodsSpanTheWrap) {
+TEST(VornTimer, NeverStartedMeasuresFromZeroAndPeriodsSpanTheWrap)
+{
     clock::ScopedTestClock test_clock(400);
     VornTimer fresh;
     fresh.set_delay(500);
@@ -60,20 +63,22 @@ TEST(VornTimer, NeverStartedMeasuresFromZeroAndPeriodsSpanTheWrap) {
     VornTimer across;
     across.set_delay(500);
     across.start_timer();
-    clock::advance(499);  // the count wraps past 0 meanwhile
+    clock::advance(499); // the count wraps past 0 meanwhile
     EXPECT_FALSE(across.has_elapsed());
     clock::advance(1);
     EXPECT_TRUE(across.has_elapsed());
 }
 
-TEST(WaitMilliseconds, ZeroOrNegativeReturnsAtOnce) {
+TEST(WaitMilliseconds, ZeroOrNegativeReturnsAtOnce)
+{
     clock::ScopedTestClock test_clock(100);
     wait_milliseconds(0);
     wait_milliseconds(-5);
     EXPECT_EQ(clock::tick_count(), 100u);
 }
 
-TEST(WaitMilliseconds, BusyWaitsTheTimeAndTakesNoMessage) {
+TEST(WaitMilliseconds, BusyWaitsTheTimeAndTakesNoMessage)
+{
     clock::ScopedTestClock test_clock(100);
     reset_message_state_for_tests();
     struct Counting : TopLevelWindow {
@@ -85,12 +90,12 @@ TEST(WaitMilliseconds, BusyWaitsTheTimeAndTakesNoMessage) {
     test_input::mouse_move(1, 1);
     wait_milliseconds(250);
     EXPECT_GE(clock::tick_count(), 350u);
-    EXPECT_EQ(window.moves, 0);  // input stays queued during the wait
+    EXPECT_EQ(window.moves, 0); // input stays queued during the wait
     process_pending_message();
     EXPECT_EQ(window.moves, 1);
     window.destroy();
     reset_message_state_for_tests();
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk
