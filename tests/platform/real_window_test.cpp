@@ -102,17 +102,21 @@ void run_child(const std::string& marker)
         Bitmap shot{width, height};
         Bitmap presented{width, height};
         bool read = false;
+        int tries = 0;
         std::string why;
+        // The server maps and shows the window in its own time: read until it shows the picture, for a while.
         void on_timer(int) override
         {
-            kill_timer(1);
             presented = top->capture();
             read = ServerScreen::read(shot, why);
-            test_input::key_press(VirtualKey::escape);
+            if ((read && shot.pixels() == presented.pixels()) || ++tries == 20) {
+                kill_timer(1);
+                test_input::key_press(VirtualKey::escape);
+            }
         }
     } reader;
     reader.top = &window;
-    reader.set_timer(1, 500); // time for the server to map and show the window
+    reader.set_timer(1, 200);
     track_popup_menu(menu, window, Point{20, 20});
     ASSERT_TRUE(reader.read) << reader.why;
 
