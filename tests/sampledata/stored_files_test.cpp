@@ -230,6 +230,10 @@ TEST(SampleStoredFiles, TheCampaignIsEurope1939)
     EXPECT_EQ(germany.unit_build_info->cost_array.item(qvk::UnitIdConstants::tank_group), 250);
     EXPECT_FALSE(germany.unit_build_info->hq_list.is_empty());
     EXPECT_GT(germany.research->max_level_array.item(1), 0);
+    // The seas carry their names.
+    int labels = 0;
+    for (const auto& text : c->text_map.cells()) labels += text != nullptr;
+    EXPECT_EQ(labels, 7);
     // Every weather zone borders another.
     for (const auto& zone : c->weather_zone_list) EXPECT_FALSE(zone->adjacent_zone_list.is_empty()) << zone->name;
 }

@@ -502,7 +502,7 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
     // The seas carry their names.
     struct Label { const char* text; int x, y; };
     static const Label labels[] = {{"Atlantic Ocean", 14, 36}, {"North Sea", 52, 16}, {"Mediterranean Sea", 80, 45},
-                                   {"Black Sea", 104, 33}, {"Baltic Sea", 78, 16}, {"Caspian Sea", 130, 36},
+                                   {"Black Sea", 104, 35}, {"Baltic Sea", 78, 16}, {"Caspian Sea", 130, 36},
                                    {"Norwegian Sea", 50, 4}};
     for (const auto& l : labels)
         if (map.on_map(l.x, l.y) && map.is_sea(l.x, l.y)) campaign->text_map.put(label(l.text, 16, true), l.x, l.y);
