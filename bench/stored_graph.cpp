@@ -6,9 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "support/stored_containers.h"
 #include "support/stored_graph.h"
+
+#if __has_include("model/campaign.h")
+#include "model/campaign.h"   // registers the campaign's classes for the sample campaign below
+#endif
 
 namespace qvk {
 namespace {
@@ -160,6 +168,84 @@ void BM_MemcpyOfTheStream(benchmark::State& state)
     set_rates(state);
 }
 BENCHMARK(BM_MemcpyOfTheStream)->Unit(benchmark::kMillisecond);
+
+// ---- the sample campaign that the sample-data tool writes into the build's data folder ----
+
+struct Campaign {
+    std::vector<uint8_t> file;
+    std::shared_ptr<Stored> root;
+    Measures measures;
+};
+
+const Campaign* sample_campaign()
+{
+    static const std::optional<Campaign> campaign = []() -> std::optional<Campaign> {
+        std::error_code error;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+        const auto path = program.parent_path().parent_path() / "data" / "Campaigns" / "Europe 1939.cgn";
+        std::ifstream in(path, std::ios::binary);
+        if (error || !in) return std::nullopt;
+        Campaign c;
+        c.file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        MemorySource source(c.file);
+        c.root = retrieve_graph(source);
+        c.measures.stored = c.file;
+        c.measures.stream_bytes = uncompressed_stream(*c.root).size();
+        c.measures.records = stored_form_of(*c.root).size();
+        return c;
+    }();
+    return campaign ? &*campaign : nullptr;
+}
+
+void set_campaign_rates(benchmark::State& state, const Campaign& c)
+{
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(c.measures.stream_bytes));
+    state.counters["objects/s"] =
+        benchmark::Counter(double(c.measures.records), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["stream_MB"] = double(c.measures.stream_bytes) / 1e6;
+    state.counters["file_MB"] = double(c.file.size()) / 1e6;
+}
+
+void BM_SampleCampaignStore(benchmark::State& state)
+{
+    const Campaign* c = sample_campaign();
+    if (!c) return state.SkipWithError("no sample campaign in the build's data folder");
+    for (auto _ : state) {
+        MemorySink sink;
+        sink.bytes.reserve(c->file.size());
+        store_graph(*c->root, sink);
+        benchmark::DoNotOptimize(sink.bytes.data());
+    }
+    set_campaign_rates(state, *c);
+}
+BENCHMARK(BM_SampleCampaignStore)->Unit(benchmark::kMillisecond);
+
+void BM_SampleCampaignRetrieve(benchmark::State& state)
+{
+    const Campaign* c = sample_campaign();
+    if (!c) return state.SkipWithError("no sample campaign in the build's data folder");
+    for (auto _ : state) {
+        MemorySource source(c->file);
+        auto root = retrieve_graph(source);
+        benchmark::DoNotOptimize(root.get());
+    }
+    set_campaign_rates(state, *c);
+}
+BENCHMARK(BM_SampleCampaignRetrieve)->Unit(benchmark::kMillisecond);
+
+void BM_SampleCampaignMemcpy(benchmark::State& state)
+{
+    const Campaign* c = sample_campaign();
+    if (!c) return state.SkipWithError("no sample campaign in the build's data folder");
+    std::vector<uint8_t> from(c->measures.stream_bytes, 1), to(c->measures.stream_bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    set_campaign_rates(state, *c);
+}
+BENCHMARK(BM_SampleCampaignMemcpy)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qvk

@@ -1,4 +1,4 @@
-// The byte sink that network play writes its stored graphs onto.
+// The byte sink that network play writes its stored graphs onto: the platform's socket stream.
 #pragma once
 
 #include <cstddef>
@@ -9,31 +9,19 @@
 
 namespace qvk {
 
-// What the sink needs of a connected socket.
-class SocketChannel {
-public:
-    enum class Wait { writable, timed_out, interrupted, failed };
-    virtual ~SocketChannel() = default;
-    // Sends some of the bytes and returns how many; 0 when the socket would block, less than 0 on failure.
-    virtual long send_some(const uint8_t* bytes, size_t length) = 0;
-    // Waits until the socket can take bytes again.
-    virtual Wait wait_writable(int milliseconds) = 0;
-};
+class SocketStream;
 
-// A one-byte write (the kind byte) is held back and sent in front of the next write, in one send; every
-// send is repeated until all its bytes are gone; a socket that stays unwritable for 60 seconds fails with
-// "Socket unavailable for writing". Other failures are input/output failures.
+// A one-byte write (the kind byte) is held back and sent in front of the next write, in one send. The socket
+// stream sends every byte of a write, waiting up to 60 seconds whenever the socket would block, and fails
+// with "Socket unavailable for writing" when it stays unwritable; other socket failures are input/output
+// failures. Every failure reaches the writer as a Failure with the socket's text.
 class SocketSink : public ByteSink {
 public:
-    static constexpr int writable_wait_ms = 60000;
-
-    explicit SocketSink(SocketChannel& channel) : channel_(channel) {}
+    explicit SocketSink(SocketStream& socket) : socket_(socket) {}
     long write(const uint8_t* bytes, size_t length) override;
 
 private:
-    void send_all(const uint8_t* bytes, size_t length);
-
-    SocketChannel& channel_;
+    SocketStream& socket_;
     std::vector<uint8_t> held_;
 };
 

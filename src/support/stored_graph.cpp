@@ -23,8 +23,8 @@ constexpr size_t max_header_line = 1023;
 constexpr size_t expand_slack = 64;   // room after a block that the expansion may scribble on
 // The most the reader takes in: far beyond any campaign or saved game, and a bound on what a hostile
 // stream can make it allocate.
-constexpr uint64_t max_stream_bytes = uint64_t(256) << 20;
-constexpr int32_t max_records = 1 << 24;
+constexpr uint64_t max_stream_bytes = uint64_t(128) << 20;
+constexpr int32_t max_records = 1 << 22;
 
 constexpr uint32_t flag_expanded_elements = 0x00010000;
 constexpr uint32_t flag_reference_elements = 0x00800000;

@@ -1,41 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <thread>
 
+#include "platform/socket_stream.h"
 #include "support/socket_sink.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
 namespace {
-
-// A socket that takes at most `chunk` bytes a send and answers the sink's waits from a script.
-class ScriptedChannel : public SocketChannel {
-public:
-    size_t chunk = 1 << 20;
-    int blocked_sends = 0;              // sends that would block before bytes go through
-    std::deque<Wait> waits;             // answers to wait_writable; writable when empty
-    std::vector<std::vector<uint8_t>> sends;
-    std::vector<int> wait_times;
-
-    long send_some(const uint8_t* bytes, size_t length) override
-    {
-        if (blocked_sends > 0) {
-            --blocked_sends;
-            return 0;
-        }
-        const size_t n = std::min(length, chunk);
-        sends.emplace_back(bytes, bytes + n);
-        return long(n);
-    }
-    Wait wait_writable(int milliseconds) override
-    {
-        wait_times.push_back(milliseconds);
-        if (waits.empty()) return Wait::writable;
-        Wait w = waits.front();
-        waits.pop_front();
-        return w;
-    }
-};
 
 std::vector<uint8_t> stored(const Stored& root)
 {
@@ -44,50 +16,65 @@ std::vector<uint8_t> stored(const Stored& root)
     return sink.bytes;
 }
 
-TEST(SocketSink, KindByteGoesInFrontOfTheFirstBlockInOneSend)
+std::vector<uint8_t> read_all(SocketStream& socket, size_t expected)
 {
-    LinkedList<std::string> message{"move", "attack"};
-    ScriptedChannel channel;
-    SocketSink sink(channel);
-    store_graph(message, sink);
-    ASSERT_EQ(channel.sends.size(), 1u);
-    EXPECT_EQ(channel.sends[0], stored(message));
+    std::vector<uint8_t> got(expected + 16);
+    size_t n = 0;
+    while (n < expected) {
+        auto part = socket.read_some(got.data() + n, got.size() - n, 2000);
+        if (!part || *part == 0) break;
+        n += *part;
+    }
+    got.resize(n);
+    return got;
 }
 
-TEST(SocketSink, PartialSendsAndBlockedSocketsAreRepeated)
+TEST(SocketSink, AGraphArrivesWholeWithItsKindByteInFront)
 {
-    LinkedList<std::string> message{"a", "b", "c"};
-    ScriptedChannel channel;
-    channel.chunk = 5;
-    channel.blocked_sends = 2;
-    channel.waits = {SocketChannel::Wait::interrupted, SocketChannel::Wait::writable};
-    SocketSink sink(channel);
+    auto [sender, receiver] = SocketStream::pair();
+    LinkedList<std::string> message{"move", "attack", std::string(300000, 'x')};   // more than a socket buffer
+    const auto expected = stored(message);
+    std::vector<uint8_t> got;
+    std::thread reader([&, &receiver = receiver] { got = read_all(*receiver, expected.size()); });
+    SocketSink sink(*sender);
     store_graph(message, sink);
-    std::vector<uint8_t> joined;
-    for (const auto& s : channel.sends) joined.insert(joined.end(), s.begin(), s.end());
-    EXPECT_EQ(joined, stored(message));
-    EXPECT_EQ(channel.wait_times.front(), 60000);
+    reader.join();
+    EXPECT_EQ(got, expected);
+
+    MemorySource source(got);
+    auto back = std::dynamic_pointer_cast<LinkedList<std::string>>(retrieve_graph(source));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, message);
 }
 
-TEST(SocketSink, Failures)
+TEST(SocketSink, KindByteAloneIsHeldBack)
 {
-    LinkedList<int32_t> message{1};
-    ScriptedChannel silent;
-    silent.blocked_sends = 1;
-    silent.waits = {SocketChannel::Wait::timed_out};
-    SocketSink sink(silent);
+    auto [sender, receiver] = SocketStream::pair();
+    SocketSink sink(*sender);
+    const uint8_t kind = 7;
+    EXPECT_EQ(sink.write(&kind, 1), 1);
+    uint8_t byte = 0;
+    EXPECT_FALSE(receiver->read_some(&byte, 1, 50));   // nothing sent yet
+    const uint8_t block[3] = {1, 2, 3};
+    EXPECT_EQ(sink.write(block, 3), 3);
+    EXPECT_EQ(read_all(*receiver, 4), (std::vector<uint8_t>{7, 1, 2, 3}));
+}
+
+TEST(SocketSink, ASocketThatStaysUnwritableFails)
+{
+    auto [sender, receiver] = SocketStream::pair();
+    sender->set_write_timeout(100);
+    LinkedList<std::string> message{std::string(4 << 20, 'x')};   // nobody reads: the socket fills up
+    SocketSink sink(*sender);
     try {
         store_graph(message, sink);
         ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.text(), "Socket unavailable for writing");
     }
-
-    ScriptedChannel broken;
-    broken.blocked_sends = 1;
-    broken.waits = {SocketChannel::Wait::failed};
-    SocketSink broken_sink(broken);
-    EXPECT_THROW(store_graph(message, broken_sink), InputOutputFailure);
+    receiver->close();
+    SocketSink closed(*receiver);
+    EXPECT_THROW(store_graph(message, closed), InputOutputFailure);
 }
 
 } // namespace

@@ -204,6 +204,17 @@ TEST(StoredClass, RegistryAndTypeNames)
     EXPECT_EQ(special_description(Kind::real).type_name(), "SPECIAL [REAL]");
 }
 
+TEST(StoredClass, EveryKnownClassHasItsOwnNameOrDerivation)
+{
+    std::vector<const ClassDescription*> all;
+    ASSERT_NO_THROW(all = all_stored_classes());
+    EXPECT_GE(all.size(), 24u);
+    for (size_t i = 1; i < all.size(); ++i)
+        EXPECT_FALSE(all[i - 1]->name() == all[i]->name() && all[i - 1]->parameters() == all[i]->parameters())
+            << all[i]->type_name();
+    for (const ClassDescription* d : all) EXPECT_TRUE(d->is_storable()) << d->type_name();
+}
+
 TEST(StoredClass, WalkVisitsEachAttributeWithItsValue)
 {
     auto next = std::make_shared<Item>();
