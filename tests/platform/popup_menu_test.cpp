@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
@@ -194,6 +195,41 @@ TEST_F(PopupMenuTracking, AToolTipShowsAfterThePointerRestsAndHidesWhenItLeaves)
     clock::advance(ToolTip::initial_delay);
     run_until_idle();
     EXPECT_FALSE(tip.is_shown());
+}
+
+// A box over the visible window: drawn by the layer, answered by its keys or a click on its button.
+TEST_F(PopupMenuTracking, AMessageBoxOverTheWindowIsDrawnAndAnsweredByKeysAndClicks)
+{
+    test_input::key_press(VirtualKey::escape);
+    EXPECT_EQ(message_box_over_window("Quit the game?", "Question", MessageBoxStyle::yes_no), DialogResult::no);
+    test_input::key_press(VirtualKey::enter);
+    EXPECT_EQ(message_box_over_window("Quit the game?", "Question", MessageBoxStyle::yes_no), DialogResult::yes);
+
+    // While it is open: find its button on the screen and click it.
+    struct Clicker : Window {
+        TopLevelWindow* top = nullptr;
+        bool title_seen = false;
+        void on_timer(int) override
+        {
+            kill_timer(1);
+            Bitmap shown = top->capture();
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.pixel(x, y) == rgb(0, 84, 166))
+                        title_seen = true;
+                    if (shown.pixel(x, y) == rgb(225, 225, 225)) {
+                        test_input::left_click(x + 2, y + 2);
+                        return;
+                    }
+                }
+        }
+    } clicker;
+    clicker.top = &window;
+    clicker.set_timer(1, 10);
+    EXPECT_EQ(message_box_over_window("The turn has ended.", "Information", MessageBoxStyle::ok), DialogResult::ok);
+    EXPECT_TRUE(clicker.title_seen);
+    EXPECT_EQ(window.capture().pixel(200, 150), black); // gone again
+    EXPECT_TRUE(window.has_focus());
 }
 
 TEST(MessageBox, ATestResponderAnswersAndSeesTheBox)
