@@ -407,3 +407,55 @@ TEST_F(MessageLoop, SystemEventsBecomeGameMessages)
 
 } // namespace
 } // namespace qvk
+
+namespace qvk {
+namespace {
+
+// A dialog that closes itself after a delay counted in ticks of its 55 ms timer: under the test clock the
+// loop runs those ticks without real waiting, and a key closes it at once.
+TEST_F(MessageLoop, ATimedDialogClosesOnTheTickAfterItsDelay)
+{
+    struct Timed : DialogWindow {
+        int delay = 0;
+        int delay_ticks = 0;
+        int ticks = 0;
+        void setup_dialog() override
+        {
+            delay_ticks = 0;
+            ticks = 0;
+            set_focus();
+            if (delay != 0)
+                set_timer(1, 55);
+        }
+        void on_timer(int id) override
+        {
+            if (id != 1)
+                return;
+            ++ticks;
+            delay_ticks += 55;
+            if (delay_ticks > delay) {
+                kill_timer(1);
+                end_dialog(1);
+            }
+        }
+        void on_key_down(int, int) override { end_dialog(1); }
+    } splash;
+    struct Case {
+        int delay;
+        int ticks;
+    };
+    for (Case c : {Case{55, 2}, Case{1000, 19}, Case{5000, 91}, Case{20000, 364}}) {
+        splash.delay = c.delay;
+        uint32_t start = clock::tick_count();
+        EXPECT_EQ(splash.run_modal(window), 1);
+        EXPECT_EQ(splash.ticks, c.ticks) << c.delay;
+        EXPECT_EQ(clock::tick_count() - start, uint32_t(c.ticks * 55)) << c.delay;
+    }
+    splash.delay = 0;  // no timer: only input ends it
+    test_input::key_press(VirtualKey::f2);
+    EXPECT_EQ(splash.run_modal(window), 1);
+    EXPECT_EQ(splash.ticks, 0);
+}
+
+}  // namespace
+}  // namespace qvk
