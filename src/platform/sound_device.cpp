@@ -76,7 +76,8 @@ public:
     void mix(int16_t* out, int frames)
     {
         std::lock_guard<std::mutex> guard(mutex_);
-        std::vector<int32_t> sum(static_cast<size_t>(frames) * device_channels, 0);
+        std::vector<int32_t>& sum = mix_buffer_;
+        sum.assign(static_cast<size_t>(frames) * device_channels, 0);
         for (auto& [id, v] : voices_) {
             if (!v.playing)
                 continue;
@@ -122,6 +123,7 @@ private:
 
     std::mutex mutex_;
     std::map<int, Voice> voices_;
+    std::vector<int32_t> mix_buffer_; // kept, so the audio thread does not allocate at every call
     int next_id_ = 1;
     bool null_;
     uint32_t last_tick_;

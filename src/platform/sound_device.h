@@ -81,7 +81,7 @@ using SoundBufferPtr = std::shared_ptr<SoundBuffer>;
 
 class SoundDevice {
 public:
-    // The default audio device, or the null device when none can be opened.
+    // The default audio device, or the null device when none can be opened (or one is open already).
     static std::unique_ptr<SoundDevice> open();
     static std::unique_ptr<SoundDevice> open_null();
     ~SoundDevice();
