@@ -146,8 +146,6 @@ void WindowSystem::remove_window(Window* window)
                  queue_.end());
     if (focus_ == window)
         focus_ = nullptr;
-    if (focus_before_loss_ == window)
-        focus_before_loss_ = nullptr;
     if (top_ == window)
         top_ = nullptr;
 }
@@ -249,7 +247,7 @@ void WindowSystem::reset()
     quit_ = false;
     quit_code_ = 0;
     focus_ = nullptr;
-    focus_before_loss_ = nullptr;
+    active_ = true;
 }
 
 // --- Taking messages -------------------------------------------------------------------------------------
@@ -497,16 +495,14 @@ void WindowSystem::dispatch_input(const Message& m)
     }
     switch (m.kind) {
     case MessageKind::focus_lost:
-        if (focus_)
-            focus_before_loss_ = focus_;
+        active_ = false;
         focus_ = nullptr;
         return;
-    case MessageKind::focus_gained: {
-        Window* w = focus_before_loss_ && focus_before_loss_->exists() ? focus_before_loss_ : input_window();
-        focus_before_loss_ = nullptr;
-        set_focus(w);
+    case MessageKind::focus_gained:
+        // Back in front: the focus goes to the window that takes the input, the topmost dialog if any.
+        active_ = true;
+        set_focus(input_window());
         return;
-    }
     case MessageKind::close_request: {
         Window* w = input_window();
         if (auto* dialog = dynamic_cast<DialogWindow*>(w)) {
@@ -866,7 +862,7 @@ int DialogWindow::run_modal(Window& owner)
     ws.pop_modal(this);
     if (owner.exists()) {
         owner.invalidate();
-        if (ws.input_window() == &owner || ws.focus() == nullptr)
+        if (ws.active() && (ws.input_window() == &owner || ws.focus() == nullptr))
             owner.set_focus();
     }
     return result_id_;

@@ -72,6 +72,7 @@ public:
     TopLevelWindow* top_window() const { return top_; }
     void set_top_window(TopLevelWindow* window) { top_ = window; }
     Window* focus() const { return focus_; }
+    bool active() const { return active_; }
     void set_focus(Window* window);
     void push_modal(Window* window) { modal_.push_back(window); }
     void pop_modal(Window* window);
@@ -147,7 +148,7 @@ private:
     std::deque<Message> queue_;
     TopLevelWindow* top_ = nullptr;
     Window* focus_ = nullptr;
-    Window* focus_before_loss_ = nullptr;
+    bool active_ = true; // the program has the system's focus
     bool quit_ = false;
     int quit_code_ = 0;
     std::array<uint8_t, 256> keys_{}; // bit 0x80 down, bit 0x01 toggled

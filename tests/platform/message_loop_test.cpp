@@ -334,6 +334,27 @@ TEST_F(MessageLoop, FocusLossAndReturnFollowTheSystem)
     run_until_idle();
     EXPECT_TRUE(window.has_focus());
     EXPECT_EQ(log, (Log{"focus"}));
+
+    // A dialog that ends while another program has the focus leaves its owner without it until the return.
+    AnswerDialog dialog(log, 1);
+    struct Ender : Window {
+        DialogWindow* dialog = nullptr;
+        void on_timer(int) override
+        {
+            kill_timer(1);
+            dialog->end_dialog(1);
+        }
+    } ender;
+    ender.dialog = &dialog;
+    ender.set_timer(1, 100);
+    test_input::focus_lost();
+    log.clear();
+    dialog.run_modal(window);
+    EXPECT_FALSE(window.has_focus());
+    test_input::focus_gained();
+    run_until_idle();
+    EXPECT_TRUE(window.has_focus());
+    EXPECT_EQ(log, (Log{"setup", "dialog paint", "dialog destroy", "focus", "paint"}));
 }
 
 TEST_F(MessageLoop, ADialogDrawsOnTheScreenOfItsOwner)
