@@ -75,6 +75,25 @@ public:
     // Annexed minors' tiles belong to their occupiers.
     void set_annexed_countries_to_proper_control();
 
+    // ---- research effects on unit values, upgrades and unit costs (research_effects.cpp, upgrades.cpp,
+    //      unit_costs.cpp) ----
+
+    // Gives the values of the unit's level slots its country's templates plus its levels' research
+    // increments, recomputes its summary offence and defence, and prices it from the base cost of its type
+    // and its levels. The switches add the penalty for exceeded builds and take off the production
+    // technology discount (only the purchase dialog's price shows them).
+    void set_updated_unit_research_values(Unit& unit, bool add_build_penalty, bool subtract_production_discount,
+                                          int32_t base_cost);
+    // The country whose research prices the unit's level slots: its own, or the parent of a minor at war
+    // whose units upgrade through it.
+    int32_t upgrade_research_country(const Unit& unit) const;
+    // Whether one of the unit's slots differs from its research country's level and one level of that slot
+    // is affordable (or the MPP are ignored). The unit is not changed.
+    bool upgradeable_unit(const Unit& unit, bool ignore_mpp) const;
+    // At the start of a new game, every unit on the map is brought into line with its levels and its
+    // country's records, whatever the campaign file held.
+    void verify_integrity_of_unit_cost_values();
+
     std::shared_ptr<Campaign> campaign;
     std::shared_ptr<Options> options;
     std::string execution_path;  // the program folder, ending with a backslash
