@@ -156,7 +156,7 @@ TEST(LocalizationText, ACampaignNeverRenamesTheSaveFolders)
 TEST(LocalizationText, TheShippedTextsHoldEveryKey)
 {
     const string file = file_system::game_path(QVK_SOURCE_DIR "/data/localization.txt");
-    if (!file_system::exists(file)) GTEST_SKIP() << "data/localization.txt is not written yet";
+    ASSERT_TRUE(file_system::exists(file)) << "data/localization.txt is missing";
     ApplicationText texts;
     EXPECT_TRUE(texts.verify_localization_file(file)) << texts.last_localization_text_error_string;
     texts.load_localized_texts(file);

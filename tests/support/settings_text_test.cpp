@@ -204,7 +204,7 @@ TEST(SettingsText, AMissingFileFails)
 TEST(SettingsText, TheShippedSettingsLoad)
 {
     const string file = file_system::game_path(QVK_SOURCE_DIR "/data/qvk.ini");
-    if (!file_system::exists(file)) GTEST_SKIP() << "data/qvk.ini is not written yet";
+    ASSERT_TRUE(file_system::exists(file)) << "data/qvk.ini is missing";
     ApplicationSettingsText settings;
     ASSERT_TRUE(settings.verify_settings_file(file)) << settings.last_settings_text_error_string;
     settings.load_settings(file);
