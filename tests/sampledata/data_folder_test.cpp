@@ -109,7 +109,7 @@ TEST_F(SampleDataFolder, SheetsHoldEveryCellTheGameNumbers)
         {"Bitmaps\\weather_border_sprites.bmp", 128, 64, 96},
         {"Bitmaps\\weather_sprites.bmp", 128, 64, 3},
         {"Bitmaps\\storm_sprites.bmp", 128, 64, 8},
-        {"Bitmaps\\border_sprites.bmp", 128, 64, 20},
+        {"Bitmaps\\border_sprites.bmp", 128, 64, 40},  // styles 0 to 3
         {"Bitmaps\\counter_sprites.bmp", 128, 64, 16},
         {"Bitmaps\\selection_sprites.bmp", 128, 64, 3},
         {"Bitmaps\\flag_sprites.bmp", 37, 36, 45},
@@ -122,6 +122,8 @@ TEST_F(SampleDataFolder, SheetsHoldEveryCellTheGameNumbers)
         {"Bitmaps\\activation_sprites.bmp", 18, 21, 90},
         {"Bitmaps\\mini_tile_sprites.bmp", 4, 2, 46},
         {"Interface\\flag_sprites.bmp", 35, 22, 45},
+        {"Interface\\resource_sprites.bmp", 31, 31, 8},   // the reports' icon of each resource type
+        {"Interface\\unit_sprites.bmp", 77, 71, 4},       // the options' land and naval previews, 3-D and military
         {"Interface\\medal_sprites.bmp", 18, 17, 32},
         {"Interface\\flag_highlight_sprites.bmp", 47, 34, 7},
         {"Interface\\menu_buttons.bmp", 219, 40, 3},

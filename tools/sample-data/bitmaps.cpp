@@ -288,6 +288,8 @@ Picture explosion_sheet()
 
 }  // namespace
 
+void draw_resource_picture(Picture& cell, int picture) { draw_resource(cell, picture, Climate::temperate, false); }
+
 void write_bitmaps(const std::string& folder, const std::vector<CountryInfo>& countries)
 {
     auto save = [&folder](const Picture& p, const char* name) { p.save_bmp(folder + "/" + name); };
@@ -305,10 +307,12 @@ void write_bitmaps(const std::string& folder, const std::vector<CountryInfo>& co
         cell.line(64, 32, 64 + (x - 64) * 3 / 4, 32 + (y - 32) * 3 / 4, c, 4);
         cell.fill_circle(64 + (x - 64) * 3 / 4, 32 + (y - 32) * 3 / 4, 5, c);
     }), "arrow_sprites.bmp");
-    save(make_sheet(10, 3, 128, 64, [](Picture& cell, int n) {
+    // Four border styles of ten pieces: thin white, thick black, red, thick yellow.
+    save(make_sheet(10, 4, 128, 64, [](Picture& cell, int n) {
         int style = (n - 1) / 10, k = (n - 1) % 10 + 1;
-        Colour c = style == 0 ? rgb(240, 240, 240) : style == 1 ? rgb(30, 30, 30) : rgb(220, 40, 40);
-        int thick = style == 1 ? 3 : 2;
+        static const Colour colours[4] = {rgb(240, 240, 240), rgb(30, 30, 30), rgb(220, 40, 40), rgb(240, 210, 60)};
+        Colour c = colours[style];
+        int thick = style % 2 == 1 ? 3 : 2;
         if (k == 1) cell.line(65, 1, 126, 31, c, thick);
         else if (k == 2) cell.line(126, 32, 65, 62, c, thick);
         else if (k % 2 == 1) { int q = (k - 3) / 2; cell.line(65 + q * 15, 1 + q * 7, 80 + q * 15, 8 + q * 7, c, thick); }

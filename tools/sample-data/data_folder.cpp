@@ -31,9 +31,8 @@ void write_data_folder(const std::string& target, const Sources& sources)
     const auto rules = read_rule_tables(sources.sample_data + "/units.txt", sources.sample_data + "/rules.txt");
     const auto map = read_sample_map(sources.sample_data + "/map", countries);
 
-    const std::string bitmaps = folder("Bitmaps");
-    write_bitmaps(bitmaps, countries);
-    write_interface(folder("Interface"), countries, bitmaps);
+    write_bitmaps(folder("Bitmaps"), countries);
+    write_interface(folder("Interface"), countries);
 
     std::vector<std::string> waves;
     for (const std::string& entry : ApplicationSupportFileInfo::application_support_files())

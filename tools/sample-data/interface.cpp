@@ -3,6 +3,7 @@
 #include "interface.h"
 
 #include "art.h"
+#include "bitmaps.h"
 
 #include <filesystem>
 #include <functional>
@@ -188,8 +189,7 @@ void write_set(const std::string& folder, const Theme& theme)
 
 }  // namespace
 
-void write_interface(const std::string& folder, const std::vector<CountryInfo>& countries,
-                     const std::string& bitmaps_folder)
+void write_interface(const std::string& folder, const std::vector<CountryInfo>& countries)
 {
     write_set(folder + "/A", allied_theme);
     write_set(folder + "/B", axis_theme);
@@ -249,11 +249,17 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
     save(toggle(2), "switch_disabled.bmp");
     save(toggle(0), "switch_off.bmp");
     save(toggle(1), "switch_on.bmp");
-    // The dialogs that show map resources and units use the map sheets' pictures.
-    std::filesystem::copy_file(bitmaps_folder + "/resource_sprites.bmp", folder + "/resource_sprites.bmp",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(bitmaps_folder + "/unit_sprites_3d.bmp", folder + "/unit_sprites.bmp",
-                               std::filesystem::copy_options::overwrite_existing);
+    // The reports' resource icons, 31 x 31: item k shows resource type k - 1.
+    save(make_sheet(8, 1, 31, 31, [](Picture& cell, int n) {
+        Picture full(128, 77);
+        draw_resource_picture(full, n == 8 ? 7 : n == 7 ? 8 : n);
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 31; ++x) cell.set(x, y, full.at(33 + x * 2, 11 + y * 2));
+    }), "resource_sprites.bmp");
+    // The options' previews of the unit pictures: a land and a ship in the 3-D and the military look.
+    save(make_sheet(4, 1, 77, 71, [&](Picture& cell, int n) {
+        draw_unit(cell, n % 2 == 1 ? 11 : 35, countries[1].colour, n <= 2 ? UnitLook::three_d : UnitLook::military);
+    }), "unit_sprites.bmp");
 }
 
 }  // namespace qvk::sample

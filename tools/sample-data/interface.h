@@ -9,8 +9,6 @@
 namespace qvk::sample {
 
 // Writes Interface, Interface/A and Interface/B under `folder` (the Interface folder, which must exist).
-// Two pictures are copies of map sheets already written into `bitmaps_folder`.
-void write_interface(const std::string& folder, const std::vector<CountryInfo>& countries,
-                     const std::string& bitmaps_folder);
+void write_interface(const std::string& folder, const std::vector<CountryInfo>& countries);
 
 }  // namespace qvk::sample
