@@ -490,6 +490,53 @@ TypeExpression StoredForm::full_type(uint32_t index) const
 
 namespace {
 
+// The identities of the objects a writer has reached, by address: open addressing, one probe for most.
+class IdentityTable {
+public:
+    IdentityTable() : slots_(1024) {}
+
+    // The identity of the object, or 0 after reserving its slot for `make_identity()`.
+    template <class Make>
+    int32_t find_or_add(const Stored* key, Make make_identity)
+    {
+        if (2 * (count_ + 1) > slots_.size()) grow();
+        Slot& slot = probe(key);
+        if (slot.key == key) return slot.identity;
+        slot.key = key;
+        slot.identity = make_identity();
+        ++count_;
+        return 0;
+    }
+
+private:
+    struct Slot {
+        const Stored* key = nullptr;
+        int32_t identity = 0;
+    };
+
+    Slot& probe(const Stored* key)
+    {
+        const size_t mask = slots_.size() - 1;
+        uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(key));   // mixed whole: addresses share their low bits
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        size_t at = size_t(h ^ (h >> 31)) & mask;
+        while (slots_[at].key && slots_[at].key != key) at = (at + 1) & mask;
+        return slots_[at];
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old)
+            if (slot.key) probe(slot.key) = slot;
+    }
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
+
 // Builds the records of a graph: identities count from 1 in the order records are made.
 class FormWriter final : public GraphWriter {
 public:
@@ -508,12 +555,15 @@ public:
     int32_t shared(const Stored* object) override
     {
         if (!object) return 0;
-        auto [it, inserted] = identities_.try_emplace(object, 0);
-        if (!inserted) return it->second;
-        it->second = new_record(object->stored_type(), 1);
-        pending_.push_back({object, it->second});
+        int32_t identity = 0;
+        const int32_t known = identities_.find_or_add(object, [&] {
+            identity = new_record(object->stored_type(), 1);
+            return identity;
+        });
+        if (known) return known;
+        pending_.push_back({object, identity});
         reached_.push_back(object);
-        return it->second;
+        return identity;
     }
 
     int32_t value(const Stored& object) override
@@ -646,7 +696,7 @@ private:
         return last_offset_;
     }
 
-    std::unordered_map<const Stored*, int32_t> identities_;
+    IdentityTable identities_;
     std::vector<Pending> pending_;
     std::vector<const Stored*> reached_;
     std::vector<const ClassDescription*> scratch_;
