@@ -228,6 +228,8 @@ TEST_F(SampleDataFolder, PanelsComeInTheThreeScreenSizesAndBothSides)
             EXPECT_GT(bar.width, last_width);
             EXPECT_LE(bar.height, 19);  // the bar sits in the 21 pixels above the map
             EXPECT_GE(date.width, 276 + 7);  // the mini map is 276 x 76
+            // Six flags 46 pixels apart under the last menu button.
+            EXPECT_GE(read_header(path(base + "flag_mpp_box" + size)).height, 9 + 5 * 46 + 22);
             last_width = bar.width;
         }
     }

@@ -164,16 +164,19 @@ void write_set(const std::string& folder, const Theme& theme)
 
     // The game screen's panels in the three screen sizes.
     static const int widths[3] = {1024, 1280, 1600}, heights[3] = {768, 1024, 1200};
-    static const int unit_box[3] = {384, 450, 560}, resource_box[3] = {350, 540, 750}, mpp_box[3][2] = {{57, 120}, {57, 180}, {89, 220}};
+    static const int unit_box[3] = {384, 450, 560}, resource_box[3] = {350, 540, 750}, mpp_box[3][2] = {{57, 278}, {57, 534}, {89, 662}};
     for (int i = 0; i < 3; ++i) {
         std::string size = "_" + std::to_string(widths[i]) + "x" + std::to_string(heights[i]) + ".bmp";
         save(panel(widths[i] - 14, 19, theme), "info_bar" + size);
         save(panel(unit_box[i], 107, theme), "unit_box" + size);
         save(panel(resource_box[i], 107, theme), "resource_box" + size);
-        save(panel(mpp_box[i][0], mpp_box[i][1], theme), "flag_mpp_box" + size);
+        // Under the last game menu button down to the panel row: six flags, 46 pixels apart, with their MPP.
+        Picture mpp = panel(mpp_box[i][0], mpp_box[i][1], theme);
+        for (int k = 0; k < 6; ++k) mpp.frame_rect(6, 8 + 46 * k, 37, 24, theme.deep);
+        save(mpp, "flag_mpp_box" + size);
     }
     Picture date_box = panel(290, 107, theme);
-    date_box.fill_rect(7, 25, 276, 76, rgb(20, 30, 50));  // the mini map's place
+    date_box.fill_rect(2, 23, 276, 76, rgb(20, 30, 50));  // the mini map's place: 276 x 76 from (2, 23)
     save(date_box, "date_mini_map_box.bmp");
     Picture background(1600, 1200, darker(theme.face, 0.5f));
     for (int y = 0; y < 1200; y += 8)
@@ -232,14 +235,15 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         cell.frame_rect(0, 0, 47, 34, c, 3);
     }), "flag_highlight_sprites.bmp");
     save(flag_sheet(countries), "flag_sprites.bmp");
-    Picture industry(16, 16);
-    industry.fill_rect(1, 7, 14, 8, rgb(120, 100, 80));
-    industry.fill_rect(3, 2, 3, 6, rgb(90, 80, 70));
-    industry.fill_rect(9, 4, 3, 4, rgb(90, 80, 70));
-    industry.fill_rect(3, 10, 3, 3, rgb(250, 220, 100));
-    industry.fill_rect(9, 10, 3, 3, rgb(250, 220, 100));
+    // The industry icon sits in the 18-pixel info bar line, 3 pixels below its top.
+    Picture industry(16, 14);
+    industry.fill_rect(1, 6, 14, 8, rgb(120, 100, 80));
+    industry.fill_rect(3, 1, 3, 6, rgb(90, 80, 70));
+    industry.fill_rect(9, 3, 3, 4, rgb(90, 80, 70));
+    industry.fill_rect(3, 9, 3, 3, rgb(250, 220, 100));
+    industry.fill_rect(9, 9, 3, 3, rgb(250, 220, 100));
     save(industry, "industry.bmp");
-    Picture escort(36, 18);
+    Picture escort(36, 16);
     escort.fill_ellipse(9, 9, 8, 3, rgb(230, 60, 60));
     escort.fill_triangle(7, 9, 11, 9, 9, 2, rgb(230, 60, 60));
     escort.fill_ellipse(27, 9, 8, 3, rgb(60, 120, 230));
