@@ -233,6 +233,27 @@ TEST_F(SampleDataFolder, PanelsComeInTheThreeScreenSizesAndBothSides)
             last_width = bar.width;
         }
     }
+    // Dialogs fit the smallest screen, and hold the controls their dialogs place on them.
+    for (const auto& entry : qvk::ApplicationSupportFileInfo::application_support_files()) {
+        if (entry.rfind("Interface\\", 0) != 0 || entry.find("_dialog") == std::string::npos) continue;
+        BmpHeader h = read_header(path(entry));
+        EXPECT_LE(h.width, 1024) << entry;
+        EXPECT_LE(h.height, 768) << entry;
+    }
+    const std::pair<const char*, std::pair<int, int>> least[] = {
+        {"Interface\\A\\map_dialog.bmp", {1022, 701}},          // the map picture and the buttons below it
+        {"Interface\\A\\war_map_dialog.bmp", {1022, 594}},
+        {"Interface\\A\\losses_dialog.bmp", {871, 410}},        // pie and graphs
+        {"Interface\\A\\production_dialog.bmp", {830, 626}},    // the production list area
+        {"Interface\\A\\research_table_dialog.bmp", {618, 675}},
+        {"Interface\\A\\decision_dialog.bmp", {781, 132}},
+        {"Interface\\select_campaign_dialog.bmp", {976, 453}},
+    };
+    for (const auto& [entry, size] : least) {
+        BmpHeader h = read_header(path(entry));
+        EXPECT_GE(h.width, size.first) << entry;
+        EXPECT_GE(h.height, size.second) << entry;
+    }
     // The two sides' sets hold the same pictures at the same sizes.
     for (const auto& entry : qvk::ApplicationSupportFileInfo::application_support_files()) {
         if (entry.rfind("Interface\\A\\", 0) != 0) continue;

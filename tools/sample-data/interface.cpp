@@ -139,21 +139,22 @@ void write_set(const std::string& folder, const Theme& theme)
     std::filesystem::create_directories(folder);
     auto save = [&folder](const Picture& p, const std::string& name) { p.save_bmp(folder + "/" + name); };
     struct Sized { const char* name; int w, h; };
-    // Dialog backgrounds of the two sides' sets, laid out for the dialogs' controls.
+    // Dialog backgrounds of the two sides' sets, large enough for the controls each dialog places on them
+    // and no larger than the smallest screen (the map dialogs hold the 1002 x 584 map picture at (10, 10)).
     static const Sized dialogs[] = {
-        {"advanced_dialog.bmp", 640, 480}, {"convoy_map_dialog.bmp", 800, 600}, {"decision_dialog.bmp", 880, 420},
-        {"diplomacy_dialog.bmp", 800, 600}, {"elite_reinforcements_dialog.bmp", 600, 420}, {"fortify_dialog.bmp", 420, 300},
-        {"honours_dialog.bmp", 700, 500}, {"losses_dialog.bmp", 800, 600}, {"map_dialog.bmp", 800, 600},
+        {"advanced_dialog.bmp", 640, 480}, {"convoy_map_dialog.bmp", 1022, 720}, {"decision_dialog.bmp", 880, 420},
+        {"diplomacy_dialog.bmp", 800, 700}, {"elite_reinforcements_dialog.bmp", 600, 420}, {"fortify_dialog.bmp", 420, 300},
+        {"honours_dialog.bmp", 700, 500}, {"losses_dialog.bmp", 900, 620}, {"map_dialog.bmp", 1022, 720},
         {"new_units_dialog.bmp", 560, 640}, {"okay_message_dialog_1.bmp", 400, 180}, {"okay_message_dialog_2.bmp", 500, 240},
-        {"okay_message_dialog_3.bmp", 600, 320}, {"okay_cancel_message_dialog.bmp", 500, 240}, {"options_dialog_2.bmp", 640, 520},
-        {"production_dialog.bmp", 720, 660}, {"properties_dialog_1.bmp", 640, 480}, {"properties_dialog_2.bmp", 640, 480},
-        {"purchase_unit_dialog.bmp", 800, 600}, {"reinforce_unit_dialog.bmp", 600, 420}, {"rename_dialog.bmp", 400, 160},
-        {"reports_dialog.bmp", 800, 600}, {"research_dialog.bmp", 800, 600}, {"research_table_dialog.bmp", 760, 700},
+        {"okay_message_dialog_3.bmp", 600, 320}, {"okay_cancel_message_dialog.bmp", 500, 240}, {"options_dialog_2.bmp", 900, 560},
+        {"production_dialog.bmp", 860, 680}, {"properties_dialog_1.bmp", 640, 480}, {"properties_dialog_2.bmp", 640, 480},
+        {"purchase_unit_dialog.bmp", 920, 700}, {"reinforce_unit_dialog.bmp", 600, 420}, {"rename_dialog.bmp", 400, 160},
+        {"reports_dialog.bmp", 900, 620}, {"research_dialog.bmp", 800, 600}, {"research_table_dialog.bmp", 760, 700},
         {"saved_game_dialog_1.bmp", 640, 480}, {"saved_game_dialog_3.bmp", 640, 480}, {"script_dialog.bmp", 800, 600},
         {"settings_dialog.bmp", 640, 480}, {"splash_media_dialog.bmp", 640, 480}, {"splash_message_dialog.bmp", 620, 120},
         {"splash_summary_dialog_top.bmp", 600, 90}, {"splash_summary_dialog_top_alt_1.bmp", 600, 90},
         {"splash_summary_dialog_top_alt_2.bmp", 600, 90}, {"splash_summary_dialog_top_alt_3.bmp", 600, 90},
-        {"upgrade_dialog.bmp", 640, 480}, {"war_map_dialog.bmp", 1010, 620}, {"yes_no_message_dialog_1.bmp", 400, 180},
+        {"upgrade_dialog.bmp", 640, 480}, {"war_map_dialog.bmp", 1022, 720}, {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
     for (const auto& d : dialogs) save(dialog(d.w, d.h, theme), d.name);
@@ -203,8 +204,8 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         {"advanced_dialog.bmp", 640, 480}, {"choose_side_dialog.bmp", 640, 480}, {"multiplayer_dialog.bmp", 640, 480},
         {"network_choose_side_dialog.bmp", 640, 480}, {"network_server_dialog.bmp", 500, 300},
         {"network_client_dialog.bmp", 500, 300}, {"okay_message_dialog_1.bmp", 400, 180},
-        {"okay_message_dialog_2.bmp", 500, 240}, {"okay_message_dialog_3.bmp", 600, 320}, {"options_dialog_1.bmp", 640, 520},
-        {"saved_game_dialog_2.bmp", 640, 480}, {"script_dialog.bmp", 800, 600}, {"select_campaign_dialog.bmp", 800, 600},
+        {"okay_message_dialog_2.bmp", 500, 240}, {"okay_message_dialog_3.bmp", 600, 320}, {"options_dialog_1.bmp", 900, 560},
+        {"saved_game_dialog_2.bmp", 640, 480}, {"script_dialog.bmp", 800, 600}, {"select_campaign_dialog.bmp", 1000, 600},
         {"settings_dialog.bmp", 640, 480}, {"small_popup_message.bmp", 300, 60}, {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
