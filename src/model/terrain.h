@@ -11,6 +11,9 @@ public:
     int id = 0;        // the terrain id, or for a resource its resource type
     int edge_id = 0;   // direction mask: bit n when the feature runs through the side towards direction n
 
+    // A resource changes its type in place (a city made the capital keeps its name and strength).
+    void set_terrain_id(int value) { id = value; }
+
     QVK_STORED_CLASS(Terrain)
 };
 

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <map>
 
-#include "platform/clock.h"
-#include "rules/game.h"
 #include "rules/random_sequence.h"
+#include "rules/rules_game.h"
 
 namespace qvk {
 namespace {
@@ -78,12 +77,7 @@ TEST(RandomNumbers, DrawsLieInTheHalfOpenUnitRange)
 
 std::unique_ptr<Game> game_started_at(int hour, int minute, int second)
 {
-    clock::LocalTime time;
-    time.hour = hour;
-    time.minute = minute;
-    time.second = second;
-    clock::ScopedTestClock test_clock(1000, time);
-    return Game::load_sprite_data_files(nullptr, nullptr, "");
+    return testing::rules_game(fixtures::small_campaign(), "", hour, minute, second);
 }
 
 TEST(RandomNumbers, GamesStartedAtTheSameTimeDrawTheSameNumbers)
