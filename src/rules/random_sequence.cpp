@@ -27,6 +27,7 @@ int32_t integer_from_draw(int32_t low, int32_t high, float r)
 {
     const float span = static_cast<float>(int64_t(high) - int64_t(low));
     const float x = span * r + static_cast<float>(low);
+    // Rounded in single precision, not through the double rounding of prices: x + 0.5 rounds in float.
     const float rounded = std::copysign(std::floor(std::fabs(x) + 0.5f), x);
     // Single precision loses whole numbers beyond 2^24: keep the result between the two bounds.
     const float lowest = static_cast<float>(std::min(low, high));
