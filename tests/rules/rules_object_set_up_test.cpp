@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/sample_campaign.h"
 #include "platform/file_system.h"
 #include "rules/rules_game.h"
 #include "support/stored_graph.h"
@@ -89,6 +90,21 @@ TEST(RulesObjectSetUp, WorkMapsAndListsHaveTheCampaignsSize)
     PositionValueList path{MapPosition(1, 1), MapPosition(2, 1)};
     game->active_convoy_event_path_list.extend(path);
     EXPECT_TRUE(game->active_convoy_event_path_list.has(PositionValueList{MapPosition(1, 1), MapPosition(2, 1)}));
+}
+
+TEST(RulesObjectSetUp, SampleCampaignInTheDataFolder)
+{
+    auto campaign = fixtures::sample_campaign();
+    ASSERT_TRUE(campaign) << "the build writes the sample data folder";
+    const int width = campaign->tile_map.width(), height = campaign->tile_map.height();
+    auto game = testing::rules_game(campaign, fixtures::sample_data_folder());
+    EXPECT_EQ(game->map_width, width);
+    EXPECT_EQ(game->map_height, height);
+    for (const auto* list : {&game->road_sprite_data_list, &game->rail_sprite_data_list,
+                             &game->resource_sprite_data_list, &game->unit_sprite_data_list}) {
+        ASSERT_TRUE(*list);
+        EXPECT_FALSE((*list)->is_empty());
+    }
 }
 
 TEST(RulesObjectSetUp, DebugSwitch)
