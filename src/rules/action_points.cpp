@@ -50,7 +50,7 @@ int32_t UnitMovementCalculations::unit_action_point_allowance(const Unit& unit) 
     int bonus = 0;
     if (unit.id == UnitIdConstants::amphibious_transport) {
         // Amphibious warfare research of the country the transport upgrades through.
-        const Research& research = *campaign->country_array.item(upgrade_research_country(unit))->research;
+        const Research& research = *country(upgrade_research_country(unit)).research;
         const int area = ResearchConstants::amphibious_warfare;
         bonus = research.level_array.item(area) * research.increment_array.item(area);
     }

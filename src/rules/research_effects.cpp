@@ -47,7 +47,7 @@ int32_t GameEngine::upgrade_research_country(const Unit& unit) const
 {
     return guarded_engine("upgrade_research_country", [&] {
         if (is_major_country_id(unit.country_id)) return unit.country_id;
-        const Country& minor = *campaign->country_array.item(unit.country_id);
+        const Country& minor = country(unit.country_id);
         if (minor.activation == Country::at_war && minor.research->upgradeable_minors) return minor.parent_id;
         return unit.country_id;
     });
@@ -57,9 +57,9 @@ void GameEngine::set_updated_unit_research_values(Unit& unit, bool add_build_pen
                                                   bool subtract_production_discount, int32_t base_cost)
 {
     guarded_engine("set_updated_unit_research_values", [&] {
-        const Country& own = *campaign->country_array.item(unit.country_id);
+        const Country& own = country(unit.country_id);
         const Research& research = *own.research;
-        const Research& pricing = *campaign->country_array.item(upgrade_research_country(unit))->research;
+        const Research& pricing = *country(upgrade_research_country(unit)).research;
         if (!unit.combat_target_info) throw Failure("The unit has no combat values.");
         CombatTargetStruct& values = *unit.combat_target_info;
         const int levels[3] = {unit.level_1, unit.level_2, unit.level_3};

@@ -41,7 +41,7 @@ void UnitAttributeCalculations::for_each_major(std::string_view routine, int ali
 {
     guarded_engine(routine, [&] {
         for (int id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id)
-            if (campaign->country_array.item(id)->alignment == alignment) (this->*per_country)(id);
+            if (country(id).alignment == alignment) (this->*per_country)(id);
     });
 }
 

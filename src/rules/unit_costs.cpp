@@ -14,7 +14,7 @@ void GameEngine::verify_integrity_of_unit_cost_values()
 {
     guarded_engine("verify_integrity_of_unit_cost_values", [&] {
         const auto base_cost = [&](int unit_type, int country_id) {
-            return campaign->country_array.item(country_id)->unit_build_info->cost_array.item(unit_type);
+            return country(country_id).unit_build_info->cost_array.item(unit_type);
         };
         for (int32_t y = 0; y < map_height; ++y) {
             for (int32_t x = 0; x < map_width; ++x) {

@@ -12,10 +12,10 @@ namespace qvk {
 bool GameEngine::upgradeable_unit(const Unit& unit, bool ignore_mpp) const
 {
     return guarded_engine("upgradeable_unit", [&] {
-        const Country& own = *campaign->country_array.item(unit.country_id);
+        const Country& own = country(unit.country_id);
         if (!is_major_country_id(unit.country_id) && !own.research->upgradeable_minors) return false;
 
-        const Country& research_country = *campaign->country_array.item(upgrade_research_country(unit));
+        const Country& research_country = country(upgrade_research_country(unit));
         const Research& research = *research_country.research;
         const int32_t base_cost = own.unit_build_info->cost_array.item(unit.id);
         const double rc = own.research->relative_cost;
