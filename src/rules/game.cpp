@@ -3,7 +3,7 @@
 namespace qvk {
 
 Game::Game(std::shared_ptr<Campaign> campaign_, std::shared_ptr<Options> options_, std::string execution_path_)
-    : UnitMovementCalculations(std::move(campaign_), std::move(options_), std::move(execution_path_))
+    : PathAndRangeCalculations(std::move(campaign_), std::move(options_), std::move(execution_path_))
 {
 }
 
@@ -17,8 +17,9 @@ std::unique_ptr<Game> Game::load_sprite_data_files(std::shared_ptr<Campaign> cam
 
 void Game::initialize()
 {
-    // The land and naval connection maps of the campaign as loaded are computed here, once their
-    // calculation is in.
+    // The land and sea areas of the campaign as loaded.
+    calculate_land_connection_map(false);
+    calculate_naval_connection_map(false);
 }
 
 } // namespace qvk

@@ -12,13 +12,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "model/campaign.h"
 #include "model/map_edge.h"
 #include "model/military_strength_struct.h"
 #include "model/offensive_defensive_power_struct.h"
 #include "model/resource_data.h"
+#include "rules/flood_work.h"
+#include "rules/map_neighbours.h"
 #include "rules/random_sequence.h"
 #include "support/options.h"
 #include "support/stored_containers.h"
@@ -170,6 +174,116 @@ public:
     // country's records, whatever the campaign file held.
     void verify_integrity_of_unit_cost_values();
 
+    // ---- neighbours (map_neighbours.h has the geometry) ----
+
+    // The tile of a cell; a cell without one is a broken campaign and fails.
+    const Tile& tile_at(int32_t x, int32_t y) const;
+    const Tile& tile_at(const MapPosition& position) const { return tile_at(position.x, position.y); }
+
+    // Whether a mover on `medium` (1 land, 2 sea) standing on `origin` can step onto `neighbour`, which must
+    // offer `wanted_kind` (1 land, 2 water, 3 land and water). Reads the tile kinds and shape flags only.
+    bool valid_adjacent_tile(const MapPosition& origin, const MapPosition& neighbour, int32_t medium,
+                             int32_t wanted_kind) const;
+
+    // ---- adjacent tiles and resources: a position answer is the counting neighbour last in the walk ----
+
+    // Empty neighbours a mover can step to; with `coast` a neutral-controlled neighbour is left out only
+    // when it is coastal, without it always.
+    bool adjacent_empty_tile(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    std::shared_ptr<MapPosition> adjacent_empty_tile_position(const MapPosition& position, int32_t medium,
+                                                              int32_t wanted_kind, bool coast) const;
+    PositionList adjacent_empty_tile_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+                                          bool coast) const;
+    // The same without the empty-cell test.
+    bool adjacent_tile_type(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    std::shared_ptr<MapPosition> adjacent_tile_type_position(const MapPosition& position, int32_t medium,
+                                                             int32_t wanted_kind, bool coast) const;
+    PositionList adjacent_tile_type_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+                                         bool coast) const;
+    // A land neighbour under neutral control, or whose owner is not at war.
+    bool adjacent_neutral_tile(const MapPosition& position, int32_t medium) const;
+    // A resource of the other side (enemy), or of the side to move, or with `neutral` under neutral control.
+    bool adjacent_resource(const MapPosition& position, int32_t medium, bool enemy, bool neutral) const;
+    bool adjacent_resource_type(const MapPosition& position, int32_t medium, int32_t resource_id,
+                                int32_t minimum_strength, bool enemy) const;
+    std::shared_ptr<MapPosition> adjacent_resource_type_position(const MapPosition& position, int32_t medium,
+                                                                 int32_t resource_id, int32_t minimum_strength,
+                                                                 bool enemy) const;
+    // A loop position of the country's loop events a ship can reach, with `empty` one without a unit.
+    bool adjacent_loop(const MapPosition& position, int32_t country_id, bool empty) const;
+    std::shared_ptr<MapPosition> adjacent_loop_position(const MapPosition& position, int32_t country_id,
+                                                        bool empty) const;
+    // Whether the position is on the route of one of the country's loop events. The loop events belong to
+    // the computer player, which defines it; until then no position is one.
+    virtual bool is_loop_position(const MapPosition& position, int32_t country_id) const;
+
+    // ---- adjacent units ----
+
+    // At least `minimum` units of the other side (enemy) or of the side to move stand on neighbours a mover
+    // on `medium` could step to. `kind` 1 or 2 counts only units of that surface and asks for that kind of
+    // tile; 3 counts every unit and asks for a coastal tile. With `at_war` the unit's country is at war.
+    bool adjacent_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                        bool at_war) const;
+    int32_t adjacent_unit_count(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                                bool at_war) const;
+    PositionList adjacent_unit_list(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                                    bool at_war) const;
+    bool adjacent_axis_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind) const;
+    bool adjacent_allied_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind) const;
+    // A unit on a neighbour whose fog of war value is `fog_value`, whoever's it is.
+    bool adjacent_hidden_unit(const MapPosition& position, int32_t medium, int32_t kind, int32_t fog_value) const;
+    std::shared_ptr<MapPosition> adjacent_hidden_unit_position(const MapPosition& position, int32_t medium,
+                                                               int32_t kind, int32_t fog_value) const;
+    // A battleship, cruiser, destroyer or carrier of a country at war on a neighbour, with `movable` one with
+    // action points left; the position answer is the first one in the walk.
+    bool adjacent_capital_ship(const MapPosition& position, int32_t medium, bool enemy, bool movable) const;
+    std::shared_ptr<MapPosition> adjacent_capital_ship_position(const MapPosition& position, int32_t medium,
+                                                                bool enemy, bool movable) const;
+    // Units of surface `type` on the four neighbours that share a side (diagonal) or a corner (true) with the
+    // position, whose own country is of another alignment (enemy) or the same as the country given. No step
+    // test.
+    bool adjacent_diagonal_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
+                                bool enemy) const;
+    PositionList adjacent_diagonal_unit_position_list(const MapPosition& position, int32_t type,
+                                                      int32_t country_id, bool enemy) const;
+    bool adjacent_true_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
+                            bool enemy) const;
+    PositionList adjacent_true_unit_position_list(const MapPosition& position, int32_t type, int32_t country_id,
+                                                  bool enemy) const;
+
+    // ---- flood steps: whether a flood at `origin` takes in `neighbour` ----
+
+    bool queueable_land_connection_tile(const MapPosition& origin, const MapPosition& neighbour,
+                                        const Map<int32_t>& visited_map, bool include_neutral) const;
+    // Only territory not under neutral control whose owner is at war.
+    bool queueable_land_connection_tile_special(const MapPosition& origin, const MapPosition& neighbour,
+                                                const Map<int32_t>& visited_map) const;
+    // A neighbour reached before is taken in again only on a strictly shorter way.
+    bool queueable_land_distance_tile(int32_t step_cost, const MapPosition& origin, const MapPosition& neighbour,
+                                      const Map<int32_t>& reached_map, const Map<int32_t>& distance_map,
+                                      bool include_neutral) const;
+    bool queueable_coastal_position_tile_from_sea_position(int32_t maximum_distance, const MapPosition& origin,
+                                                           const MapPosition& neighbour,
+                                                           const Map<int32_t>& reached_map,
+                                                           const Map<int32_t>& distance_map) const;
+    bool queueable_map_control_tile(int32_t control_id, const MapPosition& origin, const MapPosition& neighbour,
+                                    const Map<int32_t>& visited_map) const;
+    // Numbers the land areas again, connecting only territory of countries at war.
+    void calculate_land_connection_map_special();
+
+    // ---- map control ----
+
+    void set_new_tile_country_id(const MapPosition& position, int32_t country_id);
+    void set_new_tile_control(const MapPosition& position, int32_t country_id);
+    void set_auxilary_control_id(const MapPosition& position, int32_t country_id);
+    // Every village, city, capital and fortress, row by row.
+    PositionList resource_position_list() const;
+    // Hands territory that is cut off from its controller's strongholds, and holds no resource and no unit,
+    // to the major power bordering it most.
+    void calculate_and_clean_map_control();
+    // The sky state (0 clear, 1 rain or fog, 2 snow, 3 sandstorms) that dominates the land of the rectangle.
+    int32_t dominant_tile_category_in_area(int32_t x, int32_t y, int32_t width, int32_t height) const;
+
     // ---- state, in the order the set-up fills it ----
 
     std::shared_ptr<Campaign> campaign;
@@ -226,6 +340,10 @@ public:
     int32_t map_width = 0;  // of the campaign's tile map
     int32_t map_height = 0;
 
+    // Who each cell was connected to at the last control recomputation: the country id, -1 for a cut-off
+    // piece, 0 for neither.
+    Map<int32_t> control_values_map;
+
 protected:
     // The set-up of the root: the arguments, the sprite data, the map size, the work maps and the seed. The
     // connection maps need the path calculations and are computed by Game's initialisation.
@@ -235,6 +353,33 @@ protected:
     int32_t alignment_of(int32_t country_id) const { return country(country_id).alignment; }
     int32_t friendly_alignment() const;
     int32_t enemy_alignment() const;
+
+    // The counting neighbours of the query families above.
+    NeighbourHits empty_tile_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    NeighbourHits tile_type_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    NeighbourHits resource_type_hits(const MapPosition& position, int32_t medium, int32_t resource_id,
+                                     int32_t minimum_strength, bool enemy) const;
+    NeighbourHits loop_hits(const MapPosition& position, int32_t country_id, bool empty) const;
+    NeighbourHits unit_hits(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                            bool at_war) const;
+    NeighbourHits hidden_unit_hits(const MapPosition& position, int32_t medium, int32_t kind,
+                                   int32_t fog_value) const;
+    NeighbourHits aligned_unit_hits(std::span<const int> order, const MapPosition& position, int32_t type,
+                                    int32_t country_id, bool enemy) const;
+
+    // A land step into a land tile is barred by the closed side of the tile being left.
+    bool land_crossing_open(const MapPosition& origin, const Tile& to, const MapPosition& neighbour) const;
+    // The map control floods and the hand-over of one cut-off piece.
+    template <class Taken>
+    void flood_control(const MapPosition& start, int32_t control_id, Taken&& taken);
+    void hand_over_piece(const MapPosition& start, int32_t controller);
+
+    // Storage kept between the floods of the connection maps and of the map control, one per flood so that
+    // a flood may call another.
+    FloodWork area_flood_work;
+    FloodWork control_flood_work;
+    WorkMap counted_map;
+    std::vector<MapPosition> piece_cells;
 };
 
 } // namespace qvk

@@ -1,0 +1,288 @@
+// The land and sea areas of the connection maps, the special land map of the countries at war, the flood
+// steps and the distances inside an area.
+#include <gtest/gtest.h>
+
+#include "drawn_map.h"
+
+namespace qvk {
+namespace {
+
+using C = CountryIdConstants;
+using testing::tile;
+
+// The area numbers of a map layer, one string a row ('.' for 0).
+std::vector<std::string> areas(const Map<int32_t>& map)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < map.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < map.width(); ++x) {
+            const int value = map.item(x, y);
+            row += value == 0 ? '.' : char('0' + value);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+using Rows = std::vector<std::string>;
+
+TEST(ConnectionMaps, IslandsAreNumberedInTheOrderOfTheScan)
+{
+    // Two islands: the one whose first land tile comes first column by column gets 1, although the other
+    // starts in a higher row.
+    auto game = testing::rules_game(testing::drawn_campaign({
+        "WWWWWWWWW",
+        "WWWWWLLWW",
+        "WLWWWLLWW",
+        "WLCWWWWWW",
+        "WWWWWWWWW",
+    }));
+    EXPECT_EQ(areas(game->land_connection_map), (Rows{
+        ".........",
+        ".....22..",
+        ".1...22..",
+        ".11......",
+        ".........",
+    }));
+    // One sea around both.
+    EXPECT_EQ(areas(game->naval_connection_map), (Rows{
+        "111111111",
+        "11111..11",
+        "1.111..11",
+        "1.1111111",
+        "1.1.1.1.1",  // the last row of odd columns is never part of a sea
+    }));
+}
+
+TEST(ConnectionMaps, TheFrameNeverHoldsAnArea)
+{
+    auto game = testing::rules_game(testing::uniform_campaign(6, 5, 'L'));
+    // Column 0, column W-1, row H-1 and row 0 of even columns stay 0 although they touch the area.
+    EXPECT_EQ(areas(game->land_connection_map), (Rows{
+        ".1.1..",
+        ".1111.",
+        ".1111.",
+        ".1111.",
+        "......",
+    }));
+}
+
+TEST(ConnectionMaps, ACoastIsNumberedOnlyWhenALandFillReachesIt)
+{
+    // (4, 1) lies east of (2, 1), two columns away; (7, 1) touches no land.
+    auto game = testing::rules_game(testing::drawn_campaign({
+        "WWWWWWWWW",
+        "WLLWCWWCW",
+        "WWWWWWWWW",
+        "WWWWWWWWW",
+    }));
+    EXPECT_EQ(areas(game->land_connection_map)[1], ".11.1....");
+}
+
+TEST(ConnectionMaps, NeutralLandJoinsAreasOnlyWhenAllowed)
+{
+    auto campaign = testing::drawn_campaign({
+        "WWWWWWWWW",
+        "WLLLLLLLW",
+        "WLLLLLLLW",
+        "WWWWWWWWW",
+    });
+    // East and west neighbours lie two columns apart, so it takes three neutral columns to part the land.
+    for (int x = 3; x <= 5; ++x)
+        for (int y = 0; y < 4; ++y) tile(*campaign, x, y).control_id = C::neutral;
+    auto game = testing::rules_game(campaign);
+    EXPECT_EQ(areas(game->land_connection_map)[1], ".11...22.");
+    EXPECT_EQ(areas(game->land_connection_map)[2], ".11...22.");
+    game->calculate_land_connection_map(true);
+    EXPECT_EQ(areas(game->land_connection_map)[1], ".1111111.");
+    EXPECT_EQ(areas(game->land_connection_map)[2], ".1111111.");
+}
+
+TEST(ConnectionMaps, ACrossingOpenOneWayKeepsTheFirstNumber)
+{
+    // (2, 2) and (4, 2) are east and west neighbours.
+    auto campaign = testing::drawn_campaign({
+        "WWWWWWW",
+        "WWWWWWW",
+        "WLLWLLW",
+        "WWWWWWW",
+    });
+    auto game = testing::rules_game(campaign);
+    EXPECT_EQ(areas(game->land_connection_map)[2], ".11.11.");
+    // Closing the east side of (2, 2) stops the first area there. The second area enters (2, 2) through
+    // the open west side of (4, 2) and runs on through it, but (2, 2) and (1, 2) keep their first number.
+    tile(*campaign, 2, 2).edge_id = 10240;
+    game->calculate_land_connection_map(false);
+    EXPECT_EQ(areas(game->land_connection_map)[2], ".11.22.");
+}
+
+TEST(ConnectionMaps, SeaCellsOfACountryNeverStartAnArea)
+{
+    auto campaign = testing::drawn_campaign({
+        "WWWLW",
+        "WWWLW",
+        "WWWLW",
+    });
+    // The east strait is a sea cell owned by the UK: it takes the number of the sea that reaches it.
+    tile(*campaign, 4, 0).country_id = C::uk;
+    tile(*campaign, 4, 1).country_id = C::uk;
+    tile(*campaign, 4, 2).country_id = C::uk;
+    auto game = testing::rules_game(campaign);
+    EXPECT_EQ(areas(game->naval_connection_map), (Rows{"111.1", "111.1", "1.1.1"}));
+    // Without a reachable sea it holds 0.
+    auto alone = testing::drawn_campaign({"LLLLL", "LLLLW", "LLLLL"});
+    tile(*alone, 4, 1).country_id = C::uk;
+    EXPECT_EQ(areas(testing::rules_game(alone)->naval_connection_map), (Rows{".....", ".....", "....."}));
+}
+
+TEST(ConnectionMaps, EnemyCoastSplitsASeaWhenAvoided)
+{
+    // Two seas joined only through the coastal cell (3, 1).
+    auto campaign = testing::drawn_campaign({
+        "WWLLLWW",
+        "WWLCLWW",
+        "WWLLLWW",
+        "WWLLLWW",
+    });
+    campaign->axis_turn = true;  // the Axis moves: the UK's coast is the enemy's
+    auto game = testing::rules_game(campaign);
+    const Rows joined = areas(game->naval_connection_map);
+    game->calculate_naval_connection_map(true);
+    const Rows split = areas(game->naval_connection_map);
+    EXPECT_EQ(joined[1], "11.1.11");
+    EXPECT_EQ(split[1], "11...22");
+    EXPECT_EQ(split[1][3], '.');
+    // A neutral coast is never entered.
+    tile(*campaign, 3, 1).control_id = C::neutral;
+    game->calculate_naval_connection_map(false);
+    EXPECT_EQ(areas(game->naval_connection_map)[1][3], '.');
+}
+
+TEST(ConnectionMaps, SpecialLandMapConnectsOnlyTerritoryAtWar)
+{
+    auto campaign = testing::uniform_campaign(7, 5, 'L');
+    auto game = testing::rules_game(campaign);
+    game->calculate_land_connection_map_special();
+    EXPECT_EQ(areas(game->land_connection_map)[2], ".11111.");
+    // No owner at war: zeros only.
+    campaign->country_array.item(C::uk)->activation = 99;
+    game->calculate_land_connection_map_special();
+    for (const std::string& row : areas(game->land_connection_map)) EXPECT_EQ(row, ".......");
+    campaign->country_array.item(C::uk)->activation = 100;
+    // A neutral-controlled tile and a tile of an owner not at war are never numbered; a coast is numbered
+    // when reached but starts no area.
+    tile(*campaign, 3, 2).control_id = C::neutral;
+    tile(*campaign, 5, 2).country_id = C::sweden;
+    tile(*campaign, 1, 1).type_id = TypeIdConstants::land_and_water;
+    tile(*campaign, 1, 1).edge_id = 10240;  // a coast is entered whatever its shape
+    game->calculate_land_connection_map_special();
+    EXPECT_EQ(areas(game->land_connection_map)[1], ".11111.");
+    EXPECT_EQ(areas(game->land_connection_map)[2], ".11.1..");
+}
+
+TEST(FloodSteps, DistanceStepsAreTakenAgainOnlyWhenStrictlyShorter)
+{
+    auto game = testing::rules_game(testing::uniform_campaign(7, 5, 'L'));
+    Map<int32_t> reached(7, 5), distance(7, 5);
+    const MapPosition origin(2, 2), neighbour(3, 2);
+    distance.put(3, 2, 2);
+    reached.put(1, 3, 2);
+    distance.put(5, 3, 2);
+    EXPECT_FALSE(game->queueable_land_distance_tile(2, origin, neighbour, reached, distance, false));
+    EXPECT_TRUE(game->queueable_land_distance_tile(1, origin, neighbour, reached, distance, false));
+    reached.put(0, 3, 2);
+    EXPECT_TRUE(game->queueable_land_distance_tile(2, origin, neighbour, reached, distance, false));
+
+    auto sea = testing::rules_game(testing::uniform_campaign(7, 5, 'W'));
+    Map<int32_t> none(7, 5);
+    EXPECT_TRUE(sea->queueable_coastal_position_tile_from_sea_position(4, origin, neighbour, none, distance));
+    EXPECT_FALSE(sea->queueable_coastal_position_tile_from_sea_position(3, origin, neighbour, none, distance));
+}
+
+TEST(FloodSteps, ControlStepIgnoresTheOrigin)
+{
+    auto campaign = testing::uniform_campaign(7, 5, 'L');
+    tile(*campaign, 3, 2).control_id = C::germany;
+    auto game = testing::rules_game(campaign);
+    Map<int32_t> visited(7, 5);
+    for (const MapPosition& origin : {MapPosition(2, 2), MapPosition(0, 0), MapPosition(3, 2)})
+        EXPECT_TRUE(game->queueable_map_control_tile(C::germany, origin, MapPosition(3, 2), visited));
+    EXPECT_FALSE(game->queueable_map_control_tile(C::uk, MapPosition(2, 2), MapPosition(3, 2), visited));
+    visited.put(1, 3, 2);
+    EXPECT_FALSE(game->queueable_map_control_tile(C::germany, MapPosition(2, 2), MapPosition(3, 2), visited));
+}
+
+TEST(FloodSteps, ClosedLandSideBarsLandButNotCoast)
+{
+    auto campaign = testing::drawn_campaign({"LLLLL", "LLLLL", "LLLCL", "LLLLL"});
+    tile(*campaign, 2, 2).edge_id = 10240;  // closes north, north east, east, south east, south
+    auto game = testing::rules_game(campaign);
+    Map<int32_t> visited(5, 4);
+    const MapPosition origin(2, 2);
+    EXPECT_FALSE(game->queueable_land_connection_tile(origin, MapPosition(3, 1), visited, false));  // north east
+    EXPECT_TRUE(game->queueable_land_connection_tile(origin, MapPosition(3, 2), visited, false));   // south east: coast
+    EXPECT_TRUE(game->queueable_land_connection_tile(origin, MapPosition(1, 2), visited, false));   // south west
+    // A neutral neighbour joins only with the flag.
+    tile(*campaign, 1, 2).control_id = C::neutral;
+    EXPECT_FALSE(game->queueable_land_connection_tile(origin, MapPosition(1, 2), visited, false));
+    EXPECT_TRUE(game->queueable_land_connection_tile(origin, MapPosition(1, 2), visited, true));
+}
+
+// ------------------------------------------------------------------------------------------- distances
+
+TEST(AreaDistances, NavalDistanceCountsTheWayAroundALandMass)
+{
+    // Three land columns part the sea but for rows 0 and 6; row 6 of the odd columns is not part of a sea.
+    auto game = testing::rules_game(testing::drawn_campaign({
+        "WWWWWWWWW",
+        "WWWLLLWWW",
+        "WWWLLLWWW",
+        "WWWLLLWWW",
+        "WWWLLLWWW",
+        "WWWLLLWWW",
+        "WWWWWWWWW",
+    }));
+    EXPECT_EQ(game->calculate_naval_distance(MapPosition(1, 3), MapPosition(1, 3)), 0);
+    EXPECT_EQ(game->calculate_naval_distance(MapPosition(1, 3), MapPosition(2, 3)), 1);
+    // Over the top it takes 9 steps; round the bottom 8: down to (2, 6), along the even columns of row 6
+    // to (6, 6), and up again.
+    EXPECT_EQ(game->calculate_naval_distance(MapPosition(1, 3), MapPosition(7, 3)), 8);
+    testing::tile(*game->campaign, 4, 6).type_id = TypeIdConstants::land;
+    EXPECT_EQ(game->calculate_naval_distance(MapPosition(1, 3), MapPosition(7, 3)), 9);
+}
+
+TEST(AreaDistances, LandDistanceAddsTerrainUnlessARoadLeadsBack)
+{
+    auto campaign = testing::uniform_campaign(9, 5, 'L');
+    campaign->terrain_map.put(fixtures::feature(TerrainIdConstants::forest, 0, 2), 4, 2);
+    auto game = testing::rules_game(campaign);
+    const MapPosition start(2, 2), forest(4, 2);  // one step east
+    EXPECT_EQ(game->calculate_land_distance(start, forest, false, false), 1);
+    EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 3);
+    // A road through the forest cell towards the west, where the step came from.
+    auto road = fixtures::feature(TerrainIdConstants::road, 1 << 6, 1);
+    campaign->road_map.put(road, 4, 2);
+    EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 1);
+    road->edge_id = 1 << 2;  // a road leading east only
+    EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 3);
+}
+
+TEST(AreaDistances, AnUnreachableTargetGivesTheLastDistanceTaken)
+{
+    // The east sides of (3, 1) and (4, 1) are closed: (5, 1) is cut off and forms an area of its own.
+    auto campaign = testing::drawn_campaign({
+        "WWWWWWW",
+        "WLLLLLW",
+        "WWWWWWW",
+    });
+    tile(*campaign, 3, 1).edge_id = 10240;
+    tile(*campaign, 4, 1).edge_id = 10240;
+    auto game = testing::rules_game(campaign);
+    EXPECT_EQ(areas(game->land_connection_map)[1], ".11112.");
+    // The flood takes (1, 1), then (2, 1) and (3, 1) at 1, then (4, 1) at 2, and runs dry.
+    EXPECT_EQ(game->calculate_land_distance(MapPosition(1, 1), MapPosition(5, 1), false, false), 2);
+}
+
+} // namespace
+} // namespace qvk
