@@ -34,11 +34,17 @@ constexpr int opposite_direction(int direction) { return (direction + 4) % 8; }
 // The direction of the step from (x, y) to (to_x, to_y), or -1 when the two cells are not neighbours.
 constexpr int direction_of_step(int x, int y, int to_x, int to_y)
 {
-    for (int direction = 0; direction < 8; ++direction) {
-        const NeighbourOffset offset = neighbour_offset(x, direction);
-        if (x + offset.dx == to_x && y + offset.dy == to_y) return direction;
+    const int dx = to_x - x;
+    // A diagonal step changes the row only upwards from an even column and downwards from an odd one.
+    const int dy = to_y - y + (x % 2 == 0 ? 0 : -1);
+    switch (dx) {
+    case 0: return to_y - y == -1 ? 0 : to_y - y == 1 ? 4 : -1;
+    case 2: return to_y == y ? 2 : -1;
+    case -2: return to_y == y ? 6 : -1;
+    case 1: return dy == -1 ? 1 : dy == 0 ? 3 : -1;
+    case -1: return dy == -1 ? 7 : dy == 0 ? 5 : -1;
+    default: return -1;
     }
-    return -1;
 }
 
 // The order of the adjacency queries, the floods and the connection maps: the four sides first (north east,
