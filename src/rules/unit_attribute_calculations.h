@@ -60,6 +60,11 @@ protected:
     using GameEngine::GameEngine;
 
 private:
+    // A town, city, capital or fortress on a shaped tile whose land neighbours are all held, none by a unit of
+    // the side to move at war: reinforcement there is limited.
+    bool besieged_in_town(const MapPosition& position) const;
+    // The unit on the position; a position without one is a caller's error.
+    Unit& unit_at(const MapPosition& position) const;
     // Runs the per-country routine for every major power of the alignment, in id order; minors' units are
     // reached through their controlling major.
     void for_each_major(std::string_view routine, int alignment,
