@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "rules/drawn_map.h"
+
+namespace qvk {
+namespace {
+
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+using testing::cells;
+using testing::place_unit;
+
+// A 12 x 8 land map with nobody on it; the UK is Allied, Germany Axis, Sweden neutral.
+class NearbyUnits : public ::testing::Test {
+protected:
+    std::shared_ptr<Campaign> campaign = testing::uniform_campaign(12, 8);
+    std::unique_ptr<Game> game = testing::rules_game(campaign);
+    PositionList candidates;
+
+    std::shared_ptr<MapPosition> candidate(int x, int y, int country_id, int type = U::corps)
+    {
+        place_unit(*campaign, x, y, country_id, type);
+        auto p = std::make_shared<MapPosition>(x, y);
+        candidates.extend(p);
+        return p;
+    }
+    float distance(int x1, int y1, int x2, int y2) const
+    {
+        return game->calculate_distance_between_positions(MapPosition(x1, y1), MapPosition(x2, y2));
+    }
+    int direction(const MapPosition& p, int country_id, float limit) const
+    {
+        return game->weighted_enemy_unit_direction(p, country_id, candidates, limit);
+    }
+    std::shared_ptr<MapPosition> nearest_land(const MapPosition& target, int country_id, int maximum,
+                                              bool connected = false, bool enemy = true, bool at_war = false,
+                                              bool straight = true)
+    {
+        return game->calculate_nearest_land_unit_position(target, country_id, candidates, connected, enemy, at_war,
+                                                          straight, false, false, maximum);
+    }
+};
+
+// ---- the side on which the enemies stand ----
+
+TEST_F(NearbyUnits, NoEnemyWithinTheLimitGivesNoDirection)
+{
+    const MapPosition p(5, 3);
+    EXPECT_EQ(direction(p, C::uk, 5.0f), 0);
+    candidate(7, 3, C::france);  // a friend
+    candidate(11, 3, C::germany);  // an enemy too far
+    ASSERT_GT(distance(5, 3, 11, 3), 2.0f);
+    EXPECT_EQ(direction(p, C::uk, 2.0f), 0);
+    EXPECT_EQ(direction(p, C::uk, distance(5, 3, 11, 3)), 2);  // at the limit it counts
+}
+
+TEST_F(NearbyUnits, OnlyADifferenceOfAlignmentMakesAnEnemy)
+{
+    const MapPosition p(5, 3);
+    candidate(3, 3, C::sweden);  // neutral, to the west
+    EXPECT_EQ(direction(p, C::germany, 5.0f), 6);
+    EXPECT_EQ(direction(p, C::uk, 5.0f), 6);
+    candidate(7, 3, C::germany);  // Axis, to the east: it counts against neutral Sweden too
+    EXPECT_EQ(direction(p, C::sweden, 5.0f), 2);
+}
+
+TEST_F(NearbyUnits, ATieKeepsTheSideThatLedLast)
+{
+    const MapPosition p(5, 3);
+    candidate(7, 3, C::germany);  // east first
+    candidate(3, 3, C::germany);  // then west: a tie
+    EXPECT_EQ(direction(p, C::uk, 5.0f), 2);
+    candidate(3, 4, C::germany);  // west leads
+    EXPECT_EQ(direction(p, C::uk, 5.0f), 6);
+}
+
+TEST_F(NearbyUnits, AnEnemyInTheSameColumnCountsOnNeitherSide)
+{
+    const MapPosition p(5, 3);
+    candidate(5, 2, C::germany);
+    candidate(5, 5, C::germany);
+    EXPECT_EQ(direction(p, C::uk, 5.0f), 0);
+}
+
+// ---- the nearest unit ----
+
+TEST_F(NearbyUnits, NoFittingCandidateGivesNone)
+{
+    const MapPosition target(5, 3);
+    EXPECT_FALSE(nearest_land(target, C::uk, 10));
+    candidate(6, 3, C::germany, U::battleship);  // naval units are not land units
+    candidate(4, 3, C::france);                   // a friend
+    candidate(11, 7, C::germany);                 // too far
+    EXPECT_FALSE(nearest_land(target, C::uk, 3));
+    EXPECT_FALSE(game->calculate_nearest_naval_unit_position(target, C::uk, candidates, false, false, false, true, 10))
+        << "the battleship is an enemy, not a friend";
+    EXPECT_EQ(cells(game->calculate_nearest_naval_unit_position(target, C::uk, candidates, false, true, false, true, 10)),
+              (std::vector<std::pair<int, int>>{{6, 3}}));
+}
+
+TEST_F(NearbyUnits, TheNearestIsTheCallersOwnPositionAndTiesKeepTheFirst)
+{
+    const MapPosition target(5, 1);
+    candidate(10, 6, C::germany);
+    auto first = candidate(5, 4, C::germany);
+    auto second = candidate(11, 1, C::italy);
+    ASSERT_GT(distance(5, 1, 10, 6), distance(5, 1, 5, 4));
+    ASSERT_EQ(distance(5, 1, 11, 1), distance(5, 1, 5, 4));
+    EXPECT_EQ(nearest_land(target, C::uk, 20), first);
+    EXPECT_NE(nearest_land(target, C::uk, 20), second);
+}
+
+TEST_F(NearbyUnits, TheMaximumDistanceIsIncluded)
+{
+    const MapPosition target(1, 3);
+    candidate(7, 3, C::germany);
+    const int d = int(distance(1, 3, 7, 3));
+    ASSERT_EQ(float(d), distance(1, 3, 7, 3));
+    EXPECT_TRUE(nearest_land(target, C::uk, d));
+    EXPECT_FALSE(nearest_land(target, C::uk, d - 1));
+}
+
+TEST_F(NearbyUnits, AWalkEndsOnceACandidateAtDistanceOneOrLessWasMeasured)
+{
+    const MapPosition target(5, 3);
+    candidate(5, 2, C::germany);  // next to the target, beyond a maximum of 0
+    candidate(5, 3, C::germany);  // on the target itself: never looked at
+    EXPECT_FALSE(nearest_land(target, C::uk, 0));
+    candidates.remove_i_th(1);
+    EXPECT_TRUE(nearest_land(target, C::uk, 0));
+}
+
+TEST_F(NearbyUnits, SidesAndWarState)
+{
+    const MapPosition target(5, 3);
+    candidate(6, 3, C::sweden);    // neutral, at distance 1... but not at war
+    candidate(9, 3, C::germany);   // Axis, at war
+    // Friends of a neutral country are neutral units only.
+    EXPECT_EQ(cells(nearest_land(target, C::sweden, 10, false, false)), (std::vector<std::pair<int, int>>{{6, 3}}));
+    EXPECT_FALSE(nearest_land(target, C::uk, 10, false, false));
+    EXPECT_EQ(cells(nearest_land(target, C::uk, 10, false, true, true)), (std::vector<std::pair<int, int>>{{9, 3}}));
+}
+
+TEST_F(NearbyUnits, AConnectedSearchStaysInTheTargetsArea)
+{
+    // Two islands, columns 1 to 4 and 7 to 10, with a strait in columns 5 and 6.
+    campaign = testing::drawn_campaign({
+        "WWWWWWWWWWWW",
+        "WLLLLWWLLLLW",
+        "WLLLLWWLLLLW",
+        "WLLLLWWLLLLW",
+        "WLLLLWWLLLLW",
+        "WWWWWWWWWWWW",
+    });
+    game = testing::rules_game(campaign);
+    const MapPosition target(4, 2);
+    auto across = candidate(7, 2, C::germany);  // nearest in a straight line, across the strait
+    auto inland = candidate(1, 3, C::germany);
+    ASSERT_LT(distance(4, 2, 7, 2), distance(4, 2, 1, 3));
+    EXPECT_EQ(nearest_land(target, C::uk, 10, false), across);
+    EXPECT_EQ(nearest_land(target, C::uk, 10, true, true, false, true), inland);
+    EXPECT_EQ(nearest_land(target, C::uk, 10, true, true, false, false), inland);
+}
+
+TEST_F(NearbyUnits, WithoutStraightDistanceAConnectedSearchMeasuresTheWayOverLand)
+{
+    // A lake between the target on the north shore and the south shore.
+    campaign = testing::drawn_campaign({
+        "WWWWWWWWWW",
+        "WLLLLLLLLW",
+        "WLLWWWWWLW",
+        "WLLWWWWWLW",
+        "WLLLLLLLLW",
+        "WWWWWWWWWW",
+    });
+    game = testing::rules_game(campaign);
+    const MapPosition target(5, 1);
+    auto south_shore = candidate(5, 4, C::germany);
+    auto west_shore = candidate(1, 3, C::germany);
+    auto by_land = [&](const MapPosition& p) {
+        return game->calculate_distance_between_land_positions(target, p, false, false);
+    };
+    ASSERT_LT(distance(5, 1, 5, 4), distance(5, 1, 1, 3));
+    ASSERT_LT(by_land(*west_shore), by_land(*south_shore));
+    EXPECT_EQ(nearest_land(target, C::uk, 10, true, true, false, true), south_shore);
+    EXPECT_EQ(nearest_land(target, C::uk, 10, true, true, false, false), west_shore);
+}
+
+} // namespace
+} // namespace qvk
