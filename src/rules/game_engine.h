@@ -177,7 +177,12 @@ public:
     // ---- neighbours (map_neighbours.h has the geometry) ----
 
     // The tile of a cell; a cell without one is a broken campaign and fails.
-    const Tile& tile_at(int32_t x, int32_t y) const;
+    const Tile& tile_at(int32_t x, int32_t y) const
+    {
+        const Tile* tile = campaign->tile_map.item(x, y).get();
+        if (!tile) fail_for_missing_tile(x, y);
+        return *tile;
+    }
     const Tile& tile_at(const MapPosition& position) const { return tile_at(position.x, position.y); }
 
     // Whether a mover on `medium` (1 land, 2 sea) standing on `origin` can step onto `neighbour`, which must
@@ -353,6 +358,8 @@ protected:
     int32_t alignment_of(int32_t country_id) const { return country(country_id).alignment; }
     int32_t friendly_alignment() const;
     int32_t enemy_alignment() const;
+
+    [[noreturn]] static void fail_for_missing_tile(int32_t x, int32_t y);
 
     // The counting neighbours of the query families above.
     NeighbourHits empty_tile_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;

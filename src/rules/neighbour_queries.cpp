@@ -28,11 +28,9 @@ bool is_capital_ship(const Unit& unit)
 
 } // namespace
 
-const Tile& GameEngine::tile_at(int32_t x, int32_t y) const
+void GameEngine::fail_for_missing_tile(int32_t x, int32_t y)
 {
-    const std::shared_ptr<Tile>& tile = campaign->tile_map.item(x, y);
-    if (!tile) throw Failure("The map has no tile at (" + std::to_string(x) + ", " + std::to_string(y) + ").");
-    return *tile;
+    throw Failure("The map has no tile at (" + std::to_string(x) + ", " + std::to_string(y) + ").");
 }
 
 // ---------------------------------------------------------------------------------------------- the step
