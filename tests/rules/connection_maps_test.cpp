@@ -286,3 +286,51 @@ TEST(AreaDistances, AnUnreachableTargetGivesTheLastDistanceTaken)
 
 } // namespace
 } // namespace qvk
+
+namespace qvk {
+namespace {
+
+// The floods keep their work storage from call to call: a game whose floods ran before, on another state of
+// the map, answers as a fresh one.
+TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
+{
+    const std::vector<std::string> rows = {
+        "WWWWWWWWWWW",
+        "WLLLWWLLLWW",
+        "WLLCWWCLLLW",
+        "WWLLWWWLLWW",
+        "WWWWWLLWWWW",
+        "WWWWWWWWWWW",
+    };
+    auto used = testing::rules_game(testing::drawn_campaign(rows));
+    Campaign& map = *used->campaign;
+    tile(map, 3, 2).edge_id = 10240;
+    tile(map, 7, 1).control_id = C::neutral;
+    used->calculate_land_connection_map(true);
+    used->calculate_naval_connection_map(true);
+    used->calculate_land_connection_map_special();
+    const int far = used->calculate_land_distance(MapPosition(1, 1), MapPosition(9, 2), true, true);
+    used->calculate_naval_distance(MapPosition(0, 0), MapPosition(10, 4));
+    used->calculate_and_clean_map_control();
+    tile(map, 3, 2).edge_id = 0;
+    tile(map, 7, 1).control_id = C::uk;
+    used->calculate_land_connection_map(false);
+    used->calculate_naval_connection_map(false);
+
+    auto fresh = testing::rules_game(testing::drawn_campaign(rows));
+    EXPECT_EQ(used->land_connection_map, fresh->land_connection_map);
+    EXPECT_EQ(used->naval_connection_map, fresh->naval_connection_map);
+    for (const MapPosition& target : {MapPosition(9, 2), MapPosition(2, 3), MapPosition(6, 4)}) {
+        EXPECT_EQ(used->calculate_land_distance(MapPosition(1, 1), target, false, false),
+                  fresh->calculate_land_distance(MapPosition(1, 1), target, false, false));
+    }
+    EXPECT_EQ(used->calculate_naval_distance(MapPosition(0, 0), MapPosition(10, 5)),
+              fresh->calculate_naval_distance(MapPosition(0, 0), MapPosition(10, 5)));
+    EXPECT_GT(far, 0);
+    used->calculate_and_clean_map_control();
+    fresh->calculate_and_clean_map_control();
+    EXPECT_EQ(used->control_values_map, fresh->control_values_map);
+}
+
+} // namespace
+} // namespace qvk
