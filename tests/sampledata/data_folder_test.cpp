@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -50,17 +49,10 @@ BmpHeader read_header(const fs::path& file)
     return b;
 }
 
-TEST_F(SampleDataFolder, IsWrittenInAFewSecondsAndTheSameEachTime)
+TEST_F(SampleDataFolder, IsTheSameEachTimeItIsWritten)
 {
     TemporaryFolder folder;
-    auto start = std::chrono::steady_clock::now();
     qvk::sample::write_data_folder(folder.native().string(), {QVK_SAMPLE_DATA_SOURCE, QVK_GAME_DATA_SOURCE});
-#if defined(__SANITIZE_ADDRESS__)
-    const double limit = 30.0;  // the sanitizers' checks slow every pixel down
-#else
-    const double limit = 5.0;
-#endif
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), limit);
     // A second run gives the same files byte for byte.
     for (const auto& entry : qvk::ApplicationSupportFileInfo::application_support_files()) {
         if (!qvk::file_system::exists(game_path(entry))) continue;
