@@ -28,6 +28,11 @@ Array<std::shared_ptr<T>> empty_array(int32_t lower, int32_t upper)
 
 } // namespace
 
+void GameEngine::fail_missing_country(int32_t country_id)
+{
+    throw Failure("No country with id " + std::to_string(country_id) + " in the campaign.");
+}
+
 GameEngine::GameEngine(std::shared_ptr<Campaign> campaign_, std::shared_ptr<Options> options_,
                        std::string execution_path_)
     : campaign(std::move(campaign_)), options(std::move(options_)), execution_path(std::move(execution_path_))

@@ -354,7 +354,14 @@ protected:
     // connection maps need the path calculations and are computed by Game's initialisation.
     GameEngine(std::shared_ptr<Campaign> campaign, std::shared_ptr<Options> options, std::string execution_path);
 
-    const Country& country(int32_t country_id) const { return *campaign->country_array.item(country_id); }
+    // Every rule reads countries through here: an id without a country fails with a text, never a crash.
+    const Country& country(int32_t country_id) const
+    {
+        auto&& found = campaign->country_array.item(country_id);
+        if (!found) fail_missing_country(country_id);
+        return *found;
+    }
+    [[noreturn]] static void fail_missing_country(int32_t country_id);
     int32_t alignment_of(int32_t country_id) const { return country(country_id).alignment; }
     int32_t friendly_alignment() const;
     int32_t enemy_alignment() const;

@@ -147,5 +147,12 @@ TEST_F(SidePredicates, PositionOutsideTheMapIsAFailure)
     EXPECT_THROW(game->axis_country(46), Failure);
 }
 
+TEST_F(SidePredicates, ACountryMissingFromTheCampaignIsAFailure)
+{
+    campaign.country_array.put(nullptr, C::spain);
+    EXPECT_THROW(game->axis_country(C::spain), Failure);
+    EXPECT_THROW(game->axis_tile(tile(C::spain, C::spain)), Failure);
+}
+
 } // namespace
 } // namespace qvk
