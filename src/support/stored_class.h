@@ -215,9 +215,16 @@ private:
     bool storable_ = true;
 };
 
+namespace detail {
+struct StoredMarks;
+}
+
 // Every object that a stored graph can hold.
 class Stored {
 public:
+    Stored() = default;
+    Stored(const Stored&) {}   // a copy is a new object: it has no mark of its own yet
+    Stored& operator=(const Stored&) { return *this; }
     virtual ~Stored() = default;
     virtual const ClassDescription& stored_class() const = 0;
 
@@ -233,6 +240,11 @@ public:
     // Lets go of every object this one refers to, so that a graph with cycles can be freed (the reader does
     // it to the objects of a graph it rejects).
     virtual void clear_references();
+
+private:
+    friend struct detail::StoredMarks;
+    // The identity of the object's record while a graph that holds it is being written; 0 otherwise.
+    mutable int32_t stored_mark_ = 0;
 };
 
 // ---- reading and writing records; used by the value mapping below and by the library classes ----

@@ -5,7 +5,9 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <stdexcept>
 
 #include "support/stored_containers.h"
 
@@ -185,7 +187,7 @@ size_t encode_block(const uint8_t* chunk, size_t n, uint8_t* out)
         mode = 0;
         length = n;
         padding = 0;
-        std::memmove(payload, chunk, n);
+        if (n > 0) std::memmove(payload, chunk, n);
     }
     out[0] = mode;
     out[1] = uint8_t(length >> 24);
@@ -490,57 +492,59 @@ TypeExpression StoredForm::full_type(uint32_t index) const
 
 namespace {
 
-// The identities of the objects a writer has reached, by address: open addressing, one probe for most.
-class IdentityTable {
-public:
-    IdentityTable() : slots_(1024) {}
+} // namespace
 
-    // The identity of the object, or 0 after reserving its slot for `make_identity()`.
-    template <class Make>
-    int32_t find_or_add(const Stored* key, Make make_identity)
-    {
-        if (2 * (count_ + 1) > slots_.size()) grow();
-        Slot& slot = probe(key);
-        if (slot.key == key) return slot.identity;
-        slot.key = key;
-        slot.identity = make_identity();
-        ++count_;
-        return 0;
-    }
-
-private:
-    struct Slot {
-        const Stored* key = nullptr;
-        int32_t identity = 0;
-    };
-
-    Slot& probe(const Stored* key)
-    {
-        const size_t mask = slots_.size() - 1;
-        uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(key));   // mixed whole: addresses share their low bits
-        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-        size_t at = size_t(h ^ (h >> 31)) & mask;
-        while (slots_[at].key && slots_[at].key != key) at = (at + 1) & mask;
-        return slots_[at];
-    }
-
-    void grow()
-    {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        for (const Slot& slot : old)
-            if (slot.key) probe(slot.key) = slot;
-    }
-
-    std::vector<Slot> slots_;
-    size_t count_ = 0;
+struct detail::StoredMarks {
+    static int32_t& of(const Stored& object) { return object.stored_mark_; }
 };
 
-// Builds the records of a graph: identities count from 1 in the order records are made.
+namespace {
+
+// One graph is written at a time: the marks on the objects and the block buffers are the process's. Another
+// thread waits for its turn; a writer started inside a writer is a fault of the program.
+std::mutex& writer_lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::mutex& buffer_lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+thread_local bool writing_a_graph = false;
+
+struct WriterTurn {
+    WriterTurn()
+    {
+        if (writing_a_graph) throw std::logic_error("a stored graph is written while another one is");
+        lock = std::unique_lock(writer_lock());
+        writing_a_graph = true;
+    }
+    ~WriterTurn() { writing_a_graph = false; }
+    WriterTurn(const WriterTurn&) = delete;
+    WriterTurn& operator=(const WriterTurn&) = delete;
+    std::unique_lock<std::mutex> lock;
+};
+
+// Builds the records of a graph: identities count from 1 in the order records are made. An object reached
+// carries its identity as its mark until the writer is done, so finding it again costs nothing.
 class FormWriter final : public GraphWriter {
 public:
     StoredForm form;
+
+    FormWriter() = default;
+    ~FormWriter() override { clear_marks(); }
+    FormWriter(const FormWriter&) = delete;
+    FormWriter& operator=(const FormWriter&) = delete;
+
+    void clear_marks()
+    {
+        for (const Stored* object : marked_) detail::StoredMarks::of(*object) = 0;
+        marked_.clear();
+    }
 
     void add_root(const Stored& root)
     {
@@ -555,12 +559,11 @@ public:
     int32_t shared(const Stored* object) override
     {
         if (!object) return 0;
-        int32_t identity = 0;
-        const int32_t known = identities_.find_or_add(object, [&] {
-            identity = new_record(object->stored_type(), 1);
-            return identity;
-        });
-        if (known) return known;
+        int32_t& mark = detail::StoredMarks::of(*object);
+        if (mark != 0) return mark;
+        const int32_t identity = new_record(object->stored_type(), 1);
+        mark = identity;
+        marked_.push_back(object);
         pending_.push_back({object, identity});
         reached_.push_back(object);
         return identity;
@@ -590,7 +593,8 @@ public:
     int32_t characters(std::string_view area) override
     {
         const int32_t identity = new_array({&special_description(Kind::character), {}}, area.size());
-        std::memcpy(form.bytes.data() + form.records[size_t(identity) - 1].body_offset, area.data(), area.size());
+        if (!area.empty())
+            std::memcpy(form.bytes.data() + form.records[size_t(identity) - 1].body_offset, area.data(), area.size());
         return identity;
     }
 
@@ -696,7 +700,8 @@ private:
         return last_offset_;
     }
 
-    IdentityTable identities_;
+    WriterTurn turn_;
+    std::vector<const Stored*> marked_;
     std::vector<Pending> pending_;
     std::vector<const Stored*> reached_;
     std::vector<const ClassDescription*> scratch_;
@@ -774,6 +779,7 @@ void release_graph(Stored& root)
 {
     FormWriter writer;
     writer.add_root(root);
+    writer.clear_marks();
     // Latest reached first: an object reached earlier is still held through the objects reached before it,
     // whose references are not cut yet, so nothing is freed while it is still to be visited.
     const auto& reached = writer.reached();
@@ -849,6 +855,7 @@ void write_stream(const StoredForm& form, const TypeNumbering* numbering, BlockW
 
 void store_form(const StoredForm& form, ByteSink& sink, const TypeNumbering* numbering)
 {
+    std::lock_guard lock(buffer_lock());
     const uint8_t kind = general_kind;
     if (sink.write(&kind, 1) <= 0) fail(text_store_kind);
     BlockWriter out(sink);
@@ -922,6 +929,7 @@ const ClassDescription* resolve_type(std::string_view name, int64_t size, const 
 
 StoredForm retrieve_form(ByteSource& source)
 {
+    std::lock_guard lock(buffer_lock());
     BlockReader in(source);
     const uint8_t kind = in.kind();
     if (kind == 6 || kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 14)
@@ -1127,7 +1135,7 @@ long MemorySink::write(const uint8_t* data, size_t length)
 long MemorySource::read(uint8_t* buffer, size_t length)
 {
     const size_t n = std::min(length, bytes_.size() - position_);
-    std::memcpy(buffer, bytes_.data() + position_, n);
+    if (n > 0) std::memcpy(buffer, bytes_.data() + position_, n);
     position_ += n;
     return long(n);
 }

@@ -368,6 +368,15 @@ public:
     }
 };
 
+class BlankGeneric : public Stored {
+public:
+    const ClassDescription& stored_class() const override
+    {
+        static const ClassDescription d("TEST BLANK_LIST", nullptr, {}, nullptr, {Kind::integer});
+        return d;
+    }
+};
+
 std::string store_failure(const Stored& root, ByteSink& sink)
 {
     try {
@@ -401,6 +410,7 @@ TEST(StoredGraphFailures, EveryWriterText)
     MemorySink sink;
     EXPECT_EQ(store_failure(Odd(), sink), "General store: not a storable object.");
     EXPECT_EQ(store_failure(Blank(), sink), "General store: unable to write type description.");
+    EXPECT_EQ(store_failure(BlankGeneric(), sink), "General store: unable to write the generic type name.");
 }
 
 TEST(StoredGraphFailures, TornInput)
