@@ -1,6 +1,11 @@
 // Feeds arbitrary bytes to the stored graph reader: every input must end in a graph or a Failure, never in a
 // crash, a hang or a leak. Inputs that once broke the reader belong in tests/support/stored_graph_corpus,
 // which an ordinary test replays.
+//
+// Built apart from the normal build, and run with a corpus folder of its own:
+//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQVK_FUZZ=ON && cmake --build build-fuzz --target fuzz_stored_graph
+//   mkdir -p build-fuzz/corpus
+//   build-fuzz/bin/fuzz_stored_graph -max_total_time=300 build-fuzz/corpus tests/support/stored_graph_corpus
 #include <cstddef>
 #include <cstdint>
 
