@@ -265,9 +265,14 @@ void Picture::save_bmp(const std::string& path) const
         out.resize(start + row_bytes, 0);
     }
 
+    write_bytes(path, out.data(), out.size());
+}
+
+void write_bytes(const std::string& path, const void* bytes, size_t size)
+{
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) throw std::runtime_error("cannot write " + path);
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    bool ok = std::fwrite(bytes, 1, size, f) == size;
     ok = std::fclose(f) == 0 && ok;
     if (!ok) throw std::runtime_error("cannot write " + path);
 }

@@ -1,6 +1,7 @@
 // A small software canvas for drawing the game's pictures in code, and the BMP file writer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,5 +65,8 @@ private:
 
 // True when (x, y) of a 128 x 64 tile box lies on the tile's diamond (the filled-tile shape).
 bool on_tile_diamond(int x, int y);
+
+// Writes a file of the data folder whole (a native path); fails with the path when it cannot.
+void write_bytes(const std::string& path, const void* bytes, size_t size);
 
 }  // namespace qvk::sample

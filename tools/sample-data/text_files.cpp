@@ -1,5 +1,7 @@
 #include "text_files.h"
 
+#include "picture.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
@@ -12,11 +14,7 @@ namespace {
 
 void write_text(const std::string& path, const std::string& text)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw std::runtime_error("cannot write " + path);
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) throw std::runtime_error("cannot write " + path);
+    write_bytes(path, text.data(), text.size());
 }
 
 std::string heading(const std::string& title, const std::string& about)

@@ -250,11 +250,7 @@ void write_wave(const std::string& path, const Samples& samples)
     tag("data"); put(data_bytes, 4);
     for (int16_t s : pcm) put(static_cast<uint16_t>(s), 2);
 
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw std::runtime_error("cannot write " + path);
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) throw std::runtime_error("cannot write " + path);
+    write_bytes(path, out.data(), out.size());
 }
 
 }  // namespace
