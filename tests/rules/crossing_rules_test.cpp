@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "drawn_map.h"
-#include "rules/crossing_rules.h"
-#include "rules/map_neighbours.h"
+#include "rules/engine/crossing_rules.h"
+#include "rules/engine/map_neighbours.h"
 
 namespace qvk {
 namespace {

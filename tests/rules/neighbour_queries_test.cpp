@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawn_map.h"
-#include "rules/map_neighbours.h"
+#include "rules/engine/map_neighbours.h"
 
 namespace qvk {
 namespace {

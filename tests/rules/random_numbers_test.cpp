@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "rules/random_sequence.h"
+#include "rules/engine/random_sequence.h"
 #include "rules/rules_game.h"
 
 namespace qvk {

@@ -1,0 +1,381 @@
+#include "rules/engine/game_engine.h"
+
+#include "model/map_access.h"
+#include "platform/clock.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "support/storage.h"
+
+namespace qvk {
+
+namespace {
+
+// Makes GAME_LIST [GAME_OBJECT] known to the reader in every program that has a rules object, so that the
+// sprite data files read back as SpriteDataList.
+[[maybe_unused]] const SpriteDataList sprite_data_list_known_to_the_reader;
+
+// The sprite data list stored in the file under the program folder; none when there is no such list.
+std::shared_ptr<SpriteDataList> sprite_data_list(const std::string& execution_path, const char* file_name)
+{
+    return std::dynamic_pointer_cast<SpriteDataList>(read_sprite_data_file(execution_path + file_name));
+}
+
+template <class T>
+Array<std::shared_ptr<T>> empty_array(int32_t lower, int32_t upper)
+{
+    return Array<std::shared_ptr<T>>(lower, upper);
+}
+
+} // namespace
+
+void GameEngine::fail_missing_country(int32_t country_id)
+{
+    throw Failure("No country with id " + std::to_string(country_id) + " in the campaign.");
+}
+
+GameEngine::GameEngine(std::shared_ptr<Campaign> campaign_, std::shared_ptr<Options> options_,
+                       std::string execution_path_)
+    : campaign(std::move(campaign_)), options(std::move(options_)), execution_path(std::move(execution_path_))
+{
+    road_sprite_data_list = sprite_data_list(execution_path, "Snf\\road.snf");
+    rail_sprite_data_list = sprite_data_list(execution_path, "Snf\\rail.snf");
+    resource_sprite_data_list = sprite_data_list(execution_path, "Snf\\resource.snf");
+    unit_sprite_data_list = sprite_data_list(execution_path, "Snf\\unit.snf");
+
+    map_width = campaign->tile_map.width();
+    map_height = campaign->tile_map.height();
+
+    // Every tile in no area until the path calculations number them.
+    land_connection_map = make_map<int32_t>(map_height, map_width);
+    naval_connection_map = make_map<int32_t>(map_height, map_width);
+
+    combat_map = make_map<int32_t>(map_height, map_width);
+    supply_map = make_map<int32_t>(map_height, map_width);
+    resource_info_array = empty_array<ResourceData>(1, CountryIdConstants::highest_id);
+    military_strength_info_array = empty_array<MilitaryStrengthStruct>(1, CountryIdConstants::highest_id);
+    for (Map<float>* real_map : {&offensive_power_map, &defensive_power_map, &tactical_land_threat_map,
+                                 &tactical_air_threat_map, &tactical_naval_threat_map, &tactical_land_defence_map,
+                                 &tactical_air_defence_map, &tactical_naval_defence_map})
+        *real_map = make_map<float>(map_height, map_width);
+    total_offensive_power_info_array = empty_array<OffensiveDefensivePowerStruct>(1, CountryIdConstants::last_major);
+    total_defensive_power_info_array = empty_array<OffensiveDefensivePowerStruct>(1, CountryIdConstants::last_major);
+
+    const clock::LocalTime now = clock::local_time();
+    rnd.set_seed(seed_from_time_of_day(now.hour, now.minute, now.second));
+}
+
+// ---------------------------------------------------------------------------------------------- random
+
+int32_t GameEngine::random_integer(int32_t low, int32_t high)
+{
+    return guarded_engine("random_integer", [&] { return integer_from_draw(low, high, rnd.next_real()); });
+}
+
+bool GameEngine::random_boolean(int32_t percentage)
+{
+    return guarded_engine("random_boolean", [&] { return boolean_from_draw(percentage, rnd.next_real()); });
+}
+
+// ---------------------------------------------------------------------------------------------- cells
+
+bool GameEngine::has_unit(const MapPosition& position) const
+{
+    return guarded_engine("has_unit", [&] { return campaign->unit_map.item(position.x, position.y) != nullptr; });
+}
+
+bool GameEngine::has_resource(const MapPosition& position) const
+{
+    return guarded_engine("has_resource",
+                          [&] { return campaign->resource_map.item(position.x, position.y) != nullptr; });
+}
+
+void GameEngine::add_unit(std::shared_ptr<Unit> unit, const MapPosition& position)
+{
+    guarded_engine("add_unit", [&] { campaign->unit_map.put(std::move(unit), position.x, position.y); });
+}
+
+void GameEngine::remove_unit(const MapPosition& position)
+{
+    guarded_engine("remove_unit", [&] { campaign->unit_map.put(nullptr, position.x, position.y); });
+}
+
+// ---------------------------------------------------------------------------------------------- sides
+
+int32_t GameEngine::friendly_alignment() const
+{
+    return campaign->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+}
+
+int32_t GameEngine::enemy_alignment() const
+{
+    return campaign->axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
+}
+
+bool GameEngine::axis_country(int32_t country_id) const
+{
+    return guarded_engine("axis_country", [&] { return alignment_of(country_id) == PoliticalAlignmentConstants::axis; });
+}
+
+bool GameEngine::allied_country(int32_t country_id) const
+{
+    return guarded_engine("allied_country",
+                          [&] { return alignment_of(country_id) == PoliticalAlignmentConstants::allied; });
+}
+
+bool GameEngine::axis_tile(const Tile& tile) const
+{
+    return guarded_engine("axis_tile",
+                          [&] { return alignment_of(tile.control_id) == PoliticalAlignmentConstants::axis; });
+}
+
+bool GameEngine::allied_tile(const Tile& tile) const
+{
+    return guarded_engine("allied_tile",
+                          [&] { return alignment_of(tile.control_id) == PoliticalAlignmentConstants::allied; });
+}
+
+bool GameEngine::axis_resource(const Resource&, const MapPosition& position) const
+{
+    return guarded_engine("axis_resource",
+                          [&] { return axis_tile(*campaign->tile_map.item(position.x, position.y)); });
+}
+
+bool GameEngine::allied_resource(const Resource&, const MapPosition& position) const
+{
+    return guarded_engine("allied_resource",
+                          [&] { return allied_tile(*campaign->tile_map.item(position.x, position.y)); });
+}
+
+bool GameEngine::axis_unit(const Unit& unit) const
+{
+    return guarded_engine("axis_unit",
+                          [&] { return alignment_of(unit.control_id) == PoliticalAlignmentConstants::axis; });
+}
+
+bool GameEngine::allied_unit(const Unit& unit) const
+{
+    return guarded_engine("allied_unit",
+                          [&] { return alignment_of(unit.control_id) == PoliticalAlignmentConstants::allied; });
+}
+
+bool GameEngine::friendly_country(int32_t country_id) const
+{
+    return guarded_engine("friendly_country",
+                          [&] { return campaign->axis_turn ? axis_country(country_id) : allied_country(country_id); });
+}
+
+bool GameEngine::friendly_tile(const Tile& tile) const
+{
+    return guarded_engine("friendly_tile", [&] { return campaign->axis_turn ? axis_tile(tile) : allied_tile(tile); });
+}
+
+bool GameEngine::friendly_resource(const Resource& resource, const MapPosition& position) const
+{
+    return guarded_engine("friendly_resource", [&] {
+        return campaign->axis_turn ? axis_resource(resource, position) : allied_resource(resource, position);
+    });
+}
+
+bool GameEngine::friendly_unit(const Unit& unit) const
+{
+    return guarded_engine("friendly_unit", [&] { return campaign->axis_turn ? axis_unit(unit) : allied_unit(unit); });
+}
+
+bool GameEngine::enemy_tile(const Tile& tile) const
+{
+    return guarded_engine("enemy_tile", [&] { return campaign->axis_turn ? allied_tile(tile) : axis_tile(tile); });
+}
+
+bool GameEngine::enemy_resource(const Resource& resource, const MapPosition& position) const
+{
+    return guarded_engine("enemy_resource", [&] {
+        return campaign->axis_turn ? allied_resource(resource, position) : axis_resource(resource, position);
+    });
+}
+
+bool GameEngine::enemy_unit(const Unit& unit) const
+{
+    return guarded_engine("enemy_unit", [&] { return campaign->axis_turn ? allied_unit(unit) : axis_unit(unit); });
+}
+
+bool GameEngine::occupied_tile(const Tile& tile) const
+{
+    return guarded_engine("occupied_tile",
+                          [&] { return alignment_of(tile.country_id) != alignment_of(tile.control_id); });
+}
+
+bool GameEngine::unit_tile_alignment_match(const Unit& unit, const Tile& tile) const
+{
+    return guarded_engine("unit_tile_alignment_match", [&] {
+        if (alignment_of(unit.control_id) != alignment_of(tile.control_id)) return false;
+        if (country(tile.country_id).activation == Country::at_war && country(unit.country_id).activation == Country::at_war)
+            return true;
+        return tile.country_id == unit.country_id;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------- lists
+
+bool GameEngine::active_units() const
+{
+    return guarded_engine("active_units", [&] {
+        for (int32_t x = 0; x < map_width; ++x) {
+            for (int32_t y = 0; y < map_height; ++y) {
+                const Unit* unit = campaign->unit_map.item(x, y).get();
+                if (!unit || (unit->action_points == 0 && unit->strikes == 0)) continue;
+                if (campaign->axis_turn ? axis_unit(*unit) : allied_unit(*unit)) return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool GameEngine::has_active_minor(int32_t major_id) const
+{
+    return guarded_engine("has_active_minor", [&] {
+        const int32_t major_alignment = alignment_of(major_id);
+        for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
+            const Country& minor = country(id);
+            if (minor.alignment == major_alignment && minor.activation == Country::at_war &&
+                minor.parent_id == major_id && !minor.surrendered && !minor.annexed)
+                return true;
+        }
+        return false;
+    });
+}
+
+PositionList GameEngine::unit_position_list() const
+{
+    return guarded_engine("unit_position_list", [&] {
+        PositionList list;
+        for (int32_t x = 0; x < map_width; ++x)
+            for (int32_t y = 0; y < map_height; ++y)
+                if (campaign->unit_map.item(x, y)) list.extend(std::make_shared<MapPosition>(x, y));
+        return list;
+    });
+}
+
+PositionList GameEngine::enemy_unit_position_list() const
+{
+    return guarded_engine("enemy_unit_position_list", [&] {
+        PositionList list;
+        for (int32_t x = 0; x < map_width; ++x) {
+            for (int32_t y = 0; y < map_height; ++y) {
+                const Unit* unit = campaign->unit_map.item(x, y).get();
+                if (unit && enemy_unit(*unit)) list.extend(std::make_shared<MapPosition>(x, y));
+            }
+        }
+        return list;
+    });
+}
+
+PositionList GameEngine::enemy_resource_position_list() const
+{
+    return guarded_engine("enemy_resource_position_list", [&] {
+        PositionList list;
+        for (int32_t x = 0; x < map_width; ++x) {
+            for (int32_t y = 0; y < map_height; ++y) {
+                const Resource* resource = campaign->resource_map.item(x, y).get();
+                if (resource && enemy_resource(*resource, MapPosition(x, y)))
+                    list.extend(std::make_shared<MapPosition>(x, y));
+            }
+        }
+        return list;
+    });
+}
+
+int32_t GameEngine::return_edge_list_index(const EdgeList& list, const MapPosition& position) const
+{
+    return guarded_engine("return_edge_list_index", [&] {
+        for (int32_t i = 1; i <= list.count(); ++i)
+            if (*list.i_th(i)->node2 == position) return i;
+        return 0;
+    });
+}
+
+bool GameEngine::edge_list_has_map_position(const EdgeList& list, const MapPosition& position) const
+{
+    return guarded_engine("edge_list_has_map_position", [&] { return return_edge_list_index(list, position) != 0; });
+}
+
+float GameEngine::return_edge_list_weight(const EdgeList& list, const MapPosition& position) const
+{
+    // A position the list does not reach is a caller's fault: index 0 fails as outside the list.
+    return guarded_engine("return_edge_list_weight",
+                          [&] { return list.i_th(return_edge_list_index(list, position))->weight; });
+}
+
+// ---------------------------------------------------------------------------------------------- distances
+
+namespace {
+
+// One step of the distance walk from `cur` towards `target` (they differ). Diagonal steps first while both
+// the column and the row differ; then straight along the row (two columns at a time) or the column.
+void step_towards(MapPosition& cur, const MapPosition& target)
+{
+    const int32_t dx = target.x - cur.x;
+    const int32_t dy = target.y - cur.y;
+    const bool even = (cur.x & 1) == 0;
+    if (dx != 0 && dy != 0) {
+        cur.x += dx > 0 ? 1 : -1;
+        if (dy > 0 && !even) cur.y += 1;
+        if (dy < 0 && even) cur.y -= 1;
+    } else if (dy == 0) {
+        if (dx > 0) cur.x += dx >= 2 ? 2 : 1;
+        else cur.x -= dx <= -2 ? 2 : 1;
+    } else {
+        cur.y += dy > 0 ? 1 : -1;
+    }
+}
+
+} // namespace
+
+float GameEngine::calculate_distance_between_positions(const MapPosition& from, const MapPosition& to) const
+{
+    return guarded_engine("calculate_distance_between_positions", [&] {
+        MapPosition cur(from.x, from.y);
+        const MapPosition target(to.x, to.y);
+        float d = 0.0f;
+        while (!(cur == target)) {
+            step_towards(cur, target);
+            d += 1.0f;
+        }
+        return d;
+    });
+}
+
+float GameEngine::calculate_distance_between_land_positions(const MapPosition& from, const MapPosition& to,
+                                                            bool add_terrain, bool tile_flag)
+{
+    return guarded_engine("calculate_distance_between_land_positions", [&] {
+        if (land_connection_map.item(from.x, from.y) == land_connection_map.item(to.x, to.y))
+            return static_cast<float>(calculate_land_distance(from, to, add_terrain, tile_flag));
+        return calculate_distance_between_positions(from, to);
+    });
+}
+
+float GameEngine::calculate_distance_between_naval_positions(const MapPosition& from, const MapPosition& to)
+{
+    return guarded_engine("calculate_distance_between_naval_positions", [&] {
+        if (naval_connection_map.item(from.x, from.y) == naval_connection_map.item(to.x, to.y))
+            return static_cast<float>(calculate_naval_distance(from, to));
+        return calculate_distance_between_positions(from, to);
+    });
+}
+
+// Stand-ins until the path calculations join the chain and override them.
+int32_t GameEngine::calculate_land_distance(const MapPosition&, const MapPosition&, bool, bool)
+{
+    return guarded_engine("calculate_land_distance", []() -> int32_t {
+        throw Failure("The land distance needs the path calculations of the rules object.");
+    });
+}
+
+int32_t GameEngine::calculate_naval_distance(const MapPosition&, const MapPosition&)
+{
+    return guarded_engine("calculate_naval_distance", []() -> int32_t {
+        throw Failure("The naval distance needs the path calculations of the rules object.");
+    });
+}
+
+} // namespace qvk

@@ -1,0 +1,399 @@
+// The root of the rules object: the campaign and options in play, the game's one random sequence, the work
+// maps and the queries that every rule asks of the map.
+//
+// The rules object is one Game, built as a chain of calculation classes over GameEngine. Routines that a
+// higher class calls but a lower class defines are virtual here. A GameEngine is never made on its own:
+// Game::load_sprite_data_files makes the whole chain and then runs the set-up that needs all of it.
+//
+// Friendly and enemy are always relative to the side to move (campaign->axis_turn). The side of a tile, a
+// resource or a unit is the alignment of its controller (control_id), never of its owner; a neutral
+// controller is neither friendly nor enemy.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/campaign.h"
+#include "model/map_edge.h"
+#include "model/military_strength_struct.h"
+#include "model/offensive_defensive_power_struct.h"
+#include "model/resource_data.h"
+#include "rules/engine/flood_work.h"
+#include "rules/engine/map_neighbours.h"
+#include "rules/engine/random_sequence.h"
+#include "support/options.h"
+#include "support/stored_containers.h"
+
+namespace qvk {
+
+// The contents of a sprite data file (Snf\road.snf and the others).
+using SpriteDataList = GameList<std::shared_ptr<GameObject>>;
+// A list of positions whose look-ups compare positions by column and row.
+using PositionValueList = LinkedList<MapPosition>;
+// A fresh list of fresh positions, owned by the caller.
+using PositionList = LinkedList<std::shared_ptr<MapPosition>>;
+// The result of a movement-range flood: node2 the tile reached, node1 where from, weight the points left.
+using EdgeList = LinkedList<std::shared_ptr<MapEdge>>;
+
+class GameEngine {
+public:
+    virtual ~GameEngine() = default;
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+
+    // ---- random numbers: every random decision of the game goes through these two ----
+
+    // An integer between low and high, both included; the end values come half as often as the others.
+    int32_t random_integer(int32_t low, int32_t high);
+    // True with a chance of about `percentage` percent: always for 100 or more, never below 0.
+    bool random_boolean(int32_t percentage);
+
+    void set_debug_ai(bool b) { debug_ai = b; }
+
+    // ---- what stands where ----
+
+    bool has_unit(const MapPosition& position) const;
+    bool has_resource(const MapPosition& position) const;
+    // Puts the unit into a cell that holds none, and takes a cell's unit out.
+    void add_unit(std::shared_ptr<Unit> unit, const MapPosition& position);
+    void remove_unit(const MapPosition& position);
+
+    // ---- sides ----
+
+    bool axis_country(int32_t country_id) const;
+    bool allied_country(int32_t country_id) const;
+    bool axis_tile(const Tile& tile) const;
+    bool allied_tile(const Tile& tile) const;
+    // A resource's side is that of the tile at the position; the resource itself is not consulted.
+    bool axis_resource(const Resource& resource, const MapPosition& position) const;
+    bool allied_resource(const Resource& resource, const MapPosition& position) const;
+    bool axis_unit(const Unit& unit) const;
+    bool allied_unit(const Unit& unit) const;
+    bool friendly_country(int32_t country_id) const;
+    bool friendly_tile(const Tile& tile) const;
+    bool friendly_resource(const Resource& resource, const MapPosition& position) const;
+    bool friendly_unit(const Unit& unit) const;
+    bool enemy_tile(const Tile& tile) const;
+    bool enemy_resource(const Resource& resource, const MapPosition& position) const;
+    bool enemy_unit(const Unit& unit) const;
+    // The tile's owner and its controller are of different alignments.
+    bool occupied_tile(const Tile& tile) const;
+    // Whether the unit's side may count the tile as its own ground: its side controls the tile, and either
+    // the unit's country and the tile's owner are both at war, or the tile belongs to the unit's country.
+    bool unit_tile_alignment_match(const Unit& unit, const Tile& tile) const;
+
+    // ---- unit and position lists ----
+
+    // The side to move still has a unit with action points or strikes left.
+    bool active_units() const;
+    // Some minor of the major's alignment, led by the major, is at war and neither surrendered nor annexed.
+    bool has_active_minor(int32_t major_id) const;
+    PositionList unit_position_list() const;
+    PositionList enemy_unit_position_list() const;
+    PositionList enemy_resource_position_list() const;
+    // The number (from 1) of the first edge that reaches the position, 0 when none does.
+    int32_t return_edge_list_index(const EdgeList& list, const MapPosition& position) const;
+    bool edge_list_has_map_position(const EdgeList& list, const MapPosition& position) const;
+    // The weight of the first edge that reaches the position; the list must reach it.
+    float return_edge_list_weight(const EdgeList& list, const MapPosition& position) const;
+
+    // ---- distances ----
+
+    // The steps of a fixed greedy walk over the staggered grid, ignoring terrain, units and connections.
+    float calculate_distance_between_positions(const MapPosition& from, const MapPosition& to) const;
+    // Within one land (sea) area the length of the route through it, otherwise the walk.
+    float calculate_distance_between_land_positions(const MapPosition& from, const MapPosition& to,
+                                                    bool add_terrain, bool tile_flag);
+    float calculate_distance_between_naval_positions(const MapPosition& from, const MapPosition& to);
+
+    // The flood distances inside one connection area, defined by the path calculations of the chain.
+    virtual int32_t calculate_land_distance(const MapPosition& start, const MapPosition& target,
+                                            bool terrain_costs, bool allow_neutral_tiles);
+    virtual int32_t calculate_naval_distance(const MapPosition& start, const MapPosition& target);
+
+    // ---- HQ attachment (hq_attachment.cpp) ----
+    // An HQ lists the positions of the units it leads; a unit is known by its position and its own country.
+
+    // The HQ of that country whose list holds the position, the first one met column by column; none if none.
+    std::shared_ptr<MapPosition> parent_hq_position(const MapPosition& position, int32_t country_id) const;
+    // An attached unit moved: its HQ's list holds the new position where the old one stood.
+    void update_hq_attached_unit_list_with_new_unit_position(const MapPosition& old_position,
+                                                             const MapPosition& new_position, int32_t country_id);
+    // An attached unit left the map: its position leaves its HQ's list.
+    void clear_hq_attached_unit_list_of_old_unit_position(const MapPosition& position, int32_t country_id);
+    // The HQ's experience moves by the increment, kept between 0 and the campaign's HQ maximum.
+    void update_parent_hq_experience_after_unit_combat(const MapPosition& position, int32_t country_id,
+                                                       float increment);
+    // What an attached unit's readiness takes from its HQ; 0 without an HQ.
+    float parent_hq_experience_value(const MapPosition& position, int32_t country_id) const;
+    float parent_hq_rating_value(const MapPosition& position, int32_t country_id) const;
+
+    // ---- build lists and unit names (unit_names.cpp) ----
+    // Type 0 (HQ) means the country's HQ list, every other type that type's list of names.
+
+    // The country's units of the type on the map, in its production queue and travelling on loops.
+    int32_t number_of_unit_type(int32_t country_id, int32_t unit_type_id) const;
+    // Whether one of those units bears the name.
+    bool has_unit_name(int32_t country_id, int32_t unit_type_id, const std::string& name) const;
+    bool build_list_has_unit_name(int32_t country_id, int32_t unit_type_id, const std::string& name) const;
+    void add_build_list_name(int32_t country_id, int32_t unit_type_id, const std::string& name);
+    // Removes every entry of the name.
+    void remove_build_list_name(int32_t country_id, int32_t unit_type_id, const std::string& name);
+    // Renames every entry of the old name in place.
+    void replace_build_list_name(int32_t country_id, int32_t unit_type_id, const std::string& old_name,
+                                 const std::string& new_name);
+    // The rating of the named HQ: the first non-zero rating among its entries, else 0.
+    int32_t build_list_hq_rating(int32_t country_id, int32_t unit_type_id, const std::string& name) const;
+
+    // ---- the start of a new game (control_updates.cpp) ----
+
+    // Takes the initial units of countries not yet in the war off the unit map.
+    void remove_neutral_units_from_unit_map();
+    // Annexed minors' tiles belong to their occupiers.
+    void set_annexed_countries_to_proper_control();
+
+    // ---- research effects on unit values, upgrades and unit costs (research_effects.cpp, upgrades.cpp,
+    //      unit_costs.cpp) ----
+
+    // Gives the values of the unit's level slots its country's templates plus its levels' research
+    // increments, recomputes its summary offence and defence, and prices it from the base cost of its type
+    // and its levels. The switches add the penalty for exceeded builds and take off the production
+    // technology discount (only the purchase dialog's price shows them).
+    void set_updated_unit_research_values(Unit& unit, bool add_build_penalty, bool subtract_production_discount,
+                                          int32_t base_cost);
+    // The country whose research prices the unit's level slots: its own, or the parent of a minor at war
+    // whose units upgrade through it.
+    int32_t upgrade_research_country(const Unit& unit) const;
+    // Whether one of the unit's slots differs from its research country's level and one level of that slot
+    // is affordable (or the MPP are ignored). The unit is not changed.
+    bool upgradeable_unit(const Unit& unit, bool ignore_mpp) const;
+    // At the start of a new game, every unit on the map is brought into line with its levels and its
+    // country's records, whatever the campaign file held.
+    void verify_integrity_of_unit_cost_values();
+
+    // ---- neighbours (map_neighbours.h has the geometry) ----
+
+    // The tile of a cell; a cell without one is a broken campaign and fails.
+    const Tile& tile_at(int32_t x, int32_t y) const
+    {
+        const Tile* tile = campaign->tile_map.item(x, y).get();
+        if (!tile) fail_for_missing_tile(x, y);
+        return *tile;
+    }
+    const Tile& tile_at(const MapPosition& position) const { return tile_at(position.x, position.y); }
+
+    // Whether a mover on `medium` (1 land, 2 sea) standing on `origin` can step onto `neighbour`, which must
+    // offer `wanted_kind` (1 land, 2 water, 3 land and water). Reads the tile kinds and shape flags only.
+    bool valid_adjacent_tile(const MapPosition& origin, const MapPosition& neighbour, int32_t medium,
+                             int32_t wanted_kind) const;
+
+    // ---- adjacent tiles and resources: a position answer is the counting neighbour last in the walk ----
+
+    // Empty neighbours a mover can step to; with `coast` a neutral-controlled neighbour is left out only
+    // when it is coastal, without it always.
+    bool adjacent_empty_tile(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    std::shared_ptr<MapPosition> adjacent_empty_tile_position(const MapPosition& position, int32_t medium,
+                                                              int32_t wanted_kind, bool coast) const;
+    PositionList adjacent_empty_tile_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+                                          bool coast) const;
+    // The same without the empty-cell test.
+    bool adjacent_tile_type(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    std::shared_ptr<MapPosition> adjacent_tile_type_position(const MapPosition& position, int32_t medium,
+                                                             int32_t wanted_kind, bool coast) const;
+    PositionList adjacent_tile_type_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+                                         bool coast) const;
+    // A land neighbour under neutral control, or whose owner is not at war.
+    bool adjacent_neutral_tile(const MapPosition& position, int32_t medium) const;
+    // A resource of the other side (enemy), or of the side to move, or with `neutral` under neutral control.
+    bool adjacent_resource(const MapPosition& position, int32_t medium, bool enemy, bool neutral) const;
+    bool adjacent_resource_type(const MapPosition& position, int32_t medium, int32_t resource_id,
+                                int32_t minimum_strength, bool enemy) const;
+    std::shared_ptr<MapPosition> adjacent_resource_type_position(const MapPosition& position, int32_t medium,
+                                                                 int32_t resource_id, int32_t minimum_strength,
+                                                                 bool enemy) const;
+    // A loop position of the country's loop events a ship can reach, with `empty` one without a unit.
+    bool adjacent_loop(const MapPosition& position, int32_t country_id, bool empty) const;
+    std::shared_ptr<MapPosition> adjacent_loop_position(const MapPosition& position, int32_t country_id,
+                                                        bool empty) const;
+    // Whether the position is on the route of one of the country's loop events. The loop events belong to
+    // the computer player, which defines it; until then no position is one.
+    virtual bool is_loop_position(const MapPosition& position, int32_t country_id) const;
+
+    // ---- adjacent units ----
+
+    // At least `minimum` units of the other side (enemy) or of the side to move stand on neighbours a mover
+    // on `medium` could step to. `kind` 1 or 2 counts only units of that surface and asks for that kind of
+    // tile; 3 counts every unit and asks for a coastal tile. With `at_war` the unit's country is at war.
+    bool adjacent_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                        bool at_war) const;
+    int32_t adjacent_unit_count(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                                bool at_war) const;
+    PositionList adjacent_unit_list(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                                    bool at_war) const;
+    bool adjacent_axis_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind) const;
+    bool adjacent_allied_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind) const;
+    // A unit on a neighbour whose fog of war value is `fog_value`, whoever's it is.
+    bool adjacent_hidden_unit(const MapPosition& position, int32_t medium, int32_t kind, int32_t fog_value) const;
+    std::shared_ptr<MapPosition> adjacent_hidden_unit_position(const MapPosition& position, int32_t medium,
+                                                               int32_t kind, int32_t fog_value) const;
+    // A battleship, cruiser, destroyer or carrier of a country at war on a neighbour, with `movable` one with
+    // action points left; the position answer is the first one in the walk.
+    bool adjacent_capital_ship(const MapPosition& position, int32_t medium, bool enemy, bool movable) const;
+    std::shared_ptr<MapPosition> adjacent_capital_ship_position(const MapPosition& position, int32_t medium,
+                                                                bool enemy, bool movable) const;
+    // Units of surface `type` on the four neighbours that share a side (diagonal) or a corner (true) with the
+    // position, whose own country is of another alignment (enemy) or the same as the country given. No step
+    // test.
+    bool adjacent_diagonal_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
+                                bool enemy) const;
+    PositionList adjacent_diagonal_unit_position_list(const MapPosition& position, int32_t type,
+                                                      int32_t country_id, bool enemy) const;
+    bool adjacent_true_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
+                            bool enemy) const;
+    PositionList adjacent_true_unit_position_list(const MapPosition& position, int32_t type, int32_t country_id,
+                                                  bool enemy) const;
+
+    // ---- flood steps: whether a flood at `origin` takes in `neighbour` ----
+
+    bool queueable_land_connection_tile(const MapPosition& origin, const MapPosition& neighbour,
+                                        const Map<int32_t>& visited_map, bool include_neutral) const;
+    // Only territory not under neutral control whose owner is at war.
+    bool queueable_land_connection_tile_special(const MapPosition& origin, const MapPosition& neighbour,
+                                                const Map<int32_t>& visited_map) const;
+    // A neighbour reached before is taken in again only on a strictly shorter way.
+    bool queueable_land_distance_tile(int32_t step_cost, const MapPosition& origin, const MapPosition& neighbour,
+                                      const Map<int32_t>& reached_map, const Map<int32_t>& distance_map,
+                                      bool include_neutral) const;
+    bool queueable_coastal_position_tile_from_sea_position(int32_t maximum_distance, const MapPosition& origin,
+                                                           const MapPosition& neighbour,
+                                                           const Map<int32_t>& reached_map,
+                                                           const Map<int32_t>& distance_map) const;
+    bool queueable_map_control_tile(int32_t control_id, const MapPosition& origin, const MapPosition& neighbour,
+                                    const Map<int32_t>& visited_map) const;
+    // Numbers the land areas again, connecting only territory of countries at war.
+    void calculate_land_connection_map_special();
+
+    // ---- map control ----
+
+    void set_new_tile_country_id(const MapPosition& position, int32_t country_id);
+    void set_new_tile_control(const MapPosition& position, int32_t country_id);
+    void set_auxilary_control_id(const MapPosition& position, int32_t country_id);
+    // Every village, city, capital and fortress, row by row.
+    PositionList resource_position_list() const;
+    // Hands territory that is cut off from its controller's strongholds, and holds no resource and no unit,
+    // to the major power bordering it most.
+    void calculate_and_clean_map_control();
+    // The sky state (0 clear, 1 rain or fog, 2 snow, 3 sandstorms) that dominates the land of the rectangle.
+    int32_t dominant_tile_category_in_area(int32_t x, int32_t y, int32_t width, int32_t height) const;
+
+    // ---- state, in the order the set-up fills it ----
+
+    std::shared_ptr<Campaign> campaign;
+    std::shared_ptr<Options> options;
+    std::string execution_path;  // the program folder, ending with a backslash
+
+    // Read from Snf\; none when the file is missing or holds something else.
+    std::shared_ptr<SpriteDataList> road_sprite_data_list;
+    std::shared_ptr<SpriteDataList> rail_sprite_data_list;
+    std::shared_ptr<SpriteDataList> resource_sprite_data_list;
+    std::shared_ptr<SpriteDataList> unit_sprite_data_list;
+
+    Array<std::shared_ptr<ResourceData>> resource_info_array;                   // 1 to 45, empty
+    Array<std::shared_ptr<MilitaryStrengthStruct>> military_strength_info_array;  // 1 to 45, empty
+
+    LinkedList<std::shared_ptr<ConvoyEvent>> active_convoy_event_list;
+    LinkedList<std::shared_ptr<ConvoyEvent>> inactive_convoy_event_list;
+    LinkedList<PositionValueList> active_convoy_event_path_list;
+    LinkedList<PositionValueList> inactive_convoy_event_path_list;
+
+    // The number of each tile's connected land (sea) area, 0 for none; rebuilt by the path calculations.
+    Map<int32_t> land_connection_map;
+    Map<int32_t> naval_connection_map;
+
+    Map<int32_t> combat_map;
+    Map<int32_t> supply_map;
+    Map<float> offensive_power_map;
+    Map<float> defensive_power_map;
+    Map<float> tactical_land_threat_map;
+    Map<float> tactical_air_threat_map;
+    Map<float> tactical_naval_threat_map;
+    Map<float> tactical_land_defence_map;
+    Map<float> tactical_air_defence_map;
+    Map<float> tactical_naval_defence_map;
+
+    PositionValueList sorted_offensive_land_unit_list;
+    PositionValueList sorted_offensive_naval_unit_list;
+    PositionValueList sorted_defensive_land_unit_list;
+    PositionValueList sorted_defensive_naval_unit_list;
+    PositionValueList sorted_threatened_city_by_land_list;
+    PositionValueList sorted_threatened_city_by_air_list;
+    PositionValueList sorted_threatened_city_by_naval_list;
+    PositionValueList sorted_threatened_port_by_land_list;
+    PositionValueList sorted_threatened_port_by_air_list;
+    PositionValueList sorted_threatened_port_by_naval_list;
+    std::shared_ptr<PositionValueList> sorted_amphibious_transport_list;  // made by its user
+
+    Array<std::shared_ptr<OffensiveDefensivePowerStruct>> total_offensive_power_info_array;  // 1 to 6, empty
+    Array<std::shared_ptr<OffensiveDefensivePowerStruct>> total_defensive_power_info_array;
+
+    RandomSequence rnd;  // seeded from the time of day when the rules object is made
+    bool debug_ai = false;
+
+    int32_t map_width = 0;  // of the campaign's tile map
+    int32_t map_height = 0;
+
+    // Who each cell was connected to at the last control recomputation: the country id, -1 for a cut-off
+    // piece, 0 for neither.
+    Map<int32_t> control_values_map;
+
+protected:
+    // The set-up of the root: the arguments, the sprite data, the map size, the work maps and the seed. The
+    // connection maps need the path calculations and are computed by Game's initialisation.
+    GameEngine(std::shared_ptr<Campaign> campaign, std::shared_ptr<Options> options, std::string execution_path);
+
+    // Every rule reads countries through here: an id without a country fails with a text, never a crash.
+    const Country& country(int32_t country_id) const
+    {
+        auto&& found = campaign->country_array.item(country_id);
+        if (!found) fail_missing_country(country_id);
+        return *found;
+    }
+    [[noreturn]] static void fail_missing_country(int32_t country_id);
+    int32_t alignment_of(int32_t country_id) const { return country(country_id).alignment; }
+    int32_t friendly_alignment() const;
+    int32_t enemy_alignment() const;
+
+    [[noreturn]] static void fail_for_missing_tile(int32_t x, int32_t y);
+
+    // The counting neighbours of the query families above.
+    NeighbourHits empty_tile_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    NeighbourHits tile_type_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    NeighbourHits resource_type_hits(const MapPosition& position, int32_t medium, int32_t resource_id,
+                                     int32_t minimum_strength, bool enemy) const;
+    NeighbourHits loop_hits(const MapPosition& position, int32_t country_id, bool empty) const;
+    NeighbourHits unit_hits(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                            bool at_war) const;
+    NeighbourHits hidden_unit_hits(const MapPosition& position, int32_t medium, int32_t kind,
+                                   int32_t fog_value) const;
+    NeighbourHits aligned_unit_hits(std::span<const int> order, const MapPosition& position, int32_t type,
+                                    int32_t country_id, bool enemy) const;
+
+    // A land step into a land tile is barred by the closed side of the tile being left.
+    bool land_crossing_open(const MapPosition& origin, const Tile& to, const MapPosition& neighbour) const;
+    // The map control floods and the hand-over of one cut-off piece.
+    template <class Taken>
+    void flood_control(const MapPosition& start, int32_t control_id, Taken&& taken);
+    void hand_over_piece(const MapPosition& start, int32_t controller);
+
+    // Storage kept between the floods of the connection maps and of the map control, one per flood so that
+    // a flood may call another.
+    FloodWork area_flood_work;
+    FloodWork control_flood_work;
+    WorkMap counted_map;
+    std::vector<MapPosition> piece_cells;
+};
+
+} // namespace qvk

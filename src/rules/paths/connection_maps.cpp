@@ -1,0 +1,142 @@
+// The land and naval connection maps and the distances inside one area.
+#include <optional>
+
+#include "rules/engine/connected_areas.h"
+#include "rules/engine/crossing_rules.h"
+#include "rules/engine/map_neighbours.h"
+#include "rules/paths/path_and_range_calculations.h"
+#include "support/constants.h"
+#include "support/failure.h"
+
+namespace qvk {
+namespace {
+
+using TileKind = TypeIdConstants;
+
+} // namespace
+
+void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_tiles)
+{
+    guarded_engine("calculate_land_connection_map", [&] {
+        clear_map(land_connection_map, map_width, map_height);
+        number_connected_areas(
+            land_connection_map, area_flood_work, NeighbourBounds::playable,
+            [&](int x, int y) {
+                if (!in_playable_area(x, y, map_width, map_height) || land_connection_map.item(x, y) != 0) return false;
+                const Tile* tile = campaign->tile_map.item(x, y).get();
+                return tile && tile->type_id == TileKind::land &&
+                       (allow_neutral_tiles || tile->control_id != CountryIdConstants::neutral);
+            },
+            [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& visited) {
+                return queueable_land_connection_tile(p, q, visited, allow_neutral_tiles);
+            });
+    });
+}
+
+void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_coast)
+{
+    guarded_engine("calculate_naval_connection_map", [&] {
+        clear_map(naval_connection_map, map_width, map_height);
+        number_connected_areas(
+            naval_connection_map, area_flood_work, NeighbourBounds::sea_area,
+            [&](int x, int y) {
+                if (x % 2 == 1 && y == map_height - 1) return false;
+                if (naval_connection_map.item(x, y) != 0) return false;
+                const Tile* tile = campaign->tile_map.item(x, y).get();
+                return tile && tile->type_id == TileKind::water && tile->country_id == CountryIdConstants::sea;
+            },
+            [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& visited) {
+                return queueable_naval_connection_tile(p, q, visited, avoid_enemy_coast);
+            });
+    });
+}
+
+bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition& origin,
+                                                               const MapPosition& neighbour,
+                                                               const Map<int32_t>& visited_map,
+                                                               bool avoid_enemy_coast) const
+{
+    return guarded_engine("queueable_naval_connection_tile", [&] {
+        const Tile& to = tile_at(neighbour);
+        // Open water, or a coast not under neutral control.
+        if (to.type_id != TileKind::water &&
+            !(to.type_id == TileKind::land_and_water && to.control_id != CountryIdConstants::neutral))
+            return false;
+        if (visited_map.item(neighbour.x, neighbour.y) != 0) return false;
+        if (avoid_enemy_coast) {
+            if (has_resource(neighbour) && enemy_tile(to)) return false;
+            if (to.type_id == TileKind::land_and_water && enemy_tile(to)) return false;
+        }
+        if (tile_at(origin).type_id == TileKind::water) return valid_adjacent_tile(origin, neighbour, TileKind::water, TileKind::water);
+        return true;
+    });
+}
+
+// The flood of the two distances: first in, first out from the start, inside the start's area of `areas`,
+// until the target is taken. step(p, n, direction, work) gives the cost of the step from p onto n, or none
+// when the flood may not take n in; the distance of each cell is the one it had when queued last. The result
+// is the distance of the cell taken last.
+template <class Step>
+int32_t PathAndRangeCalculations::area_distance(FloodWork& work, const Map<int32_t>& areas,
+                                                const MapPosition& start, const MapPosition& target, Step&& step)
+{
+    const int32_t area = areas.item(start.x, start.y);
+    work.reset(map_width, map_height);
+    work.queue.push(start);
+    int32_t result = 0;
+    MapPosition p;
+    do {
+        p = work.queue.pop();
+        work.visited_map.put(1, p);
+        result = work.distance_map.item(p);
+        walk_neighbours(p.x, p.y, map_width, map_height, NeighbourBounds::sea_area, adjacency_walk,
+                        [&](int nx, int ny, int direction) {
+                            const MapPosition n(nx, ny);
+                            const std::optional<int32_t> cost = step(p, n, direction, work);
+                            if (!cost || areas.item(nx, ny) != area) return;
+                            work.visited_map.put(1, n);
+                            work.queue.push(n);
+                            work.distance_map.put(work.distance_map.item(p) + *cost, n);
+                        });
+    } while (!work.queue.empty() && !(p == target));
+    return result;
+}
+
+int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& start, const MapPosition& target,
+                                                          bool terrain_costs, bool allow_neutral_tiles)
+{
+    return guarded_engine("calculate_land_distance", [&] {
+        return area_distance(
+            land_distance_work, land_connection_map, start, target,
+            [&](const MapPosition& p, const MapPosition& n, int direction,
+                const FloodWork& work) -> std::optional<int32_t> {
+                int32_t cost = tile_at(n).movement_cost;
+                if (terrain_costs) {
+                    // Terrain costs extra unless a road on the cell leads back where the step came from.
+                    const Terrain* terrain = campaign->terrain_map.item(n.x, n.y).get();
+                    const Terrain* road = campaign->road_map.item(n.x, n.y).get();
+                    const bool road_back = road && (road->edge_id >> opposite_direction(direction)) & 1;
+                    if (terrain && terrain->movement_cost != 0 && !road_back) cost += terrain->movement_cost;
+                }
+                if (!queueable_land_distance_tile(cost, p, n, work.visited_map.map(), work.distance_map.map(),
+                                                  allow_neutral_tiles))
+                    return std::nullopt;
+                return cost;
+            });
+    });
+}
+
+int32_t PathAndRangeCalculations::calculate_naval_distance(const MapPosition& start, const MapPosition& target)
+{
+    return guarded_engine("calculate_naval_distance", [&] {
+        return area_distance(naval_distance_work, naval_connection_map, start, target,
+                             [&](const MapPosition& p, const MapPosition& n, int,
+                                 const FloodWork& work) -> std::optional<int32_t> {
+                                 if (!queueable_naval_connection_tile(p, n, work.visited_map.map(), false))
+                                     return std::nullopt;
+                                 return 1;
+                             });
+    });
+}
+
+} // namespace qvk

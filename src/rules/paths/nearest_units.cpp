@@ -1,0 +1,75 @@
+// The nearest land or naval unit to a target among the caller's candidate positions, restricted by side,
+// war state, connection area and a maximum distance. Ties keep the earlier candidate.
+#include "rules/paths/path_and_range_calculations.h"
+#include "support/constants.h"
+#include "support/failure.h"
+
+namespace qvk {
+
+std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
+    const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
+    const Map<int32_t>& connection_map, bool connected, bool enemy, bool at_war, bool straight_distance,
+    int32_t maximum_distance, const std::function<float(const MapPosition&, const MapPosition&)>& route)
+{
+    const int32_t alignment = alignment_of(country_id);
+    const float maximum = static_cast<float>(maximum_distance);
+    float best_distance = 10000.0f;
+    float last_distance = 10000.0f;
+    std::shared_ptr<MapPosition> nearest;
+    for (const auto& p : candidates) {
+        // A candidate next to the target or on it cannot be beaten by much: the walk ends there.
+        if (last_distance <= 1.0f) break;
+        const auto& unit = campaign->unit_map.item(p->x, p->y);
+        if (!unit || unit->type_id != surface) continue;
+        const Country& owner = country(unit->country_id);
+        if ((owner.alignment != alignment) != enemy) continue;
+        if (at_war && owner.activation != Country::at_war) continue;
+        float distance = 0.0f;
+        if (!connected) {
+            distance = calculate_distance_between_positions(target, *p);
+        } else {
+            if (connection_map.item(p->x, p->y) != connection_map.item(target.x, target.y)) continue;
+            distance = calculate_distance_between_positions(target, *p);
+            if (!straight_distance) {
+                // The route through the area is worked out only for candidates that could still be in reach.
+                if (distance > maximum) continue;
+                distance = route(target, *p);
+            }
+        }
+        last_distance = distance;
+        if (distance <= maximum && distance < best_distance) {
+            best_distance = distance;
+            nearest = p;
+        }
+    }
+    return nearest;
+}
+
+std::shared_ptr<MapPosition> PathAndRangeCalculations::calculate_nearest_land_unit_position(
+    const MapPosition& target, int32_t country_id, const PositionList& candidates, bool connected, bool enemy,
+    bool at_war, bool straight_distance, bool terrain_costs, bool allow_neutral_tiles, int32_t maximum_distance)
+{
+    return guarded_engine("calculate_nearest_land_unit_position", [&] {
+        return nearest_unit_position(target, country_id, candidates, TypeIdConstants::land, land_connection_map,
+                                     connected, enemy, at_war, straight_distance, maximum_distance,
+                                     [&](const MapPosition& from, const MapPosition& to) {
+                                         return calculate_distance_between_land_positions(
+                                             from, to, terrain_costs, allow_neutral_tiles);
+                                     });
+    });
+}
+
+std::shared_ptr<MapPosition> PathAndRangeCalculations::calculate_nearest_naval_unit_position(
+    const MapPosition& target, int32_t country_id, const PositionList& candidates, bool connected, bool enemy,
+    bool at_war, bool straight_distance, int32_t maximum_distance)
+{
+    return guarded_engine("calculate_nearest_naval_unit_position", [&] {
+        return nearest_unit_position(target, country_id, candidates, TypeIdConstants::water, naval_connection_map,
+                                     connected, enemy, at_war, straight_distance, maximum_distance,
+                                     [&](const MapPosition& from, const MapPosition& to) {
+                                         return calculate_distance_between_naval_positions(from, to);
+                                     });
+    });
+}
+
+} // namespace qvk

@@ -1,0 +1,74 @@
+// The first calculation class of the rules object: the values a unit carries from turn to turn
+// (entrenchment, action points, morale, strikes), its readiness, and what reinforcement it may take now.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "rules/engine/game_engine.h"
+
+namespace qvk {
+
+class UnitAttributeCalculations : public GameEngine {
+public:
+    // ---- entrenchment, action points, morale, strikes and readiness (unit_attributes.cpp) ----
+
+    // The side routines run the per-country routine for each major power of the side, in id order.
+    void calculate_axis_entrenchment();
+    void calculate_allied_entrenchment();
+    // Land units of the controlling country that still had action points dig in one step deeper, up to their
+    // tile's limit; a fortification takes them at once to half its limit.
+    void calculate_unit_entrenchment(int32_t country_id);
+    void calculate_axis_action_points();
+    void calculate_allied_action_points();
+    void calculate_axis_action_points_after_weather_flag_change();
+    void calculate_allied_action_points_after_weather_flag_change();
+    // Defined by the movement calculations.
+    virtual void calculate_unit_action_points(int32_t control_id) = 0;
+    virtual void calculate_unit_action_points_after_weather_flag_change(int32_t control_id) = 0;
+
+    // Every unit on the map, of both sides, takes its new morale.
+    void calculate_unit_morale();
+    // The unit's morale for the next turn, pulled toward its strength by its supply. A morale below 1 is
+    // raised to 1 in the unit first, even when the caller only wants the value.
+    float calculate_individual_unit_morale(Unit& unit);
+    // At the start of a game a unit's morale is its supply; without supply the campaign's initial morale.
+    void calculate_initial_unit_morale();
+    // Every unit gets its strikes per turn again; none once the war is decided.
+    void calculate_unit_strikes();
+    // The unit's fighting condition; an attached unit's takes its HQ's rating and experience, which are found
+    // by the unit's own position.
+    float calculate_unit_readiness(const Unit& unit, const MapPosition& position);
+
+    // ---- reinforcement (reinforcement.cpp) ----
+
+    // MPP for so many points of normal or elite reinforcement, rounded down.
+    int32_t calculate_reinforcement_cost(int32_t points, const Unit& unit);
+    int32_t calculate_elite_reinforcement_cost(int32_t points, const Unit& unit);
+    // Normal reinforcement restores up to this strength.
+    int32_t calculate_max_reinforcement_value();
+    // The strength elite reinforcement may take the unit to now, or 0.
+    int32_t calculate_max_elite_reinforcement_value(const Unit& unit);
+    // The experience that normal reinforcement by so many points takes away.
+    float calculate_experience_point_loss(const Unit& unit, int32_t points);
+    // The points of normal reinforcement the unit on the position may take now and its controller can pay.
+    int32_t calculate_max_reinforcement_points(const MapPosition& position);
+    // 1 when the unit on the position may take an elite point now and its controller can pay, else 0.
+    int32_t calculate_max_elite_reinforcement_points(const MapPosition& position);
+
+protected:
+    using GameEngine::GameEngine;
+
+private:
+    // A town, city, capital or fortress on a shaped tile whose land neighbours are all held, none by a unit of
+    // the side to move at war: reinforcement there is limited.
+    bool besieged_in_town(const MapPosition& position) const;
+    // The unit on the position; a position without one is a caller's error.
+    Unit& unit_at(const MapPosition& position) const;
+    // Runs the per-country routine for every major power of the alignment, in id order; minors' units are
+    // reached through their controlling major.
+    void for_each_major(std::string_view routine, int alignment,
+                        void (UnitAttributeCalculations::*per_country)(int32_t));
+};
+
+} // namespace qvk
