@@ -16,8 +16,8 @@
 #include "model/tile.h"
 #include "model/unit.h"
 #include "model/weather.h"
-#include "ai/loop_circuit.h"
-#include "events/game_events.h"
+#include "model/loop_circuit.h"
+#include "model/game_events.h"
 #include "support/stored_containers.h"
 
 namespace qvk {

@@ -5,8 +5,8 @@
 #include "platform/color.h"
 #include "platform/device_context.h"
 #include "platform/rect.h"
-#include "window/sprite.h"
-#include "window/sprite_array.h"
+#include "support/sprite.h"
+#include "support/sprite_array.h"
 
 #include <cstdint>
 #include <vector>

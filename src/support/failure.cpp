@@ -2,7 +2,7 @@
 
 #include "platform/platform_error.h"
 #include "support/error_log.h"
-#include "window/strategy_game_window.h"
+#include "support/error_reporter.h"
 
 #include <exception>
 
@@ -57,7 +57,7 @@ void report_engine_failure(std::string_view routine) noexcept
     }
 }
 
-void report_window_failure(StrategyGameWindow& window, std::string_view routine)
+void report_window_failure(ErrorReporter& window, std::string_view routine)
 {
     CaughtFailure caught = caught_failure();
     bool nested = error_report_in_progress();

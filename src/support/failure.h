@@ -32,7 +32,7 @@
 
 namespace qvk {
 
-class StrategyGameWindow;
+class ErrorReporter;
 
 // A failure: its text and, for a failed display or sound call, the call's 32-bit result code.
 class Failure : public std::runtime_error {
@@ -54,7 +54,7 @@ namespace detail {
 // Called from inside a catch handler: log the failure being handled. The engine version returns (the caller
 // rethrows); the window version ends the program, or throws when the program goes on (see failure.cpp).
 void report_engine_failure(std::string_view routine) noexcept;
-[[noreturn]] void report_window_failure(StrategyGameWindow& window, std::string_view routine);
+[[noreturn]] void report_window_failure(ErrorReporter& window, std::string_view routine);
 } // namespace detail
 
 // The rules object's guard: logs the short line and passes the failure on. Returns what the body returns.
@@ -71,7 +71,7 @@ decltype(auto) guarded_engine(std::string_view routine, Body&& body)
 
 // The guard of the window, the dialogs and the sound object: reports the failure and ends the program.
 template <class Body>
-decltype(auto) guarded_window(StrategyGameWindow& window, std::string_view routine, Body&& body)
+decltype(auto) guarded_window(ErrorReporter& window, std::string_view routine, Body&& body)
 {
     try {
         return std::forward<Body>(body)();

@@ -6,7 +6,7 @@
 #include "platform/file_system.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
-#include "window/strategy_game_window.h"
+#include "support/error_reporter.h"
 
 namespace qvk {
 
@@ -26,7 +26,7 @@ bool exists_but_not_writable(const std::string& file_name)
 
 } // namespace
 
-void store(StrategyGameWindow& window, const Stored& object, const std::string& file_name)
+void store(ErrorReporter& window, const Stored& object, const std::string& file_name)
 {
     if (exists_but_not_writable(file_name)) {
         window.log_error_and_report("store", "File was not writable");

@@ -10,14 +10,14 @@
 
 namespace qvk {
 
-class StrategyGameWindow;
+class ErrorReporter;
 
 // Writes the graph of `object` to the file, replacing its contents. The graph goes to a temporary file beside
 // the target, which is renamed over it once the whole graph is written, so a failure never leaves a torn file.
 // A file that exists but may not be written is reported ("File was not writable" under "store") and left as
 // it is; the program goes on. Any other failure is logged under "store" through `window`, which ends the
 // program.
-void store(StrategyGameWindow& window, const Stored& object, const std::string& file_name);
+void store(ErrorReporter& window, const Stored& object, const std::string& file_name);
 
 // The root of the stored graph in the file, or nullptr when the file is missing, unreadable or damaged.
 // Nothing is logged; callers test the class of the result themselves.

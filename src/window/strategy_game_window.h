@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "support/error_reporter.h"
+
 namespace qvk {
 
 class Options;
 
-class StrategyGameWindow {
+class StrategyGameWindow : public ErrorReporter {
 public:
     virtual ~StrategyGameWindow() = default;
 
@@ -42,12 +44,13 @@ public:
     virtual std::shared_ptr<Options> game_options() const { return nullptr; }
     virtual std::string window_text(std::string_view) const { return {}; }
 
-    // The error log's loggers (error_log.cpp). log_error and log_direct_sound_error end the program;
+    // The error log's loggers (error_loggers.cpp). log_error and log_direct_sound_error end the program;
     // log_direct_x_error returns for codes the game survives; log_error_and_report always returns.
-    void log_error(const std::string& routine, const std::string& text, std::optional<int32_t> code = {});
+    void log_error(const std::string& routine, const std::string& text,
+                   std::optional<int32_t> code = {}) override;
     void log_direct_x_error(const std::string& routine, int32_t code);
     void log_direct_sound_error(const std::string& routine, int32_t code);
-    void log_error_and_report(const std::string& routine, const std::string& text);
+    void log_error_and_report(const std::string& routine, const std::string& text) override;
 };
 
 } // namespace qvk

@@ -1,4 +1,4 @@
-#include "ai/loop_circuit.h"
+#include "model/loop_circuit.h"
 
 namespace qvk {
 

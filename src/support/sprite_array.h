@@ -2,7 +2,7 @@
 // Pixels of a partial column or row at the right or bottom edge belong to no sprite.
 #pragma once
 
-#include "window/sprite.h"
+#include "support/sprite.h"
 
 #include <cstdint>
 #include <vector>

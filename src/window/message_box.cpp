@@ -1,4 +1,4 @@
-#include "support/message_box.h"
+#include "window/message_box.h"
 
 #include "platform/message_box.h"
 

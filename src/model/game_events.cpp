@@ -1,4 +1,4 @@
-#include "events/game_events.h"
+#include "model/game_events.h"
 
 namespace qvk {
 

@@ -1,4 +1,4 @@
-#include "window/sprite_array.h"
+#include "support/sprite_array.h"
 
 #include <stdexcept>
 #include <string>

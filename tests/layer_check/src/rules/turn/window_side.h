@@ -1,0 +1,3 @@
+// A window-side turn handler may include the window: the layer check must let it pass.
+#pragma once
+#include "window/game_window.h"
