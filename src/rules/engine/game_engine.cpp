@@ -20,12 +20,6 @@ std::shared_ptr<SpriteDataList> sprite_data_list(const std::string& execution_pa
     return std::dynamic_pointer_cast<SpriteDataList>(read_sprite_data_file(execution_path + file_name));
 }
 
-template <class T>
-Array<std::shared_ptr<T>> empty_array(int32_t lower, int32_t upper)
-{
-    return Array<std::shared_ptr<T>>(lower, upper);
-}
-
 } // namespace
 
 void GameEngine::fail_missing_country(int32_t country_id)
@@ -49,16 +43,7 @@ GameEngine::GameEngine(std::shared_ptr<Campaign> campaign_, std::shared_ptr<Opti
     land_connection_map = make_map<int32_t>(map_height, map_width);
     naval_connection_map = make_map<int32_t>(map_height, map_width);
 
-    combat_map = make_map<int32_t>(map_height, map_width);
-    supply_map = make_map<int32_t>(map_height, map_width);
-    resource_info_array = empty_array<ResourceData>(1, CountryIdConstants::highest_id);
-    military_strength_info_array = empty_array<MilitaryStrengthStruct>(1, CountryIdConstants::highest_id);
-    for (Map<float>* real_map : {&offensive_power_map, &defensive_power_map, &tactical_land_threat_map,
-                                 &tactical_air_threat_map, &tactical_naval_threat_map, &tactical_land_defence_map,
-                                 &tactical_air_defence_map, &tactical_naval_defence_map})
-        *real_map = make_map<float>(map_height, map_width);
-    total_offensive_power_info_array = empty_array<OffensiveDefensivePowerStruct>(1, CountryIdConstants::last_major);
-    total_defensive_power_info_array = empty_array<OffensiveDefensivePowerStruct>(1, CountryIdConstants::last_major);
+    make_work_maps(map_height, map_width);
 
     const clock::LocalTime now = clock::local_time();
     rnd.set_seed(seed_from_time_of_day(now.hour, now.minute, now.second));
@@ -364,18 +349,4 @@ float GameEngine::calculate_distance_between_naval_positions(const MapPosition& 
 }
 
 // Stand-ins until the path calculations join the chain and override them.
-int32_t GameEngine::calculate_land_distance(const MapPosition&, const MapPosition&, bool, bool)
-{
-    return guarded_engine("calculate_land_distance", []() -> int32_t {
-        throw Failure("The land distance needs the path calculations of the rules object.");
-    });
-}
-
-int32_t GameEngine::calculate_naval_distance(const MapPosition&, const MapPosition&)
-{
-    return guarded_engine("calculate_naval_distance", []() -> int32_t {
-        throw Failure("The naval distance needs the path calculations of the rules object.");
-    });
-}
-
 } // namespace qvk

@@ -18,27 +18,23 @@
 
 #include "model/campaign.h"
 #include "model/map_edge.h"
-#include "model/military_strength_struct.h"
-#include "model/offensive_defensive_power_struct.h"
-#include "model/resource_data.h"
+#include "rules/engine/computer_work_maps.h"
 #include "rules/engine/flood_work.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/random_sequence.h"
+#include "rules/engine/sprite_data_lists.h"
 #include "support/options.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
 
-// The contents of a sprite data file (Snf\road.snf and the others).
-using SpriteDataList = GameList<std::shared_ptr<GameObject>>;
-// A list of positions whose look-ups compare positions by column and row.
-using PositionValueList = LinkedList<MapPosition>;
 // A fresh list of fresh positions, owned by the caller.
 using PositionList = LinkedList<std::shared_ptr<MapPosition>>;
 // The result of a movement-range flood: node2 the tile reached, node1 where from, weight the points left.
 using EdgeList = LinkedList<std::shared_ptr<MapEdge>>;
 
-class GameEngine {
+// The sprite data lists and the computer's work maps are groups of their own (see their headers).
+class GameEngine : public SpriteDataLists, public ComputerWorkMaps {
 public:
     virtual ~GameEngine() = default;
     GameEngine(const GameEngine&) = delete;
@@ -111,8 +107,8 @@ public:
 
     // The flood distances inside one connection area, defined by the path calculations of the chain.
     virtual int32_t calculate_land_distance(const MapPosition& start, const MapPosition& target,
-                                            bool terrain_costs, bool allow_neutral_tiles);
-    virtual int32_t calculate_naval_distance(const MapPosition& start, const MapPosition& target);
+                                            bool terrain_costs, bool allow_neutral_tiles) = 0;
+    virtual int32_t calculate_naval_distance(const MapPosition& start, const MapPosition& target) = 0;
 
     // ---- HQ attachment (hq_attachment.cpp) ----
     // An HQ lists the positions of the units it leads; a unit is known by its position and its own country.
@@ -295,49 +291,9 @@ public:
     std::shared_ptr<Options> options;
     std::string execution_path;  // the program folder, ending with a backslash
 
-    // Read from Snf\; none when the file is missing or holds something else.
-    std::shared_ptr<SpriteDataList> road_sprite_data_list;
-    std::shared_ptr<SpriteDataList> rail_sprite_data_list;
-    std::shared_ptr<SpriteDataList> resource_sprite_data_list;
-    std::shared_ptr<SpriteDataList> unit_sprite_data_list;
-
-    Array<std::shared_ptr<ResourceData>> resource_info_array;                   // 1 to 45, empty
-    Array<std::shared_ptr<MilitaryStrengthStruct>> military_strength_info_array;  // 1 to 45, empty
-
-    LinkedList<std::shared_ptr<ConvoyEvent>> active_convoy_event_list;
-    LinkedList<std::shared_ptr<ConvoyEvent>> inactive_convoy_event_list;
-    LinkedList<PositionValueList> active_convoy_event_path_list;
-    LinkedList<PositionValueList> inactive_convoy_event_path_list;
-
     // The number of each tile's connected land (sea) area, 0 for none; rebuilt by the path calculations.
     Map<int32_t> land_connection_map;
     Map<int32_t> naval_connection_map;
-
-    Map<int32_t> combat_map;
-    Map<int32_t> supply_map;
-    Map<float> offensive_power_map;
-    Map<float> defensive_power_map;
-    Map<float> tactical_land_threat_map;
-    Map<float> tactical_air_threat_map;
-    Map<float> tactical_naval_threat_map;
-    Map<float> tactical_land_defence_map;
-    Map<float> tactical_air_defence_map;
-    Map<float> tactical_naval_defence_map;
-
-    PositionValueList sorted_offensive_land_unit_list;
-    PositionValueList sorted_offensive_naval_unit_list;
-    PositionValueList sorted_defensive_land_unit_list;
-    PositionValueList sorted_defensive_naval_unit_list;
-    PositionValueList sorted_threatened_city_by_land_list;
-    PositionValueList sorted_threatened_city_by_air_list;
-    PositionValueList sorted_threatened_city_by_naval_list;
-    PositionValueList sorted_threatened_port_by_land_list;
-    PositionValueList sorted_threatened_port_by_air_list;
-    PositionValueList sorted_threatened_port_by_naval_list;
-    std::shared_ptr<PositionValueList> sorted_amphibious_transport_list;  // made by its user
-
-    Array<std::shared_ptr<OffensiveDefensivePowerStruct>> total_offensive_power_info_array;  // 1 to 6, empty
-    Array<std::shared_ptr<OffensiveDefensivePowerStruct>> total_defensive_power_info_array;
 
     RandomSequence rnd;  // seeded from the time of day when the rules object is made
     bool debug_ai = false;
