@@ -1,0 +1,53 @@
+#include "support/draw_text_routines.h"
+
+#include <span>
+
+namespace qvk {
+
+void draw_text_in_rectangle(DeviceContext& dc, const DeviceContext& background_dc, std::string_view text,
+                            const Rect& rectangle, TextFormat format, const FontPtr& font, ColorRef color,
+                            ColorRef shade_color, bool shade, bool copy_background, bool heavy_shade)
+{
+    if (copy_background)
+        dc.bit_blt(rectangle.left, rectangle.top, rectangle.width(), rectangle.height(), background_dc,
+                   rectangle.left, rectangle.top, SRCCOPY);
+    const FontPtr previous = dc.select_font(font);
+    dc.set_bk_mode(BackgroundMode::transparent);
+    format |= DT_NOPREFIX;
+    static constexpr Point outline[] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
+    static constexpr Point drop[] = {{1, 1}};
+    const auto shade_copies = heavy_shade ? std::span<const Point>(outline)
+                              : shade     ? std::span<const Point>(drop)
+                                          : std::span<const Point>();
+    if (!shade_copies.empty()) {
+        dc.set_text_color(shade_color);
+        for (Point offset : shade_copies)
+            draw_text(dc, text, rectangle.offset(offset.x, offset.y), format);
+    }
+    dc.set_text_color(color);
+    draw_text(dc, text, rectangle, format);
+    dc.select_font(previous);
+}
+
+Size text_size(std::string_view text, const FontPtr& font) { return font->text_extent(text); }
+
+#define QVK_SHARED_FONT(name, face, height, weight, italic)                                    \
+    const FontPtr& name()                                                                       \
+    {                                                                                           \
+        static const FontPtr font = create_font(LogicalFont{face, height, weight, italic});     \
+        return font;                                                               \
+    }
+
+QVK_SHARED_FONT(arial_14_semibold_font, "Arial", 14, 600, false)
+QVK_SHARED_FONT(arial_14_semibold_italic_font, "Arial", 14, 600, true)
+QVK_SHARED_FONT(arial_15_semibold_font, "Arial", 15, 600, false)
+QVK_SHARED_FONT(arial_16_semibold_font, "Arial", 16, 600, false)
+QVK_SHARED_FONT(arial_36_bold_font, "Arial", 36, 700, false)
+QVK_SHARED_FONT(arial_black_16_font, "Arial Black", 16, 400, false)
+QVK_SHARED_FONT(courier_new_14_font, "Courier New", 14, 400, false)
+QVK_SHARED_FONT(arial_15_bold_font, "Arial", 15, 700, false)
+QVK_SHARED_FONT(courier_new_16_font, "Courier New", 16, 400, false)
+
+#undef QVK_SHARED_FONT
+
+} // namespace qvk
