@@ -60,6 +60,16 @@ std::string_view file_name_part(std::string_view game_path)
     return backslash == std::string_view::npos ? game_path : game_path.substr(backslash + 1);
 }
 
+bool is_plain_file_name(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (char c : name)
+        if (c == '\\' || c == '/' || c == ':' || static_cast<unsigned char>(c) < 0x20)
+            return false;
+    return true;
+}
+
 bool exists(std::string_view game_path)
 {
     std::error_code error;
@@ -173,6 +183,16 @@ std::vector<FolderEntry> list_folder(std::string_view game_path)
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     return entries;
+}
+
+std::optional<std::string> listed_file_in_folder(std::string_view folder, std::string_view name)
+{
+    if (!is_plain_file_name(name))
+        return std::nullopt;
+    for (const FolderEntry& entry : list_folder(folder))
+        if (!entry.is_folder && entry.name == name)
+            return std::string(folder) + std::string(name);
+    return std::nullopt;
 }
 
 } // namespace qvk::file_system

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ std::string game_path(const std::filesystem::path& native);
 
 // The file-name part of a game path: the text after its last backslash, the whole path when it has none.
 std::string_view file_name_part(std::string_view game_path);
+
+// True for a name that can only mean a file inside the folder it is looked up in: not empty, not "." or
+// "..", no separator of either kind, no drive colon, no control character. Names that outside data (a
+// campaign, a saved game, the other player) supplies are joined into paths only when this holds.
+bool is_plain_file_name(std::string_view name);
 
 // True when a file or a folder exists at the path. Never fails: an unreadable place counts as missing.
 bool exists(std::string_view game_path);
@@ -67,6 +73,11 @@ struct FolderEntry {
 // The entries of a folder sorted by name ("." and ".." are never listed). A missing or unreadable folder
 // gives an empty list.
 std::vector<FolderEntry> list_folder(std::string_view game_path);
+
+// The game path of the file of that name in the folder (a game path ending with a backslash), when the
+// name is plain and the folder's own listing holds a file of exactly that name; otherwise none. Files that
+// outside data names (event pictures and sounds of a campaign's Media folder) are found only this way.
+std::optional<std::string> listed_file_in_folder(std::string_view folder, std::string_view name);
 
 } // namespace file_system
 } // namespace qvk

@@ -135,5 +135,22 @@ TEST(FileSystem, ListsAFolderSortedByName)
     EXPECT_TRUE(file_system::list_folder(folder.game_path("nothing_here")).empty());
 }
 
+// Names from outside data find only a file the folder itself lists.
+TEST(FileSystem, OutsideNamesFindOnlyListedFilesOfTheFolder)
+{
+    TemporaryFolder folder;
+    folder.write("Media\\popup.wav", "");
+    folder.write("Media\\sub\\deep.wav", "");
+    folder.write("secret.txt", "");
+    const std::string media = folder.game_path("Media\\");
+    EXPECT_EQ(file_system::listed_file_in_folder(media, "popup.wav"), media + "popup.wav");
+    for (const char* refused : {"", ".", "..", "..\\secret.txt", "../secret.txt", "sub\\deep.wav", "sub/deep.wav",
+                                "sub", "C:popup.wav", "\\etc\\passwd", "/etc/passwd", "Popup.wav", "missing.wav",
+                                "popup.wav\n"})
+        EXPECT_EQ(file_system::listed_file_in_folder(media, refused), std::nullopt) << refused;
+    EXPECT_TRUE(file_system::is_plain_file_name("popup 1.wav"));
+    EXPECT_FALSE(file_system::is_plain_file_name("a\tb"));
+}
+
 } // namespace
 } // namespace qvk
