@@ -1,0 +1,14 @@
+// A layer of the animation line of the window chain: the computer's unit upgrades, carried out on screen.
+// The ten animation layers are one line over the animation engine; this one comes after AnimateOpportunityMovement.
+#pragma once
+
+#include "window/animation/animate_opportunity_movement.h"
+
+namespace qvk {
+
+class AnimateUpgrades : public AnimateOpportunityMovement {
+public:
+    using AnimateOpportunityMovement::AnimateOpportunityMovement;
+};
+
+} // namespace qvk

@@ -1,0 +1,26 @@
+#include "window/game_initialization_window.h"
+
+namespace qvk {
+
+std::shared_ptr<Options> GameInitializationWindow::game_options() const
+{
+    return game ? game->options : nullptr;
+}
+
+std::string GameInitializationWindow::window_text(std::string_view key) const
+{
+    return localized_text(key);
+}
+
+} // namespace qvk
+
+namespace qvk {
+
+void GameInitializationWindow::release_surfaces()
+{
+    primary_surface.reset();
+    map_surface.reset();
+    static_cast<SurfaceState&>(*this) = SurfaceState{};
+}
+
+} // namespace qvk

@@ -1,0 +1,46 @@
+// Network play: the game and actions received from the other side, the sockets, the chat lines and the
+// turn clock.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/replay_struct.h"
+#include "model/saved_game.h"
+#include "platform/color.h"
+#include "platform/socket_stream.h"
+#include "support/stored_containers.h"
+
+namespace qvk {
+
+// One line of the chat (and, on the start screens, of the debug list) in its colour.
+struct ChatStruct {
+    std::string string;
+    ColorRef color = 0;
+    friend bool operator==(const ChatStruct&, const ChatStruct&) = default;
+};
+
+struct NetworkState {
+    std::shared_ptr<SavedGame> network_game;  // the other side's turn, once it has arrived
+    LinkedList<std::shared_ptr<ReplayStruct>> network_replay_list;
+    std::unique_ptr<SocketStream> client_socket;
+    std::unique_ptr<SocketListener> server_in_socket;
+    std::unique_ptr<SocketStream> server_out_socket;
+    bool poll = false;
+    std::shared_ptr<SocketStream> connection;  // the open connection the messages are sent on
+    std::vector<ChatStruct> chat_list;         // at most 6 lines
+    std::optional<Time> master_clock;          // times of day, or none
+    std::optional<Time> play_clock;
+    Time master_play_time;                     // durations, held as a time of day
+    Time play_time;
+    int32_t max_to_poll = 0;
+    int32_t relative_minute = 0;
+    int32_t relative_second = 0;
+    bool network_started = false;
+    bool network_timer_buffer_was_playing = false;
+};
+
+} // namespace qvk
