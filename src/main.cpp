@@ -1,24 +1,14 @@
 // qvkgame: the game's entry point. It runs in the program folder (the data folder), as the game expects.
-#include <cstdio>
-#include <exception>
-
-#include "platform/file_system.h"
-#include "support/application_support.h"
+#include "platform/message_loop.h"
+#include "window/main_window.h"
 
 int main()
 {
-    try {
-        qvk::ApplicationSupport support;
-        if (const auto failure = support.check_and_load_start_up_files()) {
-            std::fprintf(stderr, "qvkgame: %s\n", failure->c_str());
-            std::fprintf(stderr, "qvkgame: the game starts in its data folder (%s); scripts/run prepares build/data.\n",
-                         qvk::file_system::native_path(support.program_folder()).c_str());
-            return 1;
-        }
-        std::fputs("qvkgame: every start-up file is in place; the game's own start-up is not built yet.\n", stderr);
-        return 0;
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "qvkgame: %s\n", failure.what());
-        return 1;
-    }
+    qvk::MainWindow window;
+    window.make();
+    // A failed start-up check has shown its box; the window is never shown.
+    if (!window.runable)
+        return window.start_up_exit_code;
+    window.show();
+    return qvk::run_message_loop();
 }

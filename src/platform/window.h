@@ -151,6 +151,9 @@ private:
     bool ending_ = false;
 };
 
+// Opens the display system if it is not open yet; false when there is no display to open.
+bool display_available();
+
 // Desktop size (in full screen: the display mode in force), as the game reads the system metrics.
 int screen_width();
 int screen_height();

@@ -903,6 +903,16 @@ Point screen_size()
 }
 } // namespace
 
+bool display_available()
+{
+    try {
+        ensure_video();
+        return true;
+    } catch (const PlatformError&) {
+        return false;
+    }
+}
+
 int screen_width()
 {
     return screen_size().x;

@@ -27,6 +27,7 @@ const std::vector<std::string>& ApplicationSupportFileInfo::application_support_
         "Interface\\check_on.bmp", "Interface\\choose_side_dialog.bmp", "Interface\\credits.bmp",
         "Interface\\down_arrowa.bmp", "Interface\\down_arrowb.bmp", "Interface\\flag_highlight_sprites.bmp",
         "Interface\\flag_sprites.bmp", "Interface\\industry.bmp", "Interface\\interceptor_escort.bmp",
+        "Interface\\logo.bmp",
         "Interface\\main_screen.bmp", "Interface\\medal_sprites.bmp", "Interface\\menu_buttons.bmp",
         "Interface\\multiplayer_dialog.bmp", "Interface\\network_choose_side_dialog.bmp",
         "Interface\\network_server_dialog.bmp", "Interface\\network_client_dialog.bmp",

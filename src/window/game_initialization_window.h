@@ -46,6 +46,13 @@ public:
     static constexpr int class_icon = 101;
     static constexpr int class_icon_green = 105;
 
+    // ---- map geometry (stand-ins until the map geometry is built: the rectangles stay empty) ----
+    virtual void initialize_game_rect() {}
+    virtual void initialize_map_rect() {}
+
+    // The off-screen copy of the whole client area, blank, of the play size (client_buffer.cpp).
+    void initialize_client_buffer_dc();
+
     // Lets every surface go: the primary and map surfaces, the buffers and the sheets.
     void release_surfaces();
 

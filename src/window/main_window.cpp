@@ -11,17 +11,7 @@ void MainWindow::on_set_focus()
         if (!initialized || die_error_raised)
             return;
         kill_timer(5);
-        if (dd && dd->test_cooperative_level() == DD_OK && lost_surfaces()) {
-            change_cursot_to_wait();
-            restore_lost_surfaces();
-            reset_war_map_surface();
-            reset_map_surface();
-            change_cursor_to_default();
-            invalidate();
-            draw_reset_buffer_dc();
-            draw_client_buffer_to_screen();
-            draw_all_game_menu_buttons_to_screen();
-        }
+        recover_lost_surfaces();
         // Restarted even when no recovery could run: its ticks retry it.
         set_timer(5, 55);
         if (!unit_position_selected && !resource_position_selected && !placing_new_unit &&

@@ -35,8 +35,8 @@ string every_key_of(const std::vector<string>& keys, const string& value)
 
 TEST(SupportFiles, TheRequiredFilesComeInTheirFolders)
 {
-    ASSERT_EQ(required().size(), 380u);
-    EXPECT_EQ(std::set<string>(required().begin(), required().end()).size(), 380u);
+    ASSERT_EQ(required().size(), 381u);
+    EXPECT_EQ(std::set<string>(required().begin(), required().end()).size(), 381u);
     // Folders in list order with their number of files.
     std::vector<std::pair<string, int>> folders;
     for (const string& file : required()) {
@@ -44,16 +44,16 @@ TEST(SupportFiles, TheRequiredFilesComeInTheirFolders)
         ++folders.back().second;
     }
     const std::vector<std::pair<string, int>> expected = {
-        {"Bitmaps\\", 41}, {"Interface\\", 44}, {"Interface\\A\\", 70}, {"Interface\\B\\", 70}, {"Snf\\", 8},
+        {"Bitmaps\\", 41}, {"Interface\\", 45}, {"Interface\\A\\", 70}, {"Interface\\B\\", 70}, {"Snf\\", 8},
         {"Inf\\", 11}, {"", 1}, {"Templates\\Events\\", 19}, {"Templates\\AI\\", 11}, {"Sound\\", 104}, {"", 1},
     };
     EXPECT_EQ(folders, expected);
     EXPECT_EQ(required().front(), "Bitmaps\\activation_sprites.bmp");
-    EXPECT_EQ(required()[245 - 1], "localization.txt");
+    EXPECT_EQ(required()[246 - 1], "localization.txt");
     EXPECT_EQ(required().back(), "qvk.ini");
     // The B pictures are the A pictures, in the same order.
     for (size_t i = 0; i < 70; ++i) {
-        EXPECT_EQ(required()[85 + i].substr(12), required()[155 + i].substr(12));
+        EXPECT_EQ(required()[86 + i].substr(12), required()[156 + i].substr(12));
     }
     EXPECT_EQ(CampaignSupportFileInfo::campaign_support_files(), std::vector<string>{"campaign.ini"});
 }
@@ -183,13 +183,13 @@ TEST_F(ProgramFolder, PathListsFollowTheRequiredFiles)
     ApplicationSupport support(folder.game_path());
     support.support_file_path();
     EXPECT_EQ(support.bitmap_path_list.size(), 41u);
-    EXPECT_EQ(support.interface_path_list.size(), 184u);
+    EXPECT_EQ(support.interface_path_list.size(), 185u);
     EXPECT_EQ(support.interface_a_path_list.size(), 70u);
     EXPECT_EQ(support.interface_b_path_list.size(), 70u);
     EXPECT_EQ(support.sound_path_list.size(), 104u);
-    EXPECT_EQ(support.interface_path_list[43], "Interface\\yes_no_message_dialog_3.bmp");
-    EXPECT_EQ(support.interface_path_list[44], "Interface\\A\\advanced_dialog.bmp");
-    EXPECT_EQ(support.interface_path_list[114], "Interface\\B\\advanced_dialog.bmp");
+    EXPECT_EQ(support.interface_path_list[44], "Interface\\yes_no_message_dialog_3.bmp");
+    EXPECT_EQ(support.interface_path_list[45], "Interface\\A\\advanced_dialog.bmp");
+    EXPECT_EQ(support.interface_path_list[115], "Interface\\B\\advanced_dialog.bmp");
     EXPECT_EQ(support.sound_path_list.back(), "Sound\\winter.wav");
     // The texts are loaded again with the lists.
     EXPECT_EQ(support.localized_text("#OK="), "OK");
@@ -261,7 +261,7 @@ TEST_F(ProgramFolder, ACampaignBringsItsOwnFilesUntilTheMainMenu)
 
     support.support_file_path();
     EXPECT_EQ(support.bitmap_path_list, bitmaps_before);
-    EXPECT_EQ(support.interface_path_list[45], "Interface\\A\\background.bmp");
+    EXPECT_EQ(support.interface_path_list[46], "Interface\\A\\background.bmp");
     EXPECT_EQ(support.localized_text("#OK="), "OK");
 }
 

@@ -228,6 +228,11 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
     save(screen("CREDITS", rgb(40, 40, 60), rgb(60, 60, 50)), "credits.bmp");
     save(screen("1939", rgb(120, 90, 70), rgb(90, 80, 60)), "splash_1.bmp");
     save(screen("LOADING", rgb(60, 70, 90), rgb(70, 80, 60)), "splash_2.bmp");
+    // The logo among the credit lines: black is the credits' transparent colour, so it has none.
+    Picture logo(200, 64, rgb(30, 34, 44));
+    logo.frame_rect(0, 0, 200, 64, rgb(200, 170, 90), 3);
+    logo.centred_text(100, 22, "LONGBARROW", rgb(235, 215, 160), 2);
+    save(logo, "logo.bmp");
 
     write_controls(save, plain_theme);
     save(make_sheet(8, 1, 47, 34, [](Picture& cell, int n) {

@@ -1,0 +1,35 @@
+// The timers' ticks and the paint of whichever screen is in force.
+#include "support/failure.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+void MainWindow::on_paint()
+{
+    guarded_window(*this, "on_paint", [&] {
+        // An inactive window keeps its last picture: nothing is drawn, and the paint counts as done.
+        if (!active())
+            return;
+        if (show_splash_1)
+            paint_splash_screen(splash_1_bitmap);
+        else if (show_splash_2)
+            paint_splash_screen(splash_2_bitmap);
+        else if (show_main_screen)
+            paint_main_screen();
+        else if (show_credits)
+            paint_credits_screen();
+    });
+}
+
+void MainWindow::on_timer(int timer_id)
+{
+    guarded_window(*this, "on_timer", [&] {
+        // Timer 6 keeps the intro music going (stand-in until the sound object is built: no music).
+        if (timer_id == 5 && initialized && has_focus() && !die_error_raised)
+            recover_lost_surfaces();
+        if (timer_id == 7)
+            scroll_credits();
+    });
+}
+
+} // namespace qvk
