@@ -6,7 +6,7 @@
 #include "platform/raster_ops.h"
 #include "support/drawing_routines.h"
 #include "support/failure.h"
-#include "support/text_drawing.h"
+#include "support/draw_text_routines.h"
 #include "support/vorn_delay.h"
 #include "window/main_draw_window.h"
 
@@ -41,7 +41,7 @@ void MainDrawWindow::draw_credits_to_buffer()
             // The first heading's shade is black, the overlay's transparent colour: it shows no shadow.
             const ColorRef shade = line == 1 ? black_color : charcoal_font_color;
             draw_text_in_rectangle(buffer, buffer, text, credits_line_rectangle(line), DT_CENTER,
-                                   {arial_15_semibold_font(), color, shade, true});
+                                   arial_15_semibold_font(), color, shade, true, false, false);
         };
         for (int32_t line = 1; line <= 23; ++line) {
             const CreditLine& credit = credit_lines[line - 1];

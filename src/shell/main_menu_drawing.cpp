@@ -3,7 +3,7 @@
 #include "platform/raster_ops.h"
 #include "support/drawing_routines.h"
 #include "support/failure.h"
-#include "support/text_drawing.h"
+#include "support/draw_text_routines.h"
 #include "window/main_draw_window.h"
 
 namespace qvk {
@@ -74,7 +74,7 @@ void MainDrawWindow::draw_small_message_popup_to_screen(const std::string& text,
         const Rect text_rect = below_centre ? Rect{left, ch / 2 + 222, cw / 2 + pw / 2 + 2, ch / 2 + 222 + ph}
                                             : client_rect();
         draw_text_in_rectangle(*client_dc, *client_dc, text, text_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                               {arial_14_semibold_font(), white_color, black_color, true});
+                               arial_14_semibold_font(), white_color, black_color, true, false, false);
     });
 }
 
@@ -88,9 +88,9 @@ void MainDrawWindow::draw_debug_list_to_buffer()
         for (size_t i = 0; i < 4; ++i) {
             const bool listed = i < chat_list.size();
             const std::string text = listed ? " " + chat_list[i].string : std::string();
-            draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, text, line, DT_LEFT,
-                                   {arial_15_bold_font(), listed ? chat_list[i].color : black_color, black_color,
-                                    false, false, true});
+            const ColorRef color = listed ? chat_list[i].color : black_color;
+            draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, text, line, DT_LEFT, arial_15_bold_font(),
+                                   color, black_color, false, false, true);
             line = line.offset(0, 17);
         }
     });
@@ -99,7 +99,7 @@ void MainDrawWindow::draw_debug_list_to_buffer()
 void MainDrawWindow::draw_main_screen_text_to_screen(const std::string& text)
 {
     draw_text_in_rectangle(*client_dc, *client_buffer_dc, text, main_screen_rectangle(), DT_CENTER,
-                           {courier_new_16_font(), white_color, black_color, true, true});
+                           courier_new_16_font(), white_color, black_color, true, true, false);
 }
 
 void MainDrawWindow::paint_splash_screen(const BitmapPtr& splash)
@@ -116,7 +116,7 @@ void MainDrawWindow::paint_main_screen()
     draw_centred(*this, main_screen_bitmap);
     draw_all_main_menu_buttons_to_buffer();
     draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, version_text(), main_screen_bitmap_rectangle(),
-                           DT_RIGHT, {courier_new_14_font(), grey_color, black_color, true});
+                           DT_RIGHT, courier_new_14_font(), grey_color, black_color, true, false, false);
     draw_debug_list(*this);
     present_buffer(*this);
     draw_main_screen_text_to_screen(localized_text("#MAIN_MENU="));
