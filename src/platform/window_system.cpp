@@ -736,6 +736,8 @@ void TopLevelWindow::show()
     on_show();
     set_visible(true);
     SDL_ShowWindow(sdl_window_);
+    // Some X servers map a window where it was made, not where it was moved while hidden.
+    SDL_SetWindowPosition(sdl_window_, window_rect().left, window_rect().top);
     WindowSystem::get().set_focus(this);
     invalidate();
 }

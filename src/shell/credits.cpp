@@ -4,6 +4,7 @@
 
 #include "platform/message_loop.h"
 #include "platform/raster_ops.h"
+#include "sound/sound.h"
 #include "support/drawing_routines.h"
 #include "support/failure.h"
 #include "support/draw_text_routines.h"
@@ -81,7 +82,12 @@ void MainDrawWindow::start_credits()
     show_credits = true;
     change_cursot_to_wait();
     kill_timer(6);
-    // Stand-in until the sound object is built: no credits music.
+    if (sound_effects) {
+        sound->initialize_credits_buffer();
+        sound->play_credits_sound();
+        sound->release_intro_buffer();
+        sound->release_load_buffer();
+    }
     invalidate();
     update_window();
     change_cursor_to_default();
@@ -105,7 +111,8 @@ void MainDrawWindow::end_credits()
 {
     show_credits = false;
     kill_timer(7);
-    // Stand-in until the sound object is built: there is no credits music to stop.
+    if (sound_effects)
+        sound->release_credits_buffer();
     wait_milliseconds(500);
     destroy();
 }

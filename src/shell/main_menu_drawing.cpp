@@ -1,6 +1,7 @@
 // Drawing the splash screens and the main menu: each screen is composed in the client buffer and shown
 // with one copy; hover and press redraw one button straight onto the screen.
 #include "platform/raster_ops.h"
+#include "sound/sound.h"
 #include "support/drawing_routines.h"
 #include "support/failure.h"
 #include "support/draw_text_routines.h"
@@ -120,9 +121,11 @@ void MainDrawWindow::paint_main_screen()
     draw_debug_list(*this);
     present_buffer(*this);
     draw_main_screen_text_to_screen(localized_text("#MAIN_MENU="));
-    // Stand-in until the sound object is built: without it the intro music never plays, so timer 6 is
-    // only ever stopped here.
-    kill_timer(6);
+    // The intro music goes on while the main menu is shown with sound on.
+    if (!sound_effects)
+        kill_timer(6);
+    else if (sound && (sound->has_no_intro_buffer() || !sound->is_intro_playing()))
+        set_timer(6, 55);
 }
 
 void MainDrawWindow::paint_credits_screen()

@@ -4,6 +4,7 @@
 
 #include "platform/direct_draw.h"
 #include "platform/raster_ops.h"
+#include "sound/sound.h"
 #include "support/failure.h"
 #include "support/text_directory_file_support.h"
 #include "support/vorn_delay.h"
@@ -139,15 +140,23 @@ void MainWindow::make()
         tray_icon->set_icon(class_icon);
         tray_icon->add();
 
-        // Stand-in until the sound object is built: there is none, so sound effects stay off and the
-        // settings file is left as it is.
+        sound = std::make_shared<Sound>();
+        sound->make(this, sound_path_list, program_folder());
+        // A machine without sound plays silently; the setting says so from now on.
+        if (!sound->enabled && setting("#SOUND_EFFECTS=") == 1)
+            replace_in_file("#SOUND_EFFECTS= 1", "#SOUND_EFFECTS= 0", settings_file);
         load_settings(settings_file);
-        sound_effects = false;
+        sound_effects = setting("#SOUND_EFFECTS=") == 1 && sound->enabled;
 
         map_width = 32;
         map_height = 32;
         initialize_client_buffer_dc();
         initialize_main_menu_resources(true);
+        sound->initialize_interface_sound_buffers();
+        if (sound_effects)
+            sound->play_intro_sound();
+        else
+            sound->release_intro_buffer();
         wait_milliseconds(250);
         if (sound_effects)
             set_timer(6, 55);

@@ -1,4 +1,5 @@
 // The timers' ticks and the paint of whichever screen is in force.
+#include "sound/sound.h"
 #include "support/failure.h"
 #include "window/main_window.h"
 
@@ -24,7 +25,15 @@ void MainWindow::on_paint()
 void MainWindow::on_timer(int timer_id)
 {
     guarded_window(*this, "on_timer", [&] {
-        // Timer 6 keeps the intro music going (stand-in until the sound object is built: no music).
+        // The intro music starts again within a tick of its end, while the main menu is shown.
+        if (timer_id == 6 && sound_effects && show_main_screen && sound &&
+            (sound->has_no_intro_buffer() || !sound->is_intro_playing())) {
+            if (sound->has_no_intro_buffer())
+                sound->initialize_intro_buffer();
+            if (sound->has_no_load_buffer())
+                sound->initialize_load_buffer();
+            sound->play_intro_sound();
+        }
         if (timer_id == 5 && initialized && has_focus() && !die_error_raised)
             recover_lost_surfaces();
         if (timer_id == 7)

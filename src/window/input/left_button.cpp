@@ -1,6 +1,7 @@
 // The left button: on the start screens it moves through the splash screens, presses and releases the
 // main menu's buttons and ends the credits.
 #include "support/drawing_routines.h"
+#include "sound/sound.h"
 #include "support/failure.h"
 #include "window/main_window.h"
 
@@ -17,7 +18,8 @@ void MainWindow::on_left_button_down(int, int x, int y)
                 if (point_in_rectangle(buttons[i - 1], x, y)) {
                     draw_main_menu_button_to_screen(i, 3);
                     last_button_down = i;
-                    // Stand-in until the sound object is built: no button click sound.
+                    if (sound_effects)
+                        sound->play_button_click_sound();
                 }
             }
         } else if (show_credits) {

@@ -1,0 +1,236 @@
+// The real program on an X server (Xvfb) at the three play sizes: it shows its splash screens and the main
+// menu with its six buttons where they belong, a click on the last button runs the credits, and Escape
+// there ends the program with status 0. The pictures the server showed are kept in build/screens/.
+//
+// The test starts itself again under xvfb-run; that child starts qvkgame in a program folder of its own,
+// drives it with synthetic X input and reads the screen back from the server. Without xvfb-run, or when
+// no X server can be started, the test is skipped.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/bmp_io.h"
+#include "platform/png_io.h"
+#include "program_folder.h"
+
+// Last: the X headers define short macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+namespace qvk {
+namespace {
+
+// The X calls the child makes, found at run time (the test links no X library).
+struct X {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    Display* (*open)(const char*) = nullptr;
+    int (*close)(Display*) = nullptr;
+    ::Window (*root)(Display*) = nullptr;
+    XImage* (*get_image)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
+    KeyCode (*keycode)(Display*, KeySym) = nullptr;
+    int (*flush)(Display*) = nullptr;
+    int (*fake_key)(Display*, unsigned, int, unsigned long) = nullptr;
+    int (*fake_button)(Display*, unsigned, int, unsigned long) = nullptr;
+    int (*fake_motion)(Display*, int, int, int, unsigned long) = nullptr;
+    Display* display = nullptr;
+
+    bool load()
+    {
+        if (!x11 || !xtst)
+            return false;
+        open = reinterpret_cast<decltype(open)>(dlsym(x11, "XOpenDisplay"));
+        close = reinterpret_cast<decltype(close)>(dlsym(x11, "XCloseDisplay"));
+        root = reinterpret_cast<decltype(root)>(dlsym(x11, "XDefaultRootWindow"));
+        get_image = reinterpret_cast<decltype(get_image)>(dlsym(x11, "XGetImage"));
+        keycode = reinterpret_cast<decltype(keycode)>(dlsym(x11, "XKeysymToKeycode"));
+        flush = reinterpret_cast<decltype(flush)>(dlsym(x11, "XFlush"));
+        fake_key = reinterpret_cast<decltype(fake_key)>(dlsym(xtst, "XTestFakeKeyEvent"));
+        fake_button = reinterpret_cast<decltype(fake_button)>(dlsym(xtst, "XTestFakeButtonEvent"));
+        fake_motion = reinterpret_cast<decltype(fake_motion)>(dlsym(xtst, "XTestFakeMotionEvent"));
+        display = open(nullptr);
+        return display != nullptr;
+    }
+    Bitmap screen(int width, int height)
+    {
+        Bitmap shot(width, height);
+        XImage* image = get_image(display, root(display), 0, 0, width, height, AllPlanes, ZPixmap);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                unsigned long p = XGetPixel(image, x, y);
+                shot.set_pixel(x, y, rgb(uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)));
+            }
+        XDestroyImage(image);
+        return shot;
+    }
+    void key(KeySym symbol)
+    {
+        fake_key(display, keycode(display, symbol), True, 0);
+        fake_key(display, keycode(display, symbol), False, 0);
+        flush(display);
+    }
+    void move(int x, int y)
+    {
+        fake_motion(display, -1, x, y, 0);
+        flush(display);
+    }
+    void click(int x, int y)
+    {
+        move(x, y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        fake_button(display, 1, True, 0);
+        flush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        fake_button(display, 1, False, 0);
+        flush(display);
+    }
+};
+
+// The pixels of `picture` (from its own x0, y0, w by h) stand at (x, y) of the screen; counts differences.
+int differences(const Bitmap& screen, const Bitmap& picture, int x, int y, int x0, int y0, int w, int h)
+{
+    int count = 0;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (screen.pixel(x + i, y + j) != picture.pixel(x0 + i, y0 + j))
+                ++count;
+    return count;
+}
+
+// Polls the screen until the test holds, for a few seconds; answers the last picture.
+Bitmap wait_for(X& x, int width, int height, const std::function<bool(const Bitmap&)>& holds)
+{
+    Bitmap shot(width, height);
+    for (int tries = 0; tries < 60; ++tries) {
+        shot = x.screen(width, height);
+        if (holds(shot))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return shot;
+}
+
+void run_child(int width, int height)
+{
+    X x;
+    ASSERT_TRUE(x.load()) << "no X display or XTest";
+    testing::ProgramFolder folder;
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    folder.set_line("qvk.ini", "#WINDOW_WIDTH=", "#WINDOW_WIDTH= " + w);
+    folder.set_line("qvk.ini", "#WINDOW_HEIGHT=", "#WINDOW_HEIGHT= " + h);
+    folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_WIDTH=", "#ORIGINAL_SCREEN_WIDTH= " + w);
+    folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_HEIGHT=", "#ORIGINAL_SCREEN_HEIGHT= " + h);
+    folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
+    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(screens);
+    auto keep = [&](const Bitmap& shot, const std::string& name) {
+        save_png(shot, screens / (name + "_" + w + "x" + h + ".png"));
+    };
+    const Bitmap main_screen = *load_bmp(folder.path() / "Interface/main_screen.bmp");
+    const Bitmap buttons = *load_bmp(folder.path() / "Interface/menu_buttons.bmp");
+    const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
+    const Bitmap credits = *load_bmp(folder.path() / "Interface/credits.bmp");
+
+    const pid_t game = fork();
+    if (game == 0) {
+        std::filesystem::current_path(folder.path());
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        const std::string program = std::string(QVK_BINARY_DIR) + "/bin/qvkgame";
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(game, 0);
+    const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
+    // The splash picture's lower part, clear of the debug list near the top left.
+    Bitmap shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, splash_1, sx, sy + 100, 0, 100, splash_1.width(), splash_1.height() - 100) == 0;
+    });
+    keep(shot, "splash_1");
+    EXPECT_EQ(differences(shot, splash_1, sx, sy + 100, 0, 100, splash_1.width(), splash_1.height() - 100), 0);
+
+    x.key(XK_space);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.click(width / 2, height / 2);
+    const int ox = width / 2 - main_screen.width() / 2, oy = height / 2 - main_screen.height() / 2;
+    const int tops[6] = {210, 300, 390, 486, 570, 660};
+    auto button_differences = [&](const Bitmap& s, int button, int image) {
+        return differences(s, buttons, ox + 47, oy + tops[button - 1], 219 * (image - 1), 0, 219, 40);
+    };
+    // The pointer rests on the centre, which lies on no button: every button is at rest.
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return button_differences(s, 1, 1) == 0; });
+    keep(shot, "main_menu");
+    for (int button = 1; button <= 6; ++button)
+        EXPECT_EQ(button_differences(shot, button, 1), 0) << "button " << button;
+    // The picture around the buttons: the strip right of the button column, above the help line.
+    EXPECT_EQ(differences(shot, main_screen, ox + 300, oy + 100, 300, 100, 600, 600), 0);
+
+    // The last button, hovered then clicked: the credits.
+    const int cx = ox + 150, cy = oy + tops[5] + 20;
+    x.move(cx, cy);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return button_differences(s, 6, 2) == 0; });
+    EXPECT_EQ(button_differences(shot, 6, 2), 0) << "the hovered button";
+    x.click(cx, cy);
+    const int kx = width / 2 - credits.width() / 2, ky = height / 2 - credits.height() / 2;
+    // The background beside the 550-pixel credits box.
+    shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, credits, kx, ky, 0, 0, 200, credits.height()) == 0;
+    });
+    keep(shot, "credits");
+    EXPECT_EQ(differences(shot, credits, kx, ky, 0, 0, 200, credits.height()), 0);
+
+    x.key(XK_Escape);
+    int status = -1;
+    for (int tries = 0; tries < 100 && waitpid(game, &status, WNOHANG) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!WIFEXITED(status)) {
+        kill(game, SIGKILL);
+        waitpid(game, &status, 0);
+        FAIL() << "the program did not end on Escape";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    x.close(x.display);
+}
+
+TEST(StartScreensOnX, TheMainMenuAndTheCreditsAtEachPlaySize)
+{
+    if (const char* size = std::getenv("QVK_XVFB_SIZE")) {
+        int width = 0, height = 0;
+        std::sscanf(size, "%dx%d", &width, &height);
+        run_child(width, height);
+        return;
+    }
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (const char* size : {"1024x768", "1280x1024", "1600x1200"}) {
+        SCOPED_TRACE(size);
+        const std::string command = std::string("xvfb-run -a -s '-screen 0 ") + size +
+                                    "x24' env SDL_AUDIODRIVER=dummy QVK_XVFB_SIZE=" + size + " '" + self +
+                                    "' --gtest_filter=StartScreensOnX.* 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[512];
+        while (fgets(line, sizeof line, pipe))
+            output += line;
+        const int status = pclose(pipe);
+        if (output.find("[ RUN      ]") == std::string::npos)
+            GTEST_SKIP() << "no X server could be started: " << output;
+        EXPECT_EQ(status, 0) << output;
+    }
+}
+
+} // namespace
+} // namespace qvk
