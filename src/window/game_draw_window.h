@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/map_position.h"
 #include "window/game_initialization_window.h"
@@ -29,6 +30,10 @@ public:
     // Copies client_buffer_dc to the window.
     virtual void draw_client_buffer_to_screen() {}
     virtual void draw_all_game_menu_buttons_to_screen() {}
+    virtual void draw_unit_box_to_screen() {}
+    virtual void draw_resource_box_to_screen() {}
+    // A text in the message line of the info bar.
+    virtual void draw_message_text_to_screen(const std::string&) {}
 
     // ---- lost surfaces (stand-ins until the surfaces are built: nothing is ever lost) ----
     virtual bool lost_surfaces() { return false; }

@@ -54,8 +54,26 @@ public:
     void start_unit_flashing();
     void stop_unit_flashing(bool redraw);
 
+    // (selection_bookkeeping.cpp) Clears the selection and the pending orders; a moved unit keeps its
+    // lists until its move is committed.
+    void reset_lists_and_flags();
+    // The map grid on or off, in the settings file too.
+    void toggle_grid();
+    // Hides the units from the map, or shows them again.
+    void hide_show_units();
+
+    // ---- tool tips (stand-in until the game menu buttons are built: no tips) ----
+    virtual void update_game_menu_tool_tips() {}
+
     // ---- dialogs (stand-in that shows nothing, until the message dialogs are built) ----
 
+    // The window's shared question dialog: a title and three lines; answers 6 for yes, 7 for no
+    // (stand-in until the message dialogs are built: the platform's yes/no box).
+    virtual int32_t show_question_message(const std::string& title, const std::string& line_1,
+                                          const std::string& line_2, const std::string& line_3);
+    // The window's shared information dialog (stand-in: the platform's box).
+    virtual void show_information_message(const std::string& title, const std::string& line_1,
+                                          const std::string& line_2, const std::string& line_3);
     // The window's shared splash message dialog, shown for `delay` ms with the country's flag.
     virtual void show_splash_message(int32_t /*delay*/, const std::string& /*message*/, int32_t /*country_id*/) {}
 };

@@ -32,6 +32,11 @@ public:
     // ---- input (window/input/): one handler a file ----
 
     void on_menu_command(int command_id) override;
+    // Command 29: asks, and on yes goes back to the main menu.
+    void quit_game();
+    // Commands 30 and 31: the game is dropped and the main menu shown again; after a saved e-mail turn a
+    // notice says where the turn was saved.
+    void return_to_main_menu(bool after_saved_turn);
     void on_left_button_down(int keys, int x, int y) override;
     void on_left_button_up(int keys, int x, int y) override;
     void on_right_button_down(int keys, int x, int y) override;
