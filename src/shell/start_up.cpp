@@ -142,9 +142,8 @@ void MainWindow::make()
 
         sound = std::make_shared<Sound>();
         sound->make(this, sound_path_list, program_folder());
-        // A machine without sound plays silently; the setting says so from now on.
-        if (!sound->enabled && setting("#SOUND_EFFECTS=") == 1)
-            replace_in_file("#SOUND_EFFECTS= 1", "#SOUND_EFFECTS= 0", settings_file);
+        // A machine without sound plays silently; the player's setting stays as it is for a machine
+        // that has one.
         load_settings(settings_file);
         sound_effects = setting("#SOUND_EFFECTS=") == 1 && sound->enabled;
 

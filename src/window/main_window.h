@@ -57,6 +57,12 @@ public:
 
     // Leaving the game screen: stops its timers and lets its DCs, bitmaps and surfaces go.
     void reset_game_window();
+
+    // ---- sound (sound/change_sound_mode.cpp) ----
+
+    // After the settings dialog changed "#SOUND_EFFECTS=": takes the setting again (on only with a sound
+    // device) and stops every sound when it is now off. Loads and lets go no buffer.
+    void change_sound_mode();
 };
 
 } // namespace qvk

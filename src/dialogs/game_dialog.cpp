@@ -1,0 +1,248 @@
+#include "dialogs/game_dialog.h"
+
+#include <stdexcept>
+
+#include "platform/bmp_io.h"
+#include "platform/file_system.h"
+#include "platform/raster_ops.h"
+#include "rules/game.h"
+#include "sound/sound.h"
+#include "support/support_files.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+GameDialog::GameDialog(std::string dialog_name) : dialog_name_(std::move(dialog_name)) {}
+
+int32_t GameDialog::run_dialog(Window& opener)
+{
+    parent_window = &opener;
+    if (auto* window = dynamic_cast<MainWindow*>(&opener))
+        main_window = window;
+    else if (auto* dialog = dynamic_cast<GameDialog*>(&opener))
+        main_window = dialog->main_window;
+    else
+        main_window = nullptr;
+    execution_path = main_window ? main_window->program_folder() : qvk::execution_path();
+    return run_modal(opener);
+}
+
+ErrorReporter* GameDialog::error_reporter() const
+{
+    return main_window;
+}
+
+int32_t GameDialog::return_button_menu_constant(int32_t index) const
+{
+    const auto count = static_cast<int32_t>(button_rectangles().size());
+    return index >= 0 && index < count ? first_button_command + index : 0;
+}
+
+Point GameDialog::dialog_origin() const
+{
+    const int32_t bw = dialog_bitmap ? dialog_bitmap->width() : 0;
+    const int32_t bh = dialog_bitmap ? dialog_bitmap->height() : 0;
+    return Point{client_width() / 2 - bw / 2, client_height() / 2 - bh / 2};
+}
+
+// ---- pictures ---------------------------------------------------------------------------------------------
+
+std::optional<std::string> GameDialog::picture_file_path(std::string_view file_name) const
+{
+    if (!main_window)
+        return std::nullopt;
+    const MainWindow& w = *main_window;
+    if (w.show_main_screen || !w.game || !w.game->campaign)
+        return w.interface_file_path(file_name);
+    return w.game->campaign->axis_turn ? w.interface_b_file_path(file_name) : w.interface_a_file_path(file_name);
+}
+
+BitmapPtr GameDialog::load_dialog_picture(std::string_view file_name) const
+{
+    std::optional<std::string> path = picture_file_path(file_name);
+    if (!path)
+        throw Failure("No picture " + std::string(file_name) + " in the Interface folders");
+    return load_bmp(file_system::native_path(execution_path + *path));
+}
+
+const DeviceContext* GameDialog::parent_buffer_dc() const
+{
+    if (auto* dialog = dynamic_cast<const GameDialog*>(parent_window))
+        return dialog->client_buffer_dc ? &*dialog->client_buffer_dc : nullptr;
+    if (main_window && parent_window == main_window)
+        return main_window->client_buffer_dc ? &*main_window->client_buffer_dc : nullptr;
+    return nullptr;
+}
+
+// ---- sounds -----------------------------------------------------------------------------------------------
+
+bool GameDialog::sound_effects_on() const
+{
+    return main_window && main_window->sound_effects && main_window->sound;
+}
+
+void GameDialog::play_button_click()
+{
+    if (sound_effects_on())
+        main_window->sound->play_button_click_sound();
+}
+
+void GameDialog::play_menu_selection()
+{
+    if (sound_effects_on())
+        main_window->sound->play_menu_selection_sound();
+}
+
+// ---- set-up and paint -------------------------------------------------------------------------------------
+
+void GameDialog::setup_dialog()
+{
+    guarded("setup_dialog", [&] {
+        move_window(0, 0, 1, 1);  // nothing shows before the first paint
+        client_dc = get_dc();
+        client_buffer_dc = DeviceContext();
+        client_buffer_bitmap =
+            create_compatible_bitmap(*client_dc, parent_window->client_width(), parent_window->client_height());
+        client_buffer_dc->select_bitmap(client_buffer_bitmap);
+        dialog_bitmap = load_dialog_picture(dialog_bitmap_name());
+        buttons_sprite_dc = DeviceContext();
+        buttons_sprite_bitmap = load_dialog_picture(buttons_sprite_name());
+        buttons_sprite_dc->select_bitmap(buttons_sprite_bitmap);
+        const Size cell = button_size();
+        buttons_sprite_array =
+            SpriteArray(buttons_sprite_bitmap->width(), buttons_sprite_bitmap->height(), cell.width, cell.height);
+        setup_own_parts();
+        last_button_down = -1;
+        last_button_highlighted = -1;
+    });
+}
+
+void GameDialog::on_paint()
+{
+    guarded("on_paint", [&] {
+        const int32_t width = parent_window->client_width();
+        const int32_t height = parent_window->client_height();
+        move_window(0, 0, width, height);  // from now on the dialog covers its opener exactly
+        if (paint_suppressed() || !client_buffer_dc)
+            return;
+        change_dialog_cursor_to_wait();
+        if (const DeviceContext* backdrop = parent_buffer_dc())
+            client_buffer_dc->bit_blt(0, 0, width, height, *backdrop, 0, 0, SRCCOPY);
+        const Point origin = dialog_origin();
+        draw_bitmap(*client_buffer_dc, dialog_bitmap, origin.x, origin.y, dialog_bitmap->width(),
+                    dialog_bitmap->height());
+        const auto buttons = static_cast<int32_t>(button_rectangles().size());
+        for (int32_t i = 0; i < buttons; ++i)
+            draw_button_sprite_to_buffer(i, 1);
+        draw_own_parts_to_buffer();
+        client_dc->bit_blt(0, 0, client_width(), client_height(), *client_buffer_dc, 0, 0, SRCCOPY);
+        draw_own_parts_to_screen();
+        change_dialog_cursor_to_default();
+    });
+}
+
+DialogButtonSprites GameDialog::button_sprites()
+{
+    return DialogButtonSprites{*client_dc, *client_buffer_dc, *buttons_sprite_dc, buttons_sprite_array,
+                               button_rectangles()};
+}
+
+void GameDialog::draw_button_sprite_to_screen(int32_t i, int32_t k)
+{
+    qvk::draw_button_sprite_to_screen(button_sprites(), i, k);
+}
+
+void GameDialog::draw_button_sprite_to_buffer(int32_t i, int32_t k)
+{
+    qvk::draw_button_sprite_to_buffer(button_sprites(), i, k);
+}
+
+// ---- the mouse --------------------------------------------------------------------------------------------
+
+void GameDialog::on_mouse_move(int /*keys*/, int x, int y)
+{
+    guarded("on_mouse_move", [&] {
+        const std::vector<Rect> buttons = button_rectangles();
+        for (int32_t i = 0; last_button_highlighted == -1 && i < static_cast<int32_t>(buttons.size()); ++i)
+            if (point_in_rectangle(buttons[i], x, y)) {
+                draw_button_sprite_to_screen(i, 2);
+                last_button_highlighted = i;
+                on_button_highlighted(i);
+            }
+        if (last_button_highlighted != -1 && !point_in_rectangle(buttons[last_button_highlighted], x, y)) {
+            draw_button_sprite_to_screen(last_button_highlighted, 1);
+            last_button_down = -1;  // leaving a button forgets its press
+            last_button_highlighted = -1;
+            on_button_left();
+        }
+    });
+}
+
+void GameDialog::on_left_button_down(int /*keys*/, int x, int y)
+{
+    guarded("on_left_button_down", [&] {
+        const std::vector<Rect> buttons = button_rectangles();
+        for (int32_t i = 0; i < static_cast<int32_t>(buttons.size()); ++i)
+            if (point_in_rectangle(buttons[i], x, y)) {
+                draw_button_sprite_to_screen(i, 3);
+                last_button_down = i;
+                play_button_click();
+            }
+        on_own_press(x, y);
+    });
+}
+
+void GameDialog::on_left_button_up(int /*keys*/, int x, int y)
+{
+    guarded("on_left_button_up", [&] {
+        if (last_button_down != -1) {
+            const int32_t pressed = last_button_down;
+            draw_button_sprite_to_screen(pressed, 1);
+            last_button_down = -1;
+            last_button_highlighted = -1;
+            if (point_in_rectangle(button_rectangles()[pressed], x, y))
+                on_menu_command(return_button_menu_constant(pressed));
+        }
+        last_button_down = -1;
+        last_button_highlighted = -1;
+        if (exists() && !ending())  // the command may have closed the dialog
+            on_own_release(x, y);
+    });
+}
+
+void GameDialog::on_left_button_double_click(int keys, int x, int y)
+{
+    on_left_button_down(keys, x, y);  // the second click of a double click presses again
+}
+
+// ---- commands and closing ---------------------------------------------------------------------------------
+
+void GameDialog::on_menu_command(int command_id)
+{
+    guarded("on_menu_command", [&] { on_command(command_id); });
+}
+
+void GameDialog::close_dialog(int32_t result)
+{
+    move_window(0, 0, 1, 1);
+    on_destroy();
+    end_dialog(result);
+}
+
+void GameDialog::on_destroy()
+{
+    release_own_resources();
+    delete_dialog_dcs_and_bitmaps();
+}
+
+void GameDialog::delete_dialog_dcs_and_bitmaps()
+{
+    client_dc.reset();
+    client_buffer_dc.reset();
+    buttons_sprite_dc.reset();
+    client_buffer_bitmap.reset();
+    dialog_bitmap.reset();
+    buttons_sprite_bitmap.reset();
+}
+
+} // namespace qvk

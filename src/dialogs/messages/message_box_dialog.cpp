@@ -1,0 +1,83 @@
+#include "dialogs/messages/message_box_dialog.h"
+
+#include "support/draw_text_routines.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+constexpr size_t long_line = 65;  // characters from which a two-line message takes the wide picture
+}
+
+int32_t MessageBoxDialog::activate_dialog(Window& window, ColorRef color, const std::string& heading,
+                                          const std::string& line_1, const std::string& line_2,
+                                          const std::string& line_3)
+{
+    title = heading;
+    message_1 = line_1;
+    message_2 = line_2;
+    message_3 = line_3;
+    text_color = color;
+    return run_dialog(window);
+}
+
+int MessageBoxDialog::picture_number() const
+{
+    if (message_1.empty() || message_2.empty())
+        return 1;
+    return message_1.size() >= long_line || message_2.size() >= long_line ? 3 : 2;
+}
+
+std::string MessageBoxDialog::dialog_bitmap_name() const
+{
+    const char* kind = kind_ == Kind::information ? "okay_message_dialog_" : "yes_no_message_dialog_";
+    return kind + std::to_string(picture_number()) + ".bmp";
+}
+
+Rect MessageBoxDialog::text_row(int32_t top) const
+{
+    const int32_t bw = dialog_bitmap ? dialog_bitmap->width() : 0;
+    const Point o = dialog_origin();
+    return Rect{client_width() / 2 - bw / 2, o.y + top, client_width() / 2 + bw / 2, o.y + top + 20};
+}
+
+std::vector<Rect> MessageBoxDialog::button_rectangles() const
+{
+    const int32_t mx = client_width() / 2;
+    const int32_t top = dialog_origin().y + 123;
+    if (kind_ == Kind::information)
+        return {Rect{mx - 50, top, mx + 50, top + 36}};
+    return {Rect{mx - 110, top, mx - 10, top + 36}, Rect{mx + 10, top, mx + 110, top + 36}};
+}
+
+void MessageBoxDialog::setup_own_parts()
+{
+    // A box over the main window tells it that a dialog is up.
+    if (main_window && parent_window == main_window)
+        main_window->dialog_popped_up = true;
+}
+
+void MessageBoxDialog::draw_own_parts_to_screen()
+{
+    auto draw = [&](const std::string& text, const Rect& rectangle, const FontPtr& font) {
+        if (!text.empty())
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, text, rectangle, text_centred, font, text_color,
+                                   black_color, true, true, false);
+    };
+    draw(title, title_rectangle(), arial_16_semibold_font());
+    draw(message_1, message_1_rectangle(), arial_14_semibold_font());
+    draw(message_2, message_2_rectangle(), arial_14_semibold_font());
+    draw(message_3, message_3_rectangle(), arial_14_semibold_font());
+}
+
+void MessageBoxDialog::on_command(int32_t command_id)
+{
+    if (command_id == ok_command)  // Enter answers OK, or yes
+        command_id = first_button_command;
+    if (command_id == first_button_command)
+        close_dialog(kind_ == Kind::information ? ok_result : yes_result);
+    else if (command_id == first_button_command + 1 && kind_ == Kind::question)
+        close_dialog(no_result);
+}
+
+} // namespace qvk

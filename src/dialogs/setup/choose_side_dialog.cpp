@@ -1,0 +1,306 @@
+#include "dialogs/setup/choose_side_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "support/options.h"
+#include "support/draw_text_routines.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr int32_t highest_difficulty = 2;
+constexpr float highest_bonus = 2.0f;
+constexpr float bonus_step = 0.5f;
+constexpr int32_t longest_timer = 60;
+
+// "%g": 1.5 as 1.5, 2 as 2.
+std::string general_number(double value)
+{
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%g", value);
+    return digits;
+}
+
+} // namespace
+
+int32_t ChooseSideDialog::activate_dialog(Window& window, bool network)
+{
+    network_game = network;
+    pressed_arrow = Arrow::none;
+    if (auto* w = dynamic_cast<MainWindow*>(&window)) {
+        main_window = w;
+        guarded("activate_dialog", [&] {
+            const float stored = w->setting_value("#TIMER=");
+            master_play_time_minutes = static_cast<int32_t>(std::trunc(stored));
+            if (master_play_time_minutes > longest_timer) {
+                master_play_time_minutes = longest_timer;
+                write_timer(longest_timer);
+            }
+            w->load_settings(settings_file());
+        });
+    }
+    return run_dialog(window);
+}
+
+std::shared_ptr<Options> ChooseSideDialog::options() const
+{
+    return main_window ? main_window->game_options() : nullptr;
+}
+
+std::string ChooseSideDialog::settings_file() const
+{
+    return execution_path.empty() ? main_window->program_folder() + "qvk.ini" : execution_path + "qvk.ini";
+}
+
+void ChooseSideDialog::write_timer(int32_t minutes)
+{
+    // Only a line "#TIMER= <value>" changes; the file keeps every other line.
+    main_window->write_setting("#TIMER=", minutes, settings_file());
+}
+
+std::string ChooseSideDialog::text(const std::string& key) const
+{
+    return main_window ? main_window->localized_text(key) : std::string();
+}
+
+// ---- layout ----
+
+std::string ChooseSideDialog::dialog_bitmap_name() const
+{
+    return network_game ? "network_choose_side_dialog.bmp" : "choose_side_dialog.bmp";
+}
+
+std::optional<std::string> ChooseSideDialog::picture_file_path(std::string_view file_name) const
+{
+    return main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+}
+
+Rect ChooseSideDialog::axis_button_rectangle() const
+{
+    const Point o = dialog_origin();
+    return Rect{o.x + 90, o.y + 152, o.x + 190, o.y + 188};
+}
+
+Rect ChooseSideDialog::allied_button_rectangle() const
+{
+    const Point o = dialog_origin();
+    return Rect{o.x + 313, o.y + 152, o.x + 413, o.y + 188};
+}
+
+std::vector<Rect> ChooseSideDialog::button_rectangles() const
+{
+    return {axis_button_rectangle(), allied_button_rectangle()};
+}
+
+Rect ChooseSideDialog::left_arrows_rectangle() const
+{
+    const Point o = dialog_origin();
+    return arrows.pair_rectangle(o.x + 53, o.y + 271);
+}
+
+Rect ChooseSideDialog::right_arrows_rectangle() const
+{
+    const Point o = dialog_origin();
+    return arrows.pair_rectangle(o.x + 330, o.y + 271);
+}
+
+Rect ChooseSideDialog::left_value_text_rectangle() const
+{
+    const Rect pair = left_arrows_rectangle();
+    return Rect{pair.right + 8, pair.top + 7, pair.right + 130, pair.bottom};
+}
+
+Rect ChooseSideDialog::right_value_text_rectangle() const
+{
+    const Rect pair = right_arrows_rectangle();
+    return Rect{pair.right + 8, pair.top + 7, pair.right + 50, pair.bottom};
+}
+
+// ---- set-up and drawing ----
+
+void ChooseSideDialog::setup_own_parts()
+{
+    arrows.load(*this);
+    pressed_arrow = Arrow::none;
+}
+
+void ChooseSideDialog::draw_own_parts_to_screen()
+{
+    draw_text_to_screen();
+    draw_arrows_to_screen();
+    draw_title("#CHOOSE_SIDE_MENU=");
+}
+
+std::string ChooseSideDialog::left_value_text() const
+{
+    if (network_game)
+        return master_play_time_minutes == 0
+                   ? " " + text("#CHOOSE_SIDE_MENU_TEXT_8=")
+                   : " " + std::to_string(master_play_time_minutes) + " " + text("#CHOOSE_SIDE_MENU_TEXT_9=");
+    static const char* const keys[] = {"#CHOOSE_SIDE_MENU_TEXT_3=", "#CHOOSE_SIDE_MENU_TEXT_4=",
+                                       "#CHOOSE_SIDE_MENU_TEXT_5=", "#CHOOSE_SIDE_MENU_TEXT_6=",
+                                       "#CHOOSE_SIDE_MENU_TEXT_7="};
+    static const char* const suffixes[] = {" (-100%)", " (-50%)", " (0%)", " (+50%)", " (+100%)"};
+    const auto o = options();
+    const int32_t step = std::clamp(o ? o->difficulty : 0, -highest_difficulty, highest_difficulty) + 2;
+    return " " + text(keys[step]) + suffixes[step];
+}
+
+std::string ChooseSideDialog::right_value_text() const
+{
+    const auto o = options();
+    return " + " + general_number(o ? o->computer_experience_bonus : 0.0f);
+}
+
+void ChooseSideDialog::draw_text_to_screen()
+{
+    guarded("draw_text_to_screen", [&] {
+        auto draw = [&](const std::string& value, const Rect& rectangle) {
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, value, rectangle, text_left,
+                                   arial_14_semibold_font(), gold_font_color, black_color, true, true, false);
+        };
+        draw(left_value_text(), left_value_text_rectangle());
+        if (!network_game)
+            draw(right_value_text(), right_value_text_rectangle());
+    });
+}
+
+void ChooseSideDialog::draw_arrows_to_screen()
+{
+    guarded("draw_arrows_to_screen", [&] {
+        if (network_game) {
+            arrows.draw_pair(*client_dc, left_arrows_rectangle(), master_play_time_minutes >= longest_timer,
+                             master_play_time_minutes <= 0);
+            return;
+        }
+        const auto o = options();
+        const int32_t difficulty = o ? o->difficulty : 0;
+        const float bonus = o ? o->computer_experience_bonus : 0.0f;
+        arrows.draw_pair(*client_dc, left_arrows_rectangle(), difficulty >= highest_difficulty,
+                         difficulty <= -highest_difficulty);
+        arrows.draw_pair(*client_dc, right_arrows_rectangle(), bonus >= highest_bonus, bonus <= 0.0f);
+    });
+}
+
+void ChooseSideDialog::draw_title(const std::string& key)
+{
+    if (main_window && main_window->show_main_screen)
+        main_window->draw_main_screen_text_to_screen(text(key));
+}
+
+void ChooseSideDialog::on_button_highlighted(int32_t button)
+{
+    draw_title(button == 0 ? "#CHOOSE_SIDE_MENU_TEXT_1=" : "#CHOOSE_SIDE_MENU_TEXT_2=");
+}
+
+void ChooseSideDialog::on_button_left()
+{
+    draw_title("#CHOOSE_SIDE_MENU=");
+}
+
+// ---- arrows ----
+
+ChooseSideDialog::Arrow ChooseSideDialog::arrow_at(int x, int y) const
+{
+    const Rect left = left_arrows_rectangle();
+    if (point_in_rectangle(arrows.up_arrow(left), x, y))
+        return Arrow::left_up;
+    if (point_in_rectangle(arrows.down_arrow(left), x, y))
+        return Arrow::left_down;
+    if (network_game)
+        return Arrow::none;
+    const Rect right = right_arrows_rectangle();
+    if (point_in_rectangle(arrows.up_arrow(right), x, y))
+        return Arrow::right_up;
+    if (point_in_rectangle(arrows.down_arrow(right), x, y))
+        return Arrow::right_down;
+    return Arrow::none;
+}
+
+bool ChooseSideDialog::may_move(Arrow arrow) const
+{
+    if (network_game)
+        return arrow == Arrow::left_up ? master_play_time_minutes < longest_timer
+             : arrow == Arrow::left_down ? master_play_time_minutes > 0
+                                         : false;
+    const auto o = options();
+    if (!o)
+        return false;
+    switch (arrow) {
+    case Arrow::left_up: return o->difficulty < highest_difficulty;
+    case Arrow::left_down: return o->difficulty > -highest_difficulty;
+    case Arrow::right_up: return o->computer_experience_bonus < highest_bonus;
+    case Arrow::right_down: return o->computer_experience_bonus > 0.0f;
+    default: return false;
+    }
+}
+
+void ChooseSideDialog::step(Arrow arrow)
+{
+    if (network_game) {
+        const int32_t minutes =
+            std::clamp(master_play_time_minutes + (arrow == Arrow::left_up ? 1 : -1), 0, longest_timer);
+        master_play_time_minutes = minutes;
+        write_timer(minutes);
+        return;
+    }
+    const auto o = options();
+    switch (arrow) {
+    case Arrow::left_up:
+    case Arrow::left_down:
+        o->set_difficulty(std::clamp(o->difficulty + (arrow == Arrow::left_up ? 1 : -1), -highest_difficulty,
+                                     highest_difficulty));
+        break;
+    case Arrow::right_up:
+    case Arrow::right_down:
+        o->set_computer_experience_bonus(std::clamp(
+            o->computer_experience_bonus + (arrow == Arrow::right_up ? bonus_step : -bonus_step), 0.0f,
+            highest_bonus));
+        break;
+    default: break;
+    }
+}
+
+void ChooseSideDialog::on_own_press(int x, int y)
+{
+    const Arrow arrow = arrow_at(x, y);
+    if (arrow == Arrow::none || !may_move(arrow))
+        return;
+    const Rect pair = arrow == Arrow::right_up || arrow == Arrow::right_down ? right_arrows_rectangle()
+                                                                             : left_arrows_rectangle();
+    if (arrow == Arrow::left_up || arrow == Arrow::right_up)
+        arrows.draw_pressed_up(*client_dc, pair);
+    else
+        arrows.draw_pressed_down(*client_dc, pair);
+    pressed_arrow = arrow;
+    play_menu_selection();
+}
+
+void ChooseSideDialog::on_own_release(int x, int y)
+{
+    const Arrow pressed = pressed_arrow;
+    pressed_arrow = Arrow::none;
+    if (pressed != Arrow::none && arrow_at(x, y) == pressed && may_move(pressed))
+        step(pressed);
+    if (network_game && main_window)
+        main_window->load_settings(settings_file());
+    draw_text_to_screen();
+    draw_arrows_to_screen();
+}
+
+// ---- commands ----
+
+void ChooseSideDialog::on_command(int32_t command_id)
+{
+    if (command_id != first_button_command && command_id != first_button_command + 1)
+        return;  // Enter does nothing; after Escape the loop ends with 2 and the side stays as it was
+    if (const auto o = options())
+        o->set_axis_ai(command_id == first_button_command + 1);
+    close_dialog(command_id == first_button_command ? 1 : 2);
+}
+
+} // namespace qvk

@@ -1,0 +1,128 @@
+// The choice of side: the two buttons, the difficulty and bonus arrows within their bounds, the network
+// timer kept in the settings file, and its picture kept for a person to look at.
+#include "dialogs/setup/choose_side_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+#include "fixtures/small_campaign.h"
+#include "fixtures/small_game.h"
+#include "platform/keys.h"
+#include "platform/png_io.h"
+#include "support/options.h"
+#include "support/text_directory_file_support.h"
+
+namespace qvk::testing {
+namespace {
+
+class ChooseSide : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        window.game = fixtures::game_of(fixtures::small_campaign());
+        options = window.game->options;
+    }
+    static Point centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+    void click(const Rect& r)
+    {
+        const Point p = centre(r);
+        test_input::left_click(p.x, p.y);
+    }
+    // Plays the input, then Escape unless the input closes the dialog; returns the dialog's result.
+    int32_t run(const std::function<void()>& input, bool network = false, bool then_escape = true)
+    {
+        dialog.shown = false;
+        dialog.when_shown = [&, input, then_escape](auto&) {
+            input();
+            if (then_escape)
+                test_input::key_press(VirtualKey::escape, CharacterCode::escape);
+        };
+        return dialog.activate_dialog(window, network);
+    }
+    Rect left_up() const { return dialog.arrows.up_arrow(dialog.left_arrows_rectangle()); }
+    Rect left_down() const { return dialog.arrows.down_arrow(dialog.left_arrows_rectangle()); }
+    Rect right_up() const { return dialog.arrows.up_arrow(dialog.right_arrows_rectangle()); }
+    Rect right_down() const { return dialog.arrows.down_arrow(dialog.right_arrows_rectangle()); }
+
+    Scripted<ChooseSideDialog> dialog;
+    std::shared_ptr<Options> options;
+};
+
+TEST_F(ChooseSide, TheSideButtonsSetWhoTheComputerPlays)
+{
+    options->axis_ai = true;
+    EXPECT_EQ(run([&] { click(dialog.axis_button_rectangle()); }, false, false), 1);
+    EXPECT_FALSE(options->axis_ai);
+    EXPECT_EQ(run([&] { click(dialog.allied_button_rectangle()); }, false, false), 2);
+    EXPECT_TRUE(options->axis_ai);
+    EXPECT_EQ(run([] {}), 2);  // Escape leaves the side as it was
+    EXPECT_TRUE(options->axis_ai);
+}
+
+TEST_F(ChooseSide, EachArrowStepsItsOwnValueWithinItsBounds)
+{
+    options->difficulty = 1;
+    options->computer_experience_bonus = 0.0f;
+    run([&] {
+        for (int i = 0; i < 4; ++i)
+            click(left_up());   // 2 at most
+        click(right_down());    // the bonus is at 0: nothing
+        for (int i = 0; i < 3; ++i)
+            click(right_up());  // 1.5
+        // A press on one arrow released over another steps nothing.
+        const Point from = centre(left_down());
+        const Point to = centre(right_up());
+        test_input::left_button_down(from.x, from.y);
+        test_input::left_button_up(to.x, to.y);
+    });
+    EXPECT_EQ(options->difficulty, 2);
+    EXPECT_FLOAT_EQ(options->computer_experience_bonus, 1.5f);
+    EXPECT_EQ(dialog.left_value_text(), " Very Hard (+100%)");
+    EXPECT_EQ(dialog.right_value_text(), " + 1.5");
+
+    run([&] {
+        for (int i = 0; i < 7; ++i)
+            click(left_down());
+        click(right_up());
+        click(right_up());
+    });
+    EXPECT_EQ(options->difficulty, -2);
+    EXPECT_FLOAT_EQ(options->computer_experience_bonus, 2.0f);
+    EXPECT_EQ(dialog.left_value_text(), " Very Easy (-100%)");
+    EXPECT_EQ(dialog.right_value_text(), " + 2");
+}
+
+TEST_F(ChooseSide, TheNetworkTimerIsCappedAndKeptInTheSettingsFile)
+{
+    replace_in_file("#TIMER= 0", "#TIMER= 75", folder.game_path("qvk.ini"));
+    window.load_settings(folder.game_path("qvk.ini"));
+    run([&] {
+        EXPECT_EQ(dialog.master_play_time_minutes, 60);
+        click(left_up());    // at 60 already
+        click(left_down());  // 59
+    }, true);
+    EXPECT_EQ(dialog.master_play_time_minutes, 59);
+    EXPECT_NE(folder.read("qvk.ini").find("#TIMER= 59\n"), std::string::npos);
+    EXPECT_EQ(window.setting_whole_number("#TIMER="), 59);
+    EXPECT_EQ(dialog.left_value_text(), " 59 minutes per turn");
+}
+
+TEST_F(ChooseSide, ItsPictureIsKeptForAPersonToSee)
+{
+    Bitmap seen(0, 0);
+    Rect text;
+    run([&] {
+        seen = *dialog.screen();
+        text = dialog.left_value_text_rectangle();
+    });
+    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
+    save_png(seen, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "choose_side_dialog.png");
+    bool drawn = false;
+    for (int x = text.left; x < text.right && !drawn; ++x)
+        drawn = seen.pixel(x, text.top + 8) != seen.pixel(text.left, text.top);
+    EXPECT_TRUE(drawn);
+}
+
+} // namespace
+} // namespace qvk::testing

@@ -1,0 +1,87 @@
+// A main window over a copy of the sample data's pictures, texts and settings, shown on the dummy video
+// driver, and a way to play input to a dialog once it is on screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/message_loop.h"
+#include "temporary_folder.h"
+#include "window/main_window.h"
+
+namespace qvk::testing {
+
+// A main window whose logger writes down a failure instead of ending the program.
+class ReportingMainWindow : public MainWindow {
+public:
+    using MainWindow::MainWindow;
+    void log_error(const std::string& routine, const std::string& text, std::optional<int32_t>) override
+    {
+        logged.push_back(routine + ": " + text);
+    }
+    std::vector<std::string> logged;
+};
+
+// A dialog that plays the test's input once it is first on screen (input queued earlier would land while
+// the dialog is still 1 × 1).
+template <class Dialog>
+class Scripted : public Dialog {
+public:
+    std::function<void(Scripted&)> when_shown;
+    bool shown = false;
+
+protected:
+    void draw_own_parts_to_screen() override
+    {
+        Dialog::draw_own_parts_to_screen();
+        if (!shown && when_shown) {
+            shown = true;
+            when_shown(*this);
+        }
+    }
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path data = std::filesystem::path(QVK_BINARY_DIR) / "data";
+        std::filesystem::copy(data / "Interface", folder.native() / "Interface",
+                              std::filesystem::copy_options::recursive);
+        for (const char* file : {"qvk.ini", "localization.txt"})
+            std::filesystem::copy(data / file, folder.native() / file);
+        reset_message_state_for_tests();
+        window.support_file_path();
+        window.load_localized_texts(folder.game_path("localization.txt"));
+        window.load_settings(folder.game_path("qvk.ini"));
+        window.create("dialogs", 0, 0, width, height);
+        window.show();
+        run_until_idle();
+        window.client_buffer_bitmap = make_bitmap(width, height);
+        window.client_buffer_dc = DeviceContext(window.client_buffer_bitmap);
+        window.client_buffer_dc->fill_rect(Rect{0, 0, width, height}, backdrop);
+        window.show_main_screen = false;  // the main menu is not drawn here, so no title line
+    }
+    void TearDown() override
+    {
+        window.destroy();
+        reset_message_state_for_tests();
+    }
+
+    static constexpr int width = 1024;
+    static constexpr int height = 768;
+    static constexpr ColorRef backdrop = rgb(10, 20, 30);
+
+    clock::ScopedTestClock test_clock{10000};
+    TemporaryFolder folder;
+    ReportingMainWindow window{folder.game_path()};
+
+};
+
+} // namespace qvk::testing
