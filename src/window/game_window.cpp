@@ -24,6 +24,15 @@ std::string message_lines(const std::string& line_1, const std::string& line_2, 
 
 } // namespace
 
+void GameWindow::draw_chat_text_to_screen(const std::string& text, ColorRef color)
+{
+    if (chat_list.size() >= 6)
+        chat_list.erase(chat_list.begin());
+    chat_list.push_back({text, color});
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+}
+
 int32_t GameWindow::show_question_message(const std::string& title, const std::string& line_1,
                                           const std::string& line_2, const std::string& line_3)
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/map_position.h"
+#include "platform/rect.h"
 #include "rules/game.h"
 #include "support/stored_containers.h"
 #include "window/animation/animation_window.h"
@@ -62,8 +63,26 @@ public:
     // Hides the units from the map, or shows them again.
     void hide_show_units();
 
-    // ---- tool tips (stand-in until the game menu buttons are built: no tips) ----
-    virtual void update_game_menu_tool_tips() {}
+    // ---- the game menu (game_menu_buttons.cpp): eight positions right of the map, seven pages ----
+
+    // Button n (1 to 56) is position ((n - 1) mod 8) + 1 of page (n - 1) div 8; the array holds item 0
+    // unused and items 1 to 56.
+    std::vector<Rect> game_menu_buttons_rect_array() const;
+    Rect game_menu_buttons_rectangle() const;  // the whole column
+    // The command button n sends, 0 for none; and its help text's key, empty for none.
+    static int32_t game_menu_button_command(int32_t n);
+    static const char* game_menu_button_help_key(int32_t n);
+    // The buttons' states for the window's life, item n for button n: 4 disabled, anything else enabled.
+    // Button 14 (saving) starts disabled.
+    std::array<int32_t, 57> game_menu_buttons_state_array = [] {
+        std::array<int32_t, 57> states{};
+        states[14] = 4;
+        return states;
+    }();
+
+    // The tool tips of the buttons on show (game_menu_tool_tips.cpp); one control for the window's life,
+    // with the `tool_tips` setting as last read.
+    void update_game_menu_tool_tips();
 
     // ---- dialogs (stand-in that shows nothing, until the message dialogs are built) ----
 
@@ -74,6 +93,9 @@ public:
     // The window's shared information dialog (stand-in: the platform's box).
     virtual void show_information_message(const std::string& title, const std::string& line_1,
                                           const std::string& line_2, const std::string& line_3);
+    // Adds a line to the chat and shows it on the map (stand-in until network play is built: the line is
+    // kept, the oldest of more than six dropped).
+    virtual void draw_chat_text_to_screen(const std::string& text, ColorRef color);
     // The window's shared splash message dialog, shown for `delay` ms with the country's flag.
     virtual void show_splash_message(int32_t /*delay*/, const std::string& /*message*/, int32_t /*country_id*/) {}
 };

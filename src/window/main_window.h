@@ -42,6 +42,11 @@ public:
     void on_right_button_down(int keys, int x, int y) override;
     void on_mouse_move(int keys, int x, int y) override;
     void on_char_down(int character) override;
+    // F1 to F4 switch the debug options (outside network games).
+    void on_key_down(int virtual_key, int key_data) override;
+    // A unit move or a mode is in progress, so the game menu's keys wait; some keys still work while a
+    // replay plays.
+    bool player_busy(bool counting_replay = true) const;
     // A press or a key on a splash screen moves on to the next screen; true when one was shown.
     bool advance_splash_screen();
 

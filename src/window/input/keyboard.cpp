@@ -1,21 +1,105 @@
-// Characters: Esc minimises the window; any other key moves through the splash screens and ends the
-// credits. On the credits, the exit screen, Esc ends them too instead of leaving a minimised window that
-// can only end.
+// Keys. Characters move through the splash screens, end the credits and give the game screen its
+// shortcuts, most of them a game menu button's command under that button's state; F1 to F4 switch the
+// debug options.
+#include <algorithm>
+
 #include "platform/keys.h"
+#include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "window/main_window.h"
 
 namespace qvk {
 
+namespace {
+
+// A control character and the game menu button whose command it sends.
+struct Shortcut {
+    int character;
+    int32_t button;
+    bool during_replay;  // the key works while a replay plays
+};
+
+constexpr Shortcut shortcuts[] = {
+    {CharacterCode::control_letter('E'), 1, false}, {CharacterCode::control_letter('P'), 2, false},
+    {CharacterCode::control_letter('N'), 3, false}, {CharacterCode::enter, 4, false},
+    {CharacterCode::control_letter('R'), 5, false}, {CharacterCode::control_letter('D'), 6, false},
+    {CharacterCode::tab, 7, false},                 {'T', 12, true},
+    {'t', 12, true},                                {CharacterCode::control_letter('O'), 13, false},
+    {CharacterCode::control_letter('S'), 14, false}, {CharacterCode::control_letter('Q'), 15, true},
+};
+
+struct DebugSwitch {
+    int key;
+    bool MainWindow::*flag;
+    const char* text;
+};
+
+const DebugSwitch debug_switches[] = {
+    {VirtualKey::f1, &MainWindow::debug_save, "F1 - DEBUGSAVE"},
+    {VirtualKey::f1 + 1, &MainWindow::debug_logs, "F2 - DEBUGLOGS"},
+    {VirtualKey::f1 + 2, &MainWindow::debug_animation, "F3 - DEBUGANIMATION"},
+    {VirtualKey::f1 + 3, &MainWindow::debug_ai, "F4 - DEBUGAI"},
+};
+
+} // namespace
+
+bool MainWindow::player_busy(bool counting_replay) const
+{
+    return (unit_position_selected && (selected_unit_is_moveable || unit_moved)) || placing_new_unit ||
+           operating_unit || unloading_unit || temporarily_hiding_units || (counting_replay && playing_replay);
+}
+
 void MainWindow::on_char_down(int character)
 {
     guarded_window(*this, "on_char_down", [&] {
+        // The credits are the exit screen: every key ends them, Esc too.
         if (show_credits)
             return end_credits();
-        if (character == VirtualKey::escape)
+        if (character == CharacterCode::escape)
             return minimize();
-        advance_splash_screen();
+        if (advance_splash_screen() || !show_game)
+            return;
+        if ((character == 'G' || character == 'g') && !player_busy())
+            toggle_grid();
+        if ((character == 'H' || character == 'h') && !player_busy())
+            hide_show_units();
+        for (const Shortcut& shortcut : shortcuts) {
+            if (character != shortcut.character || game_menu_buttons_state_array[shortcut.button] == 4)
+                continue;
+            if (!player_busy(!shortcut.during_replay))
+                on_menu_command(game_menu_button_command(shortcut.button));
+        }
     });
+}
+
+void MainWindow::on_key_down(int virtual_key, int)
+{
+    // Stand-in until network play is built: no pause request; the debug keys are off in a network game.
+    if (game && game->options && game->options->network)
+        return;
+    for (const DebugSwitch& debug : debug_switches) {
+        if (virtual_key != debug.key)
+            continue;
+        bool& flag = this->*debug.flag;
+        flag = !flag;
+        if (debug.flag == &MainWindow::debug_ai && game)
+            game->set_debug_ai(flag);
+        if (flag) {
+            if (initialized)
+                return draw_chat_text_to_screen(debug.text, soft_grey_font_color);
+            chat_list.push_back({debug.text, soft_grey_font_color});
+        } else {
+            std::erase_if(chat_list, [&](const ChatStruct& line) { return line.string == debug.text; });
+            if (initialized) {
+                draw_map_layers_on_map_surface();
+                return draw_map_to_screen();
+            }
+        }
+        if (!show_credits) {
+            draw_debug_list_to_buffer();
+            invalidate();
+        }
+    }
 }
 
 } // namespace qvk

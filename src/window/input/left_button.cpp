@@ -1,5 +1,6 @@
 // The left button: on the start screens it moves through the splash screens, presses and releases the
-// main menu's buttons and ends the credits.
+// main menu's buttons and ends the credits; on the game screen a release over the game menu button that
+// was pressed sends its command.
 #include "support/drawing_routines.h"
 #include "sound/sound.h"
 #include "support/failure.h"
@@ -36,6 +37,12 @@ void MainWindow::on_left_button_up(int, int x, int y)
             draw_main_menu_button_to_screen(button, 1);
             if (point_in_rectangle(main_menu_button_rectangle(button), x, y))
                 on_menu_command(main_menu_button_command(button));
+            last_button_down = -1;
+            last_button_highlighted = -1;
+        } else if (show_game && last_button_down > 0) {
+            // The game menu button pressed; the release draws nothing itself.
+            if (point_in_rectangle(game_menu_buttons_rect_array()[last_button_down], x, y))
+                on_menu_command(game_menu_button_command(last_button_down));
             last_button_down = -1;
             last_button_highlighted = -1;
         }
