@@ -3,6 +3,7 @@
 #include "model/engineers.h"
 #include "model/paratroops.h"
 #include "model/transport.h"
+#include "rules/movement/movement_costs.h"
 #include "rules/movement/unit_movement_calculations.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -10,18 +11,6 @@
 namespace qvk {
 
 namespace {
-
-bool prepared_paratroops(const Unit& unit)
-{
-    const auto* paratroops = dynamic_cast<const Paratroops*>(&unit);
-    return unit.id == UnitIdConstants::paratroops && paratroops && paratroops->prepared;
-}
-
-bool fortifying_engineers(const Unit& unit)
-{
-    const auto* engineers = dynamic_cast<const Engineers*>(&unit);
-    return unit.id == UnitIdConstants::engineers && engineers && engineers->fortification_start_date;
-}
 
 // A unit whose type allows it points never ends a turn's set-up below 1; one whose type allows none has 0.
 void apply_action_point_floor(Unit& unit)

@@ -1,0 +1,84 @@
+// The movement range of the land unit with the most action points of the sample campaign "Europe 1939", on
+// that campaign and, for the same allowance, from the middle of the largest land area of a generated 256 x 128
+// map; with the heap allocations per call and the time per cell taken. The range's storage is kept from call
+// to call, as the computer player keeps it.
+#include "bench_maps.h"
+
+namespace qvk {
+namespace {
+
+struct Mover {
+    std::shared_ptr<Unit> unit;
+    MapPosition at;
+};
+
+bool moves_on_the_ground(const Unit& unit)
+{
+    return unit.type_id == TypeIdConstants::land && unit.id != UnitIdConstants::air_fleet &&
+           unit.id != UnitIdConstants::tactical_bombers && unit.id != UnitIdConstants::strategic_bombers;
+}
+
+// The first of the ground units with the most action points, column by column.
+Mover strongest_ground_unit(const Game& game)
+{
+    Mover best;
+    for (int x = 0; x < game.map_width; ++x)
+        for (int y = 0; y < game.map_height; ++y) {
+            const auto& unit = game.campaign->unit_map.item(x, y);
+            if (unit && moves_on_the_ground(*unit) && (!best.unit || unit->action_points > best.unit->action_points))
+                best = {unit, MapPosition(x, y)};
+        }
+    return best;
+}
+
+int sample_allowance()
+{
+    auto game = game_on(1);
+    if (!game) return 10;
+    const Mover mover = strongest_ground_unit(*game);
+    return mover.unit ? mover.unit->action_points : 10;
+}
+
+// A corps of the cell's owner on the cell of the largest land area nearest the middle of the map.
+Mover corps_in_the_middle(Game& game, int action_points)
+{
+    const int largest = largest_land_area(game);
+    MapPosition best;
+    int best_distance = 1 << 30;
+    for (int x = 0; x < game.map_width; ++x)
+        for (int y = 0; y < game.map_height; ++y) {
+            const int distance = std::abs(x - game.map_width / 2) + std::abs(y - game.map_height / 2);
+            if (game.land_connection_map.item(x, y) == largest && distance < best_distance) {
+                best = MapPosition(x, y);
+                best_distance = distance;
+            }
+        }
+    const int owner = game.tile_at(best).country_id;
+    auto unit = fixtures::unit(*game.campaign->country_array.item(owner), UnitIdConstants::corps, "Corps");
+    unit->control_id = owner;
+    unit->action_points = action_points;
+    game.add_unit(unit, best);
+    game.campaign->axis_turn = game.campaign->country_array.item(owner)->alignment == PoliticalAlignmentConstants::axis;
+    return {unit, best};
+}
+
+void BM_LandUnitMovementRange(benchmark::State& state)
+{
+    const int allowance = sample_allowance();
+    Mover mover;
+    MovementRange range;
+    size_t cells = 0;
+    measure(state, [&](Game& game) {
+        if (!mover.unit) mover = state.range(0) == 0 ? corps_in_the_middle(game, allowance) : strongest_ground_unit(game);
+        game.unit_movement_range(*mover.unit, mover.at, {}, range);
+        cells = range.entries().size();
+    });
+    state.counters["action_points"] = double(allowance);
+    state.counters["cells_taken"] = double(cells);
+    state.counters["time_per_cell"] = benchmark::Counter(double(cells) * double(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LandUnitMovementRange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace qvk

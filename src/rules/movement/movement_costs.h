@@ -1,0 +1,74 @@
+// What the movement floods and the path searches charge for a step, and the kinds of unit they treat apart.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/campaign.h"
+#include "model/engineers.h"
+#include "model/paratroops.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "support/options.h"
+
+namespace qvk {
+
+// The entries of the campaign's movement_cost_list (counted from 1) that a step may be charged.
+struct MovementCostEntry {
+    static constexpr int river = 10;            // a river crossed, once for each side of the step
+    static constexpr int zone_of_control = 11;  // entering a cell next to two hostile units
+    static constexpr int mud = 13;              // land units, by the ground and the sky of the entered cell
+    static constexpr int frozen_ground = 14;
+    static constexpr int rain_or_fog = 15;
+    static constexpr int snow = 16;
+    static constexpr int sandstorms = 17;
+    static constexpr int storms = 18;           // ships at sea
+};
+
+// A terrain of this cost closes its cell to every unit.
+inline constexpr int impassable_terrain_cost = -1;
+
+inline int32_t movement_cost_entry(const Campaign& campaign, int entry)
+{
+    return campaign.movement_cost_list.i_th(entry);
+}
+
+// The weather zone a cell's weather_map value names; a number without a zone fails.
+inline const Weather& weather_zone(const Campaign& campaign, int32_t zone_number)
+{
+    const std::shared_ptr<Weather>& zone = campaign.weather_zone_list.i_th(zone_number);
+    if (!zone) throw Failure("Weather zone " + std::to_string(zone_number) + " of the campaign is empty.");
+    return *zone;
+}
+
+// With the weather on, a river freezes in a zone whose ground is frozen or whose climate is frozen.
+inline bool frozen_river_at(const Campaign& campaign, const Options& options, int32_t x, int32_t y)
+{
+    const int32_t zone_number = campaign.weather_map.item(x, y);
+    if (!options.weather || zone_number == 0) return false;
+    const Weather& zone = weather_zone(campaign, zone_number);
+    return zone.primary == 2 || zone.zone == WeatherZoneConstants::frozen;
+}
+
+inline bool is_air_unit(const Unit& unit)
+{
+    return unit.id == UnitIdConstants::air_fleet || unit.id == UnitIdConstants::tactical_bombers ||
+           unit.id == UnitIdConstants::strategic_bombers;
+}
+
+inline bool prepared_paratroops(const Unit& unit)
+{
+    const auto* paratroops = dynamic_cast<const Paratroops*>(&unit);
+    return unit.id == UnitIdConstants::paratroops && paratroops && paratroops->prepared;
+}
+
+inline bool fortifying_engineers(const Unit& unit)
+{
+    const auto* engineers = dynamic_cast<const Engineers*>(&unit);
+    return unit.id == UnitIdConstants::engineers && engineers && engineers->fortification_start_date;
+}
+
+// Aircraft and paratroops ready to drop: one point a step, over water, territory and units alike.
+inline bool flies_over_the_map(const Unit& unit) { return is_air_unit(unit) || prepared_paratroops(unit); }
+
+} // namespace qvk

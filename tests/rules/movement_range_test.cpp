@@ -1,0 +1,519 @@
+// The step test of the movement floods, the step costs, the three movement ranges and their recording rules.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "model/engineers.h"
+#include "model/paratroops.h"
+#include "rules/engine/crossing_rules.h"
+#include "movement_test_map.h"
+
+namespace qvk {
+namespace {
+
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+using testing::make_german;
+using testing::place;
+using testing::tile;
+using Cells = std::vector<std::pair<int, int>>;
+
+Cells cells_of(const MovementRange& range)
+{
+    Cells out;
+    for (const auto& entry : range.entries()) out.emplace_back(entry.to.x, entry.to.y);
+    return out;
+}
+
+std::shared_ptr<Terrain> terrain(int movement_cost, int edge_id = 0)
+{
+    return fixtures::feature(TerrainIdConstants::forest, edge_id, movement_cost);
+}
+
+// ---------------------------------------------------------------------------------------------- step costs
+
+// The unit at (2, 2) steps east onto (4, 2): the weight of that cell's first taking is the cheapest cost found
+// before the flood takes it, the direct step's unless a route through (3, 1) or (3, 2) is cheaper (a base of
+// 1 plus what the case adds). The west side of (4, 2) is bit 6, the east side of (2, 2) bit 2.
+struct StepCostCase {
+    const char* name;
+    std::function<void(Campaign&, Options&)> set_up;
+    int unit_type = U::corps;
+    bool enemy_estimate = false;  // the flood of a German unit as the Allies estimate it
+    int action_points = 30;
+    float expected = 1.0f;
+};
+
+TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
+{
+    auto mud = [](Campaign& c, Options& o) {
+        o.weather = true;
+        c.weather_map.put(1, 4, 2);
+        c.weather_zone_list.i_th(1)->primary = 1;
+    };
+    auto two_germans_next_to_target = [](Campaign& c, Options&) {
+        place(c, 5, 1, C::germany, U::corps);
+        place(c, 5, 2, C::germany, U::corps);
+    };
+    const StepCostCase cases[] = {
+        {"plain ground", [](Campaign&, Options&) {}},
+        {"forest", [](Campaign& c, Options&) { c.terrain_map.put(terrain(2), 4, 2); }, U::corps, false, 30, 3},
+        {"forest with a road leading back",
+         [](Campaign& c, Options&) {
+             c.terrain_map.put(terrain(2), 4, 2);
+             c.road_map.put(terrain(0, 1 << 6), 4, 2);
+         }},
+        {"forest with a road on another side",
+         [](Campaign& c, Options&) {
+             c.terrain_map.put(terrain(2), 4, 2);
+             c.road_map.put(terrain(0, 1 << 2), 4, 2);
+         },
+         U::corps, false, 30, 3},
+        {"mud", mud, U::corps, false, 30, 2},
+        {"mud with a road leading back",
+         [&](Campaign& c, Options& o) {
+             mud(c, o);
+             c.road_map.put(terrain(0, 1 << 6), 4, 2);
+         }},
+        {"mud free of charge falls through to rain",
+         [&](Campaign& c, Options& o) {
+             mud(c, o);
+             c.movement_cost_list.put_i_th(0, MovementCostEntry::mud);
+             c.weather_zone_list.i_th(1)->secondary = WeatherConstants::rain_fog;
+         },
+         U::corps, false, 30, 5},
+        {"terrain of cost 0 lets the weather charge", [&](Campaign& c, Options& o) {
+             mud(c, o);
+             c.terrain_map.put(terrain(0), 4, 2);
+         }, U::corps, false, 30, 2},
+        {"snow", [](Campaign& c, Options& o) {
+             o.weather = true;
+             c.weather_map.put(1, 4, 2);
+             c.weather_zone_list.i_th(1)->secondary = WeatherConstants::snow;
+         }, U::corps, false, 30, 7},
+        {"weather off", [&](Campaign& c, Options& o) { mud(c, o); o.weather = false; }},
+        {"one action point pays no weather", mud, U::corps, false, 1, 1},
+        {"a river round the entered cell, enemy ground",
+         [](Campaign& c, Options&) {
+             make_german(c, 4, 2);
+             c.river_map.put(terrain(0, 0xFF), 4, 2);
+         },
+         U::corps, false, 30, 3},
+        {"a river on both sides of the step, both enemy ground",
+         [](Campaign& c, Options&) {
+             make_german(c, 4, 2);
+             make_german(c, 2, 2);
+             c.river_map.put(terrain(0, 0xFF), 4, 2);
+             c.river_map.put(terrain(0, 0xFF), 2, 2);
+         },
+         U::corps, false, 30, 5},
+        {"a river on own ground", [](Campaign& c, Options&) { c.river_map.put(terrain(0, 1 << 6), 4, 2); }},
+        {"a river on a side the step does not cross",
+         [](Campaign& c, Options&) {
+             make_german(c, 4, 2);
+             c.river_map.put(terrain(0, 1 << 2), 4, 2);
+         }},
+        {"a frozen river",
+         [](Campaign& c, Options& o) {
+             o.weather = true;
+             make_german(c, 4, 2);
+             c.river_map.put(terrain(0, 1 << 6), 4, 2);
+             c.weather_map.put(2, 4, 2);  // a zone of frozen climate
+         }},
+        {"two enemy units next to the entered cell", two_germans_next_to_target, U::corps, false, 30, 6},
+        {"one enemy unit next to it", [](Campaign& c, Options&) { place(c, 5, 1, C::germany, U::corps); }},
+        {"two enemy units, one of them hidden",
+         [&](Campaign& c, Options& o) {
+             two_germans_next_to_target(c, o);
+             o.fog_of_war = true;
+             c.fog_of_war_map.put(1, 5, 1);
+         }},
+        {"two enemy ships do not make a zone for land units",
+         [](Campaign& c, Options&) {
+             place(c, 5, 1, C::germany, U::destroyer);
+             place(c, 5, 2, C::germany, U::destroyer);
+         }},
+        {"aircraft pay one a step", [](Campaign& c, Options&) { c.terrain_map.put(terrain(4), 4, 2); }, U::air_fleet},
+        {"the estimate pays no weather", mud, U::corps, true},
+        {"the estimate's zone of control is made of the side to move",
+         [](Campaign& c, Options&) {
+             place(c, 5, 1, C::uk, U::corps);
+             place(c, 5, 2, C::uk, U::corps);
+         },
+         U::corps, true, 30, 6},
+        {"the estimate is not stopped by units of its own side",
+         two_germans_next_to_target, U::corps, true},
+    };
+    for (const StepCostCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
+        auto game = testing::rules_game(campaign);
+        auto unit = place(*campaign, 2, 2, test.enemy_estimate ? C::germany : C::uk, test.unit_type,
+                          test.action_points);
+        test.set_up(*campaign, *game->options);
+        MovementRange range;
+        if (test.enemy_estimate)
+            game->unit_movement_range_for_ai_enemy_units(*unit, MapPosition(2, 2), {}, range);
+        else
+            game->unit_movement_range(*unit, MapPosition(2, 2), {}, range);
+        const MovementRange::Entry* entry = range.first_entry(MapPosition(4, 2));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->from, MapPosition(2, 2));
+        EXPECT_EQ(entry->weight, test.expected);
+    }
+}
+
+TEST(MovementRange, StormsChargeShipsWhateverTheRoad)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "WWWWWWW"));
+    auto game = testing::rules_game(campaign);
+    auto ship = place(*campaign, 2, 2, C::uk, U::destroyer);
+    game->options->weather = true;
+    campaign->weather_map.put(1, 4, 2);
+    campaign->weather_zone_list.i_th(1)->sea = 1;
+    campaign->road_map.put(terrain(0, 1 << 6), 4, 2);
+    MovementRange range;
+    game->unit_movement_range(*ship, MapPosition(2, 2), {}, range);
+    EXPECT_EQ(range.first_entry(MapPosition(4, 2))->weight, 10.0f);
+    // The computer's naval flood charges no weather at all.
+    game->unit_movement_range_for_ai_naval_units(*ship, MapPosition(2, 2), false, false, range);
+    EXPECT_EQ(range.first_entry(MapPosition(4, 2))->weight, 1.0f);
+}
+
+// ---------------------------------------------------------------------------------------------- the tile test
+
+struct TileCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int unit_type;
+    MapPosition to;
+    std::function<void(Campaign&, Options&)> set_up;
+    bool expected;
+    int step_cost = 1;
+};
+
+TEST(MovementTileTest, EveryRuleOfWhereAUnitMayGo)
+{
+    const std::vector<std::string> sea = {"WWWWW", "WWWWW", "WWCWW", "WWWWW"};
+    const std::vector<std::string> land = {"LLLLL", "LLLLL", "LLLLL", "LLLLL"};
+    const std::vector<std::string> shore = {"WWWWW", "WWWWW", "WWLWW", "WWWWW"};
+    // From (2, 1) the neighbour (2, 2) lies south, (3, 1) south east.
+    const TileCase cases[] = {
+        {"a ship onto land", shore, U::destroyer, {2, 2}, [](Campaign&, Options&) {}, false},
+        {"a ship onto its own coast", sea, U::destroyer, {2, 2}, [](Campaign&, Options&) {}, true},
+        {"a ship onto an enemy coast", sea, U::destroyer, {2, 2},
+         [](Campaign& c, Options&) { make_german(c, 2, 2); }, false},
+        {"a ship into an enemy port without strength", sea, U::destroyer, {3, 1},
+         [](Campaign& c, Options&) {
+             testing::place_resource(c, 3, 1, ResourceIdConstants::port, TypeIdConstants::water, 0);
+             tile(c, 3, 1).control_id = C::germany;
+         },
+         true},
+        {"a ship into an enemy port with strength", sea, U::destroyer, {3, 1},
+         [](Campaign& c, Options&) {
+             testing::place_resource(c, 3, 1, ResourceIdConstants::port, TypeIdConstants::water, 3);
+             tile(c, 3, 1).control_id = C::germany;
+         },
+         false},
+        {"a ship into a city", sea, U::destroyer, {2, 2},
+         [](Campaign& c, Options&) { testing::place_resource(c, 2, 2, ResourceIdConstants::city); }, false},
+        {"a ship into a frozen sea in winter", sea, U::destroyer, {3, 1},
+         [](Campaign& c, Options& o) {
+             o.weather = true;
+             c.season = SeasonConstants::winter;
+             c.weather_map.put(2, 3, 1);
+         },
+         false},
+        {"a ship into a frozen sea in spring", sea, U::destroyer, {3, 1},
+         [](Campaign& c, Options& o) {
+             o.weather = true;
+             c.season = SeasonConstants::spring;
+             c.weather_map.put(2, 3, 1);
+         },
+         true},
+        {"a ship into a frozen sea with the weather off", sea, U::destroyer, {3, 1},
+         [](Campaign& c, Options&) {
+             c.season = SeasonConstants::winter;
+             c.weather_map.put(2, 3, 1);
+         },
+         true},
+        {"a ship north onto a coast closed by bits 6 and 8", {"WWCWW", "WWWWW", "WWWWW", "WWWWW"}, U::destroyer,
+         {2, 0}, [](Campaign& c, Options&) { tile(c, 2, 0).edge_id = (1 << 6) | (1 << 8); }, false},
+        {"a ship north onto a coast with bit 6 only", {"WWCWW", "WWWWW", "WWWWW", "WWWWW"}, U::destroyer, {2, 0},
+         [](Campaign& c, Options&) { tile(c, 2, 0).edge_id = 1 << 6; }, true},
+        {"a corps onto enemy ground at war", land, U::corps, {2, 2},
+         [](Campaign& c, Options&) { make_german(c, 2, 2); }, true},
+        {"a corps into a country not at war", land, U::corps, {2, 2},
+         [](Campaign& c, Options&) { tile(c, 2, 2).country_id = tile(c, 2, 2).control_id = C::sweden; }, false},
+        {"a corps of a country not at war onto its own ground", land, U::corps, {2, 2},
+         [](Campaign& c, Options&) { c.country_array.item(C::uk)->activation = 50; }, true},
+        {"a corps of a country not at war onto an ally's ground", land, U::corps, {2, 2},
+         [](Campaign& c, Options&) {
+             c.country_array.item(C::uk)->activation = 50;
+             tile(c, 2, 2).country_id = C::france;
+         },
+         false},
+        {"a corps onto a visible enemy", land, U::corps, {2, 2},
+         [](Campaign& c, Options&) { place(c, 2, 2, C::germany, U::corps); }, false},
+        {"a corps onto a hidden enemy", land, U::corps, {2, 2},
+         [](Campaign& c, Options& o) {
+             place(c, 2, 2, C::germany, U::corps);
+             o.fog_of_war = true;
+             c.fog_of_war_map.put(1, 2, 2);
+         },
+         true},
+        {"a corps through a friendly unit", land, U::corps, {2, 2},
+         [](Campaign& c, Options&) { place(c, 2, 2, C::uk, U::army); }, true},
+        {"a corps onto a unit of neither side", land, U::corps, {2, 2},
+         [](Campaign& c, Options&) { place(c, 2, 2, C::sweden, U::corps); }, false},
+        {"an air fleet over water and an enemy", shore, U::air_fleet, {1, 1},
+         [](Campaign& c, Options&) { place(c, 1, 1, C::germany, U::destroyer); }, true},
+        {"an air fleet onto impassable terrain", land, U::air_fleet, {2, 2},
+         [](Campaign& c, Options&) { c.terrain_map.put(terrain(-1), 2, 2); }, false},
+        {"a corps across a closed side of the cell it leaves", land, U::corps, {2, 2},
+         [](Campaign& c, Options&) { tile(c, 2, 1).edge_id = (1 << 4) | (1 << 10); }, false},
+        {"the action points exactly spent", land, U::corps, {2, 2}, [](Campaign&, Options&) {}, true, 3},
+        {"one point more than the unit has", land, U::corps, {2, 2}, [](Campaign&, Options&) {}, false, 4},
+        {"a unit of land and water surface", land, U::corps, {2, 2}, [](Campaign&, Options&) {}, false},
+    };
+    for (const TileCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto campaign = testing::movement_campaign(test.rows);
+        auto game = testing::rules_game(campaign);
+        auto unit = place(*campaign, 2, 1, C::uk, test.unit_type, 3);
+        if (std::string(test.name) == "a unit of land and water surface") unit->type_id = 3;
+        test.set_up(*campaign, *game->options);
+        Map<int32_t> points(5, 4), visited(5, 4);
+        EXPECT_EQ(game->queueable_unit_movement_tile(*unit, test.step_cost, MapPosition(2, 1), test.to, points,
+                                                     visited),
+                  test.expected);
+    }
+}
+
+TEST(MovementTileTest, ACellTakenBeforeIsEnteredOnlyMoreCheaply)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(4, "LLLLL"));
+    auto game = testing::rules_game(campaign);
+    auto unit = place(*campaign, 2, 1, C::uk, U::corps, 10);
+    Map<int32_t> points(5, 4), visited(5, 4);
+    visited.put(1, 2, 2);
+    points.put(5, 2, 2);
+    EXPECT_TRUE(game->queueable_unit_movement_tile(*unit, 4, MapPosition(2, 1), MapPosition(2, 2), points, visited));
+    EXPECT_FALSE(game->queueable_unit_movement_tile(*unit, 5, MapPosition(2, 1), MapPosition(2, 2), points, visited));
+}
+
+TEST(MovementTileTest, TheEstimateExchangesTheSides)
+{
+    // A German corps, the Allies to move: British units stop it unless hidden, German ones let it through.
+    auto campaign = testing::movement_campaign(std::vector<std::string>(4, "LLLLL"));
+    auto game = testing::rules_game(campaign);
+    auto unit = place(*campaign, 2, 1, C::germany, U::corps, 10);
+    Map<int32_t> points(5, 4), visited(5, 4);
+    auto step = [&] {
+        return game->queueable_unit_movement_tile_for_ai_enemy_units(*unit, 1, MapPosition(2, 1),
+                                                                     MapPosition(2, 2), points, visited);
+    };
+    place(*campaign, 2, 2, C::germany, U::army);
+    EXPECT_TRUE(step());
+    campaign->unit_map.put(nullptr, 2, 2);
+    place(*campaign, 2, 2, C::uk, U::army);
+    EXPECT_FALSE(step());
+    game->options->fog_of_war = true;
+    campaign->fog_of_war_map.put(1, 2, 2);
+    EXPECT_TRUE(step());
+}
+
+TEST(MovementTileTest, TheNavalTestKeepsClearOfEnemyResourcesAndShipsWhenAsked)
+{
+    auto campaign = testing::movement_campaign({"WWWWWWW", "WWWWWWW", "WWWWWWW", "WWWWWWC", "WWWWWWW"});
+    auto game = testing::rules_game(campaign);
+    auto ship = place(*campaign, 2, 2, C::uk, U::destroyer, 10);
+    Map<int32_t> points(7, 5), visited(7, 5);
+    auto step = [&](bool resources, bool ships) {
+        return game->queueable_unit_movement_tile_for_naval_units(*ship, 1, MapPosition(2, 2), MapPosition(4, 2),
+                                                                  points, visited, resources, ships);
+    };
+    place(*campaign, 5, 2, C::germany, U::cruiser);  // next to (4, 2)
+    EXPECT_TRUE(step(true, false));
+    EXPECT_FALSE(step(false, true));
+    campaign->unit_map.put(nullptr, 5, 2);
+    testing::place_resource(*campaign, 5, 2, ResourceIdConstants::port, TypeIdConstants::water, 4);
+    make_german(*campaign, 5, 2);
+    EXPECT_FALSE(step(true, false));
+    EXPECT_TRUE(step(false, true));
+}
+
+// The land crossing table as the movement rules write it: the conditions that open each direction (N, NE ...
+// NW), "clear" bits that must all be 0 and "set" bits that must all be 1. It must agree with the closing pairs
+// the neighbour rules are built on, for every flag combination.
+TEST(MovementTileTest, TheOpeningConditionsAgreeWithTheLandCrossingRule)
+{
+    struct Condition {
+        bool set;
+        std::vector<int> bits;
+    };
+    const std::vector<Condition> opening[8] = {
+        {{false, {2, 3, 6, 7, 11}}, {false, {2, 3, 7, 13}}, {false, {3, 9, 12, 13}}, {false, {5, 8, 9, 12, 13}},
+         {true, {0, 7, 9, 14}}, {true, {1, 6, 8, 15}}, {true, {1, 7, 9, 15}}},
+        {{false, {6, 7, 11}}, {false, {7, 13}}, {false, {9, 12, 13}}, {true, {1, 7, 9, 15}}, {true, {2, 4, 11, 13}}},
+        {{false, {0, 1, 7, 13}}, {false, {0, 1, 9, 12, 13}}, {false, {1, 6, 7, 11}}, {false, {6, 7, 10, 11, 15}},
+         {true, {2, 4, 11, 13}}, {true, {3, 5, 10, 12}}},
+        {{false, {0, 1, 13}}, {false, {1, 11}}, {false, {10, 11, 15}}, {true, {1, 7, 9, 15}}, {true, {2, 4, 11, 13}}},
+        {{false, {0, 1, 4, 5, 13}}, {false, {1, 4, 5, 11}}, {false, {3, 10, 11, 14, 15}}, {false, {5, 10, 11, 15}},
+         {true, {0, 7, 9, 14}}, {true, {1, 6, 8, 15}}, {true, {1, 7, 9, 15}}},
+        {{false, {1, 4, 5}}, {false, {3, 14, 15}}, {false, {5, 15}}, {true, {1, 7, 9, 15}}, {true, {3, 5, 10, 12}}},
+        {{false, {1, 4, 5, 8, 9}}, {false, {2, 3, 7, 14, 15}}, {false, {3, 9, 14, 15}}, {false, {5, 8, 9, 15}},
+         {true, {2, 4, 11, 13}}, {true, {3, 5, 10, 12}}},
+        {{false, {2, 3, 7}}, {false, {3, 9}}, {false, {5, 8, 9}}, {true, {1, 7, 9, 15}}, {true, {3, 5, 10, 12}}},
+    };
+    int disagreements = 0;
+    for (int edge = 0; edge < 0x10000; ++edge) {
+        for (int direction = 0; direction < 8; ++direction) {
+            bool open = false;
+            for (const Condition& condition : opening[direction]) {
+                bool holds = true;
+                for (int bit : condition.bits) holds = holds && (((edge >> bit) & 1) == (condition.set ? 1 : 0));
+                open = open || holds;
+            }
+            if (open != crossing::land_side_open(edge, direction) && ++disagreements < 5)
+                ADD_FAILURE() << "edge " << edge << " direction " << direction;
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
+// ---------------------------------------------------------------------------------------------- ranges
+
+TEST(MovementRange, TheStartComesFirstAndNoPointsGoNowhere)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
+    auto game = testing::rules_game(campaign);
+    auto unit = place(*campaign, 3, 2, C::uk, U::corps, 0);
+    const EdgeList list = game->calculate_unit_movement_range_list(*unit, MapPosition(3, 2), {});
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(*list.first()->node1, MapPosition(3, 2));
+    EXPECT_EQ(*list.first()->node2, MapPosition(3, 2));
+    EXPECT_EQ(list.first()->weight, 0.0f);
+}
+
+TEST(MovementRange, TheFrameAndPreMarkedCellsAreNeverListed)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
+    auto game = testing::rules_game(campaign);
+    auto unit = place(*campaign, 3, 2, C::uk, U::corps, 20);
+    const MapPosition marked[] = {{3, 3}};
+    MovementRange range;
+    game->unit_movement_range(*unit, MapPosition(3, 2), marked, range);
+    for (const auto& [x, y] : cells_of(range)) {
+        EXPECT_TRUE(in_playable_area(x, y, 7, 5)) << x << ", " << y;
+        EXPECT_FALSE(x == 3 && y == 3);
+    }
+    // Row 0 of an odd column is playable.
+    EXPECT_TRUE(range.reaches(MapPosition(3, 0)));
+    EXPECT_FALSE(range.reaches(MapPosition(2, 0)));
+    // The whole playable area but the pre-marked cell, each once: all steps cost the same.
+    EXPECT_EQ(range.entries().size(), size_t(5 * 4 - 2 - 1));
+}
+
+TEST(MovementRange, ACheaperRouteFoundLaterListsTheCellAgain)
+{
+    // (4, 2) is taken first as reached directly east across a forest (1 + 4); two steps further out the
+    // flood finds the road that enters it from the north, at 2 + 1.
+    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
+    auto game = testing::rules_game(campaign);
+    auto unit = place(*campaign, 2, 2, C::uk, U::corps, 10);
+    campaign->terrain_map.put(terrain(4), 4, 2);
+    campaign->road_map.put(terrain(0, 1 << 0), 4, 2);  // a road from the north cancels the forest
+    MovementRange range;
+    game->unit_movement_range(*unit, MapPosition(2, 2), {}, range);
+    std::vector<MovementRange::Entry> takings;
+    for (const auto& entry : range.entries())
+        if (entry.to == MapPosition(4, 2)) takings.push_back(entry);
+    ASSERT_EQ(takings.size(), 2u);
+    EXPECT_EQ(takings[0].from, MapPosition(2, 2));
+    EXPECT_EQ(takings[0].weight, 5.0f);
+    EXPECT_EQ(takings[1].weight, 3.0f);
+    EXPECT_EQ(takings[1].from, MapPosition(4, 1));
+    // The first taking is the one a route reads back through.
+    EXPECT_EQ(range.first_entry(MapPosition(4, 2))->weight, 5.0f);
+}
+
+TEST(MovementRange, AircraftListOnlyWhereTheyCanLandAndParatroopsWhereTheyCanDrop)
+{
+    auto campaign = testing::movement_campaign({"LLLLLLL", "LLLLLLL", "LLWWWLL", "LLLLLLL", "LLLLLLL"});
+    auto game = testing::rules_game(campaign);
+    auto fleet = place(*campaign, 1, 2, C::uk, U::air_fleet, 3);
+    place(*campaign, 3, 1, C::uk, U::corps);
+    make_german(*campaign, 5, 2);
+    MovementRange range;
+    game->unit_movement_range(*fleet, MapPosition(1, 2), {}, range);
+    EXPECT_TRUE(range.reaches(MapPosition(1, 2)));   // its own cell
+    EXPECT_FALSE(range.reaches(MapPosition(3, 2)));  // water
+    EXPECT_FALSE(range.reaches(MapPosition(3, 1)));  // taken
+    EXPECT_FALSE(range.reaches(MapPosition(5, 2)));  // enemy ground
+    EXPECT_TRUE(range.reaches(MapPosition(5, 1)));   // across the water, three steps
+
+    auto paratroops = std::dynamic_pointer_cast<Paratroops>(place(*campaign, 1, 3, C::uk, U::paratroops, 3));
+    ASSERT_TRUE(paratroops);
+    paratroops->prepared = true;
+    game->unit_movement_range(*paratroops, MapPosition(1, 3), {}, range);
+    EXPECT_TRUE(range.reaches(MapPosition(5, 2)));   // enemy ground of a country at war
+    EXPECT_FALSE(range.reaches(MapPosition(3, 1)));  // taken
+    place(*campaign, 5, 2, C::germany, U::corps);
+    game->unit_movement_range(*paratroops, MapPosition(1, 3), {}, range);
+    EXPECT_FALSE(range.reaches(MapPosition(5, 2)));
+    game->options->fog_of_war = true;
+    campaign->fog_of_war_map.put(1, 5, 2);
+    game->unit_movement_range(*paratroops, MapPosition(1, 3), {}, range);
+    EXPECT_TRUE(range.reaches(MapPosition(5, 2)));  // the unit there is hidden
+}
+
+TEST(MovementRange, EngineersBuildingAFortificationGoNowhere)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
+    auto game = testing::rules_game(campaign);
+    auto engineers = std::dynamic_pointer_cast<Engineers>(place(*campaign, 3, 2, C::uk, U::engineers, 5));
+    ASSERT_TRUE(engineers);
+    engineers->fortification_start_date = std::make_shared<Date>(1939, 9, 1);
+    EXPECT_TRUE(game->calculate_unit_movement_range_list(*engineers, MapPosition(3, 2), {}).is_empty());
+}
+
+TEST(MovementRange, KeptStorageAnswersAsFreshStorage)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(6, "LLLLLLLL"));
+    auto game = testing::rules_game(campaign);
+    auto far = place(*campaign, 3, 2, C::uk, U::corps, 20);
+    auto near = place(*campaign, 5, 3, C::uk, U::army, 1);
+    MovementRange kept;
+    game->unit_movement_range(*far, MapPosition(3, 2), {}, kept);
+    game->unit_movement_range(*near, MapPosition(5, 3), {}, kept);
+    auto fresh_game = testing::rules_game(campaign);
+    MovementRange fresh;
+    fresh_game->unit_movement_range(*near, MapPosition(5, 3), {}, fresh);
+    EXPECT_EQ(cells_of(kept), cells_of(fresh));
+    EXPECT_FALSE(kept.reaches(MapPosition(1, 1)));
+}
+
+TEST(MovementRange, CostsBelowZeroFailInsteadOfFloodingForEver)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
+    for (auto& tile : campaign->tile_map.cells()) tile->movement_cost = -1;
+    auto game = testing::rules_game(campaign);
+    auto unit = place(*campaign, 3, 2, C::uk, U::corps, 3);
+    MovementRange range;
+    EXPECT_THROW(game->unit_movement_range(*unit, MapPosition(3, 2), {}, range), Failure);
+}
+
+TEST(MovementRange, AWeatherZoneTheCampaignLacksFailsClearly)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
+    auto game = testing::rules_game(campaign);
+    auto unit = place(*campaign, 3, 2, C::uk, U::corps, 3);
+    game->options->weather = true;
+    campaign->weather_map.put(7, 4, 2);
+    MovementRange range;
+    EXPECT_THROW(game->unit_movement_range(*unit, MapPosition(3, 2), {}, range), Failure);
+}
+
+} // namespace
+} // namespace qvk
