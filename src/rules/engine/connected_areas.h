@@ -11,7 +11,8 @@ namespace qvk {
 // Scans the cells column by column (x outside, y inside); each cell for which is_seed(x, y) holds starts
 // the next area (numbered from 1) and floods it breadth-first: a dequeued cell keeps the first number it
 // got, and each neighbour within the bounds, in the adjacency walk, joins when joins(p, q, visited map)
-// holds. Each area has a visited map of its own, so a later area may run through cells an earlier one
+// holds. A neighbour already queued or taken never joins again (every step test of the areas refuses it), so
+// it is passed over before its step test is asked. Each area has a visited map of its own, so a later area may run through cells an earlier one
 // numbered (when a crossing is open one way only) and numbers the empty cells beyond them.
 template <class IsSeed, class Joins>
 void number_connected_areas(Map<int32_t>& areas, FloodWork& work, NeighbourBounds bounds, IsSeed&& is_seed,
@@ -31,6 +32,8 @@ void number_connected_areas(Map<int32_t>& areas, FloodWork& work, NeighbourBound
                 work.visited_map.put(1, p);
                 if (areas.item(p.x, p.y) == 0) areas.put(area, p.x, p.y);
                 walk_neighbours(p.x, p.y, width, height, bounds, adjacency_walk, [&](int nx, int ny, int) {
+                    if (work.visited_map.item(nx, ny) != 0) return;
+                    if (work.visited_map.item(nx, ny) != 0) return;
                     const MapPosition q(nx, ny);
                     if (joins(p, q, work.visited_map.map())) {
                         work.visited_map.put(1, q);

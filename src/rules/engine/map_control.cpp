@@ -62,6 +62,8 @@ void GameEngine::flood_control(const MapPosition& start, int32_t control_id, Tak
         taken(p);
         walk_neighbours(p.x, p.y, map_width, map_height, NeighbourBounds::whole_map, control_walk,
                         [&](int nx, int ny, int) {
+                            // The step test refuses a cell queued or taken; it is passed over at once.
+                            if (work.visited_map.item(nx, ny) != 0) return;
                             const MapPosition q(nx, ny);
                             if (queueable_map_control_tile(control_id, p, q, work.visited_map.map())) {
                                 work.visited_map.put(1, q);

@@ -65,6 +65,8 @@ enum class NeighbourBounds {
     // Every cell of the map but row H-1 of an odd column (the naval connection map and the distance floods).
     // Each step tests only the limits it can cross.
     sea_area,
+    // Every cell of the map, but a step north from an even column never enters row 0 (the convoy routes).
+    convoy_route,
 };
 
 // Whether the neighbour (nx, ny), one step in `direction` from a cell of column x, passes the bound test.
@@ -74,6 +76,9 @@ constexpr bool neighbour_in_bounds(NeighbourBounds bounds, int x, int direction,
     const bool even = x % 2 == 0;
     switch (bounds) {
     case NeighbourBounds::whole_map:
+        return nx >= 0 && nx < width && ny >= 0 && ny < height;
+    case NeighbourBounds::convoy_route:
+        if (direction == 0 && even && ny == 0) return false;
         return nx >= 0 && nx < width && ny >= 0 && ny < height;
     case NeighbourBounds::playable:
         switch (direction) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "model/campaign.h"
 #include "model/engineers.h"
@@ -48,6 +50,23 @@ inline bool frozen_river_at(const Campaign& campaign, const Options& options, in
     if (!options.weather || zone_number == 0) return false;
     const Weather& zone = weather_zone(campaign, zone_number);
     return zone.primary == 2 || zone.zone == WeatherZoneConstants::frozen;
+}
+
+// A weather charge a step may pay: whether its case holds, and its entry of the movement cost list.
+struct WeatherCase {
+    bool holds;
+    int entry;
+};
+
+// The entry of the first case that holds and costs something, and its charge; entry 0 when none does.
+inline std::pair<int, int32_t> first_weather_charge(const Campaign& campaign, std::initializer_list<WeatherCase> cases)
+{
+    for (const WeatherCase& weather_case : cases) {
+        if (!weather_case.holds) continue;
+        const int32_t charge = movement_cost_entry(campaign, weather_case.entry);
+        if (charge != 0) return {weather_case.entry, charge};
+    }
+    return {0, 0};
 }
 
 inline bool is_air_unit(const Unit& unit)

@@ -50,79 +50,72 @@ int32_t UnitMovementCalculations::zone_of_control_charge(const Unit& unit, const
     return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
 }
 
-int32_t UnitMovementCalculations::movement_step_cost(const Unit& unit, const MapPosition& from,
-                                                     const MapPosition& to, int direction, FloodSides sides) const
+void UnitMovementCalculations::fill_cost_facts(const Mover& mover, const MapPosition& to, FloodSides sides,
+                                               CellFacts& facts) const
 {
-    if (flies_over_the_map(unit)) return 1;
-    const Tile& to_tile = tile_at(to);
-    int32_t cost = to_tile.movement_cost;
-
-    // A road on the entered cell that leads back to the cell left cancels its terrain and a land unit's weather.
-    const int back = opposite_direction(direction);
+    const Unit& unit = mover.unit;
+    const Tile& tile = tile_at(to);
+    facts.base_cost = tile.movement_cost;
     const Terrain* road = campaign->road_map.item(to.x, to.y).get();
-    const bool road_back = road && has_bit(road->edge_id, back);
+    facts.road_edge = road ? road->edge_id : 0;
     const Terrain* terrain = campaign->terrain_map.item(to.x, to.y).get();
     if (terrain && terrain->movement_cost != 0) {
-        if (!road_back) cost += terrain->movement_cost;
+        facts.cancellable = terrain->movement_cost;
     } else if (sides == FloodSides::own) {
-        cost += weather_step_charge(unit, to, road_back);
+        const WeatherCharge weather = weather_step_charge(unit, to);
+        (weather.cancellable ? facts.cancellable : facts.base_cost) += weather.charge;
     }
-
-    // A river on either side of the step, where the unit's side does not hold the cell and the river runs open.
-    if (const Terrain* river = campaign->river_map.item(to.x, to.y).get()) {
-        if (!unit_tile_alignment_match(unit, to_tile) && !frozen_river_at(*campaign, *options, to.x, to.y) &&
-            has_bit(river->edge_id, back))
-            cost += movement_cost_entry(*campaign, MovementCostEntry::river);
+    // A river where the unit's side does not hold the cell and the river runs open.
+    const Terrain* river = campaign->river_map.item(to.x, to.y).get();
+    if (river && !unit_tile_alignment_match(unit, tile) && !frozen_river_at(*campaign, *options, to.x, to.y)) {
+        facts.river_edge = river->edge_id;
+        facts.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
     }
-    if (const Terrain* river = campaign->river_map.item(from.x, from.y).get()) {
-        if (!unit_tile_alignment_match(unit, tile_at(from)) &&
-            !frozen_river_at(*campaign, *options, from.x, from.y) && has_bit(river->edge_id, direction))
-            cost += movement_cost_entry(*campaign, MovementCostEntry::river);
-    }
-    return cost + zone_of_control_charge(unit, to, sides == FloodSides::own);
+    facts.base_cost += zone_of_control_charge(unit, to, sides == FloodSides::own);
 }
 
-int32_t UnitMovementCalculations::weather_step_charge(const Unit& unit, const MapPosition& to, bool road_back) const
+int32_t UnitMovementCalculations::step_cost_between(const CellFacts& from, const CellFacts& to, int direction)
+{
+    const int back = opposite_direction(direction);
+    int32_t cost = to.base_cost;
+    if (!has_bit(to.road_edge, back)) cost += to.cancellable;
+    if (has_bit(to.river_edge, back)) cost += to.river_charge;
+    if (has_bit(from.river_edge, direction)) cost += from.river_charge;
+    return cost;
+}
+
+UnitMovementCalculations::WeatherCharge UnitMovementCalculations::weather_step_charge(const Unit& unit,
+                                                                                    const MapPosition& to) const
 {
     const int32_t zone_number = campaign->weather_map.item(to.x, to.y);
-    if (!options->weather || zone_number == 0 || unit.action_points == 1) return 0;
+    if (!options->weather || zone_number == 0 || unit.action_points == 1) return {};
     const Weather& zone = weather_zone(*campaign, zone_number);
     const bool land = unit.type_id == TileKind::land;
-    const struct {
-        bool holds;
-        int entry;
-    } cases[] = {
-        {land && zone.primary == 1, MovementCostEntry::mud},
-        {land && zone.primary == 2, MovementCostEntry::frozen_ground},
-        {land && zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
-        {land && zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
-        {land && zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
-        {unit.type_id == TileKind::water && zone.sea == 1, MovementCostEntry::storms},
-    };
     // The first case that holds and costs something decides; a road leading back cancels all but storms.
-    for (const auto& weather_case : cases) {
-        if (!weather_case.holds) continue;
-        const int32_t charge = movement_cost_entry(*campaign, weather_case.entry);
-        if (charge == 0) continue;
-        return (weather_case.entry == MovementCostEntry::storms || !road_back) ? charge : 0;
-    }
-    return 0;
+    const auto [entry, charge] = first_weather_charge(
+        *campaign, {
+                       {land && zone.primary == 1, MovementCostEntry::mud},
+                       {land && zone.primary == 2, MovementCostEntry::frozen_ground},
+                       {land && zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
+                       {land && zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
+                       {land && zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
+                       {unit.type_id == TileKind::water && zone.sea == 1, MovementCostEntry::storms},
+                   });
+    return {charge, entry != MovementCostEntry::storms};
 }
 
 // ---------------------------------------------------------------------------------------------- recording
 
-bool UnitMovementCalculations::records_movement_position(const Unit& unit, const MapPosition& start,
+bool UnitMovementCalculations::records_movement_position(const Mover& mover, const MapPosition& start,
                                                          const MapPosition& position, FloodSides sides) const
 {
-    if (fortifying_engineers(unit)) return false;
-    const bool air = is_air_unit(unit);
-    const bool paratroops = prepared_paratroops(unit);
-    if (!air && !paratroops) return true;
-    if (position == start) return true;
+    if (mover.fortifying_engineers) return false;
+    if (!mover.flies() || position == start) return true;
 
+    const Unit& unit = mover.unit;
     const Tile& tile = tile_at(position);
     if (tile.type_id == TileKind::water) return false;
-    if (air) return !has_unit(position) && unit_tile_alignment_match(unit, tile);
+    if (mover.air) return !has_unit(position) && unit_tile_alignment_match(unit, tile);
 
     // Drop tiles: free, or held by a hidden unit on the other side's ground; ground of the paratroops' side,
     // or of a country at war that the other side holds.
@@ -142,18 +135,27 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
                                               std::span<const MapPosition> pre_marked, FloodSides sides,
                                               MovementRange& range)
 {
+    const Mover mover(unit);
+    const bool water_rules = unit.type_id == TileKind::water;
+    cell_facts.start(map_width, map_height);
+    auto facts_of = [&](const MapPosition& p) -> const CellFacts& {
+        return cell_facts.at(p.x, p.y, [&] {
+            CellFacts facts;
+            fill_entry_facts(mover, p, sides, facts);
+            if (!mover.flies()) fill_cost_facts(mover, p, sides, facts);
+            return facts;
+        });
+    };
     run_movement_flood(
         movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
         [&](const MapPosition& p, const MapPosition& q, int direction) {
-            return movement_step_cost(unit, p, q, direction, sides);
+            return mover.flies() ? 1 : step_cost_between(facts_of(p), facts_of(q), direction);
         },
         [&](int32_t cost, const MapPosition& p, const MapPosition& q, const Map<int32_t>& points,
             const Map<int32_t>& visited) {
-            return sides == FloodSides::own
-                       ? queueable_unit_movement_tile(unit, cost, p, q, points, visited)
-                       : queueable_unit_movement_tile_for_ai_enemy_units(unit, cost, p, q, points, visited);
+            return step_allowed(unit, water_rules, cost, p, q, facts_of(p), facts_of(q), points, visited);
         },
-        [&](const MapPosition& p) { return records_movement_position(unit, start, p, sides); }, range);
+        [&](const MapPosition& p) { return records_movement_position(mover, start, p, sides); }, range);
 }
 
 void UnitMovementCalculations::unit_movement_range(const Unit& unit, const MapPosition& start,
@@ -176,15 +178,21 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
                                                                       bool avoid_enemy_ships, MovementRange& range)
 {
     guarded_engine("calculate_unit_movement_range_list_for_ai_naval_units", [&] {
+        cell_facts.start(map_width, map_height);
+        auto facts_of = [&](const MapPosition& p) -> const CellFacts& {
+            return cell_facts.at(p.x, p.y, [&] {
+                CellFacts facts;
+                fill_naval_entry_facts(unit, p, avoid_enemy_resources, avoid_enemy_ships, facts);
+                facts.base_cost = tile_at(p).movement_cost + zone_of_control_charge(unit, p, true);
+                return facts;
+            });
+        };
         run_movement_flood(
             movement_flood_work, map_width, map_height, start, {}, unit.action_points,
-            [&](const MapPosition&, const MapPosition& q, int) {
-                return tile_at(q).movement_cost + zone_of_control_charge(unit, q, true);
-            },
+            [&](const MapPosition&, const MapPosition& q, int) { return facts_of(q).base_cost; },
             [&](int32_t cost, const MapPosition& p, const MapPosition& q, const Map<int32_t>& points,
                 const Map<int32_t>& visited) {
-                return queueable_unit_movement_tile_for_naval_units(unit, cost, p, q, points, visited,
-                                                                    avoid_enemy_resources, avoid_enemy_ships);
+                return step_allowed(unit, true, cost, p, q, facts_of(p), facts_of(q), points, visited);
             },
             [](const MapPosition&) { return true; }, range);
     });

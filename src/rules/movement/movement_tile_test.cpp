@@ -1,6 +1,9 @@
 // The step test of the movement floods: every rule that says where a unit may go.
+//
+// The rules of the cell entered (surfaces, territory, units and resources in the way, frozen seas, impassable
+// terrain) are worked out once a cell and flood (movement_cell_facts.h); the rules of the step itself (action
+// points, the coastline on the side crossed, a cheaper route to a cell met before) at every step.
 #include "model/campaign.h"
-#include "model/paratroops.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/movement/movement_costs.h"
@@ -18,7 +21,7 @@ bool UnitMovementCalculations::queueable_unit_movement_tile(const Unit& unit, in
                                                             const Map<int32_t>& visited_map) const
 {
     return guarded_engine("queueable_unit_movement_tile", [&] {
-        return movement_step_allowed(unit, step_cost, from, to, points_map, visited_map, FloodSides::own);
+        return single_step_allowed(Mover(unit), step_cost, from, to, points_map, visited_map, FloodSides::own);
     });
 }
 
@@ -27,7 +30,8 @@ bool UnitMovementCalculations::queueable_unit_movement_tile_for_ai_enemy_units(
     const Map<int32_t>& points_map, const Map<int32_t>& visited_map) const
 {
     return guarded_engine("queueable_unit_movement_tile_for_ai_enemy_units", [&] {
-        return movement_step_allowed(unit, step_cost, from, to, points_map, visited_map, FloodSides::exchanged);
+        return single_step_allowed(Mover(unit), step_cost, from, to, points_map, visited_map,
+                                   FloodSides::exchanged);
     });
 }
 
@@ -37,14 +41,99 @@ bool UnitMovementCalculations::queueable_unit_movement_tile_for_naval_units(
     bool avoid_enemy_ships) const
 {
     return guarded_engine("queueable_unit_movement_tile_for_naval_units", [&] {
-        const int32_t reached = points_map.item(from.x, from.y) + step_cost;
-        const int direction = direction_of_step(from.x, from.y, to.x, to.y);
-        if (!water_step_allowed(unit, reached, to, tile_at(from), tile_at(to), direction, FloodSides::own))
-            return false;
-        if (avoid_enemy_resources && adjacent_resource(to, TileKind::water, true, false)) return false;
-        if (avoid_enemy_ships && adjacent_units(1, to, TileKind::water, TileKind::water, true, false)) return false;
-        return visited_map.item(to.x, to.y) == 0 || reached < points_map.item(to.x, to.y);
+        CellFacts from_facts, to_facts;
+        fill_shape_facts(from, from_facts);
+        fill_naval_entry_facts(unit, to, avoid_enemy_resources, avoid_enemy_ships, to_facts);
+        return step_allowed(unit, true, step_cost, from, to, from_facts, to_facts, points_map, visited_map);
     });
+}
+
+bool UnitMovementCalculations::single_step_allowed(const Mover& mover, int32_t step_cost, const MapPosition& from,
+                                                   const MapPosition& to, const Map<int32_t>& points_map,
+                                                   const Map<int32_t>& visited_map, FloodSides sides) const
+{
+    CellFacts from_facts, to_facts;
+    fill_shape_facts(from, from_facts);
+    fill_entry_facts(mover, to, sides, to_facts);
+    return step_allowed(mover.unit, mover.unit.type_id == TileKind::water, step_cost, from, to, from_facts, to_facts,
+                        points_map, visited_map);
+}
+
+// ---------------------------------------------------------------------------------------------- the step
+
+bool UnitMovementCalculations::step_allowed(const Unit& unit, bool water_rules, int32_t step_cost,
+                                            const MapPosition& from, const MapPosition& to,
+                                            const CellFacts& from_facts, const CellFacts& to_facts,
+                                            const Map<int32_t>& points_map, const Map<int32_t>& visited_map)
+{
+    if (!to_facts.enterable) return false;
+    const int32_t reached = points_map.item(from.x, from.y) + step_cost;
+    if (reached > unit.action_points) return false;
+    const int direction = direction_of_step(from.x, from.y, to.x, to.y);
+    if (direction >= 0) {
+        if (water_rules) {
+            // At sea the coastline of the cell entered may bar the side crossed.
+            if (from_facts.type_id == TileKind::water && to_facts.type_id != TileKind::land &&
+                !crossing::sea_entry_open(to_facts.edge_id, direction))
+                return false;
+        } else if (to_facts.type_id == TileKind::land && from_facts.type_id != TileKind::water &&
+                   !crossing::land_side_open(from_facts.edge_id, direction)) {
+            // Over land the closed side of the cell left bars the step, for aircraft too.
+            return false;
+        }
+    }
+    return visited_map.item(to.x, to.y) == 0 || reached < points_map.item(to.x, to.y);
+}
+
+// ---------------------------------------------------------------------------------------------- the cell entered
+
+void UnitMovementCalculations::fill_shape_facts(const MapPosition& position, CellFacts& facts) const
+{
+    const Tile& tile = tile_at(position);
+    facts.type_id = int8_t(tile.type_id);
+    facts.edge_id = tile.edge_id;
+}
+
+void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPosition& to, FloodSides sides,
+                                                CellFacts& facts) const
+{
+    fill_shape_facts(to, facts);
+    const Unit& unit = mover.unit;
+    const Tile& tile = tile_at(to);
+    switch (unit.type_id) {
+    case TileKind::water:
+        facts.enterable = water_cell_enterable(unit, to, tile, sides);
+        return;
+    case TileKind::land: {
+        const Terrain* terrain = campaign->terrain_map.item(to.x, to.y).get();
+        if (terrain && terrain->movement_cost == impassable_terrain_cost) {
+            facts.enterable = false;
+        } else if (mover.flies()) {
+            facts.enterable = true;
+        } else {
+            // A unit of a country not at war stays on its own ground; a country not at war is entered by none
+            // but its own units. Who controls the tile does not matter here.
+            const bool territory = (country(unit.country_id).activation == Country::at_war &&
+                                    country(tile.country_id).activation == Country::at_war) ||
+                                   unit.country_id == tile.country_id;
+            facts.enterable = (tile.type_id == TileKind::land || tile.type_id == TileKind::land_and_water) &&
+                              territory && unit_lets_through(to, sides);
+        }
+        return;
+    }
+    default:
+        facts.enterable = false;
+    }
+}
+
+void UnitMovementCalculations::fill_naval_entry_facts(const Unit& unit, const MapPosition& to,
+                                                      bool avoid_enemy_resources, bool avoid_enemy_ships,
+                                                      CellFacts& facts) const
+{
+    fill_shape_facts(to, facts);
+    facts.enterable = water_cell_enterable(unit, to, tile_at(to), FloodSides::own) &&
+                      !(avoid_enemy_resources && adjacent_resource(to, TileKind::water, true, false)) &&
+                      !(avoid_enemy_ships && adjacent_units(1, to, TileKind::water, TileKind::water, true, false));
 }
 
 bool UnitMovementCalculations::unit_lets_through(const MapPosition& to, FloodSides sides) const
@@ -57,9 +146,8 @@ bool UnitMovementCalculations::unit_lets_through(const MapPosition& to, FloodSid
     return other_side && options->fog_of_war && campaign->fog_of_war_map.item(to.x, to.y) == 1;
 }
 
-bool UnitMovementCalculations::water_step_allowed(const Unit& unit, int32_t reached_points, const MapPosition& to,
-                                                  const Tile& from_tile, const Tile& to_tile, int direction,
-                                                  FloodSides sides) const
+bool UnitMovementCalculations::water_cell_enterable(const Unit& unit, const MapPosition& to, const Tile& to_tile,
+                                                    FloodSides sides) const
 {
     // Open water, or a coast of the ship's own side.
     if (to_tile.type_id != TileKind::water &&
@@ -72,53 +160,11 @@ bool UnitMovementCalculations::water_step_allowed(const Unit& unit, int32_t reac
             sides == FloodSides::own ? enemy_resource(*resource, to) : friendly_resource(*resource, to);
         if (!unit_tile_alignment_match(unit, to_tile) && !(other_side && resource->strength == 0)) return false;
     }
-    if (reached_points > unit.action_points) return false;
     if (!unit_lets_through(to, sides)) return false;
     // In winter the seas of frozen zones are closed.
     const int32_t zone_number = campaign->weather_map.item(to.x, to.y);
-    if (options->weather && zone_number != 0 && campaign->season == SeasonConstants::winter &&
-        weather_zone(*campaign, zone_number).zone == WeatherZoneConstants::frozen)
-        return false;
-    if (from_tile.type_id == TileKind::water && to_tile.type_id != TileKind::land && direction >= 0 &&
-        !crossing::sea_entry_open(to_tile.edge_id, direction))
-        return false;
-    return true;
-}
-
-bool UnitMovementCalculations::movement_step_allowed(const Unit& unit, int32_t step_cost, const MapPosition& from,
-                                                     const MapPosition& to, const Map<int32_t>& points_map,
-                                                     const Map<int32_t>& visited_map, FloodSides sides) const
-{
-    const Tile& from_tile = tile_at(from);
-    const Tile& to_tile = tile_at(to);
-    const int32_t reached = points_map.item(from.x, from.y) + step_cost;
-    bool allowed = false;
-    switch (unit.type_id) {
-    case TileKind::water:
-        allowed = water_step_allowed(unit, reached, to, from_tile, to_tile,
-                                     direction_of_step(from.x, from.y, to.x, to.y), sides);
-        break;
-    case TileKind::land: {
-        const Terrain* terrain = campaign->terrain_map.item(to.x, to.y).get();
-        if (terrain && terrain->movement_cost == impassable_terrain_cost) return false;
-        if (flies_over_the_map(unit)) {
-            // Aircraft and paratroops ready to drop pass over water, territory and units alike.
-            allowed = reached <= unit.action_points;
-        } else {
-            const bool territory =
-                (country(unit.country_id).activation == Country::at_war &&
-                 country(to_tile.country_id).activation == Country::at_war) ||
-                unit.country_id == to_tile.country_id;
-            allowed = (to_tile.type_id == TileKind::land || to_tile.type_id == TileKind::land_and_water) &&
-                      territory && reached <= unit.action_points && unit_lets_through(to, sides);
-        }
-        allowed = allowed && land_crossing_open(from, to_tile, to);
-        break;
-    }
-    default:
-        return false;
-    }
-    return allowed && (visited_map.item(to.x, to.y) == 0 || reached < points_map.item(to.x, to.y));
+    return !(options->weather && zone_number != 0 && campaign->season == SeasonConstants::winter &&
+             weather_zone(*campaign, zone_number).zone == WeatherZoneConstants::frozen);
 }
 
 } // namespace qvk

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "rules/movement/movement_cell_facts.h"
 #include "rules/movement/movement_flood.h"
 #include "rules/movement/movement_range.h"
 #include "rules/units/unit_attribute_calculations.h"
@@ -129,25 +130,38 @@ public:
 protected:
     using UnitAttributeCalculations::UnitAttributeCalculations;
 
+    // Entering the cell costs the zone-of-control entry: two hostile units of the mover's surface next to it,
+    // hostile meaning of the side not to move with `count_enemy_units`, of the side to move without.
+    int32_t zone_of_control_charge(const Unit& unit, const MapPosition& to, bool count_enemy_units) const;
+
 private:
     // The unit's allowance for a turn, by its supply and, for amphibious transports, research.
     int32_t unit_action_point_allowance(const Unit& unit) const;
 
     // Which side's view a movement flood takes.
     enum class FloodSides { own, exchanged };
-    bool movement_step_allowed(const Unit& unit, int32_t step_cost, const MapPosition& from, const MapPosition& to,
-                               const Map<int32_t>& points_map, const Map<int32_t>& visited_map,
-                               FloodSides sides) const;
-    bool water_step_allowed(const Unit& unit, int32_t reached_points, const MapPosition& to, const Tile& from_tile,
-                            const Tile& to_tile, int direction, FloodSides sides) const;
+    struct WeatherCharge {
+        int32_t charge = 0;
+        bool cancellable = false;  // by a road leading back
+    };
+    bool single_step_allowed(const Mover& mover, int32_t step_cost, const MapPosition& from, const MapPosition& to,
+                             const Map<int32_t>& points_map, const Map<int32_t>& visited_map,
+                             FloodSides sides) const;
+    static bool step_allowed(const Unit& unit, bool water_rules, int32_t step_cost, const MapPosition& from,
+                             const MapPosition& to, const CellFacts& from_facts, const CellFacts& to_facts,
+                             const Map<int32_t>& points_map, const Map<int32_t>& visited_map);
+    void fill_shape_facts(const MapPosition& position, CellFacts& facts) const;
+    void fill_entry_facts(const Mover& mover, const MapPosition& to, FloodSides sides, CellFacts& facts) const;
+    void fill_naval_entry_facts(const Unit& unit, const MapPosition& to, bool avoid_enemy_resources,
+                                bool avoid_enemy_ships, CellFacts& facts) const;
+    void fill_cost_facts(const Mover& mover, const MapPosition& to, FloodSides sides, CellFacts& facts) const;
+    bool water_cell_enterable(const Unit& unit, const MapPosition& to, const Tile& to_tile, FloodSides sides) const;
     // A unit on the cell lets the step through: one of the flood's own side, or one of the other side hidden
     // by the fog of war.
     bool unit_lets_through(const MapPosition& to, FloodSides sides) const;
-    int32_t movement_step_cost(const Unit& unit, const MapPosition& from, const MapPosition& to, int direction,
-                               FloodSides sides) const;
-    int32_t weather_step_charge(const Unit& unit, const MapPosition& to, bool road_back) const;
-    int32_t zone_of_control_charge(const Unit& unit, const MapPosition& to, bool count_enemy_units) const;
-    bool records_movement_position(const Unit& unit, const MapPosition& start, const MapPosition& position,
+    static int32_t step_cost_between(const CellFacts& from, const CellFacts& to, int direction);
+    WeatherCharge weather_step_charge(const Unit& unit, const MapPosition& to) const;
+    bool records_movement_position(const Mover& mover, const MapPosition& start, const MapPosition& position,
                                    FloodSides sides) const;
     void movement_range(const Unit& unit, const MapPosition& start, std::span<const MapPosition> pre_marked,
                         FloodSides sides, MovementRange& range);
@@ -167,6 +181,7 @@ private:
                                 const MapPosition* stop_after) const;
 
     MovementFloodWork movement_flood_work;
+    CellFactsCache cell_facts;
     MovementRange path_range;  // an edge list read in for a path
     FloodWork operate_flood_work;
     WorkMap collected_map;     // the connection resources the operational flood listed

@@ -91,14 +91,17 @@ int32_t PathAndRangeCalculations::area_distance(FloodWork& work, const Map<int32
         result = work.distance_map.item(p);
         walk_neighbours(p.x, p.y, map_width, map_height, NeighbourBounds::sea_area, adjacency_walk,
                         [&](int nx, int ny, int direction) {
+                            // Only the start's area is flooded; its step test is asked only inside it.
+                            if (areas.item(nx, ny) != area) return;
                             const MapPosition n(nx, ny);
                             const std::optional<int32_t> cost = step(p, n, direction, work);
-                            if (!cost || areas.item(nx, ny) != area) return;
+                            if (!cost) return;
                             work.visited_map.put(1, n);
                             work.queue.push(n);
                             work.distance_map.put(work.distance_map.item(p) + *cost, n);
                         });
     } while (!work.queue.empty() && !(p == target));
+    last_distance_reached_target = p == target;
     return result;
 }
 
@@ -118,6 +121,9 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
                     const bool road_back = road && (road->edge_id >> opposite_direction(direction)) & 1;
                     if (terrain && terrain->movement_cost != 0 && !road_back) cost += terrain->movement_cost;
                 }
+                // A cell reached before is taken in again only on a strictly shorter way.
+                if (work.visited_map.item(n) != 0 && work.distance_map.item(p) + cost >= work.distance_map.item(n))
+                    return std::nullopt;
                 if (!queueable_land_distance_tile(cost, p, n, work.visited_map.map(), work.distance_map.map(),
                                                   allow_neutral_tiles))
                     return std::nullopt;
@@ -132,7 +138,8 @@ int32_t PathAndRangeCalculations::calculate_naval_distance(const MapPosition& st
         return area_distance(naval_distance_work, naval_connection_map, start, target,
                              [&](const MapPosition& p, const MapPosition& n, int,
                                  const FloodWork& work) -> std::optional<int32_t> {
-                                 if (!queueable_naval_connection_tile(p, n, work.visited_map.map(), false))
+                                 if (work.visited_map.item(n) != 0 ||
+                                     !queueable_naval_connection_tile(p, n, work.visited_map.map(), false))
                                      return std::nullopt;
                                  return 1;
                              });

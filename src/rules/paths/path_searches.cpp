@@ -1,0 +1,302 @@
+// The land, naval and convoy path searches over the one best-first frame, with their step costs, record
+// filters and tile tests.
+#include "model/campaign.h"
+#include "rules/movement/movement_costs.h"
+#include "rules/paths/best_first_search.h"
+#include "rules/paths/path_and_range_calculations.h"
+#include "support/constants.h"
+#include "support/failure.h"
+
+namespace qvk {
+namespace {
+
+using TileKind = TypeIdConstants;
+
+bool has_bit(int32_t edge_id, int bit) { return (edge_id >> bit) & 1; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------- tile tests
+
+bool PathAndRangeCalculations::passes_revisit(int32_t step_cost, const MapPosition& current,
+                                              const MapPosition& neighbour, const Map<int32_t>& visited_map,
+                                              const Map<int32_t>& path_cost_map)
+{
+    return visited_map.item(neighbour.x, neighbour.y) == 0 ||
+           path_cost_map.item(current.x, current.y) + step_cost < path_cost_map.item(neighbour.x, neighbour.y);
+}
+
+bool PathAndRangeCalculations::makes_progress(const MapPosition& current, const MapPosition& neighbour,
+                                              const MapPosition& target, const Map<float>& target_distance_map) const
+{
+    return calculate_distance_between_positions(neighbour, target) < target_distance_map.item(current.x, current.y);
+}
+
+bool PathAndRangeCalculations::keeps_off_own_units(const MapPosition& neighbour, bool avoid_friendly_units) const
+{
+    if (!avoid_friendly_units) return true;
+    const Unit* standing = campaign->unit_map.item(neighbour.x, neighbour.y).get();
+    return !standing || !friendly_unit(*standing);
+}
+
+bool PathAndRangeCalculations::land_path_tile(int32_t step_cost, const MapPosition& current,
+                                              const MapPosition& neighbour, const MapPosition* target,
+                                              const Map<int32_t>& visited_map, const Map<int32_t>& path_cost_map,
+                                              const Map<float>* target_distance_map, bool avoid_friendly_units,
+                                              bool allow_neutral_tiles) const
+{
+    const Terrain* terrain = campaign->terrain_map.item(neighbour.x, neighbour.y).get();
+    if (terrain && terrain->movement_cost == impassable_terrain_cost) return false;
+    const Tile& to = tile_at(neighbour);
+    if (to.type_id != TileKind::land && to.type_id != TileKind::land_and_water) return false;
+    if (!allow_neutral_tiles && to.control_id == CountryIdConstants::neutral) return false;
+    if (target && !makes_progress(current, neighbour, *target, *target_distance_map)) return false;
+    if (tile_at(current).type_id != TileKind::water && to.type_id == TileKind::land &&
+        !valid_adjacent_tile(current, neighbour, TileKind::land, TileKind::land))
+        return false;
+    return keeps_off_own_units(neighbour, avoid_friendly_units) &&
+           passes_revisit(step_cost, current, neighbour, visited_map, path_cost_map);
+}
+
+bool PathAndRangeCalculations::naval_path_tile(int32_t step_cost, const MapPosition& current,
+                                               const MapPosition& neighbour, const MapPosition* target,
+                                               const Map<int32_t>& visited_map, const Map<int32_t>& path_cost_map,
+                                               const Map<float>* target_distance_map, const NavalAvoidance& avoid) const
+{
+    const Tile& to = tile_at(neighbour);
+    if (to.type_id != TileKind::water &&
+        !(to.type_id == TileKind::land_and_water && to.control_id != CountryIdConstants::neutral))
+        return false;
+    if (target && !makes_progress(current, neighbour, *target, *target_distance_map)) return false;
+    if (tile_at(current).type_id == TileKind::water && to.type_id != TileKind::land &&
+        !valid_adjacent_tile(current, neighbour, TileKind::water, TileKind::water))
+        return false;
+    if (avoid.enemy_resources && adjacent_resource(neighbour, TileKind::water, true, false)) return false;
+    if (avoid.enemy_land_units && adjacent_units(1, neighbour, TileKind::water, TileKind::land, true, false))
+        return false;
+    if (avoid.enemy_naval_units && adjacent_units(1, neighbour, TileKind::water, TileKind::water, true, false))
+        return false;
+    return keeps_off_own_units(neighbour, avoid.friendly_units) &&
+           passes_revisit(step_cost, current, neighbour, visited_map, path_cost_map);
+}
+
+bool PathAndRangeCalculations::queueable_land_path_tile(int32_t step_cost, const MapPosition& current,
+                                                        const MapPosition& neighbour, const MapPosition& target,
+                                                        const Map<int32_t>& visited_map,
+                                                        const Map<int32_t>& path_cost_map,
+                                                        const Map<float>& target_distance_map,
+                                                        bool avoid_friendly_units, bool allow_neutral_tiles) const
+{
+    return guarded_engine("queueable_land_path_tile", [&] {
+        return land_path_tile(step_cost, current, neighbour, &target, visited_map, path_cost_map,
+                              &target_distance_map, avoid_friendly_units, allow_neutral_tiles);
+    });
+}
+
+bool PathAndRangeCalculations::listable_land_path_tile(int32_t step_cost, const MapPosition& current,
+                                                       const MapPosition& neighbour, const Map<int32_t>& visited_map,
+                                                       const Map<int32_t>& path_cost_map, bool avoid_friendly_units,
+                                                       bool allow_neutral_tiles) const
+{
+    return guarded_engine("listable_land_path_tile", [&] {
+        return land_path_tile(step_cost, current, neighbour, nullptr, visited_map, path_cost_map, nullptr,
+                              avoid_friendly_units, allow_neutral_tiles);
+    });
+}
+
+bool PathAndRangeCalculations::queueable_naval_path_tile(int32_t step_cost, const MapPosition& current,
+                                                         const MapPosition& neighbour, const MapPosition& target,
+                                                         const Map<int32_t>& visited_map,
+                                                         const Map<int32_t>& path_cost_map,
+                                                         const Map<float>& target_distance_map,
+                                                         bool avoid_enemy_resources, bool avoid_enemy_land_units,
+                                                         bool avoid_enemy_naval_units, bool avoid_friendly_units) const
+{
+    return guarded_engine("queueable_naval_path_tile", [&] {
+        return naval_path_tile(step_cost, current, neighbour, &target, visited_map, path_cost_map,
+                               &target_distance_map,
+                               {avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units,
+                                avoid_friendly_units});
+    });
+}
+
+bool PathAndRangeCalculations::listable_naval_path_tile(int32_t step_cost, const MapPosition& current,
+                                                        const MapPosition& neighbour, const Map<int32_t>& visited_map,
+                                                        const Map<int32_t>& path_cost_map, bool avoid_enemy_resources,
+                                                        bool avoid_enemy_land_units, bool avoid_enemy_naval_units,
+                                                        bool avoid_friendly_units) const
+{
+    return guarded_engine("listable_naval_path_tile", [&] {
+        return naval_path_tile(step_cost, current, neighbour, nullptr, visited_map, path_cost_map, nullptr,
+                               {avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units,
+                                avoid_friendly_units});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------- step costs
+
+int32_t PathAndRangeCalculations::land_path_step_cost(const MapPosition& current, const MapPosition& neighbour,
+                                                      int direction, const Unit* unit, const LandPathSwitches& with) const
+{
+    int32_t cost = tile_at(neighbour).movement_cost;
+    const int back = opposite_direction(direction);
+    if (with.terrain_costs) {
+        const Terrain* road = campaign->road_map.item(neighbour.x, neighbour.y).get();
+        const bool road_back = road && has_bit(road->edge_id, back);
+        const Terrain* terrain = campaign->terrain_map.item(neighbour.x, neighbour.y).get();
+        if (terrain && terrain->movement_cost != 0) {
+            if (!road_back) cost += terrain->movement_cost;
+        } else {
+            const int32_t zone_number = campaign->weather_map.item(neighbour.x, neighbour.y);
+            if (options->weather && zone_number != 0 && unit && unit->action_points != 1) {
+                const Weather& zone = weather_zone(*campaign, zone_number);
+                const bool land = unit->type_id == TileKind::land;
+                // The first rule that holds and costs something decides, road or no road.
+                const int32_t charge =
+                    first_weather_charge(
+                        *campaign,
+                        {
+                            {land && zone.primary == 1, MovementCostEntry::mud},
+                            {land && zone.primary == 2, MovementCostEntry::frozen_ground},
+                            {zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
+                            {zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
+                            {zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
+                        })
+                        .second;
+                if (!road_back) cost += charge;
+            }
+        }
+    }
+    if (with.river_crossing_costs) {
+        // A river on either side of the step, on enemy ground, where it runs open.
+        auto river_costs = [&](const MapPosition& at, int bit) {
+            const Terrain* river = campaign->river_map.item(at.x, at.y).get();
+            return river && enemy_tile(tile_at(at)) && !frozen_river_at(*campaign, *options, at.x, at.y) &&
+                   has_bit(river->edge_id, bit);
+        };
+        if (river_costs(neighbour, back)) cost += movement_cost_entry(*campaign, MovementCostEntry::river);
+        if (river_costs(current, direction)) cost += movement_cost_entry(*campaign, MovementCostEntry::river);
+    }
+    if (with.zone_of_control_costs && unit) cost += zone_of_control_charge(*unit, neighbour, friendly_unit(*unit));
+    return cost;
+}
+
+int32_t PathAndRangeCalculations::naval_path_step_cost(const MapPosition& neighbour, const Unit* unit,
+                                                       bool zone_of_control_costs) const
+{
+    int32_t cost = tile_at(neighbour).movement_cost;
+    const int32_t zone_number = campaign->weather_map.item(neighbour.x, neighbour.y);
+    if (options->weather && zone_number != 0 && unit && unit->action_points != 1 &&
+        weather_zone(*campaign, zone_number).sea == 1) {
+        // Amphibious transports pay storms only when they cost more than one point.
+        const int32_t storms = movement_cost_entry(*campaign, MovementCostEntry::storms);
+        if (storms != 0 && (unit->id != UnitIdConstants::amphibious_transport || storms > 1)) cost += storms;
+    }
+    if (zone_of_control_costs && unit) cost += zone_of_control_charge(*unit, neighbour, friendly_unit(*unit));
+    return cost;
+}
+
+// A search that keeps off its side's units records no taking of a cell, or from a cell, that holds a unit
+// other than the enemy's; the start always counts.
+bool PathAndRangeCalculations::records_path_taking(const MapPosition& start, const MapPosition& cell,
+                                                   const MapPosition& predecessor, bool avoid_friendly_units) const
+{
+    if (!avoid_friendly_units) return true;
+    auto clear = [&](const MapPosition& at) {
+        if (at == start) return true;
+        const Unit* standing = campaign->unit_map.item(at.x, at.y).get();
+        return !standing || enemy_unit(*standing);
+    };
+    return clear(cell) && clear(predecessor);
+}
+
+// ---------------------------------------------------------------------------------------------- the searches
+
+void PathAndRangeCalculations::land_path_search(const MapPosition& start, const MapPosition& target,
+                                                const Unit* unit, const LandPathSwitches& with, MovementRange& edges)
+{
+    guarded_engine("calculate_land_path_list", [&] {
+        run_best_first_search(
+            path_search_work, map_width, map_height, NeighbourBounds::playable, start, target,
+            [&](const MapPosition& c, const MapPosition& n, int direction) {
+                return land_path_step_cost(c, n, direction, unit, with);
+            },
+            [&](int32_t cost, const MapPosition& c, const MapPosition& n, const BestFirstWork& work) {
+                return queueable_land_path_tile(cost, c, n, target, work.visited_map.map(), work.path_cost_map.map(),
+                                                work.target_distance_map, with.avoid_friendly_units,
+                                                with.allow_neutral_tiles);
+            },
+            [&](int32_t cost, const MapPosition& c, const MapPosition& n, const BestFirstWork& work) {
+                return listable_land_path_tile(cost, c, n, work.visited_map.map(), work.path_cost_map.map(),
+                                               with.avoid_friendly_units, with.allow_neutral_tiles);
+            },
+            [&](const MapPosition& c, const MapPosition& p) {
+                return records_path_taking(start, c, p, with.avoid_friendly_units);
+            },
+            [&](const MapPosition& a, const MapPosition& b) { return calculate_distance_between_positions(a, b); },
+            edges);
+    });
+}
+
+void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const MapPosition& target,
+                                                 const Unit* unit, bool zone_of_control_costs,
+                                                 const NavalAvoidance& avoid, bool convoy, MovementRange& edges)
+{
+    guarded_engine(convoy ? "calculate_naval_convoy_path_list" : "calculate_naval_path_list", [&] {
+    run_best_first_search(
+        path_search_work, map_width, map_height, convoy ? NeighbourBounds::convoy_route : NeighbourBounds::playable,
+        start, target,
+        [&](const MapPosition&, const MapPosition& n, int) {
+            return convoy ? tile_at(n).movement_cost : naval_path_step_cost(n, unit, zone_of_control_costs);
+        },
+        [&](int32_t cost, const MapPosition& c, const MapPosition& n, const BestFirstWork& work) {
+            return queueable_naval_path_tile(cost, c, n, target, work.visited_map.map(), work.path_cost_map.map(),
+                                             work.target_distance_map, avoid.enemy_resources, avoid.enemy_land_units,
+                                             avoid.enemy_naval_units, avoid.friendly_units);
+        },
+        [&](int32_t cost, const MapPosition& c, const MapPosition& n, const BestFirstWork& work) {
+            return listable_naval_path_tile(cost, c, n, work.visited_map.map(), work.path_cost_map.map(),
+                                            avoid.enemy_resources, avoid.enemy_land_units, avoid.enemy_naval_units,
+                                            avoid.friendly_units);
+        },
+        [&](const MapPosition& c, const MapPosition& p) {
+            return records_path_taking(start, c, p, avoid.friendly_units);
+        },
+        [&](const MapPosition& a, const MapPosition& b) { return calculate_distance_between_positions(a, b); }, edges);
+    });
+}
+
+EdgeList PathAndRangeCalculations::calculate_land_path_list(const MapPosition& start, const MapPosition& target,
+                                                            const Unit* unit, bool river_crossing_costs,
+                                                            bool terrain_costs, bool zone_of_control_costs,
+                                                            bool avoid_friendly_units, bool allow_neutral_tiles)
+{
+    MovementRange edges;
+    land_path_search(start, target, unit,
+                     {river_crossing_costs, terrain_costs, zone_of_control_costs, avoid_friendly_units,
+                      allow_neutral_tiles},
+                     edges);
+    return edge_list_of(edges);
+}
+
+EdgeList PathAndRangeCalculations::calculate_naval_path_list(const MapPosition& start, const MapPosition& target,
+                                                             const Unit* unit, bool avoid_enemy_resources,
+                                                             bool zone_of_control_costs, bool avoid_enemy_land_units,
+                                                             bool avoid_enemy_naval_units, bool avoid_friendly_units)
+{
+    MovementRange edges;
+    naval_path_search(start, target, unit, zone_of_control_costs,
+                      {avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units, avoid_friendly_units},
+                      false, edges);
+    return edge_list_of(edges);
+}
+
+EdgeList PathAndRangeCalculations::calculate_naval_convoy_path_list(const MapPosition& start,
+                                                                    const MapPosition& target)
+{
+    MovementRange edges;
+    naval_path_search(start, target, nullptr, false, {}, true, edges);
+    return edge_list_of(edges);
+}
+
+} // namespace qvk
