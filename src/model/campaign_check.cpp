@@ -6,6 +6,7 @@
 #include "model/unit_classes.h"
 #include "support/constants.h"
 #include "support/failure.h"
+#include "support/stored_graph.h"
 
 namespace qvk {
 namespace {
@@ -69,6 +70,16 @@ void check_date(const Date& date, const std::string& what)
     check_range(date.day(), 1, 31, what + "'s day");
 }
 
+// A transport carries a land or air unit, never a transport: not another one and not itself, which would
+// also make a cycle that no holder of the graph lets go of.
+const Unit* checked_cargo(const Unit& unit, const std::string& what)
+{
+    const auto* transport = dynamic_cast<const Transport*>(&unit);
+    if (!transport || !transport->unit) return nullptr;
+    if (dynamic_cast<const Transport*>(transport->unit.get())) fault(what + " carries a transport");
+    return transport->unit.get();
+}
+
 void check_unit(const Unit& unit, const MapSize& map, const std::string& what)
 {
     check_range(unit.id, 0, last_unit_type, what + "'s type");
@@ -83,11 +94,7 @@ void check_unit(const Unit& unit, const MapSize& map, const std::string& what)
         check_positions(hq->attached_unit_list, map, what + "'s attached unit");
         check_positions(hq->attachment_range_list, map, what + "'s attachment range");
     }
-    if (const auto* transport = dynamic_cast<const Transport*>(&unit); transport && transport->unit) {
-        if (dynamic_cast<const Transport*>(transport->unit.get()))
-            fault(what + " carries a transport");
-        check_unit(*transport->unit, map, what + "'s cargo");
-    }
+    if (const Unit* cargo = checked_cargo(unit, what)) check_unit(*cargo, map, what + "'s cargo");
 }
 
 void check_country(const Country& country, int index, const MapSize& map)
@@ -242,28 +249,50 @@ void check_saved_game(const SavedGame& game)
     check_present(game.options, "the saved game's options");
 }
 
-std::shared_ptr<Campaign> checked_campaign(const std::shared_ptr<Stored>& root)
+void check_sprite_data_list(const SpriteDataList& list)
 {
-    auto campaign = std::dynamic_pointer_cast<Campaign>(root);
-    if (!campaign) return nullptr;
+    int index = 0;
+    for (const auto& object : list) {
+        ++index;
+        if (const auto* unit = dynamic_cast<const Unit*>(object.get()))
+            checked_cargo(*unit, "sprite data entry " + std::to_string(index));
+    }
+}
+
+namespace {
+
+// The root as a T that passed its check; none otherwise. A T that fails its check is released, so that
+// the cycles a hostile file may hold are freed with it; a root of another class is the caller's to try as
+// another class.
+template <class T, void (*check)(const T&)>
+std::shared_ptr<T> checked(const std::shared_ptr<Stored>& root)
+{
+    auto object = std::dynamic_pointer_cast<T>(root);
+    if (!object) return nullptr;
     try {
-        check_campaign(*campaign);
+        check(*object);
     } catch (const Failure&) {
+        release_graph(*object);
         return nullptr;
     }
-    return campaign;
+    return object;
+}
+
+}  // namespace
+
+std::shared_ptr<Campaign> checked_campaign(const std::shared_ptr<Stored>& root)
+{
+    return checked<Campaign, check_campaign>(root);
 }
 
 std::shared_ptr<SavedGame> checked_saved_game(const std::shared_ptr<Stored>& root)
 {
-    auto game = std::dynamic_pointer_cast<SavedGame>(root);
-    if (!game) return nullptr;
-    try {
-        check_saved_game(*game);
-    } catch (const Failure&) {
-        return nullptr;
-    }
-    return game;
+    return checked<SavedGame, check_saved_game>(root);
+}
+
+std::shared_ptr<SpriteDataList> checked_sprite_data_list(const std::shared_ptr<Stored>& root)
+{
+    return checked<SpriteDataList, check_sprite_data_list>(root);
 }
 
 }  // namespace qvk

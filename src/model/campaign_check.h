@@ -14,9 +14,19 @@ namespace qvk {
 void check_campaign(const Campaign& campaign);
 void check_saved_game(const SavedGame& game);
 
-// The root of a read graph as a campaign or saved game that passed its checks; none otherwise. Callers that
-// read a file treat none as an unreadable file.
+// The contents of a sprite data file (Snf\road.snf and the others): templates of game objects.
+using SpriteDataList = GameList<std::shared_ptr<GameObject>>;
+
+// Throws Failure when a unit of the list breaks a rule that needs no map: a transport that carries a
+// transport (itself included).
+void check_sprite_data_list(const SpriteDataList& list);
+
+// The root of a read graph as a campaign, saved game or sprite data list that passed its checks; none
+// otherwise. A graph of the class that fails its checks is released (its references cut, so that cycles in
+// it are freed); a root of another class is left as it is. Callers that read a file treat none as an
+// unreadable file.
 std::shared_ptr<Campaign> checked_campaign(const std::shared_ptr<Stored>& root);
 std::shared_ptr<SavedGame> checked_saved_game(const std::shared_ptr<Stored>& root);
+std::shared_ptr<SpriteDataList> checked_sprite_data_list(const std::shared_ptr<Stored>& root);
 
 }  // namespace qvk

@@ -6,7 +6,9 @@
 // folding, so a file must be spelled on disk as the game spells it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,21 +44,36 @@ bool is_plain_file_name(std::string_view name);
 bool exists(std::string_view game_path);
 bool is_folder(std::string_view game_path);
 
-// The whole content, byte for byte. Throws FileError when the file cannot be opened or read.
-std::string read_file(std::string_view game_path);
+// No limit on the size of a file read.
+constexpr std::uintmax_t any_size = std::numeric_limits<std::uintmax_t>::max();
+
+// The whole content, byte for byte. Throws FileError when the file cannot be opened or read, or when it is
+// larger than `largest` bytes (the text then names the file and its size).
+std::string read_file(std::string_view game_path, std::uintmax_t largest = any_size);
 
 // The whole content read as text: a carriage return directly before a line feed is dropped, so files
 // written on Windows read the same. Throws FileError like read_file.
-std::string read_text_file(std::string_view game_path);
+std::string read_text_file(std::string_view game_path, std::uintmax_t largest = any_size);
 
 // The lines of a text: split at line feeds, the line feed not part of the line. A final line without a line
 // feed counts; a text that ends with a line feed has no empty line after it; an empty text has no line.
 std::vector<std::string> text_lines(std::string_view text);
 
+// True when a file exists that the user may not write, or that is marked read-only (no write permission
+// for anybody), which the game leaves alone even when it runs with the rights to change it. A symbolic
+// link is judged by the file it leads to.
+bool is_read_only(std::string_view game_path);
+
 // Replaces the file with the content, never leaving a half-written file: the content goes to a temporary
-// file beside it, which is flushed to disk and then renamed over the old one. Throws FileError on failure
-// (the old file is then unchanged and the temporary file removed).
+// file beside it, which is flushed to disk and then renamed over the old one. A symbolic link stays: the
+// file it leads to is the one replaced. A read-only file is refused. Throws FileError on failure, naming
+// the file and the reason (the old file is then unchanged and no temporary file is left). A writer killed
+// midway leaves nothing that outlasts the next write of the same file.
 void write_file(std::string_view game_path, std::string_view content);
+
+// Makes a write beyond the process's file size limit fail with its error, as a full disk does, instead of
+// ending the program by the file size signal. Called once at the start of every program of the game.
+void report_oversized_writes();
 
 // Appends the content to the file, creating it when it is missing. Throws FileError on failure.
 void append_file(std::string_view game_path, std::string_view content);

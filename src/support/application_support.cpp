@@ -44,12 +44,17 @@ std::optional<std::string> ApplicationSupport::check_and_load_start_up_files()
 {
     const std::string& folder = program_folder_;
     if (!verify_application_support_files(folder)) return last_support_file_error_string;
-    const std::string texts = folder + "localization.txt";
-    if (!verify_localization_file(texts)) return last_localization_text_error_string;
-    load_localized_texts(texts);
-    const std::string settings = folder + "qvk.ini";
-    if (!verify_settings_file(settings)) return last_settings_text_error_string;
-    load_settings(settings);
+    try {
+        const std::string texts = folder + "localization.txt";
+        if (!verify_localization_file(texts)) return last_localization_text_error_string;
+        load_localized_texts(texts);
+        const std::string settings = folder + "qvk.ini";
+        if (!verify_settings_file(settings)) return last_settings_text_error_string;
+        load_settings(settings);
+    } catch (const FileError& failure) {
+        // A texts or settings file that is there but cannot be read, or is larger than the game reads.
+        return std::string(failure.what());
+    }
     return std::nullopt;
 }
 

@@ -25,7 +25,8 @@ public:
 
     // The start-up checks on the program folder, in order: the support files, localization.txt (then
     // loaded), qvk.ini (then loaded). Gives the message of the first failed check, to be shown to the
-    // player before the program ends, or none when everything is in place.
+    // player before the program ends, or none when everything is in place. A texts or settings file that
+    // cannot be read, or is larger than the game reads, gives the text of its failure.
     std::optional<std::string> check_and_load_start_up_files();
 
     // Builds the five path lists anew from the required files, dropping every campaign replacement, then

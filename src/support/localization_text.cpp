@@ -9,8 +9,9 @@ namespace qvk {
 
 bool LocalizationText::verify_localization_file(std::string_view file_name)
 {
+    const KeyedTextFile file(file_name, text_keys());
     for (const std::string& key : text_keys()) {
-        if (!file_has_key(key, file_name)) {
+        if (!file.has_key(key)) {
             last_localization_text_error_string =
                 std::string(file_system::file_name_part(file_name)) + ":  Could not find " + key;
             return false;
@@ -21,8 +22,9 @@ bool LocalizationText::verify_localization_file(std::string_view file_name)
 
 void LocalizationText::load_localized_texts(std::string_view file_name)
 {
+    const KeyedTextFile file(file_name, text_keys());
     localized_text_list.clear();
-    for (const std::string& key : text_keys()) localized_text_list.push_back(file_key_text(key, file_name));
+    for (const std::string& key : text_keys()) localized_text_list.push_back(file.key_text(key));
 }
 
 const std::string& LocalizationText::localized_text(std::string_view key) const
@@ -38,8 +40,9 @@ const std::string& LocalizationText::localized_text(std::string_view key) const
 void LocalizationText::apply_custom_localized_texts(std::string_view file_name)
 {
     const std::vector<std::string>& keys = text_keys();
+    const KeyedTextFile file(file_name, keys);
     for (size_t i = 0; i < keys.size() && i < localized_text_list.size(); ++i) {
-        if (file_has_key(keys[i], file_name)) localized_text_list[i] = file_key_text(keys[i], file_name);
+        if (std::optional<std::string> text = file.key_text(keys[i])) localized_text_list[i] = std::move(*text);
     }
 }
 

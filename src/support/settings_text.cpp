@@ -68,14 +68,15 @@ bool is_valid_number(std::string_view text)
 bool SettingsText::verify_settings_file(std::string_view file_name)
 {
     const std::string name(file_system::file_name_part(file_name));
+    const KeyedTextFile file(file_name, settings_keys());
     for (const std::string& key : settings_keys()) {
-        if (!file_has_key(key, file_name)) {
+        if (!file.has_key(key)) {
             last_settings_text_error_string = name + ":  Could not find " + key;
             return false;
         }
     }
     for (const std::string& key : settings_keys()) {
-        if (!is_valid_number(file_key_value(key, file_name).value_or(""))) {
+        if (!is_valid_number(file.key_value(key).value_or(""))) {
             last_settings_text_error_string =
                 name + ":  " + key.substr(0, key.size() - 1) + " is not a valid number";
             return false;
@@ -86,10 +87,9 @@ bool SettingsText::verify_settings_file(std::string_view file_name)
 
 void SettingsText::load_settings(std::string_view file_name)
 {
+    const KeyedTextFile file(file_name, settings_keys());
     settings_list.clear();
-    for (const std::string& key : settings_keys()) {
-        settings_list.push_back(number_value(file_key_value(key, file_name).value_or("")));
-    }
+    for (const std::string& key : settings_keys()) settings_list.push_back(number_value(file.key_value(key).value_or("")));
 }
 
 float SettingsText::setting_value(std::string_view key) const

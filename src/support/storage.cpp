@@ -1,8 +1,5 @@
 #include "support/storage.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/file_system.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
@@ -10,25 +7,9 @@
 
 namespace qvk {
 
-namespace {
-
-// A file that the current user may not write, or one marked read-only (no write permission for anybody),
-// which the game leaves alone even when it runs with the rights to change it.
-bool exists_but_not_writable(const std::string& file_name)
-{
-    if (!file_system::exists(file_name)) return false;
-    const std::string native = file_system::native_path(file_name).string();
-    struct stat status {};
-    if (::stat(native.c_str(), &status) != 0) return false;
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-    return ::access(native.c_str(), W_OK) != 0;
-}
-
-} // namespace
-
 void store(ErrorReporter& window, const Stored& object, const std::string& file_name)
 {
-    if (exists_but_not_writable(file_name)) {
+    if (file_system::is_read_only(file_name)) {
         window.log_error_and_report("store", "File was not writable");
         return;
     }

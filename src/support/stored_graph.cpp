@@ -911,7 +911,26 @@ int64_t header_number(BlockReader& in, const char* failure)
     return value;
 }
 
-// Resolves one type line to the reader's own class; the line's class name is the failure text.
+// A class name as a failure can show it: bytes that do not print, and the backslash, as "\xNN".
+std::string readable_name(std::string_view name)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > ' ' && byte < 127 && byte != '\\') {
+            text += c;
+        } else {
+            text += "\\x";
+            text += digits[byte >> 4];
+            text += digits[byte & 15];
+        }
+    }
+    return text;
+}
+
+// Resolves one type line to the reader's own class; the line's class name, made readable, is the failure
+// text.
 const ClassDescription* resolve_type(std::string_view name, int64_t size, const std::vector<int64_t>& kinds)
 {
     for (const ClassDescription* candidate : stored_classes_named(name)) {
@@ -922,7 +941,7 @@ const ClassDescription* resolve_type(std::string_view name, int64_t size, const 
         if (candidate->size() != size) break;
         return candidate;
     }
-    fail(std::string(name));
+    fail(readable_name(name));
 }
 
 } // namespace

@@ -19,6 +19,12 @@ const std::string& execution_path()
 
 std::string execution_path_of(std::string_view working_folder)
 {
+    // Every game path would read the backslash as a separator and name a folder that does not exist.
+    if (working_folder.find('\\') != std::string_view::npos) {
+        throw FileError("The program folder " + std::string(working_folder) +
+                        " holds a backslash in its path, which the game cannot use: start it from a folder "
+                        "whose path has none");
+    }
     std::string path = file_system::game_path(std::filesystem::path(working_folder));
     if (path.empty() || path.back() != '\\') path += '\\';
     return path;

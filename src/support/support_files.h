@@ -10,11 +10,13 @@ namespace qvk {
 // The program folder: the working folder when first asked, as a game path ending with a backslash
 // ("\home\player\qvk\"). Computed once and kept for the whole run; every path to a support file, the
 // settings, the texts, the logs and the saved games starts with it, so the program is started with its
-// own folder as the working folder. Throws qvk::FileError when the working folder cannot be read.
+// own folder as the working folder. Throws qvk::FileError when the working folder cannot be read or its path
+// holds a backslash.
 const std::string& execution_path();
 
 // The program folder for a given working folder (native form): separators become backslashes and a final
-// backslash is added when there is none.
+// backslash is added when there is none. A working folder whose path holds a backslash cannot be named
+// so: it throws qvk::FileError, naming the folder as it is.
 std::string execution_path_of(std::string_view working_folder);
 
 // The last component of a folder with its final backslash ("1939\" for "...\Campaigns\1939\"): the text

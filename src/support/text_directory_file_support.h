@@ -3,13 +3,18 @@
 // A keyed line is a key ("#FULL_SCREEN=": a "#", capitals, an "=") followed by its value up to the end of
 // the line. Every routine is given the full game path of the file, opens it, scans it and closes it before
 // it returns: nothing is cached, so a value written by replace_in_file is seen by the very next lookup.
-// Files are read as text (a carriage return before a line feed is dropped). A file that cannot be opened
-// throws qvk::FileError, which none of these routines catches.
+// A KeyedTextFile reads a file once for the many lookups of one load or check.
+// Files are read as text (a carriage return before a line feed is dropped). A file that cannot be opened,
+// or that is larger than largest_keyed_text_file, throws qvk::FileError, which none of these routines
+// catches.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace qvk {
 
@@ -38,5 +43,29 @@ void replace_in_file(std::string_view old_text, std::string_view new_text, std::
 
 // The text without white space at either end.
 std::string trimmed(std::string_view text);
+
+// The largest texts or settings file the game reads: far beyond any real one, small enough that a
+// mistaken or hostile file cannot stall the start.
+constexpr std::uintmax_t largest_keyed_text_file = 4 * 1024 * 1024;
+
+// One keyed text file read once, answering as the routines above would for each key: the first line from
+// the top that holds the key. The lines of the keys it is made for are found in one pass over the file;
+// any other key is looked up by a scan.
+class KeyedTextFile {
+public:
+    KeyedTextFile(std::string_view file_name, const std::vector<std::string>& keys);
+    KeyedTextFile(const KeyedTextFile&) = delete;   // the table points into the text it holds
+    KeyedTextFile& operator=(const KeyedTextFile&) = delete;
+
+    std::optional<std::string> key_value(std::string_view key) const;   // as file_key_value
+    std::optional<std::string> key_text(std::string_view key) const;    // as file_key_text
+    bool has_key(std::string_view key) const;                           // as file_has_key
+
+private:
+    std::optional<std::string_view> line_with_key(std::string_view key) const;
+
+    std::string text_;
+    std::unordered_map<std::string, std::optional<std::string_view>> first_line_of_key_;
+};
 
 } // namespace qvk

@@ -290,5 +290,22 @@ TEST_F(CartographRun, MapThatCannotBeCreatedFails)
     EXPECT_NE(errors.find("map.txt"), std::string::npos) << errors;
 }
 
+TEST_F(CartographRun, MapThatCannotBeWrittenWholeKeepsTheOldOne)
+{
+    write_pictures(24);
+    folder.write("map.txt", "earlier map\n");
+    // No room for a single byte, as on a full disk: the write fails, and cartograph says so and why. Its
+    // standard error goes through a pipe, which the limit does not cover.
+    const std::string command = "cd '" + folder.native().string() + "' && { (ulimit -f 0; exec '" QVK_BINARY_DIR
+                                "/bin/cartograph') 2>&1 >/dev/null; echo $? >status.txt; } | cat >stderr.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(read("status.txt"), "1\n");
+    const std::string errors = read("stderr.txt");
+    EXPECT_EQ(read("map.txt"), "earlier map\n");
+    EXPECT_NE(errors.find("map.txt (File too large)"), std::string::npos) << errors;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.native()))
+        EXPECT_EQ(entry.path().filename().string().find("map.txt.~"), std::string::npos) << entry.path();
+}
+
 } // namespace
 } // namespace qvk::cartograph

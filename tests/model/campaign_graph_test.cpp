@@ -7,6 +7,7 @@
 #include "fixtures/graph_compare.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign_check.h"
+#include "model/transport.h"
 #include "model/unit_classes.h"
 #include "support/stored_graph.h"
 
@@ -195,6 +196,48 @@ TEST(CampaignCheck, CheckedRootsKeepOnlyTheirOwnClass) {
     EXPECT_FALSE(checked_saved_game(game->campaign));
     game->options = nullptr;
     EXPECT_FALSE(checked_saved_game(game));
+}
+
+TEST(CampaignCheck, SpriteDataListsRefuseTransportsThatCarryTransports) {
+    using U = UnitIdConstants;
+    using Cargo = std::function<std::shared_ptr<Unit>(const std::shared_ptr<Transport>&)>;
+    auto list_with = [](const Cargo& cargo_of) {
+        SpriteDataList list;
+        auto transport = std::static_pointer_cast<Transport>(new_unit_of_type(U::transport));
+        transport->set_unit(cargo_of(transport));
+        list.extend(new_unit_of_type(U::corps));
+        list.extend(transport);
+        auto read = stored_and_read(list);
+        release_graph(list);
+        return read;
+    };
+    const Cargo corps = [](const std::shared_ptr<Transport>&) { return new_unit_of_type(U::corps); };
+    const Cargo itself = [](const std::shared_ptr<Transport>& transport) { return transport; };
+    const Cargo another = [](const std::shared_ptr<Transport>&) { return new_unit_of_type(U::transport); };
+
+    const auto carrying_a_corps = list_with(corps);
+    ASSERT_TRUE(carrying_a_corps);
+    EXPECT_EQ(checked_sprite_data_list(carrying_a_corps), carrying_a_corps);
+
+    for (const Cargo* cargo : {&itself, &another}) {
+        auto refused = list_with(*cargo);
+        ASSERT_TRUE(refused);
+        try {
+            check_sprite_data_list(*refused);
+            FAIL() << "the list passed";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.text(), "Campaign check: sprite data entry 2 carries a transport");
+        }
+        // Refused and released: once the reader lets go, nothing of the graph is left, cycle or not.
+        std::weak_ptr<Stored> transport = refused->i_th(2);
+        EXPECT_FALSE(checked_sprite_data_list(refused));
+        refused = nullptr;
+        EXPECT_TRUE(transport.expired());
+    }
+    // A root of another class is left to its caller.
+    auto campaign = fixtures::small_campaign();
+    EXPECT_FALSE(checked_sprite_data_list(campaign));
+    EXPECT_EQ(checked_campaign(campaign), campaign);
 }
 
 }  // namespace

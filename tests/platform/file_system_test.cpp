@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "temporary_folder.h"
 
 namespace qvk {
@@ -103,6 +110,147 @@ TEST(FileSystem, FailedWriteLeavesNoTemporaryFile)
     EXPECT_THROW(file_system::write_file(folder.game_path("qvk.ini"), "#GRID= 0\n"), FileError);
     EXPECT_EQ(folder.read("qvk.ini\\kept.txt"), "kept");
     EXPECT_EQ(file_system::list_folder(folder.game_path()).size(), 1u);
+}
+
+// The names in the folder, sorted.
+std::vector<std::string> names_in(const TemporaryFolder& folder, std::string_view relative = "")
+{
+    std::vector<std::string> names;
+    for (const auto& entry : file_system::list_folder(folder.game_path(relative))) names.push_back(entry.name);
+    return names;
+}
+
+TEST(FileSystem, WriteThroughALinkKeepsTheLinkAndChangesTheFileItLeadsTo)
+{
+    TemporaryFolder folder;
+    folder.write("elsewhere\\qvk.ini", "#GRID= 1\n");
+    struct Case { const char* how; std::filesystem::path target; };
+    const Case cases[] = {
+        {"absolute", folder.native() / "elsewhere" / "qvk.ini"},
+        {"relative", std::filesystem::path("elsewhere") / "qvk.ini"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::create_symlink(c.target, folder.native() / "qvk.ini");
+        // A link to the link: both stay, the file at the end changes.
+        std::filesystem::create_symlink("qvk.ini", folder.native() / "link.ini");
+        file_system::write_file(folder.game_path("link.ini"), std::string("#GRID= 0 ") + c.how + "\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.native() / "link.ini")) << c.how;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.native() / "qvk.ini")) << c.how;
+        EXPECT_EQ(folder.read("elsewhere\\qvk.ini"), std::string("#GRID= 0 ") + c.how + "\n");
+        EXPECT_EQ(names_in(folder, "elsewhere"), std::vector<std::string>{"qvk.ini"}) << c.how;
+        std::filesystem::remove(folder.native() / "qvk.ini");
+        std::filesystem::remove(folder.native() / "link.ini");
+    }
+    // A link to a file not there yet makes it.
+    std::filesystem::create_symlink(folder.native() / "elsewhere" / "new.ini", folder.native() / "new.ini");
+    file_system::write_file(folder.game_path("new.ini"), "made");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.native() / "new.ini"));
+    EXPECT_EQ(folder.read("elsewhere\\new.ini"), "made");
+    // Links in a circle are refused.
+    std::filesystem::create_symlink("b.ini", folder.native() / "a.ini");
+    std::filesystem::create_symlink("a.ini", folder.native() / "b.ini");
+    EXPECT_THROW(file_system::write_file(folder.game_path("a.ini"), "x"), FileError);
+}
+
+TEST(FileSystem, AReadOnlyFileIsRefusedWithItsNameAndTheReason)
+{
+    TemporaryFolder folder;
+    folder.write("qvk.ini", "#GRID= 1\n");
+    ::chmod((folder.native() / "qvk.ini").c_str(), 0444);
+    EXPECT_TRUE(file_system::is_read_only(folder.game_path("qvk.ini")));
+    EXPECT_FALSE(file_system::is_read_only(folder.game_path("missing.ini")));
+    try {
+        file_system::write_file(folder.game_path("qvk.ini"), "#GRID= 0\n");
+        FAIL() << "a read-only file was replaced";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.what(), "Could not write " + folder.game_path("qvk.ini") + " (Permission denied)");
+    }
+    EXPECT_EQ(folder.read("qvk.ini"), "#GRID= 1\n");
+    // Through a link it is the file at the end that counts.
+    std::filesystem::create_symlink("qvk.ini", folder.native() / "link.ini");
+    EXPECT_TRUE(file_system::is_read_only(folder.game_path("link.ini")));
+    EXPECT_THROW(file_system::write_file(folder.game_path("link.ini"), "#GRID= 0\n"), FileError);
+    EXPECT_EQ(folder.read("qvk.ini"), "#GRID= 1\n");
+}
+
+// A process id that no process has any more: a child that has ended and been waited for.
+pid_t ended_process()
+{
+    const pid_t child = ::fork();
+    if (child == 0) std::_Exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(FileSystem, AWriteClearsTheTemporaryFilesOfEndedWriters)
+{
+    TemporaryFolder folder;
+    const std::string ended = std::to_string(ended_process());
+    const std::string running = std::to_string(::getppid());
+    for (const std::string& name :
+         std::vector<std::string>{"game.sav.~" + ended, "game.sav.~" + running, "game.sav.~12ab", "other.sav.~" + ended})
+        folder.write(name, "left behind");
+    file_system::write_file(folder.game_path("game.sav"), "saved");
+    std::vector<std::string> kept{"game.sav", "game.sav.~" + running, "game.sav.~12ab", "other.sav.~" + ended};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names_in(folder), kept);
+}
+
+TEST(FileSystem, AKilledWriterLeavesNothingAfterTheNextWrite)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.game_path("game.sav");
+    const std::string content(1 << 20, 'x');
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        for (;;) file_system::write_file(path, content);
+    }
+    ::usleep(100000);
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    file_system::write_file(path, "saved");
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"game.sav"});
+    EXPECT_EQ(folder.read("game.sav"), "saved");
+}
+
+TEST(FileSystem, AWriteBeyondTheFileSizeLimitFailsWithItsReason)
+{
+    TemporaryFolder folder;
+    folder.write("game.sav", "the last good game");
+    const std::string path = folder.game_path("game.sav");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        file_system::report_oversized_writes();
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            file_system::write_file(path, std::string(5000, 'x'));
+        } catch (const FileError& error) {
+            std::_Exit(std::string(error.what()) == "Could not write " + path + " (File too large)" ? 0 : 2);
+        }
+        std::_Exit(3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(folder.read("game.sav"), "the last good game");
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"game.sav"});
+}
+
+TEST(FileSystem, AFileLargerThanTheReaderTakesIsRefusedWithItsSize)
+{
+    TemporaryFolder folder;
+    folder.write("big.txt", std::string(101, 'x'));
+    EXPECT_EQ(file_system::read_file(folder.game_path("big.txt"), 101).size(), 101u);
+    try {
+        file_system::read_text_file(folder.game_path("big.txt"), 100);
+        FAIL() << "a file beyond the limit was read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.what(), folder.game_path("big.txt") + " is 101 bytes, more than the 100 bytes the game reads");
+    }
 }
 
 TEST(FileSystem, AppendsAndCreatesFolders)

@@ -14,6 +14,10 @@
 #include <functional>
 #include <set>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using qvk::testing::TemporaryFolder;
@@ -58,6 +62,53 @@ TEST_F(SampleDataFolder, IsTheSameEachTimeItIsWritten)
         if (!qvk::file_system::exists(game_path(entry))) continue;
         EXPECT_EQ(qvk::file_system::read_file(folder.game_path(entry)), qvk::file_system::read_file(game_path(entry))) << entry;
     }
+}
+
+TEST_F(SampleDataFolder, AFileThatCannotBeWrittenWholeIsNamedWithTheReasonAndLeftOut)
+{
+    TemporaryFolder folder;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        qvk::file_system::report_oversized_writes();
+        // Room for the small files only, as on a disk that fills up midway.
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            qvk::sample::write_data_folder(folder.native().string(), {QVK_SAMPLE_DATA_SOURCE, QVK_GAME_DATA_SOURCE});
+        } catch (const qvk::FileError& error) {
+            std::ofstream(folder.native() / "failure.txt") << error.what();
+            std::_Exit(0);
+        }
+        std::_Exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(folder.native() / "failure.txt");
+    const std::string failure((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string prefix = "Could not write ";
+    const std::string reason = " (File too large)";
+    ASSERT_EQ(failure.rfind(prefix, 0), 0u) << failure;
+    ASSERT_GT(failure.size(), prefix.size() + reason.size());
+    EXPECT_EQ(failure.substr(failure.size() - reason.size()), reason) << failure;
+    const std::string file = failure.substr(prefix.size(), failure.size() - prefix.size() - reason.size());
+    EXPECT_FALSE(qvk::file_system::exists(file)) << "a torn " << file << " was left";
+    for (const auto& entry : fs::recursive_directory_iterator(folder.native()))
+        EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos) << entry.path();
+}
+
+TEST_F(SampleDataFolder, AFolderWithABackslashInItsPathIsRefused)
+{
+    TemporaryFolder folder;
+    const std::string target = (folder.native() / "my\\data").string();
+    try {
+        qvk::sample::write_data_folder(target, {QVK_SAMPLE_DATA_SOURCE, QVK_GAME_DATA_SOURCE});
+        FAIL() << "the folder was written";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "the data folder " + target + " holds a backslash");
+    }
+    EXPECT_FALSE(fs::exists(target));
 }
 
 TEST_F(SampleDataFolder, EveryPictureIsAReadableBitmap)

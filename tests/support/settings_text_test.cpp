@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 #include "support/text_directory_file_support.h"
 #include "temporary_folder.h"
 
@@ -191,6 +194,40 @@ TEST(SettingsText, WritingASettingFollowsTheWholeLine)
         EXPECT_EQ(folder.read("qvk.ini"), c.after + rest) << c.lines;
         EXPECT_EQ(settings.setting_whole_number(c.key), c.value_after) << c.lines;
     }
+}
+
+TEST(SettingsText, AWriteThroughALinkedQvkIniChangesTheFileItLeadsTo)
+{
+    TemporaryFolder folder;
+    folder.write("kept\\qvk.ini", settings_file({{"#GRID=", " 1"}}));
+    std::filesystem::create_symlink(folder.native() / "kept" / "qvk.ini", folder.native() / "qvk.ini");
+    const string file = folder.game_path("qvk.ini");
+    ApplicationSettingsText settings;
+    settings.load_settings(file);
+    settings.write_setting("#GRID=", 0, file);
+    settings.flip_setting("#SOUND_EFFECTS=", file);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.native() / "qvk.ini"));
+    EXPECT_EQ(folder.read("kept\\qvk.ini"), settings_file({{"#GRID=", " 0"}, {"#SOUND_EFFECTS=", " 1"}}));
+    EXPECT_EQ(settings.setting_whole_number("#GRID="), 0);
+    EXPECT_TRUE(settings.setting_is_on("#SOUND_EFFECTS="));
+}
+
+TEST(SettingsText, AReadOnlyQvkIniIsNotReplaced)
+{
+    TemporaryFolder folder;
+    folder.write("qvk.ini", settings_file({{"#GRID=", " 1"}}));
+    ::chmod((folder.native() / "qvk.ini").c_str(), 0444);
+    const string file = folder.game_path("qvk.ini");
+    ApplicationSettingsText settings;
+    settings.load_settings(file);
+    try {
+        settings.write_setting("#GRID=", 0, file);
+        FAIL() << "the setting was written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.what(), "Could not write " + file + " (Permission denied)");
+    }
+    EXPECT_EQ(folder.read("qvk.ini"), settings_file({{"#GRID=", " 1"}}));
+    EXPECT_EQ(file_system::list_folder(folder.game_path()).size(), 1u);
 }
 
 TEST(SettingsText, AMissingFileFails)

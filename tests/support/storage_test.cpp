@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "error_log/child_process.h"
@@ -103,6 +104,28 @@ TEST_F(StorageTest, AFailedStoreLeavesTheOldFileWhole)
     EXPECT_EQ(file("game.sav"), "the last good game");
     EXPECT_NE(file("ERROR/errorlog.txt").find("FAILED(store):  General store: not a storable object."),
               std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 4);   // + ERROR, events, stderr
+}
+
+TEST_F(StorageTest, AStoreBeyondTheFileSizeLimitIsReportedUnderStore)
+{
+    folder.write("game.sav", "the last good game");
+    const std::string path = folder.game_path("game.sav");
+    ChildEnd end = run([&] {
+        file_system::report_oversized_writes();
+        // Room for the error log and the notes, not for the game.
+        const rlimit limit{16384, 16384};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        LinkedList<std::string> names;
+        for (int i = 0; i < 2000; ++i) names.extend("Army Group Centre " + std::to_string(i));
+        RecordingWindow window;
+        store(window, names, path);
+    });
+    EXPECT_TRUE(end.exited) << "ended by the file size signal";
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(file("game.sav"), "the last good game");
+    EXPECT_NE(file("ERROR/errorlog.txt").find("FAILED(store):  Could not write"), std::string::npos);
+    EXPECT_NE(file("ERROR/errorlog.txt").find("game.sav (File too large)"), std::string::npos);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 4);   // + ERROR, events, stderr
 }
 

@@ -331,6 +331,8 @@ TEST(StoredGraphFailures, EveryReaderText)
         {"generic codes missing", line_stream("1\n1\n0 LINKED_LIST 16 1\n"),
          "General retrieve: unable to read generic information."},
         {"unknown class", line_stream("1\n1\n0 NO_SUCH_CLASS 4 0\n"), "NO_SUCH_CLASS"},
+        {"class name of bytes that do not print", line_stream(std::string("1\n1\n0 \0A\x7F\\\xE9 4 0\n", 16)),
+         "\\x00A\\x7F\\x5C\\xE9"},
         {"generic class without parameters", line_stream("1\n1\n0 LINKED_LIST 16 0\n"), "LINKED_LIST"},
         {"no derivation with the kind", line_stream("1\n1\n0 LINKED_LIST 16 1 134217728\n"), "LINKED_LIST"},
         {"size differs, no object of it", line_stream("2\n2\n0 TEST_NODE 16 0\n1 DATE 8 0\n"), "DATE"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/application_support.h"
+#include "support/text_directory_file_support.h"
 #include "temporary_folder.h"
 
 namespace qvk {
@@ -68,6 +69,14 @@ TEST(SupportFiles, ExecutionPathEndsWithOneBackslash)
         {"relative", "relative\\"},
     };
     for (const Case& c : cases) EXPECT_EQ(execution_path_of(c.working_folder), c.path) << c.working_folder;
+    // A folder whose path holds a backslash cannot be named by game paths: refused, named as it is.
+    try {
+        execution_path_of("/home/player/my\\games/qvk");
+        FAIL() << "a folder with a backslash was taken";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("/home/player/my\\games/qvk holds a backslash"), std::string::npos)
+            << error.what();
+    }
     // Computed once, from the working folder.
     EXPECT_EQ(&execution_path(), &execution_path());
     EXPECT_EQ(execution_path(), execution_path_of(std::filesystem::current_path().string()));
@@ -170,6 +179,13 @@ TEST_F(ProgramFolder, StartUpChecksRunInOrder)
         ApplicationSupport support(folder.game_path());
         EXPECT_EQ(support.check_and_load_start_up_files(),
                   "localization.txt:  Could not find #BITS_PER_PIXEL_ERROR_MESSAGE=");
+    }
+    folder.write("localization.txt", string(largest_keyed_text_file + 1, '#'));
+    {
+        ApplicationSupport support(folder.game_path());
+        EXPECT_EQ(support.check_and_load_start_up_files(),
+                  folder.game_path("localization.txt") + " is " + std::to_string(largest_keyed_text_file + 1) +
+                      " bytes, more than the " + std::to_string(largest_keyed_text_file) + " bytes the game reads");
     }
     std::filesystem::remove(folder.native() / "Inf" / "cost.inf");
     {

@@ -4,6 +4,8 @@
 
 #include "temporary_folder.h"
 
+#include <vector>
+
 namespace qvk {
 namespace {
 
@@ -65,6 +67,14 @@ TEST(KeyedTextFile, ValuesAndTextsOfKeys)
         // A line of any length is read whole.
         {string(100000, 'x') + "#TIMER= 30" + string(5000, ' ') + "\n", "#TIMER=",
          string(100000 - 7, 'x') + "#TIMER= 30" + string(5000, ' '), string(100000 - 7, 'x') + "#TIMER= 30"},
+        // The key may follow other "#" and "=" on its line, and hold a "#" of its own.
+        {"##TIMER= 30\n", "#TIMER=", "= 30", "= 30"},
+        {"#A=#TIMER= 30\n", "#TIMER=", "ER= 30", "ER= 30"},
+        {"#SCRIPT_#1= a\n#SCRIPT_ACTIVATION_#1= b\n", "#SCRIPT_ACTIVATION_#1=", " b", "b"},
+        {"#SCRIPT_ACTIVATION_#1= b\n", "#1=", "RIPT_ACTIVATION_#1= b", "RIPT_ACTIVATION_#1= b"},
+        {"#TIMER #TIMER== 5\n", "#TIMER=", "#TIMER== 5", "#TIMER== 5"},
+        // A key of another form is found all the same.
+        {"#TIMER=\n", "TIMER=", "=", "="},
     };
     TemporaryFolder folder;
     const string file = folder.game_path("keys.txt");
@@ -73,7 +83,33 @@ TEST(KeyedTextFile, ValuesAndTextsOfKeys)
         EXPECT_EQ(file_key_value(c.key, file), c.value) << c.file.substr(0, 40);
         EXPECT_EQ(file_key_text(c.key, file), c.text) << c.file.substr(0, 40);
         EXPECT_EQ(file_has_key(c.key, file), c.value.has_value()) << c.file.substr(0, 40);
+        // Read once, for this key among others or for none: the same answers.
+        for (const std::vector<string>& keys : {std::vector<string>{"#GRID=", c.key, "#OK="}, std::vector<string>{}}) {
+            const KeyedTextFile keyed(file, keys);
+            EXPECT_EQ(keyed.key_value(c.key), c.value) << c.file.substr(0, 40) << " " << keys.size();
+            EXPECT_EQ(keyed.key_text(c.key), c.text) << c.file.substr(0, 40) << " " << keys.size();
+            EXPECT_EQ(keyed.has_key(c.key), c.value.has_value()) << c.file.substr(0, 40) << " " << keys.size();
+        }
     }
+}
+
+TEST(KeyedTextFile, AFileLargerThanTheGameReadsIsRefusedWithItsNameAndSize)
+{
+    TemporaryFolder folder;
+    const string file = folder.game_path("localization.txt");
+    folder.write("localization.txt", "#TIMER= 30\n" + string(largest_keyed_text_file - 11, 'x'));
+    EXPECT_EQ(KeyedTextFile(file, {"#TIMER="}).key_text("#TIMER="), "30");
+    folder.write("localization.txt", "#TIMER= 30\n" + string(largest_keyed_text_file - 10, 'x'));
+    const string expected = file + " is " + std::to_string(largest_keyed_text_file + 1) + " bytes, more than the " +
+                            std::to_string(largest_keyed_text_file) + " bytes the game reads";
+    try {
+        KeyedTextFile(file, {"#TIMER="});
+        FAIL() << "the file was read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.what(), expected);
+    }
+    EXPECT_THROW(file_key_text("#TIMER=", file), FileError);
+    EXPECT_THROW(replace_in_file("#TIMER= 30", "#TIMER= 45", file), FileError);
 }
 
 TEST(KeyedTextFile, WholeLinesMatchExactly)

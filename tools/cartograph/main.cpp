@@ -3,11 +3,11 @@
 // which file and why on standard error and ends with status 1, leaving an earlier map.txt untouched.
 #include "cartograph.h"
 
+#include "platform/file_system.h"
+
 #include <SDL.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -31,22 +31,16 @@ bool load_picture(const char* name, SDL_Surface*& surface, Picture& picture)
     return true;
 }
 
+// The map goes to a temporary file renamed over map.txt only when whole, so a full disk never tears it.
 bool write_map(const std::string& text)
 {
-    const char* name = "map.txt";
-    std::FILE* file = std::fopen(name, "w");
-    if (!file) {
-        std::fprintf(stderr, "cartograph: cannot create %s: %s\n", name, std::strerror(errno));
+    try {
+        qvk::file_system::write_file("map.txt", text);
+        return true;
+    } catch (const qvk::FileError& failure) {
+        std::fprintf(stderr, "cartograph: %s\n", failure.what());
         return false;
     }
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    int write_error = errno;
-    bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        std::fprintf(stderr, "cartograph: cannot write %s: %s\n", name, std::strerror(written ? errno : write_error));
-        return false;
-    }
-    return true;
 }
 
 int cartograph_main()
@@ -67,6 +61,7 @@ int cartograph_main()
 
 int main(int, char**)
 {
+    qvk::file_system::report_oversized_writes();
     if (SDL_Init(0) != 0) {
         std::fprintf(stderr, "cartograph: cannot start SDL: %s\n", SDL_GetError());
         return 1;

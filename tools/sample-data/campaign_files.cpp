@@ -17,8 +17,7 @@ void write_stored_graph(const Stored& root, const std::string& native_path)
 {
     MemorySink sink;
     store_graph(root, sink);
-    file_system::write_file(file_system::game_path(native_path),
-                            std::string_view(reinterpret_cast<const char*>(sink.bytes.data()), sink.bytes.size()));
+    write_bytes(native_path, sink.bytes.data(), sink.bytes.size());
 }
 
 void write_sprite_data_files(const std::string& folder, const SampleData& data)
@@ -40,7 +39,7 @@ namespace {
 
 void write_text(const fs::path& path, const std::string& text)
 {
-    file_system::write_file(file_system::game_path(path), text);
+    write_bytes(path.string(), text.data(), text.size());
 }
 
 // The victory conditions picture that the campaign selection offers.

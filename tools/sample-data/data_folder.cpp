@@ -4,6 +4,7 @@
 #include "campaign_files.h"
 #include "countries.h"
 #include "interface.h"
+#include "picture.h"
 #include "rule_tables.h"
 #include "sample_map.h"
 #include "text_files.h"
@@ -22,6 +23,9 @@ namespace fs = std::filesystem;
 
 void write_data_folder(const std::string& target, const Sources& sources)
 {
+    // The game reads a backslash in a path as a folder separator, so it could not find such a folder.
+    if (fs::absolute(target).string().find('\\') != std::string::npos)
+        throw std::runtime_error("the data folder " + fs::absolute(target).string() + " holds a backslash");
     auto folder = [&target](const char* name) {
         fs::path p = fs::path(target) / name;
         fs::create_directories(p);
@@ -46,7 +50,8 @@ void write_data_folder(const std::string& target, const Sources& sources)
     for (const char* name : {"localization.txt", "qvk.ini"}) {
         fs::path from = fs::path(sources.game_data) / name;
         if (!fs::exists(from)) throw std::runtime_error("missing " + from.string());
-        fs::copy_file(from, fs::path(target) / name, fs::copy_options::overwrite_existing);
+        const std::string text = file_system::read_file(file_system::game_path(from));
+        write_bytes((fs::path(target) / name).string(), text.data(), text.size());
     }
 
     const SampleData data{countries, rules, map};

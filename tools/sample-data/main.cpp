@@ -3,6 +3,8 @@
 // made from the tables in tools/sample-data/data, so a map maker can edit those and run it again.
 #include "data_folder.h"
 
+#include "platform/file_system.h"
+
 #include <cstdio>
 #include <exception>
 
@@ -12,6 +14,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s DATA-FOLDER\n", argv[0]);
         return 2;
     }
+    qvk::file_system::report_oversized_writes();
     try {
         qvk::sample::write_data_folder(argv[1], {QVK_SAMPLE_DATA_SOURCE, QVK_GAME_DATA_SOURCE});
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include "platform/file_system.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -270,11 +272,7 @@ void Picture::save_bmp(const std::string& path) const
 
 void write_bytes(const std::string& path, const void* bytes, size_t size)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw std::runtime_error("cannot write " + path);
-    bool ok = std::fwrite(bytes, 1, size, f) == size;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) throw std::runtime_error("cannot write " + path);
+    file_system::write_file(file_system::game_path(path), std::string_view(static_cast<const char*>(bytes), size));
 }
 
 }  // namespace qvk::sample

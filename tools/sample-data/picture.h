@@ -66,7 +66,8 @@ private:
 // True when (x, y) of a 128 x 64 tile box lies on the tile's diamond (the filled-tile shape).
 bool on_tile_diamond(int x, int y);
 
-// Writes a file of the data folder whole (a native path); fails with the path when it cannot.
+// Writes a file of the data folder whole (a native path), never leaving a torn one; fails with a FileError
+// that names the path and the system's reason when it cannot.
 void write_bytes(const std::string& path, const void* bytes, size_t size);
 
 }  // namespace qvk::sample

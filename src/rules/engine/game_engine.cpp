@@ -5,6 +5,7 @@
 #include "support/constants.h"
 #include "support/failure.h"
 #include "support/storage.h"
+#include "support/stored_graph.h"
 
 namespace qvk {
 
@@ -14,13 +15,22 @@ namespace {
 // sprite data files read back as SpriteDataList.
 [[maybe_unused]] const SpriteDataList sprite_data_list_known_to_the_reader;
 
-// The sprite data list stored in the file under the program folder; none when there is no such list.
+// The sprite data list stored in the file under the program folder; none when there is no such list or it
+// fails its check.
 std::shared_ptr<SpriteDataList> sprite_data_list(const std::string& execution_path, const char* file_name)
 {
-    return std::dynamic_pointer_cast<SpriteDataList>(read_sprite_data_file(execution_path + file_name));
+    return checked_sprite_data_list(read_sprite_data_file(execution_path + file_name));
 }
 
 } // namespace
+
+GameEngine::~GameEngine()
+{
+    for (const auto* list : {&road_sprite_data_list, &rail_sprite_data_list, &resource_sprite_data_list,
+                             &unit_sprite_data_list}) {
+        if (*list) release_graph(**list);
+    }
+}
 
 void GameEngine::fail_missing_country(int32_t country_id)
 {

@@ -36,7 +36,8 @@ using EdgeList = LinkedList<std::shared_ptr<MapEdge>>;
 // The sprite data lists and the computer's work maps are groups of their own (see their headers).
 class GameEngine : public SpriteDataLists, public ComputerWorkMaps {
 public:
-    virtual ~GameEngine() = default;
+    // Releases the sprite data lists it read, so that nothing they hold outlives the rules object.
+    virtual ~GameEngine();
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
 

@@ -4,16 +4,13 @@
 
 #include <memory>
 
-#include "model/game_object.h"
-#include "support/stored_containers.h"
+#include "model/campaign_check.h"
 
 namespace qvk {
 
-// The contents of a sprite data file (Snf\road.snf and the others).
-using SpriteDataList = GameList<std::shared_ptr<GameObject>>;
-
 struct SpriteDataLists {
-    // None when the file is missing or holds something else.
+    // None when the file is missing, holds something else or fails its check. Templates: the game places
+    // deep copies of them, since the rules object releases the lists when it ends.
     std::shared_ptr<SpriteDataList> road_sprite_data_list;
     std::shared_ptr<SpriteDataList> rail_sprite_data_list;
     std::shared_ptr<SpriteDataList> resource_sprite_data_list;
