@@ -41,6 +41,29 @@ public:
     // Engineers whose work is done put their fortification on their cell.
     void handle_fortification_completions();
 
+    // ---- the economy between turns (mpp_collection.cpp, turns_remaining.cpp, weather.cpp) ----
+
+    // The side that has just played collects its income and its convoys, and sees the summary.
+    void handle_mpp_collection();
+    // When the campaign counts down, the side to move is told how many turns are left.
+    void handle_turns_remaining();
+    // New ground, sky and sea states for every weather zone.
+    void handle_weather();
+    void set_weather_log_header();
+
+    // ---- debug logs (debug_logs.cpp) ----
+
+    // The planning and decision logs start with a header that explains their codes.
+    void set_planning_log_header();
+    void set_decision_log_header();
+    // Debug logs are written with F2 on in a game with a computer player.
+    bool debug_logging() const;
+    // Appends to DEBUGLOGS\<file_name>; the first failure to write a log is told on the error output, and
+    // the game goes on without the line.
+    void append_debug_log(const std::string& file_name, const std::string& text);
+    // Writes the header into DEBUGLOGS\<file_name> when the file does not exist yet.
+    void write_debug_log_header(const std::string& file_name, const std::string& header);
+
     // ---- units on the map (unit_levels.cpp) ----
 
     // A new unit gets the research levels of its country in the areas of its level slots.
@@ -98,6 +121,21 @@ public:
     virtual void draw_chat_text_to_screen(const std::string& text, ColorRef color);
     // The window's shared splash message dialog, shown for `delay` ms with the country's flag.
     virtual void show_splash_message(int32_t /*delay*/, const std::string& /*message*/, int32_t /*country_id*/) {}
+    // The two-line splash of the turn summary, shown for `delay` ms.
+    virtual void show_splash_turn_summary(int32_t /*delay*/, const std::string& /*first*/, const std::string& /*second*/) {}
+    // Each major's stock before and after collection, and what its convoys brought, lost and lost to the season.
+    virtual void show_splash_convoy_mpp_summary(int32_t /*delay*/, const Array<int32_t>& /*old_mpp_array*/,
+                                                const Array<int32_t>& /*new_mpp_array*/,
+                                                const Array<LinkedList<int32_t>>& /*convoy_mpp_array*/,
+                                                const std::array<std::vector<int32_t>, 7>& /*lost_convoy_mpp_array*/,
+                                                const Array<LinkedList<int32_t>>& /*convoy_season_decrease_array*/,
+                                                const Array<LinkedList<int32_t>>& /*convoy_country_id_array*/)
+    {
+    }
+    virtual void play_mpp_collection_sound() {}
+    // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
+    // the buffer on the window.
+    virtual void draw_panels_over_black_map_to_screen() {}
 };
 
 } // namespace qvk

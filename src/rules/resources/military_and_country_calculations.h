@@ -14,8 +14,30 @@ public:
     Array<std::shared_ptr<ResourceData>> resource_info_array{1, CountryIdConstants::highest_id};
     Array<std::shared_ptr<MilitaryStrengthStruct>> military_strength_info_array{1, CountryIdConstants::highest_id};
 
+    // ---- what each major has on the map, for the reports (military_statistics.cpp) ----
+
+    // New counts of the units the majors of the side control (what the side to move can see of them).
+    void calculate_axis_military_strength();
+    void calculate_allied_military_strength();
+    // Adds the country's units to its record in military_strength_info_array.
+    void calculate_military_strength_by_control(int32_t country_id);
+    // New counts of the resources the majors of the side control.
+    void calculate_number_of_axis_resources();
+    void calculate_number_of_allied_resources();
+    // A new count of the resources the country owns.
+    void calculate_number_of_resources(int32_t country_id);
+    // Add the resources the country owns (controls) to its record in resource_info_array.
+    void calculate_number_of_resources_by_country(int32_t country_id);
+    void calculate_number_of_resources_by_control(int32_t country_id);
+
 protected:
     using ResourceCalculations::ResourceCalculations;
+
+private:
+    template <class Record, class Count>
+    void count_side(int32_t alignment, Array<std::shared_ptr<Record>>& records, Count&& count);
+    template <class Owns>
+    void count_resources(int32_t country_id, Owns&& owns);
 };
 
 } // namespace qvk
