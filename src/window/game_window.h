@@ -67,6 +67,11 @@ public:
     void animate_and_update_control_id_for_a_joining_country(int32_t country_id);
     // A joining country's starting units are placed, each a fresh copy, under its controlling major.
     void animate_and_update_unit_map_for_a_country_when_adding_units(int32_t country_id);
+    // Each listed country is free again: the news, its tiles back from its side, morale up for the majors of
+    // the side that freed it and down for the others.
+    void handle_country_liberation(const LinkedList<int32_t>& liberated);
+    // The liberated country's tiles that its own side holds come back to it, under the holder of its capital.
+    void animate_and_update_control_id_for_a_liberated_country(int32_t country_id);
     // Shows the message with the country's flag when the player can see it, else keeps it for later; the
     // turn's summary gets it in both cases.
     void show_or_keep_message(int32_t delay, const std::string& message, int32_t country_id);
@@ -153,6 +158,9 @@ public:
     {
     }
     virtual void play_mpp_collection_sound() {}
+    virtual void play_liberation_sound() {}
+    // The box of the visible area on the mini map.
+    virtual void draw_scroll_box_to_screen(int32_t /*map_offset_x*/, int32_t /*map_offset_y*/) {}
     // Whether the window is shown and holds the keyboard focus.
     virtual bool visible_and_focused() const { return true; }
     // Stand-in until the fog of war is built: the unit is put on the map; the fog map follows when it comes.

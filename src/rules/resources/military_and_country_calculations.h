@@ -30,6 +30,15 @@ public:
     void calculate_number_of_resources_by_country(int32_t country_id);
     void calculate_number_of_resources_by_control(int32_t country_id);
 
+    // ---- liberation and morale (liberation.cpp) ----
+
+    // The surrendered countries whose seat of government their own side holds again, by id.
+    LinkedList<int32_t> calculate_country_liberation_list() const;
+    // Every land (naval) unit of the country changes its morale by a random percentage in the range; a loss
+    // leaves a unit at 5 or less alone.
+    void update_country_unit_morale_status(int32_t country_id, int32_t land_low, int32_t land_high,
+                                           int32_t naval_low, int32_t naval_high);
+
 protected:
     using ResourceCalculations::ResourceCalculations;
 
