@@ -1,5 +1,6 @@
 #include "model/campaign_check.h"
 
+#include <cstdint>
 #include <string>
 #include "model/hq.h"
 #include "model/transport.h"
@@ -201,6 +202,21 @@ void check_maps(const Campaign& campaign)
     }
 }
 
+// A turn must move the date: the lengths in use are at least one day, and income is not normalised to an
+// empty period.
+void check_economy(const Economy& economy)
+{
+    if (economy.seasonal) {
+        check_range(economy.spring_length, 1, INT32_MAX, "the spring turn length");
+        check_range(economy.summer_length, 1, INT32_MAX, "the summer turn length");
+        check_range(economy.fall_length, 1, INT32_MAX, "the fall turn length");
+        check_range(economy.winter_length, 1, INT32_MAX, "the winter turn length");
+    } else {
+        check_range(economy.turn_length, 1, INT32_MAX, "the turn length");
+    }
+    if (economy.normalized) check_range(economy.normalization_period, 1, INT32_MAX, "the normalization period");
+}
+
 }  // namespace
 
 void check_campaign(const Campaign& campaign)
@@ -220,6 +236,7 @@ void check_campaign(const Campaign& campaign)
     check_date(campaign.start_date, "the start date");
     check_date(campaign.end_date, "the end date");
     check_present(campaign.economy, "the economy");
+    check_economy(*campaign.economy);
     check_present(campaign.morale, "the morale rules");
     for (const auto& zone : campaign.weather_zone_list) {
         check_present(zone, "a weather zone");

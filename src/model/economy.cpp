@@ -1,5 +1,8 @@
 #include "model/economy.h"
 
+#include "model/campaign.h"
+#include "support/constants.h"
+
 namespace qvk {
 
 const ClassDescription& Economy::description()
@@ -16,6 +19,17 @@ const ClassDescription& Economy::description()
         attribute("winter_length", &Economy::winter_length),
         attribute("normalization_period", &Economy::normalization_period));
     return d;
+}
+
+int Economy::turn_length_of(const Date& date) const
+{
+    if (!seasonal) return turn_length;
+    switch (season_of(date.month(), date.day())) {
+    case SeasonConstants::spring: return spring_length;
+    case SeasonConstants::summer: return summer_length;
+    case SeasonConstants::fall: return fall_length;
+    default: return winter_length;
+    }
 }
 
 }  // namespace qvk

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/stored_class.h"
+#include "support/stored_containers.h"
 
 namespace qvk {
 
@@ -16,6 +17,10 @@ public:
     int fall_length = 0;
     int winter_length = 0;
     int normalization_period = 0;
+
+    // The days of a turn that starts on the date: its season's length when the length follows the season
+    // (seasons change on the 21st of March, June, September and December), else the one turn length.
+    int turn_length_of(const Date& date) const;
 
     QVK_STORED_CLASS(Economy)
 };

@@ -10,6 +10,11 @@ public:
     int mpp_spent = 0;
     int mpp_losses = 0;
 
+    // The units lost by arm: ships and transports, aircraft, and the rest (HQs, land units, partisans).
+    int naval_losses() const;
+    int air_losses() const;
+    int land_losses() const;
+
     QVK_STORED_CLASS(LossesStruct)
 };
 

@@ -1,6 +1,7 @@
 #include "support/constant_texts.h"
 
 #include <initializer_list>
+#include <iterator>
 
 namespace qvk {
 namespace {
@@ -23,15 +24,26 @@ Array<std::string> fixed_array(std::initializer_list<const char*> words)
 
 }  // namespace
 
+// The text keys of the country names, by country id 0 to 45.
+constexpr const char* country_keys[] = {
+    "#SEA=", "#UK=", "#FRANCE=", "#USA=", "#USSR=", "#GERMANY=", "#ITALY=", "#NEUTRAL=",
+    "#ALBANIA=", "#ALGERIA=", "#AUSTRIA=", "#BALTIC_STATES=", "#BENELUX=", "#BULGARIA=", "#CANADA=", "#CUBA=",
+    "#CZECHOSLOVAKIA=", "#DENMARK=", "#EGYPT=", "#FINLAND=", "#GREECE=", "#HUNGARY=", "#ICELAND=", "#IRAN=",
+    "#IRAQ=", "#IRELAND=", "#JORDAN=", "#LIBYA=", "#LITHUANIA=", "#LUXEMBOURG=", "#MEXICO=", "#NETHERLANDS=",
+    "#NORWAY=", "#POLAND=", "#PORTUGAL=", "#REPUBLICAN_SPAIN=", "#ROMANIA=", "#SAUDI_ARABIA=", "#SPAIN=",
+    "#SWEDEN=", "#SWITZERLAND=", "#SYRIA=", "#TUNISIA=", "#TURKEY=", "#VICHY_FRANCE=", "#YUGOSLAVIA="};
+
+std::string_view country_text_key(int country_id)
+{
+    const int count = static_cast<int>(std::size(country_keys));
+    return country_id >= 0 && country_id < count ? country_keys[country_id] : "";
+}
+
 Array<std::string> country_text(const LocalizationText& texts)
 {
-    return localized_array(texts, 0, {
-        "#SEA=", "#UK=", "#FRANCE=", "#USA=", "#USSR=", "#GERMANY=", "#ITALY=", "#NEUTRAL=",
-        "#ALBANIA=", "#ALGERIA=", "#AUSTRIA=", "#BALTIC_STATES=", "#BENELUX=", "#BULGARIA=", "#CANADA=", "#CUBA=",
-        "#CZECHOSLOVAKIA=", "#DENMARK=", "#EGYPT=", "#FINLAND=", "#GREECE=", "#HUNGARY=", "#ICELAND=", "#IRAN=",
-        "#IRAQ=", "#IRELAND=", "#JORDAN=", "#LIBYA=", "#LITHUANIA=", "#LUXEMBOURG=", "#MEXICO=", "#NETHERLANDS=",
-        "#NORWAY=", "#POLAND=", "#PORTUGAL=", "#REPUBLICAN_SPAIN=", "#ROMANIA=", "#SAUDI_ARABIA=", "#SPAIN=",
-        "#SWEDEN=", "#SWITZERLAND=", "#SYRIA=", "#TUNISIA=", "#TURKEY=", "#VICHY_FRANCE=", "#YUGOSLAVIA="});
+    Array<std::string> result(0, static_cast<int>(std::size(country_keys)) - 1);
+    for (int id = 0; id <= result.upper(); ++id) result.put(texts.localized_text(country_keys[id]), id);
+    return result;
 }
 
 Array<std::string> terrain_text(const LocalizationText& texts)

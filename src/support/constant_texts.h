@@ -2,11 +2,14 @@
 // The texts the player reads for the game's constant ids. Each *_text routine builds a new array indexed by
 // the id, filled with the localised texts of its keys; the English name tables are built once and shared.
 #include <string>
+#include <string_view>
 #include "support/localization_text.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
 
+// The text key of a country's name, empty for an id without a country.
+std::string_view country_text_key(int country_id);
 Array<std::string> country_text(const LocalizationText& texts);        // 0 to 45
 Array<std::string> terrain_text(const LocalizationText& texts);        // 0 to 11
 Array<std::string> resource_type_text(const LocalizationText& texts);  // 0 to 7

@@ -41,6 +41,54 @@ public:
     // Engineers whose work is done put their fortification on their cell.
     void handle_fortification_completions();
 
+    // ---- the economy between turns (mpp_collection.cpp, turns_remaining.cpp, weather.cpp) ----
+
+    // The side that has just played collects its income and its convoys, and sees the summary.
+    void handle_mpp_collection();
+    // When the campaign counts down, the side to move is told how many turns are left.
+    void handle_turns_remaining();
+    // New ground, sky and sea states for every weather zone.
+    void handle_weather();
+    void set_weather_log_header();
+
+    // ---- war entry (country_join.cpp, joining_country.cpp) ----
+
+    // The country goes to war on the side (1 Axis, 2 Allies): full activation, its territory to its
+    // controlling major, the chits placed on it cleared, its starting units on the map when it was not
+    // leaning to war before.
+    void handle_country_join(int32_t country_id, int32_t side);
+    // The side to move declares war on the country: it joins the other side, its minors follow, and the
+    // activation events that wait for a declaration of war get their chance.
+    void handle_declaration_of_war(int32_t country_id);
+    // Moves the country's activation by the amount towards the side (against it when it leans the other
+    // way); a country that reaches 100 joins on `join_side`. Returns whether it joined.
+    bool shift_activation(int32_t country_id, int32_t side, int32_t amount, int32_t join_side);
+    // A joining country's tiles pass to its controlling major; a minor's resources restart at strength 5.
+    void animate_and_update_control_id_for_a_joining_country(int32_t country_id);
+    // A joining country's starting units are placed, each a fresh copy, under its controlling major.
+    void animate_and_update_unit_map_for_a_country_when_adding_units(int32_t country_id);
+    // Each listed country is free again: the news, its tiles back from its side, morale up for the majors of
+    // the side that freed it and down for the others.
+    void handle_country_liberation(const LinkedList<int32_t>& liberated);
+    // The liberated country's tiles that its own side holds come back to it, under the holder of its capital.
+    void animate_and_update_control_id_for_a_liberated_country(int32_t country_id);
+    // Shows the message with the country's flag when the player can see it, else keeps it for later; the
+    // turn's summary gets it in both cases.
+    void show_or_keep_message(int32_t delay, const std::string& message, int32_t country_id);
+
+    // ---- debug logs (debug_logs.cpp) ----
+
+    // The planning and decision logs start with a header that explains their codes.
+    void set_planning_log_header();
+    void set_decision_log_header();
+    // Debug logs are written with F2 on in a game with a computer player.
+    bool debug_logging() const;
+    // Appends to DEBUGLOGS\<file_name>; the first failure to write a log is told on the error output, and
+    // the game goes on without the line.
+    void append_debug_log(const std::string& file_name, const std::string& text);
+    // Writes the header into DEBUGLOGS\<file_name> when the file does not exist yet.
+    void write_debug_log_header(const std::string& file_name, const std::string& header);
+
     // ---- units on the map (unit_levels.cpp) ----
 
     // A new unit gets the research levels of its country in the areas of its level slots.
@@ -98,6 +146,36 @@ public:
     virtual void draw_chat_text_to_screen(const std::string& text, ColorRef color);
     // The window's shared splash message dialog, shown for `delay` ms with the country's flag.
     virtual void show_splash_message(int32_t /*delay*/, const std::string& /*message*/, int32_t /*country_id*/) {}
+    // The two-line splash of the turn summary, shown for `delay` ms.
+    virtual void show_splash_turn_summary(int32_t /*delay*/, const std::string& /*first*/, const std::string& /*second*/) {}
+    // Each major's stock before and after collection, and what its convoys brought, lost and lost to the season.
+    virtual void show_splash_convoy_mpp_summary(int32_t /*delay*/, const Array<int32_t>& /*old_mpp_array*/,
+                                                const Array<int32_t>& /*new_mpp_array*/,
+                                                const Array<LinkedList<int32_t>>& /*convoy_mpp_array*/,
+                                                const std::array<std::vector<int32_t>, 7>& /*lost_convoy_mpp_array*/,
+                                                const Array<LinkedList<int32_t>>& /*convoy_season_decrease_array*/,
+                                                const Array<LinkedList<int32_t>>& /*convoy_country_id_array*/)
+    {
+    }
+    virtual void play_mpp_collection_sound() {}
+    virtual void play_liberation_sound() {}
+    // The box of the visible area on the mini map.
+    virtual void draw_scroll_box_to_screen(int32_t /*map_offset_x*/, int32_t /*map_offset_y*/) {}
+    // Whether the window is shown and holds the keyboard focus.
+    virtual bool visible_and_focused() const { return true; }
+    // Stand-in until the fog of war is built: the unit is put on the map; the fog map follows when it comes.
+    virtual void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
+    // Stand-in until the range lists of the paths are built: where a starting unit goes when its start is
+    // taken, among the free tiles (of the country, for a land unit) within 5; none when there is none.
+    virtual std::shared_ptr<MapPosition> free_start_position_near(const MapPosition& start, const Unit& unit,
+                                                                  int32_t country_id);
+    // Stand-in until the script events are built: the activation events that wait for a declaration of
+    // war, and the unit events of a joining country, carry no fields yet and are left as they are.
+    virtual void handle_declaration_of_war_events(int32_t /*victim_id*/) {}
+    virtual void handle_unit_events_of_joining_country(int32_t /*country_id*/) {}
+    // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
+    // the buffer on the window.
+    virtual void draw_panels_over_black_map_to_screen() {}
 };
 
 } // namespace qvk

@@ -39,6 +39,24 @@ public:
         calls.push_back("splash " + std::to_string(delay) + " " + message + " flag " + std::to_string(country_id));
     }
 
+    void show_splash_turn_summary(int32_t delay, const std::string& first, const std::string& second) override
+    {
+        calls.push_back("turn summary " + std::to_string(delay) + " " + first + " / " + second);
+    }
+    void show_splash_convoy_mpp_summary(int32_t delay, const Array<int32_t>& old_mpp, const Array<int32_t>& new_mpp,
+                                        const Array<LinkedList<int32_t>>& convoys, const std::array<std::vector<int32_t>, 7>&,
+                                        const Array<LinkedList<int32_t>>&, const Array<LinkedList<int32_t>>&) override
+    {
+        std::string line = "convoy summary " + std::to_string(delay);
+        for (int32_t major = 1; major <= 6; ++major) {
+            line += " " + std::to_string(old_mpp.item(major)) + ">" + std::to_string(new_mpp.item(major));
+            for (int32_t amount : convoys.item(major)) line += "+" + std::to_string(amount);
+        }
+        calls.push_back(line);
+    }
+    void play_mpp_collection_sound() override { calls.push_back("mpp sound"); }
+    void draw_panels_over_black_map_to_screen() override { calls.push_back("panels over black"); }
+
     static std::string cell(const MapPosition& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 };
 

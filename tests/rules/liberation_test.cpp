@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "rules/drawn_map.h"
+#include "rules/recording_window.h"
+
+namespace qvk {
+namespace {
+
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+using testing::place_unit;
+using testing::tile;
+
+// Norway (an Allied minor under the UK) owns columns 0 to 2 of a 6 x 2 map and has surrendered; its capital
+// Oslo is on (1, 0). The Allies have just played.
+class Liberation : public ::testing::Test {
+protected:
+    Liberation()
+    {
+        campaign = testing::uniform_campaign(6, 2);
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 2; ++y) {
+                tile(*campaign, x, y).country_id = C::norway;
+                tile(*campaign, x, y).control_id = C::germany;
+            }
+        Country& norway = country(C::norway);
+        norway.alignment = PoliticalAlignmentConstants::allied;
+        norway.activation = Country::at_war;
+        norway.surrendered = true;
+        norway.capitals_list.extend(fixtures::position(1, 0));
+        campaign->axis_turn = false;
+        Morale& morale = *campaign->morale;
+        morale.liberation_land_min_bonus = morale.liberation_land_max_bonus = 10;
+        morale.liberation_naval_min_bonus = morale.liberation_naval_max_bonus = 20;
+        morale.liberation_land_min_loss = morale.liberation_land_max_loss = 50;
+        morale.liberation_naval_min_loss = morale.liberation_naval_max_loss = 50;
+        window.texts = {{"#ALLIES=", "Allies"}, {"#LIBERATE=", "liberate"}, {"#NORWAY=", "Norway"}};
+        window.set_game(testing::rules_game(campaign));
+    }
+    Country& country(int id) { return *campaign->country_array.item(id); }
+
+    std::shared_ptr<Campaign> campaign;
+    testing::RecordingWindow window;
+    clock::ScopedTestClock test_clock;
+};
+
+TEST_F(Liberation, ACountryIsListedWhenItsOwnSideHoldsItsSeatAgainButNotUnderNeutralControl)
+{
+    EXPECT_TRUE(window.game->calculate_country_liberation_list().is_empty());  // Germany holds Oslo
+    tile(*campaign, 1, 0).control_id = C::neutral;
+    EXPECT_TRUE(window.game->calculate_country_liberation_list().is_empty());
+    tile(*campaign, 1, 0).control_id = C::uk;
+    EXPECT_EQ(window.game->calculate_country_liberation_list().items(), std::vector<int32_t>{C::norway});
+    country(C::norway).surrendered = false;
+    EXPECT_TRUE(window.game->calculate_country_liberation_list().is_empty());
+}
+
+TEST_F(Liberation, TheFreedCountryGetsItsSidesLandBackUnderTheHolderOfItsCapitalAndMoraleMoves)
+{
+    tile(*campaign, 1, 0).control_id = C::usa;
+    tile(*campaign, 0, 1).control_id = C::uk;
+    auto british = place_unit(*campaign, 4, 0, C::uk, U::corps);
+    auto british_ship = place_unit(*campaign, 5, 0, C::uk, U::cruiser);
+    auto german = place_unit(*campaign, 4, 1, C::germany, U::corps);
+    auto weary_german = place_unit(*campaign, 5, 1, C::germany, U::army);
+    british->morale = british_ship->morale = german->morale = 80.0f;
+    weary_german->morale = 5.0f;
+
+    window.handle_country_liberation(window.game->calculate_country_liberation_list());
+
+    const Country& norway = country(C::norway);
+    EXPECT_FALSE(norway.surrendered);
+    EXPECT_EQ(norway.parent_id, C::usa);
+    EXPECT_EQ(tile(*campaign, 1, 0).control_id, C::usa);
+    EXPECT_EQ(tile(*campaign, 0, 1).control_id, C::usa);
+    EXPECT_EQ(campaign->control_map.item(0, 1), C::norway);
+    EXPECT_EQ(tile(*campaign, 2, 1).control_id, C::germany);  // the other side keeps what it holds
+    EXPECT_FLOAT_EQ(british->morale, 88.0f);
+    EXPECT_FLOAT_EQ(british_ship->morale, 96.0f);
+    EXPECT_FLOAT_EQ(german->morale, 40.0f);
+    EXPECT_FLOAT_EQ(weary_german->morale, 5.0f);
+    EXPECT_EQ(window.activity_summary_list.items(), std::vector<std::string>{"Allies liberate Norway32"});
+    EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "splash 3000 Allies liberate Norway flag 32"),
+              window.calls.end());
+    EXPECT_EQ(window.calls.front(), "center 1,0 redraw");
+}
+
+} // namespace
+} // namespace qvk
