@@ -205,8 +205,10 @@ TEST(MapSupply, TheMapAndTheUnitsTellOneSupply)
     game->calculate_map_supply(false);
     for (int x = 0; x < 11; ++x) {
         for (int y = 0; y < 3; ++y) {
-            if (const Unit* unit = map.campaign->unit_map.item(x, y).get())
+            const Unit* unit = map.campaign->unit_map.item(x, y).get();
+            if (unit) {
                 EXPECT_EQ(unit->supply, map_supply(*game, x, y)) << x << "," << y;
+            }
         }
     }
 }
