@@ -44,6 +44,10 @@ public:
     int maximum_action_points() const { return ap; }
     int strike_range() const { return sr; }
     int maximum_strikes() const { return srk; }
+    int land_attack_suppression() const { return spla; }
+    int land_defence_suppression() const { return spld; }
+    int naval_attack_suppression() const { return spna; }
+    int naval_defence_suppression() const { return spnd; }
     float soft_attack() const { return sa; }
     float tank_attack() const { return ta; }
     float air_attack() const { return aa; }

@@ -173,6 +173,13 @@ struct WeatherZoneConstants {
     static constexpr int desert = 2;
 };
 
+// The sea state of a weather zone (WEATHER.sea).
+struct SeaConstants {
+    static constexpr int calm = 0;
+    static constexpr int storms = 1;
+    static constexpr int ice = 2;
+};
+
 // Research areas: the index of every per-area array of a country.
 struct ResearchConstants {
     static constexpr int infantry_weapons = 0;

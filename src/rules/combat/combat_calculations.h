@@ -1,13 +1,125 @@
-// Combat of the rules object: target values, loss estimates, resolution and assessment.
+// Combat of the rules object: what an attack is expected to cost both sides, its resolution with the game's
+// one random sequence, the computer's scores of an attack, submarine dives and river attacks.
+//
+// The estimates draw no random number; the resolution starts from them, so the player's estimate and the
+// combat share one computation. A unit is destroyed when its strength is 0 or less.
 #pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "rules/supply/unit_supply_calculations.h"
 
 namespace qvk {
 
 class CombatCalculations : public UnitSupplyCalculations {
+public:
+    // ---- loss estimates (loss_estimates.cpp) ----
+
+    // The strength the unit at the attacker's position is expected to lose attacking the unit, or the
+    // resource, at the defender's position. `computer_attack` (the surprise contact flag of the other
+    // estimates) adds the computer's readiness bonus, the attacker's own terrain and the computer's
+    // reduction; `attacker_moved` (no land bonus) withholds the bonus of an unmoved land attacker.
+    int32_t calculate_estimated_attacker_losses(const MapPosition& attacker_position,
+                                                const MapPosition& defender_position, bool computer_attack,
+                                                bool attacker_moved);
+    // The strength the target is expected to lose. With `exposed_defender` it fights outside its position:
+    // no terrain, resource, fortification or entrenchment.
+    int32_t calculate_estimated_defender_losses(const MapPosition& attacker_position,
+                                                const MapPosition& defender_position, bool enemy_contact,
+                                                bool no_land_bonus, bool exposed_defender);
+
+    // ---- resolution (combat_resolution.cpp) ----
+
+    // Resolves one attack: both losses with their random spread and suppression, then strengths, morale,
+    // entrenchment, HQ experience and attachment, naval supply and experience. Removing a destroyed unit
+    // is the caller's.
+    void calculate_and_update_actual_combat_losses_and_values(const MapPosition& attacker_position,
+                                                              const MapPosition& defender_position,
+                                                              bool enemy_contact, bool no_land_bonus,
+                                                              bool exposed_defender);
+    // Whether the attacked submarine dives away: one draw.
+    bool submarine_dives_from_attack(const Unit& attacker, const Unit& submarine);
+
+    // ---- the computer's scores of an attack (combat_assessment.cpp) ----
+
+    // What the attack costs the defender less what the defender's supporting fire and return fire cost.
+    int32_t calcluate_defender_minus_attacker_attack_value(const MapPosition& attacker_position,
+                                                           const MapPosition& defender_position,
+                                                           bool enemy_contact, bool no_land_bonus);
+    // The balance of the attack and of the counter-attack that would follow it.
+    int32_t calcluate_return_fire_value(const MapPosition& attacker_position, const MapPosition& defender_position,
+                                        bool enemy_contact, bool no_land_bonus);
+
+    // ---- rivers and strike ranges (combat_assessment.cpp) ----
+
+    // Whether the attack from the neighbouring cell crosses a river on either cell's facing side.
+    bool is_attack_across_a_river(const MapPosition& attacker_position, const MapPosition& defender_position,
+                                  const Unit& attacker) const;
+    // The number of cells within the range of a cell: 4 × range × (range + 1).
+    int32_t tile_strike_range_multiple(int32_t range) const;
+
+    // ---- what the last estimate and combat left for the panels and the animation ----
+
+    std::string defender_type_value;   // the defence value the attacker estimate used, "%g"
+    std::string attacker_type_value;   // the attack value the defender estimate used
+    std::string defender_bonus_value;  // "(+bonus)" of the defender estimate, empty against a resource
+    bool attacker_suppression = false;  // the attacker's loss was cancelled by a chance roll
+    bool defender_suppression = false;
+
+    // ---- the threats around a target (stand-ins until the anti-air, air fleet and artillery reach of the
+    //      path calculations is built: no threat anywhere) ----
+
+    virtual bool enemy_anti_air_within_range_of_position(const MapPosition&, int32_t /*country_id*/, int32_t,
+                                                         bool)
+    {
+        return false;
+    }
+    virtual std::shared_ptr<MapPosition> enemy_anti_air_position_within_range_of_position(const MapPosition&,
+                                                                                          int32_t, int32_t, bool)
+    {
+        return nullptr;
+    }
+    virtual bool enemy_air_fleet_within_range_of_position(const MapPosition&, int32_t, int32_t, int32_t, int32_t,
+                                                          int32_t)
+    {
+        return false;
+    }
+    virtual std::shared_ptr<MapPosition> enemy_air_fleet_position_within_range_of_position(const MapPosition&, int32_t,
+                                                                                           int32_t, int32_t,
+                                                                                           int32_t, int32_t)
+    {
+        return nullptr;
+    }
+    virtual bool enemy_artillery_within_range_of_position(const MapPosition&, int32_t, int32_t, bool)
+    {
+        return false;
+    }
+    virtual std::shared_ptr<MapPosition> enemy_artillery_position_within_range_of_position(const MapPosition&,
+                                                                                           int32_t, int32_t)
+    {
+        return nullptr;
+    }
+
 protected:
     using UnitSupplyCalculations::UnitSupplyCalculations;
+
+    static bool destroyed(const Unit& unit) { return unit.strength <= 0; }
+    // The computer plays the unit's side.
+    bool computer_side(const Unit& unit) const;
+    // The unit's experience, with the computer's bonus when the computer plays it.
+    float combat_experience(const Unit& unit) const;
+    // How the target fires back at the attacker's class: a unit's own values, a resource's from the record
+    // of its type in the country that controls its cell (plus its level against strategic bombers).
+    float return_fire_value(const Unit& attacker, const Unit* defender, const Resource* resource,
+                            const Tile& tile) const;
+    // Bad weather over the target halves a loss once.
+    bool weather_halves_loss(const Unit& attacker, const MapPosition& defender_position) const;
+    // The defence bonus of entry `entry` of the terrain defence list against the class; none for a class
+    // outside 0 to 6.
+    std::optional<int32_t> terrain_bonus(int32_t entry, int32_t target_type) const;
+    float combat_value(int32_t item) const;
 };
 
 } // namespace qvk

@@ -1,0 +1,67 @@
+// The floods of spotting: every cell within a range, counted in steps over the playable area.
+#pragma once
+
+#include "rules/engine/map_neighbours.h"
+#include "rules/fog/fog_of_war_calculations.h"
+#include "support/constants.h"
+
+namespace qvk {
+
+template <class Taken>
+void FogOfWarCalculations::spotting_flood(const MapPosition& start, int32_t range, Taken&& taken)
+{
+    FloodWork& flood = spotting_flood_work;
+    flood.reset(map_width, map_height);
+    flood.queue.push(start);
+    while (!flood.queue.empty()) {
+        const MapPosition p = flood.queue.pop();
+        flood.visited_map.put(1, p);
+        taken(p);
+        const int32_t distance = flood.distance_map.item(p);
+        walk_neighbours(p.x, p.y, map_width, map_height, NeighbourBounds::playable, adjacency_walk,
+                        [&](int nx, int ny, int) {
+                            const MapPosition n(nx, ny);
+                            if (!queueable_spotting_tile(float(range), 1.0f, p, n, flood.visited_map.map(),
+                                                         flood.distance_map.map()))
+                                return;
+                            flood.visited_map.put(1, n);
+                            flood.queue.push(n);
+                            flood.distance_map.put(distance + 1, n);
+                        });
+    }
+}
+
+template <class Found>
+void FogOfWarCalculations::for_each_cell_in_range(const MapPosition& position, int32_t surface, Found&& found)
+{
+    const SpottingRanges ranges = spotting_ranges(position);
+    // The land list drops sea cells, the sea list land cells; coasts belong to both.
+    const int32_t left_out = surface == TypeIdConstants::land ? TypeIdConstants::water : TypeIdConstants::land;
+    spotting_flood(position, surface == TypeIdConstants::land ? ranges.land : ranges.naval, [&](const MapPosition& p) {
+        if (tile_at(p).type_id != left_out) found(p);
+    });
+}
+
+template <class Found>
+void FogOfWarCalculations::for_each_spotted_unit(const MapPosition& position, bool enemy, Found&& found)
+{
+    const SpottingRanges ranges = spotting_ranges(position);
+    for (const int32_t surface : {TypeIdConstants::land, TypeIdConstants::water}) {
+        spotting_flood(position, surface == TypeIdConstants::land ? ranges.land : ranges.naval, [&](const MapPosition& p) {
+            const Unit* unit = campaign->unit_map.item(p.x, p.y).get();
+            if (unit && unit->type_id == surface && (enemy ? enemy_unit(*unit) : friendly_unit(*unit))) found(p);
+        });
+    }
+}
+
+template <class Found>
+void FogOfWarCalculations::for_each_spotted_resource(const MapPosition& position, bool enemy_side, Found&& found)
+{
+    const SpottingRanges ranges = spotting_ranges(position);
+    spotting_flood(position, std::max(ranges.land, ranges.naval), [&](const MapPosition& p) {
+        const Resource* resource = campaign->resource_map.item(p.x, p.y).get();
+        if (resource && (enemy_side ? enemy_resource(*resource, p) : friendly_resource(*resource, p))) found(p);
+    });
+}
+
+} // namespace qvk
