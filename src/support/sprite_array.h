@@ -18,6 +18,9 @@ public:
     int32_t count() const { return int32_t(array_.size()); }
     // Sprite i, from 1 to `count()`; throws std::out_of_range otherwise.
     const Sprite& item(int32_t i) const;
+    // Sprite i, or none when the sheet has no sprite of that number: what the drawing asks for a number
+    // computed from the game's values, so that a number past the sheet draws nothing.
+    const Sprite* find(int32_t i) const { return i >= 1 && i <= count() ? &array_[size_t(i - 1)] : nullptr; }
 
 private:
     std::vector<Sprite> array_;

@@ -6,6 +6,9 @@
 // on and the program ends once, with exit code 1.
 #include "window/strategy_game_window.h"
 
+#include <set>
+#include <utility>
+
 #include "support/direct_x_error_names.h"
 #include "support/error_log.h"
 #include "window/message_box.h"
@@ -78,6 +81,11 @@ void StrategyGameWindow::log_direct_x_error(const std::string& routine, int32_t 
         return;
     bool fatal = is_fatal_direct_draw_code(code);
     bool ends = fatal || !direct_draw_error_names().contains(code);
+    // A result the program survives is reported once for each routine and code: a blit failing inside a
+    // repaint loop would otherwise open box after box.
+    static std::set<std::pair<std::string, int32_t>> survived;
+    if (!ends && !survived.insert({routine, code}).second)
+        return;
     die_error_raised = fatal;
     const std::string& name = error_name(direct_draw_error_names(), code);
     append_error_log_line(full_stamp(*this) + "\tDIRECTX FAILED(" + routine + "):  " + name);

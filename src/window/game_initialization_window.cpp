@@ -13,14 +13,3 @@ std::string GameInitializationWindow::window_text(std::string_view key) const
 }
 
 } // namespace qvk
-
-namespace qvk {
-
-void GameInitializationWindow::release_surfaces()
-{
-    primary_surface.reset();
-    map_surface.reset();
-    static_cast<SurfaceState&>(*this) = SurfaceState{};
-}
-
-} // namespace qvk

@@ -38,7 +38,7 @@ GameArea game_area(int32_t main_window_width, int32_t main_window_height, int32_
     return area;
 }
 
-Rect map_area(const GameArea& area, int32_t map_width, int32_t map_height)
+Rect map_area_of(const GameArea& area, int32_t map_width, int32_t map_height)
 {
     const Rect& g = area.game_rect;
     const int32_t width = map_width > max_visible_horizontal_tiles(g, map_width) ? g.width() : 64 * (map_width - 1);

@@ -50,7 +50,7 @@ struct GameArea {
 GameArea game_area(int32_t main_window_width, int32_t main_window_height, int32_t map_width);
 
 // The map area: the playing area, or less for a map narrower or lower than it, from the same corner.
-Rect map_area(const GameArea& area, int32_t map_width, int32_t map_height);
+Rect map_area_of(const GameArea& area, int32_t map_width, int32_t map_height);
 
 // Pixel sizes: the whole map, the painted part of the view, the mini map (a tile is 4 x 2 pixels).
 inline int32_t map_pixel_width(int32_t map_width) { return 64 * map_width + 64; }

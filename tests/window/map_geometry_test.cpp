@@ -26,15 +26,15 @@ TEST(MapGeometry, GameAreaOfTheThreeScreenSizes)
         EXPECT_EQ(area.game_rect, c.game_rect) << c.width;
         EXPECT_EQ(max_visible_horizontal_tiles(area.game_rect, 100), c.columns) << c.width;
         EXPECT_EQ(max_visible_vertical_tiles(area.game_rect, 100), c.rows) << c.width;
-        EXPECT_EQ(map_area(area, 100, 100), c.game_rect) << c.width;
+        EXPECT_EQ(map_area_of(area, 100, 100), c.game_rect) << c.width;
     }
 }
 
 TEST(MapGeometry, ASmallMapShowsWholeFromTheAreasCorner)
 {
     const GameArea area = game_area(1024, 768, 10);
-    EXPECT_EQ(map_area(area, 10, 8), (Rect{7, 21, 583, 469}));
-    MapView view{10, 8, area.game_rect, map_area(area, 10, 8), 0, 0};
+    EXPECT_EQ(map_area_of(area, 10, 8), (Rect{7, 21, 583, 469}));
+    MapView view{10, 8, area.game_rect, map_area_of(area, 10, 8), 0, 0};
     EXPECT_EQ(max_visible_horizontal_tiles(view), 10);
     EXPECT_EQ(max_visible_vertical_tiles(view), 8);
     EXPECT_EQ(visible_map_pixel_width(view), 704);

@@ -29,7 +29,7 @@ struct SelectionState {
     PositionList unit_purchase_placement_list;
     PositionList unit_operate_list;
     PositionList unit_unload_list;
-    PositionList air_fleet_range_list;
+    LinkedList<std::shared_ptr<MapEdge>> air_fleet_range_list;  // the selected air unit's reach, with distances
     int32_t unit_controlled_movement_weight = 0;
     bool unit_moved = false;
     bool unit_permanently_moved = false;

@@ -1,0 +1,134 @@
+// The war map: the whole campaign map shrunk into a 1002 x 584 picture for the map dialogs, painted in
+// blocks of 10 x 5 tiles on the map surface. And the texts written straight onto the map: the chat lines,
+// and the debug layers that print one of the rules' integer maps on every tile.
+#include <algorithm>
+#include <string>
+
+#include "support/draw_text_routines.h"
+#include "support/failure.h"
+#include "window/game_draw_window.h"
+
+namespace qvk {
+
+void GameDrawWindow::paint_war_map_block()
+{
+    paint_ground_layers();
+    draw_map_layer_on_map_surface(MapLayerKind::resource);
+    if (borders)
+        draw_border_on_map_surface();
+}
+
+void GameDrawWindow::draw_war_map_to_buffer()
+{
+    guarded_window(*this, "draw_war_map_to_buffer", [&] {
+        if (!war_map_buffer_surface || !map_surface)
+            return;
+        erase_surface(*war_map_buffer_surface, {0, 0, game_rect.width() + 128, game_rect.height() + 64});
+        const int32_t saved_x = map_offset_x, saved_y = map_offset_y;
+        const int32_t block_w = std::min(640, map_rect.width()), block_h = std::min(320, map_rect.height());
+        const int32_t across = map_pixel_width(map_width) - 128, down = map_pixel_height(map_height) - 64;
+        if (across <= 0 || down <= 0 || block_w <= 0 || block_h <= 0)
+            return;
+        const int32_t dw = 1002 * block_w / across, dh = 584 * block_h / down;
+        Rect source{64, 32, 64 + block_w, 32 + block_h};
+        Rect target{0, 0, dw, dh};
+        map_offset_y = 0;
+        while (map_offset_y <= map_height - 2) {
+            map_offset_x = 0;
+            source.right = source.left + block_w;
+            target.left = 0;
+            target.right = dw;
+            while (map_offset_x <= map_width - 1) {
+                paint_war_map_block();
+                // A block of no columns (the map's last column alone) has nothing to shrink.
+                if (!lost_surfaces() && !source.empty() && !target.empty())
+                    log_direct_x_error("draw_war_map_to_buffer",
+                                       war_map_buffer_surface->blt(target, *map_surface, source, DDBLT_WAIT));
+                map_offset_x += 10;
+                target.left = target.right;
+                target.right = target.left + dw;
+                if (target.right > 1002 || map_offset_x + 10 > map_width - 1) {
+                    target.right = 1002;
+                    source.right = 64 * (map_width - map_offset_x);
+                }
+            }
+            map_offset_y += 5;
+            target.top = target.bottom;
+            target.bottom = target.top + dh;
+            if (target.bottom > 584 || map_offset_y + 5 > map_height - 1) {
+                target.bottom = 584;
+                source.bottom = 64 * (map_height - map_offset_y) - 32;
+            }
+        }
+        map_offset_x = saved_x;
+        map_offset_y = saved_y;
+    });
+}
+
+void GameDrawWindow::reset_war_map_surface()
+{
+    guarded_window(*this, "reset_war_map_surface", [&] {
+        if (!lost_surfaces())
+            draw_war_map_to_buffer();
+    });
+}
+
+void GameDrawWindow::draw_chat_list_on_map_surface()
+{
+    guarded_window(*this, "draw_chat_list_on_map_surface", [&] {
+        if (lost_surfaces())
+            return;
+        with_surface_dc(map_surface, [&](DeviceContext& dc) {
+            Rect line{67, 37, game_rect.width() + 64, 57};
+            kill_timer(3);
+            for (const ChatStruct& chat : chat_list) {
+                draw_text_in_rectangle(dc, dc, " " + chat.string, line, text_left, arial_15_bold_font(), chat.color,
+                                       black_color, false, false, true);
+                line = line.offset(0, 17);
+            }
+            set_timer(3, 8000);
+        });
+    });
+}
+
+void GameDrawWindow::draw_integer_map_values(const Map<int32_t>& values)
+{
+    static const FontPtr font = create_font(LogicalFont{"Arial", 24, 700, false});
+    const MapView view = map_view();
+    with_surface_dc(map_surface, [&](DeviceContext& dc) {
+        for (int32_t y = map_offset_y; y < map_offset_y + qvk::max_visible_vertical_tiles(view); ++y)
+            for (int32_t x = map_offset_x; x < map_offset_x + qvk::max_visible_horizontal_tiles(view); ++x) {
+                if (!values.valid_position(x, y))
+                    continue;
+                const Point o = tile_origin(view, x, y);
+                draw_text_in_rectangle(dc, dc, std::to_string(values.item(x, y)), {o.x + 53, o.y + 22, o.x + 77, o.y + 44},
+                                       text_centred, font, white_color, black_color, false, false, false);
+            }
+    });
+}
+
+void GameDrawWindow::draw_ai_fow_values_on_map_surface()
+{
+    guarded_window(*this, "draw_ai_fow_values_on_map_surface", [&] {
+        if (!lost_surfaces() && ai_turn)
+            draw_integer_map_values(game->campaign->ai_fog_of_war_map);
+    });
+}
+
+void GameDrawWindow::draw_naval_connection_values_on_map_surface()
+{
+    guarded_window(*this, "draw_naval_connection_values_on_map_surface", [&] {
+        if (!lost_surfaces())
+            draw_integer_map_values(game->naval_connection_map);
+    });
+}
+
+void GameDrawWindow::draw_land_supply_values_on_map_surface()
+{
+    guarded_window(*this, "draw_land_supply_values_on_map_surface", [&] {
+        if (!lost_surfaces())
+            draw_integer_map_values(game->supply_map);
+    });
+}
+
+} // namespace qvk

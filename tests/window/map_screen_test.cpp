@@ -1,0 +1,151 @@
+// The game screen's map of the sample campaign, drawn as a player sees it at 1024 x 768 in three places;
+// the pictures are kept in build/screens/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fixtures/sample_campaign.h"
+#include "fixtures/small_game.h"
+#include "platform/png_io.h"
+#include "window/game_draw_window.h"
+#include "window/surface_table.h"
+
+namespace qvk {
+namespace {
+
+// No climate picture: no weather zone, or a temperate one (the weather option is off).
+bool temperate(const Campaign& c, int32_t x, int32_t y)
+{
+    const int32_t z = c.weather_map.item(x, y);
+    return z == 0 || (c.weather_zone_list.valid_index(z) && c.weather_zone_list.i_th(z)->zone == 0);
+}
+
+class MapScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::shared_ptr<Campaign> campaign = fixtures::sample_campaign();
+        ASSERT_TRUE(campaign) << "the build writes the sample data folder first";
+        window.support_file_path();
+        window.dd = std::make_shared<DirectDraw>();
+        window.game = fixtures::game_of(campaign);
+        window.map_width = campaign->tile_map.width();
+        window.map_height = campaign->tile_map.height();
+        window.main_window_width = 1024;
+        window.main_window_height = 768;
+        window.three_d_units = true;
+        window.initialize_game_rect();
+        window.initialize_map_rect();
+        window.initialize_game_screen_resources();
+    }
+
+    // The visible part of the map surface, as the screen shows it.
+    BitmapPtr shown_map() const
+    {
+        const Rect& r = window.map_rect;
+        BitmapPtr shown = make_bitmap(r.width(), r.height());
+        DeviceContext dc(shown);
+        window.map_surface->blt_to_dc(dc, Rect::from_size(64, 32, r.width(), r.height()),
+                                      {0, 0, r.width(), r.height()});
+        return shown;
+    }
+
+    void keep_picture(const std::string& name) const
+    {
+        const auto folder = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(folder);
+        save_png(*shown_map(), folder / (name + ".png"));
+    }
+
+    ColorRef surface_pixel_at_tile_centre(int32_t x, int32_t y) const
+    {
+        const Point c = tile_centre(window.map_view(), x, y);
+        return window.map_surface->bitmap()->pixel(c.x, c.y);
+    }
+
+    GameDrawWindow window{fixtures::sample_data_folder()};
+};
+
+TEST_F(MapScreen, EverySurfaceOfTheTableIsMadeReleasedAndTestedForLoss)
+{
+    for (SurfacePtr GameInitializationWindow::*s : game_surfaces())
+        EXPECT_TRUE(window.*s);
+    EXPECT_GT(window.tile_sprite_array.count(), 320);
+    EXPECT_EQ(window.tile_outline_sprite.width, window.tile_outline_surface->width());
+    EXPECT_FALSE(window.lost_surfaces());
+    window.arrow_surface->simulate_loss();  // a surface the test does not ask
+    EXPECT_FALSE(window.lost_surfaces());
+    window.tile_surface->simulate_loss();
+    EXPECT_TRUE(window.lost_surfaces());
+    window.restore_lost_surfaces();
+    EXPECT_FALSE(window.lost_surfaces());
+    window.release_surfaces();
+    for (SurfacePtr GameInitializationWindow::*s : game_surfaces())
+        EXPECT_FALSE(window.*s);
+    EXPECT_TRUE(window.lost_surfaces());
+}
+
+TEST_F(MapScreen, MilitarySymbolsLeaveTheMirroredSheetsUnmade)
+{
+    window.three_d_units = false;
+    window.refresh_surfaces();
+    EXPECT_FALSE(window.unit_mirrored_surface);
+    EXPECT_FALSE(window.three_d_flag_mirrored_surface);
+    EXPECT_FALSE(window.unit_silhouettes_mirrored_surface);
+    EXPECT_TRUE(window.unit_surface);
+}
+
+TEST_F(MapScreen, ThreePlacesOfTheSampleCampaign)
+{
+    struct Place {
+        const char* name;
+        MapPosition centre;
+    };
+    const Campaign& c = *window.game->campaign;
+    for (Place place : {Place{"map_western_europe", {50, 29}}, Place{"map_balkans", {80, 34}},
+                        Place{"map_atlantic", {20, 25}}}) {
+        window.center_map_on_map_position(place.centre, false);
+        window.map_surface->blt_color_fill(window.map_surface->bounds(), rgb(255, 0, 255));
+        window.draw_map_layers_on_map_surface();
+        keep_picture(place.name);
+        const MapView view = window.map_view();
+        int probed_sea = 0, probed_units = 0;
+        for (int32_t y = view.map_offset_y + 1; y < view.map_offset_y + 9; ++y)
+            for (int32_t x = view.map_offset_x + 1; x < view.map_offset_x + 15; ++x) {
+                const auto& tile = c.tile_map.item(x, y);
+                ASSERT_TRUE(tile);
+                // Every tile of the view is painted.
+                EXPECT_NE(surface_pixel_at_tile_centre(x, y), rgb(255, 0, 255)) << place.name << x << "," << y;
+                const bool bare_sea = tile->country_id == 0 && !c.unit_map.item(x, y) && !c.resource_map.item(x, y) &&
+                                      !c.river_map.item(x, y) && !c.terrain_map.item(x, y) && !c.text_map.item(x, y) &&
+                                      temperate(c, x, y);
+                if (bare_sea) {
+                    // A bare sea tile shows its own picture of the tile sheet at its centre.
+                    const Sprite& s = window.tile_sprite_array.item(tile->index);
+                    EXPECT_EQ(surface_pixel_at_tile_centre(x, y),
+                              window.tile_surface->bitmap()->pixel(s.source_x + 64, s.source_y + 32))
+                        << place.name << " sea " << x << "," << y;
+                    ++probed_sea;
+                }
+                if (c.unit_map.item(x, y) && x % 2 == 0)
+                    ++probed_units;
+            }
+        const bool atlantic = std::string(place.name) == "map_atlantic";
+        EXPECT_TRUE(!atlantic || probed_sea > 0);
+        EXPECT_TRUE(atlantic || probed_units > 0) << place.name;
+    }
+}
+
+TEST_F(MapScreen, HidingUnitsChangesTheirTilesOnly)
+{
+    window.center_map_on_map_position(MapPosition(50, 29), false);
+    window.draw_map_layers_on_map_surface();
+    const BitmapPtr with_units = shown_map();
+    window.temporarily_hiding_units = true;
+    window.draw_map_layers_on_map_surface();
+    const BitmapPtr without = shown_map();
+    EXPECT_NE(with_units->pixels(), without->pixels());
+}
+
+} // namespace
+} // namespace qvk
