@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <new>
 
-#include "../tests/fixtures/small_campaign.h"
+#include "fixtures/rules_game.h"
+#include "fixtures/sample_campaign.h"
+#include "fixtures/small_campaign.h"
 #include "platform/file_system.h"
 #include "rules/game.h"
 #include "support/storage.h"
@@ -99,18 +101,11 @@ std::shared_ptr<Campaign> generated_campaign(int width, int height)
     return campaign;
 }
 
-std::shared_ptr<Campaign> sample_campaign()
-{
-    const auto data = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "data";
-    return std::dynamic_pointer_cast<Campaign>(
-        retrieve_stored_object(file_system::game_path(data / "Campaigns" / "Europe 1939.cgn")));
-}
-
 std::unique_ptr<Game> game_on(int which)
 {
-    auto campaign = which == 0 ? generated_campaign(256, 128) : sample_campaign();
+    auto campaign = which == 0 ? generated_campaign(256, 128) : fixtures::sample_campaign();
     if (!campaign) return nullptr;
-    return Game::load_sprite_data_files(campaign, std::make_shared<Options>(), "/nonexistent-qvk-folder/");
+    return fixtures::game_of(campaign);
 }
 
 // Runs `call` in the timed loop and reports its heap allocations per call.
