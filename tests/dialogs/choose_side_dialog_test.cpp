@@ -6,7 +6,7 @@
 
 #include "dialog_fixture.h"
 #include "fixtures/small_campaign.h"
-#include "fixtures/small_game.h"
+#include "fixtures/rules_game.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/options.h"

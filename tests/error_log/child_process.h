@@ -16,39 +16,9 @@
 
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "window/strategy_game_window.h"
+#include "fixtures/recording_windows.h"
 
 namespace qvk::testing {
-
-// Appends one line to events.txt in the working folder: the order in which the report did its steps.
-inline void note_event(const std::string& event)
-{
-    std::ofstream("events.txt", std::ios::app) << event << "\n";
-}
-
-// A window whose destroy handler and error copy only note that they ran, then do what the test asks.
-class RecordingWindow : public StrategyGameWindow {
-public:
-    RecordingWindow()
-    {
-        main_window_width = 1024;
-        main_window_height = 768;
-        full_screen = true;
-    }
-    std::function<void()> during_destroy;
-    std::function<void()> during_store;
-
-    void on_destroy() override
-    {
-        note_event("on_destroy");
-        if (during_destroy) during_destroy();
-    }
-    void store_error_saved_game() override
-    {
-        note_event("store_error_saved_game");
-        if (during_store) during_store();
-    }
-};
 
 struct ChildEnd {
     bool exited = false;  // false: killed by a signal
@@ -69,7 +39,7 @@ inline ChildEnd run_in_child(const std::filesystem::path& folder, const clock::L
         clock::set_test_clock(1000, time);
         set_message_box_responder([](const MessageBoxRequest& box) {
             bool stop = (box.style & 0xF0) == MessageBoxStyle::icon_hand;
-            note_event(std::string("box ") + (stop ? "stop" : "information") + " [" + box.title + "] " + box.text);
+            fixtures::note_event(std::string("box ") + (stop ? "stop" : "information") + " [" + box.title + "] " + box.text);
             return 1;
         });
         try {

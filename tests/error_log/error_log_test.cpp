@@ -18,7 +18,7 @@ namespace qvk {
 namespace {
 
 using testing::ChildEnd;
-using testing::RecordingWindow;
+using fixtures::ReportRecordingWindow;
 
 // 7 March 2026, 0:05:03 in the morning: the log writes the hour as 12.
 const clock::LocalTime night{2026, 3, 7, 0, 5, 3};
@@ -116,12 +116,12 @@ TEST(ErrorNames, TablesAsBuilt)
 TEST_F(ErrorLogTest, ThreeRulesLevelsThenTheWindowEndTheProgram)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         auto level_3 = [] { guarded_engine("level_3", [] { throw Failure("Index out of range"); }); };
         auto level_2 = [&] { return guarded_engine("level_2", [&] { level_3(); return 2; }); };
         auto level_1 = [&] { guarded_engine("level_1", [&] { level_2(); }); };
         guarded_window(window, "on_menu_command", [&] { level_1(); });
-        testing::note_event("went on");
+        fixtures::note_event("went on");
     });
     ASSERT_TRUE(end.exited);
     EXPECT_EQ(end.exit_code, 1);
@@ -166,10 +166,10 @@ TEST_F(ErrorLogTest, DirectXCodes)
         std::filesystem::remove_all(folder.native() / "ERROR");
         std::filesystem::remove(folder.native() / "events.txt");
         ChildEnd end = run([&] {
-            RecordingWindow window;
+            ReportRecordingWindow window;
             window.die_error_raised = true;  // a non-fatal code clears it again
             window.log_direct_x_error("draw_map_to_screen", static_cast<int32_t>(c.code));
-            testing::note_event(std::string("returned ") + (window.die_error_raised ? "1" : "0"));
+            fixtures::note_event(std::string("returned ") + (window.die_error_raised ? "1" : "0"));
         });
         std::string code = std::to_string(c.code);
         EXPECT_EQ(end.exit_code, c.ends ? 1 : 0) << code;
@@ -189,7 +189,7 @@ TEST_F(ErrorLogTest, DirectXCodes)
 TEST_F(ErrorLogTest, ACodeThatBothTablesHoldIsASoundFailure)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         guarded_window(window, "on_paint", [] { throw Failure("Blt failed", static_cast<int32_t>(0x80004005u)); });
     });
     EXPECT_EQ(end.exit_code, 1);
@@ -200,7 +200,7 @@ TEST_F(ErrorLogTest, ACodeThatBothTablesHoldIsASoundFailure)
 TEST_F(ErrorLogTest, AFatalDisplayFailureEndsTheProgramUnderItsName)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         guarded_window(window, "on_timer", [] { check_result(result_code::surface_lost, "Blt failed"); });
     });
     EXPECT_EQ(end.exit_code, 1);
@@ -239,7 +239,7 @@ TEST(ErrorNames, ThePlatformsResultsAreNamedAsTheLogWritesThem)
 TEST_F(ErrorLogTest, AFailedDisplayCallOfThePlatformIsLoggedUnderItsName)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         guarded_window(window, "initialize_surfaces", [] {
             throw PlatformError("CreateSurface: a primary surface exists already", DDERR_PRIMARYSURFACEALREADYEXISTS);
         });
@@ -251,7 +251,7 @@ TEST_F(ErrorLogTest, AFailedDisplayCallOfThePlatformIsLoggedUnderItsName)
 TEST_F(ErrorLogTest, APlatformFailureIsLoggedUnderItsSoundNameOrItsText)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         guarded_window(window, "play_sound", [] {
             throw PlatformError("Play failed", result_code::buffer_lost);
         });
@@ -261,7 +261,7 @@ TEST_F(ErrorLogTest, APlatformFailureIsLoggedUnderItsSoundNameOrItsText)
 
     std::filesystem::remove_all(folder.native() / "ERROR");
     end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         guarded_window(window, "make", [] { throw PlatformError("No video device"); });
     });
     EXPECT_EQ(end.exit_code, 1);
@@ -273,7 +273,7 @@ TEST_F(ErrorLogTest, WithoutADisplayTheBoxGoesToStandardError)
     ChildEnd end = run([] {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         set_message_box_responder({});
-        RecordingWindow window;
+        ReportRecordingWindow window;
         guarded_window(window, "on_paint", [] { throw Failure("Out of range"); });
     });
     EXPECT_EQ(end.exit_code, 1);
@@ -283,7 +283,7 @@ TEST_F(ErrorLogTest, WithoutADisplayTheBoxGoesToStandardError)
 TEST_F(ErrorLogTest, ASurvivableDisplayFailureGoesOnAsAnOrdinaryFailure)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         guarded_window(window, "on_left_button_down", [&] {
             guarded_window(window, "draw_unit_box", [] { check_result(result_code::was_still_drawing, "Blt failed"); });
         });
@@ -299,7 +299,7 @@ TEST_F(ErrorLogTest, ASurvivableDisplayFailureGoesOnAsAnOrdinaryFailure)
 TEST_F(ErrorLogTest, AnUnknownSoundCodeIsUnspecified)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         window.log_direct_sound_error("sound: make", 12345);
     });
     EXPECT_EQ(end.exit_code, 1);
@@ -311,7 +311,7 @@ TEST_F(ErrorLogTest, AnUnwritableLogStillShowsTheBoxAndEndsWithOne)
 {
     folder.write("ERROR", "a file where the log folder belongs");
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         guarded_engine("calculate_supply", [] { return 0; });
         guarded_window(window, "on_menu_command", [] {
             guarded_engine("handle_end_turn", [] { throw Failure("No campaign"); });
@@ -328,7 +328,7 @@ TEST_F(ErrorLogTest, AnUnwritableLogStillShowsTheBoxAndEndsWithOne)
 TEST_F(ErrorLogTest, AFailingDestroyHandlerWhileReportingEndsTheProgramOnce)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         window.during_destroy = [&] {
             guarded_window(window, "on_destroy", [] { throw Failure("Release failed"); });
         };
@@ -348,7 +348,7 @@ TEST_F(ErrorLogTest, AFailingDestroyHandlerWhileReportingEndsTheProgramOnce)
 TEST_F(ErrorLogTest, AFailingDestroyHandlerIsNotCalledAgain)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         guarded_window(window, "on_destroy", [] { throw Failure("Release failed"); });
     });
     EXPECT_EQ(end.exit_code, 1);
@@ -359,11 +359,11 @@ TEST_F(ErrorLogTest, AFailingDestroyHandlerIsNotCalledAgain)
 TEST_F(ErrorLogTest, ReportAndGoOn)
 {
     ChildEnd end = run([] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         // Storing ERROR.sav fails the same way: its report writes a line and does not start another copy.
         window.during_store = [&] { window.log_error_and_report("store", "File was not writable"); };
         window.log_error_and_report("store", "File was not writable");
-        testing::note_event("went on");
+        fixtures::note_event("went on");
     });
     EXPECT_EQ(end.exit_code, 0);
     std::string line = full_prefix() + "FAILED(store):  File was not writable\r\n";

@@ -31,7 +31,7 @@ TEST(ConnectionMaps, IslandsAreNumberedInTheOrderOfTheScan)
 {
     // Two islands: the one whose first land tile comes first column by column gets 1, although the other
     // starts in a higher row.
-    auto game = testing::rules_game(testing::drawn_campaign({
+    auto game = fixtures::game_of(testing::drawn_campaign({
         "WWWWWWWWW",
         "WWWWWLLWW",
         "WLWWWLLWW",
@@ -57,7 +57,7 @@ TEST(ConnectionMaps, IslandsAreNumberedInTheOrderOfTheScan)
 
 TEST(ConnectionMaps, TheFrameNeverHoldsAnArea)
 {
-    auto game = testing::rules_game(testing::uniform_campaign(6, 5, 'L'));
+    auto game = fixtures::game_of(testing::uniform_campaign(6, 5, 'L'));
     // Column 0, column W-1, row H-1 and row 0 of even columns stay 0 although they touch the area.
     EXPECT_EQ(areas(game->land_connection_map), (Rows{
         ".1.1..",
@@ -71,7 +71,7 @@ TEST(ConnectionMaps, TheFrameNeverHoldsAnArea)
 TEST(ConnectionMaps, ACoastIsNumberedOnlyWhenALandFillReachesIt)
 {
     // (4, 1) lies east of (2, 1), two columns away; (7, 1) touches no land.
-    auto game = testing::rules_game(testing::drawn_campaign({
+    auto game = fixtures::game_of(testing::drawn_campaign({
         "WWWWWWWWW",
         "WLLWCWWCW",
         "WWWWWWWWW",
@@ -91,7 +91,7 @@ TEST(ConnectionMaps, NeutralLandJoinsAreasOnlyWhenAllowed)
     // East and west neighbours lie two columns apart, so it takes three neutral columns to part the land.
     for (int x = 3; x <= 5; ++x)
         for (int y = 0; y < 4; ++y) tile(*campaign, x, y).control_id = C::neutral;
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     EXPECT_EQ(areas(game->land_connection_map)[1], ".11...22.");
     EXPECT_EQ(areas(game->land_connection_map)[2], ".11...22.");
     game->calculate_land_connection_map(true);
@@ -108,7 +108,7 @@ TEST(ConnectionMaps, ACrossingOpenOneWayKeepsTheFirstNumber)
         "WLLWLLW",
         "WWWWWWW",
     });
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     EXPECT_EQ(areas(game->land_connection_map)[2], ".11.11.");
     // Closing the east side of (2, 2) stops the first area there. The second area enters (2, 2) through
     // the open west side of (4, 2) and runs on through it, but (2, 2) and (1, 2) keep their first number.
@@ -128,12 +128,12 @@ TEST(ConnectionMaps, SeaCellsOfACountryNeverStartAnArea)
     tile(*campaign, 4, 0).country_id = C::uk;
     tile(*campaign, 4, 1).country_id = C::uk;
     tile(*campaign, 4, 2).country_id = C::uk;
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     EXPECT_EQ(areas(game->naval_connection_map), (Rows{"111.1", "111.1", "1.1.1"}));
     // Without a reachable sea it holds 0.
     auto alone = testing::drawn_campaign({"LLLLL", "LLLLW", "LLLLL"});
     tile(*alone, 4, 1).country_id = C::uk;
-    EXPECT_EQ(areas(testing::rules_game(alone)->naval_connection_map), (Rows{".....", ".....", "....."}));
+    EXPECT_EQ(areas(fixtures::game_of(alone)->naval_connection_map), (Rows{".....", ".....", "....."}));
 }
 
 TEST(ConnectionMaps, EnemyCoastSplitsASeaWhenAvoided)
@@ -146,7 +146,7 @@ TEST(ConnectionMaps, EnemyCoastSplitsASeaWhenAvoided)
         "WWLLLWW",
     });
     campaign->axis_turn = true;  // the Axis moves: the UK's coast is the enemy's
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     const Rows joined = areas(game->naval_connection_map);
     game->calculate_naval_connection_map(true);
     const Rows split = areas(game->naval_connection_map);
@@ -162,7 +162,7 @@ TEST(ConnectionMaps, EnemyCoastSplitsASeaWhenAvoided)
 TEST(ConnectionMaps, SpecialLandMapConnectsOnlyTerritoryAtWar)
 {
     auto campaign = testing::uniform_campaign(7, 5, 'L');
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     game->calculate_land_connection_map_special();
     EXPECT_EQ(areas(game->land_connection_map)[2], ".11111.");
     // No owner at war: zeros only.
@@ -183,7 +183,7 @@ TEST(ConnectionMaps, SpecialLandMapConnectsOnlyTerritoryAtWar)
 
 TEST(FloodSteps, DistanceStepsAreTakenAgainOnlyWhenStrictlyShorter)
 {
-    auto game = testing::rules_game(testing::uniform_campaign(7, 5, 'L'));
+    auto game = fixtures::game_of(testing::uniform_campaign(7, 5, 'L'));
     Map<int32_t> reached(7, 5), distance(7, 5);
     const MapPosition origin(2, 2), neighbour(3, 2);
     distance.put(3, 2, 2);
@@ -194,7 +194,7 @@ TEST(FloodSteps, DistanceStepsAreTakenAgainOnlyWhenStrictlyShorter)
     reached.put(0, 3, 2);
     EXPECT_TRUE(game->queueable_land_distance_tile(2, origin, neighbour, reached, distance, false));
 
-    auto sea = testing::rules_game(testing::uniform_campaign(7, 5, 'W'));
+    auto sea = fixtures::game_of(testing::uniform_campaign(7, 5, 'W'));
     Map<int32_t> none(7, 5);
     EXPECT_TRUE(sea->queueable_coastal_position_tile_from_sea_position(4, origin, neighbour, none, distance));
     EXPECT_FALSE(sea->queueable_coastal_position_tile_from_sea_position(3, origin, neighbour, none, distance));
@@ -204,7 +204,7 @@ TEST(FloodSteps, ControlStepIgnoresTheOrigin)
 {
     auto campaign = testing::uniform_campaign(7, 5, 'L');
     tile(*campaign, 3, 2).control_id = C::germany;
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     Map<int32_t> visited(7, 5);
     for (const MapPosition& origin : {MapPosition(2, 2), MapPosition(0, 0), MapPosition(3, 2)})
         EXPECT_TRUE(game->queueable_map_control_tile(C::germany, origin, MapPosition(3, 2), visited));
@@ -217,7 +217,7 @@ TEST(FloodSteps, ClosedLandSideBarsLandButNotCoast)
 {
     auto campaign = testing::drawn_campaign({"LLLLL", "LLLLL", "LLLCL", "LLLLL"});
     tile(*campaign, 2, 2).edge_id = 10240;  // closes north, north east, east, south east, south
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     Map<int32_t> visited(5, 4);
     const MapPosition origin(2, 2);
     EXPECT_FALSE(game->queueable_land_connection_tile(origin, MapPosition(3, 1), visited, false));  // north east
@@ -234,7 +234,7 @@ TEST(FloodSteps, ClosedLandSideBarsLandButNotCoast)
 TEST(AreaDistances, NavalDistanceCountsTheWayAroundALandMass)
 {
     // Three land columns part the sea but for rows 0 and 6; row 6 of the odd columns is not part of a sea.
-    auto game = testing::rules_game(testing::drawn_campaign({
+    auto game = fixtures::game_of(testing::drawn_campaign({
         "WWWWWWWWW",
         "WWWLLLWWW",
         "WWWLLLWWW",
@@ -256,7 +256,7 @@ TEST(AreaDistances, LandDistanceAddsTerrainUnlessARoadLeadsBack)
 {
     auto campaign = testing::uniform_campaign(9, 5, 'L');
     campaign->terrain_map.put(fixtures::feature(TerrainIdConstants::forest, 0, 2), 4, 2);
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     const MapPosition start(2, 2), forest(4, 2);  // one step east
     EXPECT_EQ(game->calculate_land_distance(start, forest, false, false), 1);
     EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 3);
@@ -278,7 +278,7 @@ TEST(AreaDistances, AnUnreachableTargetGivesTheLastDistanceTaken)
     });
     tile(*campaign, 3, 1).edge_id = 10240;
     tile(*campaign, 4, 1).edge_id = 10240;
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     EXPECT_EQ(areas(game->land_connection_map)[1], ".11112.");
     // The flood takes (1, 1), then (2, 1) and (3, 1) at 1, then (4, 1) at 2, and runs dry.
     EXPECT_EQ(game->calculate_land_distance(MapPosition(1, 1), MapPosition(5, 1), false, false), 2);
@@ -302,7 +302,7 @@ TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
         "WWWWWLLWWWW",
         "WWWWWWWWWWW",
     };
-    auto used = testing::rules_game(testing::drawn_campaign(rows));
+    auto used = fixtures::game_of(testing::drawn_campaign(rows));
     Campaign& map = *used->campaign;
     tile(map, 3, 2).edge_id = 10240;
     tile(map, 7, 1).control_id = C::neutral;
@@ -317,7 +317,7 @@ TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
     used->calculate_land_connection_map(false);
     used->calculate_naval_connection_map(false);
 
-    auto fresh = testing::rules_game(testing::drawn_campaign(rows));
+    auto fresh = fixtures::game_of(testing::drawn_campaign(rows));
     EXPECT_EQ(used->land_connection_map, fresh->land_connection_map);
     EXPECT_EQ(used->naval_connection_map, fresh->naval_connection_map);
     for (const MapPosition& target : {MapPosition(9, 2), MapPosition(2, 3), MapPosition(6, 4)}) {

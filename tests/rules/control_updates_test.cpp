@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/drawn_map.h"
-#include "rules/recording_window.h"
+#include "fixtures/recording_windows.h"
 #include "support/stored_graph.h"
 
 namespace qvk {
@@ -24,7 +24,7 @@ protected:
     {
         campaign = std::move(new_campaign);
         campaign->axis_turn = true;
-        window.set_game(testing::rules_game(campaign));
+        window.set_game(fixtures::game_of(campaign));
         window.calls.clear();
     }
     // A British tile that Germany took.
@@ -39,7 +39,7 @@ protected:
     void end_turn() { window.handle_control_update_of_empty_tiles_around_resources(); }
 
     std::shared_ptr<Campaign> campaign;
-    testing::RecordingWindow window;
+    fixtures::RecordingWindow window;
 };
 
 TEST_F(ControlUpdates, EmptyLandNextToAnEnemyCityGoesBackToTheCitysController)
@@ -183,7 +183,7 @@ TEST_F(ControlUpdates, CutOffTerritoryIsSettledAndTheMiniMapDrawnAgain)
     place_resource(*campaign, 6, 4, R::city);
     tile(*campaign, 6, 4).control_id = C::germany;
     auto expected = deep_copy(campaign);
-    testing::rules_game(expected)->calculate_and_clean_map_control();
+    fixtures::game_of(expected)->calculate_and_clean_map_control();
     window.handle_control_update_of_abandoned_tiles();
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 6; ++y) EXPECT_EQ(controller(x, y), tile(*expected, x, y).control_id) << x << "," << y;

@@ -3,7 +3,8 @@
 #include "model/data_map_entry.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
-#include "rules/recording_window.h"
+#include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk {
 namespace {
@@ -37,13 +38,13 @@ protected:
         for (int major = 1; major <= 6; ++major) country(major).diplomacy->chit_array.put(3, C::norway);
         window.texts = {{"#NORWAY=", "Norway"}, {"#GERMANY=", "Germany"}, {"#AXIS=", "Axis"},
                         {"#DECLARED_WAR_ON=", "declared war on"}, {"#SWITCHES_SIDES=", "switches sides"}};
-        window.set_game(testing::rules_game(campaign));
+        window.set_game(fixtures::game_of(campaign));
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
     Unit* unit_at(int x, int y) { return campaign->unit_map.item(x, y).get(); }
 
     std::shared_ptr<Campaign> campaign;
-    testing::RecordingWindow window;
+    fixtures::RecordingWindow window;
 };
 
 TEST_F(CountryJoin, AMinorLeaningAxisJoinsTheAlliesWithItsLandItsChitsClearedAndACopyOfItsUnits)

@@ -89,8 +89,8 @@ TEST(CrossingRules, EveryWrittenFormAgreesForEveryFlagSet)
 // for every flag set and every direction, from an even and from an odd column.
 TEST(CrossingRules, StepTestsAndFloodStepsFollowTheRules)
 {
-    auto land = testing::rules_game(testing::uniform_campaign(7, 6, 'L'));
-    auto sea = testing::rules_game(testing::uniform_campaign(7, 6, 'W'));
+    auto land = fixtures::game_of(testing::uniform_campaign(7, 6, 'L'));
+    auto sea = fixtures::game_of(testing::uniform_campaign(7, 6, 'W'));
     const Map<int32_t> nothing_visited(7, 6);
     for (const MapPosition& origin : {MapPosition(2, 2), MapPosition(3, 2)}) {
         for (int edge = 0; edge < 0x10000; ++edge) {

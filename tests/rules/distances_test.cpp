@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "rules/rules_game.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk {
 namespace {
 
 TEST(Distances, WalkOverTheStaggeredGrid)
 {
-    auto game = testing::rules_game();
+    auto game = fixtures::game_of();
     struct Case { int fx, fy, tx, ty; float steps; };
     const Case cases[] = {
         {3, 2, 3, 2, 0.0f},
@@ -27,7 +27,7 @@ TEST(Distances, WalkOverTheStaggeredGrid)
 
 TEST(Distances, WalkIsTheSameBothWays)
 {
-    auto game = testing::rules_game();
+    auto game = fixtures::game_of();
     for (int a = 0; a < 36; ++a) {
         for (int b = 0; b < 36; ++b) {
             const MapPosition from(a % 6, a / 6), to(b % 6, b / 6);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fixtures/small_campaign.h"
-#include "rules/rules_game.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk::testing {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/small_campaign.h"
-#include "fixtures/small_game.h"
+#include "fixtures/rules_game.h"
 #include "platform/clock.h"
-#include "rules/recording_window.h"
+#include "fixtures/recording_windows.h"
 
 namespace qvk {
 namespace {
@@ -51,7 +51,7 @@ protected:
 
     std::shared_ptr<Campaign> campaign = fixtures::small_campaign();
     std::shared_ptr<SpriteDataList> templates = std::make_shared<SpriteDataList>();
-    testing::RecordingWindow window;
+    fixtures::RecordingWindow window;
     clock::ScopedTestClock test_clock;
 };
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/small_campaign.h"
-#include "fixtures/small_game.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk {
 namespace {

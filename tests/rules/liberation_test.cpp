@@ -2,7 +2,8 @@
 
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
-#include "rules/recording_window.h"
+#include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk {
 namespace {
@@ -36,12 +37,12 @@ protected:
         morale.liberation_land_min_loss = morale.liberation_land_max_loss = 50;
         morale.liberation_naval_min_loss = morale.liberation_naval_max_loss = 50;
         window.texts = {{"#ALLIES=", "Allies"}, {"#LIBERATE=", "liberate"}, {"#NORWAY=", "Norway"}};
-        window.set_game(testing::rules_game(campaign));
+        window.set_game(fixtures::game_of(campaign));
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
 
     std::shared_ptr<Campaign> campaign;
-    testing::RecordingWindow window;
+    fixtures::RecordingWindow window;
     clock::ScopedTestClock test_clock;
 };
 

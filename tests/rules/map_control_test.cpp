@@ -16,7 +16,7 @@ using Rows = std::vector<std::string>;
 
 TEST(MapControl, SettersChangeOneRecordEach)
 {
-    auto game = testing::rules_game(testing::uniform_campaign(5, 5));
+    auto game = fixtures::game_of(testing::uniform_campaign(5, 5));
     Campaign& campaign = *game->campaign;
     const MapPosition at(2, 3);
     game->set_new_tile_control(at, C::germany);
@@ -36,7 +36,7 @@ TEST(MapControl, StrongholdsAreVillagesCitiesCapitalsAndFortressesRowByRow)
     place_resource(*campaign, 0, 2, R::fortification);
     place_resource(*campaign, 2, 3, R::capital);
     place_resource(*campaign, 0, 3, R::mine);
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     EXPECT_EQ(testing::cells(game->resource_position_list()),
               (std::vector<std::pair<int, int>>{{1, 1}, {3, 1}, {2, 3}}));
 }
@@ -63,7 +63,7 @@ protected:
     }
     void clean()
     {
-        game = testing::rules_game(campaign);
+        game = fixtures::game_of(campaign);
         game->calculate_and_clean_map_control();
     }
     int piece_controller(int y) const { return tile(*campaign, 4, y).control_id; }
@@ -172,7 +172,7 @@ TEST(MapControl, DominantSkyOfTheLandInAnArea)
     // Zone 1 clear, zone 2 rain.
     campaign->weather_zone_list.i_th(1)->secondary = 0;
     campaign->weather_zone_list.i_th(2)->secondary = 1;
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     game->options->weather = true;
     // Row 1 of the even columns and row 0 of all: ten land cells counted in the rectangle (0, 0, 10, 2),
     // whose last row counts only in even columns.

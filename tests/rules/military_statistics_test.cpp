@@ -23,7 +23,7 @@ TEST(MilitaryStatistics, UnitsAreCountedByArmAndKindUnlessHiddenByFog)
     place_unit(*campaign, 5, 0, C::uk, U::army);
     place_unit(*campaign, 0, 1, C::germany, U::army);
     campaign->fog_of_war_map.put(1, 5, 0);
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
 
     game->calculate_allied_military_strength();
     MilitaryStrengthStruct uk = *game->military_strength_info_array.item(C::uk);
@@ -53,7 +53,7 @@ TEST(MilitaryStatistics, ResourcesCountByControlForTheSidesAndByOwnershipForOneC
     place_resource(*campaign, 2, 0, R::fortification);
     place_resource(*campaign, 3, 0, R::city);
     tile(*campaign, 3, 0).control_id = C::germany;  // an occupied British city
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
 
     game->calculate_number_of_allied_resources();
     game->calculate_number_of_axis_resources();

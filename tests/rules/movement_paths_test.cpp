@@ -53,7 +53,7 @@ Cells of_values(const PositionValueList& list)
 
 TEST(MovementPaths, ReadBackThroughTheFirstEdgeOfEachCell)
 {
-    auto game = testing::rules_game(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
+    auto game = fixtures::game_of(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
     EdgeList edges = route({{1, 1}, {2, 1}, {3, 1}});
     edges.extend(edge(1, 1, 3, 1, 9.0f));  // a later taking of (3, 1) does not count
     const MapPosition start(1, 1);
@@ -65,7 +65,7 @@ TEST(MovementPaths, ReadBackThroughTheFirstEdgeOfEachCell)
 
 TEST(MovementPaths, NoEdgeOnTheWayMeansNoPath)
 {
-    auto game = testing::rules_game(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
+    auto game = fixtures::game_of(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
     EdgeList edges = route({{1, 1}, {2, 1}});
     edges.extend(edge(5, 3, 4, 1, 2.0f));  // reached from a cell that has no edge of its own
     edges.extend(edge(4, 2, 3, 2, 2.0f));  // two cells reached from each other, never from the start
@@ -84,7 +84,7 @@ TEST(MovementPaths, NoEdgeOnTheWayMeansNoPath)
 TEST(MovementPaths, TheRangeOfAFloodReadsBackToTheTargetInValues)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 1, 2, C::uk, U::corps, 10);
     MovementRange range;
     game->unit_movement_range(*unit, MapPosition(1, 2), {}, range);
@@ -100,7 +100,7 @@ TEST(MovementPaths, TheRangeOfAFloodReadsBackToTheTargetInValues)
 TEST(MovementPaths, AHiddenUnitNextToTheWayStopsIt)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 2, 1, C::uk, U::corps);
     const EdgeList edges = route({{2, 1}, {2, 2}, {2, 3}, {2, 4}});
     place(*campaign, 4, 3, C::germany, U::corps);  // east of (2, 3)
@@ -116,7 +116,7 @@ TEST(MovementPaths, AHiddenUnitNextToTheWayStopsIt)
 TEST(MovementPaths, ASubmarineStopsShortOfEnemyShipsAndNextToAHiddenDestroyer)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(7, "WWWWWWW"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto sub = std::dynamic_pointer_cast<Sub>(place(*campaign, 2, 1, C::uk, U::sub));
     ASSERT_TRUE(sub);
     const EdgeList edges = route({{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}});
@@ -141,7 +141,7 @@ TEST(MovementPaths, ASubmarineStopsShortOfEnemyShipsAndNextToAHiddenDestroyer)
 TEST(MovementPaths, AControlledPathEndsAtTheTargetUnlessHiddenUnitsStopIt)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 2, 1, C::uk, U::corps);
     PositionList positions;
     for (int y = 1; y <= 4; ++y) positions.extend(std::make_shared<MapPosition>(2, y));
@@ -159,7 +159,7 @@ TEST(MovementPaths, TheWayTowardsAFarGoalStopsWherePointsTerritoryOrTheEnemySay)
 {
     // The goal lies far to the south east; the nearest listed cell is (5, 4).
     auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 1, 1, C::uk, U::corps, 3);
     const EdgeList edges = route({{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {5, 4}});
     const MapPosition start(1, 1), goal(6, 6);
@@ -193,7 +193,7 @@ TEST(UnloadList, WhereAUnitMayGoAshore)
 {
     // The transport lies at (2, 2); land to the west and east, water north and south.
     auto campaign = testing::movement_campaign({"WWWWWWW", "LLWWWLL", "LLWWWLL", "WWWWWWW", "WWWWWWW"});
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     const MapPosition at(2, 2);
     auto list = [&](int country_id, bool empty_only) {
         return of_values(game->calculate_unit_unload_list(at, country_id, empty_only, false));
@@ -215,7 +215,7 @@ TEST(UnloadList, WhereAUnitMayGoAshore)
 TEST(UnloadList, FromAPortTheCoastlineDecides)
 {
     auto campaign = testing::movement_campaign({"WWWWWWW", "LLCWWWW", "LLWWWWW", "WWWWWWW", "WWWWWWW"});
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     testing::place_resource(*campaign, 2, 1, ResourceIdConstants::port, TypeIdConstants::land_and_water);
     const MapPosition port(2, 1);
     auto list = [&] { return of_values(game->calculate_unit_unload_list(port, C::uk, false, false)); };
@@ -236,7 +236,7 @@ TEST(OperateList, ThroughOwnGroundToTheCitiesItLinks)
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLLLL"));
     campaign->min_land_connection_operational_supply = 3;
     campaign->min_air_connection_operational_supply = 1;
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     testing::place_resource(*campaign, 2, 2, ResourceIdConstants::city, TypeIdConstants::land, 5);
     auto second = testing::place_resource(*campaign, 6, 2, ResourceIdConstants::city, TypeIdConstants::land, 4);
     place(*campaign, 2, 2, C::uk, U::corps);
@@ -269,7 +269,7 @@ TEST(OperateList, ThroughOwnGroundToTheCitiesItLinks)
 TEST(OperateList, APositionWithoutALandUnitFailsClearly)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     EXPECT_THROW(game->calculate_unit_operate_list(MapPosition(2, 2)), Failure);
     place(*campaign, 2, 2, C::uk, U::destroyer);
     EXPECT_THROW(game->calculate_unit_operate_list(MapPosition(2, 2)), Failure);

@@ -147,7 +147,7 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
     for (const StepCostCase& test : cases) {
         SCOPED_TRACE(test.name);
         auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-        auto game = testing::rules_game(campaign);
+        auto game = fixtures::game_of(campaign);
         auto unit = place(*campaign, 2, 2, test.enemy_estimate ? C::germany : C::uk, test.unit_type,
                           test.action_points);
         test.set_up(*campaign, *game->options);
@@ -166,7 +166,7 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
 TEST(MovementRange, StormsChargeShipsWhateverTheRoad)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "WWWWWWW"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto ship = place(*campaign, 2, 2, C::uk, U::destroyer);
     game->options->weather = true;
     campaign->weather_map.put(1, 4, 2);
@@ -279,7 +279,7 @@ TEST(MovementTileTest, EveryRuleOfWhereAUnitMayGo)
     for (const TileCase& test : cases) {
         SCOPED_TRACE(test.name);
         auto campaign = testing::movement_campaign(test.rows);
-        auto game = testing::rules_game(campaign);
+        auto game = fixtures::game_of(campaign);
         auto unit = place(*campaign, 2, 1, C::uk, test.unit_type, 3);
         if (std::string(test.name) == "a unit of land and water surface") unit->type_id = 3;
         test.set_up(*campaign, *game->options);
@@ -293,7 +293,7 @@ TEST(MovementTileTest, EveryRuleOfWhereAUnitMayGo)
 TEST(MovementTileTest, ACellTakenBeforeIsEnteredOnlyMoreCheaply)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(4, "LLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 2, 1, C::uk, U::corps, 10);
     Map<int32_t> points(5, 4), visited(5, 4);
     visited.put(1, 2, 2);
@@ -306,7 +306,7 @@ TEST(MovementTileTest, TheEstimateExchangesTheSides)
 {
     // A German corps, the Allies to move: British units stop it unless hidden, German ones let it through.
     auto campaign = testing::movement_campaign(std::vector<std::string>(4, "LLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 2, 1, C::germany, U::corps, 10);
     Map<int32_t> points(5, 4), visited(5, 4);
     auto step = [&] {
@@ -326,7 +326,7 @@ TEST(MovementTileTest, TheEstimateExchangesTheSides)
 TEST(MovementTileTest, TheNavalTestKeepsClearOfEnemyResourcesAndShipsWhenAsked)
 {
     auto campaign = testing::movement_campaign({"WWWWWWW", "WWWWWWW", "WWWWWWW", "WWWWWWC", "WWWWWWW"});
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto ship = place(*campaign, 2, 2, C::uk, U::destroyer, 10);
     Map<int32_t> points(7, 5), visited(7, 5);
     auto step = [&](bool resources, bool ships) {
@@ -387,7 +387,7 @@ TEST(MovementTileTest, TheOpeningConditionsAgreeWithTheLandCrossingRule)
 TEST(MovementRange, TheStartComesFirstAndNoPointsGoNowhere)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 3, 2, C::uk, U::corps, 0);
     const EdgeList list = game->calculate_unit_movement_range_list(*unit, MapPosition(3, 2), {});
     ASSERT_EQ(list.count(), 1);
@@ -399,7 +399,7 @@ TEST(MovementRange, TheStartComesFirstAndNoPointsGoNowhere)
 TEST(MovementRange, TheFrameAndPreMarkedCellsAreNeverListed)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 3, 2, C::uk, U::corps, 20);
     const MapPosition marked[] = {{3, 3}};
     MovementRange range;
@@ -420,7 +420,7 @@ TEST(MovementRange, ACheaperRouteFoundLaterListsTheCellAgain)
     // (4, 2) is taken first as reached directly east across a forest (1 + 4); two steps further out the
     // flood finds the road that enters it from the north, at 2 + 1.
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 2, 2, C::uk, U::corps, 10);
     campaign->terrain_map.put(terrain(4), 4, 2);
     campaign->road_map.put(terrain(0, 1 << 0), 4, 2);  // a road from the north cancels the forest
@@ -441,7 +441,7 @@ TEST(MovementRange, ACheaperRouteFoundLaterListsTheCellAgain)
 TEST(MovementRange, AircraftListOnlyWhereTheyCanLandAndParatroopsWhereTheyCanDrop)
 {
     auto campaign = testing::movement_campaign({"LLLLLLL", "LLLLLLL", "LLWWWLL", "LLLLLLL", "LLLLLLL"});
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto fleet = place(*campaign, 1, 2, C::uk, U::air_fleet, 3);
     place(*campaign, 3, 1, C::uk, U::corps);
     make_german(*campaign, 5, 2);
@@ -471,7 +471,7 @@ TEST(MovementRange, AircraftListOnlyWhereTheyCanLandAndParatroopsWhereTheyCanDro
 TEST(MovementRange, EngineersBuildingAFortificationGoNowhere)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto engineers = std::dynamic_pointer_cast<Engineers>(place(*campaign, 3, 2, C::uk, U::engineers, 5));
     ASSERT_TRUE(engineers);
     engineers->fortification_start_date = std::make_shared<Date>(1939, 9, 1);
@@ -481,13 +481,13 @@ TEST(MovementRange, EngineersBuildingAFortificationGoNowhere)
 TEST(MovementRange, KeptStorageAnswersAsFreshStorage)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(6, "LLLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto far = place(*campaign, 3, 2, C::uk, U::corps, 20);
     auto near = place(*campaign, 5, 3, C::uk, U::army, 1);
     MovementRange kept;
     game->unit_movement_range(*far, MapPosition(3, 2), {}, kept);
     game->unit_movement_range(*near, MapPosition(5, 3), {}, kept);
-    auto fresh_game = testing::rules_game(campaign);
+    auto fresh_game = fixtures::game_of(campaign);
     MovementRange fresh;
     fresh_game->unit_movement_range(*near, MapPosition(5, 3), {}, fresh);
     EXPECT_EQ(cells_of(kept), cells_of(fresh));
@@ -498,7 +498,7 @@ TEST(MovementRange, CostsBelowZeroFailInsteadOfFloodingForEver)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
     for (auto& tile : campaign->tile_map.cells()) tile->movement_cost = -1;
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 3, 2, C::uk, U::corps, 3);
     MovementRange range;
     EXPECT_THROW(game->unit_movement_range(*unit, MapPosition(3, 2), {}, range), Failure);
@@ -507,7 +507,7 @@ TEST(MovementRange, CostsBelowZeroFailInsteadOfFloodingForEver)
 TEST(MovementRange, AWeatherZoneTheCampaignLacksFailsClearly)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 3, 2, C::uk, U::corps, 3);
     game->options->weather = true;
     campaign->weather_map.put(7, 4, 2);

@@ -3,7 +3,8 @@
 #include <map>
 
 #include "rules/drawn_map.h"
-#include "rules/recording_window.h"
+#include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk {
 namespace {
@@ -69,7 +70,7 @@ protected:
 
     std::shared_ptr<Campaign> campaign;
     ConvoyGame* game = nullptr;
-    testing::RecordingWindow window;
+    fixtures::RecordingWindow window;
 };
 
 TEST_F(Collection, AMinorsConvoyIsNotIncomeOfItsMajorButIsShippedWithItsLosses)

@@ -14,7 +14,7 @@ using testing::place_unit;
 class NearbyUnits : public ::testing::Test {
 protected:
     std::shared_ptr<Campaign> campaign = testing::uniform_campaign(12, 8);
-    std::unique_ptr<Game> game = testing::rules_game(campaign);
+    std::unique_ptr<Game> game = fixtures::game_of(campaign);
     PositionList candidates;
 
     std::shared_ptr<MapPosition> candidate(int x, int y, int country_id, int type = U::corps)
@@ -152,7 +152,7 @@ TEST_F(NearbyUnits, AConnectedSearchStaysInTheTargetsArea)
         "WLLLLWWLLLLW",
         "WWWWWWWWWWWW",
     });
-    game = testing::rules_game(campaign);
+    game = fixtures::game_of(campaign);
     const MapPosition target(4, 2);
     auto across = candidate(7, 2, C::germany);  // nearest in a straight line, across the strait
     auto inland = candidate(1, 3, C::germany);
@@ -173,7 +173,7 @@ TEST_F(NearbyUnits, WithoutStraightDistanceAConnectedSearchMeasuresTheWayOverLan
         "WLLLLLLLLW",
         "WWWWWWWWWW",
     });
-    game = testing::rules_game(campaign);
+    game = fixtures::game_of(campaign);
     const MapPosition target(5, 1);
     auto south_shore = candidate(5, 4, C::germany);
     auto west_shore = candidate(1, 3, C::germany);

@@ -22,7 +22,7 @@ const Cells around_4_4 = {{5, 3}, {5, 4}, {3, 4}, {3, 3}, {4, 3}, {6, 4}, {4, 5}
 
 class NeighbourQueries : public ::testing::Test {
 protected:
-    std::unique_ptr<Game> game = testing::rules_game(testing::uniform_campaign(9, 9));
+    std::unique_ptr<Game> game = fixtures::game_of(testing::uniform_campaign(9, 9));
     Campaign& campaign = *game->campaign;
     const MapPosition centre{4, 4};
 
@@ -93,7 +93,7 @@ TEST_F(NeighbourQueries, StepTestByMediumAndWantedKind)
         "LLLLCLL",
         "LLLLLLL",
     });
-    auto g = testing::rules_game(campaign_ptr);
+    auto g = fixtures::game_of(campaign_ptr);
     Campaign& m = *g->campaign;
     const MapPosition land(2, 1), water(3, 1), coast(4, 2);
     // Onto water with wanted kind land: false whatever the flags; onto a coast the flags decide.
@@ -130,7 +130,7 @@ TEST_F(NeighbourQueries, StepTestByMediumAndWantedKind)
 
 TEST_F(NeighbourQueries, SeaStepOntoACoastReadsTheCoastsFlagsWhenTheOriginHasAShape)
 {
-    auto g = testing::rules_game(testing::drawn_campaign({"WWWWW", "WWCWW", "WWWWW"}));
+    auto g = fixtures::game_of(testing::drawn_campaign({"WWWWW", "WWCWW", "WWWWW"}));
     Campaign& m = *g->campaign;
     const MapPosition sea(0, 1), coast(2, 1);
     tile(m, 2, 1).edge_id = (1 << 10) | (1 << 12);  // bars the sea step east into the coast
@@ -168,7 +168,7 @@ TEST_F(NeighbourQueries, TileQueriesAnswerFromTheWalk)
 
 TEST_F(NeighbourQueries, CoastFlagLetsNeutralLandAndWaterThrough)
 {
-    auto g = testing::rules_game(testing::drawn_campaign({"LLLLL", "LLLLL", "LCLWL", "LLLLL", "LLLLL"}));
+    auto g = fixtures::game_of(testing::drawn_campaign({"LLLLL", "LLLLL", "LCLWL", "LLLLL", "LLLLL"}));
     Campaign& m = *g->campaign;
     for (auto [x, y] : Cells{{1, 2}, {3, 2}, {2, 3}}) tile(m, x, y).control_id = C::neutral;  // coast, water, land
     const MapPosition at(2, 2);
@@ -313,7 +313,7 @@ TEST_F(NeighbourQueries, HiddenUnitAnswerIsTheLastInTheWalk)
 
 TEST_F(NeighbourQueries, CapitalShipIsTheFirstInTheWalk)
 {
-    auto g = testing::rules_game(testing::uniform_campaign(9, 9, 'W'));
+    auto g = fixtures::game_of(testing::uniform_campaign(9, 9, 'W'));
     Campaign& m = *g->campaign;
     m.axis_turn = false;
     place_unit(m, 5, 4, C::germany, U::sub);         // south east: a sub never counts

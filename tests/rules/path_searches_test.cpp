@@ -41,7 +41,7 @@ PathAndRangeCalculations::LandPathSwitches all_costs()
 
 TEST(PathSearches, TheStartAloneWhenItIsTheTarget)
 {
-    auto game = testing::rules_game(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
+    auto game = fixtures::game_of(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
     const EdgeList edges = game->calculate_land_path_list(MapPosition(3, 2), MapPosition(3, 2), nullptr, false,
                                                           false, false, false, false);
     ASSERT_EQ(edges.count(), 1);
@@ -54,7 +54,7 @@ TEST(PathSearches, TheCheapestStepIsTakenFirstAndOfEqualStepsTheOneQueuedFirst)
     // From (2, 2) towards (6, 5) the south east, east and south neighbours bring the search nearer, queued in
     // that order.
     auto campaign = testing::movement_campaign(std::vector<std::string>(8, "LLLLLLLLL"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     MovementRange edges;
     game->land_path_search(MapPosition(2, 2), MapPosition(6, 5), nullptr, {}, edges);
     Cells order = taken(edges);
@@ -80,7 +80,7 @@ TEST(PathSearches, AWallIsPassedThroughTheFallbackList)
         "WLLLLLLLW",
         "WWWWWWWWW",
     });
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     const MapPosition start(2, 2), target(6, 2);
     const EdgeList edges = game->calculate_land_path_list(start, target, nullptr, false, false, false, false, false);
     const Cells path = cells(game->calculate_shortest_path(start, target, edges));
@@ -93,7 +93,7 @@ TEST(PathSearches, AWallIsPassedThroughTheFallbackList)
 TEST(PathSearches, AnUnreachableTargetHasNoEdgeAndNoRoute)
 {
     auto campaign = testing::movement_campaign({"WWWWWWWWW", "WLLLWWLLW", "WLLLWWLLW", "WWWWWWWWW"});
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     const MapPosition start(2, 2), target(6, 2);
     const EdgeList edges = game->calculate_land_path_list(start, target, nullptr, false, false, false, false, false);
     EXPECT_EQ(game->return_edge_list_index(edges, target), 0);
@@ -103,7 +103,7 @@ TEST(PathSearches, AnUnreachableTargetHasNoEdgeAndNoRoute)
     auto open = testing::movement_campaign(std::vector<std::string>(4, "LLLLLLLLL"));
     for (int y = 0; y < 4; ++y)
         for (int x = 3; x <= 5; ++x) tile(*open, x, y).control_id = C::neutral;
-    auto other = testing::rules_game(open);
+    auto other = fixtures::game_of(open);
     EXPECT_EQ(other->return_edge_list_index(
                   other->calculate_land_path_list(start, target, nullptr, false, false, false, false, false), target),
               0);
@@ -116,7 +116,7 @@ TEST(PathSearches, KeepingOffOwnUnitsCanLeaveATakingWithoutItsPredecessorAndThen
 {
     // A corridor of odd columns along row 2; a unit of no side stands on (3, 2).
     auto campaign = testing::movement_campaign({"WWWWWWWWW", "WWWWWWWWW", "WLWLWLWLW", "WWWWWWWWW"});
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     place(*campaign, 3, 2, C::sweden, U::corps);
     const MapPosition start(1, 2), target(7, 2);
     PathAndRangeCalculations::LandPathSwitches with;
@@ -183,7 +183,7 @@ TEST(PathSearches, LandStepCostsAsTheSwitchesSay)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-        auto game = testing::rules_game(campaign);
+        auto game = fixtures::game_of(campaign);
         auto unit = fixtures::unit(*campaign->country_array.item(C::uk), U::corps, "Corps");
         unit->control_id = C::uk;
         unit->action_points = 10;
@@ -199,7 +199,7 @@ TEST(PathSearches, LandStepCostsAsTheSwitchesSay)
 TEST(PathSearches, ShipsKeepClearOfWhatTheyAreToldToAvoid)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "WWWWWWW"));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     place(*campaign, 5, 2, C::germany, U::cruiser);  // next to (4, 2)
     Map<int32_t> visited(7, 5), cost(7, 5);
     Map<float> distance(7, 5);
@@ -223,7 +223,7 @@ TEST(PathSearches, ShipsKeepClearOfWhatTheyAreToldToAvoid)
 
 TEST(PathSearches, ConvoysUseTheWholeMapButNeverEnterRowZeroOfAnEvenColumnFromBelow)
 {
-    auto game = testing::rules_game(testing::movement_campaign(std::vector<std::string>(5, "WWWWWWW")));
+    auto game = fixtures::game_of(testing::movement_campaign(std::vector<std::string>(5, "WWWWWWW")));
     const MapPosition start(2, 2), edge_of_map(0, 2);
     EXPECT_NE(game->return_edge_list_index(game->calculate_naval_convoy_path_list(start, edge_of_map), edge_of_map), 0);
     EXPECT_EQ(game->return_edge_list_index(

@@ -97,7 +97,7 @@ TEST(ProductionPoints, IncomeOfAMajorByOwnerActivationModifierResearchAndNormali
     for (const IncomeCase& test : cases) {
         auto campaign = income_campaign();
         test.setup(*campaign);
-        auto game = testing::rules_game(campaign);
+        auto game = fixtures::game_of(campaign);
         EXPECT_FLOAT_EQ(game->calculate_military_production_points(C::uk), test.uk_income) << test.what;
     }
 }
@@ -111,7 +111,7 @@ TEST(ProductionPoints, TheIncomeOfOneCountryLeavesIndustrialTechnologyOut)
     Country& uk = *campaign->country_array.item(C::uk);
     uk.research->level_array.put(3, ResearchConstants::industrial_technology);
     uk.research->increment_array.put(1, ResearchConstants::industrial_technology);
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     EXPECT_FLOAT_EQ(game->calculate_military_production_points_from_country(C::uk, C::uk), 25.0f);
     EXPECT_FLOAT_EQ(game->calculate_military_production_points_from_country(C::uk, C::germany), 15.0f);
     EXPECT_FLOAT_EQ(game->calculate_military_production_points(C::uk), 25.0f * 1.03f);
@@ -129,7 +129,7 @@ TEST(ProductionPoints, ASideCollectsWithTheComputersBonusRoundedAndStocksSaturat
     place_resource(*campaign, 3, 0, R::city);             // Italian: 25
     tile(*campaign, 3, 0).country_id = C::italy;
     tile(*campaign, 3, 0).control_id = C::italy;
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     game->options->ai = true;
     game->options->axis_ai = true;
     game->options->difficulty = 2;
@@ -184,7 +184,7 @@ TEST(TurnsRemaining, CountsWholePairsOfTurnsBeforeTheEndDate)
         campaign->economy->alternate = test.alternate;
         campaign->set_date(test.date);
         campaign->end_date = test.end;
-        EXPECT_EQ(testing::rules_game(campaign)->turns_remaining(), test.remaining) << test.what;
+        EXPECT_EQ(fixtures::game_of(campaign)->turns_remaining(), test.remaining) << test.what;
     }
 }
 
@@ -192,7 +192,7 @@ TEST(TurnsRemaining, ATurnLengthOfNoDaysIsRefusedAtLoadAndNeverLoops)
 {
     auto campaign = fixtures::small_campaign();
     ASSERT_NO_THROW(check_campaign(*campaign));
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     for (int* length : {&campaign->economy->summer_length, &campaign->economy->winter_length}) {
         const int kept = *length;
         *length = 0;
@@ -221,7 +221,7 @@ TEST(ProductionLists, DueUnitsOfTheSideToMoveAndQueuesOfSurrenderedCountries)
         order->date = date;
         campaign->country_array.item(id)->production_list.extend(order);
     };
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     // Germany's sub in the fixture's queue is due on 1 June 1940, but the Allies move.
     EXPECT_FALSE(game->new_units_available());
     queue(C::canada, Date(1940, 6, 1));  // an Allied minor not yet at war

@@ -4,7 +4,8 @@
 #include <map>
 
 #include "rules/engine/random_sequence.h"
-#include "rules/rules_game.h"
+#include "fixtures/rules_game.h"
+#include "platform/clock.h"
 
 namespace qvk {
 namespace {
@@ -75,9 +76,16 @@ TEST(RandomNumbers, DrawsLieInTheHalfOpenUnitRange)
     }
 }
 
+// The rules object seeds itself from the clock when it is made.
 std::unique_ptr<Game> game_started_at(int hour, int minute, int second)
 {
-    return testing::rules_game(fixtures::small_campaign(), "", hour, minute, second);
+    clock::LocalTime time;
+    time.hour = hour;
+    time.minute = minute;
+    time.second = second;
+    clock::ScopedTestClock test_clock(1000, time);
+    return Game::load_sprite_data_files(fixtures::small_campaign(), std::make_shared<Options>(),
+                                        "/nonexistent-qvk-folder/");
 }
 
 TEST(RandomNumbers, GamesStartedAtTheSameTimeDrawTheSameNumbers)

@@ -219,6 +219,24 @@ TEST_F(BesiegedTown, ACutOffTownLimitsReinforcementToFive)
     EXPECT_EQ(game->calculate_max_reinforcement_points(town), 3);
 }
 
+TEST_F(BesiegedTown, TheSiegeCapsEveryLimitAboveFive)
+{
+    struct Case { int supply, besieged_points, free_points; };  // strength 2; supply s < 6 allows s + 3
+    const Case cases[] = {
+        {3, 3, 4},   // limit 6, just above the cap
+        {2, 3, 3},   // limit 5, the cap itself
+        {1, 2, 2},   // limit 4, below it
+        {8, 3, 8},   // limit 10
+    };
+    for (const Case& c : cases) {
+        corps->supply = c.supply;
+        EXPECT_EQ(game->calculate_max_reinforcement_points(town), c.besieged_points) << "supply " << c.supply;
+        campaign->unit_map.put(nullptr, 1, 1);  // a way out
+        EXPECT_EQ(game->calculate_max_reinforcement_points(town), c.free_points) << "supply " << c.supply;
+        place(C::germany, U::army, 1, 1);
+    }
+}
+
 TEST_F(BesiegedTown, TheLimitHoldsOnlyWhileEveryConditionDoes)
 {
     const auto points_when = [&](auto change, auto undo) {

@@ -161,9 +161,10 @@ TEST_F(ResearchEffects, RecomputingFromTheSameInputsGivesTheSamePriceForEveryTyp
         country(C::uk).build_penalty = 30;
         game->set_updated_unit_research_values(*unit, true, false, 100);
         EXPECT_EQ(unit->cost, c.expected + 30) << "type " << c.type;
+        // Without a switch a type with slots is priced anew; one without keeps the price it has.
         country(C::uk).build_penalty = 10;
         game->set_updated_unit_research_values(*unit, false, false, 100);
-        EXPECT_EQ(unit->cost, c.expected) << "type " << c.type;
+        EXPECT_EQ(unit->cost, c.type == U::corps ? c.expected : c.expected + 30) << "type " << c.type;
     }
 }
 
@@ -173,10 +174,11 @@ TEST_F(ResearchEffects, TypesWithoutSlotsOnlyGetTheirSummaryValues)
     partisans->combat_target_info->sa = 4.0f;
     partisans->combat_target_info->ta = 2.0f;
     partisans->level_1 = 5;
+    partisans->cost = 55;
     game->set_updated_unit_research_values(*partisans, false, false, 60);
     EXPECT_FLOAT_EQ(partisans->combat_target_info->sa, 4.0f);
     EXPECT_FLOAT_EQ(partisans->combat_target_info->o, 3.0f);
-    EXPECT_EQ(partisans->cost, 60);
+    EXPECT_EQ(partisans->cost, 55);
 }
 
 TEST_F(ResearchEffects, AMissingPriceListIsAFailure)

@@ -92,7 +92,7 @@ TEST(ResourceStrength, RisesWhenLinkedFallsBackWhenCutOffAndIsCappedWhenOccupied
         place_resource(*campaign, 0, 0, R::capital, TypeIdConstants::land, 10);
         auto resource = place_resource(*campaign, test.x, 1, test.resource_id, TypeIdConstants::land, test.strength);
         test.setup(*campaign);
-        auto game = testing::rules_game(campaign);
+        auto game = fixtures::game_of(campaign);
         game->calculate_allied_resource_strength();
         EXPECT_EQ(resource->strength, test.expected) << test.what;
     }
@@ -109,7 +109,7 @@ TEST(ResourceStrength, ASecondPassOfTheOtherSideLeavesAlliedResourcesAloneAndThe
     campaign->axis_turn = true;
     auto british = place_resource(*campaign, 2, 1, R::city, TypeIdConstants::land, 7);
     auto german = place_resource(*campaign, 6, 1, R::city, TypeIdConstants::land, 7);
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     game->calculate_axis_resource_strength();
     EXPECT_EQ(german->strength, 8);
     EXPECT_EQ(british->strength, 7);
@@ -119,7 +119,7 @@ TEST(ResourceStrength, ASecondPassOfTheOtherSideLeavesAlliedResourcesAloneAndThe
 TEST(ResourceStrength, AResourceMayBeUpgradedWhenRadarResearchIsAheadAndTheControllerCanPay)
 {
     auto campaign = testing::uniform_campaign(2, 2);
-    auto game = testing::rules_game(campaign);
+    auto game = fixtures::game_of(campaign);
     Country& uk = *campaign->country_array.item(C::uk);
     for (int i = uk.research->upgrade_list.count(); i < 19 + R::highest_id; ++i)
         uk.research->upgrade_list.extend(Array<int>(1, {10, 20, 30}));

@@ -2,7 +2,7 @@
 
 #include "fixtures/sample_campaign.h"
 #include "platform/file_system.h"
-#include "rules/rules_game.h"
+#include "fixtures/rules_game.h"
 #include "support/stored_graph.h"
 #include "temporary_folder.h"
 
@@ -37,7 +37,7 @@ TEST(RulesObjectSetUp, SpriteDataListsAreReadFromTheProgramFolder)
     write_graph(MapPosition(1, 2), folder.game_path("Snf\\resource.snf"));   // something else
     // Snf\unit.snf is missing.
 
-    auto game = testing::rules_game(fixtures::small_campaign(), folder.game_path());
+    auto game = fixtures::game_of(fixtures::small_campaign(), folder.game_path());
     ASSERT_TRUE(game->road_sprite_data_list);
     EXPECT_EQ(game->road_sprite_data_list->count(), 3);
     EXPECT_EQ(game->road_sprite_data_list->i_th(3)->index, 2);
@@ -53,14 +53,14 @@ TEST(RulesObjectSetUp, ADamagedSpriteDataFileLeavesItsListVoid)
     file_system::make_folder(folder.game_path("Snf"));
     file_system::write_file(folder.game_path("Snf\\unit.snf"), "\x07 not a graph");
     write_graph(sprite_data(1), folder.game_path("Snf\\road.snf"));
-    auto game = testing::rules_game(fixtures::small_campaign(), folder.game_path());
+    auto game = fixtures::game_of(fixtures::small_campaign(), folder.game_path());
     EXPECT_FALSE(game->unit_sprite_data_list);
     EXPECT_TRUE(game->road_sprite_data_list);
 }
 
 TEST(RulesObjectSetUp, WorkMapsAndListsHaveTheCampaignsSize)
 {
-    auto game = testing::rules_game();
+    auto game = fixtures::game_of();
     EXPECT_EQ(game->map_width, 6);
     EXPECT_EQ(game->map_height, 4);
     for (const Map<int32_t>* map : {&game->combat_map, &game->supply_map, &game->land_connection_map,
@@ -97,7 +97,7 @@ TEST(RulesObjectSetUp, SampleCampaignInTheDataFolder)
     auto campaign = fixtures::sample_campaign();
     ASSERT_TRUE(campaign) << "the build writes the sample data folder";
     const int width = campaign->tile_map.width(), height = campaign->tile_map.height();
-    auto game = testing::rules_game(campaign, fixtures::sample_data_folder());
+    auto game = fixtures::game_of(campaign, fixtures::sample_data_folder());
     EXPECT_EQ(game->map_width, width);
     EXPECT_EQ(game->map_height, height);
     for (const auto* list : {&game->road_sprite_data_list, &game->rail_sprite_data_list,
@@ -109,7 +109,7 @@ TEST(RulesObjectSetUp, SampleCampaignInTheDataFolder)
 
 TEST(RulesObjectSetUp, DebugSwitch)
 {
-    auto game = testing::rules_game();
+    auto game = fixtures::game_of();
     EXPECT_FALSE(game->debug_ai);
     game->set_debug_ai(true);
     EXPECT_TRUE(game->debug_ai);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/rules_game.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk {
 namespace {
@@ -9,7 +9,7 @@ using C = CountryIdConstants;
 
 class SidePredicates : public ::testing::Test {
 protected:
-    std::unique_ptr<Game> game = testing::rules_game();
+    std::unique_ptr<Game> game = fixtures::game_of();
     Campaign& campaign = *game->campaign;
 
     Country& country(int id) { return *campaign.country_array.item(id); }

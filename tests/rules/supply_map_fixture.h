@@ -27,7 +27,7 @@ public:
 
     std::unique_ptr<Game> game()
     {
-        auto made = rules_game(campaign);
+        auto made = fixtures::game_of(campaign);
         made->options->weather = weather;
         made->options->ai = ai;
         made->options->axis_ai = axis_ai;

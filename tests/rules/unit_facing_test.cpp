@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/drawn_map.h"
-#include "rules/recording_window.h"
+#include "fixtures/recording_windows.h"
 
 namespace qvk {
 namespace {
@@ -22,7 +22,7 @@ protected:
     void make(std::shared_ptr<Campaign> new_campaign)
     {
         campaign = std::move(new_campaign);
-        window.set_game(testing::rules_game(campaign));
+        window.set_game(fixtures::game_of(campaign));
         window.three_d_units = true;
         country(C::uk).capitals_list.wipe_out();
     }
@@ -41,7 +41,7 @@ protected:
     }
 
     std::shared_ptr<Campaign> campaign;
-    testing::RecordingWindow window;
+    fixtures::RecordingWindow window;
 };
 
 TEST_F(UnitFacing, WithoutThreeDimensionalPicturesEveryUnitFacesEast)

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/small_campaign.h"
-#include "fixtures/small_game.h"
-#include "rules/recording_window.h"
+#include "fixtures/rules_game.h"
+#include "fixtures/recording_windows.h"
 
 namespace qvk {
 namespace {
@@ -31,7 +31,7 @@ protected:
     static std::vector<int> levels(const Unit& unit) { return {unit.level_1, unit.level_2, unit.level_3}; }
 
     std::shared_ptr<Campaign> campaign = fixtures::small_campaign();
-    testing::RecordingWindow window;
+    fixtures::RecordingWindow window;
 };
 
 TEST_F(UnitLevels, EachSlotTakesTheLevelOfItsArea)

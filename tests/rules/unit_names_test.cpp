@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fixtures/small_campaign.h"
-#include "fixtures/small_game.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk {
 namespace {

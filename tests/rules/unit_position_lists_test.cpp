@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/rules_game.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk {
 namespace {
@@ -20,7 +20,7 @@ Cells cells_of(const PositionList& list)
 
 class UnitPositionLists : public ::testing::Test {
 protected:
-    std::unique_ptr<Game> game = testing::rules_game();
+    std::unique_ptr<Game> game = fixtures::game_of();
     Campaign& campaign = *game->campaign;
 
     Country& country(int id) { return *campaign.country_array.item(id); }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fixtures/small_campaign.h"
-#include "fixtures/small_game.h"
+#include "fixtures/rules_game.h"
 
 namespace qvk::testing {
 

@@ -118,6 +118,15 @@ TEST_F(Upgrades, CostIntegrityAtTheStartOfAGame)
     transport->unit->cost = 1;
     country(C::uk).unit_build_info->cost_array.put(200, U::corps);
     auto empty = place<Transport>(C::uk, U::transport, 3, 2);
+    auto carrying_hq = place<Transport>(C::uk, U::transport, 4, 2);
+    carrying_hq->unit = fixtures::unit(country(C::uk), U::hq, "Carried HQ");
+    carrying_hq->unit->cost = 77;
+    carrying_hq->unit->combat_target_info->sa = 4.0f;
+    carrying_hq->unit->combat_target_info->ta = 2.0f;
+    auto partisans = place(C::uk, U::partisans, 5, 2);
+    partisans->cost = 55;
+    partisans->combat_target_info->sa = 6.0f;
+    partisans->combat_target_info->ta = 2.0f;
 
     game->verify_integrity_of_unit_cost_values();
     EXPECT_EQ(corps->cost, 220);  // 200 and 10 % for its level
@@ -129,6 +138,11 @@ TEST_F(Upgrades, CostIntegrityAtTheStartOfAGame)
     EXPECT_FLOAT_EQ(transport->combat_target_info->o, 7.0f);
     EXPECT_EQ(transport->unit->cost, 200);  // the transport's country's build cost
     EXPECT_FALSE(empty->unit);
+    // A carried HQ and partisans get only their summary values; their costs stay as stored.
+    EXPECT_EQ(carrying_hq->unit->cost, 77);
+    EXPECT_FLOAT_EQ(carrying_hq->unit->combat_target_info->o, 3.0f);
+    EXPECT_EQ(partisans->cost, 55);
+    EXPECT_FLOAT_EQ(partisans->combat_target_info->o, 4.0f);
 }
 
 } // namespace

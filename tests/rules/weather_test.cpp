@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "rules/drawn_map.h"
-#include "rules/recording_window.h"
+#include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
 #include "temporary_folder.h"
 
 namespace qvk {
@@ -112,8 +113,8 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
         campaign->weather_zone_list.wipe_out();
         campaign->set_date(test.date);
         test.zones(*campaign);
-        testing::RecordingWindow window;
-        window.set_game(testing::rules_game(campaign));
+        fixtures::RecordingWindow window;
+        window.set_game(fixtures::game_of(campaign));
         window.handle_weather();
         std::vector<int> states;
         for (const auto& z : campaign->weather_zone_list) states.insert(states.end(), {z->primary, z->secondary, z->sea});
@@ -131,13 +132,13 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
     campaign->weather_zone_list.first()->name = "Baltic";
     campaign->start_date = Date(1939, 9, 1);
     campaign->set_date(Date(1939, 9, 1));  // the first turn, but clear is not the likeliest: no forcing
-    testing::RecordingWindow window;
-    window.set_game(testing::rules_game(campaign, folder.game_path()));
+    fixtures::RecordingWindow window;
+    window.set_game(fixtures::game_of(campaign, folder.game_path()));
     window.texts = {{"#SUMMER=", "Summer"}};
     window.debug_logs = true;
     window.game->options->ai = true;
 
-    auto twin = testing::rules_game(testing::uniform_campaign(2, 2));
+    auto twin = fixtures::game_of(testing::uniform_campaign(2, 2));
     const int ground_roll = twin->random_integer(1, 100);
     const int sky_roll = twin->random_integer(1, 100);
     const int sea_roll = twin->random_integer(1, 100);
@@ -171,8 +172,8 @@ TEST(DebugLogs, HeadersAreWrittenOnceAndAFailureToWriteIsToldOnceAndTheGameGoesO
 {
     testing::TemporaryFolder folder;
     auto campaign = testing::uniform_campaign(2, 2);
-    testing::RecordingWindow window;
-    window.set_game(testing::rules_game(campaign, folder.game_path()));
+    fixtures::RecordingWindow window;
+    window.set_game(fixtures::game_of(campaign, folder.game_path()));
     window.set_decision_log_header();
     window.set_planning_log_header();
     const std::string planning = folder.read("DEBUGLOGS\\planning.log");
@@ -188,8 +189,8 @@ TEST(DebugLogs, HeadersAreWrittenOnceAndAFailureToWriteIsToldOnceAndTheGameGoesO
     // DEBUGLOGS is a file here: no log can be written.
     testing::TemporaryFolder broken;
     broken.write("DEBUGLOGS", "not a folder");
-    testing::RecordingWindow unlucky;
-    unlucky.set_game(testing::rules_game(testing::uniform_campaign(2, 2), broken.game_path()));
+    fixtures::RecordingWindow unlucky;
+    unlucky.set_game(fixtures::game_of(testing::uniform_campaign(2, 2), broken.game_path()));
     unlucky.debug_logs = true;
     unlucky.game->options->ai = true;
     ::testing::internal::CaptureStderr();

@@ -14,7 +14,7 @@ namespace qvk {
 namespace {
 
 using testing::ChildEnd;
-using testing::RecordingWindow;
+using fixtures::ReportRecordingWindow;
 
 const clock::LocalTime noon{1999, 3, 7, 12, 0, 0};
 
@@ -47,7 +47,7 @@ TEST_F(StorageTest, StoreCreatesTheFileAndRetrieveReadsTheSameGraph)
     const std::string path = folder.game_path("Save\\autosave.sav");
     std::filesystem::create_directories(folder.native() / "Save");
     auto graph = sample_graph();
-    RecordingWindow window;
+    ReportRecordingWindow window;
     store(window, *graph, path);
     auto back = std::dynamic_pointer_cast<LinkedList<std::string>>(retrieve_stored_object(path));
     ASSERT_TRUE(back);
@@ -67,9 +67,9 @@ TEST_F(StorageTest, ReadOnlyFileIsLeftAloneAndReported)
     ::chmod((folder.native() / "game.sav").c_str(), 0444);
     const std::string path = folder.game_path("game.sav");
     ChildEnd end = run([&] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         store(window, *sample_graph(), path);
-        testing::note_event("went on");
+        fixtures::note_event("went on");
     });
     EXPECT_TRUE(end.exited);
     EXPECT_EQ(end.exit_code, 0);
@@ -83,9 +83,9 @@ TEST_F(StorageTest, StoreIntoAMissingFolderEndsTheProgramWithTheFailureUnderStor
 {
     const std::string path = folder.game_path("No\\Such\\Folder\\game.sav");
     ChildEnd end = run([&] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         store(window, *sample_graph(), path);
-        testing::note_event("went on");
+        fixtures::note_event("went on");
     });
     EXPECT_EQ(end.exit_code, 1);
     EXPECT_NE(file("ERROR/errorlog.txt").find("FAILED(store):  "), std::string::npos);
@@ -97,7 +97,7 @@ TEST_F(StorageTest, AFailedStoreLeavesTheOldFileWhole)
     folder.write("game.sav", "the last good game");
     const std::string path = folder.game_path("game.sav");
     ChildEnd end = run([&] {
-        RecordingWindow window;
+        ReportRecordingWindow window;
         store(window, Unstorable(), path);
     });
     EXPECT_EQ(end.exit_code, 1);
@@ -118,7 +118,7 @@ TEST_F(StorageTest, AStoreBeyondTheFileSizeLimitIsReportedUnderStore)
         ::setrlimit(RLIMIT_FSIZE, &limit);
         LinkedList<std::string> names;
         for (int i = 0; i < 2000; ++i) names.extend("Army Group Centre " + std::to_string(i));
-        RecordingWindow window;
+        ReportRecordingWindow window;
         store(window, names, path);
     });
     EXPECT_TRUE(end.exited) << "ended by the file size signal";

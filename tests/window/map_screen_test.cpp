@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "fixtures/sample_campaign.h"
-#include "fixtures/small_game.h"
+#include "fixtures/rules_game.h"
 #include "platform/png_io.h"
 #include "window/game_draw_window.h"
 #include "window/surface_table.h"

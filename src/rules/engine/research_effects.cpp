@@ -13,8 +13,8 @@ namespace qvk {
 namespace {
 
 // The price of a unit without level slots before the switches: an HQ's rating counts, the others cost
-// their base. Starting from it on every call keeps the price of these units from drifting when the
-// purchase dialog asks again and again with the build penalty or the discount switched on.
+// their base. Starting from it whenever a switch is on keeps the price of these units from drifting when
+// the purchase dialog asks again and again; with both switches off such a unit keeps its stored cost.
 int32_t price_without_slots(const Unit& unit, int32_t base_cost)
 {
     if (unit.id != UnitIdConstants::hq) return base_cost;
@@ -65,7 +65,8 @@ void GameEngine::set_updated_unit_research_values(Unit& unit, bool add_build_pen
         const int levels[3] = {unit.level_1, unit.level_2, unit.level_3};
         const double rc = research.relative_cost;
 
-        if (!unit_research_slot(unit.id, 1)) unit.cost = price_without_slots(unit, base_cost);
+        if (!unit_research_slot(unit.id, 1) && (add_build_penalty || subtract_production_discount))
+            unit.cost = price_without_slots(unit, base_cost);
         for (int k = 1; k <= 3; ++k) {
             const ResearchSlot* slot = unit_research_slot(unit.id, k);
             if (!slot) continue;
