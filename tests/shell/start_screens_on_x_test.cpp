@@ -147,6 +147,9 @@ void run_child(int width, int height)
     if (game == 0) {
         std::filesystem::current_path(folder.path());
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        // In the sanitizer build the game is checked for leaks as the tests are, with the same allowance
+        // for the system libraries under the platform layer.
+        setenv("LSAN_OPTIONS", "suppressions=" QVK_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0", 1);
         const std::string program = std::string(QVK_BINARY_DIR) + "/bin/qvkgame";
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
