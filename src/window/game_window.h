@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/map_position.h"
@@ -88,6 +89,18 @@ public:
     void append_debug_log(const std::string& file_name, const std::string& text);
     // Writes the header into DEBUGLOGS\<file_name> when the file does not exist yet.
     void write_debug_log_header(const std::string& file_name, const std::string& header);
+
+    // ---- the end of turn (end_of_turn.cpp) ----
+
+    // Closes the turn of the side to move and runs the world until the next side can act: a person's turn
+    // on the screen, or the war decided. Computer turns in between are played and closed here too.
+    void handle_end_turn();
+    // Told of each phase of the end of turn as it begins, by its routine's name (a trace for tests).
+    virtual void on_end_of_turn_phase(std::string_view /*routine*/) {}
+    // Stand-in until the window's focus handling is built: whether the window is shown and has the keys.
+    virtual bool visible_with_focus() const { return false; }
+    // Stand-in until the computer's turn is built: the computer's side ends its turn at once.
+    virtual void animate_and_handle_artificial_intelligence() {}
 
     // ---- units on the map (unit_levels.cpp) ----
 
@@ -176,6 +189,20 @@ public:
     // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
     // the buffer on the window.
     virtual void draw_panels_over_black_map_to_screen() {}
+
+
+private:
+    // The stages and steps of handle_end_turn.
+    void phase(std::string_view routine);
+    void close_turn();
+    void advance_date();
+    int32_t weather_category_in_view() const;
+    void pass_turn();
+    void start_turn_on_screen();
+    void redraw_after_turn();
+    void start_computer_turn();
+    void start_person_turn();
+    void close_game();
 };
 
 } // namespace qvk

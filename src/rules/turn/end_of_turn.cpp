@@ -1,0 +1,252 @@
+// The end of a turn: the turn of the side to move is closed and the world runs, in one fixed order, until the
+// next side can act.
+//
+// Three stages: closing the turn (date, weather, politics, scripts, income, victory); passing it to the side
+// that moves next with its start-of-turn calculations; and, once the war is decided, the game-over close.
+// A phase whose subsystem is not built yet is only announced through on_end_of_turn_phase, so that its place
+// in the order stays visible; each such phase is marked "stand-in until ... is built" below.
+#include "model/campaign.h"
+#include "model/economy.h"
+#include "rules/resources/turn_length.h"
+#include "support/failure.h"
+#include "support/vorn_delay.h"
+#include "window/game_window.h"
+#include "window/map_geometry.h"
+
+namespace qvk {
+
+void GameWindow::handle_end_turn()
+{
+    guarded_window(*this, "handle_end_turn", [&] {
+        // A computer turn is followed by the end of that turn, turn after turn while the computer moves (with
+        // debug_ai on every side until the war is decided): a loop, so that a long game nests no deeper.
+        for (;;) {
+            close_turn();
+            if (game->campaign->game_over) {
+                close_game();
+                return;
+            }
+            pass_turn();
+            if (!ai_turn) {
+                start_person_turn();
+                return;
+            }
+            start_computer_turn();
+            phase("animate_and_handle_artificial_intelligence");
+            animate_and_handle_artificial_intelligence();
+        }
+    });
+}
+
+void GameWindow::phase(std::string_view routine)
+{
+    on_end_of_turn_phase(routine);
+}
+
+void GameWindow::advance_date()
+{
+    Campaign& campaign = *game->campaign;
+    const Economy& economy = *campaign.economy;
+    // The date moves once per pair of turns, when the second mover of the pair ends; every turn with
+    // `alternate`. axis_turn still names the side that has just played.
+    const bool second_mover_ends = campaign.axis_started != campaign.axis_turn;
+    if (economy.alternate || second_mover_ends)
+        campaign.set_date(campaign.date.plus_days(turn_length_of(economy, campaign.date)));
+    phase("draw_date_text_to_screen");  // stand-in until the screen panels are built
+}
+
+int32_t GameWindow::weather_category_in_view() const
+{
+    return game->dominant_tile_category_in_area(map_offset_x, map_offset_y,
+                                                max_visible_horizontal_tiles(),
+                                                max_visible_vertical_tiles());
+}
+
+void GameWindow::close_turn()
+{
+    Campaign& campaign = *game->campaign;
+    const Options& options = *game->options;
+
+    // 1-2. The boxes as the turn ends; the tray icon's blinking stops (stand-ins until the info bar and the
+    // tray icon are built).
+    phase("draw_info_bar_to_screen");
+    draw_unit_box_to_screen();
+    draw_resource_box_to_screen();
+    phase("stop_tray_icon_timer");
+
+    // 3. The date.
+    phase("advance_date");
+    advance_date();
+
+    // 4. The weather, with its sound when what is in view changes.
+    const int32_t before = weather_category_in_view();
+    phase("handle_weather");  // stand-in until the weather is built
+    const int32_t after = weather_category_in_view();
+    if (before != after && after != 0) {
+        phase("play_weather_sound");  // stand-in until the sound object joins the window
+        wait_milliseconds(250);
+    }
+
+    // 5. The turn's unit lists go; the map is shown with the new weather.
+    phase("reset_lists_and_flags");
+    unit_movement_list.wipe_out();
+    unit_controlled_movement_list.wipe_out();
+    unit_unload_list.wipe_out();
+    unit_operate_list.wipe_out();
+    reset_lists_and_flags();
+    phase("draw_map_layers_on_map_surface");
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    wait_milliseconds(500);
+    if (after != 0) wait_milliseconds(1000);
+
+    // 6-8. Politics.
+    phase("calculate_maximum_surrender_mpp");  // stand-in until surrender is built
+    phase("handle_control_update_of_empty_tiles_around_resources");
+    handle_control_update_of_empty_tiles_around_resources();
+    phase("handle_control_update_of_abandoned_tiles");
+    handle_control_update_of_abandoned_tiles();
+    if (!campaign.objectives) {
+        phase("handle_country_liberation");  // stand-ins until liberation and surrender are built
+        phase("handle_country_surrender");
+    }
+
+    // 9-10. The end-of-turn scripts (stand-ins until the script events are built), fortifications among them.
+    for (const char* scripts : {"handle_end_of_turn_decision_scripts", "remove_inapplicable_activated_decision_events",
+                                "handle_surrender_1_scripts", "handle_surrender_2_scripts",
+                                "handle_surrender_status_update", "handle_activation_scripts",
+                                "handle_war_entry_scripts", "handle_annexation_scripts", "handle_territory_scripts",
+                                "handle_resource_scripts", "handle_unit_scripts", "handle_partisan_scripts",
+                                "handle_loop_scripts"})
+        phase(scripts);
+    phase("handle_fortification_completions");
+    handle_fortification_completions();
+    phase("handle_supply_scripts");
+    phase("handle_strength_scripts");
+
+    // 11-17. Diplomacy, convoys, research, income and victory: stand-ins until they are built.
+    if (options.diplomacy) phase("handle_diplomacy");
+    phase("handle_active_convoy_event_list");
+    phase("handle_inactive_convoy_event_list");
+    if (options.ai && ai_turn) phase("handle_dynamic_convoy_adjustment");
+    phase("handle_convoy_scripts");
+    phase("handle_naval_damages_at_sea");
+    phase("handle_end_of_turn_popup_scripts");
+    if (options.research) phase("handle_research_development_levels");
+    if (campaign.economy->collect) phase("handle_mpp_collection");
+    phase("handle_victory_scripts");
+
+    // 18. The production lists of the fallen go (stand-in until production upkeep is built); the sea areas
+    // are numbered again, avoiding the enemy's coast.
+    change_cursot_to_wait();
+    phase("wipe_out_production_lists_for_surrendered_or_annexed_countries");
+    phase("calculate_naval_connection_map");
+    game->calculate_naval_connection_map(true);
+    phase("start_tray_icon_timer");  // stand-in until the tray icon is built
+}
+
+void GameWindow::pass_turn()
+{
+    Campaign& campaign = *game->campaign;
+    const Options& options = *game->options;
+
+    // 19. From here on axis_turn names the side that moves next.
+    campaign.set_axis_turn(!campaign.axis_turn);
+
+    // 20-21. Stand-ins until the screen panels are built: the panels redrawn, the "#CALCULATING_SUPPLY="
+    // notice on a black game area.
+    phase("draw_panels_to_screen");
+    phase("draw_calculating_supply_notice");
+    wait_milliseconds(100);
+
+    // 22. The start-of-turn calculations.
+    phase("calculate_resource_strength");  // stand-ins until resource strength and supply are built
+    phase("calculate_map_supply");
+    phase("calculate_supply");
+    phase("calculate_entrenchment");
+    if (campaign.axis_turn)
+        game->calculate_axis_entrenchment();
+    else
+        game->calculate_allied_entrenchment();
+    phase("calculate_action_points");
+    game->calculate_axis_action_points();
+    game->calculate_allied_action_points();
+    phase("calculate_unit_morale");
+    game->calculate_unit_morale();
+    phase("calculate_unit_strikes");
+    game->calculate_unit_strikes();
+    phase("calculate_fog_of_war");  // stand-in until the fog of war is built
+    phase("verify_mirror_status_of_unit_map");
+    verify_mirror_status_of_unit_map();
+    phase("reset_war_map_surface");  // stand-in until the war map is built
+
+    // 23. Who moves next. A game between people never gives a side to the computer: there the side to move
+    // has flipped and the next person's turn starts as after a computer's turn.
+    const bool computer_side = campaign.axis_turn == options.axis_ai;
+    ai_turn = options.ai && (computer_side || debug_ai);
+    playing_replay = ai_turn;
+}
+
+void GameWindow::start_turn_on_screen()
+{
+    phase("calculate_fog_of_war");  // stand-in until the fog of war is built
+    phase("verify_mirror_status_of_unit_map");
+    verify_mirror_status_of_unit_map();
+}
+
+void GameWindow::redraw_after_turn()
+{
+    phase("draw_map_layers_on_map_surface");
+    draw_map_layers_on_map_surface();
+    draw_reset_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+}
+
+void GameWindow::start_computer_turn()
+{
+    // 24. What the computer's side is told before it plays.
+    start_turn_on_screen();
+    redraw_after_turn();
+    for (const char* step : {"handle_splash_summaries", "handle_loop_arrivals", "handle_unit_intelligence_reports",
+                             "handle_beginning_of_turn_popup_scripts", "handle_beginning_of_turn_decision_scripts",
+                             "remove_inapplicable_activated_decision_events"})
+        phase(step);  // stand-ins until the reports, the loops and the script events are built
+}
+
+void GameWindow::start_person_turn()
+{
+    // 25. The person's turn on the screen.
+    start_turn_on_screen();
+    phase("handle_turns_remaining");  // stand-in until the turns remaining are built
+    redraw_after_turn();
+    phase("handle_splash_summaries");  // stand-ins until the reports and the loops are built
+    phase("handle_loop_arrivals");
+    if (!visible_with_focus()) {
+        // The window's own handlers run the rest once the player is back.
+        new_units_dialog_skipped = true;
+        return;
+    }
+    for (const char* step : {"handle_unit_intelligence_reports", "handle_beginning_of_turn_popup_scripts",
+                             "handle_beginning_of_turn_decision_scripts",
+                             "remove_inapplicable_activated_decision_events", "new_units_command"})
+        phase(step);  // stand-ins until the reports, the script events and the new-units dialog are built
+}
+
+void GameWindow::close_game()
+{
+    // 26-28. The war is decided: the turn buttons stay off, the whole map is seen, nothing moves any more.
+    phase("disable_game_menu_buttons");  // stand-in until the game menu buttons are built
+    if (game->options->fog_of_war) game->options->set_fog_of_war(false);
+    phase("calculate_action_points");
+    game->calculate_axis_action_points();
+    game->calculate_allied_action_points();
+    phase("calculate_unit_strikes");
+    game->calculate_unit_strikes();
+    phase("reset_war_map_surface");  // stand-in until the war map is built
+    ai_turn = false;
+    playing_replay = false;
+    redraw_after_turn();
+}
+
+} // namespace qvk

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "fixtures/graph_compare.h"
+#include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
+#include "fixtures/sample_campaign.h"
+#include "fixtures/small_campaign.h"
+#include "model/campaign_check.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "rules/resources/turn_length.h"
+#include "support/stored_graph.h"
+#include "support/support_files.h"
+
+namespace qvk {
+namespace {
+
+using Phases = std::vector<std::string>;
+
+// The end of turn on a game window over the small campaign, with the clock stopped so that its waits take no
+// time: the Axis moves first in each pair, 7-day turns, and the game is between two people unless a test
+// gives a side to the computer.
+class EndOfTurn : public ::testing::Test {
+protected:
+    EndOfTurn()
+    {
+        campaign->economy->seasonal = false;
+        campaign->economy->turn_length = 7;
+        campaign->economy->alternate = false;
+        campaign->axis_started = true;
+        campaign->set_axis_turn(true);
+        campaign->set_date(Date(1940, 5, 1));
+        window.set_game(fixtures::game_of(campaign));
+    }
+
+    Options& options() { return *window.game->options; }
+
+    // Where the phase stands in the trace of the last end of turn; -1 when it did not run.
+    int place_of(const std::string& routine, int from = 0) const
+    {
+        auto found = std::find(window.phases.begin() + from, window.phases.end(), routine);
+        return found == window.phases.end() ? -1 : int(found - window.phases.begin());
+    }
+
+    std::shared_ptr<Campaign> campaign = fixtures::small_campaign();
+    fixtures::RecordingWindow window;
+    clock::ScopedTestClock test_clock;
+};
+
+TEST_F(EndOfTurn, ThePhasesRunInTheirFixedOrder)
+{
+    options().set_diplomacy(true);
+    options().set_research(true);
+    campaign->economy->collect = true;
+    window.handle_end_turn();
+    const Phases order = {
+        "advance_date", "handle_weather", "reset_lists_and_flags", "calculate_maximum_surrender_mpp",
+        "handle_control_update_of_empty_tiles_around_resources", "handle_control_update_of_abandoned_tiles",
+        "handle_country_liberation", "handle_country_surrender", "handle_end_of_turn_decision_scripts",
+        "handle_surrender_1_scripts", "handle_war_entry_scripts", "handle_loop_scripts",
+        "handle_fortification_completions", "handle_supply_scripts", "handle_strength_scripts", "handle_diplomacy",
+        "handle_active_convoy_event_list", "handle_convoy_scripts", "handle_research_development_levels",
+        "handle_mpp_collection", "handle_victory_scripts",
+        "wipe_out_production_lists_for_surrendered_or_annexed_countries", "calculate_naval_connection_map",
+        "draw_calculating_supply_notice", "calculate_resource_strength", "calculate_map_supply", "calculate_supply",
+        "calculate_entrenchment", "calculate_action_points", "calculate_unit_morale", "calculate_unit_strikes",
+        "calculate_fog_of_war", "verify_mirror_status_of_unit_map", "reset_war_map_surface",
+        "handle_turns_remaining", "handle_splash_summaries", "handle_loop_arrivals",
+        "handle_unit_intelligence_reports", "handle_beginning_of_turn_decision_scripts", "new_units_command"};
+    int last = -1;
+    for (const std::string& routine : order) {
+        const int place = place_of(routine, last + 1);
+        ASSERT_GT(place, last) << routine << " is missing or out of order";
+        last = place;
+    }
+    EXPECT_EQ(place_of("handle_dynamic_convoy_adjustment"), -1);  // only when the computer's side ends
+    EXPECT_EQ(window.computer_turns, 0);
+}
+
+TEST_F(EndOfTurn, SwitchedOffPhasesAreLeftOutAndNothingElseMoves)
+{
+    options().set_diplomacy(true);
+    options().set_research(true);
+    campaign->economy->collect = true;
+    window.handle_end_turn();
+    const Phases all = window.phases;
+    struct Case { const char* phase; void (*switch_off)(Options&, Campaign&); };
+    const Case cases[] = {
+        {"handle_diplomacy", [](Options& o, Campaign&) { o.set_diplomacy(false); }},
+        {"handle_research_development_levels", [](Options& o, Campaign&) { o.set_research(false); }},
+        {"handle_mpp_collection", [](Options&, Campaign& c) { c.economy->collect = false; }},
+        {"handle_country_liberation", [](Options&, Campaign& c) { c.objectives = true; }},
+    };
+    for (const Case& c : cases) {
+        c.switch_off(options(), *campaign);
+        window.phases.clear();
+        window.handle_end_turn();
+        Phases expected = all;
+        expected.erase(std::remove(expected.begin(), expected.end(), std::string(c.phase)), expected.end());
+        if (std::string(c.phase) == "handle_country_liberation")
+            expected.erase(std::remove(expected.begin(), expected.end(), std::string("handle_country_surrender")),
+                           expected.end());
+        EXPECT_EQ(window.phases, expected) << c.phase;
+        options().set_diplomacy(true);
+        options().set_research(true);
+        campaign->economy->collect = true;
+        campaign->objectives = false;
+    }
+}
+
+TEST_F(EndOfTurn, TheDateMovesWhenTheSecondMoverOfThePairEnds)
+{
+    struct Case { bool alternate, axis_started, axis_turn; int days; };
+    const Case cases[] = {
+        {false, true, true, 0},   // the Axis began the pair and ends first
+        {false, true, false, 7},  // the Allies close the pair
+        {false, false, true, 7},
+        {false, false, false, 0},
+        {true, true, true, 7},    // every turn counts
+        {true, false, false, 7},
+    };
+    for (const Case& c : cases) {
+        campaign->economy->alternate = c.alternate;
+        campaign->axis_started = c.axis_started;
+        campaign->set_axis_turn(c.axis_turn);
+        campaign->set_date(Date(1940, 6, 20));
+        window.handle_end_turn();
+        EXPECT_EQ(campaign->date, Date(1940, 6, 20).plus_days(c.days))
+            << c.alternate << c.axis_started << c.axis_turn;
+        EXPECT_EQ(campaign->season, season_of(campaign->date.month(), campaign->date.day()));
+    }
+}
+
+TEST(TurnLength, SeasonalTurnsFollowTheSeasonTheTurnStartsIn)
+{
+    Economy economy;
+    economy.seasonal = true;
+    economy.turn_length = 1;
+    economy.winter_length = 28, economy.spring_length = 14, economy.summer_length = 7, economy.fall_length = 10;
+    struct Case { Date date; int days; };
+    const Case cases[] = {{Date(1940, 3, 20), 28}, {Date(1940, 3, 21), 14}, {Date(1940, 6, 21), 7},
+                          {Date(1940, 9, 20), 7},  {Date(1940, 9, 21), 10}, {Date(1940, 12, 20), 10},
+                          {Date(1940, 12, 21), 28}, {Date(1941, 1, 1), 28}};
+    for (const Case& c : cases) EXPECT_EQ(turn_length_of(economy, c.date), c.days) << c.date.month() << "/" << c.date.day();
+    economy.seasonal = false;
+    EXPECT_EQ(turn_length_of(economy, Date(1940, 3, 20)), 1);
+}
+
+TEST_F(EndOfTurn, BetweenPeopleTheSideFlipsAndTheNextPersonStarts)
+{
+    window.handle_end_turn();
+    EXPECT_FALSE(campaign->axis_turn);
+    EXPECT_FALSE(window.ai_turn);
+    EXPECT_FALSE(window.playing_replay);
+    EXPECT_FALSE(window.new_units_dialog_skipped);
+    window.handle_end_turn();
+    EXPECT_TRUE(campaign->axis_turn);
+    EXPECT_EQ(campaign->date, Date(1940, 5, 8));
+}
+
+TEST_F(EndOfTurn, AWindowInTheBackgroundLeavesTheStartOfTurnDialogsForLater)
+{
+    window.focused = false;
+    window.handle_end_turn();
+    EXPECT_TRUE(window.new_units_dialog_skipped);
+    EXPECT_NE(place_of("handle_loop_arrivals"), -1);
+    EXPECT_EQ(place_of("handle_unit_intelligence_reports"), -1);
+    EXPECT_EQ(place_of("new_units_command"), -1);
+}
+
+TEST_F(EndOfTurn, TheComputersTurnIsPlayedAndClosedBeforeThePersonMovesAgain)
+{
+    options().set_ai(true);
+    options().set_axis_ai(false);  // the person plays the Axis and ends its turn
+    window.handle_end_turn();
+    EXPECT_EQ(window.computer_turns, 1);
+    EXPECT_TRUE(campaign->axis_turn);
+    EXPECT_FALSE(window.ai_turn);
+    EXPECT_EQ(std::count(window.phases.begin(), window.phases.end(), "advance_date"), 2);
+    EXPECT_EQ(std::count(window.phases.begin(), window.phases.end(), "handle_dynamic_convoy_adjustment"), 1);
+    EXPECT_EQ(campaign->date, Date(1940, 5, 8));
+}
+
+TEST_F(EndOfTurn, WithDebugAiTheComputerPlaysTurnAfterTurnUntilTheWarIsDecided)
+{
+    options().set_ai(true);
+    options().set_axis_ai(true);
+    window.debug_ai = true;
+    int victories_checked = 0;
+    window.at_phase = [&](std::string_view routine) {
+        if (routine == "handle_victory_scripts" && ++victories_checked == 50) campaign->set_game_over(true);
+    };
+    window.handle_end_turn();
+    EXPECT_EQ(window.computer_turns, 49);
+    EXPECT_TRUE(campaign->game_over);
+    EXPECT_FALSE(window.ai_turn);
+    EXPECT_FALSE(window.playing_replay);
+}
+
+TEST_F(EndOfTurn, AVictoryClosesTheGameWithTheSideToMoveUnchanged)
+{
+    options().set_fog_of_war(true);
+    window.at_phase = [&](std::string_view routine) {
+        if (routine == "handle_victory_scripts") campaign->set_game_over(true);
+    };
+    window.handle_end_turn();
+    EXPECT_TRUE(campaign->axis_turn);
+    EXPECT_FALSE(options().fog_of_war);
+    EXPECT_NE(place_of("disable_game_menu_buttons"), -1);
+    EXPECT_EQ(place_of("calculate_map_supply"), -1);
+    EXPECT_EQ(place_of("new_units_command"), -1);
+}
+
+// The sample campaign played headless for 60 turns in which both sides pass: the date moves by the turn
+// length with each pair, nothing fails, the campaign stays sound, and at every tenth turn the game stored
+// and read back is the game in memory, which storing leaves as it was.
+TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
+{
+    auto campaign = fixtures::sample_campaign();
+    if (!campaign) GTEST_SKIP() << "the build has not written the sample data";
+    clock::ScopedTestClock test_clock;
+    fixtures::RecordingWindow window;
+    window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
+    const std::filesystem::path error_log = file_system::native_path(execution_path() + "ERROR\\errorlog.txt");
+    const auto log_size = [&] {
+        return std::filesystem::exists(error_log) ? std::filesystem::file_size(error_log) : 0;
+    };
+    const auto log_before = log_size();
+
+    for (int turn = 1; turn <= 60; ++turn) {
+        const Date before = campaign->date;
+        const bool pair_closes = campaign->economy->alternate || campaign->axis_started != campaign->axis_turn;
+        const bool side = campaign->axis_turn;
+        window.handle_end_turn();
+        ASSERT_EQ(campaign->date, pair_closes ? before.plus_days(turn_length_of(*campaign->economy, before)) : before)
+            << "turn " << turn;
+        ASSERT_NE(campaign->axis_turn, side) << "turn " << turn;
+        ASSERT_NO_THROW(check_campaign(*campaign)) << "turn " << turn;
+        if (turn % 10 == 0) {
+            const auto kept = deep_copy(*campaign);
+            MemorySink sink;
+            store_graph(*campaign, sink);
+            MemorySource source(sink.bytes);
+            const auto read_back = std::dynamic_pointer_cast<Campaign>(retrieve_graph(source));
+            ASSERT_TRUE(read_back) << "turn " << turn;
+            EXPECT_TRUE(fixtures::same_graph_by_attributes(*read_back, *campaign)) << "turn " << turn;
+            EXPECT_TRUE(same_graph(*kept, *campaign)) << "storing changed the game at turn " << turn;
+        }
+    }
+    EXPECT_EQ(log_size(), log_before) << "a failure was logged";
+}
+
+} // namespace
+} // namespace qvk
