@@ -80,7 +80,8 @@ void GameWindow::close_turn()
 
     // 4. The weather, with its sound when what is in view changes.
     const int32_t before = weather_category_in_view();
-    phase("handle_weather");  // stand-in until the weather is built
+    phase("handle_weather");
+    handle_weather();
     const int32_t after = weather_category_in_view();
     if (before != after && after != 0) {
         phase("play_weather_sound");  // stand-in until the sound object joins the window
@@ -133,7 +134,10 @@ void GameWindow::close_turn()
     phase("handle_naval_damages_at_sea");
     phase("handle_end_of_turn_popup_scripts");
     if (options.research) phase("handle_research_development_levels");
-    if (campaign.economy->collect) phase("handle_mpp_collection");
+    if (campaign.economy->collect) {
+        phase("handle_mpp_collection");
+        handle_mpp_collection();
+    }
     phase("handle_victory_scripts");
 
     // 18. The production lists of the fallen go (stand-in until production upkeep is built); the sea areas
@@ -218,7 +222,8 @@ void GameWindow::start_person_turn()
 {
     // 25. The person's turn on the screen.
     start_turn_on_screen();
-    phase("handle_turns_remaining");  // stand-in until the turns remaining are built
+    phase("handle_turns_remaining");
+    handle_turns_remaining();
     redraw_after_turn();
     phase("handle_splash_summaries");  // stand-ins until the reports and the loops are built
     phase("handle_loop_arrivals");
