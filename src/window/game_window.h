@@ -176,8 +176,6 @@ public:
     virtual void draw_scroll_box_to_screen(int32_t /*map_offset_x*/, int32_t /*map_offset_y*/) {}
     // Whether the window is shown and holds the keyboard focus.
     virtual bool visible_and_focused() const { return true; }
-    // Stand-in until the fog of war is built: the unit is put on the map; the fog map follows when it comes.
-    virtual void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
     // Stand-in until the range lists of the paths are built: where a starting unit goes when its start is
     // taken, among the free tiles (of the country, for a land unit) within 5; none when there is none.
     virtual std::shared_ptr<MapPosition> free_start_position_near(const MapPosition& start, const Unit& unit,
