@@ -198,13 +198,18 @@ TEST_F(Replay, HostileRecordsAreRefusedAndTheRestPlaysOn)
         {"a war on no country", record(11, std::nullopt, std::nullopt, 0, 0, 99)},
         {"a reinforcement beyond any strength", record(8, MapPosition(2, 1), std::nullopt, 30)},
         {"an attack without a start", record(0, std::nullopt, MapPosition(4, 4), 8, 0)},
+        {"an attack on its own tile", record(0, MapPosition(3, 4), MapPosition(3, 4), 8, 0)},
+        {"a placement of a unit already on the map", nullptr},
     };
     for (const Case& c : cases) {
         testing::AnimationWindow watcher;
         auto campaign = deep_copy(start);
         testing::set_map(watcher, campaign);
         watcher.playing_replay = watcher.debug_animation = true;
-        watcher.replay_list.extend(c.hostile);
+        if (c.hostile) watcher.replay_list.extend(c.hostile);
+        // A unit on the map, handed to the map once more.
+        else watcher.replay_list.extend(record(13, MapPosition(1, 1), std::nullopt, 0, 0, 0,
+                                               campaign->unit_map.item(2, 1)));
         watcher.replay_list.extend(record(8, MapPosition(3, 4), std::nullopt, 2));
         watcher.animate_replay_list();
         ASSERT_EQ(watcher.replay_refusals.count(), 1) << c.what;

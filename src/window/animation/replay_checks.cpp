@@ -43,6 +43,13 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
     auto unit_at = [&](const std::shared_ptr<MapPosition>& p) -> const Unit* {
         return on_map(p) ? c.unit_map.item(p->x, p->y).get() : nullptr;
     };
+    // A unit of a record that stands on the map already would stand there twice.
+    auto on_unit_map = [&](const Unit* unit) {
+        for (int32_t x = 0; x < c.unit_map.width(); ++x)
+            for (int32_t y = 0; y < c.unit_map.height(); ++y)
+                if (c.unit_map.item(x, y).get() == unit) return true;
+        return false;
+    };
     auto country_exists = [&](int32_t id) { return c.country_array.valid_index(id) && c.country_array.item(id); };
     // A strength that fire leaves: in range, and never above what the unit has.
     auto fired_strength = [&](int32_t value, const Unit* unit) {
@@ -57,6 +64,9 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
     const Unit* d = end_needed ? unit_at(r.end_position) : nullptr;
     const bool needs_unit_at_start = r.type != 7 && r.type != 13 && start_needed;
     if (needs_unit_at_start && !a) return "no unit at " + cell(*r.start_position);
+
+    const bool fire = r.type == 0 || r.type == 1 || r.type == 2 || r.type == 3 || r.type == 14 || r.type == 15;
+    if (fire && *r.start_position == *r.end_position) return "a unit fires at its own tile";
 
     switch (r.type) {
     case 0:
@@ -97,6 +107,7 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
     case 5: {
         const auto* transport = dynamic_cast<const Transport*>(a);
         if (!transport || !dynamic_cast<const LandUnit*>(transport->unit.get())) return "no transport with a land unit";
+        if (on_unit_map(transport->unit.get())) return "its cargo stands on the map already";
         if (d) return "its end is taken";
         if (game->tile_at(*r.end_position).type_id == TypeIdConstants::water) return "it lands at sea";
         for (int32_t i = cursor + 1; is_continuation(i, 5) && i <= cursor + 2; ++i)
@@ -142,6 +153,7 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         const Unit* placed = r.unit.get();
         if (!placed) return "no unit to place";
         if (a) return "its tile is taken";
+        if (on_unit_map(placed)) return "the unit stands on the map already";
         if (placed->id < 0 || placed->id > U::highest_id || !unit_class_fits_type(*placed))
             return "the unit is of no kind";
         if (!country_exists(placed->country_id) || !country_exists(placed->control_id)) return "the unit has no country";
