@@ -112,13 +112,18 @@ void GameWindow::close_turn()
         phase("handle_country_surrender");
     }
 
-    // 9-10. The end-of-turn scripts (stand-ins until the script events are built), fortifications among them.
-    for (const char* scripts : {"handle_end_of_turn_decision_scripts", "remove_inapplicable_activated_decision_events",
-                                "handle_surrender_1_scripts", "handle_surrender_2_scripts",
-                                "handle_surrender_status_update", "handle_activation_scripts",
-                                "handle_war_entry_scripts", "handle_annexation_scripts", "handle_territory_scripts",
-                                "handle_resource_scripts", "handle_unit_scripts", "handle_partisan_scripts",
-                                "handle_loop_scripts"})
+    // 9-10. The end-of-turn scripts, fortifications among them (the surrender, activation, annexation,
+    // territory, resource, unit, partisan, loop, supply and strength scripts are stand-ins until built).
+    phase("handle_end_of_turn_decision_scripts");  // stand-in until the decision scripts are built
+    phase("remove_inapplicable_activated_decision_events");
+    game->remove_inapplicable_activated_decision_events();
+    for (const char* scripts : {"handle_surrender_1_scripts", "handle_surrender_2_scripts",
+                                "handle_surrender_status_update", "handle_activation_scripts"})
+        phase(scripts);
+    phase("handle_war_entry_scripts");
+    handle_war_entry_scripts(0);
+    for (const char* scripts : {"handle_annexation_scripts", "handle_territory_scripts", "handle_resource_scripts",
+                                "handle_unit_scripts", "handle_partisan_scripts", "handle_loop_scripts"})
         phase(scripts);
     phase("handle_fortification_completions");
     handle_fortification_completions();
@@ -132,13 +137,14 @@ void GameWindow::close_turn()
     if (options.ai && ai_turn) phase("handle_dynamic_convoy_adjustment");
     phase("handle_convoy_scripts");
     phase("handle_naval_damages_at_sea");
-    phase("handle_end_of_turn_popup_scripts");
+    phase("handle_end_of_turn_popup_scripts");  // stand-in until the popup scripts are built
     if (options.research) phase("handle_research_development_levels");
     if (campaign.economy->collect) {
         phase("handle_mpp_collection");
         handle_mpp_collection();
     }
     phase("handle_victory_scripts");
+    handle_victory_scripts();
 
     // 18. The production lists of the fallen go (stand-in until production upkeep is built); the sea areas
     // are numbered again, avoiding the enemy's coast.
@@ -212,10 +218,17 @@ void GameWindow::start_computer_turn()
     // 24. What the computer's side is told before it plays.
     start_turn_on_screen();
     redraw_after_turn();
-    for (const char* step : {"handle_splash_summaries", "handle_loop_arrivals", "handle_unit_intelligence_reports",
-                             "handle_beginning_of_turn_popup_scripts", "handle_beginning_of_turn_decision_scripts",
-                             "remove_inapplicable_activated_decision_events"})
-        phase(step);  // stand-ins until the reports, the loops and the script events are built
+    for (const char* step : {"handle_splash_summaries", "handle_loop_arrivals", "handle_unit_intelligence_reports"})
+        phase(step);  // stand-ins until the reports and the loops are built
+    open_turn_scripts();
+}
+
+void GameWindow::open_turn_scripts()
+{
+    phase("handle_beginning_of_turn_popup_scripts");  // stand-ins until the popup and decision scripts are built
+    phase("handle_beginning_of_turn_decision_scripts");
+    phase("remove_inapplicable_activated_decision_events");
+    game->remove_inapplicable_activated_decision_events();
 }
 
 void GameWindow::start_person_turn()
@@ -232,10 +245,9 @@ void GameWindow::start_person_turn()
         new_units_dialog_skipped = true;
         return;
     }
-    for (const char* step : {"handle_unit_intelligence_reports", "handle_beginning_of_turn_popup_scripts",
-                             "handle_beginning_of_turn_decision_scripts",
-                             "remove_inapplicable_activated_decision_events", "new_units_command"})
-        phase(step);  // stand-ins until the reports, the script events and the new-units dialog are built
+    phase("handle_unit_intelligence_reports");  // stand-in until the reports are built
+    open_turn_scripts();
+    phase("new_units_command");  // stand-in until the new-units dialog is built
 }
 
 void GameWindow::close_game()
