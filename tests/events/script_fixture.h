@@ -4,6 +4,8 @@
 // folder is a fresh temporary one.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "events/event_conditions.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"

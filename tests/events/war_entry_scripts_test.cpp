@@ -105,7 +105,9 @@ TEST_F(WarEntryScripts, TestsDecideWhetherTheEventFiresAndWhetherItStays)
         window.handle_war_entry_scripts(0);
         // A fired event leaves its summary line.
         EXPECT_EQ(window.activity_summary_list.count(), c.joins ? 1 : 0) << c.what;
-        if (c.joins) EXPECT_EQ(country(C::italy).activation, Country::at_war) << c.what;
+        if (c.joins) {
+            EXPECT_EQ(country(C::italy).activation, Country::at_war) << c.what;
+        }
         EXPECT_EQ(campaign->war_entry_event_list.count(), c.stays ? 1 : 0) << c.what;
     }
 }
