@@ -47,7 +47,9 @@ protected:
     }
 };
 
-class DialogTest : public ::testing::Test {
+// The window may be a ReportingMainWindow of the test's own, that writes down what it is asked to draw.
+template <class TestWindow = ReportingMainWindow>
+class DialogTestWith : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -80,8 +82,9 @@ protected:
 
     clock::ScopedTestClock test_clock{10000};
     TemporaryFolder folder;
-    ReportingMainWindow window{folder.game_path()};
-
+    TestWindow window{folder.game_path()};
 };
+
+using DialogTest = DialogTestWith<>;
 
 } // namespace qvk::testing

@@ -212,10 +212,12 @@ void GameWindow::start_computer_turn()
     // 24. What the computer's side is told before it plays.
     start_turn_on_screen();
     redraw_after_turn();
-    for (const char* step : {"handle_splash_summaries", "handle_loop_arrivals", "handle_unit_intelligence_reports",
+    phase("handle_splash_summaries");
+    handle_splash_summaries();
+    for (const char* step : {"handle_loop_arrivals", "handle_unit_intelligence_reports",
                              "handle_beginning_of_turn_popup_scripts", "handle_beginning_of_turn_decision_scripts",
                              "remove_inapplicable_activated_decision_events"})
-        phase(step);  // stand-ins until the reports, the loops and the script events are built
+        phase(step);  // stand-ins until the loops, the reports and the script events are built
 }
 
 void GameWindow::start_person_turn()
@@ -225,8 +227,9 @@ void GameWindow::start_person_turn()
     phase("handle_turns_remaining");
     handle_turns_remaining();
     redraw_after_turn();
-    phase("handle_splash_summaries");  // stand-ins until the reports and the loops are built
-    phase("handle_loop_arrivals");
+    phase("handle_splash_summaries");
+    handle_splash_summaries();
+    phase("handle_loop_arrivals");  // stand-in until the loops are built
     if (!visible_with_focus()) {
         // The window's own handlers run the rest once the player is back.
         new_units_dialog_skipped = true;
