@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "dialogs/setup/setting_lines.h"
+#include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "temporary_folder.h"
 #include "window/main_window.h"
@@ -36,6 +39,21 @@ public:
     std::function<void(Scripted&)> when_shown;
     bool shown = false;
 
+    // Runs the step once the input queued before it has been handled (it travels as a command of its own).
+    void then(std::function<void()> step)
+    {
+        steps_.push_back(std::move(step));
+        post_menu_command(*this, step_command);
+    }
+    void on_menu_command(int command_id) override
+    {
+        if (command_id != step_command)
+            return Dialog::on_menu_command(command_id);
+        std::function<void()> step = std::move(steps_.front());
+        steps_.pop_front();
+        step();
+    }
+
 protected:
     void draw_own_parts_to_screen() override
     {
@@ -45,6 +63,10 @@ protected:
             when_shown(*this);
         }
     }
+
+private:
+    static constexpr int step_command = 0x7ffe;
+    std::deque<std::function<void()>> steps_;
 };
 
 class DialogTest : public ::testing::Test {
@@ -72,6 +94,33 @@ protected:
     {
         window.destroy();
         reset_message_state_for_tests();
+    }
+
+    static Point centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+    static void click(const Rect& r)
+    {
+        const Point p = centre(r);
+        test_input::left_click(p.x, p.y);
+    }
+    static void escape() { test_input::key_press(VirtualKey::escape, CharacterCode::escape); }
+    // Plays the input once the dialog is on screen, then Escape unless the input closes it; `open` opens it
+    // and answers its result.
+    template <class Dialog, class Open>
+    static int32_t play(Scripted<Dialog>& dialog, std::function<void()> input, bool then_escape, Open open)
+    {
+        dialog.shown = false;
+        dialog.when_shown = [input = std::move(input), then_escape](auto&) {
+            input();
+            if (then_escape)
+                escape();
+        };
+        return open();
+    }
+    // Writes the key's line of the test's qvk.ini and loads the settings again.
+    void set_line(const std::string& key, const std::string& line)
+    {
+        write_key_line(key, line, folder.game_path("qvk.ini"));
+        window.load_settings(folder.game_path("qvk.ini"));
     }
 
     static constexpr int width = 1024;
