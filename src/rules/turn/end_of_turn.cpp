@@ -6,6 +6,8 @@
 // Every phase is announced through on_end_of_turn_phase as it begins. A phase whose subsystem is not built yet
 // is only announced, so that its place in the order stays visible: those are marked "stand-in until ..." below,
 // and the script events' handlers are called through script_events(), their seam.
+#include <functional>
+#include <utility>
 #include "model/campaign.h"
 #include "model/economy.h"
 #include "support/failure.h"
@@ -213,9 +215,16 @@ void GameWindow::pass_turn()
 
 void GameWindow::script_events(std::string_view handler)
 {
-    // The seam of the script events: their handlers are called here once they are built; until then each is
-    // announced in its place.
+    // The seam of the script events: each handler is announced in its place and called when it is built (the
+    // others are stand-ins until they are built). The end of turn's pass is the one of decision 0.
     phase(handler);
+    const std::pair<std::string_view, std::function<void()>> built[] = {
+        {"remove_inapplicable_activated_decision_events", [&] { game->remove_inapplicable_activated_decision_events(); }},
+        {"handle_war_entry_scripts", [&] { handle_war_entry_scripts(0); }},
+        {"handle_victory_scripts", [&] { handle_victory_scripts(); }},
+    };
+    for (const auto& [name, run] : built)
+        if (name == handler) run();
 }
 
 void GameWindow::calculate_both_fogs_of_war()
@@ -250,9 +259,14 @@ void GameWindow::start_computer_turn()
     phase("handle_loop_arrivals");
     phase("handle_unit_intelligence_reports");
     handle_unit_intelligence_reports();
-    for (const char* step : {"handle_beginning_of_turn_popup_scripts", "handle_beginning_of_turn_decision_scripts",
-                             "remove_inapplicable_activated_decision_events"})
-        phase(step);  // stand-ins until the script events are built
+    open_turn_scripts();
+}
+
+void GameWindow::open_turn_scripts()
+{
+    script_events("handle_beginning_of_turn_popup_scripts");
+    script_events("handle_beginning_of_turn_decision_scripts");
+    script_events("remove_inapplicable_activated_decision_events");
 }
 
 void GameWindow::start_person_turn()
@@ -271,9 +285,8 @@ void GameWindow::start_person_turn()
     }
     phase("handle_unit_intelligence_reports");
     handle_unit_intelligence_reports();
-    for (const char* step : {"handle_beginning_of_turn_popup_scripts", "handle_beginning_of_turn_decision_scripts",
-                             "remove_inapplicable_activated_decision_events", "new_units_command"})
-        phase(step);  // stand-ins until the script events and the new-units dialog are built
+    open_turn_scripts();
+    phase("new_units_command");  // stand-in until the new-units dialog is built
 }
 
 void GameWindow::close_game()
