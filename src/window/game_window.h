@@ -208,24 +208,30 @@ public:
 
     // ---- the game menu (game_menu_buttons.cpp): eight positions right of the map, seven pages ----
 
-    // Button n (1 to 56) is position ((n - 1) mod 8) + 1 of page (n - 1) div 8; the array holds item 0
-    // unused and items 1 to 56.
-    std::vector<Rect> game_menu_buttons_rect_array() const;
-    Rect game_menu_buttons_rectangle() const;  // the whole column
+    // Button n (1 to 56) is position ((n - 1) mod 8) + 1 of page (n - 1) div 8 (the rectangles and the
+    // states are the drawing layer's).
     // The command button n sends, 0 for none; and its help text's key, empty for none.
     static int32_t game_menu_button_command(int32_t n);
     static const char* game_menu_button_help_key(int32_t n);
-    // The buttons' states for the window's life, item n for button n: 4 disabled, anything else enabled.
-    // Button 14 (saving) starts disabled.
-    std::array<int32_t, 57> game_menu_buttons_state_array = [] {
-        std::array<int32_t, 57> states{};
-        states[14] = 4;
-        return states;
-    }();
-
     // The tool tips of the buttons on show (game_menu_tool_tips.cpp); one control for the window's life,
     // with the `tool_tips` setting as last read.
     void update_game_menu_tool_tips();
+
+    // ---- storms at sea (naval_damage_at_sea.cpp) ----
+
+    // The ships of the side whose turn ends that stand in a storm may be damaged or lost; each event is shown
+    // on the map unless the computer plays that side with the fog of war on.
+    void handle_naval_damages_at_sea();
+    virtual void play_storm_sound() {}
+
+    // ---- intelligence reports (intelligence_reports.cpp) ----
+
+    // The hidden enemy units the side to move's intelligence reveals are marked on the map and, unless the
+    // computer plays the side, shown one by one with their report.
+    void handle_unit_intelligence_reports();
+    // "Intelligence report: <unit> spotted in/near <place>", as the report tells it.
+    std::string intelligence_report_text(const Unit& unit, const MapPosition& p) const;
+    virtual void play_report_sound() {}
 
     // ---- splashes and message boxes (dialogs/splash/window_splashes.cpp) ----
 
@@ -267,10 +273,8 @@ public:
                                                 const Array<LinkedList<int32_t>>& convoy_country_id_array);
     virtual void play_mpp_collection_sound() {}
     virtual void play_liberation_sound() {}
-    // The box of the visible area on the mini map.
-    virtual void draw_scroll_box_to_screen(int32_t /*map_offset_x*/, int32_t /*map_offset_y*/) {}
-    // Stand-in until the range lists of the paths are built: where a starting unit goes when its start is
-    // taken, among the free tiles (of the country, for a land unit) within 5; none when there is none.
+    // Where a starting unit goes when its start is taken: the first free tile (of the country, for a land
+    // unit) of the range flood of 5 around it; none when there is none.
     virtual std::shared_ptr<MapPosition> free_start_position_near(const MapPosition& start, const Unit& unit,
                                                                   int32_t country_id);
     // Stand-in until the script events are built: the activation events that wait for a declaration of
