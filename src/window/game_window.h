@@ -23,6 +23,15 @@ class GameEvent;
 class Country;
 class Resource;
 class Unit;
+class SplashMessageDialog;
+class SplashSummaryDialog;
+class SplashRaiderSummaryDialog;
+class SplashConvoyMppSummaryDialog;
+class SplashTurnSummaryDialog;
+class SplashVictorySummaryDialog;
+class InformationMessageMainDialog;
+class QuestionMessageMainDialog;
+class DecisionMessageMainDialog;
 
 class GameWindow : public AnimationWindow {
 public:
@@ -208,35 +217,64 @@ public:
     // with the `tool_tips` setting as last read.
     void update_game_menu_tool_tips();
 
-    // ---- dialogs (stand-in that shows nothing, until the message dialogs are built) ----
+    // ---- storms at sea (naval_damage_at_sea.cpp) ----
 
-    // The window's shared question dialog: a title and three lines; answers 6 for yes, 7 for no
-    // (stand-in until the message dialogs are built: the platform's yes/no box).
+    // The ships of the side whose turn ends that stand in a storm may be damaged or lost; each event is shown
+    // on the map unless the computer plays that side with the fog of war on.
+    void handle_naval_damages_at_sea();
+    virtual void play_storm_sound() {}
+
+    // ---- intelligence reports (intelligence_reports.cpp) ----
+
+    // The hidden enemy units the side to move's intelligence reveals are marked on the map and, unless the
+    // computer plays the side, shown one by one with their report.
+    void handle_unit_intelligence_reports();
+    // "Intelligence report: <unit> spotted in/near <place>", as the report tells it.
+    std::string intelligence_report_text(const Unit& unit, const MapPosition& p) const;
+    virtual void play_report_sound() {}
+
+    // ---- splashes and message boxes (dialogs/splash/window_splashes.cpp) ----
+
+    // The window's splashes and boxes, each made at its first use and kept for the run.
+    SplashMessageDialog& splash_message_dialog();
+    SplashSummaryDialog& splash_summary_dialog();
+    SplashRaiderSummaryDialog& splash_raider_summary_dialog();
+    SplashConvoyMppSummaryDialog& splash_convoy_mpp_summary_dialog();
+    SplashTurnSummaryDialog& splash_turn_summary_dialog();
+    SplashVictorySummaryDialog& splash_victory_summary_dialog();
+    InformationMessageMainDialog& information_message_main_dialog();
+    QuestionMessageMainDialog& question_message_main_dialog();
+    DecisionMessageMainDialog& decision_message_main_dialog();
+
+    // When a turn is put on the screen: the last turn's losses, activity and research (for a person who
+    // wants them), then the outcome of the war. The three summary lists are emptied in every case, the
+    // victory list once it has been shown.
+    void handle_splash_summaries();
+
+    // The window's question box: a title and one line (line_3) or two (line_1, line_2); 6 yes, 7 no, 2 Escape.
     virtual int32_t show_question_message(const std::string& title, const std::string& line_1,
                                           const std::string& line_2, const std::string& line_3);
-    // The window's shared information dialog (stand-in: the platform's box).
+    // The window's information box, with an OK button.
     virtual void show_information_message(const std::string& title, const std::string& line_1,
                                           const std::string& line_2, const std::string& line_3);
     // Adds a line to the chat and shows it on the map (stand-in until network play is built: the line is
     // kept, the oldest of more than six dropped).
     virtual void draw_chat_text_to_screen(const std::string& text, ColorRef color);
-    // The window's shared splash message dialog, shown for `delay` ms with the country's flag.
-    virtual void show_splash_message(int32_t /*delay*/, const std::string& /*message*/, int32_t /*country_id*/) {}
+    // The window's splash message, shown for `delay` ms with the country's flag.
+    virtual void show_splash_message(int32_t delay, const std::string& message, int32_t country_id);
     // The two-line splash of the turn summary, shown for `delay` ms.
-    virtual void show_splash_turn_summary(int32_t /*delay*/, const std::string& /*first*/, const std::string& /*second*/) {}
+    virtual void show_splash_turn_summary(int32_t delay, const std::string& first, const std::string& second);
     // Each major's stock before and after collection, and what its convoys brought, lost and lost to the season.
-    virtual void show_splash_convoy_mpp_summary(int32_t /*delay*/, const Array<int32_t>& /*old_mpp_array*/,
-                                                const Array<int32_t>& /*new_mpp_array*/,
-                                                const Array<LinkedList<int32_t>>& /*convoy_mpp_array*/,
-                                                const std::array<std::vector<int32_t>, 7>& /*lost_convoy_mpp_array*/,
-                                                const Array<LinkedList<int32_t>>& /*convoy_season_decrease_array*/,
-                                                const Array<LinkedList<int32_t>>& /*convoy_country_id_array*/)
-    {
-    }
+    virtual void show_splash_convoy_mpp_summary(int32_t delay, const Array<int32_t>& old_mpp_array,
+                                                const Array<int32_t>& new_mpp_array,
+                                                const Array<LinkedList<int32_t>>& convoy_mpp_array,
+                                                const std::array<std::vector<int32_t>, 7>& lost_convoy_mpp_array,
+                                                const Array<LinkedList<int32_t>>& convoy_season_decrease_array,
+                                                const Array<LinkedList<int32_t>>& convoy_country_id_array);
     virtual void play_mpp_collection_sound() {}
     virtual void play_liberation_sound() {}
-    // Stand-in until the range lists of the paths are built: where a starting unit goes when its start is
-    // taken, among the free tiles (of the country, for a land unit) within 5; none when there is none.
+    // Where a starting unit goes when its start is taken: the first free tile (of the country, for a land
+    // unit) of the range flood of 5 around it; none when there is none.
     virtual std::shared_ptr<MapPosition> free_start_position_near(const MapPosition& start, const Unit& unit,
                                                                   int32_t country_id);
     // Stand-in until the script events are built: the activation events that wait for a declaration of
@@ -266,6 +304,8 @@ public:
 
 
 private:
+    struct Dialogs;
+    std::shared_ptr<Dialogs> dialogs_;  // made at the first dialog's use
     // The steps of a fired event (event_firing.cpp): the map centred on the country's first capital, the
     // event's message with its summary line, the map redrawn; the decision's linked pass.
     void center_map_on_event_country(int32_t country_id);

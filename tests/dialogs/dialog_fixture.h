@@ -69,7 +69,9 @@ private:
     std::deque<std::function<void()>> steps_;
 };
 
-class DialogTest : public ::testing::Test {
+// The window may be a ReportingMainWindow of the test's own, that writes down what it is asked to draw.
+template <class TestWindow = ReportingMainWindow>
+class DialogTestWith : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -129,8 +131,9 @@ protected:
 
     clock::ScopedTestClock test_clock{10000};
     TemporaryFolder folder;
-    ReportingMainWindow window{folder.game_path()};
-
+    TestWindow window{folder.game_path()};
 };
+
+using DialogTest = DialogTestWith<>;
 
 } // namespace qvk::testing

@@ -69,6 +69,26 @@ TEST_F(MessageBoxes, AQuestionAnsweredBothWaysAndByTheKeys)
               GameDialog::cancel_command);
 }
 
+TEST_F(MessageBoxes, OverTheGameScreenTheBoxShowsTheScreenAsItStands)
+{
+    // The window's buffer is behind what it shows; a box over the game screen takes the screen anew.
+    const ColorRef shown = rgb(90, 60, 30);
+    Scripted<InformationMessageMainDialog> box;
+    Bitmap seen(0, 0);
+    box.when_shown = [&](auto& b) {
+        seen = *b.screen();
+        test_input::key_press(VirtualKey::enter, CharacterCode::enter);
+    };
+    for (const bool show_game : {false, true}) {
+        window.show_game = show_game;
+        window.client_buffer_dc->fill_rect(Rect{0, 0, width, height}, backdrop);
+        window.get_dc().fill_rect(Rect{0, 0, width, height}, shown);
+        box.shown = false;
+        box.activate_dialog(window, white_color, "Saved", "", "", "The game was saved.");
+        EXPECT_EQ(seen.pixel(2, 2), show_game ? shown : backdrop) << show_game;
+    }
+}
+
 TEST_F(MessageBoxes, AMessageShowsItsLinesOverADialogAndAnswersOk)
 {
     // A box opened from another box: the outer one's picture is its backdrop.

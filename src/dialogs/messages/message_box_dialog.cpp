@@ -1,5 +1,6 @@
 #include "dialogs/messages/message_box_dialog.h"
 
+#include "dialogs/splash/splash_dialog.h"
 #include "support/draw_text_routines.h"
 #include "window/main_window.h"
 
@@ -52,9 +53,14 @@ std::vector<Rect> MessageBoxDialog::button_rectangles() const
 
 void MessageBoxDialog::setup_own_parts()
 {
-    // A box over the main window tells it that a dialog is up.
-    if (main_window && parent_window == main_window)
+    // A box over the main window shows the game screen as it stands, and tells the window a dialog is up.
+    if (main_window && parent_window == main_window) {
+        if (main_window->show_game) {
+            main_window->draw_map_to_screen();
+            draw_client_to_buffer_dc(*main_window);
+        }
         main_window->dialog_popped_up = true;
+    }
 }
 
 void MessageBoxDialog::draw_own_parts_to_screen()

@@ -4,6 +4,7 @@
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/failure.h"
+#include "support/summary_line.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 
@@ -77,7 +78,7 @@ bool GameWindow::shift_activation(int32_t country_id, int32_t side, int32_t amou
 
 void GameWindow::show_or_keep_message(int32_t delay, const std::string& message, int32_t country_id)
 {
-    const std::string line = message + std::to_string(country_id);
+    const std::string line = summary_line(message, country_id);
     if (visible_with_focus()) {
         show_splash_message(delay, message, country_id);
         draw_map_to_screen();
@@ -98,8 +99,8 @@ void GameWindow::handle_declaration_of_war(int32_t country_id)
         auto name = [&](int32_t id) { return window_text(country_text_key(id)); };
         if (shown)
             activity_summary_list.extend(window_text(campaign.axis_turn ? "#AXIS=" : "#ALLIES=") + " " +
-                                         window_text("#DECLARED_WAR_ON=") + " " + name(country_id) +
-                                         std::to_string(country_id));
+                                         summary_line(window_text("#DECLARED_WAR_ON=") + " " + name(country_id),
+                                                      country_id));
         if (is_major_country_id(country_id)) {
             // The minors of a major victim follow it; those already at war change sides with their land.
             for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {

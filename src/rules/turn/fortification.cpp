@@ -10,6 +10,7 @@
 #include "support/constants.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
+#include "support/summary_line.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 
@@ -74,7 +75,7 @@ void GameWindow::handle_fortification_completions()
                         wait_milliseconds(500);
                     }
                 } else if (reported) {
-                    activity_summary_list.extend(completed_text + std::to_string(engineers->country_id));
+                    activity_summary_list.extend(summary_line(completed_text, engineers->country_id));
                 }
 
                 // Each fortification is an object of its own, so that damage to one leaves the others whole.

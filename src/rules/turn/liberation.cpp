@@ -3,6 +3,7 @@
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/failure.h"
+#include "support/summary_line.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 
@@ -26,7 +27,7 @@ void GameWindow::handle_country_liberation(const LinkedList<int32_t>& liberated)
             draw_map_to_screen();
             wait_milliseconds(500);
             animate_and_update_control_id_for_a_liberated_country(id);
-            activity_summary_list.extend(text + std::to_string(id));
+            activity_summary_list.extend(summary_line(text, id));
             const int32_t winners = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
             for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
                 const Country& power = *campaign.country_array.item(major);

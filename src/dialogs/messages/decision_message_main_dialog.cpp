@@ -1,0 +1,125 @@
+#include "dialogs/messages/decision_message_main_dialog.h"
+
+#include "dialogs/splash/media_folder.h"
+#include "platform/text.h"
+#include "sound/sound.h"
+#include "support/draw_text_routines.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+constexpr size_t line_window = 95;  // characters looked at for one line
+} // namespace
+
+std::vector<std::string> decision_message_lines(std::string_view message)
+{
+    std::vector<std::string> lines;
+    size_t i = 0;
+    while (i < message.size()) {
+        const std::string_view window = message.substr(i, line_window);
+        const size_t mark = window.find("%N");
+        std::string_view line;
+        if (mark != std::string_view::npos) {
+            line = window.substr(0, mark);
+            if (!line.empty() && line.back() == ' ')
+                line.remove_suffix(1);
+            i += mark + 2;
+        } else if (i + window.size() >= message.size() || window.find(' ') == std::string_view::npos) {
+            line = window;
+            i += window.size();
+        } else {
+            line = window.substr(0, window.rfind(' ') + 1);  // the line keeps its blank
+            i += line.size();
+        }
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+int32_t DecisionMessageMainDialog::activate_dialog(Window& parent, const std::string& text,
+                                                   const std::string& /*image*/, const std::string& sounds)
+{
+    message = text;
+    sound_list = event_file_names(sounds);
+    return run_dialog(parent);
+}
+
+std::optional<std::string> DecisionMessageMainDialog::picture_file_path(std::string_view file_name) const
+{
+    if (!main_window || !main_window->game || !main_window->game->campaign)
+        return GameDialog::picture_file_path(file_name);
+    return main_window->game->campaign->axis_turn ? main_window->interface_b_file_path(file_name)
+                                                  : main_window->interface_a_file_path(file_name);
+}
+
+Size DecisionMessageMainDialog::picture_size() const
+{
+    return dialog_bitmap ? Size{dialog_bitmap->width(), dialog_bitmap->height()} : Size{};
+}
+
+Rect DecisionMessageMainDialog::yes_button_rectangle() const
+{
+    const int32_t mx = client_width() / 2, bottom = client_height() / 2 + picture_size().height / 2;
+    return Rect{mx - 110, bottom - 67, mx - 10, bottom - 31};
+}
+
+Rect DecisionMessageMainDialog::no_button_rectangle() const
+{
+    const int32_t mx = client_width() / 2, bottom = client_height() / 2 + picture_size().height / 2;
+    return Rect{mx + 10, bottom - 67, mx + 110, bottom - 31};
+}
+
+std::vector<Rect> DecisionMessageMainDialog::button_rectangles() const
+{
+    return {yes_button_rectangle(), no_button_rectangle()};
+}
+
+Rect DecisionMessageMainDialog::message_line_rectangle() const
+{
+    const Point o = dialog_origin();
+    return Rect{o.x + 100, o.y + 114, o.x + 780, o.y + 131};
+}
+
+void DecisionMessageMainDialog::setup_own_parts()
+{
+    if (sound_list.empty() || !main_window || !main_window->game)
+        return;
+    const std::optional<std::string> folder = campaign_media_folder(*main_window, execution_path);
+    const auto waves = folder ? guarded(" has_sound_in_media_folder",
+                                        [&] { return listed_media_files(*folder, sound_list, ".wav"); })
+                              : std::nullopt;
+    if (!waves)
+        return;
+    // Drawn whether sound is on or off, so that the setting never changes the game's sequence.
+    const int32_t k = main_window->game->random_integer(1, static_cast<int32_t>(waves->size()));
+    if (sound_effects_on()) {
+        main_window->sound->initialize_sound_buffer((*waves)[size_t(k - 1)]);
+        main_window->sound->play_sound_buffer();
+    }
+}
+
+void DecisionMessageMainDialog::draw_message_to_screen()
+{
+    guarded("draw_message_to_screen", [&] {
+        Rect line = message_line_rectangle();
+        for (const std::string& text : decision_message_lines(message)) {
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, text, line, text_left, courier_new_14_font(),
+                                   black_color, beige_font_color, true, false, false);
+            line.top += line_step;
+            line.bottom += line_step;
+        }
+    });
+}
+
+void DecisionMessageMainDialog::on_command(int32_t command_id)
+{
+    if (command_id == ok_command)  // Enter answers yes
+        command_id = first_button_command;
+    if (command_id == first_button_command)
+        close_dialog(yes_result);
+    else if (command_id == first_button_command + 1)
+        close_dialog(no_result);
+}
+
+} // namespace qvk
