@@ -123,6 +123,9 @@ public:
     void toggle_grid();
     // Hides the units from the map, or shows them again.
     void hide_show_units();
+    // Selects, as a click would, the next unit of the side to move that can still act, column by column
+    // from the one selected last.
+    void select_next_active_unit();
 
     // ---- the game menu (game_menu_buttons.cpp): eight positions right of the map, seven pages ----
 
@@ -144,6 +147,8 @@ public:
     // The tool tips of the buttons on show (game_menu_tool_tips.cpp); one control for the window's life,
     // with the `tool_tips` setting as last read.
     void update_game_menu_tool_tips();
+    // After the settings dialog wrote "#TOOL_TIPS=": the setting is read again and the tips follow it.
+    void change_tool_tips_setting();
 
     // ---- dialogs (stand-in that shows nothing, until the message dialogs are built) ----
 
