@@ -65,6 +65,14 @@ BitmapPtr GameDialog::load_dialog_picture(std::string_view file_name) const
     return load_bmp(file_system::native_path(execution_path + *path));
 }
 
+BitmapPtr GameDialog::load_interface_picture(std::string_view file_name) const
+{
+    std::optional<std::string> path = main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+    if (!path)
+        throw Failure("No picture " + std::string(file_name) + " in the Interface folder");
+    return load_bmp(file_system::native_path(execution_path + *path));
+}
+
 const DeviceContext* GameDialog::parent_buffer_dc() const
 {
     if (auto* dialog = dynamic_cast<const GameDialog*>(parent_window))
@@ -104,7 +112,7 @@ void GameDialog::setup_dialog()
         client_buffer_bitmap =
             create_compatible_bitmap(*client_dc, parent_window->client_width(), parent_window->client_height());
         client_buffer_dc->select_bitmap(client_buffer_bitmap);
-        dialog_bitmap = load_dialog_picture(dialog_bitmap_name());
+        dialog_bitmap = load_dialog_bitmap();
         buttons_sprite_dc = DeviceContext();
         buttons_sprite_bitmap = load_dialog_picture(buttons_sprite_name());
         buttons_sprite_dc->select_bitmap(buttons_sprite_bitmap);
@@ -126,14 +134,14 @@ void GameDialog::on_paint()
         if (paint_suppressed() || !client_buffer_dc)
             return;
         change_dialog_cursor_to_wait();
-        if (const DeviceContext* backdrop = parent_buffer_dc())
+        if (const DeviceContext* backdrop = backdrop_dc())
             client_buffer_dc->bit_blt(0, 0, width, height, *backdrop, 0, 0, SRCCOPY);
         const Point origin = dialog_origin();
         draw_bitmap(*client_buffer_dc, dialog_bitmap, origin.x, origin.y, dialog_bitmap->width(),
                     dialog_bitmap->height());
         const auto buttons = static_cast<int32_t>(button_rectangles().size());
         for (int32_t i = 0; i < buttons; ++i)
-            draw_button_sprite_to_buffer(i, 1);
+            draw_button_sprite_to_buffer(i, button_disabled(i) ? 4 : 1);
         draw_own_parts_to_buffer();
         client_dc->bit_blt(0, 0, client_width(), client_height(), *client_buffer_dc, 0, 0, SRCCOPY);
         draw_own_parts_to_screen();
@@ -165,16 +173,19 @@ void GameDialog::on_mouse_move(int /*keys*/, int x, int y)
         const std::vector<Rect> buttons = button_rectangles();
         for (int32_t i = 0; last_button_highlighted == -1 && i < static_cast<int32_t>(buttons.size()); ++i)
             if (point_in_rectangle(buttons[i], x, y)) {
-                draw_button_sprite_to_screen(i, 2);
+                if (!button_disabled(i))
+                    draw_button_sprite_to_screen(i, 2);
                 last_button_highlighted = i;
                 on_button_highlighted(i);
             }
         if (last_button_highlighted != -1 && !point_in_rectangle(buttons[last_button_highlighted], x, y)) {
-            draw_button_sprite_to_screen(last_button_highlighted, 1);
+            if (!button_disabled(last_button_highlighted))
+                draw_button_sprite_to_screen(last_button_highlighted, 1);
             last_button_down = -1;  // leaving a button forgets its press
             last_button_highlighted = -1;
             on_button_left();
         }
+        on_own_move(x, y);
     });
 }
 
@@ -183,7 +194,7 @@ void GameDialog::on_left_button_down(int /*keys*/, int x, int y)
     guarded("on_left_button_down", [&] {
         const std::vector<Rect> buttons = button_rectangles();
         for (int32_t i = 0; i < static_cast<int32_t>(buttons.size()); ++i)
-            if (point_in_rectangle(buttons[i], x, y)) {
+            if (point_in_rectangle(buttons[i], x, y) && !button_disabled(i)) {
                 draw_button_sprite_to_screen(i, 3);
                 last_button_down = i;
                 play_button_click();

@@ -7,7 +7,7 @@
 // ended with the result) or Escape (ended with 2, objects let go when the window goes).
 //
 // Buttons are numbered from 0 and drawn from the dialog's button sheet: sprite 1 normal, 2 under the
-// mouse, 3 pressed. A press is forgotten when the mouse leaves its button; a release inside the pressed
+// mouse, 3 pressed, 4 not usable now. A press is forgotten when the mouse leaves its button; a release inside the pressed
 // button issues its command, 40001 + its number. A dialog states its pictures, rectangles and commands by
 // overriding the hooks below; everything else is here once.
 #pragma once
@@ -75,6 +75,8 @@ public:
 
     // A picture of the Interface folders, found by picture_file_path; fails with its name when missing.
     BitmapPtr load_dialog_picture(std::string_view file_name) const;
+    // A picture of the plain Interface folder whatever the screen (switches, check marks).
+    BitmapPtr load_interface_picture(std::string_view file_name) const;
 
     // The window object, when the opener is the main window or a dialog opened from it; none in tests.
     MainWindow* main_window = nullptr;
@@ -100,14 +102,20 @@ protected:
     // screen or without a game the Interface list, else the list of the side to move (B for the Axis,
     // A for the Allies). A dialog that keeps to one list says so here. None when the list lacks the name.
     virtual std::optional<std::string> picture_file_path(std::string_view file_name) const;
+    // The background picture; a dialog that shows a picture named by its opener loads it here.
+    virtual BitmapPtr load_dialog_bitmap() const { return load_dialog_picture(dialog_bitmap_name()); }
 
     // ---- what a dialog adds to the steps of the base (each does nothing unless the dialog says) ----
     virtual void setup_own_parts() {}                 // its further pictures, lists and state
     virtual bool paint_suppressed() const { return false; }  // e.g. while a dialog it opened is up
+    // A button that may not be used now: drawn in sprite 4, never highlighted or pressed (its hover text
+    // still shows).
+    virtual bool button_disabled(int32_t /*button*/) const { return false; }
     virtual void draw_own_parts_to_buffer() {}        // after the buttons, into the buffer
     virtual void draw_own_parts_to_screen() {}        // texts and arrows, each restoring its place first
     virtual void on_button_highlighted(int32_t /*button*/) {}  // e.g. its hover text
     virtual void on_button_left() {}                  // e.g. the title line again
+    virtual void on_own_move(int /*x*/, int /*y*/) {}       // after the buttons: e.g. a held arrow left
     virtual void on_own_press(int /*x*/, int /*y*/) {}      // arrows, switches, lists under the point
     virtual void on_own_release(int /*x*/, int /*y*/) {}
     virtual void on_command(int32_t /*command_id*/) {}  // the dialog's commands; Escape comes as 2
@@ -115,6 +123,8 @@ protected:
 
     // The opener's back buffer: the main window's or the opening dialog's.
     const DeviceContext* parent_buffer_dc() const;
+    // The picture a paint starts from, copied into the buffer; none keeps the buffer's backdrop.
+    virtual const DeviceContext* backdrop_dc() { return parent_buffer_dc(); }
     bool sound_effects_on() const;
     void play_button_click();
     void play_menu_selection();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/select_campaign_dialog.h"
 #include "window/input/shared_dialog.h"
 #include "window/input/unit_menus.h"
 #include "window/main_draw_window.h"
@@ -202,8 +203,7 @@ public:
         std::shared_ptr<Campaign> campaign;
         std::string last_path;
     };
-    // The campaign selection (stand-in until the set-up dialogs are built: the first campaign file of the
-    // campaigns folder, in name order, read and checked as the dialog would).
+    // The campaign selection, on the window's shared instance.
     virtual CampaignChoice select_campaign();
     // The options dialog, which writes the option keys of the settings file; answers its result (2 when it
     // was left through its settings button). Stand-in until the set-up dialogs are built: the settings stay.
@@ -292,6 +292,7 @@ public:
 
     // ---- the window's shared dialogs (window/input/shared_dialog.h) ----
     ChooseSideDialog& choose_side_dialog() { return choose_side_dialog_.instance(); }
+    SelectCampaignDialog& select_campaign_dialog() { return select_campaign_dialog_.instance(); }
 
     // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
@@ -317,6 +318,7 @@ public:
 
 private:
     SharedDialog<ChooseSideDialog> choose_side_dialog_;
+    SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };
 

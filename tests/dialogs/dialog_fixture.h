@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -36,6 +37,21 @@ public:
     std::function<void(Scripted&)> when_shown;
     bool shown = false;
 
+    // Runs the step once the input queued before it has been handled (it travels as a command of its own).
+    void then(std::function<void()> step)
+    {
+        steps_.push_back(std::move(step));
+        post_menu_command(*this, step_command);
+    }
+    void on_menu_command(int command_id) override
+    {
+        if (command_id != step_command)
+            return Dialog::on_menu_command(command_id);
+        std::function<void()> step = std::move(steps_.front());
+        steps_.pop_front();
+        step();
+    }
+
 protected:
     void draw_own_parts_to_screen() override
     {
@@ -45,6 +61,10 @@ protected:
             when_shown(*this);
         }
     }
+
+private:
+    static constexpr int step_command = 0x7ffe;
+    std::deque<std::function<void()>> steps_;
 };
 
 class DialogTest : public ::testing::Test {

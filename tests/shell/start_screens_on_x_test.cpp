@@ -23,104 +23,15 @@
 #include "platform/bmp_io.h"
 #include "platform/png_io.h"
 #include "program_folder.h"
-
-// Last: the X headers define short macros.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/keysym.h>
+#include "x_session.h"
 
 namespace qvk {
 namespace {
 
-// The X calls the child makes, found at run time (the test links no X library).
-struct X {
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-    Display* (*open)(const char*) = nullptr;
-    int (*close)(Display*) = nullptr;
-    ::Window (*root)(Display*) = nullptr;
-    XImage* (*get_image)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
-    KeyCode (*keycode)(Display*, KeySym) = nullptr;
-    int (*flush)(Display*) = nullptr;
-    int (*fake_key)(Display*, unsigned, int, unsigned long) = nullptr;
-    int (*fake_button)(Display*, unsigned, int, unsigned long) = nullptr;
-    int (*fake_motion)(Display*, int, int, int, unsigned long) = nullptr;
-    Display* display = nullptr;
-
-    bool load()
-    {
-        if (!x11 || !xtst)
-            return false;
-        open = reinterpret_cast<decltype(open)>(dlsym(x11, "XOpenDisplay"));
-        close = reinterpret_cast<decltype(close)>(dlsym(x11, "XCloseDisplay"));
-        root = reinterpret_cast<decltype(root)>(dlsym(x11, "XDefaultRootWindow"));
-        get_image = reinterpret_cast<decltype(get_image)>(dlsym(x11, "XGetImage"));
-        keycode = reinterpret_cast<decltype(keycode)>(dlsym(x11, "XKeysymToKeycode"));
-        flush = reinterpret_cast<decltype(flush)>(dlsym(x11, "XFlush"));
-        fake_key = reinterpret_cast<decltype(fake_key)>(dlsym(xtst, "XTestFakeKeyEvent"));
-        fake_button = reinterpret_cast<decltype(fake_button)>(dlsym(xtst, "XTestFakeButtonEvent"));
-        fake_motion = reinterpret_cast<decltype(fake_motion)>(dlsym(xtst, "XTestFakeMotionEvent"));
-        display = open(nullptr);
-        return display != nullptr;
-    }
-    Bitmap screen(int width, int height)
-    {
-        Bitmap shot(width, height);
-        XImage* image = get_image(display, root(display), 0, 0, width, height, AllPlanes, ZPixmap);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                unsigned long p = XGetPixel(image, x, y);
-                shot.set_pixel(x, y, rgb(uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)));
-            }
-        XDestroyImage(image);
-        return shot;
-    }
-    void key(KeySym symbol)
-    {
-        fake_key(display, keycode(display, symbol), True, 0);
-        fake_key(display, keycode(display, symbol), False, 0);
-        flush(display);
-    }
-    void move(int x, int y)
-    {
-        fake_motion(display, -1, x, y, 0);
-        flush(display);
-    }
-    void click(int x, int y)
-    {
-        move(x, y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        fake_button(display, 1, True, 0);
-        flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        fake_button(display, 1, False, 0);
-        flush(display);
-    }
-};
-
-// The pixels of `picture` (from its own x0, y0, w by h) stand at (x, y) of the screen; counts differences.
-int differences(const Bitmap& screen, const Bitmap& picture, int x, int y, int x0, int y0, int w, int h)
-{
-    int count = 0;
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i)
-            if (screen.pixel(x + i, y + j) != picture.pixel(x0 + i, y0 + j))
-                ++count;
-    return count;
-}
-
-// Polls the screen until the test holds, for a few seconds; answers the last picture.
-Bitmap wait_for(X& x, int width, int height, const std::function<bool(const Bitmap&)>& holds)
-{
-    Bitmap shot(width, height);
-    for (int tries = 0; tries < 60; ++tries) {
-        shot = x.screen(width, height);
-        if (holds(shot))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return shot;
-}
+using testing::X;
+using testing::differences;
+using testing::wait_for;
+using testing::start_game_on_x;
 
 void run_child(int width, int height)
 {
@@ -128,11 +39,7 @@ void run_child(int width, int height)
     ASSERT_TRUE(x.load()) << "no X display or XTest";
     testing::ProgramFolder folder;
     const std::string w = std::to_string(width), h = std::to_string(height);
-    folder.set_line("qvk.ini", "#WINDOW_WIDTH=", "#WINDOW_WIDTH= " + w);
-    folder.set_line("qvk.ini", "#WINDOW_HEIGHT=", "#WINDOW_HEIGHT= " + h);
-    folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_WIDTH=", "#ORIGINAL_SCREEN_WIDTH= " + w);
-    folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_HEIGHT=", "#ORIGINAL_SCREEN_HEIGHT= " + h);
-    folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
+    testing::set_play_size(folder, width, height);
     const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
     std::filesystem::create_directories(screens);
     auto keep = [&](const Bitmap& shot, const std::string& name) {
@@ -143,17 +50,7 @@ void run_child(int width, int height)
     const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
     const Bitmap credits = *load_bmp(folder.path() / "Interface/credits.bmp");
 
-    const pid_t game = fork();
-    if (game == 0) {
-        std::filesystem::current_path(folder.path());
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        // In the sanitizer build the game is checked for leaks as the tests are, with the same allowance
-        // for the system libraries under the platform layer.
-        setenv("LSAN_OPTIONS", "suppressions=" QVK_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0", 1);
-        const std::string program = std::string(QVK_BINARY_DIR) + "/bin/qvkgame";
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t game = start_game_on_x(folder.path());
     ASSERT_GT(game, 0);
     const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
     // The splash picture's lower part, clear of the debug list near the top left.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/campaign.h"
+
 #include "model/country.h"
 #include "model/map_edge.h"
 #include "model/tile.h"
@@ -19,27 +20,12 @@
 #include "shell/program_folder.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
-#include "window/main_window.h"
+#include "fixtures/player_window.h"
 
 namespace qvk {
 namespace {
 
-struct PlayerWindow : MainWindow {
-    using MainWindow::MainWindow;
-    std::vector<std::string> questions;
-    bool player_takes_axis = true;
-    void run_choose_side_dialog() override { game->options->set_axis_ai(!player_takes_axis); }
-    int32_t show_question_message(const std::string& title, const std::string&, const std::string&,
-                                  const std::string&) override
-    {
-        questions.push_back(title);
-        return 6;
-    }
-    void show_information_message(const std::string&, const std::string&, const std::string&,
-                                  const std::string&) override
-    {
-    }
-};
+using fixtures::PlayerWindow;
 
 struct PlayingATurn : ::testing::Test {
     void SetUp() override
@@ -79,38 +65,6 @@ struct PlayingATurn : ::testing::Test {
     }
     const Unit* unit_at(const MapPosition& p) const { return window.game->campaign->unit_map.item(p.x, p.y).get(); }
 
-    // A land unit of the side to move that can reach an empty tile next to an enemy at war, with that tile
-    // and the enemy's.
-    struct Plan {
-        MapPosition unit, destination, enemy;
-    };
-    std::optional<Plan> find_plan()
-    {
-        Game& game = *window.game;
-        const Campaign& campaign = *game.campaign;
-        for (int32_t x = 0; x < window.map_width; ++x)
-            for (int32_t y = 0; y < window.map_height; ++y) {
-                const Unit* u = unit_at({x, y});
-                if (!u || !game.friendly_unit(*u) || u->type_id != 1 || u->id < 1 || u->id > 6 ||
-                    u->action_points < 2 || window.country_record(u->country_id).activation != 100)
-                    continue;
-                const EdgeList range = game.calculate_unit_movement_range_list(*u, {x, y}, PositionList{});
-                for (const auto& edge : range) {
-                    const MapPosition d = *edge->node2;
-                    if (d == MapPosition{x, y} || game.has_unit(d) || game.has_resource(d))
-                        continue;
-                    for (const auto& e : game.adjacent_unit_list(d, 1, 1, true, true)) {
-                        const Unit* enemy = unit_at(*e);
-                        if (enemy && enemy->type_id == 1 && enemy->id != 0 &&
-                            window.country_record(enemy->country_id).activation == 100 &&
-                            campaign.resource_map.item(e->x, e->y) == nullptr)
-                            return Plan{{x, y}, d, *e};
-                    }
-                }
-            }
-        return std::nullopt;
-    }
-
     testing::ProgramFolder folder;
     PlayerWindow window{folder.game_path()};
 };
@@ -129,7 +83,7 @@ TEST_F(PlayingATurn, SelectMoveAttackGiveACommandAndEndTheTurn)
     EXPECT_FALSE(window.game->options->fog_of_war);
     EXPECT_TRUE(window.has_timer(1) && window.has_timer(4));
 
-    const std::optional<Plan> plan = find_plan();
+    const std::optional<PlayerWindow::Plan> plan = window.find_plan(false);
     ASSERT_TRUE(plan) << "no Axis land unit can reach an enemy this turn";
     const std::shared_ptr<Unit> mover = campaign.unit_map.item(plan->unit.x, plan->unit.y);
 

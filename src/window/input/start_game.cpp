@@ -1,15 +1,10 @@
 // Starting a new game from the main menu: the campaign, the side and the options are chosen, the rules object
 // and the game screen are made, the first turn's state is worked out, and the first turn opens for the player
 // or the computer.
-#include <algorithm>
-
 #include "model/campaign.h"
-#include "model/campaign_check.h"
-#include "platform/file_system.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
-#include "support/storage.h"
 #include "support/text_directory_file_support.h"
 #include "support/vorn_delay.h"
 #include "window/main_window.h"
@@ -32,22 +27,13 @@ constexpr int32_t buttons_off_at_start[] = {12, 14, 18, 20, 21, 22, 23, 24, 25, 
 
 MainWindow::CampaignChoice MainWindow::select_campaign()
 {
+    SelectCampaignDialog& dialog = select_campaign_dialog();
     CampaignChoice choice;
-    const std::string folder = program_folder() + localized_text("#CAMPAIGNS=") + "\\";
-    std::vector<std::string> names;
-    for (const file_system::FolderEntry& entry : file_system::list_folder(folder)) {
-        const std::string& name = entry.name;
-        if (!entry.is_folder && name.size() > 4 && name.substr(name.size() - 4) == ".cgn")
-            names.push_back(name.substr(0, name.size() - 4));
+    choice.result_id = dialog.activate_dialog(*this);
+    if (choice.result_id == SelectCampaignDialog::chosen) {
+        choice.campaign = dialog.campaign;
+        choice.last_path = dialog.last_path;
     }
-    if (names.empty())
-        return choice;
-    std::sort(names.begin(), names.end());
-    choice.campaign = checked_campaign(retrieve_stored_object(folder + names.front() + ".cgn"));
-    if (!choice.campaign)
-        return choice;
-    choice.last_path = folder + "_" + names.front() + "\\";
-    choice.result_id = 1;
     return choice;
 }
 

@@ -1,0 +1,46 @@
+#include "dialogs/reports/victory_conditions_dialog.h"
+
+#include "platform/bmp_io.h"
+#include "platform/file_system.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+int32_t VictoryConditionsDialog::activate_dialog(Window& opener, const std::string& picture_path)
+{
+    path = picture_path;
+    return run_dialog(opener);
+}
+
+Rect VictoryConditionsDialog::close_button_rectangle() const
+{
+    const int32_t h = dialog_bitmap ? dialog_bitmap->height() : 0;
+    const int32_t cx = client_width() / 2;
+    const int32_t bottom = client_height() / 2 + h / 2;
+    return Rect{cx - 50, bottom - 58, cx + 50, bottom - 22};
+}
+
+std::optional<std::string> VictoryConditionsDialog::picture_file_path(std::string_view file_name) const
+{
+    return main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+}
+
+BitmapPtr VictoryConditionsDialog::load_dialog_bitmap() const
+{
+    return load_bmp(file_system::native_path(path));
+}
+
+void VictoryConditionsDialog::on_command(int32_t command_id)
+{
+    if (command_id == ok_command || command_id == first_button_command)
+        close_dialog(1);
+}
+
+std::optional<std::string> victory_conditions_path(const std::string& campaigns_folder, const std::string& name)
+{
+    if (!file_system::is_plain_file_name(name) || name.find("..") != std::string::npos)
+        return std::nullopt;
+    return campaigns_folder + "\\_" + name + "\\Interface\\victory_conditions.bmp";
+}
+
+} // namespace qvk
