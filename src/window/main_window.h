@@ -213,6 +213,9 @@ public:
     // The choice of side, on the window's shared instance.
     virtual void run_choose_side_dialog() { choose_side_dialog().activate_dialog(*this, false); }
 
+    // A new transport's action points from the strength of its port and its kind's maximum: all of them
+    // above 5 (or with a maximum of 1), one less above 0, half at 0.
+    static int32_t transport_action_points(int32_t supply, int32_t maximum);
     // The tile a new transport starts on for the land unit at `at`, none when no tile will take it.
     std::optional<MapPosition> sea_transport_start(const MapPosition& at, bool amphibious) const;
 

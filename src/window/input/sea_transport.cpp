@@ -22,6 +22,11 @@ constexpr int32_t commando = 3;
 
 } // namespace
 
+int32_t MainWindow::transport_action_points(int32_t supply, int32_t maximum)
+{
+    return supply > 5 || maximum == 1 ? maximum : supply > 0 ? maximum - 1 : maximum / 2;
+}
+
 std::optional<MapPosition> MainWindow::sea_transport_start(const MapPosition& at, bool amphibious) const
 {
     const Campaign& campaign = *game->campaign;
@@ -94,8 +99,7 @@ void MainWindow::put_to_sea(bool amphibious)
                                        ? campaign.resource_map.item(start->x, start->y)->strength
                                        : 0;
             transport->set_supply(supply);
-            const int32_t m = values->maximum_action_points();
-            transport->set_action_points(supply > 5 || m == 1 ? m : supply > 0 ? m - 1 : m / 2);
+            transport->set_action_points(transport_action_points(supply, values->maximum_action_points()));
         }
         const std::string type_text = unit_type_text(*this).item(land_unit->id);
         transport->set_name(land_unit->name.empty() ? type_text : land_unit->name + " " + type_text);
