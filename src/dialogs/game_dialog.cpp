@@ -7,6 +7,7 @@
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "sound/sound.h"
+#include "support/draw_text_routines.h"
 #include "support/support_files.h"
 #include "window/main_window.h"
 
@@ -238,6 +239,32 @@ void GameDialog::close_dialog(int32_t result)
     move_window(0, 0, 1, 1);
     on_destroy();
     end_dialog(result);
+}
+
+void GameDialog::release_on_escape()
+{
+    move_window(0, 0, 1, 1);
+    on_destroy();
+}
+
+void GameDialog::draw_highlight_frame(DeviceContext& dc, const Rect& r)
+{
+    const Pen before = dc.select_pen(Pen::solid(bright_yellow_font_color));
+    dc.move_to(r.left, r.top);
+    dc.line_to(r.right, r.top);
+    dc.move_to(r.left, r.bottom);
+    dc.line_to(r.right, r.bottom);
+    dc.move_to(r.left, r.top);
+    dc.line_to(r.left, r.bottom);
+    dc.move_to(r.right - 1, r.top);
+    dc.line_to(r.right - 1, r.bottom);
+    dc.select_pen(before);
+}
+
+void GameDialog::draw_title_line(const std::string& text)
+{
+    if (main_window && main_window->show_main_screen && main_window->client_dc && main_window->client_buffer_dc)
+        main_window->draw_main_screen_text_to_screen(text);
 }
 
 void GameDialog::on_destroy()

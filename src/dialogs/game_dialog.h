@@ -70,6 +70,8 @@ public:
 
     // Ends the opening: the box shrinks to 1 × 1, every drawing object goes, the loop ends with `result`.
     void close_dialog(int32_t result);
+    // Escape: the box shrinks and its drawing objects go here; the loop then ends with 2 by itself.
+    void release_on_escape();
     // Lets the base's DCs and bitmaps go; each is only let go when present. The sprite array stays.
     void delete_dialog_dcs_and_bitmaps();
 
@@ -120,6 +122,11 @@ protected:
     virtual void on_own_release(int /*x*/, int /*y*/) {}
     virtual void on_command(int32_t /*command_id*/) {}  // the dialog's commands; Escape comes as 2
     virtual void release_own_resources() {}          // its own DCs and bitmaps, before the base's
+
+    // The yellow frame of a selected row, one pixel wide: its bottom line lies on the next row's first line.
+    static void draw_highlight_frame(DeviceContext& dc, const Rect& row);
+    // The title or a button's hint in the main screen's text line, while the main screen shows.
+    void draw_title_line(const std::string& text);
 
     // The opener's back buffer: the main window's or the opening dialog's.
     const DeviceContext* parent_buffer_dc() const;

@@ -101,7 +101,7 @@ void check_unit(const Unit& unit, const MapSize& map, const std::string& what)
 void check_country(const Country& country, int index, const MapSize& map)
 {
     const std::string what = "country " + std::to_string(index);
-    if (country.id != index) fault(what + " has the id " + std::to_string(country.id));
+    // A country is known by its index; its `id` holds its worth to a conqueror once a game is under way.
     check_country_id(country.parent_id, what + "'s parent");
     check_country_id(country.allied_parent_id, what + "'s Allied parent");
     check_country_id(country.axis_parent_id, what + "'s Axis parent");

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/constants.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
@@ -18,6 +19,17 @@ public:
     int bonus = 0;
     int bonus_min = 0;
     int bonus_max = 0;
+
+    // The chits placed on the country; an array that stops short has none there.
+    int chits_on(int country_id) const { return chit_array.valid_index(country_id) ? chit_array.item(country_id) : 0; }
+    // The chits placed on the countries 1 to 45.
+    int total_diplomacy_chits() const
+    {
+        int total = 0;
+        for (int id = 1; id <= CountryIdConstants::highest_id && chit_array.valid_index(id); ++id)
+            total += chit_array.item(id);
+        return total;
+    }
 
     QVK_STORED_CLASS(Diplomacy)
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/constants.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
@@ -23,6 +24,15 @@ public:
     int artillery_accuracy_loss = 0;
     int rockets_accuracy_loss = 0;
     int relative_cost = 0;
+
+    // What the chits placed in every area are worth in production points.
+    int research_funding_mpp() const
+    {
+        int total = 0;
+        for (int area = 0; area <= ResearchConstants::highest_area; ++area)
+            total += cost_array.item(area) * chit_array.item(area);
+        return total;
+    }
 
     QVK_STORED_CLASS(Research)
 };

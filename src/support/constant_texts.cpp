@@ -87,13 +87,24 @@ Array<std::string> climate_text(const LocalizationText& texts)
     return localized_array(texts, 0, {"#TEMPERATE=", "#FROZEN=", "#DESERT="});
 }
 
+// The text keys of the research areas, by area 0 to 17.
+constexpr const char* research_area_keys[] = {
+    "#INFANTRY_WEAPONS=", "#HEAVY_TANKS=", "#JETS=", "#HEAVY_BOMBERS=", "#GUN_LAYING_RADAR=",
+    "#LONG_RANGE_AIRCRAFT=", "#ADVANCED_SUBS=", "#ARTILLERY=", "#ROCKETS=", "#ANTI_TANK_WEAPONS=",
+    "#MOTORIZATION=", "#ANTI_SUBMARINE_WARFARE=", "#ANTI_AIRCRAFT_RADAR=", "#AMPHIBIOUS_WARFARE=",
+    "#INTELLIGENCE=", "#INFRASTRUCTURE=", "#PRODUCTION_TECHNOLOGY=", "#INDUSTRIAL_TECHNOLOGY="};
+
+std::string_view research_area_text_key(int area)
+{
+    const int count = static_cast<int>(std::size(research_area_keys));
+    return area >= 0 && area < count ? research_area_keys[area] : "";
+}
+
 Array<std::string> research_area_text(const LocalizationText& texts)
 {
-    return localized_array(texts, 0, {
-        "#INFANTRY_WEAPONS=", "#HEAVY_TANKS=", "#JETS=", "#HEAVY_BOMBERS=", "#GUN_LAYING_RADAR=",
-        "#LONG_RANGE_AIRCRAFT=", "#ADVANCED_SUBS=", "#ARTILLERY=", "#ROCKETS=", "#ANTI_TANK_WEAPONS=",
-        "#MOTORIZATION=", "#ANTI_SUBMARINE_WARFARE=", "#ANTI_AIRCRAFT_RADAR=", "#AMPHIBIOUS_WARFARE=",
-        "#INTELLIGENCE=", "#INFRASTRUCTURE=", "#PRODUCTION_TECHNOLOGY=", "#INDUSTRIAL_TECHNOLOGY="});
+    Array<std::string> result(0, static_cast<int>(std::size(research_area_keys)) - 1);
+    for (int area = 0; area <= result.upper(); ++area) result.put(texts.localized_text(research_area_keys[area]), area);
+    return result;
 }
 
 Array<std::string> month_text(const LocalizationText& texts)

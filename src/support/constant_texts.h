@@ -11,6 +11,8 @@ namespace qvk {
 // The text key of a country's name, empty for an id without a country.
 std::string_view country_text_key(int country_id);
 Array<std::string> country_text(const LocalizationText& texts);        // 0 to 45
+// The text key of a research area's name, empty for an id without an area.
+std::string_view research_area_text_key(int area);
 Array<std::string> terrain_text(const LocalizationText& texts);        // 0 to 11
 Array<std::string> resource_type_text(const LocalizationText& texts);  // 0 to 7
 Array<std::string> unit_type_text(const LocalizationText& texts);      // 0 to 21

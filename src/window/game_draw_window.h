@@ -87,7 +87,7 @@ public:
 
     // ---- selection and target cursor (draw/selection_marks.cpp) ----
     virtual void draw_unit_selection_highlight_on_map_surface(const MapPosition& p);
-    void draw_resource_selection_highlight_on_map_surface(const MapPosition& p);
+    virtual void draw_resource_selection_highlight_on_map_surface(const MapPosition& p);
     void draw_target_cursor_to_buffer(const MapPosition& p);
     void draw_target_cursor_on_map_surface(const std::optional<MapPosition>& source, const MapPosition& p);
 
@@ -104,7 +104,7 @@ public:
 
     // ---- copies to the buffer and the screen (draw/map_copies.cpp) ----
     virtual void draw_map_to_screen();
-    void draw_map_entry_to_screen(const MapPosition& p);
+    virtual void draw_map_entry_to_screen(const MapPosition& p);
     void draw_map_surface_to_buffer();
     void draw_map_entry_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy);
     void draw_map_to_screen_from_buffer();

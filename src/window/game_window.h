@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@
 
 namespace qvk {
 
+class Country;
+class Resource;
 class Unit;
 
 class GameWindow : public AnimationWindow {
@@ -62,8 +65,9 @@ public:
     // activation events that wait for a declaration of war get their chance.
     void handle_declaration_of_war(int32_t country_id);
     // Moves the country's activation by the amount towards the side (against it when it leans the other
-    // way); a country that reaches 100 joins on `join_side`. Returns whether it joined.
-    bool shift_activation(int32_t country_id, int32_t side, int32_t amount, int32_t join_side);
+    // way); a country that reaches 100 joins on `join_side`, without one on the side it then leans to.
+    // Returns whether it joined.
+    bool shift_activation(int32_t country_id, int32_t side, int32_t amount, std::optional<int32_t> join_side);
     // A joining country's tiles pass to its controlling major; a minor's resources restart at strength 5.
     void animate_and_update_control_id_for_a_joining_country(int32_t country_id);
     // A joining country's starting units are placed, each a fresh copy, under its controlling major.
@@ -76,6 +80,35 @@ public:
     // Shows the message with the country's flag when the player can see it, else keeps it for later; the
     // turn's summary gets it in both cases.
     void show_or_keep_message(int32_t delay, const std::string& message, int32_t country_id);
+    // The country by id; an id without a country fails with a text.
+    Country& country_of(int32_t id) const;
+
+    // ---- surrender (surrender.cpp, surrendered_country.cpp) ----
+
+    // Each listed country of the other side has lost its seat of government: its government moves to a
+    // capital its side still holds, a script saves it, it holds out, or it surrenders.
+    void handle_country_surrender(const LinkedList<int32_t>& falling);
+    // Whoever holds a capital of a surrendered country is its occupier.
+    void handle_surrender_status_update();
+    // The surrendered country's tiles pass to the conqueror (`transfer_id`) or to the side whose unit stands
+    // there; works meant to fall with their ground go.
+    void animate_and_update_control_id_for_a_surrendered_country(int32_t country_id, int32_t transfer_id);
+    // The tiles the surrendered country held for others follow the unit on them or the holder of their
+    // owner's capital.
+    void animate_and_update_auxilary_control_id_for_a_surrendered_country(int32_t country_id);
+    // The country's units that its own command leads leave the map, but for those at the kept positions.
+    void animate_and_update_unit_map_for_a_country_when_removing_their_units(int32_t country_id,
+                                                                             const PositionValueList& kept);
+
+    // ---- the phases of diplomacy and research (diplomacy.cpp, research.cpp) ----
+
+    // The side whose turn ends turns its chits into influence; a success moves a country towards the leading
+    // major's side, perhaps into the war.
+    void handle_diplomacy();
+    void set_diplomacy_log_header();
+    // Every major of the side whose turn ends rolls in each research area; an area may rise a level.
+    void handle_research_development_levels();
+    void set_research_log_header();
 
     // ---- debug logs (debug_logs.cpp) ----
 
@@ -89,6 +122,8 @@ public:
     void append_debug_log(const std::string& file_name, const std::string& text);
     // Writes the header into DEBUGLOGS\<file_name> when the file does not exist yet.
     void write_debug_log_header(const std::string& file_name, const std::string& header);
+    // The campaign date as the logs write it: 09/03/1939.
+    std::string debug_log_date() const;
 
     // ---- the end of turn (end_of_turn.cpp) ----
 
@@ -102,7 +137,13 @@ public:
     // Stand-in until the computer's turn is built: the computer's side ends its turn at once.
     virtual void animate_and_handle_artificial_intelligence() {}
 
-    // ---- units on the map (unit_levels.cpp) ----
+    // ---- units on the map (fog_updates.cpp, unit_levels.cpp) ----
+
+    // The unit goes onto (off) the cell and the fog of war map follows for that cell alone, until the next
+    // rebuild: 3 for a unit the side to move sees (its own, or one beside its units), 1 for one it does
+    // not, 0 for none.
+    void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
+    void remove_unit_and_update_fog_of_war_map(const MapPosition& position);
 
     // A new unit gets the research levels of its country in the areas of its level slots.
     void set_unit_levels(const std::shared_ptr<Unit>& unit);
@@ -147,8 +188,6 @@ public:
     // The tool tips of the buttons on show (game_menu_tool_tips.cpp); one control for the window's life,
     // with the `tool_tips` setting as last read.
     void update_game_menu_tool_tips();
-    // After the settings dialog wrote "#TOOL_TIPS=": the setting is read again and the tips follow it.
-    void change_tool_tips_setting();
 
     // ---- dialogs (stand-in that shows nothing, until the message dialogs are built) ----
 
@@ -179,10 +218,6 @@ public:
     virtual void play_liberation_sound() {}
     // The box of the visible area on the mini map.
     virtual void draw_scroll_box_to_screen(int32_t /*map_offset_x*/, int32_t /*map_offset_y*/) {}
-    // Whether the window is shown and holds the keyboard focus.
-    virtual bool visible_and_focused() const { return true; }
-    // Stand-in until the fog of war is built: the unit is put on the map; the fog map follows when it comes.
-    virtual void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
     // Stand-in until the range lists of the paths are built: where a starting unit goes when its start is
     // taken, among the free tiles (of the country, for a land unit) within 5; none when there is none.
     virtual std::shared_ptr<MapPosition> free_start_position_near(const MapPosition& start, const Unit& unit,
@@ -194,11 +229,45 @@ public:
     // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
     // the buffer on the window.
     virtual void draw_panels_over_black_map_to_screen() {}
+    // Stand-ins until the sound object and the panels join the window.
+    virtual void play_corps_army_movement2_sound() {}
+    virtual void draw_mpp_text_to_screen() {}
+
+    // ---- seams for the script events and the computer's plans, until they land ----
+    // A surrender event (of the country, with an answered decision when `linked`) fires for the falling
+    // country and gives it a rump territory: whether one fired. None fires until the script events land.
+    virtual bool surrender_events_fire(int32_t /*country_id*/, bool /*linked*/) { return false; }
+    // The end-of-turn decisions asked before a country surrenders, and the removal of those that no longer
+    // apply.
+    virtual void decisions_before_surrender() {}
+    // The free unit events of the surrendering country hand units to an ally; their positions go to `freed`.
+    virtual void free_units_of_surrendering_country(int32_t /*country_id*/, PositionValueList& /*freed*/) {}
+    // The country's units travelling the loop circuits off the map leave them.
+    virtual void remove_loop_units_of_country(int32_t /*country_id*/) {}
+    // The computer's plans of the country go.
+    virtual void remove_all_plans(int32_t /*country_id*/) {}
 
 
 private:
+    // Who takes a surrendered country's tile: its new controller and auxiliary controller; none when the
+    // tile keeps both.
+    struct TileHolder {
+        int32_t control_id = 0;
+        int32_t auxilary_id = 0;
+    };
+    std::optional<TileHolder> surrendered_tile_holder(const MapPosition& position, const Unit* unit,
+                                                      const Resource* resource, int32_t transfer_id);
+    void decide_fate_of_falling_country(int32_t country_id);
+    // Moves the seat of government to the next capital the country's side holds: whether there was one.
+    bool move_government(int32_t country_id);
+    // The conqueror's units gain morale and the fallen country's lose it.
+    void change_morale_after_capital_falls(int32_t conqueror_id, int32_t fallen_id);
+    void surrender_country(int32_t country_id);
+
     // The stages and steps of handle_end_turn.
     void phase(std::string_view routine);
+    void script_events(std::string_view handler);
+    void calculate_both_fogs_of_war();
     void close_turn();
     void advance_date();
     int32_t weather_category_in_view() const;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
+#include "dialogs/setup/settings_dialog.h"
 #include "window/input/shared_dialog.h"
 #include "window/input/unit_menus.h"
 #include "window/main_draw_window.h"
@@ -206,10 +208,10 @@ public:
     // The campaign selection, on the window's shared instance.
     virtual CampaignChoice select_campaign();
     // The options dialog, which writes the option keys of the settings file; answers its result (2 when it
-    // was left through its settings button). Stand-in until the set-up dialogs are built: the settings stay.
-    virtual int32_t run_options_dialog() { return 1; }
-    // The settings dialog (stand-in until the set-up dialogs are built: the settings stay).
-    virtual void run_settings_dialog() {}
+    // was left through its settings button).
+    virtual int32_t run_options_dialog() { return options_dialog().activate_dialog(*this); }
+    // The settings dialog, which writes the video, sound and tool-tip keys.
+    virtual void run_settings_dialog() { settings_dialog().activate_dialog(*this); }
     // The choice of side, on the window's shared instance.
     virtual void run_choose_side_dialog() { choose_side_dialog().activate_dialog(*this, false); }
 
@@ -296,6 +298,8 @@ public:
     // ---- the window's shared dialogs (window/input/shared_dialog.h) ----
     ChooseSideDialog& choose_side_dialog() { return choose_side_dialog_.instance(); }
     SelectCampaignDialog& select_campaign_dialog() { return select_campaign_dialog_.instance(); }
+    OptionsDialog& options_dialog() { return options_dialog_.instance(); }
+    SettingsDialog& settings_dialog() { return settings_dialog_.instance(); }
 
     // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
@@ -322,6 +326,8 @@ public:
 private:
     SharedDialog<ChooseSideDialog> choose_side_dialog_;
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
+    SharedDialog<OptionsDialog> options_dialog_;
+    SharedDialog<SettingsDialog> settings_dialog_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };
 

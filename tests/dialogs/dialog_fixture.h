@@ -12,6 +12,8 @@
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "dialogs/setup/setting_lines.h"
+#include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "temporary_folder.h"
 #include "window/main_window.h"
@@ -92,6 +94,33 @@ protected:
     {
         window.destroy();
         reset_message_state_for_tests();
+    }
+
+    static Point centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+    static void click(const Rect& r)
+    {
+        const Point p = centre(r);
+        test_input::left_click(p.x, p.y);
+    }
+    static void escape() { test_input::key_press(VirtualKey::escape, CharacterCode::escape); }
+    // Plays the input once the dialog is on screen, then Escape unless the input closes it; `open` opens it
+    // and answers its result.
+    template <class Dialog, class Open>
+    static int32_t play(Scripted<Dialog>& dialog, std::function<void()> input, bool then_escape, Open open)
+    {
+        dialog.shown = false;
+        dialog.when_shown = [input = std::move(input), then_escape](auto&) {
+            input();
+            if (then_escape)
+                escape();
+        };
+        return open();
+    }
+    // Writes the key's line of the test's qvk.ini and loads the settings again.
+    void set_line(const std::string& key, const std::string& line)
+    {
+        write_key_line(key, line, folder.game_path("qvk.ini"));
+        window.load_settings(folder.game_path("qvk.ini"));
     }
 
     static constexpr int width = 1024;

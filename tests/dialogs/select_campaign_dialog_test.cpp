@@ -42,23 +42,9 @@ protected:
                      "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= " + std::to_string(custom_interface) +
                          "\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= " + std::to_string(custom_localization) + "\n");
     }
-    static Point centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-    static void click(const Rect& r)
-    {
-        const Point p = centre(r);
-        test_input::left_click(p.x, p.y);
-    }
-    static void escape() { test_input::key_press(VirtualKey::escape, CharacterCode::escape); }
-    // Plays the input once the dialog is on screen, then Escape unless the input closes it.
     int32_t run(const std::function<void()>& input, bool then_escape = true)
     {
-        dialog.shown = false;
-        dialog.when_shown = [&, input, then_escape](auto&) {
-            input();
-            if (then_escape)
-                escape();
-        };
-        return dialog.activate_dialog(window);
+        return play(dialog, input, then_escape, [&] { return dialog.activate_dialog(window); });
     }
     std::vector<std::string> names() const
     {

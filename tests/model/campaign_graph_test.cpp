@@ -126,7 +126,6 @@ struct Damage {
 TEST(CampaignCheck, DamagedCampaignsFailTheirLoad) {
     using C = CountryIdConstants;
     const Damage damages[] = {
-        {"a country id out of place", [](Campaign& c) { c.country_array.item(3)->id = 4; }},
         {"a missing country", [](Campaign& c) { c.country_array.put(nullptr, 12); }},
         {"a short country array", [](Campaign& c) { c.country_array = Array<std::shared_ptr<Country>>(0, 44); }},
         {"a parent outside the countries", [](Campaign& c) { c.country_array.item(20)->parent_id = 46; }},

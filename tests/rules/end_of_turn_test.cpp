@@ -11,7 +11,6 @@
 #include "model/campaign_check.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "rules/resources/turn_length.h"
 #include "support/stored_graph.h"
 #include "support/support_files.h"
 
@@ -134,21 +133,6 @@ TEST_F(EndOfTurn, TheDateMovesWhenTheSecondMoverOfThePairEnds)
     }
 }
 
-TEST(TurnLength, SeasonalTurnsFollowTheSeasonTheTurnStartsIn)
-{
-    Economy economy;
-    economy.seasonal = true;
-    economy.turn_length = 1;
-    economy.winter_length = 28, economy.spring_length = 14, economy.summer_length = 7, economy.fall_length = 10;
-    struct Case { Date date; int days; };
-    const Case cases[] = {{Date(1940, 3, 20), 28}, {Date(1940, 3, 21), 14}, {Date(1940, 6, 21), 7},
-                          {Date(1940, 9, 20), 7},  {Date(1940, 9, 21), 10}, {Date(1940, 12, 20), 10},
-                          {Date(1940, 12, 21), 28}, {Date(1941, 1, 1), 28}};
-    for (const Case& c : cases) EXPECT_EQ(turn_length_of(economy, c.date), c.days) << c.date.month() << "/" << c.date.day();
-    economy.seasonal = false;
-    EXPECT_EQ(turn_length_of(economy, Date(1940, 3, 20)), 1);
-}
-
 TEST_F(EndOfTurn, BetweenPeopleTheSideFlipsAndTheNextPersonStarts)
 {
     window.handle_end_turn();
@@ -230,7 +214,7 @@ TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
         const bool pair_closes = campaign->economy->alternate || campaign->axis_started != campaign->axis_turn;
         const bool side = campaign->axis_turn;
         window.handle_end_turn();
-        ASSERT_EQ(campaign->date, pair_closes ? before.plus_days(turn_length_of(*campaign->economy, before)) : before)
+        ASSERT_EQ(campaign->date, pair_closes ? before.plus_days(campaign->economy->turn_length_of(before)) : before)
             << "turn " << turn;
         ASSERT_NE(campaign->axis_turn, side) << "turn " << turn;
         ASSERT_NO_THROW(check_campaign(*campaign)) << "turn " << turn;

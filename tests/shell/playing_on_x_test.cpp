@@ -1,5 +1,6 @@
 // The real program on an X server (Xvfb) at 1024 x 768, played with synthetic X input: the main menu's
-// first button, the sample campaign in the campaign selection, the Axis side, the game screen; a land unit
+// first button, the sample campaign in the campaign selection, the Axis side, the options as they stand,
+// the game screen; a land unit
 // selected and moved, an attack, a unit's pop-up menu with a command chosen, and the end of the turn.
 //
 // A twin of the window in the test's own process (the same program folder, no display) is given the same
@@ -116,6 +117,11 @@ void run_child()
     keep(shot, "choose_side");
     ASSERT_EQ(side_picture_differences(shot), 0) << "no choice of side";
     x.click(kx + 140, ky + 170);
+
+    // The options as they stand: Enter. (The game screen below shows that they were closed.)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    keep(x.screen(width, height), "options");
+    x.key(XK_Return);
 
     // The game screen: the program's map is the twin's.
     twin.show_splash_1 = false;

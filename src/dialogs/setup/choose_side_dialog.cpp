@@ -188,8 +188,7 @@ void ChooseSideDialog::draw_arrows_to_screen()
 
 void ChooseSideDialog::draw_title(const std::string& key)
 {
-    if (main_window && main_window->show_main_screen)
-        main_window->draw_main_screen_text_to_screen(text(key));
+    draw_title_line(text(key));
 }
 
 void ChooseSideDialog::on_button_highlighted(int32_t button)

@@ -271,8 +271,7 @@ void SelectCampaignDialog::draw_own_parts_to_screen()
 
 void SelectCampaignDialog::draw_status_text(const std::string& status)
 {
-    if (main_window && main_window->show_main_screen && main_window->client_dc && main_window->client_buffer_dc)
-        main_window->draw_main_screen_text_to_screen(status);
+    draw_title_line(status);
 }
 
 void SelectCampaignDialog::draw_row(int32_t item)
@@ -323,16 +322,7 @@ void SelectCampaignDialog::draw_highlight_box_to_buffer(int32_t item)
     guarded("draw_highlight_box_to_buffer", [&] {
         // The frame's last line lies on the first line of the next row, and is drawn even without rows.
         const Rect r = row_rectangle(item - list_offset);
-        const Pen before = client_buffer_dc->select_pen(Pen::solid(bright_yellow_font_color));
-        client_buffer_dc->move_to(r.left, r.top);
-        client_buffer_dc->line_to(r.right, r.top);
-        client_buffer_dc->move_to(r.left, r.bottom);
-        client_buffer_dc->line_to(r.right, r.bottom);
-        client_buffer_dc->move_to(r.left, r.top);
-        client_buffer_dc->line_to(r.left, r.bottom);
-        client_buffer_dc->move_to(r.right - 1, r.top);
-        client_buffer_dc->line_to(r.right - 1, r.bottom);
-        client_buffer_dc->select_pen(before);
+        draw_highlight_frame(*client_buffer_dc, r);
     });
 }
 
@@ -615,8 +605,7 @@ void SelectCampaignDialog::on_command(int32_t command_id)
     case first_button_command + 2: close_dialog(cancelled); break;
     case cancel_command:
         // Escape: the drawing objects go here; the loop then ends with 2.
-        move_window(0, 0, 1, 1);
-        on_destroy();
+        release_on_escape();
         break;
     default: break;  // Enter does nothing
     }

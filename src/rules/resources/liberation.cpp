@@ -9,18 +9,23 @@ namespace qvk {
 
 LinkedList<int32_t> MilitaryAndCountryCalculations::calculate_country_liberation_list() const
 {
-    return guarded_engine("calculate_country_liberation_list", [&] {
-        LinkedList<int32_t> liberated;
-        for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
-            const Country& candidate = country(id);
-            if (candidate.capitals_list.is_empty()) continue;
-            const Tile& seat = tile_at(*candidate.capitals_list.first());
-            if (seat.country_id == id && seat.control_id != CountryIdConstants::neutral &&
-                country(seat.country_id).surrendered && alignment_of(seat.control_id) == candidate.alignment)
-                liberated.extend(id);
-        }
-        return liberated;
-    });
+    return guarded_engine("calculate_country_liberation_list", [&] { return countries_by_seat_holder(true, true); });
+}
+
+LinkedList<int32_t> MilitaryAndCountryCalculations::countries_by_seat_holder(bool surrendered, bool own_side) const
+{
+    LinkedList<int32_t> countries;
+    for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
+        const Country& candidate = country(id);
+        if (candidate.capitals_list.is_empty()) continue;
+        const Tile& seat = tile_at(*candidate.capitals_list.first());
+        // A seat under neutral control, or no longer the country's own, decides nothing.
+        if (seat.country_id != id || seat.control_id == CountryIdConstants::neutral) continue;
+        if (country(seat.country_id).surrendered == surrendered &&
+            (alignment_of(seat.control_id) == candidate.alignment) == own_side)
+            countries.extend(id);
+    }
+    return countries;
 }
 
 void MilitaryAndCountryCalculations::update_country_unit_morale_status(int32_t country_id, int32_t land_low,

@@ -13,27 +13,27 @@ namespace {
 
 using A = PoliticalAlignmentConstants;
 
-Country& country_of(Campaign& campaign, int32_t id)
+} // namespace
+
+Country& GameWindow::country_of(int32_t id) const
 {
+    Campaign& campaign = *game->campaign;
     if (!is_country_id(id) || !campaign.country_array.valid_index(id) || !campaign.country_array.item(id))
         throw Failure("no country " + std::to_string(id));
     return *campaign.country_array.item(id);
 }
 
-} // namespace
-
 void GameWindow::handle_country_join(int32_t country_id, int32_t side)
 {
     guarded_window(*this, "handle_country_join", [&] {
-        Campaign& campaign = *game->campaign;
-        Country& joining = country_of(campaign, country_id);
+        Country& joining = country_of(country_id);
         // Only a country that was not already leaning to war brings its starting units.
         const bool places_units =
             joining.alignment == A::neutral || (is_minor_country_id(country_id) && joining.activation != Country::at_war);
         joining.set_activation(Country::at_war);
         joining.set_prepared_for_war(true);
         for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
-            Array<int>& chits = country_of(campaign, major).diplomacy->chit_array;
+            Array<int>& chits = country_of(major).diplomacy->chit_array;
             if (chits.valid_index(country_id) && chits.item(country_id) != 0) chits.put(0, country_id);
         }
         if (side == A::axis || side == A::allied) {
@@ -54,9 +54,9 @@ void GameWindow::handle_country_join(int32_t country_id, int32_t side)
     });
 }
 
-bool GameWindow::shift_activation(int32_t country_id, int32_t side, int32_t amount, int32_t join_side)
+bool GameWindow::shift_activation(int32_t country_id, int32_t side, int32_t amount, std::optional<int32_t> join_side)
 {
-    Country& shifted = country_of(*game->campaign, country_id);
+    Country& shifted = country_of(country_id);
     if (shifted.alignment == A::neutral) shifted.set_alignment(side);
     const bool against = (shifted.alignment == A::axis && side == A::allied) ||
                          (shifted.alignment == A::allied && side == A::axis);
@@ -71,14 +71,14 @@ bool GameWindow::shift_activation(int32_t country_id, int32_t side, int32_t amou
     shifted.set_activation(activation);
     if (activation < Country::at_war) return false;
     shifted.set_activation(Country::at_war - 1);
-    handle_country_join(country_id, join_side);
+    handle_country_join(country_id, join_side.value_or(shifted.alignment));
     return true;
 }
 
 void GameWindow::show_or_keep_message(int32_t delay, const std::string& message, int32_t country_id)
 {
     const std::string line = message + std::to_string(country_id);
-    if (visible_and_focused()) {
+    if (visible_with_focus()) {
         show_splash_message(delay, message, country_id);
         draw_map_to_screen();
         wait_milliseconds(500);
@@ -103,7 +103,7 @@ void GameWindow::handle_declaration_of_war(int32_t country_id)
         if (is_major_country_id(country_id)) {
             // The minors of a major victim follow it; those already at war change sides with their land.
             for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
-                Country& minor = country_of(campaign, id);
+                Country& minor = country_of(id);
                 if (minor.parent_id != country_id || minor.surrendered || minor.annexed) continue;
                 minor.set_alignment(victim_side);
                 if (minor.activation != Country::at_war) continue;
@@ -118,8 +118,9 @@ void GameWindow::handle_declaration_of_war(int32_t country_id)
             }
         }
         handle_declaration_of_war_events(country_id);
-        // Stand-in until the fog of war is built: the side to move's fog (and in a replay the computer's) is
-        // recomputed here without new map objects.
+        // The side to move sees the new enemy at once (and in a replay, the other side too).
+        game->calculate_fog_of_war(false);
+        if (playing_replay) game->calculate_ai_fog_of_war(false);
         verify_mirror_status_of_unit_map();
     });
 }

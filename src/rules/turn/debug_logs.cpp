@@ -99,6 +99,14 @@ void GameWindow::append_debug_log(const std::string& file_name, const std::strin
     }
 }
 
+std::string GameWindow::debug_log_date() const
+{
+    const Date& date = game->campaign->date;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month(), date.day(), date.year());
+    return text;
+}
+
 void GameWindow::write_debug_log_header(const std::string& file_name, const std::string& header)
 {
     const std::string folder = game->execution_path + "DEBUGLOGS";

@@ -3,11 +3,11 @@
 //
 // Three stages: closing the turn (date, weather, politics, scripts, income, victory); passing it to the side
 // that moves next with its start-of-turn calculations; and, once the war is decided, the game-over close.
-// A phase whose subsystem is not built yet is only announced through on_end_of_turn_phase, so that its place
-// in the order stays visible; each such phase is marked "stand-in until ... is built" below.
+// Every phase is announced through on_end_of_turn_phase as it begins. A phase whose subsystem is not built yet
+// is only announced, so that its place in the order stays visible: those are marked "stand-in until ..." below,
+// and the script events' handlers are called through script_events(), their seam.
 #include "model/campaign.h"
 #include "model/economy.h"
-#include "rules/resources/turn_length.h"
 #include "support/failure.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
@@ -51,7 +51,7 @@ void GameWindow::advance_date()
     // `alternate`. axis_turn still names the side that has just played.
     const bool second_mover_ends = campaign.axis_started != campaign.axis_turn;
     if (economy.alternate || second_mover_ends)
-        campaign.set_date(campaign.date.plus_days(turn_length_of(economy, campaign.date)));
+        campaign.set_date(campaign.date.plus_days(economy.turn_length_of(campaign.date)));
     phase("draw_date_text_to_screen");  // stand-in until the screen panels are built
 }
 
@@ -102,48 +102,60 @@ void GameWindow::close_turn()
     if (after != 0) wait_milliseconds(1000);
 
     // 6-8. Politics.
-    phase("calculate_maximum_surrender_mpp");  // stand-in until surrender is built
+    phase("calculate_maximum_surrender_mpp");
+    game->calculate_maximum_surrender_mpp();
     phase("handle_control_update_of_empty_tiles_around_resources");
     handle_control_update_of_empty_tiles_around_resources();
     phase("handle_control_update_of_abandoned_tiles");
     handle_control_update_of_abandoned_tiles();
     if (!campaign.objectives) {
-        phase("handle_country_liberation");  // stand-ins until liberation and surrender are built
+        phase("handle_country_liberation");
+        handle_country_liberation(game->calculate_country_liberation_list());
         phase("handle_country_surrender");
+        handle_country_surrender(game->calculate_country_surrender_list());
     }
 
-    // 9-10. The end-of-turn scripts (stand-ins until the script events are built), fortifications among them.
-    for (const char* scripts : {"handle_end_of_turn_decision_scripts", "remove_inapplicable_activated_decision_events",
-                                "handle_surrender_1_scripts", "handle_surrender_2_scripts",
-                                "handle_surrender_status_update", "handle_activation_scripts",
-                                "handle_war_entry_scripts", "handle_annexation_scripts", "handle_territory_scripts",
-                                "handle_resource_scripts", "handle_unit_scripts", "handle_partisan_scripts",
-                                "handle_loop_scripts"})
-        phase(scripts);
+    // 9-10. The end-of-turn scripts, fortifications and the occupiers of the fallen among them.
+    script_events("handle_end_of_turn_decision_scripts");
+    script_events("remove_inapplicable_activated_decision_events");
+    script_events("handle_surrender_1_scripts");
+    script_events("handle_surrender_2_scripts");
+    phase("handle_surrender_status_update");
+    handle_surrender_status_update();
+    for (const char* scripts : {"handle_activation_scripts", "handle_war_entry_scripts", "handle_annexation_scripts",
+                                "handle_territory_scripts", "handle_resource_scripts", "handle_unit_scripts",
+                                "handle_partisan_scripts", "handle_loop_scripts"})
+        script_events(scripts);
     phase("handle_fortification_completions");
     handle_fortification_completions();
-    phase("handle_supply_scripts");
-    phase("handle_strength_scripts");
+    script_events("handle_supply_scripts");
+    script_events("handle_strength_scripts");
 
-    // 11-17. Diplomacy, convoys, research, income and victory: stand-ins until they are built.
-    if (options.diplomacy) phase("handle_diplomacy");
-    phase("handle_active_convoy_event_list");
-    phase("handle_inactive_convoy_event_list");
-    if (options.ai && ai_turn) phase("handle_dynamic_convoy_adjustment");
-    phase("handle_convoy_scripts");
-    phase("handle_naval_damages_at_sea");
-    phase("handle_end_of_turn_popup_scripts");
-    if (options.research) phase("handle_research_development_levels");
+    // 11-17. Diplomacy, convoys, research, income and victory.
+    if (options.diplomacy) {
+        phase("handle_diplomacy");
+        handle_diplomacy();
+    }
+    script_events("handle_active_convoy_event_list");
+    script_events("handle_inactive_convoy_event_list");
+    if (options.ai && ai_turn) phase("handle_dynamic_convoy_adjustment");  // stand-in until convoys are built
+    script_events("handle_convoy_scripts");
+    phase("handle_naval_damages_at_sea");  // stand-in until naval damage at sea is built
+    script_events("handle_end_of_turn_popup_scripts");
+    if (options.research) {
+        phase("handle_research_development_levels");
+        handle_research_development_levels();
+    }
     if (campaign.economy->collect) {
         phase("handle_mpp_collection");
         handle_mpp_collection();
     }
-    phase("handle_victory_scripts");
+    script_events("handle_victory_scripts");
 
-    // 18. The production lists of the fallen go (stand-in until production upkeep is built); the sea areas
-    // are numbered again, avoiding the enemy's coast.
+    // 18. The production lists of the fallen go; the sea areas are numbered again, avoiding the enemy's coast.
     change_cursot_to_wait();
     phase("wipe_out_production_lists_for_surrendered_or_annexed_countries");
+    game->wipe_out_production_lists_for_surrendered_or_annexed_countries();
     phase("calculate_naval_connection_map");
     game->calculate_naval_connection_map(true);
     phase("start_tray_icon_timer");  // stand-in until the tray icon is built
@@ -164,9 +176,14 @@ void GameWindow::pass_turn()
     wait_milliseconds(100);
 
     // 22. The start-of-turn calculations.
-    phase("calculate_resource_strength");  // stand-ins until resource strength and supply are built
+    phase("calculate_resource_strength");
+    game->calculate_axis_resource_strength();
+    game->calculate_allied_resource_strength();
     phase("calculate_map_supply");
+    game->calculate_map_supply(campaign.axis_turn);
     phase("calculate_supply");
+    game->calculate_axis_supply();
+    game->calculate_allied_supply();
     phase("calculate_entrenchment");
     if (campaign.axis_turn)
         game->calculate_axis_entrenchment();
@@ -179,10 +196,12 @@ void GameWindow::pass_turn()
     game->calculate_unit_morale();
     phase("calculate_unit_strikes");
     game->calculate_unit_strikes();
-    phase("calculate_fog_of_war");  // stand-in until the fog of war is built
+    phase("calculate_fog_of_war");
+    calculate_both_fogs_of_war();
     phase("verify_mirror_status_of_unit_map");
     verify_mirror_status_of_unit_map();
-    phase("reset_war_map_surface");  // stand-in until the war map is built
+    phase("reset_war_map_surface");
+    reset_war_map_surface();
 
     // 23. Who moves next. A game between people never gives a side to the computer: there the side to move
     // has flipped and the next person's turn starts as after a computer's turn.
@@ -191,9 +210,23 @@ void GameWindow::pass_turn()
     playing_replay = ai_turn;
 }
 
+void GameWindow::script_events(std::string_view handler)
+{
+    // The seam of the script events: their handlers are called here once they are built; until then each is
+    // announced in its place.
+    phase(handler);
+}
+
+void GameWindow::calculate_both_fogs_of_war()
+{
+    game->calculate_fog_of_war(true);
+    game->calculate_ai_fog_of_war(true);
+}
+
 void GameWindow::start_turn_on_screen()
 {
-    phase("calculate_fog_of_war");  // stand-in until the fog of war is built
+    phase("calculate_fog_of_war");
+    calculate_both_fogs_of_war();
     phase("verify_mirror_status_of_unit_map");
     verify_mirror_status_of_unit_map();
 }
@@ -248,7 +281,8 @@ void GameWindow::close_game()
     game->calculate_allied_action_points();
     phase("calculate_unit_strikes");
     game->calculate_unit_strikes();
-    phase("reset_war_map_surface");  // stand-in until the war map is built
+    phase("reset_war_map_surface");
+    reset_war_map_surface();
     ai_turn = false;
     playing_replay = false;
     redraw_after_turn();

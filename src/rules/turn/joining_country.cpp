@@ -83,11 +83,6 @@ void GameWindow::animate_and_update_unit_map_for_a_country_when_adding_units(int
     });
 }
 
-void GameWindow::add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position)
-{
-    game->add_unit(unit, position);
-}
-
 std::shared_ptr<MapPosition> GameWindow::free_start_position_near(const MapPosition& start, const Unit& unit,
                                                                    int32_t country_id)
 {

@@ -1,7 +1,6 @@
 // The weather phase: every weather zone draws a new ground, sky and sea state from the chances of its season,
 // with transition periods around the season changes; then frost and mud spread between neighbouring zones.
 #include <array>
-#include <cstdio>
 
 #include "model/campaign.h"
 #include "model/weather.h"
@@ -60,13 +59,6 @@ Chances period_chances(const Array<Array<int>>& seasonal, int32_t season, const 
     return chances;
 }
 
-std::string two_digits(int32_t value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
 } // namespace
 
 void GameWindow::handle_weather()
@@ -82,10 +74,9 @@ void GameWindow::handle_weather()
             set_weather_log_header();
             static constexpr const char* season_keys[] = {"#ALL_SEASONS=", "#SPRING=", "#SUMMER=", "#FALL=",
                                                           "#WINTER="};
-            const Date& date = campaign.date;
             const bool known_season = campaign.season >= 0 && campaign.season <= 4;
-            write("\n" + two_digits(date.month()) + "/" + two_digits(date.day()) + "/" + std::to_string(date.year()) +
-                  " " + (known_season ? window_text(season_keys[campaign.season]) : std::string()) + "\n");
+            write("\n" + debug_log_date() + " " +
+                  (known_season ? window_text(season_keys[campaign.season]) : std::string()) + "\n");
         }
         const int32_t season = campaign.season;
         const Date& date = campaign.date;

@@ -28,13 +28,3 @@ void GameWindow::update_game_menu_tool_tips()
 
 } // namespace qvk
 
-namespace qvk {
-
-void GameWindow::change_tool_tips_setting()
-{
-    load_settings(program_folder() + "qvk.ini");
-    tool_tips = static_cast<int32_t>(setting_value("#TOOL_TIPS=")) == 1;
-    update_game_menu_tool_tips();
-}
-
-} // namespace qvk

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
+#include "platform/clock.h"
+#include "rules/drawn_map.h"
+
+namespace qvk {
+namespace {
+
+using A = PoliticalAlignmentConstants;
+using C = CountryIdConstants;
+
+// The Axis ends its turn. One chit of Germany weighs 101 percent of influence, so a country it places a chit
+// on always succeeds unless the Allies weigh in; a success moves a country by 12 (Germany's effect range is
+// 12 to 12, with no bonus for minors).
+class DiplomacyPhase : public ::testing::Test {
+protected:
+    DiplomacyPhase()
+    {
+        campaign = testing::uniform_campaign(4, 2);
+        campaign->axis_turn = true;
+        for (int major = 1; major <= 6; ++major) {
+            Diplomacy& diplomacy = *country(major).diplomacy;
+            diplomacy.chit_array = Array<int>(0, C::highest_id);  // no chits anywhere
+            diplomacy.influence = 101;
+            diplomacy.effect_min = diplomacy.effect_max = 12;
+        }
+        window.texts = {{"#DIPLOMACY_SUCCESS=", "Diplomatic success"},
+                        {"#AXIS=", "Axis"},
+                        {"#SWEDEN=", "Sweden"},
+                        {"#SPAIN=", "Spain"},
+                        {"#USSR=", "USSR"},
+                        {"#JOINS_THE_AXIS=", "joins the Axis"}};
+        window.set_game(fixtures::game_of(campaign));
+    }
+    Country& country(int id) { return *campaign->country_array.item(id); }
+    void chits(int major, int target, int count) { country(major).diplomacy->chit_array.put(count, target); }
+
+    std::shared_ptr<Campaign> campaign;
+    fixtures::RecordingWindow window;
+    clock::ScopedTestClock test_clock;
+};
+
+TEST_F(DiplomacyPhase, ASuccessMovesTheCountryTowardsTheLeadersSide)
+{
+    struct Case {
+        const char* what;
+        int target, alignment, activation, new_alignment, new_activation;
+    };
+    const Case cases[] = {
+        {"a neutral minor leans to the Axis", C::sweden, A::neutral, 0, A::axis, 12},
+        {"an Allied minor at 5 turns over to 7", C::sweden, A::allied, 5, A::axis, 7},
+        {"an Allied minor at 20 falls to 8", C::sweden, A::allied, 20, A::allied, 8},
+        {"a major at 3 stops at 0 and keeps its side", C::ussr, A::allied, 3, A::allied, 0},
+        {"a country at war never moves", C::sweden, A::allied, 100, A::allied, 100},
+    };
+    for (const Case& c : cases) {
+        Country& target = country(c.target);
+        target.alignment = c.alignment;
+        target.activation = c.activation;
+        chits(C::germany, c.target, 1);
+        window.handle_diplomacy();
+        EXPECT_EQ(target.alignment, c.new_alignment) << c.what;
+        EXPECT_EQ(target.activation, c.new_activation) << c.what;
+        chits(C::germany, c.target, 0);
+    }
+}
+
+TEST_F(DiplomacyPhase, TheOtherSidesWeightCancelsAndTheLeaderMustBeInTheWar)
+{
+    Country& sweden = country(C::sweden);
+    // Friendly 101, enemy 101: nothing is left to roll against.
+    chits(C::germany, C::sweden, 1);
+    chits(C::uk, C::sweden, 1);
+    window.handle_diplomacy();
+    EXPECT_EQ(sweden.activation, 10);
+    chits(C::uk, C::sweden, 0);
+
+    // Equal weight of Germany and Italy: Germany, the lower id, leads; surrendered, it cannot.
+    chits(C::italy, C::sweden, 1);
+    country(C::germany).surrendered = true;
+    window.handle_diplomacy();
+    EXPECT_EQ(sweden.activation, 10);
+    country(C::germany).surrendered = false;
+    window.handle_diplomacy();
+    EXPECT_EQ(sweden.activation, 22);
+    EXPECT_EQ(window.activity_summary_list.items(),
+              std::vector<std::string>{"Diplomatic success.  Sweden -> Axis 12%5"});
+}
+
+TEST_F(DiplomacyPhase, ACountryReachingFullActivationJoinsTheWarWhateverTheFog)
+{
+    Country& spain = country(C::spain);
+    spain.alignment = A::axis;
+    spain.activation = 95;
+    spain.initial_units_list.wipe_out();
+    chits(C::germany, C::spain, 3);
+    campaign->consumable_diplomacy_chits = true;
+    window.game->options->set_fog_of_war(true);
+    window.ai_turn = true; // the computer ends its turn: its successes are not told, its joins are
+    window.handle_diplomacy();
+    EXPECT_EQ(spain.activation, Country::at_war);
+    EXPECT_EQ(spain.parent_id, C::germany);
+    EXPECT_EQ(country(C::germany).diplomacy->chit_array.item(C::spain), 0); // a join clears every chit on it
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"splash 3000 Spain joins the Axis flag 38", "screen"}));
+    EXPECT_EQ(window.activity_summary_list.items(), std::vector<std::string>{"Spain joins the Axis38"});
+}
+
+TEST_F(DiplomacyPhase, ConsumableChitsGoOneASuccessAndThePersonUnderFogSeesNoPercentInTheSummary)
+{
+    campaign->consumable_diplomacy_chits = true;
+    chits(C::germany, C::sweden, 3);
+    window.game->options->set_fog_of_war(true);
+    window.handle_diplomacy();
+    EXPECT_EQ(country(C::germany).diplomacy->chit_array.item(C::sweden), 2);
+    EXPECT_EQ(window.calls.front(), "splash 5000 Diplomatic success.  Sweden -> Axis 12% flag 5");
+    EXPECT_EQ(window.activity_summary_list.items(), std::vector<std::string>{"Diplomatic success.  Sweden -> Axis5"});
+}
+
+TEST_F(DiplomacyPhase, TheActivityOfEachSideIsItsChitsTimesTheirInfluence)
+{
+    chits(C::germany, C::sweden, 2);
+    chits(C::italy, C::sweden, 3);
+    country(C::italy).diplomacy->influence = 10;
+    chits(C::uk, C::sweden, 1);
+    chits(C::france, C::spain, 4);
+    const Array<int32_t> friendly = window.game->calculate_friendly_diplomatic_activity();
+    const Array<int32_t> enemy = window.game->calculate_enemy_diplomatic_activity();
+    const Array<int32_t> leaders = window.game->calculate_highest_friendly_diplomatic_activity();
+    EXPECT_EQ(friendly.item(C::sweden), 2 * 101 + 3 * 10);
+    EXPECT_EQ(enemy.item(C::sweden), 101);
+    EXPECT_EQ(enemy.item(C::spain), 404);
+    EXPECT_EQ(leaders.item(C::sweden), C::germany);
+    EXPECT_EQ(leaders.item(C::spain), 0);
+    EXPECT_EQ(country(C::germany).diplomacy->total_diplomacy_chits(), 2);
+}
+
+} // namespace
+} // namespace qvk
