@@ -170,18 +170,23 @@ void run_child()
     keep(shot, "moved");
     EXPECT_EQ(box_differences(shot, twin_screen, map), 0) << "the map after the move";
 
-    // Attack: the mouse over the enemy, then the press.
+    // Attack: the mouse over the enemy shows the target cursor there; the press attacks, and the map is
+    // drawn anew without the cursor.
     const Bitmap before_attack = shot;
     x.move(enemy_point.x, enemy_point.y);
     twin.on_mouse_move(0, enemy_point.x, enemy_point.y);
     ASSERT_TRUE(twin.target_cursor_set);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    press(enemy_point);
-    shot = wait_for(x, width, height, [&](const Bitmap& s) {
+    const Bitmap aimed = wait_for(x, width, height, [&](const Bitmap& s) {
         return box_differences(s, before_attack, tile_box(enemy_point)) != 0;
     });
+    keep(aimed, "aimed");
+    EXPECT_NE(box_differences(aimed, before_attack, tile_box(enemy_point)), 0) << "no target cursor";
+    press(enemy_point);
+    EXPECT_FALSE(twin.target_cursor_set);
+    shot = wait_for(x, width, height,
+                    [&](const Bitmap& s) { return box_differences(s, aimed, tile_box(enemy_point)) != 0; });
     keep(shot, "attacked");
-    EXPECT_NE(box_differences(shot, before_attack, tile_box(enemy_point)), 0) << "the enemy's tile after the attack";
+    EXPECT_NE(box_differences(shot, aimed, tile_box(enemy_point)), 0) << "the enemy's tile after the attack";
     EXPECT_EQ(box_differences(shot, twin_screen, tile_box(unit_point)), 0) << "the tile the unit left";
 
     // A unit's pop-up menu: a right click on another unit of the Axis; the menu shows; Cancel, its last
