@@ -1,6 +1,29 @@
 #pragma once
 #include <memory>
 #include <string>
+#include "events/activation_1_event.h"
+#include "events/activation_2_event.h"
+#include "events/activation_3_event.h"
+#include "events/annexation_event.h"
+#include "events/convoy_event.h"
+#include "events/decision_event.h"
+#include "events/diplomacy_event.h"
+#include "events/free_unit_event.h"
+#include "events/loop_event.h"
+#include "events/partisan_event.h"
+#include "events/plan_event.h"
+#include "events/popup_event.h"
+#include "events/purchase_event.h"
+#include "events/research_event.h"
+#include "events/resource_event.h"
+#include "events/strength_event.h"
+#include "events/supply_event.h"
+#include "events/surrender_1_event.h"
+#include "events/surrender_2_event.h"
+#include "events/territory_event.h"
+#include "events/unit_event.h"
+#include "events/victory_event.h"
+#include "events/war_entry_event.h"
 #include "model/country.h"
 #include "model/damage_struct.h"
 #include "model/economy.h"
@@ -17,7 +40,6 @@
 #include "model/unit.h"
 #include "model/weather.h"
 #include "model/loop_circuit.h"
-#include "model/game_events.h"
 #include "support/stored_containers.h"
 
 namespace qvk {

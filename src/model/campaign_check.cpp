@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include "model/campaign_check_helpers.h"
 #include "model/hq.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
@@ -10,66 +11,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
-
-constexpr int last_unit_type = UnitIdConstants::highest_id;
-constexpr int last_research_area = ResearchConstants::highest_area;
-constexpr int last_country = CountryIdConstants::highest_id;
-
-[[noreturn]] void fault(const std::string& text) { throw Failure("Campaign check: " + text); }
-
-std::string at(int x, int y) { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
-
-void check_range(int value, int low, int high, const std::string& what)
-{
-    if (value < low || value > high)
-        fault(what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + " to " +
-              std::to_string(high));
-}
-
-void check_country_id(int id, const std::string& what) { check_range(id, 0, last_country, what); }
-
-// The size of the campaign's map, for the positions it holds.
-struct MapSize {
-    int width = 0;
-    int height = 0;
-};
-
-void check_cell(int x, int y, const MapSize& map, const std::string& what)
-{
-    if (x < 0 || x >= map.width || y < 0 || y >= map.height) fault(what + at(x, y) + " lies outside the map");
-}
-
-void check_position(const std::shared_ptr<MapPosition>& position, const MapSize& map, const std::string& what)
-{
-    if (!position) fault(what + " is missing");
-    check_cell(position->x, position->y, map, what);
-}
-
-void check_positions(const LinkedList<std::shared_ptr<MapPosition>>& list, const MapSize& map, const std::string& what)
-{
-    for (const auto& position : list) check_position(position, map, what);
-}
-
-template <class T>
-void check_bounds(const Array<T>& array, int lower, int upper, const std::string& what)
-{
-    if (array.lower() != lower || array.upper() != upper)
-        fault(what + " runs " + std::to_string(array.lower()) + " to " + std::to_string(array.upper()) +
-              " instead of " + std::to_string(lower) + " to " + std::to_string(upper));
-}
-
-template <class T>
-void check_present(const std::shared_ptr<T>& object, const std::string& what)
-{
-    if (!object) fault(what + " is missing");
-}
-
-void check_date(const Date& date, const std::string& what)
-{
-    check_range(date.month(), 1, 12, what + "'s month");
-    check_range(date.day(), 1, 31, what + "'s day");
-}
+namespace campaign_check {
 
 // A transport carries a land or air unit, never a transport: not another one and not itself, which would
 // also make a cycle that no holder of the graph lets go of.
@@ -97,6 +39,12 @@ void check_unit(const Unit& unit, const MapSize& map, const std::string& what)
     }
     if (const Unit* cargo = checked_cargo(unit, what)) check_unit(*cargo, map, what + "'s cargo");
 }
+
+}  // namespace campaign_check
+
+namespace {
+
+using namespace campaign_check;
 
 void check_country(const Country& country, int index, const MapSize& map)
 {
@@ -219,6 +167,8 @@ void check_economy(const Economy& economy)
 
 }  // namespace
 
+using namespace campaign_check;
+
 void check_campaign(const Campaign& campaign)
 {
     check_maps(campaign);
@@ -255,6 +205,7 @@ void check_campaign(const Campaign& campaign)
     for (const auto& entry : campaign.resource_list) check_present(entry, "a resource entry");
     for (const auto& entry : campaign.reinforce_reformation_list) check_present(entry, "a reinforcement entry");
     for (const auto& entry : campaign.damage_list) check_present(entry, "a damage entry");
+    check_events(campaign, map);
 }
 
 void check_saved_game(const SavedGame& game)

@@ -160,10 +160,12 @@ std::string TypeExpression::text() const
         const Kind kind = type->parameters()[i];
         if (kind != Kind::reference)
             text += kind_name(kind);
-        else if (next < parameters.size())
+        else if (next < parameters.size() && parameters[next].type)
             text += parameters[next++].text();
-        else
-            text += "ANY";
+        else {
+            ++next;
+            text += "ANY";  // not named: any object
+        }
     }
     return text + "]";
 }

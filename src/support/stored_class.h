@@ -397,11 +397,13 @@ struct has_create_stored<X, std::void_t<decltype(X::create_stored(std::declval<c
 } // namespace detail
 
 // The declared type of a stored class X, as a generic parameter: its description, or for a library template
-// its derivation with its own parameters.
+// its derivation with its own parameters; none for Stored itself, which stands for any object.
 template <class X>
 TypeExpression declared_type()
 {
-    if constexpr (detail::has_static_stored_type<X>::value)
+    if constexpr (std::is_same_v<X, Stored>)
+        return {};  // any object: the parameter is left unnamed (ANY)
+    else if constexpr (detail::has_static_stored_type<X>::value)
         return X::static_stored_type();
     else
         return {&X::description(), {}};

@@ -19,6 +19,7 @@
 
 namespace qvk {
 
+class GameEvent;
 class Country;
 class Resource;
 class Unit;
@@ -110,6 +111,42 @@ public:
     void handle_research_development_levels();
     void set_research_log_header();
 
+    // ---- scripted events (rules/turn/: event_firing.cpp and one file a kind of script) ----
+    // Each handler walks its kind's list once; an event that fires is shown and carries out its effect, and
+    // its type says whether it stays. `decision_id` 0 is the end of turn's pass; a decision's id is the pass
+    // right after that decision, in which only the events linked to it can fire.
+
+    // Countries not yet at war enter it on the side they lean to.
+    void handle_war_entry_scripts(int32_t decision_id);
+    // The yes/no decisions of the side to move, asked when its turn opens or when a turn ends: a person
+    // answers in the decision dialog, the computer by its chance of yes. Each answer is stored and the
+    // events linked to it get their pass at once (not in the surrender's call, `skip_linked_scripts`).
+    void handle_beginning_of_turn_decision_scripts();
+    void handle_end_of_turn_decision_scripts(bool skip_linked_scripts);
+    // The campaign's story messages, shown when a turn opens or when a turn ends.
+    void handle_beginning_of_turn_popup_scripts();
+    void handle_end_of_turn_popup_scripts();
+    // The first victory event whose side holds all its positions ends the game.
+    void handle_victory_scripts();
+
+    // The window's decision dialog with the event's pictures and sounds; 6 is yes (stand-in until the
+    // decision dialog is built: the question box, without pictures or sounds).
+    virtual int32_t show_decision_message(const std::string& message, const std::vector<std::string>& images,
+                                          const std::vector<std::string>& sounds);
+    // The splash message with an event's pictures and sounds (stand-in until the splash shows them: the
+    // splash message with the flag alone).
+    virtual void show_event_splash_message(int32_t delay, const std::string& message, int32_t country_id,
+                                           const std::vector<std::string>& images,
+                                           const std::vector<std::string>& sounds)
+    {
+        (void)images;
+        (void)sounds;
+        show_splash_message(delay, message, country_id);
+    }
+    // The victory splash, showing the first text of the list.
+    virtual void show_splash_victory_summary(int32_t /*delay*/, const LinkedList<std::string>& /*texts*/) {}
+    virtual void play_game_over_sound() {}
+
     // ---- debug logs (debug_logs.cpp) ----
 
     // The planning and decision logs start with a header that explains their codes.
@@ -137,13 +174,8 @@ public:
     // Stand-in until the computer's turn is built: the computer's side ends its turn at once.
     virtual void animate_and_handle_artificial_intelligence() {}
 
-    // ---- units on the map (fog_updates.cpp, unit_levels.cpp) ----
-
-    // The unit goes onto (off) the cell and the fog of war map follows for that cell alone, until the next
-    // rebuild: 3 for a unit the side to move sees (its own, or one beside its units), 1 for one it does
-    // not, 0 for none.
-    void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
-    void remove_unit_and_update_fog_of_war_map(const MapPosition& position);
+    // ---- units on the map (unit_levels.cpp; units placed with the fog map following are the animation
+    //      engine's add_unit_and_update_fog_of_war_map and remove_unit_and_update_fog_of_war_map) ----
 
     // A new unit gets the research levels of its country in the areas of its level slots.
     void set_unit_levels(const std::shared_ptr<Unit>& unit);
@@ -249,6 +281,14 @@ public:
 
 
 private:
+    // The steps of a fired event (event_firing.cpp): the map centred on the country's first capital, the
+    // event's message with its summary line, the map redrawn; the decision's linked pass.
+    void center_map_on_event_country(int32_t country_id);
+    void show_event_popup(const GameEvent& event, int32_t country_id, const std::string& routine);
+    void redraw_map_after_event();
+    void handle_linked_scripts(int32_t decision_id);
+    void handle_decision_scripts(bool display_first, bool linked_pass, const std::string& routine);
+    void handle_popup_scripts(bool display_first, const std::string& routine);
     // Who takes a surrendered country's tile: its new controller and auxiliary controller; none when the
     // tile keeps both.
     struct TileHolder {
@@ -275,6 +315,8 @@ private:
     void start_turn_on_screen();
     void redraw_after_turn();
     void start_computer_turn();
+    // The popups and decisions of a side's turn as it opens, and the filter after the decisions.
+    void open_turn_scripts();
     void start_person_turn();
     void close_game();
 };

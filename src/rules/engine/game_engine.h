@@ -50,6 +50,17 @@ public:
 
     void set_debug_ai(bool b) { debug_ai = b; }
 
+    // ---- the script lists (events/event_list_filtering.cpp) ----
+
+    // A new game keeps only the events of its play set-up: events for any set-up, and with a computer player
+    // those meant for the side it plays.
+    void remove_inapplicable_ai_flagged_events();
+    // Once a decision is answered, the events waiting for the other answer go.
+    void remove_inapplicable_activated_decision_events();
+    // A new game draws its ten global variables (1 to 100 each, in order) and starts its hundred decisions
+    // undecided.
+    void make_script_variable_arrays();
+
     // ---- what stands where ----
 
     bool has_unit(const MapPosition& position) const;

@@ -98,6 +98,15 @@ void ResourceCalculations::calculate_allied_military_production_points()
                    [&] { collect_side_military_production_points(PoliticalAlignmentConstants::allied); });
 }
 
-std::optional<ConvoyTerms> ResourceCalculations::convoy_terms(const ConvoyEvent&) const { return std::nullopt; }
+std::optional<ConvoyTerms> ResourceCalculations::convoy_terms(const ConvoyEvent& convoy) const
+{
+    ConvoyTerms terms;
+    terms.flag = convoy.flag;
+    terms.country_id = convoy.country_id;
+    terms.transfer_id = convoy.transfer_id;
+    terms.percentage = convoy.percentage;
+    terms.season_decrease_array = convoy.season_decrease_array;  // by season 1 to 4, checked at load
+    return terms;
+}
 
 } // namespace qvk

@@ -67,11 +67,11 @@ public:
     bool upgradeable_resource(const Resource& resource, const Tile& tile) const;
 
     // ---- what the economy reads of the script events ----
-    // Stand-ins until the script events are built: their records carry no fields yet, so no convoy is
-    // known (none) and no resource is held by a script.
 
+    // The convoy's own terms.
     virtual std::optional<ConvoyTerms> convoy_terms(const ConvoyEvent& convoy) const;
-    // The cells of every active resource event, whose resources keep their strength.
+    // The cells of every active resource event, whose resources keep their strength (stand-in until the
+    // resource scripts are built: none).
     virtual PositionValueList held_resource_positions() const;
 
     // 1 where a resource was updated by a flood of the last side pass.

@@ -6,6 +6,8 @@
 // Every phase is announced through on_end_of_turn_phase as it begins. A phase whose subsystem is not built yet
 // is only announced, so that its place in the order stays visible: those are marked "stand-in until ..." below,
 // and the script events' handlers are called through script_events(), their seam.
+#include <functional>
+#include <utility>
 #include "model/campaign.h"
 #include "model/economy.h"
 #include "support/failure.h"
@@ -212,9 +214,16 @@ void GameWindow::pass_turn()
 
 void GameWindow::script_events(std::string_view handler)
 {
-    // The seam of the script events: their handlers are called here once they are built; until then each is
-    // announced in its place.
+    // The seam of the script events: each handler is announced in its place and called when it is built (the
+    // others are stand-ins until they are built). The end of turn's pass is the one of decision 0.
     phase(handler);
+    const std::pair<std::string_view, std::function<void()>> built[] = {
+        {"remove_inapplicable_activated_decision_events", [&] { game->remove_inapplicable_activated_decision_events(); }},
+        {"handle_war_entry_scripts", [&] { handle_war_entry_scripts(0); }},
+        {"handle_victory_scripts", [&] { handle_victory_scripts(); }},
+    };
+    for (const auto& [name, run] : built)
+        if (name == handler) run();
 }
 
 void GameWindow::calculate_both_fogs_of_war()
@@ -245,10 +254,16 @@ void GameWindow::start_computer_turn()
     // 24. What the computer's side is told before it plays.
     start_turn_on_screen();
     redraw_after_turn();
-    for (const char* step : {"handle_splash_summaries", "handle_loop_arrivals", "handle_unit_intelligence_reports",
-                             "handle_beginning_of_turn_popup_scripts", "handle_beginning_of_turn_decision_scripts",
-                             "remove_inapplicable_activated_decision_events"})
-        phase(step);  // stand-ins until the reports, the loops and the script events are built
+    for (const char* step : {"handle_splash_summaries", "handle_loop_arrivals", "handle_unit_intelligence_reports"})
+        phase(step);  // stand-ins until the reports and the loops are built
+    open_turn_scripts();
+}
+
+void GameWindow::open_turn_scripts()
+{
+    script_events("handle_beginning_of_turn_popup_scripts");
+    script_events("handle_beginning_of_turn_decision_scripts");
+    script_events("remove_inapplicable_activated_decision_events");
 }
 
 void GameWindow::start_person_turn()
@@ -265,10 +280,9 @@ void GameWindow::start_person_turn()
         new_units_dialog_skipped = true;
         return;
     }
-    for (const char* step : {"handle_unit_intelligence_reports", "handle_beginning_of_turn_popup_scripts",
-                             "handle_beginning_of_turn_decision_scripts",
-                             "remove_inapplicable_activated_decision_events", "new_units_command"})
-        phase(step);  // stand-ins until the reports, the script events and the new-units dialog are built
+    phase("handle_unit_intelligence_reports");  // stand-in until the reports are built
+    open_turn_scripts();
+    phase("new_units_command");  // stand-in until the new-units dialog is built
 }
 
 void GameWindow::close_game()

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "window/animation/animate_reorganization.h"
-#include "model/game_events.h"
+#include "events/plan_event.h"
 #include "support/stored_containers.h"
 
 #include <cstdint>
