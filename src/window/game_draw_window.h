@@ -3,6 +3,7 @@
 // file. What the rules and the turn handlers call for drawing stays virtual, so that tests record it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "model/map_position.h"
+#include "support/draw_text_routines.h"
 #include "window/draw/sprite_placement.h"
+#include "window/panels/screen_layout.h"
 #include "window/game_initialization_window.h"
 
 namespace qvk {
@@ -123,25 +126,162 @@ public:
     void draw_naval_connection_values_on_map_surface();
     void draw_land_supply_values_on_map_surface();
 
-    // ---- the mini map and the panels (stand-ins that draw nothing, until the panels are built) ----
-    virtual void draw_map_on_mini_map_dc() {}
-    virtual void draw_mini_map_to_screen() {}
-    virtual void draw_update_mini_map_dc(const MapPosition&) {}
-    virtual void draw_scroll_box_to_screen(int32_t /*x*/, int32_t /*y*/) {}
-    virtual void draw_map_position_text_to_screen(int32_t /*x*/, int32_t /*y*/) {}
+    // ---- the layout of the frame (panels/screen_layout.h), computed afresh on every ask ----
+    ScreenLayout screen_layout() const;
+    // Item 8p + k is slot k's rectangle on every page p; item 0 unused.
+    std::vector<Rect> game_menu_buttons_rect_array() const { return screen_layout().game_menu_buttons_rect_array(); }
+    Rect game_menu_buttons_rectangle() const { return screen_layout().game_menu_buttons_rectangle(); }
+    Rect defender_text_rect() const { return screen_layout().defender_text_rect(); }
+
+    // ---- the frame in the client buffer and its panels (panels/client_buffer_panels.cpp) ----
     // Draws the whole game screen anew into client_buffer_dc.
-    virtual void draw_reset_buffer_dc() {}
+    virtual void draw_reset_buffer_dc();
     // Copies client_buffer_dc to the window.
-    virtual void draw_client_buffer_to_screen() {}
-    virtual void draw_all_game_menu_buttons_to_screen() {}
-    virtual void draw_unit_box_to_screen() {}
-    virtual void draw_resource_box_to_screen() {}
+    virtual void draw_client_buffer_to_screen();
+    void draw_background_to_buffer_dc();
+    void draw_black_map_box_to_buffer_dc();
+    void draw_info_bar_to_buffer_dc();
+    void draw_info_bar_to_screen();
+    void draw_unit_box_to_buffer_dc();
+    virtual void draw_unit_box_to_screen();
+    void draw_date_mini_map_box_to_buffer_dc();
+    void draw_date_mini_map_box_to_screen();
+    void draw_resource_box_to_buffer_dc();
+    virtual void draw_resource_box_to_screen();
+    void draw_flag_mpp_box_to_buffer_dc();
+    void draw_flag_mpp_box_to_screen();
+    void draw_mpp_flags_to_buffer_dc();
+    void draw_mpp_flags_to_screen();
+    void draw_industry_to_buffer_dc();
+    // The interceptor marker right of the info bar's middle text, the escort marker left of it.
+    void draw_interceptor_escort_to_screen(bool right);
+    // Where each panel picture stands in the client area.
+    Point info_bar_place() const;
+    Point unit_box_place() const;
+    Point date_mini_map_box_place() const;
+    Point resource_box_place() const;
+    Point flag_mpp_box_place() const;
+    // The major powers the flag and MPP box lists, in its order: the Allied, then the Axis, each by id;
+    // with objectives on, surrendered powers are left out.
+    std::vector<int32_t> mpp_flag_country_ids() const;
+
+    // ---- the game menu buttons (panels/game_menu_button_drawing.cpp) ----
+    // Button 1 to 56 in look 1 (normal), 2 (highlighted), 3 (pressed) or 4 (disabled), in its slot.
+    void draw_game_menu_button_to_buffer_dc(int32_t button, int32_t state);
+    virtual void draw_game_menu_button_to_screen(int32_t button, int32_t state);
+    void draw_blank_game_menu_button_to_buffer_dc();
+    void draw_blank_game_menu_buttons_to_screen();
+    // The whole column as the situation asks: the page's buttons, or the layout of a special mode.
+    void draw_all_game_menu_buttons_to_buffer_dc();
+    virtual void draw_all_game_menu_buttons_to_screen();
+    // The column's eight slots as drawn now: a button number for each slot, 0 for a blank one, and the
+    // look of each.
+    struct GameMenuColumn {
+        std::array<int32_t, 8> buttons{};
+        std::array<int32_t, 8> states{};
+    };
+    GameMenuColumn game_menu_column() const;
+    // The buttons' states for the window's life, item n for button n: 4 disabled, anything else enabled.
+    // Button 14 (saving) starts disabled.
+    std::array<int32_t, 57> game_menu_buttons_state_array = [] {
+        std::array<int32_t, 57> states{};
+        states[14] = 4;
+        return states;
+    }();
+
+    // ---- date, MPP, turn clock, working and message texts (panels/frame_texts.cpp) ----
+    void draw_date_text_to_buffer_dc();
+    virtual void draw_date_text_to_screen();
+    void draw_mpp_text_to_buffer_dc();
+    virtual void draw_mpp_text_to_screen();
+    void draw_timer_text_to_buffer_dc();
+    virtual void draw_working_text_to_screen(const std::string& text);
+    void draw_message_text_to_buffer_dc(const std::string& text);
     // A text in the message line of the info bar.
-    virtual void draw_message_text_to_screen(const std::string&) {}
+    virtual void draw_message_text_to_screen(const std::string& text);
+    virtual void draw_disabled_message_text_to_screen(const std::string& text);
+    // The campaign's date as the "#INTERNATIONAL_DATE_FORMAT=" setting writes it.
+    std::string date_text() const;
+    // Whether the MPP stock of the major power is hidden from the side looking.
+    bool mpp_hidden(int32_t country_id) const;
+    // The time left of a timed network turn (stand-in until network play is built: the turn's time).
+    virtual Time network_time_remaining() { return play_time; }
+
+    // ---- the mini map and its scroll box (panels/mini_map.cpp) ----
+    void draw_sprite_on_mini_map_dc(int32_t x, int32_t y);
+    virtual void draw_map_on_mini_map_dc();
+    virtual void draw_update_mini_map_dc(const MapPosition& position);
+    virtual void draw_mini_map_to_screen();
+    void draw_mini_map_to_buffer_dc();
+    virtual void draw_scroll_box_to_screen(int32_t x, int32_t y);
+    void draw_scroll_box_to_buffer_dc(int32_t x, int32_t y);
+    // The scroll box for the view offsets (x, y) on the screen: left, top, right and bottom corners.
+    Rect scroll_box_rect(int32_t x, int32_t y) const;
+
+    // ---- the info bar's texts (panels/info_bar_texts.cpp) ----
+    virtual void draw_info_bar_text_to_screen(int32_t x, int32_t y);
+    virtual void draw_map_position_text_to_screen(int32_t x, int32_t y);
+    virtual void draw_estimated_combat_losses_text_to_screen(const MapPosition& source, const MapPosition& target);
+    Array<std::string> target_class_text() const;
+    Array<std::string> ground_condition_text() const;
+    // The three columns the info bar shows for a position, and the industry text when shown.
+    struct InfoBarTexts {
+        std::string left, middle, right, industry;
+        ColorRef left_color = white_color;
+        bool industry_shown = false;
+    };
+    InfoBarTexts info_bar_texts(int32_t x, int32_t y) const;
+
+    // ---- the unit and defender texts (panels/unit_texts.cpp) ----
+    virtual void draw_unit_text_to_screen(int32_t x, int32_t y);
+    virtual void draw_defender_text_to_screen(int32_t x, int32_t y);
+    // A line of the unit box: its text (without the leading blank) and colour; an empty text is no line.
+    struct PanelLine {
+        std::string text;
+        ColorRef color = white_color;
+    };
+    // The nine slots of the unit text (or the defender's), 1 to 9 at indices 0 to 8; slot 9 (experience)
+    // holds a text only when the values are hidden.
+    std::array<PanelLine, 9> unit_lines(const Unit& unit, const MapPosition& p, bool defender) const;
+    // The experience line (panels/experience_medals.cpp): medals, or the text when medals are off.
+    void draw_unit_experience_medals_to_screen(const Rect& rectangle, const Unit& unit);
+    bool computer_side_unit(const Unit& unit) const;
+
+    // ---- the resource text (panels/resource_text.cpp) ----
+    virtual void draw_resource_text_to_screen(int32_t x, int32_t y);
+    // The four lines of the resource box; the defender variant when `defender`. An empty text is no line.
+    std::array<PanelLine, 4> resource_lines(const Resource& resource, const MapPosition& p, bool defender) const;
 
 protected:
     // Whether the window holds the keyboard focus (the real window's; tests may say otherwise).
     virtual bool window_has_focus() const { return has_focus(); }
+
+    // A sheet's sprite put into a panel box on the screen: in full screen a keyed fast copy onto the primary
+    // surface (its result logged under `label`), in a window through a memory context keyed on the sprite's
+    // top-left pixel. A number the sheet does not hold draws nothing.
+    void draw_box_sprite_to_screen(const SurfacePtr& sheet, const SpriteArray& sprites, int32_t number, Point at,
+                                   std::string_view label);
+    // A panel picture copied whole to (x, y) of the device context; nothing before it is loaded.
+    static void draw_panel(DeviceContext& dc, const BitmapPtr& panel, int32_t x, int32_t y);
+    // The info bar's area copied from the client buffer to the window.
+    void draw_info_bar_from_buffer_to_screen();
+    // The message line drawn into the buffer: the info bar, the text in its middle column, the turn clock.
+    void draw_message_into_buffer(const std::string& text, ColorRef color);
+    // The picture and lines of a unit in the unit box, or of the defender in the resource box.
+    void draw_unit_with_lines(const Unit& unit, const MapPosition& p, bool defender);
+    // The pictures and lines of a resource in the resource box (the defender's shorter form when asked).
+    void draw_resource_with_lines(const Resource& resource, const MapPosition& p, bool defender);
+    // Whether an air fleet of the controller's side reaches the target to escort a bomber (stand-in until
+    // the air fleet reach is built: none does).
+    virtual bool friendly_air_fleet_in_reach(const MapPosition& target, int32_t control_id) const;
+    // The twins' shared bodies, onto the device context given: the menu column (or its blank slots), the
+    // flags of the major powers, the mini map stretched into its box, the date line.
+    void draw_game_menu_slots(DeviceContext& dc, bool blank);
+    void draw_mpp_flags(DeviceContext& dc);
+    void stretch_mini_map(DeviceContext& dc);
+    void draw_date_line(DeviceContext& dc);
+    // The MPP values under the listed flags, onto `dc` over the buffer's background.
+    void draw_mpp_values(DeviceContext& dc);
 
     const Unit* unit_at(int32_t x, int32_t y) const;
     const Tile* tile_at(const MapPosition& p) const;

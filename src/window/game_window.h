@@ -202,21 +202,11 @@ public:
 
     // ---- the game menu (game_menu_buttons.cpp): eight positions right of the map, seven pages ----
 
-    // Button n (1 to 56) is position ((n - 1) mod 8) + 1 of page (n - 1) div 8; the array holds item 0
-    // unused and items 1 to 56.
-    std::vector<Rect> game_menu_buttons_rect_array() const;
-    Rect game_menu_buttons_rectangle() const;  // the whole column
+    // Button n (1 to 56) is position ((n - 1) mod 8) + 1 of page (n - 1) div 8 (the rectangles and the
+    // states are the drawing layer's).
     // The command button n sends, 0 for none; and its help text's key, empty for none.
     static int32_t game_menu_button_command(int32_t n);
     static const char* game_menu_button_help_key(int32_t n);
-    // The buttons' states for the window's life, item n for button n: 4 disabled, anything else enabled.
-    // Button 14 (saving) starts disabled.
-    std::array<int32_t, 57> game_menu_buttons_state_array = [] {
-        std::array<int32_t, 57> states{};
-        states[14] = 4;
-        return states;
-    }();
-
     // The tool tips of the buttons on show (game_menu_tool_tips.cpp); one control for the window's life,
     // with the `tool_tips` setting as last read.
     void update_game_menu_tool_tips();
@@ -248,8 +238,6 @@ public:
     }
     virtual void play_mpp_collection_sound() {}
     virtual void play_liberation_sound() {}
-    // The box of the visible area on the mini map.
-    virtual void draw_scroll_box_to_screen(int32_t /*map_offset_x*/, int32_t /*map_offset_y*/) {}
     // Stand-in until the range lists of the paths are built: where a starting unit goes when its start is
     // taken, among the free tiles (of the country, for a land unit) within 5; none when there is none.
     virtual std::shared_ptr<MapPosition> free_start_position_near(const MapPosition& start, const Unit& unit,

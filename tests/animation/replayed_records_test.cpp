@@ -281,3 +281,36 @@ TEST_F(ReplayedRecords, FlashingFlipsItsPhaseOnlyWhenItsBeatHasCome)
 
 } // namespace
 } // namespace qvk
+
+namespace qvk {
+namespace {
+
+TEST(Spotting, EnemiesSpottedNextToOwnUnitsAreSeenWholeAndTheOthersFromAfar)
+{
+    using C = CountryIdConstants;
+    using U = UnitIdConstants;
+    auto campaign = testing::uniform_campaign(10, 8);
+    campaign->axis_turn = false;
+    testing::AnimationWindow window;
+    testing::set_map(window, campaign);
+    auto scout = testing::place_unit(*campaign, 2, 2, C::uk, U::corps);
+    scout->combat_target_info->sl = 3;
+    testing::place_unit(*campaign, 2, 3, C::germany, U::corps);  // next to the scout
+    testing::place_unit(*campaign, 2, 5, C::germany, U::corps);  // three rows down
+    testing::place_unit(*campaign, 6, 2, C::germany, U::corps);  // two columns of pairs away, seen already
+    campaign->fog_of_war_map.put(3, 6, 2);
+    window.animate_spotted_enemy_units({2, 2});
+    EXPECT_EQ(campaign->fog_of_war_map.item(2, 3), 3);
+    EXPECT_EQ(campaign->fog_of_war_map.item(2, 5), 2);
+    EXPECT_EQ(campaign->fog_of_war_map.item(6, 2), 3) << "spotting never hides";
+    EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "layers"), 1);
+
+    // From a tile with nothing in sight nothing changes and nothing is drawn.
+    window.calls.clear();
+    testing::place_unit(*campaign, 9, 7, C::uk, U::corps);
+    window.animate_spotted_enemy_units({9, 7});
+    EXPECT_TRUE(window.calls.empty());
+}
+
+} // namespace
+} // namespace qvk

@@ -7,7 +7,6 @@
 // no X server can be started, the test is skipped.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,15 +22,17 @@
 #include "platform/bmp_io.h"
 #include "platform/png_io.h"
 #include "program_folder.h"
-#include "x_session.h"
+
+// Last: the X headers define short macros.
+#include "fixtures/x_display.h"
+#include <X11/keysym.h>
 
 namespace qvk {
 namespace {
 
-using testing::X;
 using testing::differences;
 using testing::wait_for;
-using testing::start_game_on_x;
+using testing::X;
 
 void run_child(int width, int height)
 {
@@ -39,7 +40,11 @@ void run_child(int width, int height)
     ASSERT_TRUE(x.load()) << "no X display or XTest";
     testing::ProgramFolder folder;
     const std::string w = std::to_string(width), h = std::to_string(height);
-    testing::set_play_size(folder, width, height);
+    folder.set_line("qvk.ini", "#WINDOW_WIDTH=", "#WINDOW_WIDTH= " + w);
+    folder.set_line("qvk.ini", "#WINDOW_HEIGHT=", "#WINDOW_HEIGHT= " + h);
+    folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_WIDTH=", "#ORIGINAL_SCREEN_WIDTH= " + w);
+    folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_HEIGHT=", "#ORIGINAL_SCREEN_HEIGHT= " + h);
+    folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
     const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
     std::filesystem::create_directories(screens);
     auto keep = [&](const Bitmap& shot, const std::string& name) {
@@ -50,7 +55,17 @@ void run_child(int width, int height)
     const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
     const Bitmap credits = *load_bmp(folder.path() / "Interface/credits.bmp");
 
-    const pid_t game = start_game_on_x(folder.path());
+    const pid_t game = fork();
+    if (game == 0) {
+        std::filesystem::current_path(folder.path());
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        // In the sanitizer build the game is checked for leaks as the tests are, with the same allowance
+        // for the system libraries under the platform layer.
+        setenv("LSAN_OPTIONS", "suppressions=" QVK_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0", 1);
+        const std::string program = std::string(QVK_BINARY_DIR) + "/bin/qvkgame";
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
     ASSERT_GT(game, 0);
     const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
     // The splash picture's lower part, clear of the debug list near the top left.

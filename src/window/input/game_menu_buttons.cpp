@@ -33,22 +33,6 @@ const GameMenuButton* find_button(int32_t n)
 
 } // namespace
 
-std::vector<Rect> GameWindow::game_menu_buttons_rect_array() const
-{
-    std::vector<Rect> rects(57);
-    for (int32_t n = 1; n <= 56; ++n) {
-        const int32_t top = game_rect.top - 2 + 46 * ((n - 1) % 8);
-        rects[n] = {game_rect.right + 5, top, game_rect.right + 54, top + 42};
-    }
-    return rects;
-}
-
-Rect GameWindow::game_menu_buttons_rectangle() const
-{
-    const std::vector<Rect> rects = game_menu_buttons_rect_array();
-    return {rects[1].left, rects[1].top, rects[8].right, rects[8].bottom};
-}
-
 int32_t GameWindow::game_menu_button_command(int32_t n)
 {
     const GameMenuButton* button = find_button(n);

@@ -1,0 +1,124 @@
+// The resource box: the ground under a resource, its picture and its lines (name, status, value in MPP,
+// efficiency), and the shorter form the defender text shows for a struck resource.
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/resource.h"
+#include "model/resource_struct.h"
+#include "model/tile.h"
+#include "support/constant_texts.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "window/game_draw_window.h"
+#include "window/panels/panel_texts.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr int32_t full_view_fog = 3;
+constexpr int32_t fortification = 6, fortress = 7;
+constexpr int32_t neutral = 0, axis = 1, allied = 2;
+
+} // namespace
+
+std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Resource& resource, const MapPosition& p,
+                                                                        bool defender) const
+{
+    const Campaign& c = *game->campaign;
+    const Tile* tile = tile_at(p);
+    const Country* owner = tile ? country(tile->country_id) : nullptr;
+    const Country* controller = tile ? country(tile->control_id) : nullptr;
+    const int32_t owner_alignment = owner ? owner->alignment : neutral;
+    const int32_t controller_alignment = controller ? controller->alignment : neutral;
+    const bool at_war = owner && owner->activation == Country::at_war;
+    const bool minor_not_at_war = tile && is_minor_country_id(tile->country_id) && !at_war;
+    const bool friendly = game->friendly_resource(resource, p);
+    auto L = [&](const char* key) { return localized_text(key); };
+
+    const std::string type = name_of(resource_type_text(*this), resource.id);
+    const std::string name = resource.name.empty() ? type : resource.name + " (" + type + ")";
+
+    const std::string status_label = L("#STATUS=") + " ";
+    std::string status;
+    if (owner_alignment == neutral)
+        status = status_label + L("#NEUTRAL=");
+    else if (!defender && !at_war)
+        status = status_label + name_of(alignment_text(*this), owner_alignment) + " (" +
+                 std::to_string(owner ? owner->activation : 0) + "%)";
+    else if (owner_alignment == axis)
+        status = controller_alignment == axis ? status_label + L("#PA_AXIS=")
+                                              : status_label + L("#PA_ALLIED=") + " (" + L("#OCCUPIED=") + ")";
+    else if (owner_alignment == allied)
+        status = controller_alignment == allied ? status_label + L("#PA_ALLIED=")
+                                                : status_label + L("#PA_AXIS=") + " (" + L("#OCCUPIED=") + ")";
+
+    const bool unseen = game->options->fog_of_war && c.resource_fog_of_war_map.item(p.x, p.y) != full_view_fog;
+    const bool hidden = defender ? unseen : unseen && !friendly && !minor_not_at_war;
+    std::string value, efficiency;
+    if (hidden) {
+        value = L("#VALUE=") + " -";
+        efficiency = L("#EFFICIENCY=") + " -";
+    } else {
+        const int32_t per_point =
+            c.resource_list.valid_index(resource.id + 1) && c.resource_list.i_th(resource.id + 1)
+                ? c.resource_list.i_th(resource.id + 1)->value
+                : 0;
+        const int32_t mpp = resource.id == fortification || resource.id == fortress ? 0 : per_point * resource.strength;
+        value = L("#VALUE=") + " " + std::to_string(mpp) + " " + L("#MPP=");
+        efficiency = L("#EFFICIENCY=") + " " + std::to_string(10 * resource.strength) + "%";
+    }
+
+    const ColorRef color = !defender && (friendly || minor_not_at_war) ? white_color : gold_font_color;
+    std::array<PanelLine, 4> lines{PanelLine{name, color}, PanelLine{status, color}, PanelLine{value, color},
+                                   PanelLine{efficiency, color}};
+    if (defender)
+        return lines;
+    // A neutral's resource in gold shows no value; a fortification has no efficiency.
+    if (color == gold_font_color && owner_alignment == neutral) {
+        lines[2].text.clear();
+        lines[3].text.clear();
+    }
+    if (resource.id == fortification)
+        lines[3].text.clear();
+    return lines;
+}
+
+void GameDrawWindow::draw_resource_with_lines(const Resource& resource, const MapPosition& p, bool defender)
+{
+    const ScreenLayout layout = screen_layout();
+    const int32_t x = layout.rx(), y = game_rect.bottom;
+    if (defender) {
+        draw_box_sprite_to_screen(resource_surface, resource_sprite_array, resource.index, {x + 3, y + 10},
+                                  "draw_resource_text_to_screen*");
+    } else if (const Tile* tile = tile_at(p)) {
+        draw_box_sprite_to_screen(tile_surface, tile_sprite_array, tile->index, {x + 3, y + 20},
+                                  "draw_resource_text_to_screen*");
+        // The national tile sheet holds the plain sheet's 72 tiles once for each controller.
+        if (national_colors)
+            draw_box_sprite_to_screen(national_tile_surface, national_tile_sprite_array,
+                                      tile->index + 72 * (tile->control_id - 1), {x + 3, y + 20},
+                                      "draw_resource_text_to_screen**");
+        draw_box_sprite_to_screen(resource_surface, resource_sprite_array, resource.index, {x + 3, y + 7},
+                                  "draw_resource_text_to_screen***");
+    }
+    const std::array<PanelLine, 4> lines = resource_lines(resource, p, defender);
+    const Rect rects[] = {layout.resource_name_text_rectangle(), layout.resource_status_text_rectangle(),
+                          layout.resource_value_text_rectangle(), layout.resource_efficiency_text_rectangle()};
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].text.empty())
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + lines[i].text, rects[i], text_left,
+                                   arial_14_semibold_font(), lines[i].color, black_color, true, false, false);
+}
+
+void GameDrawWindow::draw_resource_text_to_screen(int32_t x, int32_t y)
+{
+    guarded_window(*this, "draw_resource_text_to_screen", [&] {
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
+            return;
+        draw_resource_box_to_screen();
+        if (const auto& resource = game->campaign->resource_map.item(x, y))
+            draw_resource_with_lines(*resource, MapPosition(x, y), false);
+    });
+}
+
+} // namespace qvk

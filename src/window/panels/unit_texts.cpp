@@ -1,0 +1,222 @@
+// The unit box: the selected unit's picture and its lines (name, strength, supply, action points,
+// readiness, morale, entrenchment, strikes, experience), and the same lines in the resource box for the unit
+// under attack. An enemy's values under the fog of war read " -".
+#include "model/campaign.h"
+#include "model/hq.h"
+#include "model/land_unit.h"
+#include "model/resource.h"
+#include "model/terrain_struct.h"
+#include "rules/movement/movement_costs.h"
+#include "support/constant_texts.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "window/game_draw_window.h"
+#include "window/panels/panel_texts.h"
+
+#include <cmath>
+
+namespace qvk {
+
+namespace {
+
+constexpr int32_t spotted_fog = 2, full_view_fog = 3, hidden_fog = 1;
+constexpr int32_t hq = 0, transport = 20, amphibious_transport = 21;
+
+bool has_strikes_line(const Unit& u)
+{
+    return u.id != hq && u.id != transport && u.id != amphibious_transport && !prepared_paratroops(u) &&
+           !fortifying_engineers(u);
+}
+
+} // namespace
+
+std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& unit, const MapPosition& p,
+                                                                    bool defender) const
+{
+    const Campaign& c = *game->campaign;
+    const Options& options = *game->options;
+    const int32_t fog = c.fog_of_war_map.valid_position(p.x, p.y) ? c.fog_of_war_map.item(p.x, p.y) : 0;
+    const bool friendly = game->friendly_unit(unit);
+    const ColorRef side = !defender && friendly ? white_color : gold_font_color;
+    const auto* land = dynamic_cast<const LandUnit*>(&unit);
+    const bool is_hq = land && unit.id == hq;
+    auto L = [&](const char* key) { return localized_text(key); };
+    std::array<PanelLine, 9> lines;
+    for (PanelLine& line : lines)
+        line.color = side;
+
+    // The name: a unit's own name only in full view.
+    const std::string type = name_of(unit_type_text(*this), unit.id);
+    const std::string of_country = " (" + name_of(country_text(*this), unit.country_id) + ")";
+    if (unit.name.empty() || (options.fog_of_war && fog != full_view_fog))
+        lines[0].text = type + of_country;
+    else if (unit.id == transport || unit.id == amphibious_transport)
+        lines[0].text = unit.name + of_country;
+    else
+        lines[0].text = unit.name + " " + type + of_country;
+
+    const bool hidden = (defender || !friendly) && options.fog_of_war && fog == spotted_fog;
+    if (hidden) {
+        auto hide = [&](size_t slot, const char* key) { lines[slot] = {L(key) + " -", gold_font_color}; };
+        hide(1, "#STRENGTH=");
+        hide(2, "#SUPPLY=");
+        hide(3, "#ACTION_POINTS=");
+        if (land) {
+            hide(4, "#READINESS=");
+            hide(5, "#MORALE=");
+            hide(6, "#FULL_ENTRENCHMENT=");
+            if (has_strikes_line(unit))
+                hide(7, "#STRIKES=");
+        } else {
+            if (has_strikes_line(unit))
+                hide(4, "#STRIKES=");
+            hide(5, "#READINESS=");
+            hide(6, "#MORALE=");
+        }
+        hide(8, "#EXPERIENCE=");
+        return lines;
+    }
+
+    const CombatTargetStruct none;
+    const CombatTargetStruct& target = unit.combat_target_info ? *unit.combat_target_info : none;
+    Game& rules = *game;
+    const int32_t readiness = int32_t(std::lround(10 * rules.calculate_unit_readiness(unit, p)));
+    const int32_t morale = int32_t(std::lround(10 * unit.morale));
+
+    std::string strength = L("#STRENGTH=") + " " + std::to_string(unit.strength);
+    if (!defender) {
+        const int32_t top =
+            rules.calculate_max_reinforcement_value() + rules.calculate_max_elite_reinforcement_points(p);
+        if (unit.strength != top)
+            strength += " (" + std::to_string(top) + ")";
+    }
+    lines[1].text = strength;
+    lines[2] = {L("#SUPPLY=") + " " + std::to_string(unit.supply), unit.supply <= 5 ? medium_grey_font_color : side};
+
+    const int32_t ap = unit.action_points, max_ap = target.ap, op = target.opr;
+    std::string action_points = L("#ACTION_POINTS=") + " " + std::to_string(ap);
+    if ((unit.id != amphibious_transport || ap <= max_ap) && !prepared_paratroops(unit) &&
+        !fortifying_engineers(unit) && (ap != max_ap || (unit.supply < 5 && max_ap == 1)))
+        action_points += " (" + std::to_string(max_ap) + ")";
+    else if (prepared_paratroops(unit) && ap != op)
+        action_points += " (" + std::to_string(op) + ")";
+    else if (fortifying_engineers(unit))
+        action_points = L("#ACTION_POINTS=") + " 0";
+    lines[3].text = action_points;
+
+    const PanelLine readiness_line{L("#READINESS=") + " " + std::to_string(readiness) + "%",
+                                   readiness <= 50 ? medium_grey_font_color : side};
+    const PanelLine morale_line{L("#MORALE=") + " " + std::to_string(morale) + "%",
+                                morale <= 50 ? medium_grey_font_color : side};
+    PanelLine strikes_line;
+    if (has_strikes_line(unit)) {
+        strikes_line = {L("#STRIKES=") + " " + std::to_string(unit.strikes), side};
+        if (unit.strikes < target.srk)
+            strikes_line.text += " (" + std::to_string(target.srk) + ")";
+    }
+    if (land) {
+        // The entrenchment the ground allows: a resource's, else a terrain's, else open ground's.
+        const TerrainStruct* ground = nullptr;
+        auto defence = [&](int32_t item) {
+            return c.terrain_defence_list.valid_index(item) ? c.terrain_defence_list.i_th(item).get() : nullptr;
+        };
+        if (const auto& r = c.resource_map.item(p.x, p.y))
+            ground = defence(r->id + 12);
+        else if (const auto& t = c.terrain_map.item(p.x, p.y))
+            ground = defence(t->id + 2);
+        else
+            ground = defence(1);
+        PanelLine entrenchment{L("#FULL_ENTRENCHMENT=") + " " + std::to_string(land->entrenchment), side};
+        if (ground && land->entrenchment < ground->me)
+            entrenchment.text += " (" + std::to_string(ground->me) + ")";
+        if (is_hq) {
+            lines[4] = {L("#RATING=") + " " + std::to_string(land->hq_rating), side};
+            lines[5] = entrenchment;
+        } else {
+            lines[4] = readiness_line;
+            lines[5] = morale_line;
+            lines[6] = entrenchment;
+            lines[7] = strikes_line;
+        }
+    } else {
+        lines[4] = strikes_line;
+        lines[5] = readiness_line;
+        lines[6] = morale_line;
+    }
+    return lines;
+}
+
+void GameDrawWindow::draw_unit_with_lines(const Unit& unit, const MapPosition& p, bool defender)
+{
+    const ScreenLayout layout = screen_layout();
+    const int32_t x = defender ? layout.rx() : layout.px(), y = game_rect.bottom;
+    const std::string label = defender ? "draw_defender_text_to_screen" : "draw_unit_text_to_screen";
+
+    // A minor country's HQ shows its flag: behind the picture in three dimensions, on it as a counter.
+    const bool minor_hq = is_minor_country_id(unit.country_id) && unit.id == hq;
+    if (three_d_units && minor_hq)
+        draw_box_sprite_to_screen(three_d_flag_surface, three_d_flag_sprite_array, unit.country_id, {x + 14, y + 10},
+                                  label);
+    draw_box_sprite_to_screen(unit_surface, unit_sprite_array, unit.index, {x + 8, y + 10}, label + "*");
+    if (!three_d_units && minor_hq)
+        draw_box_sprite_to_screen(military_flag_surface, military_flag_sprite_array, unit.country_id,
+                                  {x + 32, y + 20}, label + "**");
+
+    const std::array<PanelLine, 9> lines = unit_lines(unit, p, defender);
+    const std::array<Rect, 9> rects =
+        defender ? std::array<Rect, 9>{layout.defender_name_text_rectangle(), layout.defender_strength_text_rectangle(),
+                                       layout.defender_supply_text_rectangle(),
+                                       layout.defender_action_points_text_rectangle(),
+                                       layout.defender_readiness_text_rectangle(),
+                                       layout.defender_morale_text_rectangle(), layout.defender_text_rect(),
+                                       layout.defender_strikes_text_rectangle(),
+                                       layout.defender_experience_text_rectangle()}
+                 : std::array<Rect, 9>{layout.unit_name_text_rectangle(), layout.unit_strength_text_rectangle(),
+                                       layout.unit_supply_text_rectangle(),
+                                       layout.unit_action_points_text_rectangle(),
+                                       layout.unit_readiness_text_rectangle(), layout.unit_morale_text_rectangle(),
+                                       layout.unit_entrenchment_text_rectangle(),
+                                       layout.unit_strikes_text_rectangle(), layout.unit_experience_text_rectangle()};
+    auto draw_line = [&](size_t slot) {
+        if (!lines[slot].text.empty())
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + lines[slot].text, rects[slot], text_left,
+                                   arial_14_semibold_font(), lines[slot].color, black_color, true, false, false);
+    };
+    for (size_t slot = 0; slot < 7; ++slot)
+        draw_line(slot);
+    // Experience: the hidden text, or the medals.
+    if (!lines[8].text.empty())
+        draw_line(8);
+    else
+        draw_unit_experience_medals_to_screen(rects[8], unit);
+    draw_line(7);
+}
+
+void GameDrawWindow::draw_unit_text_to_screen(int32_t x, int32_t y)
+{
+    guarded_window(*this, "draw_unit_text_to_screen", [&] {
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
+            return;
+        draw_unit_box_to_screen();
+        if (const Unit* unit = unit_at(x, y))
+            draw_unit_with_lines(*unit, MapPosition(x, y), false);
+    });
+}
+
+void GameDrawWindow::draw_defender_text_to_screen(int32_t x, int32_t y)
+{
+    guarded_window(*this, "draw_defender_text_to_screen", [&] {
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
+            return;
+        draw_resource_box_to_screen();
+        const MapPosition p(x, y);
+        const Campaign& c = *game->campaign;
+        const bool visible = game->has_unit(p) && !(game->options->fog_of_war && c.fog_of_war_map.item(x, y) == hidden_fog);
+        if (visible)
+            draw_unit_with_lines(*unit_at(x, y), p, true);
+        else if (c.resource_map.item(x, y))
+            draw_resource_with_lines(*c.resource_map.item(x, y), p, true);
+    });
+}
+
+} // namespace qvk

@@ -1,0 +1,265 @@
+// The lines of the unit, defender and resource boxes and of the info bar, as the sample campaign's units,
+// resources and tiles give them, and the loss estimate's unit put back on the map whatever happens.
+#include <gtest/gtest.h>
+
+#include "game_screen_window.h"
+#include "model/country.h"
+#include "model/hq.h"
+#include "model/land_unit.h"
+#include "model/resource.h"
+#include "model/resource_struct.h"
+#include "model/tile.h"
+#include "model/transport.h"
+#include "model/weather.h"
+#include "support/constant_texts.h"
+#include "window/panels/panel_texts.h"
+
+namespace qvk {
+namespace {
+
+class PanelLines : public ::testing::Test {
+protected:
+    void SetUp() override { testing_screens::set_up_game_screen(window, 1024, 768); }
+
+    Campaign& campaign() { return *window.game->campaign; }
+    std::string L(const char* key) const { return window.localized_text(key); }
+
+    // The first position whose unit passes the test.
+    template <class Test>
+    MapPosition unit_where(Test&& test)
+    {
+        const Campaign& c = campaign();
+        for (int32_t y = 0; y < c.unit_map.height(); ++y)
+            for (int32_t x = 0; x < c.unit_map.width(); ++x)
+                if (const auto& u = c.unit_map.item(x, y); u && test(*u))
+                    return MapPosition(x, y);
+        ADD_FAILURE() << "no such unit in the sample campaign";
+        return MapPosition(0, 0);
+    }
+    Unit& unit_at(const MapPosition& p) { return *campaign().unit_map.item(p.x, p.y); }
+    // Makes the unit's side the side to move, or the other one.
+    void own_side(const Unit& u, bool own)
+    {
+        const bool axis = window.game->axis_unit(u);
+        campaign().axis_turn = own ? axis : !axis;
+    }
+
+    GameDrawWindow window{fixtures::sample_data_folder()};
+};
+
+TEST_F(PanelLines, TheNameLineShowsTheUnitsOwnNameOnlyInFullView)
+{
+    const MapPosition p = unit_where([](const Unit& u) { return dynamic_cast<const LandUnit*>(&u) && u.id != 0; });
+    Unit& u = unit_at(p);
+    own_side(u, true);
+    const std::string type = name_of(unit_type_text(window), u.id);
+    const std::string of_country = " (" + name_of(country_text(window), u.country_id) + ")";
+    u.name = "";
+    EXPECT_EQ(window.unit_lines(u, p, false)[0].text, type + of_country);
+    u.name = "Seventh";
+    EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh " + type + of_country);
+    window.game->options->fog_of_war = true;
+    for (int fog : {1, 2}) {
+        campaign().fog_of_war_map.item(p.x, p.y) = fog;
+        EXPECT_EQ(window.unit_lines(u, p, false)[0].text, type + of_country) << fog;
+    }
+    campaign().fog_of_war_map.item(p.x, p.y) = 3;
+    EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh " + type + of_country);
+    const int32_t kind = u.id;
+    u.id = 20;  // a named transport shows its name without its type
+    EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh" + of_country);
+    u.id = kind;
+}
+
+TEST_F(PanelLines, ActionPointsSupplyAndMoraleLines)
+{
+    const MapPosition p = unit_where([](const Unit& u) {
+        return dynamic_cast<const LandUnit*>(&u) && u.id != 0 && u.id != 4 && u.id != 5 && u.combat_target_info;
+    });
+    Unit& u = unit_at(p);
+    own_side(u, true);
+    CombatTargetStruct& values = *u.combat_target_info;
+    const std::string ap = L("#ACTION_POINTS=") + " ";
+    struct Case {
+        int32_t action_points, maximum, supply;
+        std::string line;
+    };
+    const Case cases[] = {
+        {4, 4, 10, ap + "4"}, {2, 4, 10, ap + "2 (4)"}, {1, 1, 4, ap + "1 (1)"}, {1, 1, 5, ap + "1"}, {6, 4, 10, ap + "6 (4)"},
+    };
+    for (const Case& c : cases) {
+        u.action_points = c.action_points;
+        values.ap = c.maximum;
+        u.supply = c.supply;
+        EXPECT_EQ(window.unit_lines(u, p, false)[3].text, c.line);
+    }
+    // Supply 5 and morale 50% are low, grey; 6 and 51% keep the side's colour.
+    for (auto [supply, grey] : {std::pair{5, true}, std::pair{6, false}}) {
+        u.supply = supply;
+        EXPECT_EQ(window.unit_lines(u, p, false)[2].color, grey ? medium_grey_font_color : white_color) << supply;
+    }
+    for (auto [morale, grey] : {std::pair{5.0f, true}, std::pair{5.1f, false}}) {
+        u.morale = morale;
+        const auto line = window.unit_lines(u, p, false)[5];
+        EXPECT_EQ(line.text, L("#MORALE=") + " " + std::to_string(int(std::lround(10 * morale))) + "%");
+        EXPECT_EQ(line.color, grey ? medium_grey_font_color : white_color) << morale;
+    }
+    // The other side's unit is gold; the defender text never shows the strength's bracket.
+    own_side(u, false);
+    EXPECT_EQ(window.unit_lines(u, p, false)[1].color, gold_font_color);
+    EXPECT_EQ(window.unit_lines(u, p, true)[1].text, L("#STRENGTH=") + " " + std::to_string(u.strength));
+}
+
+TEST_F(PanelLines, AnHqShowsItsRatingAndEntrenchmentAndNoStrikes)
+{
+    const MapPosition p = unit_where([](const Unit& u) { return u.id == 0 && dynamic_cast<const Hq*>(&u); });
+    auto& hq = dynamic_cast<Hq&>(unit_at(p));
+    own_side(hq, true);
+    hq.hq_rating = 7;
+    const auto lines = window.unit_lines(hq, p, false);
+    EXPECT_EQ(lines[4].text, L("#RATING=") + " 7");
+    EXPECT_EQ(lines[4].color, white_color);
+    EXPECT_EQ(lines[5].text.rfind(L("#FULL_ENTRENCHMENT="), 0), 0u);
+    EXPECT_TRUE(lines[6].text.empty());
+    EXPECT_TRUE(lines[7].text.empty());
+}
+
+TEST_F(PanelLines, AnEnemySpottedUnderTheFogShowsNoValues)
+{
+    const MapPosition p = unit_where([](const Unit& u) { return dynamic_cast<const LandUnit*>(&u) && u.id != 0; });
+    Unit& u = unit_at(p);
+    window.game->options->fog_of_war = true;
+    campaign().fog_of_war_map.item(p.x, p.y) = 2;
+    own_side(u, false);
+    const auto lines = window.unit_lines(u, p, false);
+    const char* keys[] = {"#STRENGTH=", "#SUPPLY=", "#ACTION_POINTS=", "#READINESS=", "#MORALE=", "#FULL_ENTRENCHMENT="};
+    for (size_t slot = 1; slot <= 6; ++slot) {
+        EXPECT_EQ(lines[slot].text, L(keys[slot - 1]) + " -");
+        EXPECT_EQ(lines[slot].color, gold_font_color);
+    }
+    EXPECT_EQ(lines[8].text, L("#EXPERIENCE=") + " -");
+    // The side to move sees its own unit whatever the fog says.
+    own_side(u, true);
+    EXPECT_EQ(window.unit_lines(u, p, false)[1].text.find(" -"), std::string::npos);
+}
+
+TEST_F(PanelLines, ResourceValueAndEfficiency)
+{
+    Campaign& c = campaign();
+    MapPosition at(0, 0);
+    std::shared_ptr<Resource> resource;
+    for (int32_t y = 0; y < c.resource_map.height() && !resource; ++y)
+        for (int32_t x = 0; x < c.resource_map.width() && !resource; ++x)
+            if (c.resource_map.item(x, y) && c.resource_map.item(x, y)->id == 4) {
+                resource = c.resource_map.item(x, y);
+                at = MapPosition(x, y);
+            }
+    ASSERT_TRUE(resource) << "the sample campaign has cities";
+    const Tile& tile = *c.tile_map.item(at.x, at.y);
+    Country& owner = *c.country_array.item(tile.country_id);
+    owner.alignment = 2;
+    owner.activation = 100;
+    c.axis_turn = false;
+    resource->strength = 8;
+    c.resource_list.i_th(5)->value = 2;
+    resource->name = "";
+    auto lines = window.resource_lines(*resource, at, false);
+    EXPECT_EQ(lines[0].text, name_of(resource_type_text(window), 4));
+    EXPECT_EQ(lines[2].text, L("#VALUE=") + " 16 " + L("#MPP="));
+    EXPECT_EQ(lines[3].text, L("#EFFICIENCY=") + " 80%");
+    resource->id = 7;  // a fortress: no production, but an efficiency
+    lines = window.resource_lines(*resource, at, false);
+    EXPECT_EQ(lines[2].text, L("#VALUE=") + " 0 " + L("#MPP="));
+    EXPECT_FALSE(lines[3].text.empty());
+    resource->id = 6;  // a fortification: no efficiency line
+    lines = window.resource_lines(*resource, at, false);
+    EXPECT_EQ(lines[2].text, L("#VALUE=") + " 0 " + L("#MPP="));
+    EXPECT_TRUE(lines[3].text.empty());
+    resource->id = 4;
+
+    // Not at war: the side and its readiness, but the defender reads the side alone.
+    owner.activation = 40;
+    EXPECT_EQ(window.resource_lines(*resource, at, false)[1].text,
+              L("#STATUS=") + " " + name_of(alignment_text(window), 2) + " (40%)");
+    const std::string defender_status = window.resource_lines(*resource, at, true)[1].text;
+    EXPECT_EQ(defender_status.rfind(L("#STATUS=") + " " + L("#PA_ALLIED="), 0), 0u);
+    EXPECT_EQ(window.resource_lines(*resource, at, true)[0].color, gold_font_color);
+}
+
+TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
+{
+    Campaign& c = campaign();
+    // A bare sea tile: its coordinates, the sea word, and with weather the zone's name.
+    MapPosition sea(0, 0);
+    for (int32_t y = 0; y < c.tile_map.height(); ++y)
+        for (int32_t x = 0; x < c.tile_map.width(); ++x)
+            if (c.tile_map.item(x, y)->country_id == 0 && !c.unit_map.item(x, y) && !c.resource_map.item(x, y) &&
+                !c.terrain_map.item(x, y) && !c.river_map.item(x, y) && c.weather_map.item(x, y) != 0) {
+                sea = MapPosition(x, y);
+                y = c.tile_map.height();
+                break;
+            }
+    const auto plain = window.info_bar_texts(sea.x, sea.y);
+    EXPECT_EQ(plain.middle, "(" + std::to_string(sea.x) + ", " + std::to_string(sea.y) + ")");
+    EXPECT_EQ(plain.left, name_of(surface_type_text(window), c.tile_map.item(sea.x, sea.y)->type_id));
+    EXPECT_TRUE(plain.right.empty());
+    window.game->options->weather = true;
+    Weather& zone = *c.weather_zone_list.i_th(c.weather_map.item(sea.x, sea.y));
+    zone.secondary = 0;
+    zone.sea = 1;
+    zone.zone = 0;
+    const auto weathered = window.info_bar_texts(sea.x, sea.y);
+    EXPECT_EQ(weathered.right, zone.name);
+    EXPECT_EQ(weathered.middle, name_of(weather_text(window), 1) + " " + plain.middle);
+
+    // A unit hidden by the fog: the surface word, not its type.
+    const MapPosition p = [&] {
+        for (int32_t y = 0; y < c.unit_map.height(); ++y)
+            for (int32_t x = 0; x < c.unit_map.width(); ++x)
+                if (c.unit_map.item(x, y)) return MapPosition(x, y);
+        return MapPosition(0, 0);
+    }();
+    window.game->options->fog_of_war = true;
+    c.fog_of_war_map.item(p.x, p.y) = 1;
+    EXPECT_EQ(window.info_bar_texts(p.x, p.y).left, name_of(surface_type_text(window), c.tile_map.item(p.x, p.y)->type_id));
+    c.fog_of_war_map.item(p.x, p.y) = 3;
+    EXPECT_EQ(window.info_bar_texts(p.x, p.y).left, name_of(unit_type_text(window), c.unit_map.item(p.x, p.y)->id));
+}
+
+// A window whose failure report throws instead of ending the program, so a test sees what a failure left.
+struct ThrowingReportWindow : GameDrawWindow {
+    using GameDrawWindow::GameDrawWindow;
+    void log_error(const std::string& routine, const std::string& text, std::optional<int32_t>) override
+    {
+        throw std::runtime_error(routine + ": " + text);
+    }
+};
+
+TEST(LossEstimate, TheUnitOnAStruckResourceIsBackOnTheMapAfterAFailure)
+{
+    ThrowingReportWindow window{fixtures::sample_data_folder()};
+    testing_screens::set_up_game_screen(window, 1024, 768);
+    Campaign& c = *window.game->campaign;
+    // A rocket unit next to a city with a unit on it; the rocket has no combat values, so the estimate fails
+    // while the city's unit is off the map.
+    MapPosition city(0, 0);
+    for (int32_t y = 0; y < c.resource_map.height(); ++y)
+        for (int32_t x = 0; x < c.resource_map.width(); ++x)
+            if (c.resource_map.item(x, y) && c.resource_map.item(x, y)->id != 6 && c.unit_map.item(x, y) &&
+                c.unit_map.item(x, y)->id != 21 && x + 2 < c.unit_map.width() && !c.unit_map.item(x + 2, y))
+                city = MapPosition(x, y);
+    const std::shared_ptr<Unit> defender = c.unit_map.item(city.x, city.y);
+    ASSERT_TRUE(defender);
+    auto rockets = std::make_shared<LandUnit>();
+    rockets->id = 9;
+    rockets->type_id = 1;
+    rockets->control_id = 5;
+    rockets->country_id = 5;
+    const MapPosition source(city.x + 2, city.y);
+    c.unit_map.item(source.x, source.y) = rockets;
+    EXPECT_THROW(window.draw_estimated_combat_losses_text_to_screen(source, city), std::runtime_error);
+    EXPECT_EQ(c.unit_map.item(city.x, city.y), defender);
+}
+
+} // namespace
+} // namespace qvk
