@@ -205,6 +205,9 @@ public:
     void toggle_grid();
     // Hides the units from the map, or shows them again.
     void hide_show_units();
+    // Selects, as a click would, the next unit of the side to move that can still act, column by column
+    // from the one selected last.
+    void select_next_active_unit();
 
     // ---- the game menu (game_menu_buttons.cpp): eight positions right of the map, seven pages ----
 

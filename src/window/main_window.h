@@ -2,9 +2,28 @@
 // in shell/; the commands, mouse, keys, menus and tool tips in window/input/, one job a file.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/options_dialog.h"
+#include "dialogs/setup/select_campaign_dialog.h"
+#include "dialogs/setup/settings_dialog.h"
+#include "window/input/shared_dialog.h"
+#include "window/input/unit_menus.h"
 #include "window/main_draw_window.h"
 
 namespace qvk {
+
+class Country;
+class Hq;
+class HqStruct;
+class Paratroops;
+class Resource;
+class Terrain;
+class Tile;
+class Sound;
 
 class MainWindow : public MainDrawWindow {
 public:
@@ -32,6 +51,33 @@ public:
     // ---- input (window/input/): one handler a file ----
 
     void on_menu_command(int command_id) override;
+    // The country of that id in the campaign in play.
+    Country& country_record(int32_t id) const { return *game->campaign->country_array.item(id); }
+    // The computer plays the side to move: the player's commands and map presses wait for the player's turn.
+    bool computer_moving() const;
+    // The game-wide commands (window/input/menu_commands.cpp).
+    void end_turn_after_question();                      // 15
+    void run_game_menu_dialog(int command_id);           // 16, 19, 20, 21
+    void offer_new_units();                              // 17
+    void show_map_and_missed_messages();                 // 18
+    void change_options();                               // 27
+    // The unit commands, 33 to 71 (window/input/unit_commands.cpp).
+    void run_unit_command(int command_id);
+    void undo_last_move();                // 33
+    void replace_commander(int32_t n);    // 62 to 71: candidate n
+    void put_to_sea(bool amphibious);     // 39 and 40 (window/input/sea_transport.cpp)
+    // What moving the unit by rail (entry 19 of the movement cost list) or by sea (20, 21) costs in MPP,
+    // less its country's infrastructure research.
+    int32_t movement_cost_in_mpp(const Unit& unit, int32_t entry) const;
+    // What disbanding gives back: a tenth of the cost for each point of the lower of strength and supply, a
+    // fifth of that for land and air units, a twentieth for ships.
+    static int32_t disband_refund(const Unit& unit);
+    // The row of a unit's pictures: a major's own, 7 for an Allied minor, 8 for an Axis minor, 0 otherwise.
+    int32_t nation_set(const Unit& unit) const;
+    // The commanders an HQ may get: its country's list, less the names a unit of the country bears.
+    std::vector<std::shared_ptr<HqStruct>> commander_candidates(const Hq& hq) const;
+    // Clears the selection and redraws the map, the boxes and the buttons, with the MPP text when asked.
+    void redraw_after_unit_command(bool with_mpp);
     // Command 29: asks, and on yes goes back to the main menu.
     void quit_game();
     // Commands 30 and 31: the game is dropped and the main menu shown again; after a saved e-mail turn a
@@ -39,6 +85,94 @@ public:
     void return_to_main_menu(bool after_saved_turn);
     void on_left_button_down(int keys, int x, int y) override;
     void on_left_button_up(int keys, int x, int y) override;
+    // A double click is a second press.
+    void on_left_button_double_click(int keys, int x, int y) override;
+
+    // ---- the left button on the game screen (window/input/left_button.cpp, map_press.cpp) ----
+    // The sound object when sound effects are on, else none.
+    Sound* effects() const;
+    void press_on_game_screen(int keys, int x, int y);
+    // The game menu page the selection calls for after a press.
+    int32_t game_menu_page() const;
+    void press_game_menu_button(int32_t n, int32_t sprite);
+    // The column of game menu buttons from the client buffer onto the screen.
+    void blit_game_menu_column();
+    // The major powers of the flag box, in its order: the Allied, then the Axis, each by id; with objectives
+    // on, surrendered ones are left out.
+    std::vector<int32_t> flag_box_country_ids() const;
+    void centre_on_capital_of_flag(int x, int y);
+    // The press on the map: placing, operating, unloading, or the plain press.
+    void press_on_map(int keys, int x, int y);
+    // The unit at the position selected with its reach and strike range (a moved transport only unloads).
+    void select_unit_for_orders(const MapPosition& pos);
+    void show_selected_unit(const MapPosition& pos, bool after_move);
+    void place_new_unit(int keys, int x, int y, const MapPosition& pos);
+    void finish_operational_move(int x, int y, const MapPosition& pos);
+    void finish_unloading(int x, int y, const MapPosition& pos);
+    void draw_info_bar_text_to_mouse_tile(int x, int y);
+    void redraw_map_and_boxes();
+    // The unit on the tile is hidden from the side to move.
+    bool hidden_by_fog(const MapPosition& p) const;
+    // The weather zone's sea is frozen.
+    bool frozen_sea_at(const MapPosition& p) const;
+    // In e-mail and network games the actions of a turn are recorded for the other side.
+    bool recording_actions() const;
+    void record_action(int32_t type, const std::optional<MapPosition>& start, const std::optional<MapPosition>& end,
+                       int32_t value_1);
+
+    // ---- moving and attacking (window/input/unit_move.cpp, attack.cpp) ----
+    void move_selected_unit(int keys, int x, int y, const MapPosition& pos);
+    void failed_drop(Paratroops& paratroops, const MapPosition& own_tile, const MapPosition& drop_tile,
+                     const std::shared_ptr<Unit>& contact);
+    void attack_with_selected_unit(int keys, int x, int y, const MapPosition& target);
+    // An enemy unit that fires: it spends its points and comes out of the fog.
+    void react(const MapPosition& p);
+    // The way of the move not yet committed, from the selected tile to where it ended.
+    PositionList path_of_last_move();
+
+    // ---- closing moves (window/input/move_commits.cpp) ----
+    void commit_last_unit_moved();
+    void commit_last_unit_on_second_move();
+    // The selection cleared and the move committed: the unit's turn is over.
+    void close_moved_unit();
+
+    // ---- the right button and the unit pop-up menus (window/input/right_button.cpp, unit_popup_menus.cpp) ----
+    // The map, the panels and the buttons redrawn, the info bar on the tile under the mouse.
+    void whole_redraw(int x, int y);
+    void open_production_view_of_flag(int x, int y);
+    void right_click_with_selection(int x, int y);
+    void open_unit_popup(int x, int y);
+    void show_popup(PopupMenu& menu, int x, int y);
+    // What stands on a tile, as a menu reads it.
+    struct TileContents {
+        const Tile* tile = nullptr;
+        const Terrain* river = nullptr;
+        const Terrain* terrain = nullptr;
+        const Terrain* rail = nullptr;
+        const Resource* resource = nullptr;
+        const Unit* unit = nullptr;
+        bool visible_unit = false;  // the unit is there and the side to move sees it
+    };
+    TileContents tile_contents(const MapPosition& pos) const;
+    UnitMenus& unit_menus();
+    // The unit pop-up's items for the tile, then their grey states and check marks.
+    void build_unit_popup_menu(const MapPosition& pos);
+    void set_unit_popup_menu_states(const MapPosition& pos);
+    // The unit's country is at war and an enemy stands next to it.
+    bool threatened(const Unit& unit, const MapPosition& pos) const;
+    bool affordable(const Unit& unit, int32_t entry) const;
+    bool sea_state_2_at(const MapPosition& p) const;
+    // One of the tiles may take a new transport of the unit's.
+    bool qualifying_start(const Unit& unit, const PositionList& candidates) const;
+
+    // ---- the mouse on the screens (window/input/mouse_move.cpp) ----
+    void hover_main_menu(int x, int y);
+    void hover_game_screen(int keys, int x, int y);
+    void hover_game_menu(int x, int y);
+    // The selected unit: where its move ended, or where it stands.
+    const Unit* selected_unit() const;
+    // Whether the tile is a target the selected unit may attack from where it is.
+    bool attack_target(const Unit& attacker, const MapPosition& pos) const;
     void on_right_button_down(int keys, int x, int y) override;
     void on_mouse_move(int keys, int x, int y) override;
     void on_char_down(int character) override;
@@ -47,8 +181,128 @@ public:
     // A unit move or a mode is in progress, so the game menu's keys wait; some keys still work while a
     // replay plays.
     bool player_busy(bool counting_replay = true) const;
+    // The computer's plans for the selected unit, and its view of the game (stand-ins until the computer
+    // player is built: nothing is shown).
+    virtual void display_unit_plan_info() {}
+    virtual void display_artificial_intelligence_info() {}
     // A press or a key on a splash screen moves on to the next screen; true when one was shown.
     bool advance_splash_screen();
+
+    // ---- starting a game (window/input/start_game.cpp) ----
+
+    // Command 8: the player picks a campaign, a side and the options; the rules object and the game screen
+    // are made, the first turn's state worked out, and the first turn opened for the player or the computer.
+    void start_new_game();
+    // The display flags and styles from the settings as the options dialog left them; with
+    // `game_options_too` also the game's options (research and diplomacy only where the campaign has them).
+    void take_display_settings();
+    void take_game_option_settings();
+
+    // What the campaign selection gives: result 1 when a campaign was chosen, the campaign read from its
+    // file, and its folder (a game path ending with a backslash).
+    struct CampaignChoice {
+        int32_t result_id = 2;
+        std::shared_ptr<Campaign> campaign;
+        std::string last_path;
+    };
+    // The campaign selection, on the window's shared instance.
+    virtual CampaignChoice select_campaign();
+    // The options dialog, which writes the option keys of the settings file; answers its result (2 when it
+    // was left through its settings button).
+    virtual int32_t run_options_dialog() { return options_dialog().activate_dialog(*this); }
+    // The settings dialog, which writes the video, sound and tool-tip keys.
+    virtual void run_settings_dialog() { settings_dialog().activate_dialog(*this); }
+    // The choice of side, on the window's shared instance.
+    virtual void run_choose_side_dialog() { choose_side_dialog().activate_dialog(*this, false); }
+
+    // A new transport's action points from the strength of its port and its kind's maximum: all of them
+    // above 5 (or with a maximum of 1), one less above 0, half at 0.
+    static int32_t transport_action_points(int32_t supply, int32_t maximum);
+    // The tile a new transport starts on for the land unit at `at`, none when no tile will take it.
+    std::optional<MapPosition> sea_transport_start(const MapPosition& at, bool amphibious) const;
+
+    // ---- dialogs that other parts of the game build: the command reaches each, which does nothing yet ----
+    virtual void run_purchase_unit_dialog() {}
+    virtual void run_research_dialog() {}
+    virtual void run_diplomacy_dialog() {}
+    virtual void run_reports_dialog() {}
+    // The new units dialog: the unit chosen for placing, none when the player placed nothing.
+    virtual std::shared_ptr<Unit> run_new_units_dialog() { return nullptr; }
+    // The map dialog: the tile the player chose to centre on, none without a choice.
+    virtual std::optional<MapPosition> run_map_dialog() { return std::nullopt; }
+    // The production view of a major power.
+    virtual void run_game_production_dialog(int32_t /*country_id*/) {}
+    virtual void run_reinforce_unit_dialog(bool /*elite*/) {}
+    virtual void run_upgrade_dialog(const std::shared_ptr<Stored>& /*unit_or_resource*/) {}
+    virtual void run_rename_dialog() {}
+    virtual void run_properties_dialog(const std::shared_ptr<Stored>& /*shown*/) {}
+    // The fortify dialog: the tile edge chosen, none when cancelled.
+    virtual std::optional<int32_t> run_fortify_dialog() { return std::nullopt; }
+    // Where a bought unit may be placed (stand-in until the purchases are built: nowhere).
+    virtual PositionList calculate_unit_purchase_placement_list(const Unit& /*unit*/) { return {}; }
+    // The display mode applied again after the settings changed (stand-in until display switching is built).
+    virtual void change_cooperative_level(bool /*keep_mode*/) {}
+
+    // ---- ranges and units of the rules and the animation (stand-ins until they are built) ----
+    // The enemy tiles the unit at the position may strike (stand-in: its neighbours).
+    virtual PositionList calculate_unit_strike_range_list(const MapPosition& position);
+    // The reach of an air fleet or a carrier (stand-in: none).
+    virtual EdgeList calculate_air_fleet_range_list(const MapPosition& /*position*/, bool /*ai*/) { return {}; }
+    // The unit leaves the map, and the fog there with it (stand-in: the unit map only).
+    virtual void remove_unit_and_update_fog_of_war_map(const MapPosition& position) { game->remove_unit(position); }
+
+    // ---- the animations of moves and attacks (stand-ins until the animation engine is built, in
+    //      window/input/animation_stand_ins.cpp: the unit just appears where it goes, a combat is resolved
+    //      by the rules and a destroyed unit leaves the map, nothing is shown) ----
+    virtual void animate_unit_movement(const PositionList& path);
+    virtual void animate_air_unit_movement(const MapPosition& from, const MapPosition& to);
+    virtual void animate_spotted_enemy_units(const MapPosition& /*position*/) {}
+    virtual void animate_spotted_enemy_resources(const MapPosition& /*position*/) {}
+    virtual void animate_tile_control_update_after_land_unit_move(const PositionList& /*path*/) {}
+    virtual void animate_explosion(const MapPosition& /*position*/) {}
+    virtual void animate_submarine_dive_and_move(const MapPosition& /*attacker*/, const MapPosition& /*submarine*/) {}
+    virtual void animate_unit_combat_and_tile_control_update(const MapPosition& attacker_position,
+                                                             const MapPosition& defender_position,
+                                                             bool hidden_enemy_contact, bool attack_variant,
+                                                             bool defensive_fire, bool interceptor_fire,
+                                                             bool escort_fire, bool defensive_artillery_fire,
+                                                             bool defensive_anti_air_fire);
+
+    // The new units dialog's chosen unit, and its taking out of the production list (stand-ins: none).
+    virtual std::shared_ptr<Unit> new_unit_to_place() { return nullptr; }
+    virtual void remove_placed_unit_from_production_list() {}
+    // The multiplayer autosave after a committed action (stand-in until the play modes are built).
+    virtual void save_multiplayer_turn() {}
+
+    // ---- drawing of the panels around the map (stand-ins until the panels are built) ----
+    virtual Rect mpp_flags_rectangle() const { return {}; }
+    virtual std::vector<Rect> mpp_flag_rectangles() const { return {}; }
+    virtual void draw_game_menu_button_to_buffer_dc(int32_t /*button*/, int32_t /*state*/) {}
+    virtual void draw_game_menu_button_to_screen(int32_t /*button*/, int32_t /*state*/) {}
+    virtual void draw_all_game_menu_buttons_to_buffer_dc() {}
+    virtual void draw_mpp_text_to_screen() {}
+    virtual void draw_resource_text_to_screen(int32_t /*x*/, int32_t /*y*/) {}
+    virtual void draw_info_bar_text_to_screen(int32_t /*x*/, int32_t /*y*/) {}
+    virtual void draw_defender_text_to_screen(int32_t /*x*/, int32_t /*y*/) {}
+    virtual void draw_estimated_combat_losses_text_to_screen(const MapPosition& /*from*/, const MapPosition& /*to*/) {}
+    virtual void draw_disabled_message_text_to_screen(const std::string& /*text*/) {}
+    // The screen as it is into the client buffer, before a menu covers it.
+    virtual void draw_client_to_buffer_dc() {}
+    virtual void draw_mpp_text_to_buffer_dc() {}
+    virtual void draw_blank_game_menu_buttons_to_screen() {}
+    virtual void draw_unit_text_to_screen(int32_t /*x*/, int32_t /*y*/) {}
+
+    // The next mouse move redraws the map cursor.
+    void reset_last_map_position() { last_map_position = MapPosition(0, 0); }
+
+    // ---- the window's shared dialogs (window/input/shared_dialog.h) ----
+    ChooseSideDialog& choose_side_dialog() { return choose_side_dialog_.instance(); }
+    SelectCampaignDialog& select_campaign_dialog() { return select_campaign_dialog_.instance(); }
+    OptionsDialog& options_dialog() { return options_dialog_.instance(); }
+    SettingsDialog& settings_dialog() { return settings_dialog_.instance(); }
+
+    // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
+    bool visible_with_focus() const override { return active(); }
 
     // ---- lost surfaces (window/lost_surfaces.cpp) ----
 
@@ -68,6 +322,16 @@ public:
     // After the settings dialog changed "#SOUND_EFFECTS=": takes the setting again (on only with a sound
     // device) and stops every sound when it is now off. Loads and lets go no buffer.
     void change_sound_mode();
+
+private:
+    SharedDialog<ChooseSideDialog> choose_side_dialog_;
+    SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
+    SharedDialog<OptionsDialog> options_dialog_;
+    SharedDialog<SettingsDialog> settings_dialog_;
+    std::unique_ptr<UnitMenus> unit_menus_;
 };
+
+// Shared positions of a list of position values.
+PositionList positions_of(const PositionValueList& values);
 
 } // namespace qvk

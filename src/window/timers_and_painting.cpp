@@ -19,6 +19,13 @@ void MainWindow::on_paint()
             paint_main_screen();
         else if (show_credits)
             paint_credits_screen();
+        else if (show_game && initialized) {
+            // The game screen: the frame and its panels, then the map over them.
+            draw_reset_buffer_dc();
+            draw_client_buffer_to_screen();
+            draw_map_to_screen();
+            draw_all_game_menu_buttons_to_screen();
+        }
     });
 }
 

@@ -227,11 +227,11 @@ int resource_id(char mark)
 }
 
 // The movement cost of entering a tile with the feature; [movement_costs] is clear, the nine features,
-// road, rail, river.
+// road, rail, river (the rest of the list holds the campaign's other movement costs).
 int movement_cost(const RuleTables& rules, int column)
 {
     auto costs = rules.integers("movement_costs");
-    if (costs.size() != 13) throw std::runtime_error("rules: [movement_costs] needs thirteen values");
+    if (costs.size() < 13) throw std::runtime_error("rules: [movement_costs] needs at least thirteen values");
     return costs[static_cast<size_t>(column)];
 }
 

@@ -27,3 +27,4 @@ void GameWindow::update_game_menu_tool_tips()
 }
 
 } // namespace qvk
+

@@ -63,12 +63,23 @@ void MainWindow::on_char_down(int character)
             toggle_grid();
         if ((character == 'H' || character == 'h') && !player_busy())
             hide_show_units();
+        const bool ordering = placing_new_unit || operating_unit || unloading_unit || temporarily_hiding_units;
+        if ((character == 'N' || character == 'n') && !target_cursor_set && !ordering && !playing_replay)
+            select_next_active_unit();
         for (const Shortcut& shortcut : shortcuts) {
             if (character != shortcut.character || game_menu_buttons_state_array[shortcut.button] == 4)
                 continue;
             if (!player_busy(!shortcut.during_replay))
                 on_menu_command(game_menu_button_command(shortcut.button));
+            if (shortcut.button == 15)
+                return;
         }
+        // The computer's plans for the selected unit, or its view of the game (shown once the computer
+        // player is built).
+        if (character == '`' && unit_position_selected)
+            return display_unit_plan_info();
+        if (character == '`' && !ordering)
+            display_artificial_intelligence_info();
     });
 }
 

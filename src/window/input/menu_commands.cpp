@@ -1,7 +1,11 @@
 // The one command handler: every main menu button, game menu button, key and pop-up item arrives here
-// as a command id, 8 to 71.
+// as a command id, 8 to 71. This file holds the commands that act on the game as a whole; the unit
+// commands are in unit_commands.cpp.
+#include "model/campaign.h"
 #include "sound/sound.h"
 #include "support/failure.h"
+#include "support/options.h"
+#include "support/vorn_delay.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -10,16 +14,71 @@ namespace {
 
 constexpr int yes = 6;
 
+// Where the last one or two digits of a kept message name the country of its flag.
+struct KeptMessage {
+    std::string text;
+    int32_t country_id = 0;
+};
+
+std::optional<KeptMessage> split_kept_message(const std::string& text)
+{
+    auto digit = [&](size_t from_end) {
+        return text.size() >= from_end && std::isdigit(static_cast<unsigned char>(text[text.size() - from_end]));
+    };
+    if (digit(1) && digit(2))
+        return KeptMessage{text.substr(0, text.size() - 2), std::stoi(text.substr(text.size() - 2))};
+    if (digit(1))
+        return KeptMessage{text.substr(0, text.size() - 1), text.back() - '0'};
+    return std::nullopt;
+}
+
 } // namespace
+
+bool MainWindow::computer_moving() const
+{
+    return show_game && ai_turn;
+}
 
 void MainWindow::on_menu_command(int command_id)
 {
     guarded_window(*this, "on_menu_command", [&] {
         if (command_id < 8 || command_id > 71)
             return;
+        // While the computer plays, its phases let messages through: nothing the player sends may change
+        // the game until the player's turn.
+        if (computer_moving() && command_id >= 15)
+            return;
+        if (command_id >= 33)
+            return run_unit_command(command_id);
         switch (command_id) {
+        case 8:
+            start_new_game();
+            break;
+        case 12:
+            change_cursot_to_wait();
+            run_settings_dialog();
+            change_cursor_to_default();
+            change_cursot_to_wait();
+            change_cooperative_level(false);
+            change_cursor_to_default();
+            break;
         case 13:  // the credits, which end the program
             start_credits();
+            break;
+        case 15:
+            end_turn_after_question();
+            break;
+        case 16:
+        case 19:
+        case 20:
+        case 21:
+            run_game_menu_dialog(command_id);
+            break;
+        case 17:
+            offer_new_units();
+            break;
+        case 18:
+            show_map_and_missed_messages();
             break;
         case 22:  // the game menu's second page, and back to the first
         case 32: {
@@ -38,6 +97,13 @@ void MainWindow::on_menu_command(int command_id)
             hide_show_units();
             draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_2a="));
             break;
+        case 25:
+            select_next_active_unit();
+            draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_3a="));
+            break;
+        case 27:
+            change_options();
+            break;
         case 29:  // quit the game after a question
             quit_game();
             break;
@@ -48,12 +114,173 @@ void MainWindow::on_menu_command(int command_id)
             return_to_main_menu(true);
             break;
         default:
-            // Stand-ins until their dialogs and rules are built: the settings (12), end of turn (15), the
-            // game menu's dialogs (16 to 21, 27), the next unit (25), saving (28), the unit commands (33 to
-            // 71) and the start of a game (8) change nothing yet.
+            // The main menu's load, multiplayer and continue buttons (9 to 11), the password hand-over (14),
+            // the chat (26) and saving (28) belong to the play modes, which are not built.
             break;
         }
     });
+}
+
+void MainWindow::end_turn_after_question()
+{
+    const bool network = game->options->network;
+    const int32_t answer =
+        show_question_message(localized_text("#DONE_TEXT_1="), "", "", localized_text("#DONE_TEXT_2="));
+    if (answer != yes) {
+        draw_client_buffer_to_screen();
+        draw_all_game_menu_buttons_to_screen();
+        if (!(network && playing_replay))
+            start_unit_flashing();
+        return;
+    }
+    last_button_down = -1;
+    last_button_highlighted = -1;
+    stop_unit_flashing(true);
+    if (sound_effects && sound)
+        sound->stop_all_sounds();
+    wait_milliseconds(250);
+    change_cursot_to_wait();
+    if (network && master_clock)
+        master_clock.reset();
+    handle_end_turn();
+    if (game && !(game->options->network && (playing_replay || !network_started)))
+        change_cursor_to_default();
+}
+
+void MainWindow::run_game_menu_dialog(int command_id)
+{
+    change_cursot_to_wait();
+    stop_unit_flashing(true);
+    switch (command_id) {
+    case 16: run_purchase_unit_dialog(); break;
+    case 19: run_research_dialog(); break;
+    case 20: run_diplomacy_dialog(); break;
+    default: run_reports_dialog(); break;
+    }
+    change_cursor_to_default();
+    change_cursot_to_wait();
+    draw_mpp_text_to_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+    start_unit_flashing();
+    change_cursor_to_default();
+    if (command_id == 16 && new_units_dialog_popup)
+        on_menu_command(17);
+}
+
+void MainWindow::offer_new_units()
+{
+    if (!game->new_units_available()) {
+        game_menu_buttons_state_array[3] = 4;
+        draw_all_game_menu_buttons_to_screen();
+        start_unit_flashing();
+        return;
+    }
+    wait_milliseconds(250);
+    game_menu_buttons_state_array[3] = 0;
+    draw_all_game_menu_buttons_to_screen();
+    change_cursot_to_wait();
+    stop_unit_flashing(true);
+    const std::shared_ptr<Unit> unit = run_new_units_dialog();
+    change_cursor_to_default();
+    if (!unit) {
+        reset_lists_and_flags();
+        draw_client_buffer_to_screen();
+        draw_all_game_menu_buttons_to_screen();
+        start_unit_flashing();
+        return;
+    }
+    // A unit is to be placed: the tiles it may go to light up, and the next press places it.
+    placing_new_unit = true;
+    unit_purchase_placement_list = calculate_unit_purchase_placement_list(*unit);
+    draw_map_layers_on_map_surface();
+    draw_map_to_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_message_text_to_screen(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
+    draw_blank_game_menu_buttons_to_screen();
+}
+
+void MainWindow::show_map_and_missed_messages()
+{
+    change_cursot_to_wait();
+    stop_unit_flashing(true);
+    const std::optional<MapPosition> centre = run_map_dialog();
+    change_cursor_to_default();
+    change_cursot_to_wait();
+    verify_mirror_status_of_unit_map();
+    if (centre) {
+        center_map_on_map_position(*centre, false);
+        draw_map_layers_on_map_surface();
+        draw_reset_buffer_dc();
+    }
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+    center_map_on_map_position(MapPosition(map_offset_x + max_visible_horizontal_tiles() / 2,
+                                           map_offset_y + max_visible_vertical_tiles() / 2),
+                               true);
+    // (The convoys' routes are worked out again here once the convoy events are built.)
+    game->calculate_naval_connection_map(true);
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    wait_milliseconds(250);
+    for (const std::string& text : missed_splash_list) {
+        if (const std::optional<KeptMessage> message = split_kept_message(text))
+            show_splash_message(3000, message->text, message->country_id);
+        draw_map_to_screen();
+        wait_milliseconds(500);
+    }
+    missed_splash_list.wipe_out();
+    start_unit_flashing();
+    change_cursor_to_default();
+}
+
+void MainWindow::change_options()
+{
+    change_cursot_to_wait();
+    stop_unit_flashing(true);
+    Options& options = *game->options;
+    const Campaign& campaign = *game->campaign;
+    const bool old_three_d_units = three_d_units, old_fog_of_war = options.fog_of_war, old_weather = options.weather;
+    const int32_t result = run_options_dialog();
+    change_cursor_to_default();
+    change_cursot_to_wait();
+    take_display_settings();
+    if (options.allow_changes)
+        take_game_option_settings();
+    game_menu_buttons_state_array[5] = options.research ? 0 : 4;
+    game_menu_buttons_state_array[6] = options.diplomacy ? 0 : 4;
+    if (old_three_d_units != three_d_units || old_fog_of_war != options.fog_of_war) {
+        if (old_fog_of_war != options.fog_of_war)
+            game->calculate_fog_of_war(true);
+        verify_mirror_status_of_unit_map();
+    }
+    if (old_weather != options.weather) {
+        if (campaign.axis_turn)
+            game->calculate_axis_action_points_after_weather_flag_change();
+        else
+            game->calculate_allied_action_points_after_weather_flag_change();
+    }
+    if (result == 2) {
+        change_cooperative_level(false);
+        draw_reset_buffer_dc();
+        draw_client_buffer_to_screen();
+        draw_all_game_menu_buttons_to_screen();
+        draw_mini_map_to_screen();
+        draw_scroll_box_to_screen(map_offset_x, map_offset_y);
+    } else {
+        if (old_three_d_units != three_d_units) {
+            initialize_unit_surface();
+            initialize_unit_silhouettes_surface();
+            initialize_three_d_flag_surface();
+        }
+        draw_reset_buffer_dc();
+        draw_map_layers_on_map_surface();
+        draw_map_to_buffer_dc();
+        draw_client_buffer_to_screen();
+        draw_all_game_menu_buttons_to_screen();
+    }
+    start_unit_flashing();
+    change_cursor_to_default();
 }
 
 void MainWindow::quit_game()
@@ -68,7 +295,7 @@ void MainWindow::quit_game()
         start_unit_flashing();
         return;
     }
-    // Stand-in until network play is built: no terminate message is sent.
+    // Network play is not built: no terminate message is sent.
     return_to_main_menu(false);
 }
 

@@ -1,0 +1,247 @@
+// An attack with the left button on the tile the target cursor shows: the enemy's defensive fire comes
+// first (artillery against land attackers, anti-air or interceptors against aircraft and carriers, escorts
+// meeting the interceptors, a submarine diving away), then the attack; afterwards the attacker keeps its
+// selection for another strike, or its turn ends.
+#include "model/air_fleet.h"
+#include "model/campaign.h"
+#include "model/map_edge.h"
+#include "model/resource.h"
+#include "sound/sound.h"
+#include "support/options.h"
+#include "support/vorn_delay.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+
+bool air_unit(int32_t id)
+{
+    return id >= 11 && id <= 13;
+}
+
+} // namespace
+
+void MainWindow::react(const MapPosition& p)
+{
+    Campaign& campaign = *game->campaign;
+    const std::shared_ptr<Unit>& unit = campaign.unit_map.item(p.x, p.y);
+    unit->set_action_points(0);
+    unit->set_strikes(0);
+    if (campaign.fog_of_war_map.item(p.x, p.y) == 1)
+        campaign.fog_of_war_map.put(2, p.x, p.y);
+    draw_map_layers_on_map_surface();
+    draw_unit_selection_highlight_on_map_surface(p);
+    draw_map_to_screen();
+}
+
+void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition& target)
+{
+    Campaign& campaign = *game->campaign;
+    const Options& options = *game->options;
+    const bool moved = unit_moved;
+    const MapPosition from = moved && unit_moved_to_position ? *unit_moved_to_position : last_unit_position_selected;
+    const std::shared_ptr<Unit> attacker = campaign.unit_map.item(from.x, from.y);
+    const std::shared_ptr<Unit> defender = campaign.unit_map.item(target.x, target.y);
+    if (!attacker)
+        return;
+    const int32_t id = attacker->id;
+    const bool against_unit = defender != nullptr;
+    const int32_t attack_case = moved ? (against_unit ? 1 : 2) : (against_unit ? 3 : 4);
+    const bool without_move = attack_case >= 3;
+    auto still_there = [&] { return campaign.unit_map.item(from.x, from.y) == attacker; };
+    auto defender_there = [&] { return !defender || campaign.unit_map.item(target.x, target.y) == defender; };
+    auto splash = [&](const char* key, int32_t delay, int32_t country_id) {
+        show_splash_message(delay, localized_text(key), country_id);
+        draw_map_to_screen();
+    };
+
+    change_cursor_to_default();
+    // The cost of an attack from where the unit stands.
+    if (without_move) {
+        if (id == 7 || id == 8 || id == 9 || air_unit(id))
+            attacker->set_action_points(0);
+        else
+            attacker->set_action_points(std::max(0, attacker->action_points - campaign.movement_cost_list.i_th(12)));
+        attacker->set_strikes(attacker->strikes < 2 ? 0 : attacker->strikes - 1);
+    }
+    // A hidden target comes out.
+    if ((attack_case == 1 || attack_case == 3) && campaign.fog_of_war_map.item(target.x, target.y) == 1) {
+        campaign.fog_of_war_map.put(2, target.x, target.y);
+        draw_map_layers_on_map_surface();
+        draw_map_surface_to_buffer();
+        draw_target_cursor_to_buffer(target);
+        draw_map_to_screen_from_buffer();
+    }
+    const int32_t defending_side = defender ? defender->control_id : game->tile_at(target).control_id;
+    // Defensive artillery against land attackers.
+    const bool land_attacker = (id >= 1 && id <= 6) || id == 10 || id == 19;
+    if (attack_case != 2 && land_attacker && (attack_case != 4 || defender) &&
+        game->enemy_artillery_within_range_of_position(from, defending_side, true, false)) {
+        if (const auto artillery = game->enemy_artillery_position_within_range_of_position(from, defending_side, true)) {
+            const int32_t country_id = campaign.unit_map.item(artillery->x, artillery->y)->country_id;
+            react(*artillery);
+            wait_milliseconds(250);
+            draw_target_cursor_on_map_surface(*artillery, from);
+            draw_map_to_screen();
+            if (Sound* s = effects())
+                s->play_artillery_attack1_sound();
+            splash("#DEFENSIVE_ARTILLERY=", 1500, country_id);
+            animate_unit_combat_and_tile_control_update(*artillery, from, false, false, true, false, false, true,
+                                                        false);
+        }
+    }
+    // Anti-air fire, or else interceptors, against aircraft and carriers.
+    bool anti_air_fired = false, intercepted = false;
+    const bool air_attacker = id == 17 || (without_move && air_unit(id));
+    if (air_attacker && still_there()) {
+        const int32_t side = attack_case == 2 ? game->tile_at(target).control_id : defending_side;
+        const bool own_anti_air = attack_case != 2 && defender && defender->id == 7 && defender->strength >= 5 &&
+                                  defender->action_points > 0;
+        if (game->enemy_anti_air_within_range_of_position(target, side, true, false) || own_anti_air) {
+            if (without_move && id == 13)
+                if (Sound* s = effects()) {
+                    s->play_bomber_attack_sound(*attacker);
+                    wait_milliseconds(300);
+                }
+            const auto found = game->enemy_anti_air_position_within_range_of_position(target, side, true, false);
+            const MapPosition anti_air = found ? *found : target;
+            const int32_t country_id = campaign.unit_map.item(anti_air.x, anti_air.y)->country_id;
+            react(anti_air);
+            if (Sound* s = effects())
+                s->play_anti_air_attack_sound();
+            splash("#DEFENSIVE_ANTI_AIR=", 1500, country_id);
+            animate_unit_combat_and_tile_control_update(anti_air, from, false, false, true, false, false, false, true);
+            anti_air_fired = true;
+        }
+    }
+    if (!anti_air_fired && air_attacker && still_there()) {
+        const auto* defending_fleet = dynamic_cast<const AirFleet*>(defender.get());
+        const bool fleet_rises = without_move && id == 13 && defending_fleet && defending_fleet->mode <= 1 &&
+                                 defender->supply >= 1 && defender->strength >= 5 && defender->action_points > 0;
+        if (game->enemy_air_fleet_within_range_of_position(target, true, true, true, false, false) || fleet_rises) {
+            if (without_move && id == 13)
+                if (Sound* s = effects()) {
+                    s->play_bomber_attack_sound(*attacker);
+                    wait_milliseconds(300);
+                }
+            intercepted = true;
+            const auto found = game->enemy_air_fleet_position_within_range_of_position(target, true, true, true,
+                                                                                         false, false);
+            const MapPosition interceptor = found ? *found : target;
+            const std::shared_ptr<Unit> fighter = campaign.unit_map.item(interceptor.x, interceptor.y);
+            react(interceptor);
+            if (Sound* s = effects())
+                s->play_interceptors_sound(*fighter);
+            splash("#INTERCEPTORS=", 2000, fighter->country_id);
+            if (id == 13)
+                draw_map_layers_on_map_surface();
+            bool escorted = false;
+            if (without_move && (id == 12 || id == 13)) {
+                // (Escorts join once the air fleets' reach is built: no friendly fleet is in reach yet.)
+            }
+            if (!escorted)
+                animate_unit_combat_and_tile_control_update(interceptor, from, false, false, true, true, false,
+                                                            false, false);
+        }
+    }
+    // A submarine may dive away from the attack.
+    if ((attack_case == 1 || attack_case == 3) && !game->has_resource(target) && defender && defender->id == 18 &&
+        still_there() && game->submarine_dives_from_attack(*attacker, *defender)) {
+        draw_map_layers_on_map_surface();
+        wait_milliseconds(200);
+        draw_unit_selection_highlight_on_map_surface(target);
+        draw_map_to_screen();
+        wait_milliseconds(300);
+        if (Sound* s = effects()) {
+            s->play_attack_sound(attacker->id, defender->id, *attacker);
+            s->play_sub_dives_sound();
+        }
+        splash("#SUBMARINE_DIVES=", 2000, defender->country_id);
+        wait_milliseconds(500);
+        record_action(1, from, target, 0);
+        animate_submarine_dive_and_move(from, target);
+    } else if (still_there() && (!without_move || defender_there())) {
+        // The attack itself.
+        if (!without_move) {
+            if (id == 17 && !intercepted)
+                if (Sound* s = effects())
+                    s->play_carrier_attack_sound(*attacker);
+            if (attack_case == 1 && attacker->type_id == 1) {
+                if (id != 0 && attacker->country_id >= 1 && attacker->country_id <= 6 && unit_moved_to_position)
+                    game->update_hq_attached_unit_list_with_new_unit_position(last_unit_position_selected,
+                                                                              *unit_moved_to_position,
+                                                                              attacker->country_id);
+                animate_tile_control_update_after_land_unit_move(path_of_last_move());
+                if (!(debug_animation && playing_replay)) {
+                    draw_map_layers_on_map_surface();
+                    draw_target_cursor_on_map_surface(std::nullopt, target);
+                    draw_map_to_screen();
+                }
+            }
+            animate_unit_combat_and_tile_control_update(from, target, false, true, false, false, false, false, false);
+        } else {
+            if (!intercepted)
+                if (Sound* s = effects()) {
+                    if (id == 17)
+                        s->play_carrier_attack_sound(*attacker);
+                    else if (id == 11)
+                        s->play_air_fleet_attack_sound(*attacker);
+                    else if (id == 13)
+                        s->play_bomber_attack_sound(*attacker);
+                }
+            animate_unit_combat_and_tile_control_update(from, target, false, false, false, false, false, false,
+                                                        false);
+        }
+    } else if (!still_there() && !(without_move && defender && !defender_there())) {
+        splash("#ATTACKER_DESTROYED=", 2000, attacker->country_id);
+    }
+    target_cursor_set = false;
+
+    if (!without_move) {
+        // The attacker had moved: with a strike left it stays selected on its new tile.
+        if (unit_moved_to_position && campaign.unit_map.item(unit_moved_to_position->x, unit_moved_to_position->y) == attacker && attacker->strikes >= 2) {
+            campaign.fog_of_war_map.put(0, last_unit_position_selected.x, last_unit_position_selected.y);
+            attacker->set_action_points(0);
+            attacker->set_strikes(attacker->strikes - 1);
+            unit_movement_list.wipe_out();
+            unit_controlled_movement_list.wipe_out();
+            unit_movement_list =
+                game->calculate_unit_movement_range_list(*attacker, *unit_moved_to_position, PositionList{});
+            last_unit_position_selected = *unit_moved_to_position;
+            if (Sound* s = effects())
+                s->play_click_sound();
+            draw_map_layers_on_map_surface();
+            draw_map_to_screen();
+            draw_unit_text_to_screen(last_unit_position_selected.x, last_unit_position_selected.y);
+            reset_last_map_position();
+            on_mouse_move(keys, 0, 0);
+        } else {
+            close_moved_unit();
+        }
+        return;
+    }
+    reset_lists_and_flags();
+    verify_mirror_status_of_unit_map();
+    if (still_there() && (attacker->action_points > 0 || attacker->strikes > 0)) {
+        if (from.x <= map_offset_x || from.x >= map_offset_x + max_visible_horizontal_tiles() - 1 ||
+            from.y <= map_offset_y || from.y >= map_offset_y + max_visible_vertical_tiles() - 1)
+            center_map_on_map_position(from, true);
+        selected_unit_on_second_move = true;
+        dialog_popped_up = false;
+        if (const std::optional<Point> point = mouse_map_position(from))
+            on_left_button_down(keys, point->x, point->y);
+        reset_last_map_position();
+        on_mouse_move(keys, 0, 0);
+    } else {
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
+        draw_unit_box_to_screen();
+        draw_resource_box_to_screen();
+        start_unit_flashing();
+    }
+    if (options.network)
+        save_multiplayer_turn();
+}
+
+} // namespace qvk

@@ -1,0 +1,183 @@
+// Closing a unit's move: the move becomes final (the unit's turn ends; transports and paratroops get their
+// own treatment; the tiles along the way change hands; entrenchment and HQ lists follow), and a unit that
+// attacked and was selected again ends its turn.
+#include "model/campaign.h"
+#include "model/fortification.h"
+#include "model/land_unit.h"
+#include "model/paratroops.h"
+#include "model/resource.h"
+#include "model/terrain_struct.h"
+#include "model/transport.h"
+#include "sound/sound.h"
+#include "support/constant_texts.h"
+#include "support/failure.h"
+#include "support/options.h"
+#include "support/vorn_delay.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+PositionList MainWindow::path_of_last_move()
+{
+    const Campaign& campaign = *game->campaign;
+    if (!unit_moved_to_position)
+        return {};
+    const MapPosition from = last_unit_position_selected, to = *unit_moved_to_position;
+    const std::shared_ptr<Unit>& unit = campaign.unit_map.item(to.x, to.y);
+    if (!unit)
+        return {};
+    if (!unit_controlled_movement_list.is_empty())
+        return game->calculate_shortest_unit_controlled_movement_path(*unit, from, to, unit_controlled_movement_list,
+                                                                       false, false);
+    return game->calculate_shortest_unit_movement_path(*unit, from, to, unit_movement_list,
+                                                       game->options->fog_of_war, false);
+}
+
+void MainWindow::commit_last_unit_moved()
+{
+    guarded_window(*this, "commit_last_unit_moved", [&] {
+        Campaign& campaign = *game->campaign;
+        const Options& options = *game->options;
+        if (!unit_moved_to_position)
+            return;
+        const MapPosition d = *unit_moved_to_position, s = last_unit_position_selected;
+        std::shared_ptr<Unit> u = campaign.unit_map.item(d.x, d.y);
+        if (u && game->enemy_unit(*u))
+            u = nullptr;
+        const auto land = std::dynamic_pointer_cast<LandUnit>(u);
+        const auto paratroops = std::dynamic_pointer_cast<Paratroops>(u);
+        const std::shared_ptr<Resource>& resource = campaign.resource_map.item(d.x, d.y);
+        const auto fortification = std::dynamic_pointer_cast<Fortification>(resource);
+        const bool dropping = paratroops && paratroops->prepared;
+        if (u) {
+            u->set_action_points(0);
+            u->set_strikes(0);
+            if (auto transport = std::dynamic_pointer_cast<Transport>(u)) {
+                if (u->id == 20 && resource && resource->strength >= 5) {
+                    u->set_action_points(1);
+                    transport->moved = true;
+                } else if (u->id == 21) {
+                    if (!game->calculate_unit_unload_list(d, u->country_id, true, false).is_empty())
+                        u->set_action_points(1);
+                    transport->moved = true;
+                }
+            }
+        }
+        if (land)
+            land->entrenchment = 0;
+        if (u && three_d_units && dropping) {
+            const int32_t c = nation_set(*u);
+            u->set_index(45 * c + u->id - 44);
+        }
+        PositionList landing;
+        if (dropping) {
+            u->set_action_points(1);
+            u->set_strikes(1);
+            u->set_supply(10);
+            u->set_morale(game->calculate_individual_unit_morale(*u));
+            paratroops->unloaded = true;
+            game->clear_hq_attached_unit_list_of_old_unit_position(d, u->country_id);
+            int32_t n = 0;
+            if ((campaign.terrain_map.item(d.x, d.y) || resource) && game->random_boolean(50)) {
+                n = game->random_integer(u->strength / 2, u->strength - 1);
+                if (n > 0)
+                    u->set_strength(n);
+            }
+            record_action(4, std::nullopt, std::nullopt, n);
+            if (options.network)
+                save_multiplayer_turn();
+            if (n > 0) {
+                wait_milliseconds(50);
+                show_splash_message(3000, unit_type_text(*this).item(u->id) + " " +
+                                              localized_text("#SUFFERS_LANDING_CASUALTIES="),
+                                    u->country_id);
+                draw_map_to_screen();
+            }
+            if (Sound* sound_object = effects())
+                sound_object->play_paratroops_deployment_sound();
+            landing.extend(std::make_shared<MapPosition>(d));
+            landing.extend(std::make_shared<MapPosition>(d));
+            verify_mirror_status_of_unit_map();
+            draw_map_layers_on_map_surface();
+            draw_map_to_screen();
+            wait_milliseconds(250);
+            animate_spotted_enemy_units(d);
+            animate_spotted_enemy_resources(d);
+        }
+        if (land && land->id != 0)
+            game->update_hq_attached_unit_list_with_new_unit_position(s, d, land->country_id);
+        if (land) {
+            if (campaign.axis_turn)
+                game->calculate_axis_hq_attachment_range_lists();
+            else
+                game->calculate_allied_hq_attachment_range_lists();
+        }
+        if (!(d == s))
+            campaign.fog_of_war_map.put(0, s.x, s.y);
+        if (u && unit_moved && !unit_permanently_moved) {
+            animate_spotted_enemy_units(d);
+            animate_spotted_enemy_resources(d);
+        }
+        // The way the unit went, read before its lists go.
+        PositionList path;
+        const bool over_land = land && !(land->id >= 11 && land->id <= 13) && !dropping;
+        if (over_land)
+            path = path_of_last_move();
+        unit_movement_list.wipe_out();
+        unit_controlled_movement_list.wipe_out();
+        unit_controlled_movement_weight = 0;
+        unit_moved = false;
+        unit_permanently_moved = false;
+        unit_moved_to_position.reset();
+        selected_unit_on_second_move = false;
+        if (!dropping)
+            verify_mirror_status_of_unit_map();
+        bool tiles_changed = false;
+        if (over_land) {
+            animate_tile_control_update_after_land_unit_move(path);
+            tiles_changed = true;
+        } else if (dropping) {
+            paratroops->prepared = false;
+            animate_tile_control_update_after_land_unit_move(landing);
+            tiles_changed = true;
+        }
+        if (!(tiles_changed && debug_animation && playing_replay)) {
+            draw_map_layers_on_map_surface();
+            draw_map_to_screen();
+        }
+        if (land && fortification && campaign.terrain_defence_list.valid_index(fortification->id + 12)) {
+            const int32_t m = campaign.terrain_defence_list.i_th(fortification->id + 12)->me;
+            if (land->entrenchment < m / 2)
+                land->entrenchment = m / 2;
+        }
+        draw_mini_map_to_screen();
+        draw_scroll_box_to_screen(map_offset_x, map_offset_y);
+        if (options.network)
+            save_multiplayer_turn();
+    });
+}
+
+void MainWindow::close_moved_unit()
+{
+    reset_lists_and_flags();
+    commit_last_unit_moved();
+    draw_unit_box_to_screen();
+    draw_resource_box_to_screen();
+    start_unit_flashing();
+}
+
+void MainWindow::commit_last_unit_on_second_move()
+{
+    guarded_window(*this, "commit_last_unit_on_second_move", [&] {
+        const MapPosition& p = last_unit_position_selected;
+        if (const std::shared_ptr<Unit>& unit = game->campaign->unit_map.item(p.x, p.y)) {
+            unit->set_action_points(0);
+            unit->set_strikes(0);
+        }
+        selected_unit_on_second_move = false;
+        if (game->options->network)
+            save_multiplayer_turn();
+    });
+}
+
+} // namespace qvk

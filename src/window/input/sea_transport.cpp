@@ -1,0 +1,155 @@
+// Putting a land unit to sea: after a question with the cost, a new transport carrying it is placed at a
+// port or next to it (a commando in an amphibious transport may start next to itself), and the player pays.
+// A hidden enemy next to the new transport is revealed and may attack it at once.
+#include "model/campaign.h"
+#include "model/combat_target_struct.h"
+#include "model/country.h"
+#include "model/land_unit.h"
+#include "model/replay_struct.h"
+#include "model/tile.h"
+#include "model/transport.h"
+#include "support/constant_texts.h"
+#include "support/options.h"
+#include "support/stored_graph.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr int yes = 6;
+constexpr int32_t commando = 3;
+
+} // namespace
+
+int32_t MainWindow::transport_action_points(int32_t supply, int32_t maximum)
+{
+    return supply > 5 || maximum == 1 ? maximum : supply > 0 ? maximum - 1 : maximum / 2;
+}
+
+std::optional<MapPosition> MainWindow::sea_transport_start(const MapPosition& at, bool amphibious) const
+{
+    const Campaign& campaign = *game->campaign;
+    const Unit& unit = *campaign.unit_map.item(at.x, at.y);
+    PositionList candidates;
+    if (amphibious && unit.id == commando && !game->adjacent_resource_type(at, 1, 0, 5, false)) {
+        candidates = game->adjacent_empty_tile_list(at, 1, 2, true);
+    } else {
+        const std::shared_ptr<MapPosition> port = game->adjacent_resource_type_position(at, 1, 0, 5, false);
+        if (!port)
+            return std::nullopt;
+        if (!game->has_unit(*port))
+            return *port;
+        candidates = game->adjacent_empty_tile_list(*port, 2, 2, true);
+    }
+    const int32_t own_activation = country_record(unit.country_id).activation;
+    for (const std::shared_ptr<MapPosition>& p : candidates) {
+        const Tile& tile = game->tile_at(*p);
+        const bool at_war = own_activation == 100 && country_record(tile.country_id).activation == 100;
+        if (tile.type_id != 3 || at_war || tile.country_id == unit.country_id)
+            return *p;
+    }
+    return std::nullopt;
+}
+
+void MainWindow::put_to_sea(bool amphibious)
+{
+    Campaign& campaign = *game->campaign;
+    const Options& options = *game->options;
+    const MapPosition at = last_unit_position_selected;
+    const std::shared_ptr<Unit> land_unit = campaign.unit_map.item(at.x, at.y);
+    const int32_t entry = amphibious ? 21 : 20;
+    const std::string key = amphibious ? "#AMPHIBIOUS_TRANSPORT_UNIT" : "#TRANSPORT_UNIT";
+    const int32_t answer = show_question_message(
+        localized_text(key + "="), "", "",
+        localized_text(key + "_TEXT_1=") + " " + std::to_string(movement_cost_in_mpp(*land_unit, entry)) + " " +
+            localized_text(key + "_TEXT_2="));
+    track_menu_popped_up = false;
+    // The start tile is looked for first: the player pays only when the transport is placed.
+    const std::optional<MapPosition> start = answer == yes ? sea_transport_start(at, amphibious) : std::nullopt;
+    if (start) {
+        change_cursot_to_wait();
+        draw_map_to_screen();
+        Country& payer = *campaign.country_array.item(land_unit->control_id);
+        payer.set_mpp(payer.mpp - movement_cost_in_mpp(*land_unit, entry));
+
+        const int32_t k = nation_set(*land_unit);
+        const int32_t kind = amphibious ? 21 : 20;
+        const auto& templates = *game->unit_sprite_data_list;
+        auto transport = std::dynamic_pointer_cast<Transport>(
+            deep_copy(templates.i_th(45 * k - (amphibious ? 3 : 4))));
+        if (auto land = std::dynamic_pointer_cast<LandUnit>(land_unit))
+            land->entrenchment = 0;
+        transport->unit = land_unit;
+        transport->set_country_id(land_unit->country_id);
+        transport->set_control_id(land_unit->control_id);
+        transport->set_strength(land_unit->strength);
+        transport->set_experience(land_unit->experience);
+        transport->set_morale(land_unit->morale);
+        auto values = deep_copy(country_record(land_unit->country_id).combat_target_info.item(kind));
+        values->set_o((values->naval_attack() + values->carrier_attack() + values->submarine_attack()) / 3);
+        values->set_d((values->naval_defence() + values->carrier_defence() + values->submarine_defence()) / 3);
+        transport->set_combat_target_info(values);
+        if (amphibious) {
+            transport->set_action_points(0);
+            transport->set_supply(10);
+            transport->set_morale(game->calculate_individual_unit_morale(*transport));
+        } else {
+            const int32_t supply = campaign.resource_map.item(start->x, start->y)
+                                       ? campaign.resource_map.item(start->x, start->y)->strength
+                                       : 0;
+            transport->set_supply(supply);
+            transport->set_action_points(transport_action_points(supply, values->maximum_action_points()));
+        }
+        const std::string type_text = unit_type_text(*this).item(land_unit->id);
+        transport->set_name(land_unit->name.empty() ? type_text : land_unit->name + " " + type_text);
+        add_unit_and_update_fog_of_war_map(transport, *start);
+        if (options.email || options.network) {
+            auto record = std::make_shared<ReplayStruct>();
+            record->start_position = std::make_shared<MapPosition>(at);
+            record->end_position = std::make_shared<MapPosition>(*start);
+            record->type = amphibious ? 10 : 9;
+            replay_list.extend(record);
+        }
+        const bool contact = game->adjacent_hidden_unit(*start, 2, 3, 1);
+        const std::shared_ptr<MapPosition> enemy_at = contact ? game->adjacent_hidden_unit_position(*start, 2, 3, 1)
+                                                              : nullptr;
+        animate_spotted_enemy_units(*start);
+        animate_spotted_enemy_resources(*start);
+        verify_mirror_status_of_unit_map();
+        draw_map_layers_on_map_surface();
+        draw_map_entry_to_screen(*start);
+        game->clear_hq_attached_unit_list_of_old_unit_position(at, land_unit->country_id);
+        remove_unit_and_update_fog_of_war_map(at);
+        verify_mirror_status_of_unit_map();
+        if (enemy_at) {
+            const Unit& enemy = *campaign.unit_map.item(enemy_at->x, enemy_at->y);
+            draw_map_layers_on_map_surface();
+            draw_map_entry_to_screen(*start);
+            draw_unit_selection_highlight_on_map_surface(*enemy_at);
+            draw_map_to_screen();
+            show_splash_message(2000, localized_text("#SURPRISE_ENEMY_CONTACT="), enemy.country_id);
+            draw_map_to_screen();
+            const bool both_at_war = country_record(land_unit->country_id).activation == 100 &&
+                                     country_record(enemy.country_id).activation == 100;
+            if (enemy.id != 20 && enemy.id != 21 && both_at_war &&
+                game->calculate_estimated_attacker_losses(*enemy_at, *start, true, false) <=
+                    game->calculate_estimated_defender_losses(*enemy_at, *start, true, false, true)) {
+                animate_unit_combat_and_tile_control_update(*enemy_at, *start, true, false, true, false, false,
+                                                            false, false);
+                if (const std::shared_ptr<Unit>& placed = campaign.unit_map.item(start->x, start->y))
+                    placed->set_action_points(0);
+            }
+        }
+        change_cursor_to_default();
+    }
+    reset_lists_and_flags();
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    draw_mpp_text_to_screen();
+    draw_unit_box_to_screen();
+    draw_resource_box_to_screen();
+    start_unit_flashing();
+}
+
+} // namespace qvk

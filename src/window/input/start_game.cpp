@@ -1,0 +1,280 @@
+// Starting a new game from the main menu: the campaign, the side and the options are chosen, the rules object
+// and the game screen are made, the first turn's state is worked out, and the first turn opens for the player
+// or the computer.
+#include "model/campaign.h"
+#include "sound/sound.h"
+#include "support/failure.h"
+#include "support/options.h"
+#include "support/text_directory_file_support.h"
+#include "support/vorn_delay.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+
+bool setting_is_one(const MainWindow& window, const char* key)
+{
+    return static_cast<int32_t>(window.setting_value(key)) == 1;
+}
+
+// The game menu buttons that no game starts with: saving, the unused network buttons and the blank
+// positions of the mode pages.
+constexpr int32_t buttons_off_at_start[] = {12, 14, 18, 20, 21, 22, 23, 24, 25, 26, 28, 29,
+                                            30, 31, 32, 33, 35, 36, 37, 38, 39, 40};
+
+} // namespace
+
+MainWindow::CampaignChoice MainWindow::select_campaign()
+{
+    SelectCampaignDialog& dialog = select_campaign_dialog();
+    CampaignChoice choice;
+    choice.result_id = dialog.activate_dialog(*this);
+    if (choice.result_id == SelectCampaignDialog::chosen) {
+        choice.campaign = dialog.campaign;
+        choice.last_path = dialog.last_path;
+    }
+    return choice;
+}
+
+void MainWindow::take_display_settings()
+{
+    load_settings(program_folder() + "qvk.ini");
+    three_d_units = setting_is_one(*this, "#3D_UNITS=");
+    grid = setting_is_one(*this, "#GRID=");
+    national_colors = setting_is_one(*this, "#NATIONAL_COLORS=");
+    borders = setting_is_one(*this, "#BORDERS=") && game && game->campaign->borders;
+    unit_experience_medals = setting_is_one(*this, "#UNIT_EXPERIENCE_MEDALS=");
+    unit_strength_values = setting_is_one(*this, "#UNIT_STRENGTH_VALUES=");
+    resource_strength_values = setting_is_one(*this, "#RESOURCE_STRENGTH_VALUES=");
+    research_values = setting_is_one(*this, "#RESEARCH_VALUES=");
+    hq_attachment_highlights = setting_is_one(*this, "#HQ_ATTACHMENT_HIGHLIGHTS=");
+    intercept_range_highlights = setting_is_one(*this, "#INTERCEPT_RANGE_HIGHLIGHTS=");
+    escort_range_highlights = setting_is_one(*this, "#ESCORT_RANGE_HIGHLIGHTS=");
+    last_turn_summary = setting_is_one(*this, "#LAST_TURN_SUMMARY=");
+    border_style = static_cast<int32_t>(setting_value("#BORDER_STYLE="));
+    land_counter_style = static_cast<int32_t>(setting_value("#LAND_COUNTER_STYLE="));
+    naval_counter_style = static_cast<int32_t>(setting_value("#NAVAL_COUNTER_STYLE="));
+}
+
+void MainWindow::take_game_option_settings()
+{
+    Options& options = *game->options;
+    const Campaign& campaign = *game->campaign;
+    options.set_fog_of_war(setting_is_one(*this, "#FOG_OF_WAR="));
+    options.set_weather(setting_is_one(*this, "#WEATHER="));
+    options.set_undo_moves(setting_is_one(*this, "#UNDO_MOVES="));
+    options.set_allow_changes(setting_is_one(*this, "#ALLOW_CHANGES="));
+    options.set_production_delay(setting_is_one(*this, "#PRODUCTION_DELAY="));
+    options.set_soft_build_limits(setting_is_one(*this, "#SOFT_BUILD_LIMITS="));
+    if (campaign.research)
+        options.set_research(setting_is_one(*this, "#RESEARCH="));
+    if (campaign.diplomacy)
+        options.set_diplomacy(setting_is_one(*this, "#DIPLOMACY="));
+}
+
+void MainWindow::start_new_game()
+{
+    // 1-2. The campaign; nothing changes when none is chosen.
+    draw_main_screen_text_to_screen("");
+    draw_small_message_popup_to_screen(localized_text("#LOADING="), false);
+    change_cursot_to_wait();
+    CampaignChoice choice = select_campaign();
+    if (choice.result_id != 1 || !choice.campaign) {
+        change_cursor_to_default();
+        return;
+    }
+    // 3. The campaign may bring its own pictures of the menu.
+    initialize_main_menu_buttons_dc();
+    initialize_main_screen_bitmap();
+    initialize_small_popup_message_bitmap();
+    invalidate();
+    update_window();
+
+    // 4-9. The options and the rules object; the campaign's variables and its one list of plans.
+    auto options = std::make_shared<Options>();
+    options->set_ai(true);
+    original_campaign = nullptr;
+    set_game(Game::load_sprite_data_files(choice.campaign, options, program_folder()));
+    Campaign& campaign = *game->campaign;
+    Array<int> global_variables(1, 10);
+    for (int32_t i = 1; i <= 10; ++i) global_variables.put(game->random_integer(1, 100), i);
+    campaign.set_global_variables_array(global_variables);
+    campaign.set_decision_variables_array(Array<int>(1, 100));
+    game->set_debug_ai(debug_ai);
+    for (auto* plans : {&campaign.master_garrison_event_list, &campaign.master_fortification_event_list,
+                        &campaign.master_offensive_event_list, &campaign.master_amphibious_event_list,
+                        &campaign.master_transport_event_list, &campaign.master_amphibious_minor_event_list,
+                        &campaign.master_transport_minor_event_list, &campaign.master_fleet_event_list}) {
+        for (const auto& plan : *plans) campaign.master_plan_event_list.extend(plan);
+        plans->wipe_out();
+    }
+    options->set_difficulty(0);
+    options->set_computer_experience_bonus(0.0f);
+
+    // 10-14. The side, the options and the display settings. A campaign with its `t` switch gives the player
+    // the side that moves first, without fog of war. (The computer's plans that do not apply are dropped once
+    // the script events are built.)
+    if (campaign.t) {
+        options->set_axis_ai(!campaign.axis_started);
+    } else {
+        change_cursot_to_wait();
+        run_choose_side_dialog();
+        change_cursot_to_wait();
+        invalidate();
+        update_window();
+    }
+    change_cursot_to_wait();
+    run_options_dialog();
+    invalidate();
+    update_window();
+    take_display_settings();
+    take_game_option_settings();
+    if (campaign.t)
+        options->set_fog_of_war(false);
+
+    // 15-19. The game screen's turn: the campaign's splash picture, the load music, the sound check.
+    show_main_screen = false;
+    show_game = true;
+    initialize_splash_bitmap(&choice.last_path);
+    if (splash_bitmap) {
+        wait_milliseconds(250);
+        paint_splash_screen(splash_bitmap);
+    }
+    if (sound_effects && sound) {
+        sound->stop_intro_sound();
+        if (!sound->has_no_intro_buffer())
+            sound->release_intro_buffer();
+        sound->play_load_sound();
+    }
+    wait_milliseconds(250);
+    draw_small_message_popup_to_screen(localized_text("#LOADING="), false);
+    const std::string settings_file = program_folder() + "qvk.ini";
+    const bool sound_enabled = sound && sound->enabled;
+    if (!sound_enabled && setting_is_one(*this, "#SOUND_EFFECTS="))
+        replace_in_file("#SOUND_EFFECTS= 1", "#SOUND_EFFECTS= 0", settings_file);
+    load_settings(settings_file);
+    sound_effects = setting_is_one(*this, "#SOUND_EFFECTS=") && sound_enabled;
+
+    // 20-23. The game screen's rectangles, pictures, surfaces and sounds.
+    map_width = campaign.tile_map.width();
+    map_height = campaign.tile_map.height();
+    initialize_game_rect();
+    initialize_map_rect();
+    initialized = true;
+    initialize_game_screen_resources();
+    if (sound_enabled)
+        sound->initialize_all_sound_buffers();
+    draw_map_on_mini_map_dc();
+    map_offset_x = 0;
+    map_offset_y = 0;
+    reset_last_map_position();
+
+    // 24-27. The first turn's state. (The surrender stock and the convoys join once they are built.)
+    game->remove_neutral_units_from_unit_map();
+    game->wipe_out_production_lists_for_surrendered_or_annexed_countries();
+    game->verify_integrity_of_unit_cost_values();
+    game->calculate_fog_of_war(true);
+    draw_small_message_popup_to_screen(localized_text("#CALCULATING_SUPPLY="), false);
+    game->set_annexed_countries_to_proper_control();
+    handle_weather();
+    game->calculate_naval_connection_map(true);
+    game->calculate_axis_resource_strength();
+    game->calculate_allied_resource_strength();
+    game->calculate_map_supply(campaign.axis_turn);
+    game->calculate_axis_supply();
+    game->calculate_allied_supply();
+    game->set_unsupplied_naval_units_to_partial_supply();
+    if (campaign.axis_turn)
+        game->calculate_axis_entrenchment();
+    else
+        game->calculate_allied_entrenchment();
+    game->calculate_allied_action_points();
+    game->calculate_axis_action_points();
+    game->calculate_initial_unit_morale();
+    game->calculate_unit_strikes();
+    last_campaign = nullptr;
+    verify_mirror_status_of_unit_map();
+    if (campaign.center_position)
+        center_map_on_map_position(*campaign.center_position, false);
+
+    // 28. The window's lists.
+    last_unit_position_selected = MapPosition(0, 0);
+    unit_movement_list.wipe_out();
+    unit_controlled_movement_list.wipe_out();
+    unit_unload_list.wipe_out();
+    unit_operate_list.wipe_out();
+    unit_flash_timer = VornTimer{};
+    unit_flash_timer.set_delay(500);
+    reset_lists_and_flags();
+    for (auto* list : {&losses_summary_list, &activity_summary_list, &research_summary_list, &victory_summary_list,
+                       &missed_splash_list})
+        list->wipe_out();
+    replay_list.wipe_out();
+
+    // 29. The game menu's first page and its buttons' states.
+    game_menu_buttons_offset = last_game_menu_buttons_offset = 0;
+    game_menu_buttons_state_array.fill(0);
+    if (!campaign.purchases)
+        game_menu_buttons_state_array[2] = 4;
+    if (!game->new_units_available())
+        game_menu_buttons_state_array[3] = 4;
+    if (!options->research)
+        game_menu_buttons_state_array[5] = 4;
+    if (!options->diplomacy)
+        game_menu_buttons_state_array[6] = 4;
+    for (int32_t n : buttons_off_at_start) game_menu_buttons_state_array[n] = 4;
+    update_game_menu_tool_tips();
+
+    // 30-33. The main menu's pictures go; the timers of the game screen start.
+    reset_war_map_surface();
+    release_main_menu_bitmaps();
+    draw_map_layers_on_map_surface();
+    kill_timer(6);
+    if (sound_effects) {
+        if (sound->is_load_playing())
+            sound->fade_out_load_sound();
+        if (!sound->has_no_intro_buffer())
+            sound->release_intro_buffer();
+        if (!sound->has_no_load_buffer())
+            sound->release_load_buffer();
+    }
+    start_unit_flashing();
+    set_timer(1, 50);
+    set_timer(4, 500);
+    reloads_count = 0;
+    reset_reloads_count = false;
+    master_play_time = Time();
+    play_time = Time();
+
+    // 34-38. Who moves first, and the opening of that turn.
+    ai_turn = campaign.axis_turn == options->axis_ai ? true : debug_ai;
+    playing_replay = ai_turn;
+    if (ai_turn) {
+        game->calculate_fog_of_war(true);
+        game->calculate_ai_fog_of_war(true);
+        verify_mirror_status_of_unit_map();
+        draw_map_layers_on_map_surface();
+    } else {
+        handle_turns_remaining();
+    }
+    process_pending_message();
+    invalidate();
+    update_window();
+    if (ai_turn) {
+        // The start-of-turn reports and scripts join once they are built.
+        animate_and_handle_artificial_intelligence();
+        handle_end_turn();
+        change_cursor_to_default();
+        return;
+    }
+    if (active()) {
+        on_menu_command(17);
+        change_cursor_to_default();
+    } else {
+        new_units_dialog_skipped = true;
+        change_cursor_to_default();
+    }
+}
+
+} // namespace qvk

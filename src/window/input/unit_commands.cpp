@@ -1,0 +1,387 @@
+// The orders of the unit pop-up menus and the undo button: each finds its unit, resource or tile at the
+// selected position, does its work or opens the dialog that does it, and redraws.
+#include <cmath>
+
+#include "model/air_fleet.h"
+#include "model/campaign.h"
+#include "model/carrier.h"
+#include "model/engineers.h"
+#include "model/hq.h"
+#include "model/hq_struct.h"
+#include "model/paratroops.h"
+#include "model/replay_struct.h"
+#include "model/resource.h"
+#include "model/sub.h"
+#include "model/terrain.h"
+#include "model/unit_build_struct.h"
+#include "sound/sound.h"
+#include "support/failure.h"
+#include "support/options.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr int yes = 6;
+
+template <class Kind>
+std::shared_ptr<Kind> unit_of(const Campaign& campaign, const MapPosition& p)
+{
+    return std::dynamic_pointer_cast<Kind>(campaign.unit_map.item(p.x, p.y));
+}
+
+} // namespace
+
+int32_t MainWindow::movement_cost_in_mpp(const Unit& unit, int32_t entry) const
+{
+    const Campaign& campaign = *game->campaign;
+    const double c = unit.cost;
+    const double p = campaign.movement_cost_list.i_th(entry);
+    const Research& research = *country_record(unit.country_id).research;
+    const double level = research.level_array.item(15), increment = research.increment_array.item(15);
+    return static_cast<int32_t>(std::floor(p * c * 0.01 - p * c * 0.01 * increment / 100 * level));
+}
+
+int32_t MainWindow::disband_refund(const Unit& unit)
+{
+    const double share = unit.type_id == 2 ? 0.05 : 0.2;
+    return static_cast<int32_t>(std::lround(unit.cost * 0.1 * std::min(unit.strength, unit.supply) * share));
+}
+
+int32_t MainWindow::nation_set(const Unit& unit) const
+{
+    if (unit.country_id >= 1 && unit.country_id <= 6)
+        return unit.country_id;
+    const int32_t alignment = country_record(unit.country_id).alignment;
+    return alignment == 1 ? 8 : alignment == 2 ? 7 : 0;
+}
+
+void MainWindow::redraw_after_unit_command(bool with_mpp)
+{
+    reset_lists_and_flags();
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    if (with_mpp)
+        draw_mpp_text_to_screen();
+    draw_unit_box_to_screen();
+    draw_resource_box_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+    start_unit_flashing();
+}
+
+std::vector<std::shared_ptr<HqStruct>> MainWindow::commander_candidates(const Hq& hq) const
+{
+    std::vector<std::shared_ptr<HqStruct>> candidates;
+    const UnitBuildStruct& build = *country_record(hq.country_id).unit_build_info;
+    for (const std::shared_ptr<HqStruct>& commander : build.hq_list)
+        if (!game->has_unit_name(hq.country_id, 0, commander->name))
+            candidates.push_back(commander);
+    return candidates;
+}
+
+void MainWindow::run_unit_command(int command_id)
+{
+    Campaign& campaign = *game->campaign;
+    const Options& options = *game->options;
+    const MapPosition selected = last_unit_position_selected;
+    const std::shared_ptr<Unit> unit = campaign.unit_map.item(selected.x, selected.y);
+    if (command_id == 33)
+        return undo_last_move();
+    if (sound_effects && sound)
+        sound->play_click_sound();
+    if (command_id != 41 || track_menu_popped_up)
+        draw_client_buffer_to_screen();
+    auto dialog = [&](auto&& run) {
+        change_cursot_to_wait();
+        stop_unit_flashing(true);
+        run();
+        change_cursor_to_default();
+    };
+    switch (command_id) {
+    case 34:
+    case 35:
+        dialog([&] { run_reinforce_unit_dialog(command_id == 35); });
+        redraw_after_unit_command(true);
+        break;
+    case 36:
+    case 37: {
+        const MapPosition& p = command_id == 36 ? last_resource_position_selected : selected;
+        std::shared_ptr<Stored> shown = command_id == 36 ? std::static_pointer_cast<Stored>(
+                                                               campaign.resource_map.item(p.x, p.y))
+                                                         : std::static_pointer_cast<Stored>(unit);
+        dialog([&] { run_upgrade_dialog(shown); });
+        redraw_after_unit_command(true);
+        break;
+    }
+    case 38: {
+        const std::string cost = std::to_string(movement_cost_in_mpp(*unit, 19));
+        const int32_t answer = show_question_message(localized_text("#OPERATIONAL_MOVEMENT="), "", "",
+                                                     localized_text("#OPERATIONAL_MOVEMENT_TEXT_1=") + " " + cost +
+                                                         " " + localized_text("#OPERATIONAL_MOVEMENT_TEXT_2="));
+        track_menu_popped_up = false;
+        if (answer != yes) {
+            redraw_after_unit_command(true);
+            break;
+        }
+        operating_unit = true;
+        unit_operate_list = positions_of(game->calculate_unit_operate_list(selected));
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
+        draw_mpp_text_to_screen();
+        draw_message_text_to_screen(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
+        draw_blank_game_menu_buttons_to_screen();
+        break;
+    }
+    case 39:
+    case 40:
+        put_to_sea(command_id == 40);
+        break;
+    case 41:
+        track_menu_popped_up = false;
+        unloading_unit = true;
+        unit_unload_list = positions_of(game->calculate_unit_unload_list(selected, unit->country_id, true, false));
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
+        draw_unit_box_to_screen();
+        draw_resource_box_to_screen();
+        draw_message_text_to_screen(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
+        draw_blank_game_menu_buttons_to_screen();
+        break;
+    case 42: {
+        const int32_t refund = disband_refund(*unit);
+        const int32_t answer = show_question_message(
+            localized_text("#DISBAND_UNIT="), "", "",
+            localized_text("#DISBAND_UNIT_TEXT_1=") + " " + std::to_string(refund) + " " + localized_text("#MPP=") +
+                localized_text("#DISBAND_UNIT_TEXT_2="));
+        track_menu_popped_up = false;
+        if (answer == yes) {
+            Country& country = *campaign.country_array.item(unit->country_id);
+            country.set_mpp(country.mpp + refund);
+            remove_unit_and_update_fog_of_war_map(selected);
+            game->clear_hq_attached_unit_list_of_old_unit_position(selected, unit->country_id);
+            draw_mpp_text_to_screen();
+            if (options.email || options.network) {
+                auto record = std::make_shared<ReplayStruct>();
+                record->start_position = std::make_shared<MapPosition>(selected);
+                record->type = 7;
+                replay_list.extend(record);
+            }
+            if (game->build_list_has_unit_name(unit->country_id, unit->id, unit->name))
+                game->remove_build_list_name(unit->country_id, unit->id, unit->name);
+        }
+        redraw_after_unit_command(true);
+        break;
+    }
+    case 44:
+        dialog([&] { run_rename_dialog(); });
+        track_menu_popped_up = false;
+        reset_lists_and_flags();
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
+        draw_unit_box_to_screen();
+        draw_resource_box_to_screen();
+        start_unit_flashing();
+        break;
+    case 45:
+    case 46:
+    case 47:
+    case 48: {
+        const MapPosition& terrain_at = last_terrain_position_selected;
+        const MapPosition& resource_at = last_resource_position_selected;
+        std::shared_ptr<Stored> shown;
+        if (command_id == 45)
+            shown = campaign.river_map.item(terrain_at.x, terrain_at.y);
+        else if (command_id == 46)
+            shown = campaign.terrain_map.item(terrain_at.x, terrain_at.y);
+        else if (command_id == 47)
+            shown = campaign.resource_map.item(resource_at.x, resource_at.y);
+        else
+            shown = unit;
+        dialog([&] { run_properties_dialog(shown); });
+        redraw_after_unit_command(false);
+        break;
+    }
+    case 49:
+    case 50: {
+        const int32_t mode = command_id == 49 ? SubModeConstants::hunt : SubModeConstants::silent;
+        unit_of<Sub>(campaign, selected)->mode = mode;
+        if (unit->action_points > 0 && options.email && last_campaign)
+            if (auto kept = unit_of<Sub>(*last_campaign, selected))
+                kept->mode = mode;
+        change_cursot_to_wait();
+        redraw_after_unit_command(false);
+        break;
+    }
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56: {
+        constexpr int air_modes[] = {AirModeConstants::automatic, AirModeConstants::intercept,
+                                     AirModeConstants::escort, AirModeConstants::ground};
+        if (command_id <= 54 && std::dynamic_pointer_cast<AirFleet>(unit))
+            unit_of<AirFleet>(campaign, selected)->mode = air_modes[command_id - 51];
+        else if (command_id <= 54 && std::dynamic_pointer_cast<Carrier>(unit))
+            unit_of<Carrier>(campaign, selected)->mode = air_modes[command_id - 51];
+        else if (command_id == 51 || command_id >= 55)
+            unit_of<Hq>(campaign, selected)->mode = command_id == 51 ? HqModeConstants::automatic
+                                                    : command_id == 55 ? HqModeConstants::automatic_assisted
+                                                                       : HqModeConstants::manual;
+        change_cursot_to_wait();
+        redraw_after_unit_command(false);
+        break;
+    }
+    case 57: {
+        Paratroops& paratroops = *unit_of<Paratroops>(campaign, selected);
+        paratroops.prepared = !paratroops.prepared;
+        const int32_t left = paratroops.prepared ? 0 : paratroops.action_points > 0 ? 1 : 0;
+        paratroops.set_action_points(left);
+        paratroops.set_strikes(left);
+        redraw_after_unit_command(false);
+        break;
+    }
+    case 58: {
+        Engineers& engineers = *unit_of<Engineers>(campaign, selected);
+        if (engineers.fortification_start_date) {
+            engineers.fortification_edge_id = 0;
+            engineers.fortification_start_date = nullptr;
+            if (engineers.action_points > 0) {
+                engineers.set_action_points(1);
+                engineers.set_strikes(1);
+            }
+        } else {
+            std::optional<int32_t> edge;
+            dialog([&] { edge = run_fortify_dialog(); });
+            if (edge) {
+                engineers.fortification_edge_id = *edge;
+                engineers.fortification_start_date = std::make_shared<Date>(campaign.date);
+            }
+        }
+        redraw_after_unit_command(false);
+        break;
+    }
+    case 59:
+    case 60: {
+        change_cursot_to_wait();
+        const MapPosition& attached = unit_attach_detach_position;
+        const Unit& member = *campaign.unit_map.item(attached.x, attached.y);
+        game->clear_hq_attached_unit_list_of_old_unit_position(attached, member.country_id);
+        if (command_id == 59)
+            unit_of<Hq>(campaign, selected)->attached_unit_list.extend(std::make_shared<MapPosition>(attached));
+        if (campaign.axis_turn)
+            game->calculate_axis_hq_attachment_range_lists();
+        else
+            game->calculate_allied_hq_attachment_range_lists();
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
+        change_cursor_to_default();
+        if (command_id == 59)
+            track_menu_popped_up = false;
+        return;
+    }
+    case 61:
+        reset_lists_and_flags();
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
+        start_unit_flashing();
+        track_menu_popped_up = false;
+        break;
+    default:
+        if (command_id >= 62)
+            replace_commander(command_id - 61);
+        break;
+    }
+    if (command_id != 60)
+        track_menu_popped_up = false;
+    change_cursor_to_default();
+}
+
+void MainWindow::replace_commander(int32_t n)
+{
+    Campaign& campaign = *game->campaign;
+    Hq& hq = *unit_of<Hq>(campaign, last_unit_position_selected);
+    Country& country = *campaign.country_array.item(hq.country_id);
+    const std::vector<std::shared_ptr<HqStruct>> candidates = commander_candidates(hq);
+    if (n < 1 || n > static_cast<int32_t>(candidates.size()))
+        return redraw_after_unit_command(true);
+    const HqStruct& chosen = *candidates[n - 1];
+    const int32_t cost =
+        static_cast<int32_t>(std::lround(country.unit_build_info->cost_array.item(hq.id) * 0.05 * chosen.rating));
+    if (country.mpp <= cost) {
+        show_information_message(localized_text("#SACK_HQ="), "", "", localized_text("#GAME_RESEARCH_WARNING_1="));
+        return redraw_after_unit_command(true);
+    }
+    const int32_t answer = show_question_message(
+        localized_text("#SACK_HQ="), "", "",
+        localized_text("#SACK_HQ_TEXT_1=") + " " + std::to_string(cost) + " " + localized_text("#SACK_HQ_TEXT_2=") +
+            " " + hq.name + " " + localized_text("#SACK_HQ_TEXT_3=") + " " + chosen.name +
+            localized_text("#SACK_HQ_TEXT_4="));
+    if (answer == yes) {
+        country.set_mpp(country.mpp - cost);
+        hq.set_name(chosen.name);
+        hq.hq_rating = chosen.rating;
+        hq.set_action_points(0);
+        draw_mpp_text_to_screen();
+    }
+    redraw_after_unit_command(true);
+}
+
+void MainWindow::undo_last_move()
+{
+    Campaign& campaign = *game->campaign;
+    if (!unit_moved_to_position)
+        return;
+    const MapPosition to = *unit_moved_to_position, from = last_unit_position_selected;
+    const std::shared_ptr<Unit> unit = campaign.unit_map.item(to.x, to.y);
+    if (!unit)
+        return;
+    remove_unit_and_update_fog_of_war_map(to);
+    add_unit_and_update_fog_of_war_map(unit, from);
+    if (three_d_units) {
+        auto paratroops = std::dynamic_pointer_cast<Paratroops>(unit);
+        const int32_t k = nation_set(*unit);
+        if (paratroops && paratroops->prepared && k > 0)
+            unit->set_index(45 * (k - 1) + unit->id + 1);
+    }
+    if (std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != 0)
+        game->update_hq_attached_unit_list_with_new_unit_position(to, from, unit->country_id);
+    unit_moved = false;
+    selected_unit_is_moveable = true;
+    unit_controlled_movement_list.wipe_out();
+    unit_controlled_movement_weight = 0;
+    unit_movement_list = game->calculate_unit_movement_range_list(*unit, from, PositionList{});
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    draw_unit_text_to_screen(from.x, from.y);
+    unit_strike_range_list = calculate_unit_strike_range_list(from);
+    if (unit->id == 11 || unit->id == 17)
+        air_fleet_range_list = calculate_air_fleet_range_list(from, false);
+    game_menu_buttons_offset = 3;
+    update_game_menu_tool_tips();
+    draw_all_game_menu_buttons_to_screen();
+    draw_message_text_to_screen("");
+    const Options& options = *game->options;
+    if ((options.email || options.network) && !replay_list.is_empty())
+        replay_list.remove_i_th(replay_list.count());
+}
+
+} // namespace qvk
+
+namespace qvk {
+
+PositionList MainWindow::calculate_unit_strike_range_list(const MapPosition& position)
+{
+    const Unit* unit = game->campaign->unit_map.item(position.x, position.y).get();
+    return unit ? game->adjacent_tile_type_list(position, unit->type_id, unit->type_id, false) : PositionList{};
+}
+
+PositionList positions_of(const PositionValueList& values)
+{
+    PositionList list;
+    for (const MapPosition& p : values) list.extend(std::make_shared<MapPosition>(p));
+    return list;
+}
+
+} // namespace qvk

@@ -1,0 +1,264 @@
+// Moving the selected unit with the left button: with Ctrl held the move is built step by step; without it
+// the unit goes, and the end of its way decides whether the move can be taken back, whether a hidden enemy
+// comes out and fights, whether paratroops dropped on an enemy, and whether the unit may still attack.
+#include <cmath>
+
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/land_unit.h"
+#include "model/map_edge.h"
+#include "model/paratroops.h"
+#include "platform/keys.h"
+#include "platform/message_loop.h"
+#include "support/constant_texts.h"
+#include "support/options.h"
+#include "support/stored_graph.h"
+#include "support/vorn_delay.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr int control_key = 17;
+
+bool flies(const Unit& unit)
+{
+    const auto* paratroops = dynamic_cast<const Paratroops*>(&unit);
+    return (unit.id >= 11 && unit.id <= 13) || (paratroops && paratroops->prepared);
+}
+
+// The last leg of a Ctrl-built way joins the way: its first position replaces the way's last.
+void append_leg(PositionList& way, const PositionList& leg)
+{
+    if (way.is_empty()) {
+        way = leg;
+        return;
+    }
+    way.remove_i_th(way.count());
+    for (const auto& p : leg) way.extend(p);
+}
+
+} // namespace
+
+void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& pos)
+{
+    Campaign& campaign = *game->campaign;
+    const Options& options = *game->options;
+    const MapPosition from = last_unit_position_selected;
+    const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
+    const std::shared_ptr<Unit> copy = deep_copy(unit);
+    const int32_t w = static_cast<int32_t>(std::lround(game->return_edge_list_weight(unit_movement_list, pos)));
+    const MapPosition range_start = *unit_movement_list.i_th(1)->node2;
+    const bool at_last_step =
+        !unit_controlled_movement_list.is_empty() && *unit_controlled_movement_list.last() == pos;
+
+    // A Ctrl step: the way grows and the unit stays selected.
+    if (is_key_down(control_key) && !flies(*unit) && w + unit_controlled_movement_weight < unit->action_points &&
+        !at_last_step) {
+        unit_controlled_movement_weight += w;
+        copy->set_action_points(copy->action_points - unit_controlled_movement_weight);
+        append_leg(unit_controlled_movement_list,
+                   game->calculate_shortest_unit_movement_path(*copy, range_start, pos, unit_movement_list, false,
+                                                               false));
+        unit_movement_list = game->calculate_unit_movement_range_list(*copy, pos, unit_controlled_movement_list);
+        draw_map_layers_on_map_surface();
+        draw_map_surface_to_buffer();
+        draw_unit_controlled_movement_path_to_buffer();
+        draw_map_to_screen_from_buffer();
+        return;
+    }
+
+    // The move.
+    selected_unit_is_moveable = false;
+    unit_moved = true;
+    const bool stepped = !unit_controlled_movement_list.is_empty();
+    if (stepped)
+        append_leg(unit_controlled_movement_list,
+                   game->calculate_shortest_unit_movement_path(*copy, range_start, pos, unit_movement_list,
+                                                               options.fog_of_war, false));
+    PositionList path;
+    if (!flies(*unit)) {
+        path = stepped ? game->calculate_shortest_unit_controlled_movement_path(*unit, from, pos,
+                                                                                 unit_controlled_movement_list,
+                                                                                 false, false)
+                       : game->calculate_shortest_unit_movement_path(*unit, from, pos, unit_movement_list,
+                                                                     options.fog_of_war, false);
+        unit_moved_to_position = path.is_empty() ? from : *path.last();
+    } else {
+        unit_moved_to_position = pos;
+    }
+    const MapPosition to = *unit_moved_to_position;
+    if (recording_actions()) {
+        record_action(4, from, to, 0);
+        replay_list.last()->list = *deep_copy(unit_controlled_movement_list);
+    }
+
+    // Whether the move can still be taken back.
+    const auto paratroops = std::dynamic_pointer_cast<Paratroops>(unit);
+    const bool drop = paratroops && paratroops->prepared;
+    const int32_t own = unit->type_id;
+    std::shared_ptr<Unit> contact;
+    if (drop) {
+        unit_permanently_moved = game->has_unit(to) && !(to == from);
+        if (unit_permanently_moved)
+            contact = campaign.unit_map.item(to.x, to.y);
+    } else {
+        bool hidden_next = false;
+        if (options.fog_of_war)
+            for (int32_t medium : {own, 3})
+                for (int32_t fog : {1, 2}) hidden_next = hidden_next || game->adjacent_hidden_unit(to, own, medium, fog);
+        unit_permanently_moved =
+            (selected_unit_on_second_move && !options.undo_moves && unit->strikes == 0) || hidden_next ||
+            (unit->id == 21 && game->adjacent_capital_ship(to, 2, true, true));
+    }
+
+    if (flies(*unit))
+        animate_air_unit_movement(from, to);
+    else
+        animate_unit_movement(path);
+    if (!(drop && unit_permanently_moved) && std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != 0)
+        game->update_hq_attached_unit_list_with_new_unit_position(from, to, unit->country_id);
+
+    std::shared_ptr<MapPosition> contact_at, naval_defender_at;
+    if (!(drop && unit_permanently_moved)) {
+        if (options.fog_of_war && game->adjacent_hidden_unit(to, own, own, 1))
+            contact_at = game->adjacent_hidden_unit_position(to, own, own, 1);
+        else if (unit->id == 21 && game->adjacent_capital_ship(to, 2, true, true))
+            naval_defender_at = game->adjacent_capital_ship_position(to, 2, true, true);
+    }
+
+    bool stop = false;
+    bool contact_fights = false;
+    if (unit_permanently_moved) {
+        if (drop) {
+            failed_drop(*paratroops, from, to, contact);
+            stop = true;
+        } else {
+            animate_spotted_enemy_units(to);
+            animate_spotted_enemy_resources(to);
+            if (contact_at) {
+                const Unit& enemy = *campaign.unit_map.item(contact_at->x, contact_at->y);
+                draw_unit_selection_highlight_on_map_surface(*contact_at);
+                draw_map_to_screen();
+                show_splash_message(2000, localized_text("#SURPRISE_ENEMY_CONTACT="), enemy.country_id);
+                draw_map_to_screen();
+                const bool mover_at_war = country_record(unit->country_id).activation == 100;
+                const bool enemy_at_war = country_record(enemy.country_id).activation == 100;
+                contact_fights = enemy.id != 0 && enemy.id != 20 && enemy.id != 21 &&
+                                 !(enemy.id == 18 && unit->id == 18) && mover_at_war && enemy_at_war &&
+                                 game->calculate_estimated_defender_losses(*contact_at, to, true, false, true) >=
+                                     game->calculate_estimated_attacker_losses(*contact_at, to, true, false);
+                if (contact_fights || selected_unit_on_second_move || !mover_at_war)
+                    stop = true;
+                else if (!enemy_at_war)
+                    stop = !game->adjacent_units(1, to, own, own, true, true);
+            } else if (naval_defender_at) {
+                const Unit& defender = *campaign.unit_map.item(naval_defender_at->x, naval_defender_at->y);
+                draw_unit_selection_highlight_on_map_surface(*naval_defender_at);
+                draw_map_to_screen();
+                show_splash_message(2000, localized_text("#NAVAL_DEFENSE="), defender.country_id);
+                draw_map_to_screen();
+                wait_milliseconds(500);
+                stop = true;
+            } else {
+                stop = selected_unit_on_second_move && !options.undo_moves && unit->strikes == 0;
+            }
+        }
+    }
+
+    if (stop) {
+        if (contact_at && contact_fights) {
+            if (unit->type_id == 1) {
+                animate_tile_control_update_after_land_unit_move(path);
+                if (!(debug_animation && playing_replay)) {
+                    draw_map_layers_on_map_surface();
+                    draw_map_to_screen();
+                }
+            }
+            animate_unit_combat_and_tile_control_update(*contact_at, to, true, false, true, false, false, false,
+                                                        false);
+        } else if (naval_defender_at) {
+            animate_unit_combat_and_tile_control_update(*naval_defender_at, to, true, false, true, false, false,
+                                                        false, false);
+        }
+        close_moved_unit();
+        return;
+    }
+
+    // The unit stays selected for an attack from where it stands.
+    if (unit->id == 7 || unit->id == 8 || unit->id == 9 || (unit->id >= 11 && unit->id <= 13))
+        unit_strike_range_list.wipe_out();
+    else
+        unit_strike_range_list = calculate_unit_strike_range_list(to);
+    if (unit->id == 11 || unit->id == 17)
+        air_fleet_range_list = calculate_air_fleet_range_list(to, false);
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    draw_unit_text_to_screen(to.x, to.y);
+    reset_last_map_position();
+    on_mouse_move(keys, x, y);
+}
+
+void MainWindow::failed_drop(Paratroops& paratroops, const MapPosition& own_tile, const MapPosition& drop_tile,
+                             const std::shared_ptr<Unit>& contact)
+{
+    Campaign& campaign = *game->campaign;
+    draw_unit_selection_highlight_on_map_surface(drop_tile);
+    draw_map_to_screen();
+    if (contact)
+        show_splash_message(2000, localized_text("#SURPRISE_ENEMY_CONTACT="), contact->country_id);
+    wait_milliseconds(500);
+    // Both back where they stood for the estimate, then the paratroops at the drop tile.
+    const std::shared_ptr<Unit> dropped = campaign.unit_map.item(drop_tile.x, drop_tile.y);
+    if (dropped.get() == &paratroops) {
+        game->remove_unit(drop_tile);
+        if (contact)
+            game->add_unit(contact, drop_tile);
+        game->add_unit(dropped, own_tile);
+    }
+    const std::shared_ptr<Unit> own = campaign.unit_map.item(own_tile.x, own_tile.y);
+    const int32_t loss = game->calculate_estimated_defender_losses(drop_tile, own_tile, true, false, true);
+    const int32_t left = paratroops.strength - loss;
+    record_action(4, std::nullopt, std::nullopt, left);
+    game->remove_unit(drop_tile);
+    game->remove_unit(own_tile);
+    game->add_unit(own, drop_tile);
+    draw_unit_selection_highlight_on_map_surface(drop_tile);
+    draw_map_to_screen();
+    const bool room = game->adjacent_empty_tile(drop_tile, 1, 1, false);
+    if (left < 1 || !room) {
+        wait_milliseconds(500);
+        const std::string type = unit_type_text(*this).item(paratroops.id);
+        const std::string name = paratroops.name.empty() ? type : paratroops.name;
+        show_splash_message(2000, name + " " + localized_text("#SHATTERED="), paratroops.country_id);
+        activity_summary_list.extend(name + " " + localized_text("#SHATTERED=") +
+                                     std::to_string(paratroops.country_id));
+        if (contact) {
+            const int32_t year = campaign.date.year() % 100;
+            contact->battle_honours.extend((paratroops.name.empty() ? type : paratroops.name + " " + type) + "\t'" +
+                                           (year < 10 ? "0" : "") + std::to_string(year));
+        }
+        game->remove_unit(drop_tile);
+    } else {
+        paratroops.set_strength(left);
+    }
+    animate_explosion(drop_tile);
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    wait_milliseconds(500);
+    const std::shared_ptr<Unit> survivor = campaign.unit_map.item(drop_tile.x, drop_tile.y);
+    if (survivor)
+        game->remove_unit(drop_tile);
+    if (contact)
+        game->add_unit(contact, drop_tile);
+    if (left >= 1 && room && survivor) {
+        const MapPosition landing = *game->adjacent_empty_tile_position(drop_tile, 1, 1, false);
+        unit_moved_to_position = landing;
+        add_unit_and_update_fog_of_war_map(survivor, landing);
+    } else {
+        campaign.fog_of_war_map.put(2, drop_tile.x, drop_tile.y);
+    }
+}
+
+} // namespace qvk

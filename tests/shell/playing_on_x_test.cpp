@@ -1,0 +1,268 @@
+// The real program on an X server (Xvfb) at 1024 x 768, played with synthetic X input: the main menu's
+// first button, the sample campaign in the campaign selection, the Axis side, the options as they stand,
+// the game screen; a land unit
+// selected and moved, an attack, a unit's pop-up menu with a command chosen, and the end of the turn.
+//
+// A twin of the window in the test's own process (the same program folder, no display) is given the same
+// presses through its handlers: it finds the unit, the tile and the enemy, and its screen is the picture
+// the rules' model gives after each step. The program's map on the X screen must be that picture after
+// the start and after the move; the combat's draws differ between the two processes, so after the attack
+// the program's screen must only show both tiles changed. The pictures are kept in build/screens/.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "fixtures/player_window.h"
+#include "platform/bmp_io.h"
+#include "platform/message_box.h"
+#include "platform/message_loop.h"
+#include "platform/png_io.h"
+#include "program_folder.h"
+#include "x_session.h"
+
+namespace qvk {
+namespace {
+
+using testing::differences;
+using testing::wait_for;
+using testing::X;
+using testing::start_game_on_x;
+
+constexpr int width = 1024, height = 768;
+
+// The pixels of a box of the screen that differ from the same box of another picture.
+int box_differences(const Bitmap& a, const Bitmap& b, const Rect& box)
+{
+    return differences(a, b, box.left, box.top, box.left, box.top, box.width(), box.height());
+}
+
+Rect tile_box(const Point& centre)
+{
+    return {centre.x - 24, centre.y - 12, centre.x + 24, centre.y + 12};
+}
+
+void run_child()
+{
+    X x;
+    ASSERT_TRUE(x.load()) << "no X display or XTest";
+    testing::ProgramFolder folder;
+    testing::set_play_size(folder, width, height);
+    folder.set_line("qvk.ini", "#TOOL_TIPS=", "#TOOL_TIPS= 0");
+    // The whole map seen and no weather: the same turn in both processes.
+    folder.set_line("qvk.ini", "#FOG_OF_WAR=", "#FOG_OF_WAR= 0");
+    folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
+    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(screens);
+    auto keep = [&](const Bitmap& shot, const std::string& name) { save_png(shot, screens / ("play_" + name + ".png")); };
+    const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
+    const Bitmap main_screen = *load_bmp(folder.path() / "Interface/main_screen.bmp");
+    const Bitmap campaigns = *load_bmp(folder.path() / "Interface/select_campaign_dialog.bmp");
+    const Bitmap sides = *load_bmp(folder.path() / "Interface/choose_side_dialog.bmp");
+
+    const pid_t game = start_game_on_x(folder.path());
+    ASSERT_GT(game, 0);
+    struct EndGame {
+        pid_t pid;
+        ~EndGame()
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } end_game{game};
+
+    // The twin, without a display.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    reset_message_state_for_tests();
+    set_message_box_responder([](const MessageBoxRequest&) { return 1; });
+    fixtures::PlayerWindow twin(folder.game_path());
+    twin.make();
+    ASSERT_TRUE(twin.runable);
+    twin.show();
+
+    // Splash screens and the main menu, as the start screens' test sees them.
+    const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
+    wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, splash_1, sx, sy + 100, 0, 100, splash_1.width(), splash_1.height() - 100) == 0;
+    });
+    x.key(XK_space);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.click(width / 2, height / 2);
+    const int ox = width / 2 - main_screen.width() / 2, oy = height / 2 - main_screen.height() / 2;
+    wait_for(x, width, height,
+             [&](const Bitmap& s) { return differences(s, main_screen, ox + 300, oy + 100, 300, 100, 600, 300) == 0; });
+
+    // New game: the campaign selection with the sample campaign first, started with its first button.
+    x.click(ox + 150, oy + 230);
+    const int cx = width / 2 - campaigns.width() / 2, cy = height / 2 - campaigns.height() / 2;
+    Bitmap shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, campaigns, cx, cy + campaigns.height() - 40, 0, campaigns.height() - 40, 200, 30) == 0;
+    });
+    keep(shot, "campaign_selection");
+    ASSERT_EQ(differences(shot, campaigns, cx, cy + campaigns.height() - 40, 0, campaigns.height() - 40, 200, 30), 0)
+        << "no campaign selection";
+    x.click(width / 2 - 233, height / 2 + campaigns.height() / 2 - 68);
+
+    // The side: the Axis button.
+    const int kx = width / 2 - sides.width() / 2, ky = height / 2 - sides.height() / 2;
+    auto side_picture_differences = [&](const Bitmap& s) { return differences(s, sides, kx + 100, ky + 200, 100, 200, 500, 50); };
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) == 0; });
+    keep(shot, "choose_side");
+    ASSERT_EQ(side_picture_differences(shot), 0) << "no choice of side";
+    x.click(kx + 140, ky + 170);
+
+    // The options as they stand: Enter. (The game screen below shows that they were closed.)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    keep(x.screen(width, height), "options");
+    x.key(XK_Return);
+
+    // The game screen: the program's map is the twin's.
+    twin.show_splash_1 = false;
+    twin.show_main_screen = true;
+    twin.on_menu_command(8);
+    ASSERT_TRUE(twin.game && twin.show_game);
+    const Bitmap& twin_screen = *twin.screen();
+    const Rect map = twin.map_rect;
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, map) == 0; });
+    keep(shot, "game_screen");
+    save_png(twin_screen, screens / "play_game_screen_twin.png");
+    EXPECT_EQ(box_differences(shot, twin_screen, map), 0) << "the map of the new game";
+
+    const std::optional<fixtures::PlayerWindow::Plan> plan = twin.find_plan(false);
+    ASSERT_TRUE(plan) << "no Axis land unit can reach an enemy this turn";
+    // The mini map centres both maps on the unit.
+    const Rect mini = twin.mini_map_rect();
+    std::optional<Point> mini_point;
+    for (int py = mini.top + 1; py < mini.bottom && !mini_point; ++py)
+        for (int px = mini.left + 1; px < mini.right && !mini_point; ++px)
+            if (scaled_map_mouse_position(mini, twin.map_width, twin.map_height, px, py) == plan->unit)
+                mini_point = Point{px, py};
+    ASSERT_TRUE(mini_point) << "the unit's tile has no point on the mini map";
+    x.click(mini_point->x, mini_point->y);
+    twin.on_left_button_down(0, mini_point->x, mini_point->y);
+    twin.on_left_button_up(0, mini_point->x, mini_point->y);
+    for (const MapPosition& p : {plan->unit, plan->destination, plan->enemy})
+        ASSERT_TRUE(twin.mouse_map_position(p)) << "a tile of the turn is not on view";
+    const Point unit_point = *twin.mouse_map_position(plan->unit);
+    const Point destination_point = *twin.mouse_map_position(plan->destination);
+    const Point enemy_point = *twin.mouse_map_position(plan->enemy);
+    auto press = [&](const Point& p) {
+        x.click(p.x, p.y);
+        twin.on_mouse_move(0, p.x, p.y);
+        twin.on_left_button_down(0, p.x, p.y);
+        twin.on_left_button_up(0, p.x, p.y);
+    };
+
+    // Select, then move: the unit leaves its tile and stands on the one it was sent to.
+    press(unit_point);
+    ASSERT_TRUE(twin.unit_position_selected);
+    press(destination_point);
+    ASSERT_TRUE(twin.unit_at(plan->destination));
+    ASSERT_TRUE(twin.unit_moved);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, map) == 0; });
+    keep(shot, "moved");
+    EXPECT_EQ(box_differences(shot, twin_screen, map), 0) << "the map after the move";
+
+    // Attack: the mouse over the enemy shows the target cursor there; the press attacks, and the map is
+    // drawn anew without the cursor.
+    const Bitmap before_attack = shot;
+    x.move(enemy_point.x, enemy_point.y);
+    twin.on_mouse_move(0, enemy_point.x, enemy_point.y);
+    ASSERT_TRUE(twin.target_cursor_set);
+    const Bitmap aimed = wait_for(x, width, height, [&](const Bitmap& s) {
+        return box_differences(s, before_attack, tile_box(enemy_point)) != 0;
+    });
+    keep(aimed, "aimed");
+    EXPECT_NE(box_differences(aimed, before_attack, tile_box(enemy_point)), 0) << "no target cursor";
+    press(enemy_point);
+    EXPECT_FALSE(twin.target_cursor_set);
+    shot = wait_for(x, width, height,
+                    [&](const Bitmap& s) { return box_differences(s, aimed, tile_box(enemy_point)) != 0; });
+    keep(shot, "attacked");
+    EXPECT_NE(box_differences(shot, aimed, tile_box(enemy_point)), 0) << "the enemy's tile after the attack";
+    EXPECT_EQ(box_differences(shot, twin_screen, tile_box(unit_point)), 0) << "the tile the unit left";
+
+    // A unit's pop-up menu: a right click on another unit of the Axis; the menu shows; Cancel, its last
+    // item, chosen with the keys, closes it.
+    std::optional<MapPosition> other;
+    for (int32_t px = 0; px < twin.map_width && !other; ++px)
+        for (int32_t py = 0; py < twin.map_height && !other; ++py) {
+            const Unit* u = twin.unit_at({px, py});
+            const std::optional<Point> at = twin.mouse_map_position({px, py});
+            if (u && twin.game->friendly_unit(*u) && u->type_id == 1 && !(MapPosition{px, py} == plan->destination) &&
+                at && at->x > map.left + 40 && at->x < map.left + map.width() / 2 && at->y > map.top + 40 &&
+                at->y < map.top + map.height() / 2)
+                other = MapPosition{px, py};
+        }
+    ASSERT_TRUE(other) << "no other Axis unit on view";
+    const Point other_point = *twin.mouse_map_position(*other);
+    const Bitmap before_menu = x.screen(width, height);
+    x.click(other_point.x, other_point.y, 3);
+    const Rect menu_box{other_point.x + 4, other_point.y + 4, other_point.x + 60, other_point.y + 40};
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, before_menu, menu_box) > 100; });
+    keep(shot, "unit_menu");
+    EXPECT_GT(box_differences(shot, before_menu, menu_box), 100) << "no menu at the click";
+    twin.build_unit_popup_menu(*other);
+    int downs = 0;
+    for (const PopupMenu::Item& item : twin.unit_menus().unit_popup_menu.items())
+        if (!item.separator)
+            ++downs;
+    for (int i = 0; i < downs; ++i) {
+        x.key(XK_Down);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    x.key(XK_Return);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, before_menu, menu_box) == 0; });
+    keep(shot, "menu_closed");
+    EXPECT_EQ(box_differences(shot, before_menu, menu_box), 0) << "the menu did not close";
+
+    // The end of the turn: Ctrl+E, and Enter answers the question yes. The computer's Allies end their
+    // turn at once and the Axis play again on the same map.
+    x.control_key(XK_e);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const Bitmap question = x.screen(width, height);
+    keep(question, "end_turn_question");
+    x.key(XK_Return);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, before_menu, map) < map.width() * map.height() / 4; });
+    keep(shot, "next_turn");
+    EXPECT_LT(box_differences(shot, before_menu, map), map.width() * map.height() / 4) << "the map of the next turn";
+    int status = 0;
+    EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the program ended during the turn";
+    twin.destroy();
+    set_message_box_responder({});
+    x.close(x.display);
+}
+
+TEST(PlayingOnX, ANewGameIsPlayedWithTheMouseAndTheKeys)
+{
+    if (std::getenv("QVK_XVFB_PLAY")) {
+        run_child();
+        return;
+    }
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy QVK_XVFB_PLAY=1 '" +
+                                self + "' --gtest_filter=PlayingOnX.* 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[512];
+    while (fgets(line, sizeof line, pipe))
+        output += line;
+    const int status = pclose(pipe);
+    if (output.find("[ RUN      ]") == std::string::npos)
+        GTEST_SKIP() << "no X server could be started: " << output;
+    EXPECT_EQ(status, 0) << output;
+}
+
+} // namespace
+} // namespace qvk
