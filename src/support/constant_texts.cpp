@@ -52,20 +52,35 @@ Array<std::string> terrain_text(const LocalizationText& texts)
                                       "#MOUNTAIN=", "#OASIS=", "#DESERT=", "#DEPRESSION=", "#ROAD=", "#RAIL="});
 }
 
-Array<std::string> resource_type_text(const LocalizationText& texts)
+constexpr const char* resource_type_keys[] = {"#PORT=", "#OIL=", "#MINE=", "#VILLAGE=", "#CITY=", "#CAPITAL=",
+                                              "#FORTIFICATION=", "#FORTRESS="};
+
+constexpr const char* unit_type_keys[] = {
+    "#HQ=", "#CORPS=", "#ARMY=", "#COMMANDO=", "#ENGINEERS=", "#PARATROOPS=", "#ANTI_TANK=", "#ANTI_AIR=",
+    "#ARTILLERY=", "#ROCKETS=", "#TANK_GROUP=", "#AIR_FLEET=", "#TACTICAL_BOMBERS=", "#STRATEGIC_BOMBERS=",
+    "#BATTLESHIP=", "#CRUISER=", "#DESTROYER=", "#CARRIER=", "#SUB=", "#PARTISANS=", "#TRANSPORT=",
+    "#AMPHIBIOUS_TRANSPORT="};
+
+template <size_t N>
+std::string_view key_of(const char* const (&keys)[N], int id)
 {
-    return localized_array(texts, 0, {"#PORT=", "#OIL=", "#MINE=", "#VILLAGE=", "#CITY=", "#CAPITAL=",
-                                      "#FORTIFICATION=", "#FORTRESS="});
+    return id >= 0 && id < static_cast<int>(N) ? keys[id] : "";
 }
 
-Array<std::string> unit_type_text(const LocalizationText& texts)
+template <size_t N>
+Array<std::string> keyed_array(const LocalizationText& texts, const char* const (&keys)[N])
 {
-    return localized_array(texts, 0, {
-        "#HQ=", "#CORPS=", "#ARMY=", "#COMMANDO=", "#ENGINEERS=", "#PARATROOPS=", "#ANTI_TANK=", "#ANTI_AIR=",
-        "#ARTILLERY=", "#ROCKETS=", "#TANK_GROUP=", "#AIR_FLEET=", "#TACTICAL_BOMBERS=", "#STRATEGIC_BOMBERS=",
-        "#BATTLESHIP=", "#CRUISER=", "#DESTROYER=", "#CARRIER=", "#SUB=", "#PARTISANS=", "#TRANSPORT=",
-        "#AMPHIBIOUS_TRANSPORT="});
+    Array<std::string> result(0, static_cast<int>(N) - 1);
+    for (int id = 0; id < static_cast<int>(N); ++id) result.put(texts.localized_text(keys[id]), id);
+    return result;
 }
+
+std::string_view unit_type_text_key(int unit_type_id) { return key_of(unit_type_keys, unit_type_id); }
+std::string_view resource_type_text_key(int resource_type_id) { return key_of(resource_type_keys, resource_type_id); }
+
+Array<std::string> resource_type_text(const LocalizationText& texts) { return keyed_array(texts, resource_type_keys); }
+
+Array<std::string> unit_type_text(const LocalizationText& texts) { return keyed_array(texts, unit_type_keys); }
 
 Array<std::string> surface_type_text(const LocalizationText& texts)
 {

@@ -10,6 +10,9 @@ namespace qvk {
 
 // The text key of a country's name, empty for an id without a country.
 std::string_view country_text_key(int country_id);
+// The text keys of a unit type (0 to 21) and of a resource type (0 to 7), empty outside them.
+std::string_view unit_type_text_key(int unit_type_id);
+std::string_view resource_type_text_key(int resource_type_id);
 Array<std::string> country_text(const LocalizationText& texts);        // 0 to 45
 // The text key of a research area's name, empty for an id without an area.
 std::string_view research_area_text_key(int area);

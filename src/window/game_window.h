@@ -177,13 +177,8 @@ public:
     // Stand-in until the computer's turn is built: the computer's side ends its turn at once.
     virtual void animate_and_handle_artificial_intelligence() {}
 
-    // ---- units on the map (fog_updates.cpp, unit_levels.cpp) ----
-
-    // The unit goes onto (off) the cell and the fog of war map follows for that cell alone, until the next
-    // rebuild: 3 for a unit the side to move sees (its own, or one beside its units), 1 for one it does
-    // not, 0 for none.
-    void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
-    void remove_unit_and_update_fog_of_war_map(const MapPosition& position);
+    // ---- units on the map (unit_levels.cpp; units placed with the fog map following are the animation
+    //      engine's add_unit_and_update_fog_of_war_map and remove_unit_and_update_fog_of_war_map) ----
 
     // A new unit gets the research levels of its country in the areas of its level slots.
     void set_unit_levels(const std::shared_ptr<Unit>& unit);

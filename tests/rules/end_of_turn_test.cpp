@@ -198,6 +198,35 @@ TEST_F(EndOfTurn, AVictoryClosesTheGameWithTheSideToMoveUnchanged)
     EXPECT_EQ(place_of("new_units_command"), -1);
 }
 
+TEST_F(EndOfTurn, ASeatTakenFallsAtTheEndOfTheConquerorsTurnAndIsFreedAtTheEndOfItsOwnSidesTurn)
+{
+    // Germany holds London as the Axis ends its turn; the UK has no land unit left to hold out.
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 4; ++y)
+            if (const auto& unit = campaign->unit_map.item(x, y); unit && unit->country_id == CountryIdConstants::uk &&
+                                                                  unit->type_id == TypeIdConstants::land)
+                campaign->unit_map.put(nullptr, x, y);
+    campaign->tile_map.item(0, 0)->control_id = CountryIdConstants::germany;
+    Country& uk = *campaign->country_array.item(CountryIdConstants::uk);
+    window.handle_end_turn();
+    EXPECT_TRUE(uk.surrendered);
+    EXPECT_EQ(uk.occupier_id, CountryIdConstants::germany);
+    EXPECT_EQ(window.surrender_list.items(), std::vector<int32_t>{CountryIdConstants::uk});
+    EXPECT_EQ(uk.mpp, 0);
+    EXPECT_FALSE(campaign->axis_turn);
+    EXPECT_EQ(campaign->tile_map.item(1, 1)->control_id, CountryIdConstants::germany);  // the land went too
+    EXPECT_LT(place_of("handle_country_surrender"), place_of("handle_surrender_status_update"));
+
+    // France retakes London before the Allies end their turn: the UK is free again and gets its land back.
+    campaign->tile_map.item(0, 0)->control_id = CountryIdConstants::france;
+    window.phases.clear();
+    window.handle_end_turn();
+    EXPECT_FALSE(uk.surrendered);
+    EXPECT_TRUE(uk.surrendered_once);
+    EXPECT_TRUE(campaign->axis_turn);
+    EXPECT_LT(place_of("handle_country_liberation"), place_of("handle_country_surrender"));
+}
+
 // The sample campaign played headless for 60 turns in which both sides pass: the date moves by the turn
 // length with each pair, nothing fails, the campaign stays sound, and at every tenth turn the game stored
 // and read back is the game in memory, which storing leaves as it was.

@@ -1,14 +1,219 @@
 // The layer of the window chain that carries out one move or attack on screen for any side and records
-// it for replay. Its routines live in window/animation/, one job a file.
+// it for replay, and plays a recorded turn back. Its routines live in window/animation/, one job a file:
+//   pacing_and_slides.cpp     the pauses, the explosion, the two slides, units on and off the map
+//   unit_movement.cpp         a land or naval move along a path, an air move
+//   spotting_and_scrolling.cpp spotting, the submarine dive, the flashing beat, edge scrolling
+//   unit_combat.cpp           one attack with everything it changes on the map
+//   tile_control.cpp          who holds the tiles a land unit passes or empties
+//   replay_player.cpp         the walk over a recorded turn and its simple records
+//   replay_checks.cpp         the test of every record against the model before it is played
+//   replayed_moves.cpp, replayed_combat.cpp, replayed_countries.cpp  the records by kind
+//
+// Every pause is a busy wait. While the computer plays, or a replay runs with the fog of war on, nothing is
+// drawn or heard of a tile the watching side cannot see. A fast replay (debug_animation and playing_replay
+// both set) skips the drawing, sounds and pauses and keeps every change to the model.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/map_position.h"
+#include "support/stored_containers.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {
 
+class Country;
+class ReplayStruct;
+class Resource;
+class Tile;
+class Unit;
+
+using ReplayList = LinkedList<std::shared_ptr<ReplayStruct>>;
+
 class AnimationEngine : public GameDrawWindow {
 public:
     using GameDrawWindow::GameDrawWindow;
+
+    // ---- pacing and units on the map (pacing_and_slides.cpp) ----
+
+    // The engine's pause: a busy wait that handles no message.
+    virtual void wait_milliseconds(int32_t milliseconds);
+    // A unit really arrives: on the unit map, and the side to move sees it (3 for its own units and for an
+    // enemy next to one of its units, else 1).
+    virtual void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
+    // A unit really leaves: off the unit map, nothing left to hide there.
+    void remove_unit_and_update_fog_of_war_map(const MapPosition& position);
+
+    // An explosion on the tile, frame by frame, with its sound.
+    virtual void animate_explosion(const MapPosition& position);
+    // The counter slides from `from` to the neighbouring `to`; the unit map ends as it was (a unit standing
+    // at `from` is put back with its fog value). Not neighbours: nothing is drawn.
+    virtual void animate_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from, const MapPosition& to,
+                               int32_t extra_delay);
+    // The counter flies in a straight line between the centres of two different tiles; `from` ends empty.
+    virtual void animate_air_unit_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from,
+                                        const MapPosition& to);
+
+    // ---- moves (unit_movement.cpp) ----
+
+    // The unit at the path's first position moves along it, tile by tile, and stands at its last.
+    // `sound_position` is the tile whose visibility decides the movement sound (the destination by default).
+    void animate_unit_movement(const PositionList& path, std::optional<MapPosition> sound_position = {});
+    // The air unit (or paratroops) at `from` flies to `to`.
+    void animate_air_unit_movement(const MapPosition& from, const MapPosition& to);
+
+    // ---- spotting, dives, flashing and scrolling (spotting_and_scrolling.cpp) ----
+
+    void animate_spotted_enemy_units(const MapPosition& position);
+    void animate_spotted_enemy_resources(const MapPosition& position);
+    // The submarine at `submarine_position` surfaces on a free sea tile near by (recorded for replay where
+    // the other side watches later; in the computer's turn only recorded).
+    void animate_submarine_dive_and_move(const MapPosition& attacker_position, const MapPosition& submarine_position);
+    // One beat of the flashing of the side's units that can still act.
+    void animate_unit_flashing();
+    // One step of scrolling at a screen edge, or by the arrow keys when `keys`.
+    void animate_scroll(bool keys);
+
+    // ---- combat (unit_combat.cpp) ----
+
+    // One attack from the attacker's tile on the defender's tile, shown in the player's turn, recorded for
+    // replay, and with the strengths put back in the computer's turn (its pass applies the record).
+    void animate_unit_combat_and_tile_control_update(const MapPosition& attacker_position,
+                                                     const MapPosition& defender_position, bool hidden_enemy_contact,
+                                                     bool attack_variant, bool defensive_fire, bool interceptor_fire,
+                                                     bool escort_fire, bool defensive_artillery_fire,
+                                                     bool defensive_anti_air_fire);
+
+    // ---- tile control (tile_control.cpp) ----
+
+    // The tiles a land unit entered along its path, and their neighbours, change hands.
+    void animate_tile_control_update_after_land_unit_move(const PositionList& path);
+    // One tile next to a land unit of (control_id, country_id) changes hands when undefended.
+    void animate_adjacent_tile_control_after_land_unit_move_on_map_surface(int32_t control_id, int32_t country_id,
+                                                                          const MapPosition& position);
+
+    // ---- the replay (replay_player.cpp and the replayed_*.cpp) ----
+
+    // Plays replay_list back record by record. A record that does not fit the model is skipped and reported
+    // (replay_refusals), the rest plays on; records made while it plays are not added to the list it walks.
+    void animate_replay_list();
+    // The records the last replay refused, each as "record n: reason".
+    LinkedList<std::string> replay_refusals;
+
+    // ---- what the turn layer above supplies (stand-ins here) ----
+
+    // Every unit's picture faces the enemy it is most concerned with.
+    virtual void verify_mirror_status_of_unit_map() {}
+    virtual void handle_declaration_of_war(int32_t /*country_id*/) {}
+    virtual void handle_country_join(int32_t /*country_id*/, int32_t /*side*/) {}
+    // The window's shared splash message dialog, shown for `delay` ms with the country's flag.
+    virtual void show_splash_message(int32_t /*delay*/, const std::string& /*message*/, int32_t /*country_id*/) {}
+    // The country's MPP in the flag box, and the dots of the working text (stand-ins until the panels draw them).
+    virtual void draw_mpp_text_to_screen() {}
+    virtual void draw_working_text_to_screen(const std::string& /*text*/) {}
+
+    std::string replay_working_text;
+
+protected:
+    // One strike of an attack, resolved by the rules object (tests put known results in its place).
+    virtual void resolve_combat_strike(const MapPosition& attacker_position, const MapPosition& defender_position,
+                                       bool hidden_enemy_contact, bool attack_variant, bool defensive_fire);
+    // A fast replay: no drawing, sound or pause, every change to the model.
+    bool fast_replay() const { return debug_animation && playing_replay; }
+    // Whether what happens on the tile may be drawn and heard by the side that watches.
+    bool viewer_sees(const MapPosition& p) const;
+    // The fog map that decides what the watcher sees during a move.
+    const Map<int>& watching_fog_map() const;
+    // The unit drawn onto the buffer at p shifted by (dx, dy), in the three forms of its users.
+    enum class UnitDrawing { slide, air_slide, last_redraw };
+    void draw_moving_unit_to_buffer(const Unit& unit, const MapPosition& p, int32_t dx, int32_t dy,
+                                    UnitDrawing form, const Map<int>& fog);
+    // The country of the id; a failure when the campaign has none.
+    Country& country_record(int32_t country_id) const;
+    // Texts of the game's constant ids.
+    std::string unit_label(const Unit& unit) const;
+    std::string unit_kind_text(int32_t kind) const;
+    std::string resource_kind_text(int32_t kind) const;
+    std::string country_name(int32_t country_id) const;
+    // "'" and the last two digits of the campaign's year.
+    std::string year_tag() const;
+    // The country shown on a tile's messages: its owner, or its holder when it is occupied.
+    int32_t flag_country(const Tile& tile) const;
+    // The sprite row of a unit's country: the major itself, 7 for an Allied minor, 8 for an Axis minor.
+    int32_t sprite_row(const Unit& unit) const;
+    // Whether the unit kind shows its motorised picture on a long move.
+    static bool motorisable(const Unit& unit);
+    // Whether the record of an attack goes to replay_list.
+    bool recording() const;
+
+private:
+    // tile_control.cpp
+    struct TileControlStep;
+    void give_tile(const MapPosition& q, int32_t control_id, int32_t auxiliary_id);
+    void tile_message(const std::string& text, int32_t flag);
+    void tile_blast(const MapPosition& q);
+    void overrun_fortification(const MapPosition& q, const std::shared_ptr<Resource>& resource, int32_t flag);
+    void scorched_earth(const MapPosition& q, const std::shared_ptr<Resource>& resource, int32_t owner_id,
+                        bool liberation, int32_t flag);
+    void log_town(const Resource& resource, int32_t owner_id, int32_t mover_country_id, Unit* honoured);
+
+    // unit_combat.cpp
+    void destroy_in_combat(const std::shared_ptr<Unit>& unit, const MapPosition& position, bool defender);
+    void show_evaded_damage(const MapPosition& position);
+    void record_combat(const MapPosition* start, const MapPosition* end, int32_t value_1, int32_t value_2,
+                       int32_t type, std::shared_ptr<Unit> unit);
+
+    // the replay: the list walked, its cursor an index from 1
+    ReplayList playing_list;
+    void play_record(int32_t& cursor);
+    void pause();
+    void replay_highlight(const MapPosition& p);
+    void replay_mark(const MapPosition& p);
+    void replay_redraw();
+    void replay_cursor(const std::optional<MapPosition>& from, const MapPosition& p);
+    void replay_centre(const MapPosition& p, bool paced_centring);
+    bool watcher_sees(const MapPosition& p) const;
+    bool watcher_sees_short(const MapPosition& p) const;
+    bool near_view_edge(const MapPosition& p) const;
+    void reveal(Map<int>& fog, const MapPosition& p, bool shown = true);
+    void approach(const ReplayStruct& record);
+    void replay_splash(const std::string& text, int32_t country_id);
+    void closing_pause(const MapPosition& p);
+    void refuse_record(int32_t cursor, const std::string& reason);
+    // The continuation record after the cursor of the given type, removed from the list; none when the
+    // next record is not one.
+    std::shared_ptr<ReplayStruct> take_continuation(int32_t cursor, int32_t type);
+    bool is_continuation(int32_t index, int32_t type) const;
+    void set_replayed_strength(Unit& unit, const MapPosition& p, int32_t value, bool loss_cancelled);
+    // The unit fired at takes its recorded strength, then the cursor goes back to the firing unit.
+    void replay_fire_exchange(const ReplayStruct& r, Unit& target, bool cursor_on_target);
+    void replay_submarine_dive(const ReplayStruct& r);
+    void replay_interception(int32_t cursor);
+    void replay_unit_leaves(const ReplayStruct& r);
+    void replay_reinforcement(const ReplayStruct& r);
+    static bool prepared_paratroops(const Unit& unit);
+    void replay_air_move(int32_t cursor);
+    void replay_landing(int32_t cursor);
+    void replay_embarkation(const ReplayStruct& r);
+    void replay_ground_move(int32_t cursor);
+    PositionList replayed_path(const ReplayStruct& r, const Unit& unit, bool& motorised);
+    void replay_attack(int32_t cursor);
+    void replay_escort_fire(int32_t cursor);
+    void replay_defensive_fire(int32_t cursor);
+    void close_fire(Unit& firing);
+    void preview_next_attack(int32_t cursor);
+    void show_fired_at(int32_t cursor);
+    void replay_declaration_of_war(const ReplayStruct& r);
+    void replay_country_join(const ReplayStruct& r);
+    void replay_unit_placement(const ReplayStruct& r);
+    void replay_annexation(const ReplayStruct& r);
+    void replay_territory(const ReplayStruct& r);
+    void centre_on_capital(int32_t country_id);
+    // replay_checks.cpp: empty when the record may be played on the model as it stands, else the reason.
+    std::string replay_record_refusal(int32_t cursor) const;
 };
 
 } // namespace qvk

@@ -1,0 +1,247 @@
+// The engine's pauses, the explosion, the two slides and the placing of units that really arrive or leave.
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/tile.h"
+#include "model/unit.h"
+#include "model/weather.h"
+#include "rules/game.h"
+#include "sound/sound.h"
+#include "support/constant_texts.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "support/vorn_delay.h"
+#include "window/animation/animation_engine.h"
+#include "window/animation/slide_steps.h"
+#include "window/map_geometry.h"
+
+namespace qvk {
+
+namespace {
+
+using U = UnitIdConstants;
+
+struct SlideStep {
+    int32_t steps = 0;
+    int32_t dx = 0;
+    int32_t dy = 0;
+};
+
+// How a counter slides to a neighbour: 8 steps of 16 pixels sideways, 4 steps up, down or diagonally.
+SlideStep slide_step(const MapPosition& from, const MapPosition& to)
+{
+    const int32_t ddx = to.x - from.x, ddy = to.y - from.y;
+    if (ddx == 0 && ddy == -1) return {4, 0, -16};
+    if (ddx == 0 && ddy == 1) return {4, 0, 16};
+    if (ddx == 2 && ddy == 0) return {8, 16, 0};
+    if (ddx == -2 && ddy == 0) return {8, -16, 0};
+    if (ddx != 1 && ddx != -1) return {};
+    // An odd column sits half a tile lower than its even neighbours.
+    const int32_t upper_row = from.x % 2 == 0 ? -1 : 0;
+    const int32_t sx = ddx * 16;
+    if (ddy == upper_row) return {4, sx, -8};
+    if (ddy == upper_row + 1) return {4, sx, 8};
+    return {};
+}
+
+} // namespace
+
+void AnimationEngine::wait_milliseconds(int32_t milliseconds)
+{
+    qvk::wait_milliseconds(milliseconds);
+}
+
+void AnimationEngine::add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit,
+                                                         const MapPosition& position)
+{
+    guarded_window(*this, "add_unit_and_update_fog_of_war_map", [&] {
+        game->add_unit(unit, position);
+        int value = 3;
+        if (!game->friendly_unit(*unit)) {
+            value = 1;
+            for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
+                if (game->adjacent_units(1, position, medium, kind, false, false)) value = 3;
+        }
+        game->campaign->fog_of_war_map.put(value, position.x, position.y);
+    });
+}
+
+void AnimationEngine::remove_unit_and_update_fog_of_war_map(const MapPosition& position)
+{
+    guarded_window(*this, "remove_unit_and_update_fog_of_war_map", [&] {
+        game->remove_unit(position);
+        game->campaign->fog_of_war_map.put(0, position.x, position.y);
+    });
+}
+
+bool AnimationEngine::viewer_sees(const MapPosition& p) const
+{
+    if (!(ai_turn || playing_replay) || !game->options->fog_of_war) return true;
+    return game->campaign->ai_fog_of_war_map.item(p.x, p.y) != 1;
+}
+
+const Map<int>& AnimationEngine::watching_fog_map() const
+{
+    const Campaign& c = *game->campaign;
+    return game->options->fog_of_war && (ai_turn || playing_replay) ? c.ai_fog_of_war_map : c.fog_of_war_map;
+}
+
+int32_t AnimationEngine::sprite_row(const Unit& unit) const
+{
+    if (is_major_country_id(unit.country_id)) return unit.country_id;
+    const auto& owner = game->campaign->country_array.item(unit.country_id);
+    return owner && owner->alignment == PoliticalAlignmentConstants::allied ? 7 : 8;
+}
+
+bool AnimationEngine::motorisable(const Unit& unit)
+{
+    switch (unit.id) {
+    case U::corps:
+    case U::engineers:
+    case U::army: return unit.level_3 > 0;
+    case U::anti_tank:
+    case U::anti_air:
+    case U::artillery:
+    case U::rockets: return unit.level_2 > 0;
+    default: return false;
+    }
+}
+
+void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosition& p, int32_t dx, int32_t dy,
+                                                 UnitDrawing form, const Map<int>& fog)
+{
+    const bool minor_hq = unit.id == U::hq && is_minor_country_id(unit.country_id);
+    draw_counter_to_buffer(p.x, p.y, dx, dy);
+    if (three_d_units && minor_hq) draw_unit_flag_to_buffer(p.x, p.y, dx, dy);
+    int32_t sprite = unit.index;
+    if (three_d_units && (unit.edge_id & 32))
+        sprite = form == UnitDrawing::air_slide && unit.id == U::paratroops ? unit.index - 44
+                                                                            : mirrored_picture_number(unit.index);
+    draw_sheet_sprite_to_buffer(unit_surface, unit_sprite_array, sprite, p.x, p.y, dx, dy);
+    if (!three_d_units && minor_hq) draw_unit_flag_to_buffer(p.x, p.y, dx, dy);
+    if (unit_strength_values) draw_unit_strength_to_buffer(p.x, p.y, dx, dy);
+    const bool levels_need_sight = form != UnitDrawing::air_slide;
+    if (research_values && (!levels_need_sight || !game->options->fog_of_war || fog.item(p.x, p.y) == 3))
+        draw_unit_level_to_buffer(p.x, p.y, dx, dy);
+    if (form != UnitDrawing::slide || (game->friendly_unit(unit) && !playing_replay))
+        draw_unit_mode_to_buffer(p.x, p.y, dx, dy);
+    const int zone = game->campaign->weather_map.item(p.x, p.y);
+    if (game->options->weather && zone != 0 && game->campaign->weather_zone_list.valid_index(zone)) {
+        const int sky = game->campaign->weather_zone_list.i_th(zone)->secondary;
+        if (sky >= 1 && sky <= 3) draw_sheet_sprite_to_buffer(weather_surface, weather_sprite_array, sky, p.x, p.y, dx, dy);
+    }
+}
+
+void AnimationEngine::animate_explosion(const MapPosition& position)
+{
+    guarded_window(*this, "animate_explosion", [&] {
+        draw_map_surface_to_buffer();
+        if (sound_effects && sound) sound->play_explosion_sound();
+        for (int32_t frame = 1; frame <= explosion_sprite_array.count(); ++frame) {
+            wait_milliseconds(20);
+            draw_map_entry_to_buffer(position.x, position.y, 0, 0);
+            draw_sheet_sprite_to_buffer(explosion_surface, explosion_sprite_array, frame, position.x, position.y, 0, 0);
+            draw_map_entry_to_screen_from_buffer(position, 0, 0);
+        }
+        draw_map_entry_to_buffer(position.x, position.y, 0, 0);
+        draw_map_entry_to_screen_from_buffer(position, 0, 0);
+    });
+}
+
+void AnimationEngine::animate_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from,
+                                    const MapPosition& to, int32_t extra_delay)
+{
+    guarded_window(*this, "animate_slide", [&] {
+        const Map<int>& fog = watching_fog_map();
+        const SlideStep step = slide_step(from, to);
+        if (step.steps == 0) return;
+        std::shared_ptr<Unit> resident = game->campaign->unit_map.item(from.x, from.y);
+        if (resident) remove_unit_and_update_fog_of_war_map(from);
+        game->add_unit(unit, from);
+        const bool hidden_watch = (ai_turn || playing_replay) && game->options->fog_of_war;
+        int32_t ox = 0, oy = 0;
+        for (int32_t i = 1; i <= step.steps; ++i) {
+            wait_milliseconds(extra_delay + 3);
+            draw_map_entry_to_buffer(from.x, from.y, ox, oy);
+            ox += step.dx;
+            oy += step.dy;
+            const bool visible = !hidden_watch || (fog.item(from.x, from.y) != 1 && fog.item(to.x, to.y) != 1);
+            if (visible) draw_moving_unit_to_buffer(*unit, from, ox, oy, UnitDrawing::slide, fog);
+            draw_map_entry_to_screen_from_buffer(from, ox, oy);
+        }
+        game->remove_unit(from);
+        if (resident) add_unit_and_update_fog_of_war_map(resident, from);
+    });
+}
+
+void AnimationEngine::animate_air_unit_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from,
+                                             const MapPosition& to)
+{
+    guarded_window(*this, "animate_air_unit_slide", [&] {
+        // Equal tiles make no flight: the counter stays where it is.
+        if (from == to) return;
+        const MapView view = map_view();
+        const Point f = tile_centre(view, from.x, from.y), t = tile_centre(view, to.x, to.y);
+        game->add_unit(unit, from);
+        int32_t ox = 0, oy = 0;
+        for (const SlideIncrement& step : air_slide_increments(t.x - f.x, t.y - f.y)) {
+            wait_milliseconds(3);
+            draw_map_entry_to_buffer(from.x, from.y, ox, oy);
+            ox += step.dx;
+            oy += step.dy;
+            draw_moving_unit_to_buffer(*unit, from, ox, oy, UnitDrawing::air_slide, watching_fog_map());
+            draw_map_entry_to_screen_from_buffer(from, ox, oy);
+        }
+        game->remove_unit(from);
+    });
+}
+
+// ---- what the engine's routines share ----
+
+Country& AnimationEngine::country_record(int32_t country_id) const
+{
+    const auto& country = game->campaign->country_array;
+    if (!country.valid_index(country_id) || !country.item(country_id))
+        throw Failure("no country " + std::to_string(country_id));
+    return *country.item(country_id);
+}
+
+std::string AnimationEngine::unit_kind_text(int32_t kind) const
+{
+    return window_text(unit_type_text_key(kind));
+}
+
+std::string AnimationEngine::resource_kind_text(int32_t kind) const
+{
+    return window_text(resource_type_text_key(kind));
+}
+
+std::string AnimationEngine::country_name(int32_t country_id) const
+{
+    return window_text(country_text_key(country_id));
+}
+
+std::string AnimationEngine::unit_label(const Unit& unit) const
+{
+    const std::string kind = unit_kind_text(unit.id);
+    return unit.name.empty() ? kind : unit.name + " " + kind;
+}
+
+std::string AnimationEngine::year_tag() const
+{
+    std::string year = std::to_string(game->campaign->date.year());
+    if (year.size() > 2) year = year.substr(year.size() - 2);
+    return "'" + year;
+}
+
+int32_t AnimationEngine::flag_country(const Tile& tile) const
+{
+    return game->occupied_tile(tile) ? tile.control_id : tile.country_id;
+}
+
+bool AnimationEngine::recording() const
+{
+    const Options& o = *game->options;
+    return o.email || o.network || (o.ai && ai_turn);
+}
+
+} // namespace qvk

@@ -1,0 +1,174 @@
+// A recorded turn may come from the other player, by e-mail or over the network: every record is tested
+// against the model before it is played. A record that fails is skipped; it names why.
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/land_unit.h"
+#include "model/paratroops.h"
+#include "model/replay_struct.h"
+#include "model/tile.h"
+#include "model/transport.h"
+#include "model/unit_classes.h"
+#include "rules/game.h"
+#include "support/constants.h"
+#include "window/animation/animation_engine.h"
+
+namespace qvk {
+
+namespace {
+
+using U = UnitIdConstants;
+
+// Ten points and the elite points above them.
+constexpr int32_t highest_replayed_strength = 15;
+
+bool strength_in_range(int32_t value)
+{
+    return value >= 0 && value <= highest_replayed_strength;
+}
+
+std::string cell(const MapPosition& p)
+{
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
+
+} // namespace
+
+std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
+{
+    const ReplayStruct& r = *playing_list.i_th(cursor);
+    const Campaign& c = *game->campaign;
+    auto on_map = [&](const std::shared_ptr<MapPosition>& p) {
+        return p && c.tile_map.valid_position(p->x, p->y) && c.tile_map.item(p->x, p->y);
+    };
+    auto unit_at = [&](const std::shared_ptr<MapPosition>& p) -> const Unit* {
+        return on_map(p) ? c.unit_map.item(p->x, p->y).get() : nullptr;
+    };
+    // A unit of a record that stands on the map already would stand there twice.
+    auto on_unit_map = [&](const Unit* unit) {
+        for (int32_t x = 0; x < c.unit_map.width(); ++x)
+            for (int32_t y = 0; y < c.unit_map.height(); ++y)
+                if (c.unit_map.item(x, y).get() == unit) return true;
+        return false;
+    };
+    auto country_exists = [&](int32_t id) { return c.country_array.valid_index(id) && c.country_array.item(id); };
+    // A strength that fire leaves: in range, and never above what the unit has.
+    auto fired_strength = [&](int32_t value, const Unit* unit) {
+        return strength_in_range(value) && (!unit || value <= unit->strength);
+    };
+    const bool start_needed = r.type != 11 && r.type != 12 && r.type != 16 && r.type != 17;
+    if (r.type < 0 || r.type > 17) return "no such record type " + std::to_string(r.type);
+    if (start_needed && !on_map(r.start_position)) return "its start is not a tile of the map";
+    const Unit* a = start_needed ? unit_at(r.start_position) : nullptr;
+    const bool end_needed = (r.type >= 0 && r.type <= 6) || r.type == 9 || r.type == 10 || r.type == 14 || r.type == 15;
+    if (end_needed && !on_map(r.end_position)) return "its end is not a tile of the map";
+    const Unit* d = end_needed ? unit_at(r.end_position) : nullptr;
+    const bool needs_unit_at_start = r.type != 7 && r.type != 13 && start_needed;
+    if (needs_unit_at_start && !a) return "no unit at " + cell(*r.start_position);
+
+    const bool fire = r.type == 0 || r.type == 1 || r.type == 2 || r.type == 3 || r.type == 14 || r.type == 15;
+    if (fire && *r.start_position == *r.end_position) return "a unit fires at its own tile";
+
+    switch (r.type) {
+    case 0:
+        if (!d && !c.resource_map.item(r.end_position->x, r.end_position->y))
+            return "nothing to attack at " + cell(*r.end_position);
+        if (!fired_strength(r.value_1, a)) return "the attacker's strength is out of range";
+        if (!strength_in_range(r.value_2) ||
+            (d && r.value_2 > d->strength && !c.resource_map.item(r.end_position->x, r.end_position->y)))
+            return "the target's strength is out of range";
+        if (playing_list.valid_index(cursor + 1)) {
+            const ReplayStruct& next = *playing_list.i_th(cursor + 1);
+            if (next.type == 0 && !next.start_position && !next.end_position &&
+                (!strength_in_range(next.value_2) || (next.unit && d && next.value_2 > d->strength)))
+                return "the follow-up strike's strength is out of range";
+        }
+        return {};
+    case 1:
+    case 2:
+    case 3:
+    case 14:
+    case 15:
+        if (!d) return "no unit fired at on " + cell(*r.end_position);
+        if (r.type != 1 && (!fired_strength(r.value_1, a) || !fired_strength(r.value_2, d)))
+            return "a strength is out of range";
+        return {};
+    case 4:
+    case 6: {
+        if (r.type == 6 && !dynamic_cast<const LandUnit*>(a)) return "only land and air units move by rail or air";
+        // A drop may meet a hidden unit at its tile; every other move ends on a free tile.
+        if (d && d != a && !(r.type == 4 && prepared_paratroops(*a))) return "its end is taken";
+        for (const auto& p : r.list)
+            if (!on_map(p)) return "its path leaves the map";
+        for (int32_t i = cursor + 1; is_continuation(i, 4); ++i)
+            if (!strength_in_range(playing_list.i_th(i)->value_1) || playing_list.i_th(i)->value_1 > a->strength)
+                return "a strength after the move is out of range";
+        return {};
+    }
+    case 5: {
+        const auto* transport = dynamic_cast<const Transport*>(a);
+        if (!transport || !dynamic_cast<const LandUnit*>(transport->unit.get())) return "no transport with a land unit";
+        if (on_unit_map(transport->unit.get())) return "its cargo stands on the map already";
+        if (d) return "its end is taken";
+        if (game->tile_at(*r.end_position).type_id == TypeIdConstants::water) return "it lands at sea";
+        for (int32_t i = cursor + 1; is_continuation(i, 5) && i <= cursor + 2; ++i)
+            if (!strength_in_range(playing_list.i_th(i)->value_1) || playing_list.i_th(i)->value_1 > a->strength)
+                return "a strength after landing is out of range";
+        return {};
+    }
+    case 7: return {};
+    case 8:
+        if (r.value_1 <= 0 || a->strength + r.value_1 > highest_replayed_strength)
+            return "the reinforcement is out of range";
+        return {};
+    case 9:
+    case 10:
+        if (!dynamic_cast<const LandUnit*>(a) || a->type_id == TypeIdConstants::water) return "only land units embark";
+        if (d) return "its end is taken";
+        if (game->tile_at(*r.end_position).type_id == TypeIdConstants::land) return "it embarks on land";
+        if (r.type == 9 && !game->adjacent_resource_type_position(*r.start_position, 1, 0, 5, false))
+            return "no port next to it";
+        if (!game->unit_sprite_data_list) return "no transport pictures to make it from";
+        {
+            const int32_t picture = 45 * sprite_row(*a) - (r.type == 10 ? 3 : 4);
+            if (!game->unit_sprite_data_list->valid_index(picture) ||
+                !dynamic_cast<const Transport*>(game->unit_sprite_data_list->i_th(picture).get()))
+                return "no transport picture for its country";
+        }
+        return {};
+    case 11:
+    case 12:
+    case 16:
+    case 17:
+        if (r.country_id <= 0 || !country_exists(r.country_id)) return "no such country " + std::to_string(r.country_id);
+        if (r.type == 12 && r.value_1 != PoliticalAlignmentConstants::axis &&
+            r.value_1 != PoliticalAlignmentConstants::allied)
+            return "no such side " + std::to_string(r.value_1);
+        if ((r.type == 16 || r.type == 17) && (r.value_1 <= 0 || !country_exists(r.value_1)))
+            return "no such country " + std::to_string(r.value_1);
+        if (r.type == 17)
+            for (const auto& p : r.list)
+                if (!on_map(p)) return "a listed tile is not on the map";
+        return {};
+    case 13: {
+        const Unit* placed = r.unit.get();
+        if (!placed) return "no unit to place";
+        if (a) return "its tile is taken";
+        if (on_unit_map(placed)) return "the unit stands on the map already";
+        if (placed->id < 0 || placed->id > U::highest_id || !unit_class_fits_type(*placed))
+            return "the unit is of no kind";
+        if (!country_exists(placed->country_id) || !country_exists(placed->control_id)) return "the unit has no country";
+        if (!strength_in_range(placed->strength)) return "the unit's strength is out of range";
+        if (const auto* transport = dynamic_cast<const Transport*>(placed);
+            transport && transport->unit && dynamic_cast<const Transport*>(transport->unit.get()))
+            return "a transport carries a transport";
+        const int32_t ground = game->tile_at(*r.start_position).type_id;
+        const bool naval = placed->type_id == TypeIdConstants::water;
+        if ((naval && ground == TypeIdConstants::land) || (!naval && ground == TypeIdConstants::water))
+            return "the unit cannot stand on its tile";
+        return {};
+    }
+    default: return {};
+    }
+}
+
+} // namespace qvk

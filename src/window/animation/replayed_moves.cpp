@@ -1,0 +1,374 @@
+// Replayed moves: air and operational moves and drops from the air, landings from a transport, embarkations,
+// and ground and naval moves along their paths.
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/engineers.h"
+#include "model/land_unit.h"
+#include "model/paratroops.h"
+#include "model/replay_struct.h"
+#include "model/transport.h"
+#include "rules/game.h"
+#include "sound/sound.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "support/stored_graph.h"
+#include "window/animation/animation_engine.h"
+
+namespace qvk {
+
+namespace {
+
+using U = UnitIdConstants;
+
+PositionList two_entry_path(const MapPosition& a, const MapPosition& b)
+{
+    PositionList path;
+    path.extend(std::make_shared<MapPosition>(a));
+    path.extend(std::make_shared<MapPosition>(b));
+    return path;
+}
+
+} // namespace
+
+bool AnimationEngine::prepared_paratroops(const Unit& unit)
+{
+    const auto* paratroops = dynamic_cast<const Paratroops*>(&unit);
+    return paratroops && paratroops->prepared;
+}
+
+// ---- air moves, operational moves and drops from the air (types 6 and 4) ----
+
+void AnimationEngine::replay_air_move(int32_t cursor)
+{
+    const ReplayStruct& r = *playing_list.i_th(cursor);
+    const MapPosition start = *r.start_position;
+    const MapPosition end = *r.end_position;
+    Campaign& c = *game->campaign;
+    const std::shared_ptr<Unit> unit = c.unit_map.item(start.x, start.y);
+    auto* paratroops = dynamic_cast<Paratroops*>(unit.get());
+    const bool dropping = paratroops && paratroops->prepared;
+    const int32_t row = sprite_row(*unit);
+    auto movement_sound = [&] {
+        if (fast_replay() || !sound_effects || !sound) return;
+        switch (unit->id) {
+        case U::air_fleet: sound->play_air_fleet_movement_sound(*unit); break;
+        case U::tactical_bombers: sound->play_tactical_bomber_movement_sound(*unit); break;
+        case U::strategic_bombers: sound->play_bomber_movement_sound(*unit); break;
+        default:
+            if (dropping)
+                sound->play_paratroops_transport_sound();
+            else
+                sound->play_operational_movement_sound();
+        }
+    };
+
+    if (watcher_sees(start)) {
+        replay_centre(start, true);
+        replay_highlight(start);
+        movement_sound();
+    }
+    if (watcher_sees(end)) replay_centre(end, false);
+    const Options& o = *game->options;
+    if ((o.ai && debug_ai) ||
+        (o.fog_of_war && c.ai_fog_of_war_map.item(start.x, start.y) == 1 && c.ai_fog_of_war_map.item(end.x, end.y) != 1)) {
+        replay_centre(end, false);
+        movement_sound();
+    }
+    std::shared_ptr<Unit> contact;
+    if (dropping) {
+        contact = c.unit_map.item(end.x, end.y);
+        if (three_d_units) unit->set_index(45 * row);
+        paratroops->prepared = false;
+        paratroops->set_unloaded(true);
+        game->remove_unit(start);
+        if (!fast_replay()) {
+            draw_map_layers_on_map_surface();
+            draw_map_surface_to_buffer();
+            if (watcher_sees(end)) animate_air_unit_slide(unit, start, end);
+        }
+        if (three_d_units) unit->set_index(45 * row + unit->id - 44);
+    }
+    add_unit_and_update_fog_of_war_map(unit, end);
+    if (!(start == end)) remove_unit_and_update_fog_of_war_map(start);
+    // The pictures' facing is part of the model: turned also in a fast replay.
+    verify_mirror_status_of_unit_map();
+    replay_redraw();
+
+    auto* landed = dynamic_cast<LandUnit*>(unit.get());
+    if (contact) {
+        // Surprise contact at the drop tile: the unit is shattered, or lands next to it.
+        replay_highlight(end);
+        if (!fast_replay()) {
+            replay_splash(window_text("#SURPRISE_ENEMY_CONTACT="), contact->country_id);
+            draw_map_to_screen();
+        }
+        pause();
+        const std::shared_ptr<ReplayStruct> survived = take_continuation(cursor, 4);
+        const int32_t s = survived ? survived->value_1 : 0;
+        const bool room = game->adjacent_empty_tile(end, 1, 1, false);
+        if (survived) {
+            if (s <= 0 || !room) {
+                pause();
+                const std::string name = unit->name.empty() ? unit_kind_text(unit->id) : unit->name;
+                if (!fast_replay()) {
+                    replay_splash(name + " " + window_text("#SHATTERED="), unit->country_id);
+                    draw_map_to_screen();
+                }
+                pause();
+                game->remove_unit(end);
+                game->add_unit(contact, end);
+                if (!fast_replay()) draw_map_layers_on_map_surface();
+            } else {
+                unit->set_strength(s);
+            }
+        }
+        if (!fast_replay()) {
+            animate_explosion(end);
+            draw_map_layers_on_map_surface();
+            draw_map_to_screen();
+        }
+        pause();
+        game->add_unit(contact, end);
+        if (s > 0 && room) {
+            const std::shared_ptr<MapPosition> beside = game->adjacent_empty_tile_position(end, 1, 1, false);
+            unit_moved_to_position = *beside;
+            if (const std::shared_ptr<ReplayStruct> casualties = take_continuation(cursor, 4);
+                casualties && casualties->value_1 != 0) {
+                if (!fast_replay()) {
+                    replay_splash(unit_kind_text(unit->id) + " " + window_text("#SUFFERS_LANDING_CASUALTIES="),
+                                  unit->country_id);
+                    draw_map_to_screen();
+                }
+                pause();
+                unit->set_strength(casualties->value_1);
+            }
+            add_unit_and_update_fog_of_war_map(unit, *beside);
+            animate_spotted_enemy_units(end);
+            animate_spotted_enemy_resources(end);
+            animate_tile_control_update_after_land_unit_move(two_entry_path(*beside, *beside));
+            replay_redraw();
+        }
+        // Without survivors the dropped unit is nowhere: the contact unit holds the tile.
+    } else if (landed && landed->unloaded && dynamic_cast<Paratroops*>(unit.get())) {
+        if (watcher_sees(end)) replay_highlight(end);
+        if (const std::shared_ptr<ReplayStruct> casualties = take_continuation(cursor, 4);
+            casualties && casualties->value_1 != 0) {
+            if (watcher_sees(end) && !fast_replay()) {
+                replay_splash(unit_kind_text(unit->id) + " " + window_text("#SUFFERS_LANDING_CASUALTIES="),
+                              unit->country_id);
+                draw_map_to_screen();
+                pause();
+            }
+            unit->set_strength(casualties->value_1);
+        }
+        if (three_d_units) unit->set_index(45 * row + unit->id - 44);
+        animate_spotted_enemy_units(end);
+        animate_spotted_enemy_resources(end);
+        animate_tile_control_update_after_land_unit_move(two_entry_path(end, end));
+        replay_redraw();
+    }
+
+    const bool landed_paratroops = landed && landed->unloaded && unit->id == U::paratroops;
+    if (watcher_sees(end) && landed_paratroops && !fast_replay() && sound_effects && sound)
+        sound->play_paratroops_deployment_sound();
+    if (unit->id == U::paratroops) {
+        unit->set_action_points(1);
+        unit->set_strikes(1);
+    } else {
+        unit->set_action_points(0);
+        unit->set_strikes(0);
+    }
+    if (landed) landed->set_entrenchment(0);
+    if (r.type == 4 && (unit->id == U::air_fleet || unit->id == U::tactical_bombers || unit->id == U::strategic_bombers)) {
+        animate_spotted_enemy_units(end);
+        animate_spotted_enemy_resources(end);
+    }
+    verify_mirror_status_of_unit_map();
+    replay_redraw();
+    closing_pause(end);
+}
+
+// ---- type 5: a land unit lands from its transport ----
+
+void AnimationEngine::replay_landing(int32_t cursor)
+{
+    const ReplayStruct& r = *playing_list.i_th(cursor);
+    const MapPosition start = *r.start_position;
+    const MapPosition end = *r.end_position;
+    Campaign& c = *game->campaign;
+    const auto transport = std::dynamic_pointer_cast<Transport>(c.unit_map.item(start.x, start.y));
+    const auto landed = std::dynamic_pointer_cast<LandUnit>(transport->unit);
+    if (watcher_sees(start)) {
+        replay_centre(start, false);
+        replay_highlight(start);
+    }
+    landed->set_strength(transport->strength);
+    landed->set_supply(transport->supply + 1);
+    landed->set_morale(transport->morale);
+    landed->set_morale(game->calculate_individual_unit_morale(*landed));
+    landed->set_action_points(1);
+    landed->set_strikes(1);
+    landed->set_unloaded(true);
+    if (game->options->ai) {
+        if (landed->supply < 7) landed->set_supply(7);
+        if (landed->morale < 5.0f) landed->set_morale(5.0f);
+        landed->set_morale(game->calculate_individual_unit_morale(*landed));
+    }
+    for (int twice = 0; twice < 2; ++twice)
+        if (const std::shared_ptr<ReplayStruct> casualties = take_continuation(cursor, 5);
+            casualties && casualties->value_1 != 0)
+            landed->set_strength(casualties->value_1);
+    if (watcher_sees(end) && !fast_replay()) {
+        if (landed->strength != transport->strength) {
+            if (sound_effects && sound) sound->play_landing_casualty_sound();
+            replay_splash(unit_kind_text(landed->id) + " " + window_text("#SUFFERS_LANDING_CASUALTIES="),
+                          landed->country_id);
+            draw_map_to_screen();
+            pause();
+        }
+        if (sound_effects && sound) sound->play_movement_sound(*landed, false);
+    }
+    add_unit_and_update_fog_of_war_map(landed, end);
+    verify_mirror_status_of_unit_map();
+    replay_redraw();
+    closing_pause(end);
+    remove_unit_and_update_fog_of_war_map(start);
+    verify_mirror_status_of_unit_map();
+    replay_redraw();
+    animate_tile_control_update_after_land_unit_move(two_entry_path(start, end));
+    replay_redraw();
+    animate_spotted_enemy_units(end);
+    animate_spotted_enemy_resources(end);
+    closing_pause(end);
+}
+
+// ---- types 9 and 10: a land unit embarks ----
+
+void AnimationEngine::replay_embarkation(const ReplayStruct& r)
+{
+    const MapPosition start = *r.start_position;
+    const MapPosition end = *r.end_position;
+    Campaign& c = *game->campaign;
+    const auto land = std::dynamic_pointer_cast<LandUnit>(c.unit_map.item(start.x, start.y));
+    if (watcher_sees(start)) {
+        replay_centre(start, true);
+        replay_highlight(start);
+    }
+    const bool amphibious = r.type == 10;
+    const int32_t row = sprite_row(*land);
+    const int32_t picture = 45 * row - (amphibious ? 3 : 4);
+    auto transport = std::dynamic_pointer_cast<Transport>(deep_copy(game->unit_sprite_data_list->i_th(picture)));
+    land->set_entrenchment(0);
+    transport->unit = land;
+    transport->set_country_id(land->country_id);
+    transport->set_control_id(land->control_id);
+    transport->set_strength(land->strength);
+    transport->set_experience(land->experience);
+    transport->set_morale(land->morale);
+    const std::string kind = unit_kind_text(land->id);
+    transport->set_name(land->name.empty() ? kind : land->name + " " + kind);
+    const Country& owner = country_record(land->country_id);
+    const int32_t transport_kind = amphibious ? U::amphibious_transport : U::transport;
+    transport->set_combat_target_info(deep_copy(owner.combat_target_info.item(transport_kind)));
+    if (!amphibious) {
+        const std::shared_ptr<MapPosition> port = game->adjacent_resource_type_position(start, 1, 0, 5, false);
+        transport->set_supply(c.resource_map.item(port->x, port->y)->strength);
+        const int32_t most = transport->combat_target_info->ap;
+        transport->set_action_points(transport->supply > 5 || most == 1 ? most
+                                     : transport->supply > 0            ? most - 1
+                                                                        : most / 2);
+    } else {
+        transport->set_supply(10);
+        transport->set_morale(game->calculate_individual_unit_morale(*transport));
+        transport->set_action_points(0);
+    }
+    add_unit_and_update_fog_of_war_map(transport, end);
+    replay_redraw();
+    closing_pause(end);
+    remove_unit_and_update_fog_of_war_map(start);
+    verify_mirror_status_of_unit_map();
+    replay_redraw();
+    animate_spotted_enemy_units(end);
+    animate_spotted_enemy_resources(end);
+    closing_pause(end);
+}
+
+// ---- type 4: a ground or naval move along its path ----
+
+PositionList AnimationEngine::replayed_path(const ReplayStruct& r, const Unit& unit, bool& motorised)
+{
+    const MapPosition& start = *r.start_position;
+    const MapPosition& end = *r.end_position;
+    if (!r.list.is_empty()) {
+        motorised = three_d_units && r.list.count() > 2 && motorisable(unit);
+        return game->calculate_shortest_unit_controlled_movement_path(unit, start, end, r.list, false, false);
+    }
+    EdgeList range;
+    switch (r.value_1) {
+    case 1: range = game->calculate_unit_movement_range_list_for_ai_naval_units(unit, start, true, true); break;
+    case 2: range = game->calculate_unit_movement_range_list_for_ai_naval_units(unit, start, true, false); break;
+    case 3: range = game->calculate_unit_movement_range_list_for_ai_naval_units(unit, start, false, true); break;
+    default: range = game->calculate_unit_movement_range_list(unit, start, PositionList()); break;
+    }
+    motorised = three_d_units && range.count() > 2 && motorisable(unit);
+    return game->calculate_shortest_unit_movement_path(unit, start, end, range, game->options->fog_of_war, ai_turn);
+}
+
+void AnimationEngine::replay_ground_move(int32_t cursor)
+{
+    const ReplayStruct& r = *playing_list.i_th(cursor);
+    const MapPosition start = *r.start_position;
+    const MapPosition end = *r.end_position;
+    Campaign& c = *game->campaign;
+    const std::shared_ptr<Unit> unit = c.unit_map.item(start.x, start.y);
+    const Options& o = *game->options;
+    const Map<int>& ai_fog = c.ai_fog_of_war_map;
+    if ((o.ai && debug_ai) || !o.fog_of_war ||
+        (ai_fog.item(start.x, start.y) != 1 && ai_fog.item(end.x, end.y) != 1)) {
+        replay_centre(end, false);
+        replay_highlight(start);
+    } else if (watcher_sees(start)) {
+        replay_centre(start, false);
+        replay_highlight(start);
+    } else if (watcher_sees(end)) {
+        replay_centre(end, false);
+    }
+    if (auto* engineers = dynamic_cast<Engineers*>(unit.get())) {
+        engineers->fortification_edge_id = 0;
+        engineers->fortification_start_date.reset();
+    }
+    bool motorised = false;
+    const PositionList path = replayed_path(r, *unit, motorised);
+    if (path.is_empty()) {
+        refuse_record(cursor, "no way from the start to the end");
+        return;
+    }
+    if (sound_effects && o.fog_of_war && ai_fog.item(start.x, start.y) == 1 && ai_fog.item(end.x, end.y) != 1 &&
+        !fast_replay() && sound)
+        sound->play_movement_sound(*unit, motorised);
+    animate_unit_movement(path);
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    const MapPosition reached = *path.last();
+    auto* land = dynamic_cast<LandUnit*>(unit.get());
+    if (land) {
+        // The tiles it walked change hands (the path of the move itself: worked out again it is the same).
+        animate_tile_control_update_after_land_unit_move(path);
+        replay_redraw();
+    }
+    const bool amphibious = unit->id == U::amphibious_transport;
+    const bool transport_in_port = unit->id == U::transport && game->has_resource(reached);
+    unit->set_action_points(amphibious || transport_in_port ? 1 : 0);
+    if (land) land->set_entrenchment(0);
+    if (auto* transport = dynamic_cast<Transport*>(unit.get())) transport->moved = true;
+    game->calculate_ai_fog_of_war(true);
+    if (game->has_unit(reached)) {
+        animate_spotted_enemy_units(reached);
+        animate_spotted_enemy_resources(reached);
+    }
+    verify_mirror_status_of_unit_map();
+    replay_redraw();
+    closing_pause(reached);
+}
+
+} // namespace qvk

@@ -1,0 +1,220 @@
+// What the viewer sees of the map outside moves and attacks: spotted enemies, a submarine's dive, the
+// flashing of units that can still act and scrolling at the screen's edges.
+#include <algorithm>
+#include <vector>
+
+#include "model/campaign.h"
+#include "model/engineers.h"
+#include "model/tile.h"
+#include "model/replay_struct.h"
+#include "model/unit.h"
+#include "platform/keys.h"
+#include "platform/message_loop.h"
+#include "platform/window.h"
+#include "rules/engine/map_neighbours.h"
+#include "rules/game.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "support/stored_graph.h"
+#include "window/animation/animation_engine.h"
+
+namespace qvk {
+
+namespace {
+
+// A tile is watched when a unit of the side to move stands next to it, over land or sea.
+bool watched(const Game& game, const MapPosition& p)
+{
+    for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
+        if (game.adjacent_units(1, p, medium, kind, false, false)) return true;
+    return false;
+}
+
+// The tiles of the surface kind within `range` steps of the start, nearest first, the start left out.
+// Stand-in until the range floods of the paths are on main.
+PositionValueList range_list_from_position(const Game& game, const MapPosition& start, int32_t range,
+                                           int32_t tile_kind)
+{
+    const Campaign& c = *game.campaign;
+    PositionValueList result;
+    std::vector<MapPosition> ring{start}, seen{start};
+    for (int32_t step = 1; step <= range; ++step) {
+        std::vector<MapPosition> next;
+        for (const MapPosition& p : ring) {
+            for (int direction = 0; direction < 8; ++direction) {
+                const NeighbourOffset offset = neighbour_offset(p.x, direction);
+                const MapPosition q(p.x + offset.dx, p.y + offset.dy);
+                if (!c.tile_map.valid_position(q.x, q.y) || !c.tile_map.item(q.x, q.y)) continue;
+                if (std::find(seen.begin(), seen.end(), q) != seen.end()) continue;
+                seen.push_back(q);
+                const int32_t kind = c.tile_map.item(q.x, q.y)->type_id;
+                if (kind != tile_kind && kind != TypeIdConstants::land_and_water) continue;
+                result.extend(q);
+                next.push_back(q);
+            }
+        }
+        ring = std::move(next);
+    }
+    return result;
+}
+
+} // namespace
+
+void AnimationEngine::animate_spotted_enemy_units(const MapPosition& position)
+{
+    guarded_window(*this, "animate_spotted_enemy_units", [&] {
+        const PositionValueList spotted = game->calculate_spotted_unit_list(position, true);
+        Map<int>& fog = game->campaign->fog_of_war_map;
+        for (const MapPosition& p : spotted) {
+            if (watched(*game, p))
+                fog.put(3, p.x, p.y);
+            else if (fog.item(p.x, p.y) != 3)
+                fog.put(2, p.x, p.y);
+        }
+        if (!spotted.is_empty()) {
+            draw_map_layers_on_map_surface();
+            draw_map_to_screen();
+        }
+    });
+}
+
+void AnimationEngine::animate_spotted_enemy_resources(const MapPosition& position)
+{
+    guarded_window(*this, "animate_spotted_enemy_resources", [&] {
+        Campaign& c = *game->campaign;
+        const std::shared_ptr<Unit> unit = c.unit_map.item(position.x, position.y);
+        const PositionValueList spotted = game->calculate_spotted_resource_list(position, true);
+        for (const MapPosition& p : spotted) {
+            if (watched(*game, p)) {
+                c.fog_of_war_map.put(3, p.x, p.y);
+                c.resource_fog_of_war_map.put(3, p.x, p.y);
+            } else if (unit && unit->id == UnitIdConstants::strategic_bombers) {
+                c.resource_fog_of_war_map.put(3, p.x, p.y);
+            }
+        }
+        if (!spotted.is_empty()) {
+            draw_map_layers_on_map_surface();
+            draw_map_to_screen();
+        }
+    });
+}
+
+void AnimationEngine::animate_submarine_dive_and_move(const MapPosition& /*attacker_position*/,
+                                                      const MapPosition& submarine_position)
+{
+    guarded_window(*this, "animate_submarine_dive_and_move", [&] {
+        const MapPosition& s = submarine_position;
+        const std::shared_ptr<Unit> sub = game->campaign->unit_map.item(s.x, s.y);
+        if (!sub) return;
+        std::vector<MapPosition> candidates;
+        for (const MapPosition& p : range_list_from_position(*game, s, 2, sub->type_id)) {
+            if (game->has_unit(p) || game->has_resource(p)) continue;
+            if (game->adjacent_units(1, p, 2, 2, false, true) || game->adjacent_units(1, p, 2, 2, false, false))
+                continue;
+            if (game->calculate_distance_between_naval_positions(s, p) > 2.0f) continue;
+            if (game->naval_connection_map.item(p.x, p.y) != game->naval_connection_map.item(s.x, s.y)) continue;
+            candidates.push_back(p);
+        }
+        if (candidates.empty()) return;
+        const MapPosition new_position =
+            candidates[size_t(game->random_integer(1, int32_t(candidates.size())) - 1)];
+        const Options& o = *game->options;
+        const bool computer_moving = o.ai && ai_turn;
+        const bool record = o.email || o.network || computer_moving;
+        if (record) {
+            auto leaves = std::make_shared<ReplayStruct>();
+            leaves->make(std::make_shared<MapPosition>(s), nullptr, 0, 0, 7, 0, {}, nullptr, false, false);
+            replay_list.extend(leaves);
+        }
+        if (!computer_moving) remove_unit_and_update_fog_of_war_map(s);
+        if (record) {
+            auto surfaces = std::make_shared<ReplayStruct>();
+            surfaces->make(std::make_shared<MapPosition>(new_position), nullptr, 0, 0, 13, 0, {}, deep_copy(sub),
+                           false, false);
+            replay_list.extend(surfaces);
+        }
+        if (!computer_moving) {
+            add_unit_and_update_fog_of_war_map(sub, new_position);
+            draw_map_layers_on_map_surface();
+            draw_map_to_screen();
+        }
+    });
+}
+
+void AnimationEngine::animate_unit_flashing()
+{
+    guarded_window(*this, "animate_unit_flashing", [&] {
+        const int32_t last_x = std::min(map_offset_x + max_visible_horizontal_tiles() - 1, map_width - 1);
+        const int32_t last_y = std::min(map_offset_y + max_visible_vertical_tiles() - 1, map_height - 1);
+        if (!unit_flash_timer.started || !unit_flash_timer.has_elapsed()) return;
+        draw_map_surface_to_buffer();
+        const Campaign& c = *game->campaign;
+        for (int32_t x = map_offset_x; x <= last_x; ++x) {
+            for (int32_t y = map_offset_y; y <= last_y; ++y) {
+                if (y == last_y && x % 2 != 0) continue;
+                const Unit* unit = c.unit_map.item(x, y).get();
+                if (!unit || !active_units_flashing) continue;
+                const bool own = c.axis_turn ? game->axis_unit(*unit) : game->allied_unit(*unit);
+                const auto* engineers = dynamic_cast<const Engineers*>(unit);
+                if (own && (unit->action_points != 0 || unit->strikes != 0) &&
+                    !(engineers && engineers->fortification_start_date))
+                    draw_unit_activation_to_buffer(x, y);
+            }
+        }
+        draw_map_to_screen_from_buffer();
+        active_units_flashing = !active_units_flashing;
+    });
+}
+
+void AnimationEngine::animate_scroll(bool keys)
+{
+    guarded_window(*this, "animate_scroll", [&] {
+        if (track_menu_popped_up) return;
+        const int32_t old_x = map_offset_x, old_y = map_offset_y;
+        const Point mouse = cursor_position();
+        auto down = [&](int key) { return keys && key_state(key) < 0; };
+        std::optional<MapPosition> text_at;
+        bool stepped = false;
+        if (mouse.x == 0 || down(VirtualKey::left)) {
+            if (map_offset_x > 0) {
+                map_offset_x -= 2;
+                text_at = MapPosition(map_offset_x, last_map_position.y);
+                stepped = true;
+            }
+        } else if (mouse.x == screen_width() - 1 || down(VirtualKey::right)) {
+            if (map_width - map_offset_x > max_visible_horizontal_tiles()) {
+                map_offset_x += 2;
+                text_at = MapPosition(map_offset_x + last_map_x_before_scroll, last_map_position.y);
+                stepped = true;
+            }
+        } else if (mouse.y == 0 || down(VirtualKey::up)) {
+            if (map_offset_y > 0) {
+                map_offset_y -= 1;
+                text_at = MapPosition(last_map_position.x, map_offset_y);
+                stepped = true;
+            }
+        } else if (mouse.y == screen_height() - 1 || down(VirtualKey::down)) {
+            if (map_height - map_offset_y > max_visible_vertical_tiles()) {
+                map_offset_y += 1;
+                text_at = MapPosition(last_map_position.x, map_offset_y + last_map_y_before_scroll);
+                stepped = true;
+            }
+        }
+        if (stepped) {
+            draw_map_layers_on_map_surface();
+            if (text_at->x < map_width && text_at->y < map_height) draw_map_position_text_to_screen(text_at->x, text_at->y);
+            draw_map_to_screen();
+        }
+        if (map_offset_x != old_x || map_offset_y != old_y) {
+            if (!unit_controlled_movement_list.is_empty() && !unit_moved) {
+                draw_map_surface_to_buffer();
+                draw_unit_controlled_movement_path_to_buffer();
+                draw_map_to_screen_from_buffer();
+            }
+            draw_mini_map_to_screen();
+            draw_scroll_box_to_screen(map_offset_x, map_offset_y);
+        }
+    });
+}
+
+} // namespace qvk
