@@ -77,7 +77,9 @@ TEST_F(DecisionScripts, APersonAnswersBothWaysAndTheLinkedEventsOfThatAnswerFire
         // A person's yes leaves the summary line without the splash.
         EXPECT_FALSE(called("splash 5000 We stand firm flag 1 [cabinet.bmp]"));
         EXPECT_EQ(window.activity_summary_list.items().size(), c.summary_lines + 1);
-        if (c.summary_lines) EXPECT_EQ(window.activity_summary_list.first(), "We stand firm1");
+        if (c.summary_lines) {
+            EXPECT_EQ(window.activity_summary_list.first(), "We stand firm1");
+        }
         EXPECT_EQ(window.activity_summary_list.last(),
                   c.yes_event_fires ? "Italy joins after the yes6" : "Italy joins after the no6");
         EXPECT_EQ(country(C::italy).activation, Country::at_war);
