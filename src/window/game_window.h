@@ -137,6 +137,9 @@ public:
     void handle_end_of_turn_popup_scripts();
     // The first victory event whose side holds all its positions ends the game.
     void handle_victory_scripts();
+    // A minor country not at war loses its land: all of it, and it is annexed; or the listed tiles.
+    void handle_annexation_scripts(int32_t decision_id);
+    void handle_territory_scripts(int32_t decision_id);
 
     // The window's decision dialog with the event's pictures and sounds; 6 is yes (stand-in until the
     // decision dialog is built: the question box, without pictures or sounds).
@@ -297,7 +300,7 @@ public:
     virtual bool surrender_events_fire(int32_t /*country_id*/, bool /*linked*/) { return false; }
     // The end-of-turn decisions asked before a country surrenders, and the removal of those that no longer
     // apply.
-    virtual void decisions_before_surrender() {}
+    virtual void decisions_before_surrender();
     // The free unit events of the surrendering country hand units to an ally; their positions go to `freed`.
     virtual void free_units_of_surrendering_country(int32_t /*country_id*/, PositionValueList& /*freed*/) {}
     // The country's units travelling the loop circuits off the map leave them.
@@ -317,6 +320,8 @@ private:
     void handle_linked_scripts(int32_t decision_id);
     void handle_decision_scripts(bool display_first, bool linked_pass, const std::string& routine);
     void handle_popup_scripts(bool display_first, const std::string& routine);
+    // The redraw after land changed hands, and its record for the other player of an e-mail or network game.
+    void finish_land_transfer(const GameEvent& event, int32_t country_id, int32_t transfer_id, int32_t replay_type);
     // Who takes a surrendered country's tile: its new controller and auxiliary controller; none when the
     // tile keeps both.
     struct TileHolder {

@@ -219,9 +219,15 @@ void GameWindow::script_events(std::string_view handler)
     // others are stand-ins until they are built). The end of turn's pass is the one of decision 0.
     phase(handler);
     const std::pair<std::string_view, std::function<void()>> built[] = {
+        {"handle_end_of_turn_decision_scripts", [&] { handle_end_of_turn_decision_scripts(false); }},
         {"remove_inapplicable_activated_decision_events", [&] { game->remove_inapplicable_activated_decision_events(); }},
         {"handle_war_entry_scripts", [&] { handle_war_entry_scripts(0); }},
+        {"handle_annexation_scripts", [&] { handle_annexation_scripts(0); }},
+        {"handle_territory_scripts", [&] { handle_territory_scripts(0); }},
+        {"handle_end_of_turn_popup_scripts", [&] { handle_end_of_turn_popup_scripts(); }},
         {"handle_victory_scripts", [&] { handle_victory_scripts(); }},
+        {"handle_beginning_of_turn_popup_scripts", [&] { handle_beginning_of_turn_popup_scripts(); }},
+        {"handle_beginning_of_turn_decision_scripts", [&] { handle_beginning_of_turn_decision_scripts(); }},
     };
     for (const auto& [name, run] : built)
         if (name == handler) run();

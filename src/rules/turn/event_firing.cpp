@@ -35,14 +35,16 @@ void GameWindow::redraw_map_after_event()
 
 void GameWindow::handle_linked_scripts(int32_t decision_id)
 {
-    // Stand-ins until the surrender, activation, annexation, territory, resource, unit, partisan, loop,
-    // supply and strength scripts are built: their place in the pass is announced.
+    // Stand-ins until the surrender, activation, resource, unit, partisan, loop, supply and strength scripts
+    // are built: their place in the pass is announced.
     on_end_of_turn_phase("handle_surrender_1_scripts");
     on_end_of_turn_phase("handle_surrender_2_scripts");
-    on_end_of_turn_phase("handle_surrender_status_update");
+    handle_surrender_status_update();
     handle_war_entry_scripts(decision_id);
-    for (const char* scripts : {"handle_activation_scripts", "handle_annexation_scripts", "handle_territory_scripts",
-                                "handle_resource_scripts", "handle_unit_scripts", "handle_partisan_scripts",
+    on_end_of_turn_phase("handle_activation_scripts");
+    handle_annexation_scripts(decision_id);
+    handle_territory_scripts(decision_id);
+    for (const char* scripts : {"handle_resource_scripts", "handle_unit_scripts", "handle_partisan_scripts",
                                 "handle_loop_scripts", "handle_supply_scripts", "handle_strength_scripts"})
         on_end_of_turn_phase(scripts);
 }

@@ -1,0 +1,229 @@
+// Decisions: put to the person who plays the deciding country's side, or answered by the computer by its
+// chance of yes; the answer is stored under the decision's id and the events linked to it get their pass.
+#include "events/script_fixture.h"
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace qvk {
+namespace {
+
+class DecisionScripts : public testing::ScriptTest {
+protected:
+    DecisionScripts() { campaign->set_date(Date(1940, 1, 1)); }
+
+    // A decision of the country, asked when a turn ends, that always comes up.
+    std::shared_ptr<DecisionEvent> decision(int country_id, int id, const std::string& ai_popup = "")
+    {
+        auto e = event<DecisionEvent>("Decision", 0, "Shall we?");
+        e->date = Date(1939, 9, 1);
+        e->country_id = country_id;
+        e->decision = id;
+        e->ai_response_popup = ai_popup;
+        e->list.extend(always());
+        campaign->decision_event_list.extend(e);
+        return e;
+    }
+    // A range condition that always holds: no side, no unit asked for.
+    static std::shared_ptr<Activation2ConditionEventStruct> always()
+    {
+        auto c = std::make_shared<Activation2ConditionEventStruct>();
+        c->map_position = fixtures::position(0, 0);
+        return c;
+    }
+    // Italy's war entry, waiting for the answer `flag` (1 yes, 0 no) of the decision.
+    std::shared_ptr<WarEntryEvent> italy_joins_on(int id, int flag)
+    {
+        auto e = event<WarEntryEvent>("Italy joins");
+        e->country_id = C::italy;
+        e->alignment = A::axis;
+        e->set_link(link(id, flag));
+        campaign->war_entry_event_list.extend(e);
+        return e;
+    }
+    int answer(int id) const { return campaign->decision_variables_array.item(id); }
+    bool called(const std::string& call) const
+    {
+        return std::find(window.calls.begin(), window.calls.end(), call) != window.calls.end();
+    }
+};
+
+TEST_F(DecisionScripts, APersonAnswersBothWaysAndTheLinkedEventsOfThatAnswerFireAtOnce)
+{
+    struct Case {
+        int dialog_result;
+        int stored;
+        bool yes_event_fires, no_event_fires;
+        size_t summary_lines;
+    };
+    for (const Case& c :
+         {Case{6, DecisionEventConstants::yes, true, false, 1}, Case{7, DecisionEventConstants::no, false, true, 0}}) {
+        campaign->decision_event_list.wipe_out();
+        campaign->war_entry_event_list.wipe_out();
+        campaign->decision_variables_array.put(0, 7);
+        window.activity_summary_list.wipe_out();
+        window.calls.clear();
+        country(C::italy).activation = 60;
+        campaign->set_axis_turn(false);
+        window.decision_answer = c.dialog_result;
+        decision(C::uk, 7, "We stand firm")->image = "cabinet.bmp,C:\\x.bmp";
+        auto on_yes = italy_joins_on(7, 1);
+        auto on_no = italy_joins_on(7, 0);
+        on_no->popup = "Italy joins after the no";
+        on_yes->popup = "Italy joins after the yes";
+        window.handle_end_of_turn_decision_scripts(false);
+        EXPECT_EQ(answer(7), c.stored);
+        EXPECT_TRUE(called("decision Shall we? [cabinet.bmp]"));
+        // A person's yes leaves the summary line without the splash.
+        EXPECT_FALSE(called("splash 5000 We stand firm flag 1 [cabinet.bmp]"));
+        EXPECT_EQ(window.activity_summary_list.items().size(), c.summary_lines + 1);
+        if (c.summary_lines) {
+            EXPECT_EQ(window.activity_summary_list.first(), "We stand firm1");
+        }
+        EXPECT_EQ(window.activity_summary_list.last(),
+                  c.yes_event_fires ? "Italy joins after the yes6" : "Italy joins after the no6");
+        EXPECT_EQ(country(C::italy).activation, Country::at_war);
+        EXPECT_TRUE(campaign->decision_event_list.is_empty());
+        // The event that waited for the other answer is still there for the filter to take.
+        ASSERT_EQ(campaign->war_entry_event_list.count(), 1);
+        window.game->remove_inapplicable_activated_decision_events();
+        EXPECT_TRUE(campaign->war_entry_event_list.is_empty());
+    }
+}
+
+TEST_F(DecisionScripts, TheComputerAnswersByItsChanceAndLogsItsAnswers)
+{
+    options().ai = true;
+    options().axis_ai = true;
+    window.debug_logs = true;
+    campaign->set_axis_turn(true);
+    decision(C::germany, 3, "Germany presses on")->ai_response = 100;
+    decision(C::italy, 4, "Italy agrees")->ai_response = -1;
+    window.handle_end_of_turn_decision_scripts(false);
+    EXPECT_EQ(answer(3), DecisionEventConstants::yes);
+    EXPECT_EQ(answer(4), DecisionEventConstants::no);
+    EXPECT_TRUE(called("splash 5000 Germany presses on flag 5"));
+    EXPECT_FALSE(called("splash 5000 Italy agrees flag 6"));
+    ASSERT_EQ(window.activity_summary_list.count(), 1);
+    EXPECT_EQ(window.activity_summary_list.first(), "Germany presses on5");
+    EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"),
+              "DECISIONS \n=========\n\n01/01/1940\n|3| Germany:  True\n|4| Italy:  False\n");
+    // A call in which the computer answers nothing writes nothing; the next answer starts a new date line.
+    window.handle_end_of_turn_decision_scripts(false);
+    decision(C::germany, 5)->ai_response = 100;
+    window.handle_end_of_turn_decision_scripts(false);
+    EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"),
+              "DECISIONS \n=========\n\n01/01/1940\n|3| Germany:  True\n|4| Italy:  False\n\n01/01/1940\n"
+              "|5| Germany:  True\n");
+}
+
+TEST_F(DecisionScripts, WhoAnswers)
+{
+    struct Case {
+        bool ai, axis_ai, debug_ai;
+        bool person;
+    };
+    const Case cases[] = {
+        {false, false, false, true}, // people on both sides
+        {true, false, false, true},  // the computer plays the Allies: the Axis decision is the person's
+        {true, true, false, false},  // the computer plays the Axis
+        {false, false, true, false}, // debug_ai: the computer answers everything
+        {true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        campaign->decision_event_list.wipe_out();
+        window.calls.clear();
+        options().ai = c.ai;
+        options().axis_ai = c.axis_ai;
+        window.debug_ai = c.debug_ai;
+        campaign->set_axis_turn(true);
+        decision(C::germany, 2)->ai_response = 100;
+        window.handle_end_of_turn_decision_scripts(false);
+        EXPECT_EQ(called("decision Shall we?"), c.person) << c.ai << c.axis_ai << c.debug_ai;
+        EXPECT_EQ(answer(2), DecisionEventConstants::yes);
+    }
+}
+
+TEST_F(DecisionScripts, KindTestsDecideWhetherTheDecisionComesUp)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Options&, Campaign&, DecisionEvent&)> set_up;
+        bool asked, stays;
+    };
+    const Case cases[] = {
+        {"comes up", [](Options&, Campaign&, DecisionEvent&) {}, true, false},
+        {"a repeating decision stays", [](Options&, Campaign&, DecisionEvent& e) { e.type = 2; }, true, true},
+        {"the other side's turn", [](Options&, Campaign& c, DecisionEvent&) { c.set_axis_turn(true); }, false, true},
+        {"a neutral country", [](Options&, Campaign&, DecisionEvent& e) { e.country_id = C::sweden; }, false, true},
+        {"asked when a turn opens", [](Options&, Campaign&, DecisionEvent& e) { e.display_first = true; }, false, true},
+        {"meant for a computer's Allies without a computer", [](Options&, Campaign&, DecisionEvent& e) { e.ai = 2; },
+         false, true},
+        {"meant for the computer's Allies on their turn",
+         [](Options& o, Campaign&, DecisionEvent& e) {
+             o.ai = true;
+             e.ai = 2;
+         },
+         true, false},
+        {"no range condition: never comes up, never goes",
+         [](Options&, Campaign&, DecisionEvent& e) { e.list.wipe_out(); }, false, true},
+        {"a country condition fails: stays",
+         [](Options&, Campaign&, DecisionEvent& e) { e.variable_condition_list.extend(condition(C::uk, A::axis, 0)); },
+         false, true},
+        {"at war asked of a country at war",
+         [](Options&, Campaign&, DecisionEvent& e) {
+             e.variable_condition_list.extend(condition(C::uk, A::allied, 100));
+         },
+         true, false},
+        {"not yet at war asked of a country at war",
+         [](Options&, Campaign&, DecisionEvent& e) {
+             e.variable_condition_list.extend(condition(C::uk, A::allied, 50));
+         },
+         false, true},
+        {"the roll fails: a one-chance decision goes", [](Options&, Campaign&, DecisionEvent& e) { e.trigger = 0; },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        campaign->decision_event_list.wipe_out();
+        window.calls.clear();
+        options().ai = false;
+        options().axis_ai = true;
+        campaign->set_axis_turn(false);
+        auto e = decision(C::uk, 9);
+        e->ai_response = 100;
+        c.set_up(options(), *campaign, *e);
+        window.handle_end_of_turn_decision_scripts(false);
+        const bool asked = answer(9) != DecisionEventConstants::undecided;
+        EXPECT_EQ(asked, c.asked) << c.what;
+        EXPECT_EQ(campaign->decision_event_list.count(), c.stays ? 1 : 0) << c.what;
+        campaign->decision_variables_array.put(0, 9);
+    }
+}
+
+TEST_F(DecisionScripts, TheSurrendersCallStoresTheAnswerButLeavesTheLinkedPass)
+{
+    campaign->set_axis_turn(false);
+    decision(C::uk, 7);
+    italy_joins_on(7, 1);
+    window.handle_end_of_turn_decision_scripts(true);
+    EXPECT_EQ(answer(7), DecisionEventConstants::yes);
+    EXPECT_EQ(country(C::italy).activation, 60);
+    // The stored answer lets the event fire at the next ordinary pass.
+    window.handle_war_entry_scripts(0);
+    EXPECT_EQ(country(C::italy).activation, Country::at_war);
+}
+
+TEST_F(DecisionScripts, DecisionsWhenATurnOpensAreTheOtherHalf)
+{
+    campaign->set_axis_turn(false);
+    decision(C::uk, 1)->display_first = true;
+    decision(C::uk, 2);
+    window.handle_beginning_of_turn_decision_scripts();
+    EXPECT_EQ(answer(1), DecisionEventConstants::yes);
+    EXPECT_EQ(answer(2), DecisionEventConstants::undecided);
+    ASSERT_EQ(campaign->decision_event_list.count(), 1);
+    EXPECT_EQ(campaign->decision_event_list.first()->decision, 2);
+}
+
+} // namespace
+} // namespace qvk
