@@ -290,9 +290,8 @@ public:
     // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
     // the buffer on the window.
     virtual void draw_panels_over_black_map_to_screen() {}
-    // Stand-ins until the sound object and the panels join the window.
+    // Stand-in until the sound object joins the window.
     virtual void play_corps_army_movement2_sound() {}
-    virtual void draw_mpp_text_to_screen() {}
 
     // ---- seams for the script events and the computer's plans, until they land ----
     // A surrender event (of the country, with an answered decision when `linked`) fires for the falling

@@ -97,9 +97,7 @@ public:
     void press_game_menu_button(int32_t n, int32_t sprite);
     // The column of game menu buttons from the client buffer onto the screen.
     void blit_game_menu_column();
-    // The major powers of the flag box, in its order: the Allied, then the Axis, each by id; with objectives
-    // on, surrendered ones are left out.
-    std::vector<int32_t> flag_box_country_ids() const;
+    // A press on a flag of the flag box centres the map on that major power's capital.
     void centre_on_capital_of_flag(int x, int y);
     // The press on the map: placing, operating, unloading, or the plain press.
     void press_on_map(int keys, int x, int y);
@@ -243,30 +241,14 @@ public:
     // The display mode applied again after the settings changed (stand-in until display switching is built).
     virtual void change_cooperative_level(bool /*keep_mode*/) {}
 
-    // ---- ranges and units of the rules and the animation (stand-ins until they are built) ----
-    // The enemy tiles the unit at the position may strike (stand-in: its neighbours).
-    virtual PositionList calculate_unit_strike_range_list(const MapPosition& position);
-    // The reach of an air fleet or a carrier (stand-in: none).
-    virtual EdgeList calculate_air_fleet_range_list(const MapPosition& /*position*/, bool /*ai*/) { return {}; }
-    // The unit leaves the map, and the fog there with it (stand-in: the unit map only).
-    virtual void remove_unit_and_update_fog_of_war_map(const MapPosition& position) { game->remove_unit(position); }
-
-    // ---- the animations of moves and attacks (stand-ins until the animation engine is built, in
-    //      window/input/animation_stand_ins.cpp: the unit just appears where it goes, a combat is resolved
-    //      by the rules and a destroyed unit leaves the map, nothing is shown) ----
-    virtual void animate_unit_movement(const PositionList& path);
-    virtual void animate_air_unit_movement(const MapPosition& from, const MapPosition& to);
-    virtual void animate_spotted_enemy_units(const MapPosition& /*position*/) {}
-    virtual void animate_spotted_enemy_resources(const MapPosition& /*position*/) {}
-    virtual void animate_tile_control_update_after_land_unit_move(const PositionList& /*path*/) {}
-    virtual void animate_explosion(const MapPosition& /*position*/) {}
-    virtual void animate_submarine_dive_and_move(const MapPosition& /*attacker*/, const MapPosition& /*submarine*/) {}
-    virtual void animate_unit_combat_and_tile_control_update(const MapPosition& attacker_position,
-                                                             const MapPosition& defender_position,
-                                                             bool hidden_enemy_contact, bool attack_variant,
-                                                             bool defensive_fire, bool interceptor_fire,
-                                                             bool escort_fire, bool defensive_artillery_fire,
-                                                             bool defensive_anti_air_fire);
+    // ---- ranges of the rules, as the selection keeps them ----
+    // The enemy tiles the unit at the position may strike.
+    PositionList calculate_unit_strike_range_list(const MapPosition& position);
+    // The reach of an air fleet or a carrier.
+    EdgeList calculate_air_fleet_range_list(const MapPosition& position, bool ignore_weather)
+    {
+        return game->calculate_air_fleet_range_list(position, ignore_weather);
+    }
 
     // The new units dialog's chosen unit, and its taking out of the production list (stand-ins: none).
     virtual std::shared_ptr<Unit> new_unit_to_place() { return nullptr; }
@@ -274,23 +256,9 @@ public:
     // The multiplayer autosave after a committed action (stand-in until the play modes are built).
     virtual void save_multiplayer_turn() {}
 
-    // ---- drawing of the panels around the map (stand-ins until the panels are built) ----
-    virtual Rect mpp_flags_rectangle() const { return {}; }
-    virtual std::vector<Rect> mpp_flag_rectangles() const { return {}; }
-    virtual void draw_game_menu_button_to_buffer_dc(int32_t /*button*/, int32_t /*state*/) {}
-    virtual void draw_game_menu_button_to_screen(int32_t /*button*/, int32_t /*state*/) {}
-    virtual void draw_all_game_menu_buttons_to_buffer_dc() {}
-    virtual void draw_mpp_text_to_screen() {}
-    virtual void draw_resource_text_to_screen(int32_t /*x*/, int32_t /*y*/) {}
-    virtual void draw_info_bar_text_to_screen(int32_t /*x*/, int32_t /*y*/) {}
-    virtual void draw_defender_text_to_screen(int32_t /*x*/, int32_t /*y*/) {}
-    virtual void draw_estimated_combat_losses_text_to_screen(const MapPosition& /*from*/, const MapPosition& /*to*/) {}
-    virtual void draw_disabled_message_text_to_screen(const std::string& /*text*/) {}
-    // The screen as it is into the client buffer, before a menu covers it.
+    // The screen as it is into the client buffer, before a menu covers it (stand-in: the menus draw
+    // over the screen as it is).
     virtual void draw_client_to_buffer_dc() {}
-    virtual void draw_mpp_text_to_buffer_dc() {}
-    virtual void draw_blank_game_menu_buttons_to_screen() {}
-    virtual void draw_unit_text_to_screen(int32_t /*x*/, int32_t /*y*/) {}
 
     // The next mouse move redraws the map cursor.
     void reset_last_map_position() { last_map_position = MapPosition(0, 0); }

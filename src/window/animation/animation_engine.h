@@ -111,9 +111,6 @@ public:
     virtual void handle_country_join(int32_t /*country_id*/, int32_t /*side*/) {}
     // The window's shared splash message dialog, shown for `delay` ms with the country's flag.
     virtual void show_splash_message(int32_t /*delay*/, const std::string& /*message*/, int32_t /*country_id*/) {}
-    // The country's MPP in the flag box, and the dots of the working text (stand-ins until the panels draw them).
-    virtual void draw_mpp_text_to_screen() {}
-    virtual void draw_working_text_to_screen(const std::string& /*text*/) {}
 
     std::string replay_working_text;
 

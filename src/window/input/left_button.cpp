@@ -109,7 +109,7 @@ void MainWindow::press_on_game_screen(int keys, int x, int y)
         }
     } else if (on_mini_map && (!playing_replay || network)) {
         center_map_on_map_position(scaled_map_mouse_position(mini_map_rect(), map_width, map_height, x, y), true);
-    } else if (mouse_on_rect(mpp_flags_rectangle(), x, y) && !playing_replay) {
+    } else if (mouse_on_rect(screen_layout().mpp_flags_rectangle(), x, y) && !playing_replay) {
         centre_on_capital_of_flag(x, y);
     } else if (mouse_on_rect(map_rect, x, y) &&
                (placing_new_unit || operating_unit || unloading_unit || !playing_replay)) {
@@ -140,8 +140,8 @@ void MainWindow::press_on_game_screen(int keys, int x, int y)
 
 void MainWindow::centre_on_capital_of_flag(int x, int y)
 {
-    const std::vector<int32_t> countries = flag_box_country_ids();
-    const std::vector<Rect> rects = mpp_flag_rectangles();
+    const std::vector<int32_t> countries = mpp_flag_country_ids();
+    const auto rects = screen_layout().mpp_flag_rectangles();
     for (size_t k = 0; k < countries.size() && k < rects.size(); ++k) {
         if (!mouse_on_rect(rects[k], x, y))
             continue;
@@ -151,19 +151,6 @@ void MainWindow::centre_on_capital_of_flag(int x, int y)
         if (!country.capitals_list.is_empty())
             center_map_on_map_position(*country.capitals_list.i_th(1), true);
     }
-}
-
-std::vector<int32_t> MainWindow::flag_box_country_ids() const
-{
-    std::vector<int32_t> ids;
-    const Campaign& campaign = *game->campaign;
-    for (int32_t alignment : {2, 1})
-        for (int32_t id = 1; id <= 6; ++id) {
-            const Country& country = country_record(id);
-            if (country.alignment == alignment && !(campaign.objectives && country.surrendered))
-                ids.push_back(id);
-        }
-    return ids;
 }
 
 void MainWindow::on_left_button_up(int, int x, int y)

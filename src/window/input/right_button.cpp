@@ -31,7 +31,7 @@ void MainWindow::on_right_button_down(int, int x, int y)
             whole_redraw(x, y);
         } else if (temporarily_hiding_units) {
             hide_show_units();
-        } else if (mouse_on_rect(mpp_flags_rectangle(), x, y) && !playing_replay) {
+        } else if (mouse_on_rect(screen_layout().mpp_flags_rectangle(), x, y) && !playing_replay) {
             open_production_view_of_flag(x, y);
         } else if (mouse_on_rect(map_rect, x, y) && (unit_position_selected || resource_position_selected) &&
                    !playing_replay) {
@@ -60,8 +60,8 @@ void MainWindow::whole_redraw(int x, int y)
 void MainWindow::open_production_view_of_flag(int x, int y)
 {
     const Campaign& campaign = *game->campaign;
-    const std::vector<int32_t> countries = flag_box_country_ids();
-    const std::vector<Rect> rects = mpp_flag_rectangles();
+    const std::vector<int32_t> countries = mpp_flag_country_ids();
+    const auto rects = screen_layout().mpp_flag_rectangles();
     for (size_t k = 0; k < countries.size() && k < rects.size(); ++k) {
         if (!mouse_on_rect(rects[k], x, y))
             continue;

@@ -371,10 +371,11 @@ void MainWindow::undo_last_move()
 
 namespace qvk {
 
+PositionList positions_of(const PositionValueList& values);
+
 PositionList MainWindow::calculate_unit_strike_range_list(const MapPosition& position)
 {
-    const Unit* unit = game->campaign->unit_map.item(position.x, position.y).get();
-    return unit ? game->adjacent_tile_type_list(position, unit->type_id, unit->type_id, false) : PositionList{};
+    return positions_of(game->calculate_unit_strike_range_list(position));
 }
 
 PositionList positions_of(const PositionValueList& values)
