@@ -21,9 +21,10 @@ protected:
     ConvoyAdjustment()
     {
         campaign = testing::drawn_campaign({"LLLLWWWW",
+                                            "LLLLWWWW",
                                             "LLLLWWWW"});
         for (int x = 0; x < 4; ++x)
-            for (int y = 0; y < 2; ++y) testing::tile(*campaign, x, y).country_id = testing::tile(*campaign, x, y).control_id = C::germany;
+            for (int y = 0; y < 3; ++y) testing::tile(*campaign, x, y).country_id = testing::tile(*campaign, x, y).control_id = C::germany;
         campaign->resource_list.i_th(R::city + 1)->value = 10;
         testing::place_resource(*campaign, 1, 0, R::city, TypeIdConstants::land, 10);
         campaign->economy->normalized = false;
@@ -73,7 +74,7 @@ TEST_F(ConvoyAdjustment, WithoutRaidersAConvoyOfTheSideSendsMoreUnlessItCarriesN
     }
 }
 
-TEST_F(ConvoyAdjustment, ARaiderOnThePathSinksAConvoyOnceAndAnEscortOrIceKeepsItOff)
+TEST_F(ConvoyAdjustment, ARaiderOnThePathSinksAConvoyOnceAndAnEscortOrSilenceKeepsItOff)
 {
     auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
     ASSERT_TRUE(std::dynamic_pointer_cast<Sub>(raider));
@@ -95,6 +96,71 @@ TEST_F(ConvoyAdjustment, ARaiderOnThePathSinksAConvoyOnceAndAnEscortOrIceKeepsIt
     first->percentage = 10;
     window.handle_dynamic_convoy_adjustment();
     EXPECT_EQ(first->percentage, 20);
+}
+
+TEST_F(ConvoyAdjustment, ARaiderNextToThePathStrikesAndOneFurtherOffOrOnIceDoesNot)
+{
+    // The path is row 0; Germany's income of 100 makes a planned 10 at 10 percent.
+    struct Case { int x, y; bool iced; int after; };
+    const Case cases[] = {
+        {5, 1, false, 5},   // a step off the path: struck in the second pass, all 10 lost
+        {5, 2, false, 20},  // two steps off: out of reach
+        {5, 0, true, 20},   // on the path, but its sea is iced over
+        {5, 1, true, 20},
+    };
+    Weather& zone = *campaign->weather_zone_list.i_th(1);
+    for (const Case& c : cases) {
+        window.game->active_convoy_event_list.wipe_out();
+        window.game->active_convoy_event_path_list.wipe_out();
+        campaign->weather_map.put(c.iced ? 1 : 0, c.x, c.y);
+        zone.sea = 2;
+        testing::place_unit(*campaign, c.x, c.y, C::uk, U::sub);
+        auto event = convoy(10, 50);
+        window.handle_dynamic_convoy_adjustment();
+        EXPECT_EQ(event->percentage, c.after) << c.x << "," << c.y << " iced " << c.iced;
+        campaign->unit_map.put(nullptr, c.x, c.y);
+        campaign->weather_map.put(0, c.x, c.y);
+    }
+}
+
+TEST_F(ConvoyAdjustment, AStrikeGrowsWithTheRaidersLeadOverTheConvoysAntiSubmarineLevel)
+{
+    // A planned 20: a strike of 10 to 15 (no lead) keeps the share; a lead of three levels strikes 25 to 30,
+    // capped at the 20 planned, and halves it. The better of the receiver's and the source's level counts.
+    struct Case { int raider_level, receiver_asw, source_asw, after; };
+    const Case cases[] = {
+        {0, 0, 0, 20},
+        {3, 0, 0, 10},
+        {3, 3, 0, 20},
+        {3, 0, 3, 20},
+    };
+    const int asw = ResearchConstants::anti_submarine_warfare;
+    for (const Case& c : cases) {
+        window.game->active_convoy_event_list.wipe_out();
+        window.game->active_convoy_event_path_list.wipe_out();
+        campaign->country_array.item(C::italy)->research->level_array.put(c.receiver_asw, asw);
+        campaign->country_array.item(C::germany)->research->level_array.put(c.source_asw, asw);
+        auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
+        raider->level_1 = c.raider_level;
+        auto event = convoy(20, 100);
+        window.handle_dynamic_convoy_adjustment();
+        EXPECT_EQ(event->percentage, c.after)
+            << c.raider_level << " " << c.receiver_asw << " " << c.source_asw;
+    }
+}
+
+TEST_F(ConvoyAdjustment, OnlyTheMajorsOfTheSideEndingItsTurnAreAdjusted)
+{
+    auto own = convoy(10, 50);
+    auto minor = convoy(10, 50);
+    minor->country_id = C::first_minor;
+    campaign->axis_turn = false;  // the Allies end their turn: Germany's convoy is the enemy's
+    window.handle_dynamic_convoy_adjustment();
+    EXPECT_EQ(own->percentage, 10);
+    campaign->axis_turn = true;
+    window.handle_dynamic_convoy_adjustment();
+    EXPECT_EQ(own->percentage, 20);
+    EXPECT_EQ(minor->percentage, 10);
 }
 
 TEST_F(ConvoyAdjustment, TheListsTellWhetherASourceHasAConvoy)
