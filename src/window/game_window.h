@@ -110,6 +110,15 @@ public:
     void animate_and_update_unit_map_for_a_country_when_removing_their_units(int32_t country_id,
                                                                              const PositionValueList& kept);
 
+    // ---- convoys (convoys.cpp) ----
+
+    // When the computer's side ends its turn: the losses the other side's submarines would inflict on every
+    // convoy at sea, and its own majors' convoys sending more or less by them.
+    void handle_dynamic_convoy_adjustment();
+    // Whether a convoy of the active (inactive) list sails from the country.
+    bool active_convoy_event_list_has_convoy(int32_t country_id);
+    bool inactive_convoy_event_list_has_convoy(int32_t country_id);
+
     // ---- the phases of diplomacy and research (diplomacy.cpp, research.cpp) ----
 
     // The side whose turn ends turns its chits into influence; a success moves a country towards the leading
@@ -330,6 +339,7 @@ private:
     std::optional<TileHolder> surrendered_tile_holder(const MapPosition& position, const Unit* unit,
                                                       const Resource* resource, int32_t transfer_id);
     void decide_fate_of_falling_country(int32_t country_id);
+    bool convoy_list_has_source(const LinkedList<std::shared_ptr<ConvoyEvent>>& convoys, int32_t country_id) const;
     // Moves the seat of government to the next capital the country's side holds: whether there was one.
     bool move_government(int32_t country_id);
     // The conqueror's units gain morale and the fallen country's lose it.

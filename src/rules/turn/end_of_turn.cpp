@@ -140,7 +140,10 @@ void GameWindow::close_turn()
     }
     script_events("handle_active_convoy_event_list");
     script_events("handle_inactive_convoy_event_list");
-    if (options.ai && ai_turn) phase("handle_dynamic_convoy_adjustment");  // stand-in until convoys are built
+    if (options.ai && ai_turn) {
+        phase("handle_dynamic_convoy_adjustment");
+        handle_dynamic_convoy_adjustment();
+    }
     script_events("handle_convoy_scripts");
     phase("handle_naval_damages_at_sea");
     handle_naval_damages_at_sea();

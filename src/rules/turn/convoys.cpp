@@ -1,0 +1,178 @@
+// Convoys: when the computer's side ends its turn it weighs, without moving a point, what the enemy's
+// submarines would sink of every convoy at sea, and sends more or less through its own convoys accordingly.
+#include <vector>
+
+#include "events/convoy_event.h"
+#include "model/campaign.h"
+#include "model/sub.h"
+#include "rules/engine/rounding.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "window/game_window.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr int32_t iced_sea = 2;
+constexpr int32_t anti_submarine_warfare = ResearchConstants::anti_submarine_warfare;
+
+struct Raider {
+    MapPosition position;
+    const Sub* sub = nullptr;
+    bool spent = false;  // a raider strikes one convoy a run
+};
+
+} // namespace
+
+bool GameWindow::active_convoy_event_list_has_convoy(int32_t country_id)
+{
+    return guarded_window(*this, "active_convoy_event_list_has_convoy",
+                          [&] { return convoy_list_has_source(game->active_convoy_event_list, country_id); });
+}
+
+bool GameWindow::inactive_convoy_event_list_has_convoy(int32_t country_id)
+{
+    return guarded_window(*this, "inactive_convoy_event_list_has_convoy",
+                          [&] { return convoy_list_has_source(game->inactive_convoy_event_list, country_id); });
+}
+
+bool GameWindow::convoy_list_has_source(const LinkedList<std::shared_ptr<ConvoyEvent>>& convoys,
+                                        int32_t country_id) const
+{
+    for (const auto& convoy : convoys)
+        if (convoy->country_id == country_id) return true;
+    return false;
+}
+
+void GameWindow::handle_dynamic_convoy_adjustment()
+{
+    guarded_window(*this, "handle_dynamic_convoy_adjustment", [&] {
+        Campaign& campaign = *game->campaign;
+        Game& rules = *game;
+        rules.calculate_naval_connection_map(false);
+
+        // The raiders: the other side's submarines at war, hunting.
+        std::vector<Raider> raiders;
+        for (int32_t x = 0; x < map_width; ++x) {
+            for (int32_t y = 0; y < map_height; ++y) {
+                const auto* sub = dynamic_cast<const Sub*>(campaign.unit_map.item(x, y).get());
+                if (!sub || country_of(sub->country_id).activation != Country::at_war) continue;
+                const bool other_side = campaign.axis_turn ? rules.allied_unit(*sub) : rules.axis_unit(*sub);
+                if (other_side && sub->mode == SubModeConstants::hunt) raiders.push_back({MapPosition(x, y), sub});
+            }
+        }
+
+        struct Convoy {
+            ConvoyEvent* event;
+            const PositionValueList* path;  // its sea path, at the same place in the path list
+        };
+        std::vector<Convoy> convoys;
+        const auto& events = rules.active_convoy_event_list;
+        for (int32_t i = 1; i <= events.count(); ++i) {
+            // A convoy to no major power has no place in the reckoning.
+            if (!is_major_country_id(events.i_th(i)->transfer_id)) continue;
+            const auto& paths = rules.active_convoy_event_path_list;
+            convoys.push_back({events.i_th(i).get(), paths.valid_index(i) ? &paths.i_th(i) : nullptr});
+        }
+
+        std::array<int32_t, 7> received{}, major_loss{};
+        std::array<int32_t, CountryIdConstants::highest_id + 1> first_loss{};
+        const int32_t season = campaign.season;
+        auto seasonal = [&](const ConvoyEvent& convoy) {
+            return convoy.season_decrease_array.valid_index(season) ? convoy.season_decrease_array.item(season) : 0;
+        };
+        auto planned = [&](const ConvoyEvent& convoy) {
+            const int32_t source = convoy.country_id;
+            if (is_major_country_id(source)) {
+                const int32_t income = rounded(rules.calculate_military_production_points(source));
+                return ((received[source] + income) * convoy.percentage) / 100 * seasonal(convoy) / 100;
+            }
+            const Country& country = country_of(source);
+            int32_t controller = country.parent_id;
+            if (is_minor_country_id(source) && country.activation != Country::at_war) controller = CountryIdConstants::neutral;
+            if (country.surrendered) controller = country.occupier_id;
+            const int32_t income = rounded(rules.calculate_military_production_points_from_country(source, controller));
+            return (convoy.percentage * income) / 100 * seasonal(convoy) / 100;
+        };
+        auto sea_state_at = [&](const MapPosition& p) {
+            const int32_t zone = campaign.weather_map.item(p.x, p.y);
+            return campaign.weather_zone_list.valid_index(zone) ? campaign.weather_zone_list.i_th(zone)->sea : 0;
+        };
+        auto may_strike = [&](const Raider& raider, const ConvoyEvent& convoy, int32_t lost, int32_t amount) {
+            const Country& source = country_of(convoy.country_id);
+            const int32_t raider_side = country_of(raider.sub->country_id).alignment;
+            const bool against = source.surrendered ? raider_side == source.alignment : raider_side != source.alignment;
+            return against && !rules.adjacent_units(1, raider.position, TypeIdConstants::water,
+                                                    TypeIdConstants::water, false, true) &&
+                   seasonal(convoy) != 0 && sea_state_at(raider.position) != iced_sea && lost < amount;
+        };
+        auto strike = [&](Raider& raider, const ConvoyEvent& convoy, int32_t& lost, int32_t amount) {
+            const Country& source = country_of(convoy.country_id);
+            int32_t asw = country_of(convoy.transfer_id).research->level_array.item(anti_submarine_warfare);
+            const int32_t source_asw = source.research->level_array.item(anti_submarine_warfare);
+            if (source.activation == Country::at_war && source_asw > asw) asw = source_asw;
+            const int32_t k = raider.sub->level_1 > asw ? raider.sub->level_1 - asw + 1 : 1;
+            const int32_t st = raider.sub->strength;
+            const int32_t roll = rules.random_integer(((k - 1) * st) / 2 + st, (st * k) / 2 + st);
+            const int32_t multiplier = country_of(raider.sub->country_id).research->raid_multiplier;
+            float raid = float(roll) * 0.1f * float(multiplier) * float(seasonal(convoy)) / 100.0f;
+            const Economy& economy = *campaign.economy;
+            if (economy.normalized)
+                raid = raid * float(economy.turn_length_of(campaign.date)) / float(economy.normalization_period);
+            if (float(lost) + raid > float(amount)) raid = float(amount - lost);
+            lost += rounded(raid);
+            raider.spent = true;
+        };
+
+        // First pass: the raiders on each convoy's path.
+        for (const Convoy& convoy : convoys) {
+            const int32_t amount = planned(*convoy.event);
+            int32_t lost = 0;
+            for (Raider& raider : raiders) {
+                if (raider.spent || !convoy.path || !convoy.path->has(raider.position)) continue;
+                if (may_strike(raider, *convoy.event, lost, amount)) strike(raider, *convoy.event, lost, amount);
+            }
+            const int32_t source = convoy.event->country_id, receiver = convoy.event->transfer_id;
+            received[receiver] += amount - lost;
+            first_loss[source] = lost;
+            if (is_major_country_id(source)) major_loss[source] += lost;
+        }
+        // Second pass: the raiders within a step of its path.
+        for (const Convoy& convoy : convoys) {
+            const int32_t source = convoy.event->country_id;
+            const int32_t amount = planned(*convoy.event) - first_loss[source];
+            int32_t lost = 0;
+            if (convoy.path) {
+                for (const MapPosition& q : *convoy.path) {
+                    for (Raider& raider : raiders) {
+                        if (raider.spent || !rules.position_within_range_of_other_position(raider.position, q, 1,
+                                                                                           TypeIdConstants::water))
+                            continue;
+                        if (may_strike(raider, *convoy.event, lost, amount)) strike(raider, *convoy.event, lost, amount);
+                    }
+                }
+            }
+            received[convoy.event->transfer_id] -= lost;
+            if (is_major_country_id(source)) major_loss[source] += lost;
+        }
+        // The side's own majors send more where little was lost and less where much was.
+        const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        for (const Convoy& convoy : convoys) {
+            const int32_t source = convoy.event->country_id;
+            if (!is_major_country_id(source)) continue;
+            const Country& country = country_of(source);
+            if (country.activation != Country::at_war || country.alignment != side) continue;
+            const int32_t amount = planned(*convoy.event);
+            const int32_t loss = major_loss[source];
+            int32_t percentage = convoy.event->percentage;
+            if (loss >= amount)
+                percentage /= 2;
+            else if (loss < amount / 2)
+                percentage = std::min(percentage * 2, convoy.event->max_percentage);
+            convoy.event->set_percentage(percentage);
+        }
+    });
+}
+
+} // namespace qvk

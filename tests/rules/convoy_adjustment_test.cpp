@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "events/convoy_event.h"
+#include "model/sub.h"
+#include "rules/drawn_map.h"
+#include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
+
+namespace qvk {
+namespace {
+
+using C = CountryIdConstants;
+using R = ResourceIdConstants;
+using U = UnitIdConstants;
+
+// Germany holds the land of columns 0 to 3 with one city worth 100 a turn, and ships a share of it to Italy
+// along row 0 of the sea. The Axis ends its turn; a British submarine raids with a strike of 10 to 15 a hit
+// (raid multiplier 10, at strength 10 and no research on either side).
+class ConvoyAdjustment : public ::testing::Test {
+protected:
+    ConvoyAdjustment()
+    {
+        campaign = testing::drawn_campaign({"LLLLWWWW",
+                                            "LLLLWWWW",
+                                            "LLLLWWWW"});
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 3; ++y) testing::tile(*campaign, x, y).country_id = testing::tile(*campaign, x, y).control_id = C::germany;
+        campaign->resource_list.i_th(R::city + 1)->value = 10;
+        testing::place_resource(*campaign, 1, 0, R::city, TypeIdConstants::land, 10);
+        campaign->economy->normalized = false;
+        campaign->axis_turn = true;
+        campaign->season = 1;
+        for (int major = C::first_major; major <= C::last_major; ++major) {
+            Research& research = *campaign->country_array.item(major)->research;
+            research.level_array = Array<int>(0, ResearchConstants::highest_area);
+            research.raid_multiplier = 10;
+        }
+        window.set_game(fixtures::game_of(campaign));
+    }
+
+    std::shared_ptr<ConvoyEvent> convoy(int percentage, int max_percentage, int season_share = 100)
+    {
+        auto event = std::make_shared<ConvoyEvent>();
+        event->country_id = C::germany;
+        event->transfer_id = C::italy;
+        event->percentage = percentage;
+        event->max_percentage = max_percentage;
+        event->season_decrease_array = Array<int32_t>(1, {season_share, season_share, season_share, season_share});
+        window.game->active_convoy_event_list.extend(event);
+        window.game->active_convoy_event_path_list.extend(
+            PositionValueList{MapPosition(4, 0), MapPosition(5, 0), MapPosition(6, 0), MapPosition(7, 0)});
+        return event;
+    }
+
+    std::shared_ptr<Campaign> campaign;
+    fixtures::RecordingWindow window;
+};
+
+TEST_F(ConvoyAdjustment, WithoutRaidersAConvoyOfTheSideSendsMoreUnlessItCarriesNothing)
+{
+    struct Case { int percentage, max_percentage, season_share, after; };
+    const Case cases[] = {
+        {10, 15, 100, 15},  // planned 10, nothing lost: doubled, up to the ceiling
+        {10, 50, 100, 20},
+        {1, 50, 100, 1},    // planned 1: half of it is 0, and nothing lost is not less
+        {10, 50, 0, 5},     // a season that sails nothing: planned 0, halved
+    };
+    for (const Case& c : cases) {
+        window.game->active_convoy_event_list.wipe_out();
+        window.game->active_convoy_event_path_list.wipe_out();
+        auto event = convoy(c.percentage, c.max_percentage, c.season_share);
+        window.handle_dynamic_convoy_adjustment();
+        EXPECT_EQ(event->percentage, c.after) << c.percentage << " " << c.max_percentage << " " << c.season_share;
+    }
+}
+
+TEST_F(ConvoyAdjustment, ARaiderOnThePathSinksAConvoyOnceAndAnEscortOrSilenceKeepsItOff)
+{
+    auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Sub>(raider));
+    auto first = convoy(10, 50);
+    auto second = convoy(10, 50);  // the raider has struck already: it sails unharmed
+    window.handle_dynamic_convoy_adjustment();
+    EXPECT_EQ(first->percentage, 5);   // all 10 planned lost
+    EXPECT_EQ(second->percentage, 5);  // the losses count for the major: both are halved
+
+    first->percentage = 10;
+    second->percentage = 10;
+    auto escort = testing::place_unit(*campaign, 5, 1, C::germany, U::cruiser);
+    window.handle_dynamic_convoy_adjustment();
+    EXPECT_EQ(first->percentage, 20);
+    campaign->unit_map.put(nullptr, 5, 1);
+
+    // A hidden (silent) submarine does not raid.
+    std::dynamic_pointer_cast<Sub>(raider)->mode = SubModeConstants::silent;
+    first->percentage = 10;
+    window.handle_dynamic_convoy_adjustment();
+    EXPECT_EQ(first->percentage, 20);
+}
+
+TEST_F(ConvoyAdjustment, ARaiderNextToThePathStrikesAndOneFurtherOffOrOnIceDoesNot)
+{
+    // The path is row 0; Germany's income of 100 makes a planned 10 at 10 percent.
+    struct Case { int x, y; bool iced; int after; };
+    const Case cases[] = {
+        {5, 1, false, 5},   // a step off the path: struck in the second pass, all 10 lost
+        {5, 2, false, 20},  // two steps off: out of reach
+        {5, 0, true, 20},   // on the path, but its sea is iced over
+        {5, 1, true, 20},
+    };
+    Weather& zone = *campaign->weather_zone_list.i_th(1);
+    for (const Case& c : cases) {
+        window.game->active_convoy_event_list.wipe_out();
+        window.game->active_convoy_event_path_list.wipe_out();
+        campaign->weather_map.put(c.iced ? 1 : 0, c.x, c.y);
+        zone.sea = 2;
+        testing::place_unit(*campaign, c.x, c.y, C::uk, U::sub);
+        auto event = convoy(10, 50);
+        window.handle_dynamic_convoy_adjustment();
+        EXPECT_EQ(event->percentage, c.after) << c.x << "," << c.y << " iced " << c.iced;
+        campaign->unit_map.put(nullptr, c.x, c.y);
+        campaign->weather_map.put(0, c.x, c.y);
+    }
+}
+
+TEST_F(ConvoyAdjustment, AStrikeGrowsWithTheRaidersLeadOverTheConvoysAntiSubmarineLevel)
+{
+    // A planned 20: a strike of 10 to 15 (no lead) keeps the share; a lead of three levels strikes 25 to 30,
+    // capped at the 20 planned, and halves it. The better of the receiver's and the source's level counts.
+    struct Case { int raider_level, receiver_asw, source_asw, after; };
+    const Case cases[] = {
+        {0, 0, 0, 20},
+        {3, 0, 0, 10},
+        {3, 3, 0, 20},
+        {3, 0, 3, 20},
+    };
+    const int asw = ResearchConstants::anti_submarine_warfare;
+    for (const Case& c : cases) {
+        window.game->active_convoy_event_list.wipe_out();
+        window.game->active_convoy_event_path_list.wipe_out();
+        campaign->country_array.item(C::italy)->research->level_array.put(c.receiver_asw, asw);
+        campaign->country_array.item(C::germany)->research->level_array.put(c.source_asw, asw);
+        auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
+        raider->level_1 = c.raider_level;
+        auto event = convoy(20, 100);
+        window.handle_dynamic_convoy_adjustment();
+        EXPECT_EQ(event->percentage, c.after)
+            << c.raider_level << " " << c.receiver_asw << " " << c.source_asw;
+    }
+}
+
+TEST_F(ConvoyAdjustment, OnlyTheMajorsOfTheSideEndingItsTurnAreAdjusted)
+{
+    auto own = convoy(10, 50);
+    auto minor = convoy(10, 50);
+    minor->country_id = C::first_minor;
+    campaign->axis_turn = false;  // the Allies end their turn: Germany's convoy is the enemy's
+    window.handle_dynamic_convoy_adjustment();
+    EXPECT_EQ(own->percentage, 10);
+    campaign->axis_turn = true;
+    window.handle_dynamic_convoy_adjustment();
+    EXPECT_EQ(own->percentage, 20);
+    EXPECT_EQ(minor->percentage, 10);
+}
+
+TEST_F(ConvoyAdjustment, TheListsTellWhetherASourceHasAConvoy)
+{
+    EXPECT_FALSE(window.active_convoy_event_list_has_convoy(C::germany));
+    convoy(10, 50);
+    EXPECT_TRUE(window.active_convoy_event_list_has_convoy(C::germany));
+    EXPECT_FALSE(window.active_convoy_event_list_has_convoy(C::italy));
+    EXPECT_FALSE(window.inactive_convoy_event_list_has_convoy(C::germany));
+}
+
+} // namespace
+} // namespace qvk
