@@ -78,7 +78,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     const bool land_attacker = (id >= 1 && id <= 6) || id == 10 || id == 19;
     if (attack_case != 2 && land_attacker && (attack_case != 4 || defender) &&
         game->enemy_artillery_within_range_of_position(from, defending_side, true, false)) {
-        if (const auto artillery = game->enemy_artillery_position_within_range_of_position(from, defending_side, true)) {
+        if (const auto artillery = game->enemy_artillery_position_within_range_of_position(from, defending_side, true, false)) {
             const int32_t country_id = campaign.unit_map.item(artillery->x, artillery->y)->country_id;
             react(*artillery);
             wait_milliseconds(250);
