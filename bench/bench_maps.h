@@ -128,11 +128,10 @@ inline int largest_land_area(const Game& game)
     return largest;
 }
 
-// Runs `call` in the timed loop and reports its heap allocations per call.
+// Runs `call` on the game in the timed loop and reports its heap allocations per call.
 template <class Call>
-void measure(benchmark::State& state, Call&& call)
+void measure_on(benchmark::State& state, std::unique_ptr<Game> game, Call&& call)
 {
-    auto game = game_on(int(state.range(0)));
     if (!game) {
         state.SkipWithError("the build has not written the sample campaign");
         return;
@@ -143,6 +142,13 @@ void measure(benchmark::State& state, Call&& call)
     state.counters["allocs_per_call"] =
         benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
     state.SetLabel(state.range(0) == 0 ? "generated 256 x 128" : "Europe 1939");
+}
+
+// The same on the map the argument names.
+template <class Call>
+void measure(benchmark::State& state, Call&& call)
+{
+    measure_on(state, game_on(int(state.range(0))), call);
 }
 
 } // namespace

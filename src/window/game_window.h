@@ -208,6 +208,22 @@ public:
     // with the `tool_tips` setting as last read.
     void update_game_menu_tool_tips();
 
+    // ---- storms at sea (naval_damage_at_sea.cpp) ----
+
+    // The ships of the side whose turn ends that stand in a storm may be damaged or lost; each event is shown
+    // on the map unless the computer plays that side with the fog of war on.
+    void handle_naval_damages_at_sea();
+    virtual void play_storm_sound() {}
+
+    // ---- intelligence reports (intelligence_reports.cpp) ----
+
+    // The hidden enemy units the side to move's intelligence reveals are marked on the map and, unless the
+    // computer plays the side, shown one by one with their report.
+    void handle_unit_intelligence_reports();
+    // "Intelligence report: <unit> spotted in/near <place>", as the report tells it.
+    std::string intelligence_report_text(const Unit& unit, const MapPosition& p) const;
+    virtual void play_report_sound() {}
+
     // ---- dialogs (stand-in that shows nothing, until the message dialogs are built) ----
 
     // The window's shared question dialog: a title and three lines; answers 6 for yes, 7 for no

@@ -50,25 +50,25 @@ int32_t CombatCalculations::calcluate_defender_minus_attacker_attack_value(const
         };
 
         if (air_or_carrier(attacker->id)) {
-            const bool anti_air_in_range = enemy_anti_air_within_range_of_position(defender_position, defending_country, 1, false);
+            const bool anti_air_in_range = enemy_anti_air_within_range_of_position(defender_position, defending_country, true, false);
             const bool anti_air_itself = defender && defender->id == UnitId::anti_air && ready_to_fire(*defender);
             if (anti_air_in_range || anti_air_itself) {
                 auto firing = anti_air_in_range
-                                  ? enemy_anti_air_position_within_range_of_position(defender_position, defending_country, 1, false)
+                                  ? enemy_anti_air_position_within_range_of_position(defender_position, defending_country, true, false)
                                   : nullptr;
                 return with_support_from(firing ? *firing : defender_position);
             }
         }
         const auto* air_fleet = dynamic_cast<const AirFleet*>(defender);
         const bool interceptor_in_range =
-            air_or_carrier(attacker->id) && enemy_air_fleet_within_range_of_position(defender_position, 1, 1, 1, 0, 0);
+            air_or_carrier(attacker->id) && enemy_air_fleet_within_range_of_position(defender_position, true, true, true, false, false);
         const bool intercepts_itself = attacker->id == UnitId::strategic_bombers && air_fleet &&
                                        (air_fleet->mode == AirModeConstants::automatic ||
                                         air_fleet->mode == AirModeConstants::intercept) &&
                                        air_fleet->supply > 0 && ready_to_fire(*air_fleet);
         if (interceptor_in_range || intercepts_itself) {
             auto firing = interceptor_in_range
-                              ? enemy_air_fleet_position_within_range_of_position(defender_position, 1, 1, 1, 0, 0)
+                              ? enemy_air_fleet_position_within_range_of_position(defender_position, true, true, true, false, false)
                               : nullptr;
             return with_support_from(firing ? *firing : defender_position);
         }
@@ -76,8 +76,8 @@ int32_t CombatCalculations::calcluate_defender_minus_attacker_attack_value(const
                                                            UnitId::engineers, UnitId::paratroops, UnitId::anti_tank,
                                                            UnitId::tank_group, UnitId::partisans});
         if (ground_attacker && defender &&
-            enemy_artillery_within_range_of_position(attacker_position, defender->control_id, 1, false)) {
-            auto firing = enemy_artillery_position_within_range_of_position(attacker_position, defender->control_id, 1);
+            enemy_artillery_within_range_of_position(attacker_position, defender->control_id, true, false)) {
+            auto firing = enemy_artillery_position_within_range_of_position(attacker_position, defender->control_id, true, false);
             return with_support_from(firing ? *firing : defender_position);
         }
         return attack() - return_fire();

@@ -60,6 +60,18 @@ public:
     // The number of cells within the range of a cell: 4 × range × (range + 1).
     int32_t tile_strike_range_multiple(int32_t range) const;
 
+    // ---- storms at sea (naval_damage.cpp) ----
+
+    // The storm's roll for the ship on the position: a warship, or a transport the computer does not play,
+    // of the side given by axis_turn, in a zone with storms and the weather on, draws its loss and then the
+    // chance of damage. The strength it is to lose, or none when it is untouched (also in port or beside a
+    // port of the side to move, after its draws).
+    std::optional<int32_t> naval_storm_loss(const MapPosition& position);
+    // The ship loses the strength; with less than 1 left it is lost: off the map, counted in its
+    // controller's losses (a transport with its cargo) and its name (a transport's cargo's) out of its
+    // country's build list. Whether it was lost.
+    bool apply_naval_storm_loss(const MapPosition& position, int32_t loss);
+
     // ---- what the last estimate and combat left for the panels and the animation ----
 
     std::string defender_type_value;   // the defence value the attacker estimate used, "%g"
@@ -67,40 +79,6 @@ public:
     std::string defender_bonus_value;  // "(+bonus)" of the defender estimate, empty against a resource
     bool attacker_suppression = false;  // the attacker's loss was cancelled by a chance roll
     bool defender_suppression = false;
-
-    // ---- the threats around a target (stand-ins until the anti-air, air fleet and artillery reach of the
-    //      path calculations is built: no threat anywhere) ----
-
-    virtual bool enemy_anti_air_within_range_of_position(const MapPosition&, int32_t /*country_id*/, int32_t,
-                                                         bool)
-    {
-        return false;
-    }
-    virtual std::shared_ptr<MapPosition> enemy_anti_air_position_within_range_of_position(const MapPosition&,
-                                                                                          int32_t, int32_t, bool)
-    {
-        return nullptr;
-    }
-    virtual bool enemy_air_fleet_within_range_of_position(const MapPosition&, int32_t, int32_t, int32_t, int32_t,
-                                                          int32_t)
-    {
-        return false;
-    }
-    virtual std::shared_ptr<MapPosition> enemy_air_fleet_position_within_range_of_position(const MapPosition&, int32_t,
-                                                                                           int32_t, int32_t,
-                                                                                           int32_t, int32_t)
-    {
-        return nullptr;
-    }
-    virtual bool enemy_artillery_within_range_of_position(const MapPosition&, int32_t, int32_t, bool)
-    {
-        return false;
-    }
-    virtual std::shared_ptr<MapPosition> enemy_artillery_position_within_range_of_position(const MapPosition&,
-                                                                                           int32_t, int32_t)
-    {
-        return nullptr;
-    }
 
 protected:
     using UnitSupplyCalculations::UnitSupplyCalculations;

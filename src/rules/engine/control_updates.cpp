@@ -17,7 +17,7 @@ void GameEngine::remove_neutral_units_from_unit_map()
             if (!off_the_map) continue;
             // The entries stay in the list: the country brings these units when it joins the war.
             for (const auto& entry : owner.initial_units_list)
-                campaign->unit_map.put(nullptr, entry->x, entry->y);
+                put_unit(nullptr, MapPosition(entry->x, entry->y));
         }
     });
 }

@@ -86,12 +86,25 @@ bool GameEngine::has_resource(const MapPosition& position) const
 
 void GameEngine::add_unit(std::shared_ptr<Unit> unit, const MapPosition& position)
 {
-    guarded_engine("add_unit", [&] { campaign->unit_map.put(std::move(unit), position.x, position.y); });
+    guarded_engine("add_unit", [&] { put_unit(std::move(unit), position); });
 }
 
 void GameEngine::remove_unit(const MapPosition& position)
 {
-    guarded_engine("remove_unit", [&] { campaign->unit_map.put(nullptr, position.x, position.y); });
+    guarded_engine("remove_unit", [&] { put_unit(nullptr, position); });
+}
+
+void GameEngine::put_unit(std::shared_ptr<Unit> unit, const MapPosition& position)
+{
+    std::shared_ptr<Unit>& cell = campaign->unit_map.item(position.x, position.y);
+    if (unit_index.describes(campaign->unit_map)) unit_index.replaced(position.x, position.y, cell.get(), unit.get());
+    cell = std::move(unit);
+}
+
+const UnitIndex& GameEngine::units_by_type() const
+{
+    if (!unit_index.describes(campaign->unit_map)) unit_index.rebuild(campaign->unit_map);
+    return unit_index;
 }
 
 // ---------------------------------------------------------------------------------------------- sides

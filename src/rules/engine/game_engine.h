@@ -23,6 +23,7 @@
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/random_sequence.h"
 #include "rules/engine/sprite_data_lists.h"
+#include "rules/engine/unit_index.h"
 #include "support/options.h"
 #include "support/stored_containers.h"
 
@@ -68,6 +69,8 @@ public:
     // Puts the unit into a cell that holds none, and takes a cell's unit out.
     void add_unit(std::shared_ptr<Unit> unit, const MapPosition& position);
     void remove_unit(const MapPosition& position);
+    // The units of each type by cell, true to the unit map (see unit_index.h).
+    const UnitIndex& units_by_type() const;
 
     // ---- sides ----
 
@@ -336,6 +339,10 @@ protected:
 
     [[noreturn]] static void fail_for_missing_tile(int32_t x, int32_t y);
 
+    // The one writer of the unit map: the cell holds the unit (or none) afterwards, and the index of units
+    // follows.
+    void put_unit(std::shared_ptr<Unit> unit, const MapPosition& position);
+
     // The counting neighbours of the query families above.
     NeighbourHits empty_tile_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
     NeighbourHits tile_type_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
@@ -362,6 +369,7 @@ protected:
     FloodWork control_flood_work;
     WorkMap counted_map;
     std::vector<MapPosition> piece_cells;
+    mutable UnitIndex unit_index;  // made at its first use
 };
 
 } // namespace qvk

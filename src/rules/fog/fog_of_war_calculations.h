@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "rules/combat/combat_calculations.h"
 
@@ -44,6 +46,25 @@ public:
     // cell holds an enemy unit that its map marks as unseen. Every answer the window shows the player about
     // a cell goes through this, so nothing hidden is told.
     bool unit_hidden_by_fog_of_war(const MapPosition& position) const;
+
+    // ---- intelligence reports (intelligence_reports.cpp) ----
+
+    struct IntelligenceReport {
+        MapPosition position;
+        std::shared_ptr<Unit> unit;
+        int32_t country_id = 0;  // the major whose intelligence found it
+    };
+    // The start of a side's turn: the revealed unit leaves every cell a unit stands on; then, with the fog
+    // of war on, the intelligence of each major of the side to move (at war or cooperative, not surrendered)
+    // may reveal hidden enemy units, taken in a shuffled order, each once. The revealed units are marked on
+    // intelligence_map and listed in the order revealed.
+    std::vector<IntelligenceReport> calculate_unit_intelligence_reports();
+    // The village, city, capital or fortress nearest the position, of the other side (enemy) or of the side
+    // to move: the position itself when it holds one. Stand-in until the computer's position calculations are
+    // built: by straight distance over the whole map, the first in scan order on a tie; none when none is.
+    virtual std::shared_ptr<MapPosition> calculate_nearest_city_position(const MapPosition& position,
+                                                                        bool same_land_area, bool enemy,
+                                                                        bool at_war_only);
 
 protected:
     using CombatCalculations::CombatCalculations;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "rules/movement/unit_movement_calculations.h"
 #include "rules/paths/best_first_search.h"
@@ -113,6 +115,193 @@ public:
                                                                        bool enemy, bool at_war, bool straight_distance,
                                                                        int32_t maximum_distance);
 
+    // ---- range floods (range_floods.cpp) ----
+    // Breadth-first floods over the playable area, trying the neighbours in the order of the adjacency
+    // queries. The start is never listed.
+
+    // The cells of the tile kind (1 land, 2 water; cells of kind 3 always) whose cost from the start stays
+    // within the range, in the order the flood took them. A cell keeps the cost of the first way that
+    // queued it. Entering a cell costs its tile and, unless `ignore_terrain`, its terrain.
+    PositionValueList calculate_range_list_from_position(const MapPosition& start, int32_t range, int32_t tile_kind,
+                                                         bool ignore_terrain);
+    // Whether that flood (terrain always counted) takes the other position; the start itself always counts.
+    bool position_within_range_of_other_position(const MapPosition& position, const MapPosition& other_position,
+                                                 int32_t range, int32_t tile_kind);
+    // The cells within the strike range of the air unit on the position, in steps, as the edges of the
+    // flood's tree (weight the steps). Bad weather on the unit's own cell grounds it unless `ignore_weather`.
+    EdgeList calculate_air_fleet_range_list(const MapPosition& position, bool ignore_weather);
+    // The same for the anti-air unit on the position; no weather grounds it.
+    EdgeList calculate_anti_air_range_list(const MapPosition& position);
+    bool queueable_range_tile(int32_t range, int32_t tile_kind, int32_t step_cost, const MapPosition& from,
+                              const MapPosition& to, const Map<int32_t>& visited_map,
+                              const Map<int32_t>& cost_map) const;
+    bool queueable_air_fleet_range_tile(const Unit& unit, int32_t step, const MapPosition& start,
+                                        const MapPosition& from, const MapPosition& to,
+                                        const Map<int32_t>& distance_map, const Map<int32_t>& visited_map,
+                                        bool ignore_weather) const;
+    bool queueable_anti_air_range_tile(const Unit& unit, int32_t step, const MapPosition& from,
+                                       const MapPosition& to, const Map<int32_t>& distance_map,
+                                       const Map<int32_t>& visited_map) const;
+
+    // ---- strike ranges (strike_ranges.cpp) ----
+
+    // The cells the unit on the position can strike, in the order the flood took them. Bad weather on its
+    // own cell grounds aircraft and carriers (storms also carriers); the worst case halves the range of
+    // aircraft wherever weather applies instead.
+    PositionValueList calculate_unit_strike_range_list(const MapPosition& position);
+    PositionValueList calculate_worst_case_air_unit_strike_range_list(const MapPosition& position);
+    // The candidates (the caller's own objects) within the unit's strike range by straight distance; a
+    // candidate in both lists is listed once.
+    PositionList calculate_best_attack_unit_strike_range_list(const MapPosition& position,
+                                                              const PositionList* first_candidates,
+                                                              const PositionList* second_candidates,
+                                                              bool worst_case);
+    bool queable_unit_strike_range_tile(const Unit& unit, int32_t step, const MapPosition& start,
+                                        const MapPosition& from, const MapPosition& to,
+                                        const Map<int32_t>& visited_map, const Map<int32_t>& distance_map,
+                                        bool worst_case) const;
+    // The unit's strike range from the start after the weather there.
+    int32_t effective_strike_range(const Unit& unit, const MapPosition& start, bool worst_case) const;
+    // Value form of the strike floods: cells in the order taken; `taken` may stop the flood by returning
+    // false.
+    template <class Taken>
+    void strike_flood(const Unit& unit, const MapPosition& start, bool worst_case, Taken&& taken);
+
+    // ---- air, anti-air and artillery reach (air_reach.cpp, fire_support_reach.cpp) ----
+    // Which units of a kind could strike the position: the scans for one major country, then over the
+    // majors at war of the side not to move (enemy) or of the side to move (friendly), 1 to 6. The owner is
+    // the country whose units may help without cooperation; "by control" counts every unit the country
+    // controls with its plain strike range. Scan order is column by column, each column from the top.
+
+    struct AirReachFlags {
+        bool within_spotting_range = false;
+        bool with_action_points = false;
+        bool intercept_mode = false;
+        bool escort_mode = false;
+        bool by_control = false;
+    };
+    bool air_fleet_within_range_of_position(const MapPosition& position, int32_t country_id, int32_t owner,
+                                            bool within_spotting_range, bool with_action_points,
+                                            bool intercept_mode, bool escort_mode, bool by_control);
+    PositionList air_fleet_position_list_within_range_of_position(const MapPosition& position, int32_t country_id,
+                                                                  int32_t owner, bool within_spotting_range,
+                                                                  bool with_action_points, bool intercept_mode,
+                                                                  bool escort_mode, bool by_control);
+    // The owner is the controller of the position's unit (or of its tile); it becomes each enemy major in
+    // turn unless intercepting.
+    bool enemy_air_fleet_within_range_of_position(const MapPosition& position, bool within_spotting_range,
+                                                  bool with_action_points, bool intercept_mode, bool escort_mode,
+                                                  bool by_control);
+    PositionList enemy_air_fleet_position_list_within_range_of_position(const MapPosition& position,
+                                                                        bool within_spotting_range,
+                                                                        bool with_action_points,
+                                                                        bool intercept_mode, bool escort_mode,
+                                                                        bool by_control);
+    // The readiest of them; none when none is ready above 0.
+    std::shared_ptr<MapPosition> enemy_air_fleet_position_within_range_of_position(
+        const MapPosition& position, bool within_spotting_range, bool with_action_points, bool intercept_mode,
+        bool escort_mode, bool by_control);
+    bool friendly_air_fleet_within_range_of_position(const MapPosition& position, int32_t owner,
+                                                     bool within_spotting_range, bool with_action_points,
+                                                     bool intercept_mode, bool escort_mode, bool by_control);
+    PositionList friendly_air_fleet_position_list_within_range_of_position(const MapPosition& position,
+                                                                           int32_t owner, bool within_spotting_range,
+                                                                           bool with_action_points,
+                                                                           bool intercept_mode, bool escort_mode,
+                                                                           bool by_control);
+    std::shared_ptr<MapPosition> friendly_air_fleet_position_within_range_of_position(
+        const MapPosition& position, int32_t owner, bool within_spotting_range, bool with_action_points,
+        bool intercept_mode, bool escort_mode, bool by_control);
+    // Tactical and strategic bombers; a bomber on the position itself counts.
+    bool bomber_within_range_of_position(const MapPosition& position, int32_t country_id, int32_t owner,
+                                         bool within_spotting_range, bool with_action_points, bool by_control);
+    bool enemy_bomber_within_range_of_position(const MapPosition& position, bool within_spotting_range,
+                                               bool with_action_points, bool by_control);
+
+    bool anti_air_within_range_of_position(const MapPosition& position, int32_t country_id, int32_t owner,
+                                           bool with_action_points, bool by_control);
+    PositionList anti_air_position_within_range_of_position(const MapPosition& position, int32_t country_id,
+                                                            int32_t owner, bool with_action_points, bool by_control);
+    bool enemy_anti_air_within_range_of_position(const MapPosition& position, int32_t owner,
+                                                 bool with_action_points, bool by_control);
+    std::shared_ptr<MapPosition> enemy_anti_air_position_within_range_of_position(const MapPosition& position,
+                                                                                  int32_t owner,
+                                                                                  bool with_action_points,
+                                                                                  bool by_control);
+    PositionList friendly_anti_air_position_list_within_range_of_position(const MapPosition& position,
+                                                                           int32_t owner, bool with_action_points,
+                                                                           bool by_control);
+    bool artillery_within_range_of_position(const MapPosition& position, int32_t country_id, int32_t owner,
+                                            bool with_action_points, bool by_control);
+    PositionList artillery_position_within_range_of_position(const MapPosition& position, int32_t country_id,
+                                                             int32_t owner, bool with_action_points,
+                                                             bool by_control);
+    bool enemy_artillery_within_range_of_position(const MapPosition& position, int32_t owner,
+                                                  bool with_action_points, bool by_control);
+    std::shared_ptr<MapPosition> enemy_artillery_position_within_range_of_position(const MapPosition& position,
+                                                                                   int32_t owner,
+                                                                                   bool with_action_points,
+                                                                                   bool by_control);
+
+    // ---- units within movement reach (units_within_reach.cpp) ----
+    // Which units of a kind under one controlling country could move onto the position this turn (or, with
+    // strike range, strike it from a cell they could move to). The candidates are met by a flood of the
+    // range from the position; each is tried with its own movement range while the position stands empty,
+    // with the fog option off. Everything changed for a test is put back on every way out.
+
+    bool units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t unit_kind,
+                                        int32_t control_country, int32_t range, bool with_strike_range);
+    // The cell object of the first such unit, or none.
+    std::shared_ptr<MapPosition> unit_position_within_range_of_position(const MapPosition& position,
+                                                                        int32_t unit_kind, int32_t control_country,
+                                                                        int32_t range, bool with_strike_range);
+    PositionList unit_position_list_within_range_of_position(const MapPosition& position, int32_t unit_kind,
+                                                             int32_t control_country, int32_t range,
+                                                             bool with_strike_range);
+    // Over the majors of the other side (enemy) or of the side to move, each with its own search radius;
+    // `wanted` units must stand under one country.
+    bool enemy_units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t unit_kind,
+                                              float range_factor, bool at_war_only, bool with_strike_range);
+    bool friendly_units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t unit_kind,
+                                                 float range_factor, bool at_war_only, bool with_strike_range);
+    // The readiest enemy unit that can reach the position; none when none is ready above 0.
+    std::shared_ptr<MapPosition> enemy_unit_position_within_range_of_position(const MapPosition& position,
+                                                                              int32_t unit_kind, float range_factor,
+                                                                              bool at_war_only,
+                                                                              bool with_strike_range);
+    PositionList friendly_unit_position_within_range_of_position(const MapPosition& position, int32_t unit_kind,
+                                                                 float range_factor, bool at_war_only,
+                                                                 bool with_strike_range);
+    // How far the side queries look for units of the kind of the major country.
+    int32_t unit_search_radius(int32_t country_id, int32_t unit_kind, float range_factor,
+                               bool with_strike_range) const;
+
+    // ---- presence within range (presence_within_range.cpp) ----
+    // At least `wanted` units of the side (or of the country by its own id) stand on the cells that a flood
+    // of the range over the tile kind takes from the position, the position itself included.
+
+    bool any_axis_units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t tile_kind,
+                                                 int32_t range);
+    bool any_allied_units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t tile_kind,
+                                                   int32_t range);
+    bool any_country_units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t tile_kind,
+                                                    int32_t range, int32_t country_id);
+
+    // ---- support around attack goals (support_around_goals.cpp) ----
+
+    // A land unit of the side to move could reach the goal, or a free cell next to it.
+    bool friendly_units_within_range_of_offensive_goal_position(const MapPosition& goal);
+    // Another land unit of the side to move could move onto the unit's cell and onto no other free cell next
+    // to the goal, has no plan or an offensive one, and is not next to the goal yet.
+    bool friendly_units_within_range_of_current_attack_position(const MapPosition& unit_position,
+                                                                const MapPosition& goal);
+
+    // How the reach questions find the units they look at: through the index of units by type and cell
+    // (what the game uses), or by the plain scan of the whole map. Both give the same answers in the same
+    // order; the plain scan stays for comparison.
+    enum class UnitSearch { indexed, plain_scan };
+    UnitSearch unit_search = UnitSearch::indexed;
+
 protected:
     using UnitMovementCalculations::UnitMovementCalculations;
 
@@ -142,6 +331,67 @@ private:
     int32_t naval_path_step_cost(const MapPosition& neighbour, const Unit* unit, bool zone_of_control_costs) const;
     bool records_path_taking(const MapPosition& start, const MapPosition& cell, const MapPosition& predecessor,
                              bool avoid_friendly_units) const;
+
+    // ---- the reach questions' own helpers ----
+    // The edges of the step tree of the air fleet and anti-air floods.
+    template <class Queueable>
+    EdgeList range_tree(const MapPosition& position, Queueable&& queueable);
+    // The strike test with the effective strike range worked out.
+    bool strike_step_open(const Unit& unit, int32_t range, const MapPosition& from, const MapPosition& to,
+                          const Map<int32_t>& visited_map, const Map<int32_t>& distance_map) const;
+    // Whether the sky or the sea on the cell grounds the unit's aircraft.
+    bool grounded_by_weather(const Unit& unit, const MapPosition& position) const;
+    const Unit& unit_on(const MapPosition& position, const char* query) const;
+    // The walk of the scans: visit(p, unit) for every unit of the types in scan order, through the index
+    // or by the plain scan of every cell; visit returns false to stop.
+    template <class Visit>
+    void scan_units(std::initializer_list<int32_t> types, Visit&& visit) const;
+    // Whether a unit of the types counts for the position, and the positions of all that do, in scan order.
+    template <class Counts>
+    bool any_unit_counts(std::initializer_list<int32_t> types, Counts&& counts) const;
+    template <class Counts>
+    PositionList positions_of_units_that_count(std::initializer_list<int32_t> types, Counts&& counts) const;
+    // The distance by which a unit reaches a cell: the steps of the distance walk, but no walk when the
+    // cell lies beyond `limit` anyway (the answer is then above it).
+    float reach_distance(const MapPosition& from, const MapPosition& to, int32_t limit) const;
+    bool air_unit_counts(const Unit& unit, const MapPosition& p, const MapPosition& position, int32_t country_id,
+                         int32_t owner, const AirReachFlags& flags) const;
+    bool bomber_counts(const Unit& unit, const MapPosition& p, const MapPosition& position, int32_t country_id,
+                       int32_t owner, const AirReachFlags& flags) const;
+    bool fire_support_counts(const Unit& unit, const MapPosition& p, const MapPosition& position,
+                             int32_t country_id, int32_t owner, bool with_action_points, bool by_control) const;
+    // The enemy and friendly air fleet queries over their majors: found(c, owner) for each, until it
+    // returns true. The owner of the position is replaced by each enemy major unless intercepting.
+    template <class Found>
+    void for_air_majors(bool enemy, int32_t owner, bool intercept_mode, Found&& found);
+    // The side test of every scan without "by control".
+    bool side_admits(const Unit& unit, int32_t country_id, int32_t owner, bool with_action_points) const;
+    // The majors at war of the other side (enemy) or of the side to move, in id order.
+    std::vector<int32_t> side_majors(bool enemy) const;
+    // The readiest unit of the lists, the earlier on a tie; none when none is ready above 0.
+    std::shared_ptr<MapPosition> readiest_of(const PositionList& positions, float& best);
+    // What a core query of the units within reach does with the units that reach the position: on_reach(p)
+    // returns whether the query is done.
+    template <class OnReach>
+    void units_reaching(const MapPosition& position, int32_t unit_kind, int32_t control_country, int32_t range,
+                        bool with_strike_range, OnReach&& on_reach);
+    bool reach_candidate(const Unit& unit, const MapPosition& p, const MapPosition& position, int32_t unit_kind,
+                         int32_t control_country) const;
+    bool unit_reaches(Unit& unit, const MapPosition& from, const MapPosition& position, bool with_strike_range);
+    bool strikes_from(const Unit& unit, const MapPosition& from, const MapPosition& position);
+    // The majors whose units a side query asks about.
+    std::vector<int32_t> reach_majors(bool enemy, bool at_war_only) const;
+    template <class Counts>
+    bool units_present(int32_t wanted, const MapPosition& position, int32_t tile_kind, int32_t range,
+                       Counts&& counts);
+
+    FloodWork range_flood_work;
+    FloodWork strike_flood_work;
+    FloodWork reach_flood_work;
+    MovementRange reach_movement;
+    std::vector<int32_t> tree_predecessors;
+    WorkMap tree_numbers;  // the queue number of each cell of the step tree, from 1
+    std::vector<std::shared_ptr<MapPosition>> tree_cells;
 
     BestFirstWork path_search_work;
     bool last_distance_reached_target = false;

@@ -142,7 +142,8 @@ void GameWindow::close_turn()
     script_events("handle_inactive_convoy_event_list");
     if (options.ai && ai_turn) phase("handle_dynamic_convoy_adjustment");  // stand-in until convoys are built
     script_events("handle_convoy_scripts");
-    phase("handle_naval_damages_at_sea");  // stand-in until naval damage at sea is built
+    phase("handle_naval_damages_at_sea");
+    handle_naval_damages_at_sea();
     script_events("handle_end_of_turn_popup_scripts");
     if (options.research) {
         phase("handle_research_development_levels");
@@ -254,8 +255,10 @@ void GameWindow::start_computer_turn()
     // 24. What the computer's side is told before it plays.
     start_turn_on_screen();
     redraw_after_turn();
-    for (const char* step : {"handle_splash_summaries", "handle_loop_arrivals", "handle_unit_intelligence_reports"})
-        phase(step);  // stand-ins until the reports and the loops are built
+    phase("handle_splash_summaries");  // stand-ins until the reports and the loops are built
+    phase("handle_loop_arrivals");
+    phase("handle_unit_intelligence_reports");
+    handle_unit_intelligence_reports();
     open_turn_scripts();
 }
 
@@ -280,7 +283,8 @@ void GameWindow::start_person_turn()
         new_units_dialog_skipped = true;
         return;
     }
-    phase("handle_unit_intelligence_reports");  // stand-in until the reports are built
+    phase("handle_unit_intelligence_reports");
+    handle_unit_intelligence_reports();
     open_turn_scripts();
     phase("new_units_command");  // stand-in until the new-units dialog is built
 }

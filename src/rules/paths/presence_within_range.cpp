@@ -1,0 +1,68 @@
+// Side and country presence within range: whether enough units of a side, or of one country, stand on the
+// cells a range flood from a position takes, whatever they are and whatever their orders.
+
+#include "rules/paths/range_flood.h"
+#include "support/constants.h"
+#include "support/failure.h"
+
+namespace qvk {
+
+template <class Counts>
+bool PathAndRangeCalculations::units_present(int32_t wanted, const MapPosition& position, int32_t tile_kind,
+                                             int32_t range, Counts&& counts)
+{
+    // Through the index, the units that could count are counted first; the flood then ends as soon as the
+    // answer is known (the count only grows).
+    if (unit_search == UnitSearch::indexed) {
+        if (wanted <= 0) return true;
+        const int32_t could_count =
+            units_within_steps(campaign->unit_map, units_by_type().every_unit(), position, range,
+                               [&](const Unit& unit, const MapPosition&) { return counts(unit); });
+        if (could_count < wanted) return false;
+    }
+    int32_t count = 0;
+    FloodWork& work = range_flood_work;
+    range_flood_frame(
+        work, map_width, map_height, position,
+        [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
+            if (!queueable_range_tile(range, tile_kind, 1, p, n, work.visited_map.map(), work.distance_map.map()))
+                return std::nullopt;
+            return 1;
+        },
+        [&](const MapPosition& p) {
+            const Unit* unit = campaign->unit_map.item(p.x, p.y).get();
+            if (unit && counts(*unit)) ++count;
+            return unit_search == UnitSearch::plain_scan || count < wanted;
+        });
+    return count >= wanted;
+}
+
+bool PathAndRangeCalculations::any_axis_units_within_range_of_position(int32_t wanted, const MapPosition& position,
+                                                                       int32_t tile_kind, int32_t range)
+{
+    return guarded_engine("any_axis_units_within_range_of_position", [&] {
+        return units_present(wanted, position, tile_kind, range, [&](const Unit& unit) { return axis_unit(unit); });
+    });
+}
+
+bool PathAndRangeCalculations::any_allied_units_within_range_of_position(int32_t wanted,
+                                                                         const MapPosition& position,
+                                                                         int32_t tile_kind, int32_t range)
+{
+    return guarded_engine("any_allied_units_within_range_of_position", [&] {
+        return units_present(wanted, position, tile_kind, range, [&](const Unit& unit) { return allied_unit(unit); });
+    });
+}
+
+bool PathAndRangeCalculations::any_country_units_within_range_of_position(int32_t wanted,
+                                                                          const MapPosition& position,
+                                                                          int32_t tile_kind, int32_t range,
+                                                                          int32_t country_id)
+{
+    return guarded_engine("any_country_units_within_range_of_position", [&] {
+        return units_present(wanted, position, tile_kind, range,
+                             [&](const Unit& unit) { return unit.country_id == country_id; });
+    });
+}
+
+} // namespace qvk

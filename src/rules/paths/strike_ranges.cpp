@@ -1,0 +1,119 @@
+// Strike ranges: the cells a unit can strike from where it stands, under the weather of its own cell, and the
+// candidates of an attack within its range.
+#include <cmath>
+
+#include "rules/paths/range_flood.h"
+#include "support/constants.h"
+#include "support/failure.h"
+
+namespace qvk {
+namespace {
+
+using TileKind = TypeIdConstants;
+using U = UnitIdConstants;
+
+bool is_aircraft(int32_t id) { return id == U::air_fleet || id == U::tactical_bombers || id == U::strategic_bombers; }
+
+} // namespace
+
+int32_t PathAndRangeCalculations::effective_strike_range(const Unit& unit, const MapPosition& start,
+                                                         bool worst_case) const
+{
+    if (!unit.combat_target_info) throw Failure("The unit has no combat values.");
+    const int32_t range = unit.combat_target_info->strike_range();
+    const bool weather_applies = options->weather && campaign->weather_map.item(start.x, start.y) != 0;
+    if (!weather_applies) return range;
+    // The worst case plans for bad weather anywhere: aircraft keep half their range, rounded up.
+    if (worst_case && is_aircraft(unit.id)) return int32_t(std::floor(float(range) * 0.5f + 0.5f));
+    return grounded_by_weather(unit, start) ? 0 : range;
+}
+
+bool PathAndRangeCalculations::strike_step_open(const Unit& unit, int32_t range, const MapPosition& from,
+                                                const MapPosition& to, const Map<int32_t>& visited_map,
+                                                const Map<int32_t>& distance_map) const
+{
+    if (distance_map.item(from.x, from.y) + 1 > range) return false;
+    if (visited_map.item(to.x, to.y) != 0) return false;
+    if (range != 1) return true;
+    // A unit that strikes only its neighbours strikes across no coastline it could not cross.
+    const int32_t from_kind = tile_at(from).type_id;
+    const int32_t to_kind = tile_at(to).type_id;
+    if (unit.type_id == TileKind::water && unit.id != U::carrier) {
+        if (from_kind != TileKind::water) return true;
+        if (to_kind == TileKind::land) return valid_adjacent_tile(from, to, TileKind::water, TileKind::land);
+        return valid_adjacent_tile(from, to, TileKind::water, TileKind::water);
+    }
+    if (unit.type_id == TileKind::land && unit.id != U::artillery && unit.id != U::rockets && !is_aircraft(unit.id)) {
+        if (from_kind == TileKind::water) return true;
+        if (to_kind == TileKind::land) return valid_adjacent_tile(from, to, TileKind::land, TileKind::land);
+        if (to_kind == TileKind::water) return valid_adjacent_tile(from, to, TileKind::land, TileKind::water);
+    }
+    return true;
+}
+
+bool PathAndRangeCalculations::queable_unit_strike_range_tile(const Unit& unit, int32_t step,
+                                                              const MapPosition& start, const MapPosition& from,
+                                                              const MapPosition& to,
+                                                              const Map<int32_t>& visited_map,
+                                                              const Map<int32_t>& distance_map,
+                                                              bool worst_case) const
+{
+    return guarded_engine("queable_unit_strike_range_tile", [&] {
+        const int32_t range = effective_strike_range(unit, start, worst_case);
+        if (distance_map.item(from.x, from.y) + step > range) return false;
+        return strike_step_open(unit, range, from, to, visited_map, distance_map);
+    });
+}
+
+PositionValueList PathAndRangeCalculations::calculate_unit_strike_range_list(const MapPosition& position)
+{
+    return guarded_engine("calculate_unit_strike_range_list", [&] {
+        const Unit& unit = unit_on(position, "calculate_unit_strike_range_list");
+        PositionValueList cells;
+        strike_flood(unit, position, false, [&](const MapPosition& p) {
+            if (!(p == position)) cells.extend(p);
+            return true;
+        });
+        return cells;
+    });
+}
+
+PositionValueList PathAndRangeCalculations::calculate_worst_case_air_unit_strike_range_list(
+    const MapPosition& position)
+{
+    return guarded_engine("calculate_worst_case_air_unit_strike_range_list", [&] {
+        const Unit& unit = unit_on(position, "calculate_worst_case_air_unit_strike_range_list");
+        PositionValueList cells;
+        strike_flood(unit, position, true, [&](const MapPosition& p) {
+            if (!(p == position)) cells.extend(p);
+            return true;
+        });
+        return cells;
+    });
+}
+
+PositionList PathAndRangeCalculations::calculate_best_attack_unit_strike_range_list(
+    const MapPosition& position, const PositionList* first_candidates, const PositionList* second_candidates,
+    bool worst_case)
+{
+    return guarded_engine("calculate_best_attack_unit_strike_range_list", [&] {
+        const Unit& unit = unit_on(position, "calculate_best_attack_unit_strike_range_list");
+        const float range = float(effective_strike_range(unit, position, worst_case));
+        PositionList within;
+        auto in_range = [&](const std::shared_ptr<MapPosition>& q) {
+            if (!q) throw Failure("A candidate of the attack is empty.");
+            return calculate_distance_between_positions(*q, position) <= range;
+        };
+        if (first_candidates) {
+            for (const auto& q : *first_candidates)
+                if (in_range(q)) within.extend(q);
+        }
+        if (second_candidates) {
+            for (const auto& q : *second_candidates)
+                if (in_range(q) && !within.has(q)) within.extend(q);
+        }
+        return within;
+    });
+}
+
+} // namespace qvk

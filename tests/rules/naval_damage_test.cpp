@@ -1,0 +1,143 @@
+// Storms at sea on a small drawn map: the Allies' turn ends, every damage entry strikes for sure.
+#include <gtest/gtest.h>
+
+#include "fixtures/recording_windows.h"
+#include "platform/clock.h"
+#include "rules/supply_map_fixture.h"
+
+namespace qvk::testing {
+namespace {
+
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+
+struct StormMap : SupplyMap {
+    StormMap() : SupplyMap({"LLLLLLLLL", "WWWWWWWWW", "WWWWWWWWW", "WWWWWWWWW"})
+    {
+        campaign->damage_list.wipe_out();
+        for (int entry = 1; entry <= 7; ++entry) {
+            auto damage = std::make_shared<DamageStruct>();
+            damage->trigger = 100;
+            damage->min_strength_loss = 3;
+            damage->max_strength_loss = 3;
+            campaign->damage_list.extend(damage);
+        }
+        auto zone = std::make_shared<Weather>();
+        zone->sea = SeaConstants::storms;
+        campaign->weather_zone_list.extend(zone);
+        for (int& cell : campaign->weather_map.cells()) cell = campaign->weather_zone_list.count();
+        weather = true;
+    }
+    std::shared_ptr<Unit> ship(int x, int y, int type, int strength, int country_id = C::uk)
+    {
+        auto placed = unit(x, y, type, country_id, 5);
+        placed->strength = strength;
+        return placed;
+    }
+};
+
+TEST(NavalDamage, StrengthLossOrLossOfTheShipByWhatIsLeft)
+{
+    struct Case {
+        int strength;
+        bool lost;
+        int left;
+    } cases[] = {{3, true, 0}, {4, false, 1}, {9, false, 6}};
+    for (const Case& c : cases) {
+        StormMap map;
+        auto cruiser = map.ship(4, 2, U::cruiser, c.strength);
+        auto game = map.game();
+        const int before = map.country(C::uk).losses->unit_losses_array.item(U::cruiser);
+        const auto loss = game->naval_storm_loss(MapPosition(4, 2));
+        ASSERT_TRUE(loss);
+        EXPECT_EQ(*loss, 3);
+        EXPECT_EQ(game->apply_naval_storm_loss(MapPosition(4, 2), *loss), c.lost);
+        EXPECT_EQ(cruiser->strength, c.left);
+        EXPECT_EQ(game->has_unit(MapPosition(4, 2)), !c.lost) << c.strength;
+        EXPECT_EQ(map.country(C::uk).losses->unit_losses_array.item(U::cruiser) - before, c.lost ? 1 : 0);
+    }
+}
+
+TEST(NavalDamage, WhoIsSparedAndWhoDrawsAnyway)
+{
+    struct Case {
+        const char* what;
+        int x, y, type, country_id;
+        bool weather, ai, port_on_cell, port_beside;
+        bool struck;
+        int draws;  // random numbers drawn
+    } cases[] = {
+        {"a warship in a storm", 4, 2, U::battleship, C::uk, true, false, false, false, true, 2},
+        {"no weather", 4, 2, U::battleship, C::uk, false, false, false, false, false, 0},
+        {"the other side's ship", 4, 2, U::battleship, C::germany, true, false, false, false, false, 0},
+        {"in port", 4, 2, U::battleship, C::uk, true, false, true, false, false, 2},
+        {"beside a port of its side", 4, 1, U::battleship, C::uk, true, false, false, true, false, 2},
+        {"a transport against a person", 4, 2, U::transport, C::uk, true, false, false, false, true, 2},
+        {"the computer's own transport", 4, 2, U::transport, C::uk, true, true, false, false, false, 0},
+        {"the computer's own warship", 4, 2, U::sub, C::uk, true, true, false, false, true, 2},
+    };
+    for (const Case& c : cases) {
+        StormMap map;
+        map.ship(c.x, c.y, c.type, 9, c.country_id);
+        if (c.port_on_cell) map.port(c.x, c.y, 5);
+        if (c.port_beside) map.port(c.x, 0, 5);
+        map.weather = c.weather;
+        map.ai = c.ai;  // the computer plays the Allies, who are to move
+        auto game = map.game();
+        RandomSequence before = game->rnd;
+        EXPECT_EQ(game->naval_storm_loss(MapPosition(c.x, c.y)).has_value(), c.struck) << c.what;
+        for (int i = 0; i < c.draws; ++i) before.next_real();
+        EXPECT_EQ(before.next_real(), game->rnd.next_real()) << c.what << ": the draws";
+    }
+}
+
+TEST(NavalDamage, ALostAmphibiousTransportCountsItsCargoAndFreesTheCargosName)
+{
+    StormMap map;
+    auto carrier = std::static_pointer_cast<Transport>(map.ship(4, 2, U::amphibious_transport, 2));
+    carrier->name = "Ark";
+    auto cargo = fixtures::unit(map.country(C::uk), U::corps, "2nd Corps");
+    carrier->unit = cargo;
+    auto game = map.game();
+    const Array<int> before = map.country(C::uk).losses->unit_losses_array;
+    ASSERT_TRUE(game->build_list_has_unit_name(C::uk, U::corps, "2nd Corps"));
+    EXPECT_TRUE(game->apply_naval_storm_loss(MapPosition(4, 2), *game->naval_storm_loss(MapPosition(4, 2))));
+    const Array<int>& losses = map.country(C::uk).losses->unit_losses_array;
+    EXPECT_EQ(losses.item(U::amphibious_transport) - before.item(U::amphibious_transport), 1);
+    EXPECT_EQ(losses.item(U::corps) - before.item(U::corps), 1);
+    EXPECT_FALSE(game->build_list_has_unit_name(C::uk, U::corps, "2nd Corps"));
+}
+
+TEST(NavalDamage, TheWindowShowsEachEventAndPlaysTheStormOnce)
+{
+    clock::ScopedTestClock test_clock;
+    StormMap map;
+    map.ship(2, 2, U::cruiser, 3)->name = "Ajax";
+    map.ship(6, 2, U::destroyer, 9)->name = "Cossack";
+    fixtures::RecordingWindow window;
+    window.texts = {{"#LOST_AT_SEA=", "lost at sea"}, {"#DAMAGED_AT_SEA=", "damaged at sea"}};
+    window.set_game(map.game());
+    window.handle_naval_damages_at_sea();
+    const std::vector<std::string>& calls = window.calls;
+    auto index_of = [&](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
+    };
+    ASSERT_LT(size_t(index_of("splash 3000 Ajax lost at sea flag 1")), calls.size());
+    ASSERT_LT(size_t(index_of("splash 3000 Cossack damaged at sea flag 1")), calls.size());
+    EXPECT_LT(index_of("center 2,2 redraw"), index_of("splash 3000 Ajax lost at sea flag 1"));
+    EXPECT_FALSE(window.game->has_unit(MapPosition(2, 2)));
+    EXPECT_EQ(window.game->campaign->unit_map.item(6, 2)->strength, 6);
+    // Behind the fog of war the computer's events happen unseen.
+    StormMap hidden;
+    hidden.ship(2, 2, U::cruiser, 9);
+    fixtures::RecordingWindow computer;
+    computer.set_game(hidden.game());
+    computer.game->options->fog_of_war = true;
+    computer.ai_turn = true;
+    computer.handle_naval_damages_at_sea();
+    EXPECT_EQ(computer.game->campaign->unit_map.item(2, 2)->strength, 6);
+    for (const std::string& call : computer.calls) EXPECT_EQ(call.rfind("splash", 0), std::string::npos) << call;
+}
+
+} // namespace
+} // namespace qvk::testing
