@@ -2,6 +2,7 @@
 
 #include "model/campaign.h"
 #include "rules/game.h"
+#include "dialogs/setup/script_dialog.h"
 #include "dialogs/setup/setting_lines.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
@@ -117,6 +118,12 @@ Rect AdvancedDialog::switch_label_rectangle(int32_t s) const
 
 // ---- painting ----
 
+bool AdvancedDialog::paint_suppressed() const
+{
+    const GameDialog* scripts = script_dialog_.get();
+    return scripts && scripts->exists() && scripts->is_visible();
+}
+
 void AdvancedDialog::draw_switches_to_buffer()
 {
     guarded("draw_switches_to_buffer", [&] {
@@ -179,11 +186,19 @@ void AdvancedDialog::on_own_press(int x, int y)
 
 // ---- commands ----
 
+ScriptDialog& AdvancedDialog::script_dialog()
+{
+    if (!script_dialog_)
+        script_dialog_ = std::make_unique<ScriptDialog>();
+    return *script_dialog_;
+}
+
 void AdvancedDialog::on_command(int32_t command_id)
 {
     switch (command_id) {
     case ok_command:
     case first_button_command: close_dialog(1); break;
+    case first_button_command + 1: script_dialog().activate_dialog(*this); break;
     case cancel_command:
         release_on_escape();
         break;

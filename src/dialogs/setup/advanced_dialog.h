@@ -1,8 +1,8 @@
 // Twelve further switches kept in qvk.ini, opened from the options dialog: eight display preferences of
 // the game screen (borders, HQ attachment, interception and escort ranges, experience medals, unit and
 // resource strengths, research values) and four rules (production delay, soft build limits, research,
-// diplomacy). A press turns a switch over in the file at once. The second button is meant for the
-// campaign's script list, which is not built yet: it does nothing.
+// diplomacy). A press turns a switch over in the file at once. The second button opens the campaign's
+// script list.
 //
 //     options_dialog.advanced_dialog().activate_dialog(options_dialog);   // 1 after OK or Enter, 2 after Escape
 #pragma once
@@ -14,6 +14,8 @@
 #include "dialogs/setup/switch_pictures.h"
 
 namespace qvk {
+
+class ScriptDialog;
 
 class AdvancedDialog : public GameDialog {
 public:
@@ -36,11 +38,14 @@ public:
     void draw_switches_to_buffer();
     void draw_text_to_screen();
 
+    ScriptDialog& script_dialog();
+
 protected:
     std::string dialog_bitmap_name() const override { return "advanced_dialog.bmp"; }
     std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
     Size button_size() const override { return Size{219, 40}; }
     void setup_own_parts() override { switches.load(*this); }
+    bool paint_suppressed() const override;
     void draw_own_parts_to_buffer() override { draw_switches_to_buffer(); }
     void draw_own_parts_to_screen() override;
     void on_button_highlighted(int32_t button) override;
@@ -55,6 +60,7 @@ private:
     std::string settings_file() const { return execution_path + "qvk.ini"; }
 
     SwitchPictures switches;
+    std::unique_ptr<ScriptDialog> script_dialog_;
 };
 
 } // namespace qvk
