@@ -288,8 +288,8 @@ public:
                                                 const Array<LinkedList<int32_t>>& convoy_country_id_array);
     virtual void play_mpp_collection_sound() {}
     virtual void play_liberation_sound() {}
-    // Where a starting unit goes when its start is taken: the first free tile (of the country, for a land
-    // unit) of the range flood of 5 around it; none when there is none.
+    // Stand-in until the range lists of the paths are built: where a starting unit goes when its start is
+    // taken, among the free tiles (of the country, for a land unit) within 5; none when there is none.
     virtual std::shared_ptr<MapPosition> free_start_position_near(const MapPosition& start, const Unit& unit,
                                                                   int32_t country_id);
     // Stand-in until the script events are built: the activation events that wait for a declaration of

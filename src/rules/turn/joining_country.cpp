@@ -86,11 +86,29 @@ void GameWindow::animate_and_update_unit_map_for_a_country_when_adding_units(int
 std::shared_ptr<MapPosition> GameWindow::free_start_position_near(const MapPosition& start, const Unit& unit,
                                                                    int32_t country_id)
 {
-    // The first free tile of the range flood around the start, of the country for a land unit.
-    const bool land = unit.type_id == TypeIdConstants::land;
-    for (const MapPosition& q : game->calculate_range_list_from_position(start, start_search_range, unit.type_id, true))
-        if (!game->has_unit(q) && (!land || game->tile_at(q).country_id == country_id))
-            return std::make_shared<MapPosition>(q);
+    // Breadth first over the tiles the unit could stand on, nearest rings first.
+    const bool naval = unit.type_id == TypeIdConstants::water;
+    auto can_stand = [&](const Tile& tile) {
+        return naval ? tile.type_id != TypeIdConstants::land : tile.type_id != TypeIdConstants::water;
+    };
+    std::vector<MapPosition> ring{start}, seen{start};
+    for (int32_t step = 1; step <= start_search_range; ++step) {
+        std::vector<MapPosition> next;
+        for (const MapPosition& p : ring) {
+            for (int direction = 0; direction < 8; ++direction) {
+                const NeighbourOffset offset = neighbour_offset(p.x, direction);
+                const MapPosition q(p.x + offset.dx, p.y + offset.dy);
+                if (q.x < 0 || q.x >= map_width || q.y < 0 || q.y >= map_height) continue;
+                if (std::find(seen.begin(), seen.end(), q) != seen.end()) continue;
+                seen.push_back(q);
+                const Tile& tile = game->tile_at(q);
+                if (!can_stand(tile)) continue;
+                if (!game->has_unit(q) && (naval || tile.country_id == country_id)) return std::make_shared<MapPosition>(q);
+                next.push_back(q);
+            }
+        }
+        ring = std::move(next);
+    }
     return nullptr;
 }
 
