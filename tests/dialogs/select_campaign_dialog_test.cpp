@@ -65,7 +65,7 @@ TEST_F(SelectCampaign, RowsStandInTheirGroupsAndAHostileFileShowsAsUnreadable)
     write_campaign("D Own Group", {.t = true});
     write_campaign("E Custom", {.c = true});
     write_campaign("F Custom Scenario", {.scenario = true, .c = true});
-    folder.write("Campaigns\\G Broken.cgn", std::string("\x07\xff\xff\xff garbage", 16));
+    folder.write("Campaigns\\G Broken.cgn", std::string("\x07\xff\xff\xff garbage"));
     write_campaign("upper");
     std::filesystem::rename(folder.native() / "Campaigns" / "upper.cgn", folder.native() / "Campaigns" / "upper.CGN");
     std::filesystem::create_directories(folder.native() / "Campaigns" / "Folder.cgn");

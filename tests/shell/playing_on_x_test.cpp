@@ -243,6 +243,11 @@ void run_child()
 
 TEST(PlayingOnX, ANewGameIsPlayedWithTheMouseAndTheKeys)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The synthetic input is paced for the program at its real speed; under the sanitizers its animations
+    // outlast the waits between the steps. The release suite plays it.
+    GTEST_SKIP() << "paced for the release build";
+#endif
     if (std::getenv("QVK_XVFB_PLAY")) {
         run_child();
         return;
