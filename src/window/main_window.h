@@ -2,6 +2,7 @@
 // in shell/; the commands, mouse, keys, menus and tool tips in window/input/, one job a file.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 namespace qvk {
 
 class Country;
+class Message;
 class Hq;
 class HqStruct;
 class Paratroops;
@@ -194,6 +196,11 @@ public:
     // The display flags and styles from the settings as the options dialog left them; with
     // `game_options_too` also the game's options (research and diplomacy only where the campaign has them).
     void take_display_settings();
+    // The game menu buttons as a game starts: those the campaign and the options leave out, and the pages'
+    // blanks, are off.
+    void set_game_menu_buttons_at_start();
+    // No unit selected, no reach or way kept, the unit flashing paced anew: the lists as a turn opens.
+    void clear_selection_lists();
     void take_game_option_settings();
 
     // What the campaign selection gives: result 1 when a campaign was chosen, the campaign read from its
@@ -210,8 +217,11 @@ public:
     virtual int32_t run_options_dialog() { return options_dialog().activate_dialog(*this); }
     // The settings dialog, which writes the video, sound and tool-tip keys.
     virtual void run_settings_dialog() { settings_dialog().activate_dialog(*this); }
-    // The choice of side, on the window's shared instance.
-    virtual void run_choose_side_dialog() { choose_side_dialog().activate_dialog(*this, false); }
+    // The choice of side, on the window's shared instance; a network game's choice holds the turn timer.
+    virtual void run_choose_side_dialog()
+    {
+        choose_side_dialog().activate_dialog(*this, game && game->options->network);
+    }
 
     // A new transport's action points from the strength of its port and its kind's maximum: all of them
     // above 5 (or with a maximum of 1), one less above 0, half at 0.
@@ -253,8 +263,9 @@ public:
     // The new units dialog's chosen unit, and its taking out of the production list (stand-ins: none).
     virtual std::shared_ptr<Unit> new_unit_to_place() { return nullptr; }
     virtual void remove_placed_unit_from_production_list() {}
-    // The multiplayer autosave after a committed action (stand-in until the play modes are built).
-    virtual void save_multiplayer_turn() {}
+    // In a network game, after a committed action: the turn's actions so far go to the other side and the
+    // multiplayer autosave is written (shell/network_turns.cpp).
+    virtual void save_multiplayer_turn();
 
     // The screen as it is into the client buffer, before a menu covers it (stand-in: the menus draw
     // over the screen as it is).
@@ -284,6 +295,67 @@ public:
 
     // Leaving the game screen: stops its timers and lets its DCs, bitmaps and surfaces go.
     void reset_game_window();
+
+    // ---- network play (shell/network_connection.cpp, network_turns.cpp, network_entry.cpp) ----
+
+    // Writes the message to the other side; with `echo` its text is also a chat line in the colour.
+    void send_network_message(const Message& message, ColorRef color, bool echo);
+    // The graph onto the connection; throws when it cannot be written.
+    void write_to_connection(const Stored& graph);
+    // Runs a send; a failure ends the network game (see lose_network_game). False when it failed or the
+    // game had already been lost.
+    bool network_send(const std::function<void()>& body);
+    // The connection is gone or the other side broke the rules: the connection is closed at once, and the
+    // game ends with the text once no handler is under way, so that no caller is left with a game that is gone.
+    void lose_network_game(const std::string& reason);
+    // Timer 2: the end of a lost game, the bytes that came in and the turn clock.
+    void poll_network();
+    // The graphs that came, each taken in turn; false when the connection was lost meanwhile.
+    bool take_network_graphs();
+    void take_network_graph(const std::shared_ptr<Stored>& graph);
+    // Leaving a game: the connection, the listener and what was received go; timer 2 stops.
+    void close_network_connection();
+    // The time left on the turn clock: the turn's time less the time elapsed since the turn began.
+    Time network_time_remaining() override;
+
+    // The saved game of the network game as it stands, with the time left.
+    std::shared_ptr<SavedGame> network_saved_game(const Time& time_left);
+    // The multiplayer autosave; with `whole_turn` also the game of the last whole turn.
+    void store_network_autosave(const SavedGame& saved, bool whole_turn);
+    // The end of this side's turn: the game goes to the other side, and this side waits.
+    void hand_over_network_turn() override;
+    // The other side's turn arrived: its actions are played, then its game is taken up and, when the turn
+    // is this side's, opened.
+    void take_network_turn(const std::shared_ptr<SavedGame>& turn);
+    // Actions of the other side's turn as they happen, played on the waiting game.
+    void play_network_actions(LinkedList<std::shared_ptr<ReplayStruct>> actions);
+    // The received game on the game screen, when none is shown yet (the first turn of a joined game).
+    void open_network_game_screen(const std::shared_ptr<SavedGame>& turn);
+    // The turn of this side opens (or, when the war is decided, the end is shown).
+    void open_network_turn();
+    // The largest graph the other side may send: a turn of a big campaign fits many times over, and it is
+    // far below what the stored-graph reader takes from a file.
+    static constexpr size_t largest_network_graph = size_t(8) << 20;
+    // How often timer 2 looks at the connection.
+    static constexpr int network_poll_ms = 50;
+    // The host listens on the port and waits for the other player (Escape gives up); the other player
+    // joins the host at its address and port. True when the connection was made; a failure is shown.
+    bool host_network_game_on_port(int port);
+    bool join_network_game_at(const std::string& host, int port);
+    void start_network_connection(std::unique_ptr<SocketStream> socket);
+    // The host's new game goes to the other side: the first turn opens where the side to move plays.
+    void begin_network_game();
+    // The chat's game menu buttons (12 and 44) work in a network game.
+    void enable_chat_buttons();
+    // The pause key: this side's running turn clock stops until the other side lets the game go on; on
+    // the other side it releases the pause.
+    void request_network_pause();
+    void release_network_pause();
+    // Command 26: a chat line is typed (Enter sends it, Escape drops it); true when the key was taken.
+    void start_chat_entry();
+    bool chat_entry_takes(int character);
+    // The time is up: the turn ends as if the player had ended it.
+    void end_network_turn_on_time();
 
     // ---- sound (sound/change_sound_mode.cpp) ----
 

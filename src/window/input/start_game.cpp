@@ -73,6 +73,33 @@ void MainWindow::take_game_option_settings()
         options.set_diplomacy(setting_is_one(*this, "#DIPLOMACY="));
 }
 
+void MainWindow::clear_selection_lists()
+{
+    last_unit_position_selected = MapPosition(0, 0);
+    unit_movement_list.wipe_out();
+    unit_controlled_movement_list.wipe_out();
+    unit_unload_list.wipe_out();
+    unit_operate_list.wipe_out();
+    unit_flash_timer = VornTimer{};
+    unit_flash_timer.set_delay(500);
+    reset_lists_and_flags();
+}
+
+void MainWindow::set_game_menu_buttons_at_start()
+{
+    game_menu_buttons_state_array.fill(0);
+    if (!game->campaign->purchases)
+        game_menu_buttons_state_array[2] = 4;
+    if (!game->new_units_available())
+        game_menu_buttons_state_array[3] = 4;
+    if (!game->options->research)
+        game_menu_buttons_state_array[5] = 4;
+    if (!game->options->diplomacy)
+        game_menu_buttons_state_array[6] = 4;
+    for (int32_t n : buttons_off_at_start) game_menu_buttons_state_array[n] = 4;
+    update_game_menu_tool_tips();
+}
+
 void MainWindow::start_new_game()
 {
     // 1-2. The campaign; nothing changes when none is chosen.
@@ -199,14 +226,7 @@ void MainWindow::start_new_game()
         center_map_on_map_position(*campaign.center_position, false);
 
     // 28. The window's lists.
-    last_unit_position_selected = MapPosition(0, 0);
-    unit_movement_list.wipe_out();
-    unit_controlled_movement_list.wipe_out();
-    unit_unload_list.wipe_out();
-    unit_operate_list.wipe_out();
-    unit_flash_timer = VornTimer{};
-    unit_flash_timer.set_delay(500);
-    reset_lists_and_flags();
+    clear_selection_lists();
     for (auto* list : {&losses_summary_list, &activity_summary_list, &research_summary_list, &victory_summary_list,
                        &missed_splash_list})
         list->wipe_out();
@@ -214,17 +234,7 @@ void MainWindow::start_new_game()
 
     // 29. The game menu's first page and its buttons' states.
     game_menu_buttons_offset = last_game_menu_buttons_offset = 0;
-    game_menu_buttons_state_array.fill(0);
-    if (!campaign.purchases)
-        game_menu_buttons_state_array[2] = 4;
-    if (!game->new_units_available())
-        game_menu_buttons_state_array[3] = 4;
-    if (!options->research)
-        game_menu_buttons_state_array[5] = 4;
-    if (!options->diplomacy)
-        game_menu_buttons_state_array[6] = 4;
-    for (int32_t n : buttons_off_at_start) game_menu_buttons_state_array[n] = 4;
-    update_game_menu_tool_tips();
+    set_game_menu_buttons_at_start();
 
     // 30-33. The main menu's pictures go; the timers of the game screen start.
     reset_war_map_surface();
