@@ -212,7 +212,7 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
     for (const auto& d : dialogs) save(dialog(d.w, d.h, plain_theme), d.name);
 
     // The full-screen pictures of the main menu, the credits and the two loading screens.
-    auto screen = [&](const std::string& title, Colour sky, Colour land) {
+    auto screen = [&](const std::string& title, Colour sky, Colour land, int title_x = 512) {
         Picture p(1024, 768);
         p.vertical_gradient(0, 0, 1024, 480, sky, lighter(sky, 0.5f));
         p.vertical_gradient(0, 480, 1024, 288, land, darker(land, 0.5f));
@@ -221,10 +221,18 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
             draw_unit(plane, 29, rgb(60, 64, 70), UnitLook::three_d);
             p.paste(plane, 120 + i * 110, 140 + (i % 2) * 40, true);
         }
-        p.centred_text(512, 560, title, rgb(245, 240, 220), 6);
+        p.centred_text(title_x, 560, title, rgb(245, 240, 220), 6);
         return p;
     };
-    save(screen("QVK 1939-1945", rgb(70, 90, 130), rgb(80, 96, 60)), "main_screen.bmp");
+    // The main menu's six buttons share one blank picture; their names stand beside them on the screen.
+    Picture main_screen = screen("QVK 1939-1945", rgb(70, 90, 130), rgb(80, 96, 60), 690);
+    static const int button_tops[6] = {210, 300, 390, 486, 570, 660};
+    static const char* button_names[6] = {"NEW GAME", "LOAD GAME", "MULTIPLAYER", "CONTINUE", "SETTINGS", "CREDITS AND QUIT"};
+    for (int i = 0; i < 6; ++i) {
+        main_screen.text(284, button_tops[i] + 15, button_names[i], rgb(20, 24, 30), 2);
+        main_screen.text(282, button_tops[i] + 13, button_names[i], rgb(245, 240, 220), 2);
+    }
+    save(main_screen, "main_screen.bmp");
     save(screen("CREDITS", rgb(40, 40, 60), rgb(60, 60, 50)), "credits.bmp");
     save(screen("1939", rgb(120, 90, 70), rgb(90, 80, 60)), "splash_1.bmp");
     save(screen("LOADING", rgb(60, 70, 90), rgb(70, 80, 60)), "splash_2.bmp");
