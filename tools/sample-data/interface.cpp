@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace qvk::sample {
 
@@ -30,6 +32,40 @@ Picture dialog(int w, int h, const Theme& theme)
     p.frame_rect(0, 0, w, h, theme.deep, 3);
     p.frame_rect(4, 4, w - 8, h - 8, theme.accent, 1);
     if (h >= 60 && w >= 120) p.bevel_rect(10, 10, w - 20, h - 20, darker(theme.face, 0.15f), false);
+    return p;
+}
+
+// The dialogs' buttons share one blank picture; the names of the main ones stand under them on the
+// dialog's own picture. Each place is the button's centre and bottom edge in the picture (the dialogs lay
+// out their buttons from their picture's size).
+struct ButtonName {
+    int centre, bottom;
+    const char* name;
+};
+
+std::vector<ButtonName> button_names(const std::string& picture, int w)
+{
+    const int m = w / 2;
+    if (picture.rfind("yes_no_message_dialog_", 0) == 0) return {{m - 60, 159, "YES"}, {m + 60, 159, "NO"}};
+    if (picture.rfind("okay_message_dialog_", 0) == 0) return {{m, 159, "OK"}};
+    if (picture == "okay_cancel_message_dialog.bmp") return {{m - 60, 159, "OK"}, {m + 60, 159, "CANCEL"}};
+    if (picture == "choose_side_dialog.bmp") return {{140, 188, "AXIS"}, {363, 188, "ALLIES"}};
+    if (picture == "select_campaign_dialog.bmp")
+        return {{m - 233, 552, "START"}, {m, 552, "VICTORY CONDITIONS"}, {m + 233, 552, "CANCEL"}};
+    if (picture == "options_dialog_1.bmp") return {{m - 125, 512, "START"}, {m + 124, 512, "ADVANCED"}};
+    if (picture == "options_dialog_2.bmp")
+        return {{m - 329, 512, "OK"}, {m - 110, 512, "ADVANCED"}, {m + 109, 512, "VICTORY CONDITIONS"},
+                {m + 328, 512, "SETTINGS"}};
+    return {};
+}
+
+Picture named_dialog(const std::string& picture, int w, int h, const Theme& theme)
+{
+    Picture p = dialog(w, h, theme);
+    for (const ButtonName& b : button_names(picture, w)) {
+        p.centred_text(b.centre + 1, b.bottom + 5, b.name, theme.deep);
+        p.centred_text(b.centre, b.bottom + 4, b.name, theme.ink);
+    }
     return p;
 }
 
@@ -157,7 +193,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"upgrade_dialog.bmp", 640, 480}, {"war_map_dialog.bmp", 1022, 720}, {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
-    for (const auto& d : dialogs) save(dialog(d.w, d.h, theme), d.name);
+    for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, theme), d.name);
     // The summary's middle, bottom and spacer strips repeat under its top.
     save(panel(600, 24, theme), "splash_summary_dialog_middle.bmp");
     save(panel(600, 70, theme), "splash_summary_dialog_bottom.bmp");
@@ -209,7 +245,7 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         {"settings_dialog.bmp", 640, 480}, {"small_popup_message.bmp", 300, 60}, {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
-    for (const auto& d : dialogs) save(dialog(d.w, d.h, plain_theme), d.name);
+    for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, plain_theme), d.name);
 
     // The full-screen pictures of the main menu, the credits and the two loading screens.
     auto screen = [&](const std::string& title, Colour sky, Colour land, int title_x = 512) {
