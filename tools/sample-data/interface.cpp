@@ -78,6 +78,31 @@ Picture panel(int w, int h, const Theme& theme)
     return p;
 }
 
+// The name on game menu button n (the commands the game gives them), in lines of at most eight letters.
+std::vector<std::string> game_menu_button_name(int n)
+{
+    switch (n) {
+    case 1: return {"END", "TURN"};
+    case 2: return {"BUY"};
+    case 3: return {"PLACE"};
+    case 4: return {"MAP"};
+    case 5: return {"RESEARCH"};
+    case 6: return {"DIPLO-", "MACY"};
+    case 7: return {"REPORTS"};
+    case 8: return {"MORE"};
+    case 16: return {"BACK"};
+    case 9: return {"GRID"};
+    case 10: case 34: return {"UNITS"};
+    case 11: case 19: case 27: return {"NEXT"};
+    case 12: case 44: return {"CHAT"};
+    case 13: return {"OPTIONS"};
+    case 14: return {"SAVE"};
+    case 15: case 47: case 55: return {"QUIT"};
+    case 17: return {"UNDO"};
+    default: return {};
+    }
+}
+
 // Buttons in their looks, left to right: normal, highlighted, pressed, disabled.
 Picture button_sheet(int w, int h, int buttons, const Theme& theme)
 {
@@ -85,10 +110,12 @@ Picture button_sheet(int w, int h, int buttons, const Theme& theme)
         int look = (n - 1) % 4;
         Colour face = look == 1 ? lighter(theme.face, 0.25f) : look == 3 ? mix(theme.face, rgb(128, 128, 128), 0.6f) : theme.face;
         cell.bevel_rect(0, 0, w, h, face, look != 2);
-        if (buttons > 1) {  // the game menu: a numbered glyph per button, button 0 blank
-            int button = (n - 1) / 4;
-            if (button > 0) cell.centred_text(w / 2 + (look == 2), h / 2 - 7 + (look == 2), std::to_string(button),
-                                              look == 3 ? darker(theme.ink, 0.4f) : theme.ink, 2);
+        if (buttons > 1) {  // the game menu: each button's name, in one or two lines; button 0 blank
+            const std::vector<std::string> lines = game_menu_button_name((n - 1) / 4);
+            const int top = h / 2 - static_cast<int>(lines.size()) * 5 + 1 + (look == 2);
+            for (size_t i = 0; i < lines.size(); ++i)
+                cell.centred_text(w / 2 + (look == 2), top + static_cast<int>(i) * 10, lines[i],
+                                  look == 3 ? darker(theme.ink, 0.4f) : theme.ink);
         }
     });
 }
