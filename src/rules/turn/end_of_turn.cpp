@@ -30,7 +30,7 @@ void GameWindow::handle_end_turn()
             }
             pass_turn();
             if (!ai_turn) {
-                start_person_turn();
+                open_person_turn();
                 return;
             }
             start_computer_turn();

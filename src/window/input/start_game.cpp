@@ -73,7 +73,7 @@ void MainWindow::take_game_option_settings()
         options.set_diplomacy(setting_is_one(*this, "#DIPLOMACY="));
 }
 
-void MainWindow::start_new_game()
+void MainWindow::start_new_game(PlayMode mode)
 {
     // 1-2. The campaign; nothing changes when none is chosen.
     draw_main_screen_text_to_screen("");
@@ -93,7 +93,10 @@ void MainWindow::start_new_game()
 
     // 4-9. The options and the rules object; the campaign's variables and its one list of plans.
     auto options = std::make_shared<Options>();
-    options->set_ai(true);
+    options->set_ai(mode == PlayMode::computer);
+    options->hotseat = mode == PlayMode::hotseat;
+    options->email = mode == PlayMode::email;
+    options->network = mode == PlayMode::network;
     original_campaign = nullptr;
     set_game(Game::load_sprite_data_files(choice.campaign, options, program_folder()));
     Campaign& campaign = *game->campaign;
@@ -117,6 +120,8 @@ void MainWindow::start_new_game()
     // the script events are built.)
     if (campaign.t) {
         options->set_axis_ai(!campaign.axis_started);
+    } else if (mode == PlayMode::hotseat || mode == PlayMode::email) {
+        // Both sides are people's: no side to choose, nobody for the computer to play.
     } else {
         change_cursot_to_wait();
         run_choose_side_dialog();
@@ -132,6 +137,14 @@ void MainWindow::start_new_game()
     take_game_option_settings();
     if (campaign.t)
         options->set_fog_of_war(false);
+    // At one screen both people choose their passwords now; by e-mail the side that moves first does, and
+    // the other side when it first opens its turn.
+    if (mode == PlayMode::hotseat) {
+        choose_side_password(*options, true);
+        choose_side_password(*options, false);
+    } else if (mode == PlayMode::email) {
+        choose_side_password(*options, campaign.axis_turn);
+    }
 
     // 15-19. The game screen's turn: the campaign's splash picture, the load music, the sound check.
     show_main_screen = false;
@@ -248,7 +261,7 @@ void MainWindow::start_new_game()
     play_time = Time();
 
     // 34-38. Who moves first, and the opening of that turn.
-    ai_turn = campaign.axis_turn == options->axis_ai ? true : debug_ai;
+    ai_turn = options->ai && (campaign.axis_turn == options->axis_ai || debug_ai);
     playing_replay = ai_turn;
     if (ai_turn) {
         game->calculate_fog_of_war(true);
