@@ -45,18 +45,20 @@ TEST_F(Multiplayer, TheMenuShowsItsFiveLabelledButtons)
 {
     Scripted<MultiplayerDialog> dialog;
     Bitmap shot(0, 0);
+    std::vector<Rect> buttons;  // taken while the dialog is up: its picture goes when it closes
     play(
         dialog,
         [&] {
             shot = *dialog.screen();
+            buttons = dialog.button_rectangles();
             escape();
         },
         false, [&] { return dialog.activate_dialog(window); });
     std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
     save_png(shot, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "multiplayer_menu.png");
-    ASSERT_EQ(dialog.button_rectangles().size(), 5u);
+    ASSERT_EQ(buttons.size(), 5u);
     // Each button carries its words: light text on the button's picture.
-    for (const Rect& button : dialog.button_rectangles()) {
+    for (const Rect& button : buttons) {
         int lit = 0;
         for (int y = button.top; y < button.bottom; ++y)
             for (int x = button.left; x < button.right; ++x)

@@ -22,9 +22,13 @@ protected:
     std::string text(const std::string& key) const;
     void draw_labels(DeviceContext& dc);
     void draw_own_parts_to_buffer() override { draw_labels(*client_buffer_dc); }
-    void on_own_move(int, int) override { draw_labels(*client_dc); }
-    void on_own_press(int, int) override { draw_labels(*client_dc); }
-    void on_own_release(int, int) override { draw_labels(*client_dc); }
+    void on_own_move(int, int) override { draw_labels_to_screen(); }
+    void on_own_press(int, int) override { draw_labels_to_screen(); }
+    void on_own_release(int, int) override { draw_labels_to_screen(); }
+    void draw_labels_to_screen()
+    {
+        if (client_dc) draw_labels(*client_dc);
+    }
     // A text line centred across the dialog's picture, `top` pixels below its top.
     void draw_centred_line(const std::string& line, int32_t top, ColorRef color, bool large);
 };
