@@ -1,6 +1,7 @@
 // Setting up a network game: the host listens and waits for the other player, the other player joins by
 // address and port, and the game the host chose reaches the joined side's screen.
 #include "model/campaign.h"
+#include "model/turn_file.h"
 #include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "platform/socket_stream.h"
@@ -23,7 +24,8 @@ constexpr int accept_wait_ms = 50;
 void MainWindow::start_network_connection(std::unique_ptr<SocketStream> socket)
 {
     connection = std::move(socket);
-    receiver = std::make_unique<GraphReceiver>(largest_network_graph);
+    // Every graph the other side sends is held to the limit of a turn, far below the reader's own for files.
+    receiver = std::make_unique<GraphReceiver>(largest_turn_bytes);
     network_lost = false;
     set_timer(2, network_poll_ms);
 }

@@ -11,6 +11,7 @@
 
 #include "model/campaign.h"
 #include "model/campaign_check.h"
+#include "model/turn_file.h"
 #include "platform/clock.h"
 #include "rules/engine/saved_game_folders.h"
 #include "sound/sound.h"
@@ -158,11 +159,22 @@ void MainWindow::take_network_graph(const std::shared_ptr<Stored>& graph)
     throw Failure("The other player sent a " + graph->stored_type().text() + ", which no network game holds.");
 }
 
+void MainWindow::refuse_network_actions(const LinkedList<std::shared_ptr<ReplayStruct>>& actions) const
+{
+    // Each record is checked against the game as it stands here before any of them is played.
+    if (actions.count() > most_turn_replay_records)
+        throw Failure("The other player sent more moves than a turn holds.");
+    const std::string refusal = replay_list_refusal(*game->campaign, actions);
+    if (!refusal.empty())
+        throw Failure("The other player sent a move that cannot be played: " + refusal);
+}
+
 void MainWindow::play_network_actions(LinkedList<std::shared_ptr<ReplayStruct>> actions)
 {
     // Only while this side waits, on the game the other side's turn began with.
     if (!game || !initialized || network_started)
         throw Failure("The other player sent moves while it was not its turn.");
+    refuse_network_actions(actions);
     playing_replay = true;
     replay_list = std::move(actions);
     animate_replay_list();
@@ -180,6 +192,7 @@ void MainWindow::take_network_turn(const std::shared_ptr<SavedGame>& turn)
     if (!game || !initialized)
         return open_network_game_screen(turn);
 
+    refuse_network_actions(turn->replay_list);
     // 1. The other side's actions since its last list.
     playing_replay = true;
     replay_list = turn->replay_list;

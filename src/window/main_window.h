@@ -8,6 +8,8 @@
 #include <string>
 
 #include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/multiplayer_dialog.h"
+#include "dialogs/setup/text_entry_dialog.h"
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
@@ -118,7 +120,7 @@ public:
     // In e-mail and network games the actions of a turn are recorded for the other side.
     bool recording_actions() const;
     void record_action(int32_t type, const std::optional<MapPosition>& start, const std::optional<MapPosition>& end,
-                       int32_t value_1);
+                       int32_t value_1, int32_t value_2 = 0);
 
     // ---- moving and attacking (window/input/unit_move.cpp, attack.cpp) ----
     void move_selected_unit(int keys, int x, int y, const MapPosition& pos);
@@ -190,9 +192,35 @@ public:
 
     // ---- starting a game (window/input/start_game.cpp) ----
 
+    // Who plays the game: a person against the computer, or two people at this computer, by e-mail or
+    // over a network.
+    enum class PlayMode { computer, hotseat, email, network };
     // Command 8: the player picks a campaign, a side and the options; the rules object and the game screen
     // are made, the first turn's state worked out, and the first turn opened for the player or the computer.
-    void start_new_game();
+    // A game between people picks no side: each side may choose a password instead.
+    void start_new_game(PlayMode mode = PlayMode::computer);
+
+    // ---- the play modes (shell/): the multiplayer menu, saved games, hand-overs ----
+
+    // Command 10: the multiplayer menu, then the game it asks for.
+    void open_multiplayer_menu();
+    virtual MultiplayerDialog::Choice run_multiplayer_dialog() { return multiplayer_dialog_.instance().activate_dialog(*this); }
+    // Network play (shell/network_entry.cpp): one side hosts, the other joins.
+    virtual void host_network_game();
+    virtual void join_network_game();
+    // A multiplayer game taken up again from its folder.
+    void continue_multiplayer_game();
+    // A line the player types (shell/passwords.cpp): none when the player went back. A hidden line shows
+    // stars; the warning stands under the line.
+    virtual std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool hidden,
+                                                    const std::string& warning, const std::string& initial = "");
+    // The Axis side's name, or the Allies'.
+    std::string side_name(bool axis) const;
+    // The side may choose a password; none typed leaves it without one. Kept only as its salted hash.
+    void choose_side_password(Options& options, bool axis);
+    // The side to move proves it is itself: true when it has no password or typed its own (a wrong one is
+    // refused and asked again); false when the player went back.
+    bool side_gives_password(const Options& options, bool axis);
     // The display flags and styles from the settings as the options dialog left them; with
     // `game_options_too` also the game's options (research and diplomacy only where the campaign has them).
     void take_display_settings();
@@ -327,15 +355,14 @@ public:
     // The other side's turn arrived: its actions are played, then its game is taken up and, when the turn
     // is this side's, opened.
     void take_network_turn(const std::shared_ptr<SavedGame>& turn);
+    // Throws when the other side's actions cannot all be played on the game as it stands here.
+    void refuse_network_actions(const LinkedList<std::shared_ptr<ReplayStruct>>& actions) const;
     // Actions of the other side's turn as they happen, played on the waiting game.
     void play_network_actions(LinkedList<std::shared_ptr<ReplayStruct>> actions);
     // The received game on the game screen, when none is shown yet (the first turn of a joined game).
     void open_network_game_screen(const std::shared_ptr<SavedGame>& turn);
     // The turn of this side opens (or, when the war is decided, the end is shown).
     void open_network_turn();
-    // The largest graph the other side may send: a turn of a big campaign fits many times over, and it is
-    // far below what the stored-graph reader takes from a file.
-    static constexpr size_t largest_network_graph = size_t(8) << 20;
     // How often timer 2 looks at the connection.
     static constexpr int network_poll_ms = 50;
     // The host listens on the port and waits for the other player (Escape gives up); the other player
@@ -345,6 +372,8 @@ public:
     void start_network_connection(std::unique_ptr<SocketStream> socket);
     // The host's new game goes to the other side: the first turn opens where the side to move plays.
     void begin_network_game();
+    // The port the player gives for hosting or joining (7343 offered); none when the player went back.
+    std::optional<int> ask_for_network_port(const std::string& title);
     // The chat's game menu buttons (12 and 44) work in a network game.
     void enable_chat_buttons();
     // The pause key: this side's running turn clock stops until the other side lets the game go on; on
@@ -368,6 +397,8 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
+    SharedDialog<MultiplayerDialog> multiplayer_dialog_;
+    SharedDialog<TextEntryDialog> text_entry_dialog_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };
 

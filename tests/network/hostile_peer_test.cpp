@@ -10,6 +10,7 @@
 #include "model/campaign.h"
 #include "model/campaign_check.h"
 #include "model/map_position.h"
+#include "model/replay_struct.h"
 #include "model/saved_game.h"
 #include "network_peer.h"
 #include "platform/socket_stream.h"

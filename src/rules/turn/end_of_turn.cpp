@@ -38,7 +38,7 @@ void GameWindow::handle_end_turn()
                 return;
             }
             if (!ai_turn) {
-                start_person_turn();
+                open_person_turn();
                 return;
             }
             start_computer_turn();

@@ -56,6 +56,9 @@ void MainWindow::on_menu_command(int command_id)
         case 8:
             start_new_game();
             break;
+        case 10:
+            open_multiplayer_menu();
+            break;
         case 12:
             change_cursot_to_wait();
             run_settings_dialog();
@@ -119,7 +122,7 @@ void MainWindow::on_menu_command(int command_id)
             return_to_main_menu(true);
             break;
         default:
-            // The main menu's load, multiplayer and continue buttons (9 to 11), the password hand-over (14)
+            // The main menu's load and continue buttons (9, 11), the password hand-over (14)
             // and saving (28) belong to the play modes, which are not built.
             break;
         }

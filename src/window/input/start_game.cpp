@@ -100,7 +100,7 @@ void MainWindow::set_game_menu_buttons_at_start()
     update_game_menu_tool_tips();
 }
 
-void MainWindow::start_new_game()
+void MainWindow::start_new_game(PlayMode mode)
 {
     // 1-2. The campaign; nothing changes when none is chosen.
     draw_main_screen_text_to_screen("");
@@ -120,7 +120,10 @@ void MainWindow::start_new_game()
 
     // 4-9. The options and the rules object; the campaign's variables and its one list of plans.
     auto options = std::make_shared<Options>();
-    options->set_ai(true);
+    options->set_ai(mode == PlayMode::computer);
+    options->hotseat = mode == PlayMode::hotseat;
+    options->email = mode == PlayMode::email;
+    options->network = mode == PlayMode::network;
     original_campaign = nullptr;
     set_game(Game::load_sprite_data_files(choice.campaign, options, program_folder()));
     Campaign& campaign = *game->campaign;
@@ -144,6 +147,8 @@ void MainWindow::start_new_game()
     // the script events are built.)
     if (campaign.t) {
         options->set_axis_ai(!campaign.axis_started);
+    } else if (mode == PlayMode::hotseat || mode == PlayMode::email) {
+        // Both sides are people's: no side to choose, nobody for the computer to play.
     } else {
         change_cursot_to_wait();
         run_choose_side_dialog();
@@ -159,6 +164,14 @@ void MainWindow::start_new_game()
     take_game_option_settings();
     if (campaign.t)
         options->set_fog_of_war(false);
+    // At one screen both people choose their passwords now; by e-mail the side that moves first does, and
+    // the other side when it first opens its turn.
+    if (mode == PlayMode::hotseat) {
+        choose_side_password(*options, true);
+        choose_side_password(*options, false);
+    } else if (mode == PlayMode::email) {
+        choose_side_password(*options, campaign.axis_turn);
+    }
 
     // 15-19. The game screen's turn: the campaign's splash picture, the load music, the sound check.
     show_main_screen = false;
@@ -258,7 +271,7 @@ void MainWindow::start_new_game()
     play_time = Time();
 
     // 34-38. Who moves first, and the opening of that turn.
-    ai_turn = campaign.axis_turn == options->axis_ai ? true : debug_ai;
+    ai_turn = options->ai && (campaign.axis_turn == options->axis_ai || debug_ai);
     playing_replay = ai_turn;
     if (ai_turn) {
         game->calculate_fog_of_war(true);
@@ -271,6 +284,14 @@ void MainWindow::start_new_game()
     process_pending_message();
     invalidate();
     update_window();
+    if (options->network) {
+        // The game goes to the other player; when that side moves first, this side waits for its turn.
+        begin_network_game();
+        if (!network_started) {
+            change_cursor_to_default();
+            return;
+        }
+    }
     if (ai_turn) {
         // The start-of-turn reports and scripts join once they are built.
         animate_and_handle_artificial_intelligence();
