@@ -118,7 +118,7 @@ public:
 
     bool takes_input() const override { return true; }
 
-    void take_input(const Message& m) override
+    void take_input(const InputMessage& m) override
     {
         int under = button_at(m.x, m.y);
         switch (m.kind) {

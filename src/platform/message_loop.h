@@ -20,6 +20,10 @@ int run_message_loop();
 // The quit request is not consumed here: it stays pending for the loop that owns it.
 bool take_pending_message();
 
+// How many loops are taking a message right now: 1 inside a handler that the program's own loop called, more
+// inside a dialog's or a wait's loop that a handler runs (0 outside every loop).
+int message_dispatch_depth();
+
 // Takes and dispatches messages until none waits (timers that are not yet due do not count).
 void run_until_idle();
 

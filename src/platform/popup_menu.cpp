@@ -153,7 +153,7 @@ public:
 
     bool takes_input() const override { return true; }
 
-    void take_input(const Message& m) override
+    void take_input(const InputMessage& m) override
     {
         Point p{m.x, m.y};
         switch (m.kind) {

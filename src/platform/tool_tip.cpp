@@ -50,7 +50,7 @@ void ToolTip::hide()
     }
 }
 
-void ToolTip::observe_input(const Message& m, Window* target)
+void ToolTip::observe_input(const InputMessage& m, Window* target)
 {
     if (!active_ || target != &owner_ || !owner_.exists()) {
         hide();

@@ -36,7 +36,7 @@ private:
         std::string text;
     };
 
-    void observe_input(const Message& message, Window* target) override;
+    void observe_input(const InputMessage& message, Window* target) override;
     std::optional<uint32_t> wake_tick() const override;
     void wake(uint32_t now) override;
     void draw_overlay(DeviceContext& dc) override;

@@ -87,9 +87,9 @@ int combined_key_of(int virtual_key)
     }
 }
 
-Message input(MessageKind kind, int x = 0, int y = 0, int code = 0)
+InputMessage input(MessageKind kind, int x = 0, int y = 0, int code = 0)
 {
-    Message m;
+    InputMessage m;
     m.kind = kind;
     m.x = x;
     m.y = y;
@@ -142,7 +142,7 @@ void WindowSystem::remove_window(Window* window)
     modal_.erase(std::remove(modal_.begin(), modal_.end(), window), modal_.end());
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window; }),
                   timers_.end());
-    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Message& m) { return m.target == window; }),
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const InputMessage& m) { return m.target == window; }),
                  queue_.end());
     if (focus_ == window)
         focus_ = nullptr;
@@ -254,11 +254,16 @@ void WindowSystem::reset()
 
 bool WindowSystem::take_and_dispatch(bool may_wait)
 {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } counted(dispatch_depth_);
     for (;;) {
         pump_system_events();
         run_due_hooks();
         if (!queue_.empty()) {
-            Message m = queue_.front();
+            InputMessage m = queue_.front();
             queue_.pop_front();
             dispatch_input(m);
             return true;
@@ -433,7 +438,7 @@ bool WindowSystem::dispatch_timer()
     return true;
 }
 
-void WindowSystem::update_input_state(const Message& m)
+void WindowSystem::update_input_state(const InputMessage& m)
 {
     auto press = [&](int vk) {
         uint8_t& k = keys_[static_cast<size_t>(vk)];
@@ -474,7 +479,7 @@ void WindowSystem::update_input_state(const Message& m)
         mouse_ = Point{m.x, m.y};
 }
 
-void WindowSystem::dispatch_input(const Message& m)
+void WindowSystem::dispatch_input(const InputMessage& m)
 {
     if (m.kind == MessageKind::menu_command) {
         if (m.target && m.target->exists())
@@ -528,7 +533,7 @@ void WindowSystem::dispatch_input(const Message& m)
     }
 }
 
-void WindowSystem::route_mouse(const Message& m, Window* target)
+void WindowSystem::route_mouse(const InputMessage& m, Window* target)
 {
     Point origin = main_client_origin(*target);
     int x = m.x - origin.x;
@@ -548,7 +553,7 @@ void WindowSystem::route_mouse(const Message& m, Window* target)
     }
 }
 
-void WindowSystem::route_key(const Message& m, Window* target)
+void WindowSystem::route_key(const InputMessage& m, Window* target)
 {
     auto* dialog = dynamic_cast<DialogWindow*>(target);
     if (m.kind == MessageKind::key_up)
@@ -937,6 +942,11 @@ int run_message_loop()
     return code;
 }
 
+int message_dispatch_depth()
+{
+    return WindowSystem::get().dispatch_depth();
+}
+
 bool take_pending_message()
 {
     WindowSystem& ws = WindowSystem::get();
@@ -979,7 +989,7 @@ void clear_quit_request()
 
 void post_menu_command(Window& window, int command_id)
 {
-    Message m;
+    InputMessage m;
     m.kind = MessageKind::menu_command;
     m.target = &window;
     m.code = command_id;

@@ -31,7 +31,7 @@ enum class MessageKind {
     close_request,
 };
 
-struct Message {
+struct InputMessage {
     MessageKind kind = MessageKind::mouse_move;
     Window* target = nullptr; // set for posted commands; input is routed when it is taken
     int x = 0;                // main-window client coordinates for mouse input
@@ -51,8 +51,8 @@ class LoopHook {
 public:
     virtual ~LoopHook() = default;
     virtual bool takes_input() const { return false; }
-    virtual void take_input(const Message&) {}
-    virtual void observe_input(const Message&, Window* /*target*/) {}
+    virtual void take_input(const InputMessage&) {}
+    virtual void observe_input(const InputMessage&, Window* /*target*/) {}
     virtual std::optional<uint32_t> wake_tick() const { return std::nullopt; }
     virtual void wake(uint32_t /*now*/) {}
     virtual void draw_overlay(DeviceContext& /*screen*/) {}
@@ -80,8 +80,9 @@ public:
     Point main_client_origin(const Window& window) const; // a window's client origin in the top window's client
 
     // Queue
-    void post(const Message& message) { queue_.push_back(message); }
+    void post(const InputMessage& message) { queue_.push_back(message); }
     bool take_and_dispatch(bool may_wait);
+    int dispatch_depth() const { return dispatch_depth_; }
     void post_quit(int code)
     {
         quit_ = true;
@@ -136,20 +137,21 @@ private:
     std::optional<uint32_t> next_wake() const;
     bool dispatch_paint();
     bool dispatch_timer();
-    void dispatch_input(const Message& message);
-    void update_input_state(const Message& message);
-    void route_mouse(const Message& message, Window* target);
-    void route_key(const Message& message, Window* target);
+    void dispatch_input(const InputMessage& message);
+    void update_input_state(const InputMessage& message);
+    void route_mouse(const InputMessage& message, Window* target);
+    void route_key(const InputMessage& message, Window* target);
 
     std::vector<Window*> windows_; // in creation order: painting goes from the bottom up
     std::vector<Window*> modal_;
     std::vector<LoopHook*> hooks_;
     std::vector<Timer> timers_;
-    std::deque<Message> queue_;
+    std::deque<InputMessage> queue_;
     TopLevelWindow* top_ = nullptr;
     Window* focus_ = nullptr;
     bool active_ = true; // the program has the system's focus
     bool quit_ = false;
+    int dispatch_depth_ = 0;
     int quit_code_ = 0;
     std::array<uint8_t, 256> keys_{}; // bit 0x80 down, bit 0x01 toggled
     Point mouse_;

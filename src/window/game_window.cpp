@@ -1,5 +1,8 @@
 #include "window/game_window.h"
 
+#include "sound/sound.h"
+#include "support/options.h"
+
 
 namespace qvk {
 
@@ -15,7 +18,11 @@ void GameWindow::draw_chat_text_to_screen(const std::string& text, ColorRef colo
     if (chat_list.size() >= 6)
         chat_list.erase(chat_list.begin());
     chat_list.push_back({text, color});
+    if (!initialized)
+        return;
     draw_map_layers_on_map_surface();
+    if (game && game->options->network && sound_effects && sound)
+        sound->play_chat_sound();
     draw_map_to_screen();
 }
 

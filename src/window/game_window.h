@@ -272,9 +272,12 @@ public:
     // The window's information box, with an OK button.
     virtual void show_information_message(const std::string& title, const std::string& line_1,
                                           const std::string& line_2, const std::string& line_3);
-    // Adds a line to the chat and shows it on the map (stand-in until network play is built: the line is
-    // kept, the oldest of more than six dropped).
+    // Adds a line to the chat (the oldest of more than six dropped) and shows it on the map, with the chat
+    // sound in a network game.
     virtual void draw_chat_text_to_screen(const std::string& text, ColorRef color);
+    // In a network game the end of a turn hands the game to the other side instead of opening the next turn
+    // here (the main window sends it).
+    virtual void hand_over_network_turn() {}
     // The window's splash message, shown for `delay` ms with the country's flag.
     virtual void show_splash_message(int32_t delay, const std::string& message, int32_t country_id);
     // The two-line splash of the turn summary, shown for `delay` ms.
@@ -316,6 +319,12 @@ public:
     // The computer's plans of the country go.
     virtual void remove_all_plans(int32_t /*country_id*/) {}
 
+    // The turn of the person who moves next, opened after the end of turn passed it to them; a game between
+    // people hands it over first.
+    virtual void open_person_turn() { start_person_turn(); }
+    // The start-of-turn steps of a person's turn on the screen.
+    void start_person_turn();
+    void calculate_both_fogs_of_war();
 
 private:
     struct Dialogs;
@@ -346,10 +355,10 @@ private:
     void change_morale_after_capital_falls(int32_t conqueror_id, int32_t fallen_id);
     void surrender_country(int32_t country_id);
 
-    // The stages and steps of handle_end_turn.
+protected:
+    // The stages and steps of handle_end_turn (the play modes open a turn with them too).
     void phase(std::string_view routine);
     void script_events(std::string_view handler);
-    void calculate_both_fogs_of_war();
     void close_turn();
     void advance_date();
     int32_t weather_category_in_view() const;
@@ -359,7 +368,6 @@ private:
     void start_computer_turn();
     // The popups and decisions of a side's turn as it opens, and the filter after the decisions.
     void open_turn_scripts();
-    void start_person_turn();
     void close_game();
 };
 

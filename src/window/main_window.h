@@ -2,11 +2,14 @@
 // in shell/; the commands, mouse, keys, menus and tool tips in window/input/, one job a file.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/multiplayer_dialog.h"
+#include "dialogs/setup/text_entry_dialog.h"
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
@@ -17,6 +20,7 @@
 namespace qvk {
 
 class Country;
+class Message;
 class Hq;
 class HqStruct;
 class Paratroops;
@@ -116,7 +120,7 @@ public:
     // In e-mail and network games the actions of a turn are recorded for the other side.
     bool recording_actions() const;
     void record_action(int32_t type, const std::optional<MapPosition>& start, const std::optional<MapPosition>& end,
-                       int32_t value_1);
+                       int32_t value_1, int32_t value_2 = 0);
 
     // ---- moving and attacking (window/input/unit_move.cpp, attack.cpp) ----
     void move_selected_unit(int keys, int x, int y, const MapPosition& pos);
@@ -188,12 +192,43 @@ public:
 
     // ---- starting a game (window/input/start_game.cpp) ----
 
+    // Who plays the game: a person against the computer, or two people at this computer, by e-mail or
+    // over a network.
+    enum class PlayMode { computer, hotseat, email, network };
     // Command 8: the player picks a campaign, a side and the options; the rules object and the game screen
     // are made, the first turn's state worked out, and the first turn opened for the player or the computer.
-    void start_new_game();
+    // A game between people picks no side: each side may choose a password instead.
+    void start_new_game(PlayMode mode = PlayMode::computer);
+
+    // ---- the play modes (shell/): the multiplayer menu, saved games, hand-overs ----
+
+    // Command 10: the multiplayer menu, then the game it asks for.
+    void open_multiplayer_menu();
+    virtual MultiplayerDialog::Choice run_multiplayer_dialog() { return multiplayer_dialog_.instance().activate_dialog(*this); }
+    // Network play (shell/network_entry.cpp): one side hosts, the other joins.
+    virtual void host_network_game();
+    virtual void join_network_game();
+    // A multiplayer game taken up again from its folder.
+    void continue_multiplayer_game();
+    // A line the player types (shell/passwords.cpp): none when the player went back. A hidden line shows
+    // stars; the warning stands under the line.
+    virtual std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool hidden,
+                                                    const std::string& warning, const std::string& initial = "");
+    // The Axis side's name, or the Allies'.
+    std::string side_name(bool axis) const;
+    // The side may choose a password; none typed leaves it without one. Kept only as its salted hash.
+    void choose_side_password(Options& options, bool axis);
+    // The side to move proves it is itself: true when it has no password or typed its own (a wrong one is
+    // refused and asked again); false when the player went back.
+    bool side_gives_password(const Options& options, bool axis);
     // The display flags and styles from the settings as the options dialog left them; with
     // `game_options_too` also the game's options (research and diplomacy only where the campaign has them).
     void take_display_settings();
+    // The game menu buttons as a game starts: those the campaign and the options leave out, and the pages'
+    // blanks, are off.
+    void set_game_menu_buttons_at_start();
+    // No unit selected, no reach or way kept, the unit flashing paced anew: the lists as a turn opens.
+    void clear_selection_lists();
     void take_game_option_settings();
 
     // What the campaign selection gives: result 1 when a campaign was chosen, the campaign read from its
@@ -210,8 +245,11 @@ public:
     virtual int32_t run_options_dialog() { return options_dialog().activate_dialog(*this); }
     // The settings dialog, which writes the video, sound and tool-tip keys.
     virtual void run_settings_dialog() { settings_dialog().activate_dialog(*this); }
-    // The choice of side, on the window's shared instance.
-    virtual void run_choose_side_dialog() { choose_side_dialog().activate_dialog(*this, false); }
+    // The choice of side, on the window's shared instance; a network game's choice holds the turn timer.
+    virtual void run_choose_side_dialog()
+    {
+        choose_side_dialog().activate_dialog(*this, game && game->options->network);
+    }
 
     // A new transport's action points from the strength of its port and its kind's maximum: all of them
     // above 5 (or with a maximum of 1), one less above 0, half at 0.
@@ -253,8 +291,9 @@ public:
     // The new units dialog's chosen unit, and its taking out of the production list (stand-ins: none).
     virtual std::shared_ptr<Unit> new_unit_to_place() { return nullptr; }
     virtual void remove_placed_unit_from_production_list() {}
-    // The multiplayer autosave after a committed action (stand-in until the play modes are built).
-    virtual void save_multiplayer_turn() {}
+    // In a network game, after a committed action: the turn's actions so far go to the other side and the
+    // multiplayer autosave is written (shell/network_turns.cpp).
+    virtual void save_multiplayer_turn();
 
     // The screen as it is into the client buffer, before a menu covers it (stand-in: the menus draw
     // over the screen as it is).
@@ -285,6 +324,68 @@ public:
     // Leaving the game screen: stops its timers and lets its DCs, bitmaps and surfaces go.
     void reset_game_window();
 
+    // ---- network play (shell/network_connection.cpp, network_turns.cpp, network_entry.cpp) ----
+
+    // Writes the message to the other side; with `echo` its text is also a chat line in the colour.
+    void send_network_message(const Message& message, ColorRef color, bool echo);
+    // The graph onto the connection; throws when it cannot be written.
+    void write_to_connection(const Stored& graph);
+    // Runs a send; a failure ends the network game (see lose_network_game). False when it failed or the
+    // game had already been lost.
+    bool network_send(const std::function<void()>& body);
+    // The connection is gone or the other side broke the rules: the connection is closed at once, and the
+    // game ends with the text once no handler is under way, so that no caller is left with a game that is gone.
+    void lose_network_game(const std::string& reason);
+    // Timer 2: the end of a lost game, the bytes that came in and the turn clock.
+    void poll_network();
+    // The graphs that came, each taken in turn; false when the connection was lost meanwhile.
+    bool take_network_graphs();
+    void take_network_graph(const std::shared_ptr<Stored>& graph);
+    // Leaving a game: the connection, the listener and what was received go; timer 2 stops.
+    void close_network_connection();
+    // The time left on the turn clock: the turn's time less the time elapsed since the turn began.
+    Time network_time_remaining() override;
+
+    // The saved game of the network game as it stands, with the time left.
+    std::shared_ptr<SavedGame> network_saved_game(const Time& time_left);
+    // The multiplayer autosave; with `whole_turn` also the game of the last whole turn.
+    void store_network_autosave(const SavedGame& saved, bool whole_turn);
+    // The end of this side's turn: the game goes to the other side, and this side waits.
+    void hand_over_network_turn() override;
+    // The other side's turn arrived: its actions are played, then its game is taken up and, when the turn
+    // is this side's, opened.
+    void take_network_turn(const std::shared_ptr<SavedGame>& turn);
+    // Throws when the other side's actions cannot all be played on the game as it stands here.
+    void refuse_network_actions(const LinkedList<std::shared_ptr<ReplayStruct>>& actions) const;
+    // Actions of the other side's turn as they happen, played on the waiting game.
+    void play_network_actions(LinkedList<std::shared_ptr<ReplayStruct>> actions);
+    // The received game on the game screen, when none is shown yet (the first turn of a joined game).
+    void open_network_game_screen(const std::shared_ptr<SavedGame>& turn);
+    // The turn of this side opens (or, when the war is decided, the end is shown).
+    void open_network_turn();
+    // How often timer 2 looks at the connection.
+    static constexpr int network_poll_ms = 50;
+    // The host listens on the port and waits for the other player (Escape gives up); the other player
+    // joins the host at its address and port. True when the connection was made; a failure is shown.
+    bool host_network_game_on_port(int port);
+    bool join_network_game_at(const std::string& host, int port);
+    void start_network_connection(std::unique_ptr<SocketStream> socket);
+    // The host's new game goes to the other side: the first turn opens where the side to move plays.
+    void begin_network_game();
+    // The port the player gives for hosting or joining (7343 offered); none when the player went back.
+    std::optional<int> ask_for_network_port(const std::string& title);
+    // The chat's game menu buttons (12 and 44) work in a network game.
+    void enable_chat_buttons();
+    // The pause key: this side's running turn clock stops until the other side lets the game go on; on
+    // the other side it releases the pause.
+    void request_network_pause();
+    void release_network_pause();
+    // Command 26: a chat line is typed (Enter sends it, Escape drops it); true when the key was taken.
+    void start_chat_entry();
+    bool chat_entry_takes(int character);
+    // The time is up: the turn ends as if the player had ended it.
+    void end_network_turn_on_time();
+
     // ---- sound (sound/change_sound_mode.cpp) ----
 
     // After the settings dialog changed "#SOUND_EFFECTS=": takes the setting again (on only with a sound
@@ -296,6 +397,8 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
+    SharedDialog<MultiplayerDialog> multiplayer_dialog_;
+    SharedDialog<TextEntryDialog> text_entry_dialog_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };
 

@@ -45,6 +45,8 @@ void MainWindow::on_timer(int timer_id)
             recover_lost_surfaces();
         if (timer_id == 7)
             scroll_credits();
+        if (timer_id == 2)
+            poll_network();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "animation/animation_window.h"
 #include "model/country.h"
 #include "model/land_unit.h"
+#include "model/paratroops.h"
 #include "model/replay_struct.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
@@ -89,6 +90,52 @@ TEST_F(ReplayedRecords, ALandingTakesTheLastCasualtiesAndLeavesTheTransportBehin
     EXPECT_EQ(corps->strikes, 1);
     EXPECT_TRUE(dynamic_cast<LandUnit&>(*corps).unloaded);
     EXPECT_EQ(window.replay_list.count(), 1) << "the continuation records are used up";
+}
+
+TEST_F(ReplayedRecords, ADropsStrengthRecordSaysWhetherItMetAnEnemyAndMustAgreeWithTheMap)
+{
+    struct Case {
+        const char* what;
+        bool enemy_at_drop;
+        int mark;
+        int strength;              // of the record behind the drop
+        const char* refusal;       // empty when the records play
+        int strength_after;
+    };
+    const Case cases[] = {
+        {"a landing with casualties", false, ReplayStruct::landing_casualties, 4, "", 4},
+        {"a landing without losses", false, ReplayStruct::landing_casualties, 0, "", 9},
+        {"an older landing record, unmarked", false, ReplayStruct::unmarked_drop, 4, "", 4},
+        {"survivors of a drop that met nobody", false, ReplayStruct::failed_drop_survivors, 0,
+         "a failed drop that met no enemy", 9},
+        {"a landing onto the enemy's tile", true, ReplayStruct::landing_casualties, 0,
+         "a landing onto an enemy's tile", 9},
+        {"a strength record of no kind", false, 7, 0, "a drop's strength record of no kind", 9},
+    };
+    for (const Case& c : cases) {
+        campaign->unit_map = Map<std::shared_ptr<Unit>>(campaign->unit_map.width(), campaign->unit_map.height());
+        auto para = std::dynamic_pointer_cast<Paratroops>(place_unit(*campaign, 1, 1, C::uk, U::paratroops));
+        ASSERT_TRUE(para);
+        para->set_prepared(true);
+        para->strength = 9;
+        if (c.enemy_at_drop) place_unit(*campaign, 3, 3, C::germany, U::corps);
+        auto strength = record(4, std::nullopt, std::nullopt, c.strength);
+        strength->value_2 = c.mark;
+        window.replay_list.wipe_out();
+        window.replay_list.extend(record(4, MapPosition(1, 1), MapPosition(3, 3)));
+        window.replay_list.extend(strength);
+        window.animate_replay_list();
+        if (*c.refusal) {
+            ASSERT_FALSE(window.replay_refusals.is_empty()) << c.what;
+            EXPECT_NE(window.replay_refusals.first().find(c.refusal), std::string::npos)
+                << c.what << ": " << window.replay_refusals.first();
+            EXPECT_EQ(at(1, 1), para.get()) << c.what << ": a refused drop leaves the unit where it stood";
+        } else {
+            EXPECT_TRUE(window.replay_refusals.is_empty()) << c.what << ": " << window.replay_refusals.first();
+            EXPECT_EQ(at(3, 3), para.get()) << c.what;
+            EXPECT_EQ(para->strength, c.strength_after) << c.what;
+        }
+    }
 }
 
 TEST_F(ReplayedRecords, AFastLandingChangesTheSameWithoutWaiting)

@@ -11,6 +11,7 @@
 #include "model/campaign.h"
 #include "model/economy.h"
 #include "support/failure.h"
+#include "support/options.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 #include "window/map_geometry.h"
@@ -24,13 +25,20 @@ void GameWindow::handle_end_turn()
         // debug_ai on every side until the war is decided): a loop, so that a long game nests no deeper.
         for (;;) {
             close_turn();
+            const bool network = game->options->network;
             if (game->campaign->game_over) {
+                if (network)
+                    hand_over_network_turn();
                 close_game();
                 return;
             }
             pass_turn();
+            if (network) {
+                hand_over_network_turn();
+                return;
+            }
             if (!ai_turn) {
-                start_person_turn();
+                open_person_turn();
                 return;
             }
             start_computer_turn();

@@ -183,6 +183,8 @@ private:
     // The continuation record after the cursor of the given type, removed from the list; none when the
     // next record is not one.
     std::shared_ptr<ReplayStruct> take_continuation(int32_t cursor, int32_t type);
+    // The strength record behind a drop, when it is of the kind asked for (or of the older, unmarked kind).
+    std::shared_ptr<ReplayStruct> take_drop_record(int32_t cursor, int32_t mark);
     bool is_continuation(int32_t index, int32_t type) const;
     void set_replayed_strength(Unit& unit, const MapPosition& p, int32_t value, bool loss_cancelled);
     // The unit fired at takes its recorded strength, then the cursor goes back to the firing unit.

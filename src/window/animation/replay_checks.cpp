@@ -102,6 +102,16 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         for (int32_t i = cursor + 1; is_continuation(i, 4); ++i)
             if (!strength_in_range(playing_list.i_th(i)->value_1) || playing_list.i_th(i)->value_1 > a->strength)
                 return "a strength after the move is out of range";
+        // A drop's strength record says whether it met an enemy: it must agree with the map.
+        if (is_continuation(cursor + 1, 4)) {
+            const int32_t mark = playing_list.i_th(cursor + 1)->value_2;
+            const bool contact = d && d != a;
+            if (mark != ReplayStruct::unmarked_drop && mark != ReplayStruct::failed_drop_survivors &&
+                mark != ReplayStruct::landing_casualties)
+                return "a drop's strength record of no kind";
+            if (mark == ReplayStruct::failed_drop_survivors && !contact) return "a failed drop that met no enemy";
+            if (mark == ReplayStruct::landing_casualties && contact) return "a landing onto an enemy's tile";
+        }
         return {};
     }
     case 5: {

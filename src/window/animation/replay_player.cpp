@@ -188,6 +188,14 @@ void AnimationEngine::closing_pause(const MapPosition& p)
     if (watcher_sees_short(p)) pause();
 }
 
+std::shared_ptr<ReplayStruct> AnimationEngine::take_drop_record(int32_t cursor, int32_t mark)
+{
+    if (!is_continuation(cursor + 1, 4)) return nullptr;
+    const int32_t found = playing_list.i_th(cursor + 1)->value_2;
+    if (found != ReplayStruct::unmarked_drop && found != mark) return nullptr;
+    return take_continuation(cursor, 4);
+}
+
 bool AnimationEngine::is_continuation(int32_t index, int32_t type) const
 {
     if (!playing_list.valid_index(index)) return false;

@@ -103,7 +103,7 @@ void AnimationEngine::replay_air_move(int32_t cursor)
             draw_map_to_screen();
         }
         pause();
-        const std::shared_ptr<ReplayStruct> survived = take_continuation(cursor, 4);
+        const std::shared_ptr<ReplayStruct> survived = take_drop_record(cursor, ReplayStruct::failed_drop_survivors);
         const int32_t s = survived ? survived->value_1 : 0;
         const bool room = game->adjacent_empty_tile(end, 1, 1, false);
         if (survived) {
@@ -132,7 +132,7 @@ void AnimationEngine::replay_air_move(int32_t cursor)
         if (s > 0 && room) {
             const std::shared_ptr<MapPosition> beside = game->adjacent_empty_tile_position(end, 1, 1, false);
             unit_moved_to_position = *beside;
-            if (const std::shared_ptr<ReplayStruct> casualties = take_continuation(cursor, 4);
+            if (const std::shared_ptr<ReplayStruct> casualties = take_drop_record(cursor, ReplayStruct::landing_casualties);
                 casualties && casualties->value_1 != 0) {
                 if (!fast_replay()) {
                     replay_splash(unit_kind_text(unit->id) + " " + window_text("#SUFFERS_LANDING_CASUALTIES="),
@@ -151,7 +151,7 @@ void AnimationEngine::replay_air_move(int32_t cursor)
         // Without survivors the dropped unit is nowhere: the contact unit holds the tile.
     } else if (landed && landed->unloaded && dynamic_cast<Paratroops*>(unit.get())) {
         if (watcher_sees(end)) replay_highlight(end);
-        if (const std::shared_ptr<ReplayStruct> casualties = take_continuation(cursor, 4);
+        if (const std::shared_ptr<ReplayStruct> casualties = take_drop_record(cursor, ReplayStruct::landing_casualties);
             casualties && casualties->value_1 != 0) {
             if (watcher_sees(end) && !fast_replay()) {
                 replay_splash(unit_kind_text(unit->id) + " " + window_text("#SUFFERS_LANDING_CASUALTIES="),

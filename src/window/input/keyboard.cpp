@@ -55,6 +55,8 @@ void MainWindow::on_char_down(int character)
         // The credits are the exit screen: every key ends them, Esc too.
         if (show_credits)
             return end_credits();
+        if (chat_entry_takes(character))
+            return;
         if (character == CharacterCode::escape)
             return minimize();
         if (advance_splash_screen() || !show_game)
@@ -85,9 +87,21 @@ void MainWindow::on_char_down(int character)
 
 void MainWindow::on_key_down(int virtual_key, int)
 {
-    // Stand-in until network play is built: no pause request; the debug keys are off in a network game.
-    if (game && game->options && game->options->network)
+    // In a network game the pause keys ask for a pause while this side's turn clock runs with time left,
+    // or let the other side go on after it asked; the debug keys are off.
+    if (game && game->options && game->options->network) {
+        const bool pause_key = virtual_key == VirtualKey::pause || virtual_key == 'P' || virtual_key == VirtualKey::f1;
+        if (!pause_key || chat_entry)
+            return;
+        if (paused_by_peer)
+            return release_network_pause();
+        const Time left = network_time_remaining();
+        const bool unit_busy = unit_position_selected && (selected_unit_is_moveable || unit_moved);
+        if (!unit_busy && !placing_new_unit && !operating_unit && !unloading_unit && !temporarily_hiding_units &&
+            master_clock && network_started && (left.minute() != 0 || left.second() != 0))
+            request_network_pause();
         return;
+    }
     for (const DebugSwitch& debug : debug_switches) {
         if (virtual_key != debug.key)
             continue;

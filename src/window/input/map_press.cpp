@@ -33,7 +33,7 @@ bool MainWindow::recording_actions() const
 }
 
 void MainWindow::record_action(int32_t type, const std::optional<MapPosition>& start,
-                               const std::optional<MapPosition>& end, int32_t value_1)
+                               const std::optional<MapPosition>& end, int32_t value_1, int32_t value_2)
 {
     if (!recording_actions())
         return;
@@ -43,6 +43,7 @@ void MainWindow::record_action(int32_t type, const std::optional<MapPosition>& s
     if (end)
         record->end_position = std::make_shared<MapPosition>(*end);
     record->value_1 = value_1;
+    record->value_2 = value_2;
     record->type = type;
     replay_list.extend(record);
 }

@@ -3,7 +3,9 @@
 // commands are in unit_commands.cpp.
 #include "model/campaign.h"
 #include "sound/sound.h"
+#include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/network_messages.h"
 #include "support/options.h"
 #include "support/vorn_delay.h"
 #include "window/main_window.h"
@@ -54,6 +56,9 @@ void MainWindow::on_menu_command(int command_id)
         case 8:
             start_new_game();
             break;
+        case 10:
+            open_multiplayer_menu();
+            break;
         case 12:
             change_cursot_to_wait();
             run_settings_dialog();
@@ -101,6 +106,9 @@ void MainWindow::on_menu_command(int command_id)
             select_next_active_unit();
             draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_3a="));
             break;
+        case 26:
+            start_chat_entry();
+            break;
         case 27:
             change_options();
             break;
@@ -114,8 +122,8 @@ void MainWindow::on_menu_command(int command_id)
             return_to_main_menu(true);
             break;
         default:
-            // The main menu's load, multiplayer and continue buttons (9 to 11), the password hand-over (14),
-            // the chat (26) and saving (28) belong to the play modes, which are not built.
+            // The main menu's load and continue buttons (9, 11), the password hand-over (14)
+            // and saving (28) belong to the play modes, which are not built.
             break;
         }
     });
@@ -295,7 +303,11 @@ void MainWindow::quit_game()
         start_unit_flashing();
         return;
     }
-    // Network play is not built: no terminate message is sent.
+    // The other side of a network game learns that this player has left.
+    if (game && game->options->network) {
+        send_network_message(TextMessage(terminate_text(profile_name)), soft_grey_font_color, false);
+        draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_16="), soft_grey_font_color);
+    }
     return_to_main_menu(false);
 }
 
@@ -312,6 +324,7 @@ void MainWindow::return_to_main_menu(bool after_saved_turn)
     initialized = false;
     show_game = false;
     show_main_screen = true;
+    close_network_connection();
     reset_game_window();
     support_file_path();
     set_game(nullptr);

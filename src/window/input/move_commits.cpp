@@ -83,7 +83,7 @@ void MainWindow::commit_last_unit_moved()
                 if (n > 0)
                     u->set_strength(n);
             }
-            record_action(4, std::nullopt, std::nullopt, n);
+            record_action(4, std::nullopt, std::nullopt, n, ReplayStruct::landing_casualties);
             if (options.network)
                 save_multiplayer_turn();
             if (n > 0) {

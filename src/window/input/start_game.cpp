@@ -73,7 +73,34 @@ void MainWindow::take_game_option_settings()
         options.set_diplomacy(setting_is_one(*this, "#DIPLOMACY="));
 }
 
-void MainWindow::start_new_game()
+void MainWindow::clear_selection_lists()
+{
+    last_unit_position_selected = MapPosition(0, 0);
+    unit_movement_list.wipe_out();
+    unit_controlled_movement_list.wipe_out();
+    unit_unload_list.wipe_out();
+    unit_operate_list.wipe_out();
+    unit_flash_timer = VornTimer{};
+    unit_flash_timer.set_delay(500);
+    reset_lists_and_flags();
+}
+
+void MainWindow::set_game_menu_buttons_at_start()
+{
+    game_menu_buttons_state_array.fill(0);
+    if (!game->campaign->purchases)
+        game_menu_buttons_state_array[2] = 4;
+    if (!game->new_units_available())
+        game_menu_buttons_state_array[3] = 4;
+    if (!game->options->research)
+        game_menu_buttons_state_array[5] = 4;
+    if (!game->options->diplomacy)
+        game_menu_buttons_state_array[6] = 4;
+    for (int32_t n : buttons_off_at_start) game_menu_buttons_state_array[n] = 4;
+    update_game_menu_tool_tips();
+}
+
+void MainWindow::start_new_game(PlayMode mode)
 {
     // 1-2. The campaign; nothing changes when none is chosen.
     draw_main_screen_text_to_screen("");
@@ -93,7 +120,10 @@ void MainWindow::start_new_game()
 
     // 4-9. The options and the rules object; the campaign's variables and its one list of plans.
     auto options = std::make_shared<Options>();
-    options->set_ai(true);
+    options->set_ai(mode == PlayMode::computer);
+    options->hotseat = mode == PlayMode::hotseat;
+    options->email = mode == PlayMode::email;
+    options->network = mode == PlayMode::network;
     original_campaign = nullptr;
     set_game(Game::load_sprite_data_files(choice.campaign, options, program_folder()));
     Campaign& campaign = *game->campaign;
@@ -117,6 +147,8 @@ void MainWindow::start_new_game()
     // the script events are built.)
     if (campaign.t) {
         options->set_axis_ai(!campaign.axis_started);
+    } else if (mode == PlayMode::hotseat || mode == PlayMode::email) {
+        // Both sides are people's: no side to choose, nobody for the computer to play.
     } else {
         change_cursot_to_wait();
         run_choose_side_dialog();
@@ -132,6 +164,14 @@ void MainWindow::start_new_game()
     take_game_option_settings();
     if (campaign.t)
         options->set_fog_of_war(false);
+    // At one screen both people choose their passwords now; by e-mail the side that moves first does, and
+    // the other side when it first opens its turn.
+    if (mode == PlayMode::hotseat) {
+        choose_side_password(*options, true);
+        choose_side_password(*options, false);
+    } else if (mode == PlayMode::email) {
+        choose_side_password(*options, campaign.axis_turn);
+    }
 
     // 15-19. The game screen's turn: the campaign's splash picture, the load music, the sound check.
     show_main_screen = false;
@@ -199,14 +239,7 @@ void MainWindow::start_new_game()
         center_map_on_map_position(*campaign.center_position, false);
 
     // 28. The window's lists.
-    last_unit_position_selected = MapPosition(0, 0);
-    unit_movement_list.wipe_out();
-    unit_controlled_movement_list.wipe_out();
-    unit_unload_list.wipe_out();
-    unit_operate_list.wipe_out();
-    unit_flash_timer = VornTimer{};
-    unit_flash_timer.set_delay(500);
-    reset_lists_and_flags();
+    clear_selection_lists();
     for (auto* list : {&losses_summary_list, &activity_summary_list, &research_summary_list, &victory_summary_list,
                        &missed_splash_list})
         list->wipe_out();
@@ -214,17 +247,7 @@ void MainWindow::start_new_game()
 
     // 29. The game menu's first page and its buttons' states.
     game_menu_buttons_offset = last_game_menu_buttons_offset = 0;
-    game_menu_buttons_state_array.fill(0);
-    if (!campaign.purchases)
-        game_menu_buttons_state_array[2] = 4;
-    if (!game->new_units_available())
-        game_menu_buttons_state_array[3] = 4;
-    if (!options->research)
-        game_menu_buttons_state_array[5] = 4;
-    if (!options->diplomacy)
-        game_menu_buttons_state_array[6] = 4;
-    for (int32_t n : buttons_off_at_start) game_menu_buttons_state_array[n] = 4;
-    update_game_menu_tool_tips();
+    set_game_menu_buttons_at_start();
 
     // 30-33. The main menu's pictures go; the timers of the game screen start.
     reset_war_map_surface();
@@ -248,7 +271,7 @@ void MainWindow::start_new_game()
     play_time = Time();
 
     // 34-38. Who moves first, and the opening of that turn.
-    ai_turn = campaign.axis_turn == options->axis_ai ? true : debug_ai;
+    ai_turn = options->ai && (campaign.axis_turn == options->axis_ai || debug_ai);
     playing_replay = ai_turn;
     if (ai_turn) {
         game->calculate_fog_of_war(true);
@@ -261,6 +284,14 @@ void MainWindow::start_new_game()
     process_pending_message();
     invalidate();
     update_window();
+    if (options->network) {
+        // The game goes to the other player; when that side moves first, this side waits for its turn.
+        begin_network_game();
+        if (!network_started) {
+            change_cursor_to_default();
+            return;
+        }
+    }
     if (ai_turn) {
         // The start-of-turn reports and scripts join once they are built.
         animate_and_handle_artificial_intelligence();

@@ -220,7 +220,7 @@ void MainWindow::failed_drop(Paratroops& paratroops, const MapPosition& own_tile
     const std::shared_ptr<Unit> own = campaign.unit_map.item(own_tile.x, own_tile.y);
     const int32_t loss = game->calculate_estimated_defender_losses(drop_tile, own_tile, true, false, true);
     const int32_t left = paratroops.strength - loss;
-    record_action(4, std::nullopt, std::nullopt, left);
+    record_action(4, std::nullopt, std::nullopt, left, ReplayStruct::failed_drop_survivors);
     game->remove_unit(drop_tile);
     game->remove_unit(own_tile);
     game->add_unit(own, drop_tile);

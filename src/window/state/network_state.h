@@ -12,6 +12,7 @@
 #include "model/saved_game.h"
 #include "platform/color.h"
 #include "platform/socket_stream.h"
+#include "support/graph_receiver.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
@@ -41,6 +42,15 @@ struct NetworkState {
     int32_t relative_second = 0;
     bool network_started = false;
     bool network_timer_buffer_was_playing = false;
+
+    // The receiving side: the graphs coming in, the end of a game whose connection failed (shown and left
+    // once no handler is under way), the pauses, and the chat line being typed.
+    std::unique_ptr<GraphReceiver> receiver;
+    bool network_lost = false;
+    std::string network_lost_text;
+    bool paused_by_me = false;       // this side asked for the pause and waits for the other to release it
+    bool paused_by_peer = false;     // the other side asked for a pause
+    std::optional<std::string> chat_entry;  // the chat line being typed, while command 26 runs
 };
 
 } // namespace qvk

@@ -1,0 +1,43 @@
+// The multiplayer menu of the main menu: a game of two people taking turns at this computer, one whose
+// turns travel by e-mail, one over a network (its second page: host or join), or a multiplayer game
+// continued from its folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dialogs/setup/labelled_buttons_dialog.h"
+
+namespace qvk {
+
+class MultiplayerDialog : public LabelledButtonsDialog {
+public:
+    MultiplayerDialog() : LabelledButtonsDialog("multiplayer_dialog") {}
+
+    // What the player chose; back (also Escape) leaves the main menu as it was.
+    enum Choice : int32_t { hotseat = 1, email = 3, host = 4, join = 5, continue_game = 6, back = 2 };
+
+    Choice activate_dialog(Window& window);
+
+    std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override;
+
+    bool network_page = false;  // the host and join page
+
+protected:
+    std::string dialog_bitmap_name() const override { return "multiplayer_dialog.bmp"; }
+    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
+    Size button_size() const override { return Size{219, 40}; }
+    std::optional<std::string> picture_file_path(std::string_view file_name) const override;
+    void setup_own_parts() override { network_page = false; }
+    void draw_own_parts_to_screen() override;
+    void on_button_highlighted(int32_t button) override;
+    void on_button_left() override;
+    void on_command(int32_t command_id) override;
+
+private:
+    void show_page(bool network);
+};
+
+} // namespace qvk

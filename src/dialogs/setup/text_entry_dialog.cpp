@@ -1,0 +1,92 @@
+#include "dialogs/setup/text_entry_dialog.h"
+
+#include "support/draw_text_routines.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+constexpr int backspace = 8;
+constexpr int32_t ok_result = 1;
+constexpr int32_t back_result = 2;
+}
+
+std::optional<std::string> TextEntryDialog::activate_dialog(Window& window, const std::string& heading,
+                                                            const std::string& question, bool hide,
+                                                            const std::string& warning_line,
+                                                            const std::string& initial_text)
+{
+    main_window = dynamic_cast<MainWindow*>(&window);
+    title = heading;
+    prompt = question;
+    warning = warning_line;
+    hidden = hide;
+    typed = initial_text.substr(0, longest_text);
+    if (run_dialog(window) != ok_result) return std::nullopt;
+    return typed;
+}
+
+std::vector<Rect> TextEntryDialog::button_rectangles() const
+{
+    const int32_t mx = client_width() / 2;
+    const int32_t top = dialog_origin().y + 180;
+    return {Rect{mx - 110, top, mx - 10, top + 36}, Rect{mx + 10, top, mx + 110, top + 36}};
+}
+
+std::vector<std::string> TextEntryDialog::button_labels() const
+{
+    return {text("#OK="), text("#SAVED_GAME_TEXT_12=")};
+}
+
+Rect TextEntryDialog::entry_rectangle() const
+{
+    const int32_t mx = client_width() / 2;
+    const int32_t top = dialog_origin().y + 100;
+    return Rect{mx - 180, top, mx + 180, top + 26};
+}
+
+std::string TextEntryDialog::shown_text() const
+{
+    return (hidden ? std::string(typed.size(), '*') : typed) + "_";
+}
+
+void TextEntryDialog::draw_entry_to_screen()
+{
+    const Rect field = entry_rectangle();
+    client_dc->fill_rect(field, black_color);
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, shown_text(), Rect{field.left + 6, field.top + 4, field.right - 6, field.bottom},
+                           text_left, arial_14_semibold_font(), light_gold_font_color, black_color, false, false, false);
+}
+
+void TextEntryDialog::draw_own_parts_to_screen()
+{
+    draw_centred_line(title, 20, white, true);
+    draw_centred_line(prompt, 62, silver_font_color, false);
+    if (!warning.empty()) draw_centred_line(warning, 138, light_red_font_color, false);
+    draw_entry_to_screen();
+    draw_title_line(title);
+}
+
+void TextEntryDialog::on_char_down(int character)
+{
+    guarded("on_char_down", [&] {
+        if (character == backspace) {
+            if (!typed.empty()) typed.pop_back();
+        } else if (character >= 32 && character < 256 && character != 127 && typed.size() < longest_text) {
+            typed.push_back(static_cast<char>(character));
+        } else {
+            return;
+        }
+        if (client_dc) draw_entry_to_screen();
+    });
+}
+
+void TextEntryDialog::on_command(int32_t command_id)
+{
+    if (command_id == ok_command || command_id == first_button_command)
+        close_dialog(ok_result);
+    else if (command_id == first_button_command + 1)
+        close_dialog(back_result);
+}
+
+} // namespace qvk

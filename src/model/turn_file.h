@@ -1,0 +1,50 @@
+// A turn as it travels from one player to the other, in an e-mail or over a network: the saved game of the
+// turn, whose `campaign` is the game after the turn was ended, whose `last_campaign` is the game as the
+// turn began (what the other side's replay starts from), and whose `replay_list` holds the turn's actions.
+//
+// Everything read here comes from the other player and is treated as hostile: a size limit far below the
+// stored-graph reader's own, the hardened reader, the saved-game checks of the model, and a first check of
+// every replay record against the game the turn began with. A turn that fails any of them is refused with
+// a text that says why, and nothing of it is kept.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/campaign.h"
+#include "model/replay_struct.h"
+#include "model/saved_game.h"
+
+namespace qvk {
+
+// The largest turn accepted, in stored bytes (the sample campaign's turn is well under a megabyte).
+inline constexpr std::uintmax_t largest_turn_bytes = std::uintmax_t(8) << 20;
+// The most replay records one turn may hold.
+inline constexpr int32_t most_turn_replay_records = 20000;
+
+// The turn's stored graph, as written to a file or a connection.
+std::string turn_bytes(const SavedGame& turn);
+
+// What reading a turn gives: the turn, or none and the reason it was refused.
+struct TurnReading {
+    std::shared_ptr<SavedGame> turn;
+    std::string refusal;
+};
+
+// Reads the bytes of a turn and checks them. A turn with a replay list must carry the game it began with.
+TurnReading read_turn(std::string_view bytes);
+
+// Writes the turn's file, replacing an older one whole (never a torn file). Throws FileError.
+void write_turn_file(const std::string& game_path, const SavedGame& turn);
+// Reads and checks a turn's file; a file larger than the limit is refused unread.
+TurnReading read_turn_file(const std::string& game_path);
+
+// The first fault of a replay list against the game the turn began with, empty when there is none: a
+// record of no kind, a tile off the map, a move or a strike from a tile where no unit stands (nor got to
+// by an earlier record), a strength out of range, a country that does not exist, a follow-up record with
+// nothing before it. The replay itself tests every record again as it plays it.
+std::string replay_list_refusal(const Campaign& start, const LinkedList<std::shared_ptr<ReplayStruct>>& list);
+
+} // namespace qvk

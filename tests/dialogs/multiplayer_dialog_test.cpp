@@ -1,0 +1,123 @@
+// The multiplayer menu's buttons and its network page, and the typed line of a name or a password.
+#include "dialogs/setup/multiplayer_dialog.h"
+#include "dialogs/setup/text_entry_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+#include "platform/keys.h"
+#include "platform/png_io.h"
+
+namespace qvk::testing {
+namespace {
+
+using Multiplayer = DialogTest;
+
+TEST_F(Multiplayer, EachButtonGivesItsChoiceAndTheNetworkPageHostsOrJoins)
+{
+    Scripted<MultiplayerDialog> dialog;
+    auto open = [&] { return static_cast<int32_t>(dialog.activate_dialog(window)); };
+    auto press = [&](int32_t button) { return [&dialog, button] { click(dialog.button_rectangles()[button]); }; };
+    struct Case {
+        std::vector<int32_t> buttons;
+        MultiplayerDialog::Choice choice;
+    };
+    const Case cases[] = {
+        {{0}, MultiplayerDialog::hotseat},   {{1}, MultiplayerDialog::email},
+        {{3}, MultiplayerDialog::continue_game}, {{4}, MultiplayerDialog::back},
+        {{2, 0}, MultiplayerDialog::host},   {{2, 1}, MultiplayerDialog::join},
+        // Back on the network page is the first page again, whose back button leaves.
+        {{2, 2, 4}, MultiplayerDialog::back}, {{2, 2, 0}, MultiplayerDialog::hotseat},
+    };
+    for (const Case& c : cases) {
+        const auto result = play(
+            dialog,
+            [&, buttons = c.buttons] {
+                for (size_t i = 0; i < buttons.size(); ++i) dialog.then(press(buttons[i]));
+            },
+            false, open);
+        EXPECT_EQ(result, c.choice) << "after " << c.buttons.size() << " presses, first " << c.buttons[0];
+    }
+    EXPECT_EQ(play(dialog, [] {}, true, open), MultiplayerDialog::back);  // Escape
+}
+
+TEST_F(Multiplayer, TheMenuShowsItsFiveLabelledButtons)
+{
+    Scripted<MultiplayerDialog> dialog;
+    Bitmap shot(0, 0);
+    std::vector<Rect> buttons;  // taken while the dialog is up: its picture goes when it closes
+    play(
+        dialog,
+        [&] {
+            shot = *dialog.screen();
+            buttons = dialog.button_rectangles();
+            escape();
+        },
+        false, [&] { return dialog.activate_dialog(window); });
+    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
+    save_png(shot, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "multiplayer_menu.png");
+    ASSERT_EQ(buttons.size(), 5u);
+    // Each button carries its words: light text on the button's picture.
+    for (const Rect& button : buttons) {
+        int lit = 0;
+        for (int y = button.top; y < button.bottom; ++y)
+            for (int x = button.left; x < button.right; ++x)
+                if (shot.pixel(x, y) == light_grey_font_color) ++lit;
+        EXPECT_GT(lit, 20) << "no label on the button at " << button.top;
+    }
+}
+
+using TextEntry = DialogTest;
+
+TEST_F(TextEntry, TheTypedLineComesBackAndBackGivesNone)
+{
+    Scripted<TextEntryDialog> dialog;
+    auto type = [](const std::string& text) {
+        for (char c : text) test_input::character(static_cast<unsigned char>(c));
+    };
+    auto open = [&](bool hidden) {
+        return [&, hidden] { return dialog.activate_dialog(window, "Password", "Enter it:", hidden, "") ? 1 : 2; };
+    };
+    std::string shown;
+    EXPECT_EQ(play(
+                  dialog,
+                  [&] {
+                      type("secrets");
+                      test_input::character(8);  // Backspace
+                      type("!");
+                      dialog.then([&] {
+                          shown = dialog.shown_text();
+                          test_input::key_press(VirtualKey::enter, CharacterCode::enter);
+                      });
+                  },
+                  false, open(true)),
+              1);
+    EXPECT_EQ(dialog.typed, "secret!");
+    EXPECT_EQ(shown, "*******_");
+    // Back, and Escape, give no text; OK with nothing typed gives the empty text.
+    EXPECT_EQ(play(dialog, [&] { type("x"); dialog.then([&] { click(dialog.button_rectangles()[1]); }); }, false, open(false)), 2);
+    EXPECT_EQ(play(dialog, [&] { type("x"); }, true, open(false)), 2);
+    const auto empty = [&] {
+        dialog.shown = false;
+        dialog.when_shown = [&](auto&) { click(dialog.button_rectangles()[0]); };
+        return dialog.activate_dialog(window, "Name", "Name it:", false, "");
+    }();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(*empty, "");
+}
+
+TEST_F(TextEntry, ALineStopsAtItsLongestLength)
+{
+    Scripted<TextEntryDialog> dialog;
+    play(
+        dialog,
+        [&] {
+            for (int i = 0; i < 60; ++i) test_input::character('a');
+            dialog.then([] { test_input::key_press(VirtualKey::enter, CharacterCode::enter); });
+        },
+        false, [&] { return dialog.activate_dialog(window, "Name", "Name it:", false, "") ? 1 : 2; });
+    EXPECT_EQ(dialog.typed, std::string(TextEntryDialog::longest_text, 'a'));
+}
+
+} // namespace
+} // namespace qvk::testing

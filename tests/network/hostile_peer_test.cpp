@@ -1,0 +1,173 @@
+// A joined game whose host breaks the rules: the host here is the test itself, on a raw socket. It sends a
+// proper first game, which the joined program shows, and then something no host of the game sends. Each
+// time the program refuses it with a clear message, closes the connection, goes back to the main menu with
+// the game it had kept in its network folder, writes nothing anywhere else, and ends normally.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "model/campaign.h"
+#include "model/campaign_check.h"
+#include "model/map_position.h"
+#include "model/replay_struct.h"
+#include "model/saved_game.h"
+#include "network_peer.h"
+#include "platform/socket_stream.h"
+#include "support/network_messages.h"
+#include "support/options.h"
+#include "support/storage.h"
+#include "support/stored_graph.h"
+
+namespace qvk {
+namespace {
+
+using testing::NetworkPeer;
+using testing::PeerProcess;
+using testing::ProgramFolder;
+
+std::string stored(const Stored& root)
+{
+    MemorySink sink;
+    store_graph(root, sink);
+    return std::string(sink.bytes.begin(), sink.bytes.end());
+}
+
+std::string random_bytes(size_t n, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(n, 0);
+    for (char& c : bytes) c = char(random() % 256);
+    return bytes;
+}
+
+// The host's first game of the sample campaign, in which the host moves first.
+std::shared_ptr<SavedGame> first_game(const ProgramFolder& folder)
+{
+    auto campaign = checked_campaign(retrieve_stored_object(folder.game_path() + "Campaigns\\Europe 1939.cgn"));
+    auto options = std::make_shared<Options>();
+    options->network = true;
+    options->set_axis_ai(!campaign->axis_turn);   // the host's view: the other side is the one not to move
+    return make_saved_game(campaign, nullptr, nullptr, options, Date(2026, 12, 27), "v1.00", {}, {}, {}, {}, 0, false,
+                           {}, Time(0, 5, 0), Time(0, 5, 0));
+}
+
+// A short digest of a campaign's stored form, to tell two sides' campaigns apart by the log.
+std::string campaign_digest(const Campaign& campaign)
+{
+    const std::vector<uint8_t> bytes = uncompressed_stream(campaign);
+    return std::to_string(std::hash<std::string>()(std::string(bytes.begin(), bytes.end())));
+}
+
+// Every file below the folder, symbolic links into the sample data left out.
+std::set<std::string> files_in(const std::filesystem::path& folder)
+{
+    std::set<std::string> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder); it != std::filesystem::recursive_directory_iterator(); ++it) {
+        if (it->is_symlink()) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file()) files.insert(std::filesystem::relative(it->path(), folder).string());
+    }
+    return files;
+}
+
+// Sends until the other side has closed the connection (a write fails) or the bytes run out.
+bool sent_until_closed(SocketStream& socket, const std::function<std::string(size_t)>& piece, size_t pieces)
+{
+    try {
+        for (size_t n = 0; n < pieces; ++n) socket.write(piece(n));
+    } catch (const std::exception&) {
+        return true;
+    }
+    return false;
+}
+
+struct Hostile {
+    const char* what;
+    std::function<bool(SocketStream&)> send;   // true when the other side closed while it was sent
+    const char* refusal;                       // what the message box says
+};
+
+TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWas)
+{
+    const std::string block_of_full_size = [] {
+        std::string block = {0, 0, 4, 0, 0, 0};   // stored, 262144 bytes
+        return block + std::string(262144, 'x');
+    }();
+    const Hostile cases[] = {
+        {"garbage", [](SocketStream& s) { return sent_until_closed(s, [](size_t n) { return "GET / HTTP/1.0\r\n" + random_bytes(4096, unsigned(n)); }, 64); },
+         "not a stored graph"},
+        {"an oversized graph",
+         [](SocketStream& s) {
+             const std::string huge = stored(TextMessage(random_bytes(9 << 20, 3)));
+             return sent_until_closed(s, [&](size_t n) { return huge.substr(n * 65536, 65536); }, huge.size() / 65536 + 1);
+         },
+         "more than 8388608 bytes"},
+        {"a never-ending graph",
+         [&](SocketStream& s) {
+             return sent_until_closed(s, [&](size_t n) { return n == 0 ? std::string(1, '\7') : block_of_full_size; }, 256);
+         },
+         "more than 8388608 bytes"},
+        {"a graph of no network game", [](SocketStream& s) { s.write(stored(MapPosition(3, 4))); return true; },
+         "MAP_POSITION, which no network game holds"},
+        {"an unfinished pause request", [](SocketStream& s) { s.write(stored(PauseMessage("wait"))); return true; },
+         "pause request without its tag"},
+    };
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
+        const std::set<std::string> before = files_in(folder.path());
+        SocketListener host(0);
+        const int port = host.port();
+        PeerProcess joined(folder, 0, false, [port](NetworkPeer& peer) {
+            if (peer.step == 0 && peer.join_network_game_at("127.0.0.1", port)) peer.step = 1;
+            if (peer.step == 1 && peer.initialized) {
+                peer.note("game shown " + campaign_digest(*peer.game->campaign));
+                peer.step = 2;
+            }
+            if (peer.step == 2 && !peer.initialized && peer.show_main_screen && !peer.connection) {
+                peer.note("back at the main menu");
+                post_quit_message(0);
+            }
+        });
+        std::unique_ptr<SocketStream> socket = host.accept(20000);
+        ASSERT_TRUE(socket);
+        socket->set_write_timeout(10000);
+        const std::shared_ptr<SavedGame> game = first_game(folder);
+        socket->write(stored(*game));
+        ASSERT_TRUE(joined.wait_for("game shown")) << joined.log();
+
+        c.send(*socket);
+        ASSERT_TRUE(joined.wait_for("back at the main menu")) << joined.log();
+        EXPECT_NE(joined.log().find(c.refusal), std::string::npos) << joined.log();
+        EXPECT_NE(joined.log().find("info Network Error | The connection to the other player was lost."), std::string::npos);
+        // The connection is closed from the joined side.
+        char byte;
+        std::optional<size_t> got;
+        try {
+            got = socket->read_some(&byte, 1, 10000);
+        } catch (const std::exception&) {
+            got = 0;
+        }
+        EXPECT_TRUE(got && *got == 0);
+        EXPECT_EQ(joined.wait_for_exit(), 0) << joined.log();
+
+        // The game kept is the host's first game; nothing was written outside the game's own folders.
+        const std::string kept = folder.game_path() + "Multiplayer\\Network\\Autosave Turn.sav";
+        const std::shared_ptr<SavedGame> saved = checked_saved_game(retrieve_stored_object(kept));
+        ASSERT_TRUE(saved);
+        EXPECT_NE(joined.log().find("game shown " + campaign_digest(*saved->campaign)), std::string::npos);
+        std::set<std::string> written;
+        for (const std::string& file : files_in(folder.path()))
+            if (!before.count(file)) written.insert(file);
+        for (const std::string& file : written)
+            EXPECT_TRUE(file.rfind("Multiplayer/Network/", 0) == 0 || file == "peer.log" || file.rfind("ERROR/", 0) == 0)
+                << file;
+    }
+}
+
+} // namespace
+} // namespace qvk
