@@ -2,7 +2,12 @@
 // steps and the distances inside an area.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "drawn_map.h"
+#include "fixtures/generated_campaign.h"
+#include "rules/engine/connected_areas.h"
 
 namespace qvk {
 namespace {
@@ -330,6 +335,98 @@ TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
     used->calculate_and_clean_map_control();
     fresh->calculate_and_clean_map_control();
     EXPECT_EQ(used->control_values_map, fresh->control_values_map);
+}
+
+// The connection maps number their areas from the tiles' facts; on large generated maps, whatever the flags
+// and the side to move, they are the maps that the generic numbering makes through the rules' step tests.
+TEST(ConnectionMaps, AreThoseOfTheStepTestsOnLargeMaps)
+{
+    using Numbering = std::function<Map<int32_t>(Game&)>;
+    auto by_step_tests = [](Game& game, NeighbourBounds bounds, auto&& is_seed, auto&& joins) {
+        Map<int32_t> areas(game.map_width, game.map_height);
+        FloodWork work;
+        number_connected_areas(areas, work, bounds, [&](int x, int y) { return areas.item(x, y) == 0 && is_seed(x, y); },
+                               joins);
+        return areas;
+    };
+    auto land_seed = [](Game& game, bool neutral) {
+        return [&game, neutral](int x, int y) {
+            const Tile& t = game.tile_at(x, y);
+            return in_playable_area(x, y, game.map_width, game.map_height) && t.type_id == TypeIdConstants::land &&
+                   (neutral || t.control_id != C::neutral);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> fast;
+        std::function<Map<int32_t>(Game&)> fast_result;
+        Numbering reference;
+    };
+    const Case cases[] = {
+        {"land", [](Game& g) { g.calculate_land_connection_map(false); }, [](Game& g) { return g.land_connection_map; },
+         [&](Game& g) {
+             return by_step_tests(g, NeighbourBounds::playable, land_seed(g, false),
+                                  [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& v) {
+                                      return g.queueable_land_connection_tile(p, q, v, false);
+                                  });
+         }},
+        {"land with neutral ground", [](Game& g) { g.calculate_land_connection_map(true); },
+         [](Game& g) { return g.land_connection_map; },
+         [&](Game& g) {
+             return by_step_tests(g, NeighbourBounds::playable, land_seed(g, true),
+                                  [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& v) {
+                                      return g.queueable_land_connection_tile(p, q, v, true);
+                                  });
+         }},
+        {"countries at war", [](Game& g) { g.calculate_land_connection_map_special(); },
+         [](Game& g) { return g.land_connection_map; },
+         [&](Game& g) {
+             return by_step_tests(
+                 g, NeighbourBounds::playable,
+                 [&](int x, int y) {
+                     const Tile& t = g.tile_at(x, y);
+                     return land_seed(g, false)(x, y) && g.campaign->country_array.item(t.country_id)->activation == Country::at_war;
+                 },
+                 [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& v) {
+                     return g.queueable_land_connection_tile_special(p, q, v);
+                 });
+         }},
+    };
+    auto naval_reference = [&](Game& g, bool avoid) {
+        return by_step_tests(
+            g, NeighbourBounds::sea_area,
+            [&](int x, int y) {
+                const Tile& t = g.tile_at(x, y);
+                return !(x % 2 == 1 && y == g.map_height - 1) && t.type_id == TypeIdConstants::water &&
+                       t.country_id == C::sea;
+            },
+            [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& v) {
+                return g.queueable_naval_connection_tile(p, q, v, avoid);
+            });
+    };
+    for (const uint32_t seed : {12345u, 7u, 2024u}) {
+        for (const auto& [width, height] : {std::pair{256, 128}, std::pair{38, 22}}) {
+            auto campaign = fixtures::generated_campaign(width, height, seed);
+            // Some land neither at war nor neutral, and resources on a few coasts.
+            campaign->country_array.item(C::first_minor + 3)->activation = 0;
+            for (int x = 3; x < width; x += 7)
+                for (int y = 2; y < height; y += 5)
+                    campaign->resource_map.put(std::make_shared<Resource>(), x, y);
+            auto game = fixtures::game_of(campaign);
+            for (const Case& c : cases) {
+                c.fast(*game);
+                EXPECT_EQ(c.fast_result(*game).cells(), c.reference(*game).cells())
+                    << c.name << ", seed " << seed << ", " << width << " x " << height;
+            }
+            for (const bool axis_turn : {true, false})
+                for (const bool avoid : {true, false}) {
+                    campaign->axis_turn = axis_turn;
+                    game->calculate_naval_connection_map(avoid);
+                    EXPECT_EQ(game->naval_connection_map.cells(), naval_reference(*game, avoid).cells())
+                        << "naval, avoiding enemy coasts " << avoid << ", Axis turn " << axis_turn << ", seed " << seed;
+                }
+        }
+    }
 }
 
 } // namespace

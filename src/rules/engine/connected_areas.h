@@ -1,4 +1,5 @@
-// Numbering the connected areas of a map layer: the land and sea areas of the connection maps.
+// Numbering the connected areas of a map layer through the rules' step tests: the land and sea areas of the
+// connection maps when the tiles' facts cannot be taken (tile_facts.h numbers them the same way, faster).
 #pragma once
 
 #include "model/map_position.h"
@@ -32,7 +33,6 @@ void number_connected_areas(Map<int32_t>& areas, FloodWork& work, NeighbourBound
                 work.visited_map.put(1, p);
                 if (areas.item(p.x, p.y) == 0) areas.put(area, p.x, p.y);
                 walk_neighbours(p.x, p.y, width, height, bounds, adjacency_walk, [&](int nx, int ny, int) {
-                    if (work.visited_map.item(nx, ny) != 0) return;
                     if (work.visited_map.item(nx, ny) != 0) return;
                     const MapPosition q(nx, ny);
                     if (joins(p, q, work.visited_map.map())) {

@@ -97,6 +97,22 @@ void GameEngine::calculate_land_connection_map_special()
 {
     guarded_engine("calculate_land_connection_map_special", [&] {
         clear_map(land_connection_map, map_width, map_height);
+        if (take_tile_facts(area_work.facts, TileFactNeeds::countries_at_war)) {
+            const TileFact* facts = area_work.facts.data();
+            auto at_war_ground = [](const TileFact& f) {
+                return !f.has(TileFact::neutral_control) && f.has(TileFact::owner_at_war);
+            };
+            number_connected_areas_by_facts(
+                land_connection_map, area_work, NeighbourBounds::playable,
+                [&](int x, int y, size_t i) {
+                    return in_playable_area(x, y, map_width, map_height) && facts[i].kind == TileKind::land &&
+                           at_war_ground(facts[i]);
+                },
+                [&](size_t p, size_t q, int direction) {
+                    return at_war_ground(facts[q]) && land_step_open(facts[p], facts[q], direction, false);
+                });
+            return;
+        }
         number_connected_areas(
             land_connection_map, area_flood_work, NeighbourBounds::playable,
             [&](int x, int y) {

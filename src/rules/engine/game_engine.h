@@ -23,6 +23,7 @@
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/random_sequence.h"
 #include "rules/engine/sprite_data_lists.h"
+#include "rules/engine/tile_facts.h"
 #include "rules/engine/unit_index.h"
 #include "support/options.h"
 #include "support/stored_containers.h"
@@ -367,6 +368,11 @@ protected:
     // a flood may call another.
     FloodWork area_flood_work;
     FloodWork control_flood_work;
+    // The tiles' facts and the numbering work of the connection maps (tile_facts.h). The facts are false when
+    // a tile, or a country they need, is missing: the map is then numbered through the step tests, which
+    // report it.
+    bool take_tile_facts(std::vector<TileFact>& facts, TileFactNeeds needs) const;
+    AreaWork area_work;
     WorkMap counted_map;
     std::vector<MapPosition> piece_cells;
     mutable UnitIndex unit_index;  // made at its first use

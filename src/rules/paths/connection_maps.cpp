@@ -4,6 +4,7 @@
 #include "rules/engine/connected_areas.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
+#include "rules/engine/tile_facts.h"
 #include "rules/paths/path_and_range_calculations.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -19,6 +20,19 @@ void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_
 {
     guarded_engine("calculate_land_connection_map", [&] {
         clear_map(land_connection_map, map_width, map_height);
+        if (take_tile_facts(area_work.facts, TileFactNeeds::crossings)) {
+            const TileFact* facts = area_work.facts.data();
+            number_connected_areas_by_facts(
+                land_connection_map, area_work, NeighbourBounds::playable,
+                [&](int x, int y, size_t i) {
+                    return in_playable_area(x, y, map_width, map_height) && facts[i].kind == TileKind::land &&
+                           (allow_neutral_tiles || !facts[i].has(TileFact::neutral_control));
+                },
+                [&](size_t p, size_t q, int direction) {
+                    return land_step_open(facts[p], facts[q], direction, allow_neutral_tiles);
+                });
+            return;
+        }
         number_connected_areas(
             land_connection_map, area_flood_work, NeighbourBounds::playable,
             [&](int x, int y) {
@@ -37,6 +51,20 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
 {
     guarded_engine("calculate_naval_connection_map", [&] {
         clear_map(naval_connection_map, map_width, map_height);
+        if (take_tile_facts(area_work.facts,
+                            avoid_enemy_coast ? TileFactNeeds::enemy_coasts : TileFactNeeds::crossings)) {
+            const TileFact* facts = area_work.facts.data();
+            number_connected_areas_by_facts(
+                naval_connection_map, area_work, NeighbourBounds::sea_area,
+                [&](int x, int y, size_t i) {
+                    return !(x % 2 == 1 && y == map_height - 1) && facts[i].kind == TileKind::water &&
+                           facts[i].has(TileFact::sea_owner);
+                },
+                [&](size_t p, size_t q, int direction) {
+                    return sea_step_open(facts[p], facts[q], direction, avoid_enemy_coast);
+                });
+            return;
+        }
         number_connected_areas(
             naval_connection_map, area_flood_work, NeighbourBounds::sea_area,
             [&](int x, int y) {
