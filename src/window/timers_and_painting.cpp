@@ -45,6 +45,9 @@ void MainWindow::on_timer(int timer_id)
             recover_lost_surfaces();
         if (timer_id == 7)
             scroll_credits();
+        // Once a dialog has gone and the window has the keys again, the game screen takes presses.
+        if (dialog_popped_up && initialized && !die_error_raised && active() && !lost_surfaces())
+            dialog_popped_up = false;
     });
 }
 
