@@ -47,6 +47,9 @@ void MainWindow::on_timer(int timer_id)
             scroll_credits();
         if (timer_id == 2)
             poll_network();
+        // Once a dialog has gone and the window has the keys again, the game screen takes presses.
+        if (dialog_popped_up && initialized && !die_error_raised && active() && !lost_surfaces())
+            dialog_popped_up = false;
     });
 }
 

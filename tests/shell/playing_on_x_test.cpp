@@ -61,71 +61,21 @@ void run_child()
     const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
     std::filesystem::create_directories(screens);
     auto keep = [&](const Bitmap& shot, const std::string& name) { save_png(shot, screens / ("play_" + name + ".png")); };
-    const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
-    const Bitmap main_screen = *load_bmp(folder.path() / "Interface/main_screen.bmp");
-    const Bitmap campaigns = *load_bmp(folder.path() / "Interface/select_campaign_dialog.bmp");
-    const Bitmap sides = *load_bmp(folder.path() / "Interface/choose_side_dialog.bmp");
-
     const pid_t game = start_game_on_x(folder.path());
     ASSERT_GT(game, 0);
-    struct EndGame {
-        pid_t pid;
-        ~EndGame()
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    } end_game{game};
+    const testing::EndGameOnX end_game{game};
 
     // The twin, without a display.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    reset_message_state_for_tests();
-    set_message_box_responder([](const MessageBoxRequest&) { return 1; });
+    testing::run_twin_without_display();
     fixtures::PlayerWindow twin(folder.game_path());
     twin.make();
     ASSERT_TRUE(twin.runable);
     twin.show();
 
-    // Splash screens and the main menu, as the start screens' test sees them.
-    const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
-    wait_for(x, width, height, [&](const Bitmap& s) {
-        return differences(s, splash_1, sx, sy + 100, 0, 100, splash_1.width(), splash_1.height() - 100) == 0;
-    });
-    x.key(XK_space);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.click(width / 2, height / 2);
-    const int ox = width / 2 - main_screen.width() / 2, oy = height / 2 - main_screen.height() / 2;
-    wait_for(x, width, height,
-             [&](const Bitmap& s) { return differences(s, main_screen, ox + 300, oy + 100, 300, 100, 600, 300) == 0; });
-
-    // New game: the campaign selection with the sample campaign first, started with its first button.
-    x.click(ox + 150, oy + 230);
-    const int cx = width / 2 - campaigns.width() / 2, cy = height / 2 - campaigns.height() / 2;
-    Bitmap shot = wait_for(x, width, height, [&](const Bitmap& s) {
-        return differences(s, campaigns, cx, cy + campaigns.height() - 40, 0, campaigns.height() - 40, 200, 30) == 0;
-    });
-    keep(shot, "campaign_selection");
-    ASSERT_EQ(differences(shot, campaigns, cx, cy + campaigns.height() - 40, 0, campaigns.height() - 40, 200, 30), 0)
-        << "no campaign selection";
-    x.click(width / 2 - 233, height / 2 + campaigns.height() / 2 - 68);
-
-    // The side: the Axis button.
-    const int kx = width / 2 - sides.width() / 2, ky = height / 2 - sides.height() / 2;
-    // The dialog's frame: the campaign selection and the options are larger, their insides lie there.
-    auto side_picture_differences = [&](const Bitmap& s) { return differences(s, sides, kx, ky, 0, 0, sides.width(), 6); };
-    shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) == 0; });
-    keep(shot, "choose_side");
-    ASSERT_EQ(side_picture_differences(shot), 0) << "no choice of side";
-    x.click(kx + 140, ky + 170);
-
-    // The options as they stand: Enter, once they show (the choice of side is gone). The game screen
-    // below shows that they were closed.
-    shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) > sides.width() * 6 / 2; });
-    keep(shot, "options");
-    ASSERT_GT(side_picture_differences(shot), sides.width() * 6 / 2) << "the choice of side stayed";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.key(XK_Return);
+    // The game screen below shows that the options were closed.
+    testing::open_new_axis_game_on_x(x, folder, width, height, keep);
+    if (::testing::Test::HasFatalFailure())
+        return;
 
     // The game screen: the program's map is the twin's.
     twin.show_splash_1 = false;
@@ -134,7 +84,7 @@ void run_child()
     ASSERT_TRUE(twin.game && twin.show_game);
     const Bitmap& twin_screen = *twin.screen();
     const Rect map = twin.map_rect;
-    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, map) == 0; });
+    Bitmap shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, map) == 0; });
     keep(shot, "game_screen");
     save_png(twin_screen, screens / "play_game_screen_twin.png");
     EXPECT_EQ(box_differences(shot, twin_screen, map), 0) << "the map of the new game";
@@ -267,16 +217,9 @@ TEST(PlayingOnX, ANewGameIsPlayedWithTheMouseAndTheKeys)
     }
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy QVK_XVFB_PLAY=1 '" +
-                                self + "' --gtest_filter=PlayingOnX.* 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char line[512];
-    while (fgets(line, sizeof line, pipe))
-        output += line;
-    const int status = pclose(pipe);
+    const testing::XvfbRun run = testing::run_again_on_xvfb("QVK_XVFB_PLAY", "PlayingOnX.*");
+    const std::string& output = run.output;
+    const int status = run.status;
     if (output.find("[ RUN      ]") == std::string::npos)
         GTEST_SKIP() << "no X server could be started: " << output;
     EXPECT_EQ(status, 0) << output;

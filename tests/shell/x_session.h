@@ -2,12 +2,18 @@
 // picture checks are the shared ones of fixtures/x_display.h.
 #pragma once
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 
+#include "platform/bmp_io.h"
+#include "platform/message_box.h"
+#include "platform/message_loop.h"
 #include "program_folder.h"
 
 // Last: the X headers define short macros.
@@ -41,6 +47,97 @@ inline pid_t start_game_on_x(const std::filesystem::path& folder)
         _exit(127);
     }
     return game;
+}
+
+// The test's own process, where a twin of the window runs without a display and answers every message box.
+inline void run_twin_without_display()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    reset_message_state_for_tests();
+    set_message_box_responder([](const MessageBoxRequest&) { return 1; });
+}
+
+// The program started on the X display is ended with the test.
+struct EndGameOnX {
+    pid_t pid;
+    ~EndGameOnX()
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+};
+
+// From the splash screens to a new game of the sample campaign on the Axis side: the main menu's first
+// button, the campaign selection's first button, the Axis button and Enter on the options as they stand.
+// `keep` gets the campaign selection, the choice of side and the options as the screen showed them.
+inline void open_new_axis_game_on_x(X& x, const ProgramFolder& folder, int width, int height,
+                                    const std::function<void(const Bitmap&, const std::string&)>& keep)
+{
+    const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
+    const Bitmap main_screen = *load_bmp(folder.path() / "Interface/main_screen.bmp");
+    const Bitmap campaigns = *load_bmp(folder.path() / "Interface/select_campaign_dialog.bmp");
+    const Bitmap sides = *load_bmp(folder.path() / "Interface/choose_side_dialog.bmp");
+    // Splash screens and the main menu, as the start screens' test sees them.
+    const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
+    wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, splash_1, sx, sy + 100, 0, 100, splash_1.width(), splash_1.height() - 100) == 0;
+    });
+    x.key(XK_space);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.click(width / 2, height / 2);
+    const int ox = width / 2 - main_screen.width() / 2, oy = height / 2 - main_screen.height() / 2;
+    wait_for(x, width, height,
+             [&](const Bitmap& s) { return differences(s, main_screen, ox + 300, oy + 100, 300, 100, 600, 300) == 0; });
+
+    // New game: the campaign selection with the sample campaign first, started with its first button.
+    x.click(ox + 150, oy + 230);
+    const int cx = width / 2 - campaigns.width() / 2, cy = height / 2 - campaigns.height() / 2;
+    Bitmap shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, campaigns, cx, cy + campaigns.height() - 40, 0, campaigns.height() - 40, 200, 30) == 0;
+    });
+    keep(shot, "campaign_selection");
+    ASSERT_EQ(differences(shot, campaigns, cx, cy + campaigns.height() - 40, 0, campaigns.height() - 40, 200, 30), 0)
+        << "no campaign selection";
+    x.click(width / 2 - 233, height / 2 + campaigns.height() / 2 - 68);
+
+    // The side: the Axis button.
+    const int kx = width / 2 - sides.width() / 2, ky = height / 2 - sides.height() / 2;
+    // The dialog's frame: the campaign selection and the options are larger, their insides lie there.
+    auto side_picture_differences = [&](const Bitmap& s) { return differences(s, sides, kx, ky, 0, 0, sides.width(), 6); };
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) == 0; });
+    keep(shot, "choose_side");
+    ASSERT_EQ(side_picture_differences(shot), 0) << "no choice of side";
+    x.click(kx + 140, ky + 170);
+
+    // The options as they stand: Enter, once they show (the choice of side is gone).
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) > sides.width() * 6 / 2; });
+    keep(shot, "options");
+    ASSERT_GT(side_picture_differences(shot), sides.width() * 6 / 2) << "the choice of side stayed";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.key(XK_Return);
+}
+
+// Runs the test program again under xvfb-run with the variable set, for the tests of the filter; answers
+// the child's output and exit status. The output holds no "[ RUN" line when no X server could be started.
+struct XvfbRun {
+    std::string output;
+    int status = -1;
+};
+inline XvfbRun run_again_on_xvfb(const std::string& variable, const std::string& filter)
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy " + variable +
+                                "=1 '" + self + "' --gtest_filter=" + filter + " 2>&1";
+    XvfbRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char line[512];
+    while (fgets(line, sizeof line, pipe))
+        run.output += line;
+    run.status = pclose(pipe);
+    return run;
 }
 
 } // namespace qvk::testing
