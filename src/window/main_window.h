@@ -11,6 +11,7 @@
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
 #include "window/input/shared_dialog.h"
+#include "window/input/unit_dialogs.h"
 #include "window/input/unit_menus.h"
 #include "window/main_draw_window.h"
 
@@ -230,12 +231,13 @@ public:
     virtual std::optional<MapPosition> run_map_dialog() { return std::nullopt; }
     // The production view of a major power.
     virtual void run_game_production_dialog(int32_t /*country_id*/) {}
-    virtual void run_reinforce_unit_dialog(bool /*elite*/) {}
-    virtual void run_upgrade_dialog(const std::shared_ptr<Stored>& /*unit_or_resource*/) {}
-    virtual void run_rename_dialog() {}
+    // The unit pop-up's dialogs (window/input/unit_dialogs.cpp).
+    virtual void run_reinforce_unit_dialog(bool elite);
+    virtual void run_upgrade_dialog(const std::shared_ptr<Stored>& unit_or_resource);
+    virtual void run_rename_dialog();
     virtual void run_properties_dialog(const std::shared_ptr<Stored>& /*shown*/) {}
     // The fortify dialog: the tile edge chosen, none when cancelled.
-    virtual std::optional<int32_t> run_fortify_dialog() { return std::nullopt; }
+    virtual std::optional<int32_t> run_fortify_dialog();
     // Where a bought unit may be placed (stand-in until the purchases are built: nowhere).
     virtual PositionList calculate_unit_purchase_placement_list(const Unit& /*unit*/) { return {}; }
     // The display mode applied again after the settings changed (stand-in until display switching is built).
@@ -296,6 +298,7 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
+    UnitDialogs unit_dialogs_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };
 

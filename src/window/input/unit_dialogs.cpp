@@ -1,0 +1,31 @@
+// The unit pop-up's dialogs opened over the game screen: reinforce, upgrade, fortify and rename. The unit
+// commands (unit_commands.cpp) redraw the screen around them.
+#include "window/main_window.h"
+
+namespace qvk {
+
+void MainWindow::run_reinforce_unit_dialog(bool elite)
+{
+    unit_dialogs_.reinforce_unit_dialog.instance().activate_dialog(*this, elite);
+}
+
+void MainWindow::run_upgrade_dialog(const std::shared_ptr<Stored>& unit_or_resource)
+{
+    if (unit_or_resource)
+        unit_dialogs_.upgrade_dialog.instance().activate_dialog(*this, unit_or_resource);
+}
+
+void MainWindow::run_rename_dialog()
+{
+    unit_dialogs_.rename_dialog.instance().run_dialog(*this);
+}
+
+std::optional<int32_t> MainWindow::run_fortify_dialog()
+{
+    FortifyDialog& dialog = unit_dialogs_.fortify_dialog.instance();
+    if (dialog.run_dialog(*this) != 1)
+        return std::nullopt;
+    return dialog.fortification_edge_id();
+}
+
+} // namespace qvk
