@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/production/major_flag_strip.h"
 #include "model/campaign.h"
 #include "model/research.h"
 #include "rules/game.h"
@@ -15,21 +16,7 @@ namespace qvk {
 
 void ResearchTableDialog::initialize_major_country_list()
 {
-    major_country_list.clear();
-    const Campaign& campaign = *main_window->game->campaign;
-    auto add_side = [&](int32_t alignment) {
-        for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
-            const Country& major = *campaign.country_array.item(id);
-            if (major.alignment == alignment && !(campaign.objectives && major.surrendered))
-                major_country_list.push_back(id);
-        }
-    };
-    if (main_window->game->options->fog_of_war) {
-        add_side(campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied);
-    } else {
-        add_side(PoliticalAlignmentConstants::allied);
-        add_side(PoliticalAlignmentConstants::axis);
-    }
+    major_country_list = majors_for_production_view(*main_window->game->campaign, *main_window->game->options);
 }
 
 // ---- layout -------------------------------------------------------------------------------------------------

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "dialogs/unit/surface_watch.h"
-#include "dialogs/unit/unit_pictures.h"
+#include "dialogs/production/dialog_surface_recovery.h"
+#include "dialogs/over_game_screen.h"
+#include "dialogs/production/unit_card.h"
 #include "model/campaign.h"
 #include "model/resource.h"
 #include "model/terrain.h"
@@ -30,8 +31,6 @@ int32_t turned(int32_t mask, int32_t by)
             result |= bit(i + by);
     return result;
 }
-
-constexpr Size tile_size{128, 64};
 
 } // namespace
 
@@ -135,19 +134,22 @@ void FortifyDialog::setup_own_parts()
     fortification_buffer_dc.emplace(create_compatible_bitmap(*client_dc, box.width(), box.height()));
     choice = FortifySides{};
     up_arrow_down = down_arrow_down = false;
-    set_timer(surface_watch_timer, surface_watch_milliseconds);
+    set_timer(surface_timer, surface_timer_period);
 }
 
-bool FortifyDialog::paint_suppressed() const { return surfaces_unpaintable(*this); }
+bool FortifyDialog::paint_suppressed() const { return paint_withheld(*this); }
 
 void FortifyDialog::on_timer(int timer_id)
 {
-    guarded("on_timer", [&] { watch_surfaces_on_timer(*this, timer_id); });
+    guarded("on_timer", [&] {
+        if (timer_id == surface_timer && dialog_tick_counts(*this))
+            recover_lost_surfaces_under(*this);
+    });
 }
 
 void FortifyDialog::on_set_focus()
 {
-    guarded("on_set_focus", [&] { watch_surfaces_on_focus(*this); });
+    guarded("on_set_focus", [&] { recover_on_focus(*this); });
 }
 
 void FortifyDialog::draw_own_parts_to_buffer()
@@ -185,17 +187,17 @@ void FortifyDialog::draw_tile_and_terrain_to_buffer()
         const MapPosition& at = w.last_unit_position_selected;
         const Point o = dialog_origin();
         const int32_t x = o.x + 77, y = o.y + 90;
+        UnitCard card(*this);
         if (const std::shared_ptr<Tile>& tile = campaign.tile_map.item(at.x, at.y)) {
-            draw_dialog_sprite(w, w.tile_surface, w.tile_sprite_array, tile->index, tile_size, *client_buffer_dc, x, y);
+            card.draw_sheet_piece_to_buffer(w.tile_surface, w.tile_sprite_array, tile->index, x, y);
             if (w.national_colors && tile->control_id >= 1)
-                draw_dialog_sprite(w, w.national_tile_surface, w.national_tile_sprite_array,
-                                   tile->index + 72 * (tile->control_id - 1), tile_size, *client_buffer_dc, x, y);
+                card.draw_sheet_piece_to_buffer(w.national_tile_surface, w.national_tile_sprite_array,
+                                                tile->index + 72 * (tile->control_id - 1), x, y);
         }
         if (const std::shared_ptr<Terrain>& terrain = campaign.terrain_map.item(at.x, at.y)) {
             const bool river = terrain->id == TerrainIdConstants::river;
-            draw_dialog_sprite(w, river ? w.river_surface : w.terrain_surface,
-                               river ? w.river_sprite_array : w.terrain_sprite_array, terrain->index, tile_size,
-                               *client_buffer_dc, x, y);
+            card.draw_sheet_piece_to_buffer(river ? w.river_surface : w.terrain_surface,
+                                            river ? w.river_sprite_array : w.terrain_sprite_array, terrain->index, x, y);
         }
     });
 }
@@ -212,8 +214,8 @@ void FortifyDialog::draw_fortification_to_buffer()
                 shape->edge_id != choice.fortification_edge_id)
                 continue;
             const Point o = dialog_origin();
-            draw_dialog_sprite(w, w.resource_surface, w.resource_sprite_array, shape->index, Size{128, 77},
-                               *client_buffer_dc, o.x + 77, o.y + 77);
+            UnitCard(*this).draw_sheet_piece_to_buffer(w.resource_surface, w.resource_sprite_array, shape->index,
+                                                       o.x + 77, o.y + 77);
             return;
         }
     });
@@ -280,10 +282,10 @@ void FortifyDialog::on_own_release(int x, int y)
 void FortifyDialog::on_command(int32_t command_id)
 {
     if (command_id == ok_command || command_id == first_button_command || command_id == first_button_command + 1) {
-        kill_timer(surface_watch_timer);
+        kill_timer(surface_timer);
         close_dialog(command_id == first_button_command + 1 ? 2 : 1);
     } else if (command_id == cancel_command) {
-        kill_timer(surface_watch_timer);
+        kill_timer(surface_timer);
         release_on_escape();
     }
 }

@@ -35,8 +35,6 @@ class FortifyDialog : public GameDialog {
 public:
     FortifyDialog() : GameDialog("fortify_dialog") {}
 
-    static constexpr int32_t surface_timer = 1;
-
     FortifySides choice;
     int32_t fortification_edge_id() const { return choice.fortification_edge_id; }
 

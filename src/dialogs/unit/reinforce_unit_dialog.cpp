@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogs/unit/surface_watch.h"
+#include "dialogs/production/dialog_surface_recovery.h"
+#include "dialogs/over_game_screen.h"
+#include "dialogs/production/unit_card.h"
 #include "dialogs/unit/unit_pictures.h"
 #include "dialogs/unit/unit_texts.h"
 #include "window/panels/panel_texts.h"
@@ -164,19 +166,22 @@ void ReinforceUnitDialog::setup_own_parts()
     reinforce_value = 0;
     max_points = elite_reinforcements ? w.game->calculate_max_elite_reinforcement_points(at)
                                       : w.game->calculate_max_reinforcement_points(at);
-    set_timer(surface_watch_timer, surface_watch_milliseconds);
+    set_timer(surface_timer, surface_timer_period);
 }
 
-bool ReinforceUnitDialog::paint_suppressed() const { return surfaces_unpaintable(*this); }
+bool ReinforceUnitDialog::paint_suppressed() const { return paint_withheld(*this); }
 
 void ReinforceUnitDialog::on_timer(int timer_id)
 {
-    guarded("on_timer", [&] { watch_surfaces_on_timer(*this, timer_id); });
+    guarded("on_timer", [&] {
+        if (timer_id == surface_timer && dialog_tick_counts(*this))
+            recover_lost_surfaces_under(*this);
+    });
 }
 
 void ReinforceUnitDialog::on_set_focus()
 {
-    guarded("on_set_focus", [&] { watch_surfaces_on_focus(*this); });
+    guarded("on_set_focus", [&] { recover_on_focus(*this); });
 }
 
 // ---- painting -----------------------------------------------------------------------------------------------
@@ -193,22 +198,21 @@ void ReinforceUnitDialog::draw_own_parts_to_screen()
     draw_arrows_to_screen();
 }
 
+// The picture is put together in the buffer, under the texts that later restore their places from it, and
+// copied to the screen; the strength number alone is written on the screen.
 void ReinforceUnitDialog::draw_unit_to_screen()
 {
     guarded("draw_unit_to_screen", [&] {
-        MainWindow& w = *main_window;
         const Rect a = reinforce_arrows_rectangle();
         const int32_t cx = a.left + arrows.small_arrows_bitmap->width() / 2;
-        const int32_t b = a.top - (elite_reinforcements ? 9 : 4);
-        const bool flag = unit_shows_flag(*unit);
-        if (flag && w.three_d_units)
-            draw_dialog_sprite(w, w.three_d_flag_surface, w.three_d_flag_sprite_array, unit->country_id,
-                               Size{37, 36}, *client_dc, cx - 13, b - 83);
-        draw_dialog_sprite(w, w.unit_surface, w.unit_sprite_array, unit->index, Size{77, 71}, *client_dc, cx - 19,
-                           b - 83);
-        if (flag && !w.three_d_units)
-            draw_dialog_sprite(w, w.military_flag_surface, w.military_flag_sprite_array, unit->country_id,
-                               Size{34, 22}, *client_dc, cx + 5, b - 73, false);
+        const int32_t counter_top = a.top - (elite_reinforcements ? 80 : 75);
+        const int32_t picture_top = a.top - (elite_reinforcements ? 9 : 4) - 83;
+        UnitCard card(*this);
+        card.draw_unit_counter_to_buffer(*unit, cx - 43, counter_top);
+        card.draw_unit_picture_to_buffer(*unit, cx - 19, picture_top);
+        const Rect picture{cx - 43, picture_top, cx + 85, counter_top + 64};
+        client_dc->bit_blt(picture.left, picture.top, picture.width(), picture.height(), *client_buffer_dc,
+                           picture.left, picture.top, SRCCOPY);
         draw_unit_strength_to_screen();
     });
 }
@@ -218,11 +222,11 @@ void ReinforceUnitDialog::draw_unit_strength_to_screen()
     guarded("draw_unit_strength_to_screen", [&] {
         MainWindow& w = *main_window;
         const Rect a = reinforce_arrows_rectangle();
-        const int32_t cx = a.left + arrows.small_arrows_bitmap->width() / 2;
-        const int32_t lift = (w.three_d_units ? 44 : 50) + (elite_reinforcements ? 5 : 0);
-        draw_dialog_sprite(w, w.strength_surface, w.strength_sprite_array,
-                           unit_colour_column(*w.game->campaign, *unit), Size{18, 17}, *client_dc, cx + 12,
-                           a.top - lift);
+        const int32_t x = a.left + arrows.small_arrows_bitmap->width() / 2 + 12;
+        const int32_t y = a.top - (w.three_d_units ? 44 : 50) - (elite_reinforcements ? 5 : 0);
+        UnitCard(*this).draw_sheet_piece_to_buffer(w.strength_surface, w.strength_sprite_array,
+                                                   unit_card_colour_column(*unit, *w.game->campaign), x, y);
+        client_dc->bit_blt(x, y, 18, 17, *client_buffer_dc, x, y, SRCCOPY);
         draw_strength_value_to_screen();
     });
 }
@@ -384,13 +388,13 @@ void ReinforceUnitDialog::on_command(int32_t command_id)
 {
     if (command_id == ok_command || command_id == first_button_command) {
         buy_reinforcement();
-        kill_timer(surface_watch_timer);
+        kill_timer(surface_timer);
         close_dialog(1);
     } else if (command_id == first_button_command + 1) {
-        kill_timer(surface_watch_timer);
+        kill_timer(surface_timer);
         close_dialog(2);
     } else if (command_id == cancel_command) {
-        kill_timer(surface_watch_timer);
+        kill_timer(surface_timer);
         release_on_escape();
     }
 }

@@ -1,6 +1,6 @@
 #include "dialogs/unit/rename_dialog.h"
 
-#include "dialogs/unit/surface_watch.h"
+#include "dialogs/over_game_screen.h"
 #include "model/campaign.h"
 #include "model/transport.h"
 #include "platform/raster_ops.h"

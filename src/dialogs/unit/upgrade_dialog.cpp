@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "dialogs/unit/surface_watch.h"
+#include "dialogs/production/dialog_surface_recovery.h"
+#include "dialogs/over_game_screen.h"
 #include "dialogs/unit/unit_pictures.h"
 #include "model/campaign.h"
 #include "model/resource.h"
@@ -279,19 +280,22 @@ void UpgradeDialog::setup_own_parts()
     up_arrow_down = {};
     down_arrow_down = {};
     take_initial_values();
-    set_timer(surface_watch_timer, surface_watch_milliseconds);
+    set_timer(surface_timer, surface_timer_period);
 }
 
-bool UpgradeDialog::paint_suppressed() const { return surfaces_unpaintable(*this); }
+bool UpgradeDialog::paint_suppressed() const { return paint_withheld(*this); }
 
 void UpgradeDialog::on_timer(int timer_id)
 {
-    guarded("on_timer", [&] { watch_surfaces_on_timer(*this, timer_id); });
+    guarded("on_timer", [&] {
+        if (timer_id == surface_timer && dialog_tick_counts(*this))
+            recover_lost_surfaces_under(*this);
+    });
 }
 
 void UpgradeDialog::on_set_focus()
 {
-    guarded("on_set_focus", [&] { watch_surfaces_on_focus(*this); });
+    guarded("on_set_focus", [&] { recover_on_focus(*this); });
 }
 
 // ---- painting -----------------------------------------------------------------------------------------------
@@ -462,7 +466,7 @@ void UpgradeDialog::on_own_release(int x, int y)
 
 void UpgradeDialog::close(int32_t result)
 {
-    kill_timer(surface_watch_timer);
+    kill_timer(surface_timer);
     close_dialog(result);
 }
 
@@ -474,7 +478,7 @@ void UpgradeDialog::on_command(int32_t command_id)
     } else if (command_id == first_button_command + 1) {
         close(2);
     } else if (command_id == cancel_command) {
-        kill_timer(surface_watch_timer);
+        kill_timer(surface_timer);
         release_on_escape();
     }
 }
