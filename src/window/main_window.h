@@ -11,7 +11,7 @@
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
 #include "window/input/shared_dialog.h"
-#include "window/input/unit_dialogs.h"
+#include "window/input/game_screen_dialogs.h"
 #include "window/input/unit_menus.h"
 #include "window/main_draw_window.h"
 
@@ -222,7 +222,6 @@ public:
 
     // ---- dialogs that other parts of the game build: the command reaches each, which does nothing yet ----
     virtual void run_purchase_unit_dialog() {}
-    virtual void run_research_dialog() {}
     virtual void run_diplomacy_dialog() {}
     virtual void run_reports_dialog() {}
     // The new units dialog: the unit chosen for placing, none when the player placed nothing.
@@ -231,7 +230,8 @@ public:
     virtual std::optional<MapPosition> run_map_dialog() { return std::nullopt; }
     // The production view of a major power.
     virtual void run_game_production_dialog(int32_t /*country_id*/) {}
-    // The unit pop-up's dialogs (window/input/unit_dialogs.cpp).
+    // The research dialog and the unit pop-up's dialogs (window/input/game_screen_dialogs.cpp).
+    virtual void run_research_dialog();
     virtual void run_reinforce_unit_dialog(bool elite);
     virtual void run_upgrade_dialog(const std::shared_ptr<Stored>& unit_or_resource);
     virtual void run_rename_dialog();
@@ -298,7 +298,7 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
-    UnitDialogs unit_dialogs_;
+    GameScreenDialogs game_screen_dialogs_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };
 
