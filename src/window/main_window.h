@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/production/new_units_dialog.h"
+#include "dialogs/production/production_dialog.h"
+#include "dialogs/production/purchase_unit_dialog.h"
 #include "dialogs/setup/choose_side_dialog.h"
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
@@ -220,16 +223,17 @@ public:
     // The tile a new transport starts on for the land unit at `at`, none when no tile will take it.
     std::optional<MapPosition> sea_transport_start(const MapPosition& at, bool amphibious) const;
 
-    // ---- dialogs that other parts of the game build: the command reaches each, which does nothing yet ----
-    virtual void run_purchase_unit_dialog() {}
+    // ---- the game's dialogs: the command reaches each; one that is not built yet does nothing ----
+    // The purchase, the production view and the new units (window/input/production_commands.cpp).
+    virtual void run_purchase_unit_dialog();
     virtual void run_diplomacy_dialog() {}
     virtual void run_reports_dialog() {}
     // The new units dialog: the unit chosen for placing, none when the player placed nothing.
-    virtual std::shared_ptr<Unit> run_new_units_dialog() { return nullptr; }
+    virtual std::shared_ptr<Unit> run_new_units_dialog();
     // The map dialog: the tile the player chose to centre on, none without a choice.
     virtual std::optional<MapPosition> run_map_dialog() { return std::nullopt; }
     // The production view of a major power.
-    virtual void run_game_production_dialog(int32_t /*country_id*/) {}
+    virtual void run_game_production_dialog(int32_t country_id);
     // The research dialog and the unit pop-up's dialogs (window/input/game_screen_dialogs.cpp).
     virtual void run_research_dialog();
     virtual void run_reinforce_unit_dialog(bool elite);
@@ -238,8 +242,9 @@ public:
     virtual void run_properties_dialog(const std::shared_ptr<Stored>& /*shown*/) {}
     // The fortify dialog: the tile edge chosen, none when cancelled.
     virtual std::optional<int32_t> run_fortify_dialog();
-    // Where a bought unit may be placed (stand-in until the purchases are built: nowhere).
-    virtual PositionList calculate_unit_purchase_placement_list(const Unit& /*unit*/) { return {}; }
+    // Where a bought unit may be placed (stand-in until the placement floods are built: the free towns or
+    // ports of strength 5 or more that its controller holds, in its own country when it builds only there).
+    virtual PositionList calculate_unit_purchase_placement_list(const Unit& unit);
     // The display mode applied again after the settings changed (stand-in until display switching is built).
     virtual void change_cooperative_level(bool /*keep_mode*/) {}
 
@@ -252,9 +257,9 @@ public:
         return game->calculate_air_fleet_range_list(position, ignore_weather);
     }
 
-    // The new units dialog's chosen unit, and its taking out of the production list (stand-ins: none).
-    virtual std::shared_ptr<Unit> new_unit_to_place() { return nullptr; }
-    virtual void remove_placed_unit_from_production_list() {}
+    // The new units dialog's chosen unit, and its taking out of the production list.
+    virtual std::shared_ptr<Unit> new_unit_to_place();
+    virtual void remove_placed_unit_from_production_list();
     // The multiplayer autosave after a committed action (stand-in until the play modes are built).
     virtual void save_multiplayer_turn() {}
 
@@ -270,6 +275,9 @@ public:
     SelectCampaignDialog& select_campaign_dialog() { return select_campaign_dialog_.instance(); }
     OptionsDialog& options_dialog() { return options_dialog_.instance(); }
     SettingsDialog& settings_dialog() { return settings_dialog_.instance(); }
+    PurchaseUnitDialog& purchase_unit_dialog() { return purchase_unit_dialog_.instance(); }
+    GameProductionDialog& game_production_dialog() { return game_production_dialog_.instance(); }
+    NewUnitsDialog& new_units_dialog() { return new_units_dialog_.instance(); }
 
     // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
@@ -298,6 +306,9 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
+    SharedDialog<PurchaseUnitDialog> purchase_unit_dialog_;
+    SharedDialog<GameProductionDialog> game_production_dialog_;
+    SharedDialog<NewUnitsDialog> new_units_dialog_;
     GameScreenDialogs game_screen_dialogs_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };

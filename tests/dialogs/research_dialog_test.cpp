@@ -68,8 +68,9 @@ TEST_F(ResearchDialogTest, PurchasesOverTheLimitsAndAtTheHighestLevelBuyNothing)
         bool funding_full;
         bool box;
     };
-    for (const Case& c : {Case{"over the funding limit", false, true, true},
-                          Case{"at the highest level", true, false, false}}) {
+    // The boxes are made at the first paint; the warning's message shows whether it was opened.
+    for (const Case& c : {Case{"at the highest level", true, false, false},
+                          Case{"over the funding limit", false, true, true}}) {
         SCOPED_TRACE(c.what);
         int32_t chits = -1, mpp = -1;
         Country* major = nullptr;
@@ -93,7 +94,8 @@ TEST_F(ResearchDialogTest, PurchasesOverTheLimitsAndAtTheHighestLevelBuyNothing)
             [&](ResearchDialog& d) {
                 EXPECT_EQ(major->research->chit_array.item(2), chits);
                 EXPECT_EQ(major->mpp, mpp);
-                EXPECT_EQ(d.information_message_dialog().exists(), c.box);
+                EXPECT_EQ(d.information_message_dialog().message_3,
+                          c.box ? window.localized_text("#GAME_RESEARCH_WARNING_2=") : "");
             });
     }
 }
@@ -112,7 +114,7 @@ TEST_F(ResearchDialogTest, AReturnPastTheMppCeilingIsRefused)
             enter();  // the warning closed
         },
         [&](ResearchDialog& d) {
-            EXPECT_TRUE(d.information_message_dialog().exists());
+            EXPECT_EQ(d.information_message_dialog().message_3, window.localized_text("#GAME_RESEARCH_WARNING_3="));
             EXPECT_EQ(major->research->chit_array.item(4), 2);
             EXPECT_EQ(major->mpp, 9990);
         });

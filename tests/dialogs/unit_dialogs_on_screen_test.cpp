@@ -134,7 +134,7 @@ TEST_F(UnitDialogsOnScreen, ANameAnotherUnitBearsIsRefusedAndTheOldNameComesBack
         test_input::key_press(VirtualKey::enter, CharacterCode::enter);  // refused: the warning
         test_input::key_press(VirtualKey::enter, CharacterCode::enter);  // the warning closed
         d.then([&] {
-            EXPECT_TRUE(d.information_message_dialog().exists());
+            EXPECT_EQ(d.information_message_dialog().message_3, window.localized_text("#RENAME_WARNING="));
             EXPECT_EQ(d.name(), old_name + "_");
             test_input::key_press(VirtualKey::escape, CharacterCode::escape);
         });

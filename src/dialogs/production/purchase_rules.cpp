@@ -1,0 +1,146 @@
+#include "dialogs/production/purchase_rules.h"
+
+#include <algorithm>
+
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/hq_struct.h"
+#include "model/land_unit.h"
+#include "model/production_struct.h"
+#include "model/unit_build_struct.h"
+#include "rules/engine/rounding.h"
+#include "rules/engine/unit_prices.h"
+#include "rules/game.h"
+#include "support/draw_text_routines.h"
+#include "support/stored_graph.h"
+
+namespace qvk {
+
+std::vector<int32_t> purchase_country_list(const Campaign& campaign, int32_t major)
+{
+    std::vector<int32_t> list{major};
+    const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+    for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
+        const Country* c = campaign.country_array.item(id).get();
+        if (c && c->alignment == side && c->activation == Country::at_war && !c->surrendered && c->parent_id == major)
+            list.push_back(id);
+    }
+    return list;
+}
+
+std::vector<int32_t> purchase_unit_list(const Campaign& campaign, int32_t country_id)
+{
+    std::vector<int32_t> list;
+    if (!campaign.country_array.valid_index(country_id) || !campaign.country_array.item(country_id))
+        return list;
+    const auto& build = campaign.country_array.item(country_id)->unit_build_info;
+    for (int32_t type = UnitIdConstants::hq; type <= UnitIdConstants::sub; ++type)
+        if (build && build->limit_array.valid_index(type) && build->limit_array.item(type) >= 0)
+            list.push_back(type);
+    return list;
+}
+
+int32_t reformation_price(int32_t list_price, int32_t reformation_cost_percent)
+{
+    return rounded(double(list_price) * reformation_cost_percent * 0.01);
+}
+
+int32_t shown_list_price(const Unit& unit, int32_t list_price)
+{
+    if (unit.id != UnitIdConstants::hq)
+        return list_price;
+    const auto* hq = dynamic_cast<const LandUnit*>(&unit);
+    return hq_price(list_price, hq ? hq->hq_rating : 0);
+}
+
+CostLine cost_line(const Game& game, const Unit& unit, int32_t list_price, int32_t buying_country)
+{
+    const Campaign& campaign = *game.campaign;
+    CostLine line;
+    const int32_t shown = shown_list_price(unit, list_price);
+    line.amount = shown != unit.cost ? std::to_string(shown) + "[" + std::to_string(unit.cost) + "]"
+                                     : std::to_string(unit.cost);
+    const Country& buyer = *campaign.country_array.item(buying_country);
+    const int32_t limit = buyer.unit_build_info->limit_array.item(unit.id);
+    const bool at_limit =
+        !game.options->soft_build_limits && limit - game.number_of_unit_type(buying_country, unit.id) <= 0;
+    if (campaign.game_over) {
+        line.colour = pink_font_color;
+    } else if (at_limit) {
+        line.colour = medium_grey_font_color;
+    } else if (campaign.country_array.item(unit.control_id)->mpp < unit.cost) {
+        line.colour = pink_font_color;
+    } else {
+        line.colour = white_color;
+        line.buy_enabled = true;
+    }
+    return line;
+}
+
+Date arrival_date(const Date& today, bool production_delay, int32_t delay_months, int32_t reformation_delay_percent,
+                  bool destroyed)
+{
+    if (!production_delay)
+        return today;
+    if (!destroyed)
+        return today.plus_days(30 * delay_months);
+    return today.plus_days(rounded(double(delay_months) * reformation_delay_percent * 30 * 0.01));
+}
+
+std::string without_destroyed_marks(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
+    return text;
+}
+
+std::string hq_name_for_empty_field(const Game& game, int32_t country_id, const std::string& list_name,
+                                    const std::string& hq_text)
+{
+    const std::string listed = without_destroyed_marks(list_name);
+    if (!listed.empty())
+        return listed;
+    for (int32_t n = 1;; ++n) {
+        const std::string candidate = hq_text + " " + std::to_string(n);
+        if (!game.build_list_has_unit_name(country_id, UnitIdConstants::hq, candidate) &&
+            !game.has_unit_name(country_id, UnitIdConstants::hq, candidate))
+            return candidate;
+    }
+}
+
+void file_new_name_in_build_list(Game& game, const Unit& unit, const std::string& name, const std::string& list_name)
+{
+    const int32_t country_id = unit.country_id;
+    if (name.empty() || game.build_list_has_unit_name(country_id, unit.id, name) ||
+        game.has_unit_name(country_id, unit.id, name))
+        return;
+    UnitBuildStruct& build = *game.campaign->country_array.item(country_id)->unit_build_info;
+    if (unit.id != UnitIdConstants::hq) {
+        build.name_array.item(unit.id).extend(name);
+        return;
+    }
+    const auto* hq = dynamic_cast<const LandUnit*>(&unit);
+    const int32_t rating = hq ? hq->hq_rating : 0;
+    for (const auto& entry : build.hq_list)
+        if (entry->name == list_name && entry->rating == rating)
+            entry->set_hq_struct_name(name);
+    if (!game.build_list_has_unit_name(country_id, UnitIdConstants::hq, name)) {
+        auto entry = std::make_shared<HqStruct>();
+        entry->make_hq_struct(name, rating);
+        build.hq_list.extend(entry);
+    }
+}
+
+void file_in_production_list(Country& country, const std::shared_ptr<Unit>& unit, const Date& arrival)
+{
+    auto entry = std::make_shared<ProductionStruct>();
+    entry->unit = unit;
+    entry->date = arrival;
+    std::shared_ptr<ProductionStruct> copy = deep_copy(entry);
+    auto& queue = country.production_list;
+    int32_t place = 1;
+    while (place <= queue.count() && queue.i_th(place)->date < arrival)
+        ++place;
+    queue.insert_at(copy, place);
+}
+
+} // namespace qvk

@@ -1,0 +1,334 @@
+#include "dialogs/production/purchase_unit_dialog.h"
+
+#include "dialogs/production/dialog_surface_recovery.h"
+#include "dialogs/production/production_dialog.h"
+#include "dialogs/production/purchase_rules.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/hq_struct.h"
+#include "model/land_unit.h"
+#include "model/production_struct.h"
+#include "model/unit_build_struct.h"
+#include "platform/raster_ops.h"
+#include "rules/game.h"
+#include "support/draw_text_routines.h"
+#include "support/stored_graph.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+PurchaseUnitDialog::PurchaseUnitDialog() : GameDialog("purchase_unit_dialog") {}
+PurchaseUnitDialog::~PurchaseUnitDialog() = default;
+
+int32_t PurchaseUnitDialog::activate_dialog(MainWindow& window)
+{
+    return run_dialog(window);
+}
+
+Game& PurchaseUnitDialog::game() const
+{
+    return *main_window->game;
+}
+
+Campaign& PurchaseUnitDialog::campaign() const
+{
+    return *main_window->game->campaign;
+}
+
+Country& PurchaseUnitDialog::country(int32_t id) const
+{
+    return *campaign().country_array.item(id);
+}
+
+std::string PurchaseUnitDialog::text(const char* key) const
+{
+    return main_window ? main_window->localized_text(key) : std::string();
+}
+
+int32_t PurchaseUnitDialog::position_in(const std::vector<int32_t>& list, int32_t value) const
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == value)
+            return static_cast<int32_t>(i) + 1;
+    return 0;
+}
+
+// ---- layout -----------------------------------------------------------------------------------------------
+
+std::vector<Rect> PurchaseUnitDialog::button_rectangles() const
+{
+    const int32_t bottom = cy() + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
+    return {Rect{cx() - 343, bottom - 68, cx() - 124, bottom - 28}, Rect{cx() - 109, bottom - 68, cx() + 109, bottom - 28},
+            Rect{cx() + 124, bottom - 68, cx() + 343, bottom - 28}};
+}
+
+Rect PurchaseUnitDialog::available_mpp_label_rectangle() const
+{
+    return Rect{cx() + 210, cy() - 300, cx() + 367, cy() - 283};
+}
+
+Rect PurchaseUnitDialog::available_mpp_value_rectangle() const
+{
+    return Rect{cx() + 375, cy() - 300, cx() + 445, cy() - 283};
+}
+
+Rect PurchaseUnitDialog::cost_text_rectangle() const
+{
+    return Rect{cx() + 1, cy() - 179, cx() + 201, cy() - 162};
+}
+
+Rect PurchaseUnitDialog::unit_box_rectangle() const
+{
+    return Rect{cx() - 6, cy() - 249, cx() + 204, cy() - 143};
+}
+
+Rect PurchaseUnitDialog::name_text_rectangle() const
+{
+    return Rect{cx() - 22, cy() - 95, cx() + 145, cy() - 78};
+}
+
+// ---- set-up -----------------------------------------------------------------------------------------------
+
+void PurchaseUnitDialog::initialize_major_country_list()
+{
+    guarded("initialize_major_country_list",
+            [&] { flag_strip.major_country_list = majors_of_side_to_move(campaign()); });
+}
+
+void PurchaseUnitDialog::initialize_country_list()
+{
+    guarded("initialize_country_list",
+            [&] { country_list = purchase_country_list(campaign(), flag_strip.last_major_selected); });
+}
+
+void PurchaseUnitDialog::initialize_unit_list()
+{
+    guarded("initialize_unit_list", [&] { unit_list = purchase_unit_list(campaign(), last_country_selected); });
+}
+
+void PurchaseUnitDialog::BoxBuffer::save(const DeviceContext& from, const Rect& box)
+{
+    if (!dc || dc->width() != box.width() || dc->height() != box.height())
+        dc.emplace(make_bitmap(box.width(), box.height()));
+    dc->bit_blt(0, 0, box.width(), box.height(), from, box.left, box.top, SRCCOPY);
+}
+
+void PurchaseUnitDialog::BoxBuffer::restore(DeviceContext& to, const Rect& box) const
+{
+    if (dc)
+        to.bit_blt(box.left, box.top, box.width(), box.height(), *dc, 0, 0, SRCCOPY);
+}
+
+void PurchaseUnitDialog::setup_own_parts()
+{
+    main_window->draw_map_to_screen();
+    main_window->draw_client_to_buffer_dc();
+    main_window->dialog_popped_up = true;
+    arrows.load(*this);
+    flag_strip.load();
+    for (BoxBuffer* box : {&level_box_buffer, &properties_box_buffer, &country_list_box_buffer, &unit_list_box_buffer,
+                           &name_list_box_buffer, &unit_box_buffer})
+        box->dc.reset();
+    for (int32_t i = 0; i < 5; ++i)
+        up_arrow_down[i] = down_arrow_down[i] = false;
+    set_timer(surface_timer, surface_timer_period);
+
+    initialize_major_country_list();
+    const std::vector<int32_t>& majors = flag_strip.major_country_list;
+    flag_strip.last_major_selected = majors.empty() ? 0 : majors.front();
+    initialize_country_list();
+    last_country_selected = country_list.empty() ? 0 : country_list.front();
+    initialize_unit_list();
+    last_unit_selected = unit_list.empty() ? 0 : unit_list.front();
+    name_data_list.clear();
+    last_name_selected = 1;
+    name_list_offset = 0;
+    unit.reset();
+    name = std::string(1, caret);
+    list_name.clear();
+    if (majors.empty() || unit_list.empty())
+        purchase_button_states[0] = 4;
+    painted = false;
+}
+
+// ---- painting ---------------------------------------------------------------------------------------------
+
+bool PurchaseUnitDialog::paint_suppressed() const
+{
+    if (!is_visible() || !main_window || main_window->die_error_raised || main_window->lost_surfaces())
+        return true;
+    return production_dialog_ && production_dialog_->exists() && production_dialog_->is_visible();
+}
+
+void PurchaseUnitDialog::draw_own_parts_to_buffer()
+{
+    level_box_buffer.save(*client_buffer_dc, level_text_box_rectangle());
+    properties_box_buffer.save(*client_buffer_dc, unit_properties_box_rectangle());
+    country_list_box_buffer.save(*client_buffer_dc, country_list_box_rectangle());
+    unit_list_box_buffer.save(*client_buffer_dc, unit_list_box_rectangle());
+    name_list_box_buffer.save(*client_buffer_dc, name_list_box_rectangle());
+    unit_box_buffer.save(*client_buffer_dc, unit_box_rectangle());
+    if (flag_strip.major_country_list.empty())
+        return;
+    draw_country_list_text_to_buffer();
+    draw_country_highlight_box_to_buffer(position_in(country_list, last_country_selected));
+    draw_unit_list_text_to_buffer();
+    draw_unit_highlight_box_to_buffer(position_in(unit_list, last_unit_selected) - 1);
+    flag_strip.draw_flags_to_buffer();
+}
+
+void PurchaseUnitDialog::draw_own_parts_to_screen()
+{
+    painted = true;
+    if (flag_strip.major_country_list.empty())
+        return;
+    flag_strip.draw_selected_highlight();
+    draw_unit_to_screen();
+    draw_available_mpp_text_to_screen();
+    draw_arrows_to_screen();
+}
+
+void PurchaseUnitDialog::draw_cost_text_to_buffer()
+{
+    guarded("draw_cost_text_to_buffer", [&] {
+        if (!unit)
+            return;
+        const CostLine line = cost_line(game(), *unit, original_cost, last_country_selected);
+        const std::string shown = text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + line.amount + " " + text("#MPP=");
+        purchase_button_states[0] = line.buy_enabled ? 0 : 4;
+        draw_button_sprite_to_screen(0, line.buy_enabled ? 1 : 4);
+        draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, shown, cost_text_rectangle(), text_left,
+                               arial_14_semibold_font(), line.colour, black_color, true, true,
+                               line.colour == pink_font_color);
+    });
+}
+
+void PurchaseUnitDialog::draw_available_mpp_text_to_screen()
+{
+    guarded("draw_available_mpp_text_to_screen", [&] {
+        if (!unit || !client_dc)
+            return;
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc, text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " =",
+                               available_mpp_label_rectangle(), text_right, arial_14_semibold_font(), black_color,
+                               silver_font_color, true, true, false);
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc,
+                               std::to_string(country(unit->control_id).mpp) + " " + text("#MPP="),
+                               available_mpp_value_rectangle(), text_left, arial_14_semibold_font(), black_color,
+                               silver_font_color, true, true, false);
+    });
+}
+
+// ---- the screen timer and the focus -----------------------------------------------------------------------
+
+void PurchaseUnitDialog::on_set_focus()
+{
+    guarded("on_set_focus", [&] { recover_on_focus(*this); });
+}
+
+void PurchaseUnitDialog::on_timer(int timer_id)
+{
+    guarded("on_timer", [&] {
+        if (timer_id == surface_timer && dialog_tick_counts(*this))
+            recover_lost_surfaces_under(*this);
+    });
+}
+
+// ---- commands ---------------------------------------------------------------------------------------------
+
+void PurchaseUnitDialog::on_command(int32_t command_id)
+{
+    switch (command_id) {
+    case ok_command:
+        if (purchase_button_states[0] != 4)
+            buy_unit();
+        break;
+    case buy_command: buy_unit(); break;
+    case queue_command:
+        painted = false;
+        client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), *client_dc, 0, 0, SRCCOPY);
+        production_dialog().activate_dialog(*this);
+        break;
+    case close_command:
+    case cancel_command:  // Escape closes as the close button does
+        close_purchase_dialog();
+        break;
+    default: break;
+    }
+}
+
+void PurchaseUnitDialog::close_purchase_dialog()
+{
+    main_window->new_units_dialog_popup = true;
+    kill_timer(surface_timer);
+    close_dialog(2);
+}
+
+void PurchaseUnitDialog::release_own_resources()
+{
+    arrows.release();
+    flag_strip.release();
+    for (BoxBuffer* box : {&level_box_buffer, &properties_box_buffer, &country_list_box_buffer, &unit_list_box_buffer,
+                           &name_list_box_buffer, &unit_box_buffer})
+        box->dc.reset();
+}
+
+ProductionDialog& PurchaseUnitDialog::production_dialog()
+{
+    if (!production_dialog_)
+        production_dialog_ = std::make_unique<ProductionDialog>();
+    return *production_dialog_;
+}
+
+bool PurchaseUnitDialog::purchasing_destroyed_unit(int32_t row)
+{
+    return guarded("purchasing_destroyed_unit", [&] {
+        if (name_data_list.empty() || row < 1 || row > static_cast<int32_t>(name_data_list.size()))
+            return false;
+        return build_list_name(name_data_list[size_t(row - 1)]).find(destroyed_mark) != std::string::npos;
+    });
+}
+
+void PurchaseUnitDialog::buy_unit()
+{
+    if (!unit)
+        return;
+    change_dialog_cursor_to_wait();
+    Campaign& c = campaign();
+    Country& payer = country(unit->control_id);
+    Country& buyer = country(last_country_selected);
+    payer.set_mpp(payer.mpp - unit->cost);
+
+    const bool destroyed = name.find(destroyed_mark) != std::string::npos;
+    const UnitBuildStruct& build = *buyer.unit_build_info;
+    const int32_t delay = build.delay_array.item(unit->id);
+    const int32_t reformation_delay =
+        c.reinforce_reformation_list.valid_index(unit->id + 1) && c.reinforce_reformation_list.i_th(unit->id + 1)
+            ? c.reinforce_reformation_list.i_th(unit->id + 1)->reformation_delay
+            : 100;
+    const Date arrival = arrival_date(c.date, game().options->production_delay, delay, reformation_delay, destroyed);
+
+    std::string shown = name.substr(0, name.size() - 1);
+    if (destroyed)
+        game().replace_build_list_name(unit->country_id, unit->id, name, shown);
+    if (unit->id == 0 && shown.empty())
+        shown = hq_name_for_empty_field(game(), unit->country_id, list_name, text("#HQ="));
+    unit->set_name(shown);
+    file_new_name_in_build_list(game(), *unit, shown, list_name);
+    game().set_updated_unit_research_values(*unit, false, false, build.cost_array.item(unit->id));
+    file_in_production_list(buyer, unit, arrival);
+
+    if (!name_data_list.empty() && last_name_selected >= 1 &&
+        last_name_selected <= static_cast<int32_t>(name_data_list.size()))
+        name_data_list.erase(name_data_list.begin() + (last_name_selected - 1));
+    last_name_selected = 1;
+    name_list_offset = 0;
+    unit.reset();
+    draw_unit_to_screen();
+    draw_unit_list_text_to_buffer();
+    draw_unit_highlight_box_to_buffer(position_in(unit_list, last_unit_selected) - 1);
+    draw_unit_list_to_screen();
+    draw_available_mpp_text_to_screen();
+    change_dialog_cursor_to_default();
+}
+
+} // namespace qvk

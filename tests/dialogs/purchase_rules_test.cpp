@@ -1,0 +1,227 @@
+// The purchase's rules without the screen: the offered countries and types, the cost line, arrival dates,
+// names and the production queue.
+#include <gtest/gtest.h>
+
+#include "dialogs/production/purchase_rules.h"
+#include "fixtures/rules_game.h"
+#include "model/hq.h"
+#include "model/hq_struct.h"
+#include "model/research.h"
+#include "model/production_struct.h"
+#include "model/unit_build_struct.h"
+#include "model/unit_classes.h"
+#include "support/draw_text_routines.h"
+
+namespace qvk {
+namespace {
+
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+
+class PurchaseRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game = fixtures::game_of(fixtures::small_campaign());
+        campaign().axis_turn = false;
+        for (auto& c : campaign().country_array)
+            if (c)
+                c->production_list = {};
+    }
+    Campaign& campaign() { return *game->campaign; }
+    Country& country(int id) { return *campaign().country_array.item(id); }
+    std::shared_ptr<Unit> unit_of(int country_id, int type, int cost)
+    {
+        std::shared_ptr<Unit> u = new_unit_of_type(type);
+        u->country_id = country_id;
+        u->control_id = country(country_id).parent_id;
+        u->cost = cost;
+        return u;
+    }
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(PurchaseRulesTest, TheCountryListHoldsTheMajorAndItsMinorsOfTheSideToMoveAtWar)
+{
+    struct Case {
+        int activation, alignment, parent;
+        bool surrendered, listed;
+    };
+    const Case cases[] = {
+        {100, 2, C::uk, false, true},  {99, 2, C::uk, false, false},  {100, 1, C::uk, false, false},
+        {100, 2, C::uk, true, false},  {100, 2, C::usa, false, false},
+    };
+    for (const Case& c : cases) {
+        Country& canada = country(C::canada);
+        canada.activation = c.activation;
+        canada.alignment = c.alignment;
+        canada.parent_id = c.parent;
+        canada.surrendered = c.surrendered;
+        const std::vector<int32_t> expected =
+            c.listed ? std::vector<int32_t>{C::uk, C::canada} : std::vector<int32_t>{C::uk};
+        EXPECT_EQ(purchase_country_list(campaign(), C::uk), expected) << c.activation << c.alignment << c.parent;
+    }
+}
+
+TEST_F(PurchaseRulesTest, TheUnitListOffersTypesUpToSubmarinesWhoseLimitIsNotNegative)
+{
+    UnitBuildStruct& build = *country(C::uk).unit_build_info;
+    build.limit_array.put(-1, U::army);
+    build.limit_array.put(0, U::rockets);
+    const std::vector<int32_t> types = purchase_unit_list(campaign(), C::uk);
+    EXPECT_EQ(types.front(), U::hq);
+    EXPECT_EQ(types.back(), U::sub);
+    EXPECT_EQ(std::count(types.begin(), types.end(), U::army), 0);
+    EXPECT_EQ(std::count(types.begin(), types.end(), U::rockets), 1);
+    EXPECT_EQ(types.size(), 18u);
+}
+
+TEST_F(PurchaseRulesTest, CostLinesShowTheListPriceAndTheChargeTheirColourAndTheBuyButton)
+{
+    struct Case {
+        int type, list_price, cost, rating, mpp;
+        bool game_over, soft_limits;
+        int limit;
+        std::string amount;
+        ColorRef colour;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {U::corps, 120, 132, 0, 500, false, false, 9, "120[132]", white_color, true},
+        {U::corps, 120, 120, 0, 500, false, false, 9, "120", white_color, true},
+        {U::hq, 100, 115, 3, 500, false, false, 9, "115", white_color, true},
+        {U::hq, 100, 130, 3, 500, false, false, 9, "115[130]", white_color, true},
+        {U::corps, 120, 120, 0, 120, false, false, 9, "120", white_color, true},      // exactly enough
+        {U::corps, 120, 120, 0, 119, false, false, 9, "120", pink_font_color, false},  // one short
+        {U::corps, 120, 120, 0, 500, true, false, 9, "120", pink_font_color, false},   // the game is over
+        {U::corps, 120, 120, 0, 500, false, false, 0, "120", medium_grey_font_color, false},  // at the limit
+        {U::corps, 120, 120, 0, 500, false, true, 0, "120", white_color, true},  // soft limits let it pass
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        campaign().game_over = c.game_over;
+        game->options->soft_build_limits = c.soft_limits;
+        country(C::uk).mpp = c.mpp;
+        country(C::uk).unit_build_info->limit_array.put(c.limit, c.type);
+        auto unit = unit_of(C::uk, c.type, c.cost);
+        if (auto* hq = dynamic_cast<LandUnit*>(unit.get()))
+            hq->hq_rating = c.rating;
+        const CostLine line = cost_line(*game, *unit, c.list_price, C::uk);
+        EXPECT_EQ(line.amount, c.amount) << c.type << " " << c.cost;
+        EXPECT_EQ(line.colour, c.colour) << c.amount << " " << c.mpp;
+        EXPECT_EQ(line.buy_enabled, c.enabled) << c.amount << " " << c.mpp;
+    }
+}
+
+TEST_F(PurchaseRulesTest, AnHqKeepsItsRatingSupplementWhenItsPriceIsWorkedOutForItsLevels)
+{
+    auto hq = unit_of(C::uk, U::hq, 0);
+    dynamic_cast<LandUnit&>(*hq).hq_rating = 3;
+    hq->combat_target_info = std::make_shared<CombatTargetStruct>(*country(C::uk).combat_target_info.item(U::hq));
+    country(C::uk).build_penalty = 0;
+    country(C::uk).research->level_array.put(0, ResearchConstants::production_technology);  // no discount
+    game->set_updated_unit_research_values(*hq, true, true, 100);
+    EXPECT_EQ(hq->cost, 115);
+    EXPECT_EQ(cost_line(*game, *hq, 100, C::uk).amount, "115");
+    dynamic_cast<LandUnit&>(*hq).hq_rating = 5;
+    game->set_updated_unit_research_values(*hq, true, true, 100);
+    EXPECT_EQ(hq->cost, 125);
+}
+
+TEST_F(PurchaseRulesTest, ArrivalDatesFollowTheDelayAndTheReformationPercentage)
+{
+    const Date today(1941, 12, 20);
+    struct Case {
+        bool delay, destroyed;
+        int months, percent;
+        Date expected;
+    };
+    const Case cases[] = {
+        {false, false, 2, 100, today},
+        {false, true, 3, 50, today},
+        {true, false, 2, 100, today.plus_days(60)},
+        {true, true, 3, 50, today.plus_days(45)},
+        {true, true, 3, 33, today.plus_days(30)},  // 29.7 days, rounded
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(arrival_date(today, c.delay, c.months, c.percent, c.destroyed), c.expected)
+            << c.delay << c.destroyed << c.months << c.percent;
+    EXPECT_EQ(today.plus_days(60), Date(1942, 2, 18));  // across the year's end
+    EXPECT_EQ(reformation_price(25, 50), 13);
+    EXPECT_EQ(reformation_price(100, 75), 75);
+}
+
+TEST_F(PurchaseRulesTest, ADestroyedMarkIsTakenOutWhereverItIsTypedOrPasted)
+{
+    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"1st Army*", "1st Army"}, {"*1st", "1st"}, {"a*b*c", "abc"}, {"***", ""}, {"Home Guard", "Home Guard"}})
+        EXPECT_EQ(without_destroyed_marks(typed), kept) << typed;
+}
+
+TEST_F(PurchaseRulesTest, AnHqTakenFromTheListAndRenamedKeepsItsEntriesUnderTheNewName)
+{
+    UnitBuildStruct& build = *country(C::uk).unit_build_info;
+    auto twin = std::make_shared<HqStruct>();
+    twin->make_hq_struct("Alexander", 3);
+    build.hq_list.extend(twin);  // two entries of the same name and rating
+    auto hq = unit_of(C::uk, U::hq, 0);
+    dynamic_cast<LandUnit&>(*hq).hq_rating = 3;
+    file_new_name_in_build_list(*game, *hq, "Wavell", "Alexander");
+    int wavell = 0;
+    for (const auto& e : build.hq_list) {
+        EXPECT_NE(e->name, "Alexander");
+        wavell += e->name == "Wavell" && e->rating == 3;
+    }
+    EXPECT_EQ(wavell, 2);
+    EXPECT_EQ(build.hq_list.count(), 3);
+
+    file_new_name_in_build_list(*game, *hq, "Slim", "");  // typed freely: a new entry with its rating
+    EXPECT_TRUE(game->build_list_has_unit_name(C::uk, U::hq, "Slim"));
+    EXPECT_EQ(build.hq_list.count(), 4);
+}
+
+TEST_F(PurchaseRulesTest, AnHqWhoseFieldWasClearedStillGetsANameAndNoEntryIsRenamedToNothing)
+{
+    UnitBuildStruct& build = *country(C::uk).unit_build_info;
+    EXPECT_EQ(hq_name_for_empty_field(*game, C::uk, "Montgomery", "HQ"), "Montgomery");
+    const std::string fresh = hq_name_for_empty_field(*game, C::uk, "", "HQ");
+    EXPECT_EQ(fresh, "HQ 1");
+    auto taken = std::make_shared<HqStruct>();
+    taken->make_hq_struct("HQ 1", 2);
+    build.hq_list.extend(taken);
+    EXPECT_EQ(hq_name_for_empty_field(*game, C::uk, "", "HQ"), "HQ 2");
+    auto hq = unit_of(C::uk, U::hq, 0);
+    file_new_name_in_build_list(*game, *hq, "", "Montgomery");
+    for (const auto& e : build.hq_list)
+        EXPECT_FALSE(e->name.empty());
+}
+
+TEST_F(PurchaseRulesTest, OtherTypesAddANewNameOnceAndNamesInUseChangeNothing)
+{
+    UnitBuildStruct& build = *country(C::uk).unit_build_info;
+    auto corps = unit_of(C::uk, U::corps, 0);
+    const int32_t before = build.name_array.item(U::corps).count();
+    file_new_name_in_build_list(*game, *corps, "3rd Corps", "");
+    file_new_name_in_build_list(*game, *corps, "3rd Corps", "");
+    file_new_name_in_build_list(*game, *corps, "", "");
+    EXPECT_EQ(build.name_array.item(U::corps).count(), before + 1);
+}
+
+TEST_F(PurchaseRulesTest, TheQueueTakesACopyInFrontOfTheFirstEntryNotArrivingEarlier)
+{
+    auto& queue = country(C::uk).production_list;
+    auto a = unit_of(C::uk, U::corps, 1);
+    auto b = unit_of(C::uk, U::army, 2);
+    auto c = unit_of(C::uk, U::sub, 3);
+    file_in_production_list(country(C::uk), a, Date(1941, 3, 1));
+    file_in_production_list(country(C::uk), b, Date(1941, 1, 1));
+    file_in_production_list(country(C::uk), c, Date(1941, 3, 1));
+    ASSERT_EQ(queue.count(), 3);
+    EXPECT_EQ(queue.i_th(1)->unit->id, U::army);
+    EXPECT_EQ(queue.i_th(2)->unit->id, U::sub);  // the later of the same day stands first
+    EXPECT_EQ(queue.i_th(3)->unit->id, U::corps);
+    EXPECT_NE(queue.i_th(3)->unit.get(), a.get());  // a copy of its own
+}
+
+} // namespace
+} // namespace qvk
