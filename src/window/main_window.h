@@ -17,6 +17,7 @@
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
 #include "window/input/shared_dialog.h"
+#include "window/input/game_screen_dialogs.h"
 #include "window/input/unit_menus.h"
 #include "window/main_draw_window.h"
 
@@ -263,7 +264,6 @@ public:
     // ---- the game's dialogs: the command reaches each; one that is not built yet does nothing ----
     // The purchase, the production view and the new units (window/input/production_commands.cpp).
     virtual void run_purchase_unit_dialog();
-    virtual void run_research_dialog() {}
     virtual void run_diplomacy_dialog() {}
     virtual void run_reports_dialog() {}
     // The new units dialog: the unit chosen for placing, none when the player placed nothing.
@@ -272,12 +272,14 @@ public:
     virtual std::optional<MapPosition> run_map_dialog() { return std::nullopt; }
     // The production view of a major power.
     virtual void run_game_production_dialog(int32_t country_id);
-    virtual void run_reinforce_unit_dialog(bool /*elite*/) {}
-    virtual void run_upgrade_dialog(const std::shared_ptr<Stored>& /*unit_or_resource*/) {}
-    virtual void run_rename_dialog() {}
+    // The research dialog and the unit pop-up's dialogs (window/input/game_screen_dialogs.cpp).
+    virtual void run_research_dialog();
+    virtual void run_reinforce_unit_dialog(bool elite);
+    virtual void run_upgrade_dialog(const std::shared_ptr<Stored>& unit_or_resource);
+    virtual void run_rename_dialog();
     virtual void run_properties_dialog(const std::shared_ptr<Stored>& /*shown*/) {}
     // The fortify dialog: the tile edge chosen, none when cancelled.
-    virtual std::optional<int32_t> run_fortify_dialog() { return std::nullopt; }
+    virtual std::optional<int32_t> run_fortify_dialog();
     // Where a bought unit may be placed (stand-in until the placement floods are built: the free towns or
     // ports of strength 5 or more that its controller holds, in its own country when it builds only there).
     virtual PositionList calculate_unit_purchase_placement_list(const Unit& unit);
@@ -410,6 +412,7 @@ private:
     SharedDialog<PurchaseUnitDialog> purchase_unit_dialog_;
     SharedDialog<GameProductionDialog> game_production_dialog_;
     SharedDialog<NewUnitsDialog> new_units_dialog_;
+    GameScreenDialogs game_screen_dialogs_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };
 

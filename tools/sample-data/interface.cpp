@@ -217,7 +217,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"settings_dialog.bmp", 640, 480}, {"splash_media_dialog.bmp", 640, 480}, {"splash_message_dialog.bmp", 620, 120},
         {"splash_summary_dialog_top.bmp", 600, 90}, {"splash_summary_dialog_top_alt_1.bmp", 600, 90},
         {"splash_summary_dialog_top_alt_2.bmp", 600, 90}, {"splash_summary_dialog_top_alt_3.bmp", 600, 90},
-        {"upgrade_dialog.bmp", 640, 480}, {"war_map_dialog.bmp", 1022, 720}, {"yes_no_message_dialog_1.bmp", 400, 180},
+        {"upgrade_dialog.bmp", 860, 460}, {"war_map_dialog.bmp", 1022, 720}, {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
     for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, theme), d.name);

@@ -1,0 +1,106 @@
+// Research funding for the majors of the side to move: the eighteen research areas of the selected major,
+// each with the price and number of its chits, its level and an arrow pair that buys one chit more or gives
+// one back (for half its price), after a question; the majors' flags select whose research is shown, and the
+// second button shows the research table of the majors' levels.
+//
+//     ResearchDialog dialog;
+//     dialog.run_dialog(main_window);
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "dialogs/arrow_pictures.h"
+#include "dialogs/game_dialog.h"
+#include "dialogs/messages/message_box_dialog.h"
+#include "dialogs/production/major_flag_strip.h"
+#include "dialogs/research/research_table_dialog.h"
+#include "window/input/shared_dialog.h"
+
+namespace qvk {
+
+class Country;
+
+class ResearchDialog : public GameDialog {
+public:
+    ResearchDialog() : GameDialog("research_dialog") {}
+
+    static constexpr int32_t areas = 18;
+
+    MajorFlagStrip strip{*this, 6, 72};
+    // The whole dialog is on screen: arrows and redraws wait for it, and a box opened over it clears it.
+    bool painted = false;
+
+    // The major whose research is shown; none while no major is listed.
+    Country* selected_major() const;
+
+    std::vector<Rect> button_rectangles() const override;
+    Rect research_arrows_rectangle(int32_t area) const;
+    Rect research_up_arrow_rectangle(int32_t area) const;
+    Rect research_down_arrow_rectangle(int32_t area) const;
+    Rect research_area_name_rectangle(int32_t area) const;
+    Rect research_chits_rectangle(int32_t area) const;
+    Rect research_level_rectangle(int32_t area) const;
+    Rect available_mpp_label_rectangle() const;
+    Rect available_mpp_text_rectangle() const;
+    Rect research_funding_mpp_label_rectangle() const;
+    Rect research_funding_mpp_text_rectangle() const;
+    Rect maximum_funding_mpp_label_rectangle() const;
+    Rect maximum_funding_mpp_text_rectangle() const;
+    Rect research_box_rectangle() const;
+
+    // Whether the area's up or down arrow takes a press now.
+    bool up_arrow_usable(int32_t area) const;
+    bool down_arrow_usable(int32_t area) const;
+
+    QuestionMessageDialog& question_message_dialog() const { return question_message_dialog_.instance(); }
+    InformationMessageDialog& information_message_dialog() const { return information_message_dialog_.instance(); }
+    ResearchTableDialog& research_table_dialog() const { return research_table_dialog_.instance(); }
+
+protected:
+    std::string dialog_bitmap_name() const override { return "research_dialog.bmp"; }
+    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
+    Size button_size() const override { return Size{219, 40}; }
+    void setup_own_parts() override;
+    bool paint_suppressed() const override;
+    void draw_own_parts_to_buffer() override;
+    void draw_own_parts_to_screen() override;
+    void on_own_press(int x, int y) override;
+    void on_own_release(int x, int y) override;
+    void on_command(int32_t command_id) override;
+    void release_own_resources() override;
+
+private:
+    Rect relative(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    Rect from_centre(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+
+    void draw_research_text_to_buffer();
+    void draw_research_chits_text_to_buffer();
+    void draw_research_levels_text_to_buffer();
+    void draw_maximum_funding_mpp_text_to_buffer();
+    void draw_available_mpp_text_to_screen();
+    void draw_research_funding_mpp_text_to_screen();
+    void draw_arrows_to_buffer();
+    void draw_research_to_screen();
+    void draw_funding_line(const std::string& label_key, const std::string& value, const Rect& label,
+                           const Rect& text, ColorRef colour);
+
+    // The dialog's picture kept as the backdrop of a box or the table opened over it.
+    void cover_with_box();
+    void buy_chit_in(int32_t area);
+    void return_chit_of(int32_t area);
+    void refuse(const std::string& text_key);
+    bool asked_yes(const std::string& title_key, const std::string& message);
+
+    ArrowPictures arrows;
+    std::optional<DeviceContext> research_box_buffer_dc;
+    std::array<bool, areas> up_arrow_down{};
+    std::array<bool, areas> down_arrow_down{};
+    mutable SharedDialog<QuestionMessageDialog> question_message_dialog_;
+    mutable SharedDialog<InformationMessageDialog> information_message_dialog_;
+    mutable SharedDialog<ResearchTableDialog> research_table_dialog_;
+};
+
+} // namespace qvk

@@ -1,0 +1,122 @@
+#include "dialogs/research/research_table_dialog.h"
+
+#include <string>
+
+#include "dialogs/production/major_flag_strip.h"
+#include "model/campaign.h"
+#include "model/research.h"
+#include "rules/game.h"
+#include "support/constant_texts.h"
+#include "support/constants.h"
+#include "support/draw_text_routines.h"
+#include "support/options.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+void ResearchTableDialog::initialize_major_country_list()
+{
+    major_country_list = majors_for_production_view(*main_window->game->campaign, *main_window->game->options);
+}
+
+// ---- layout -------------------------------------------------------------------------------------------------
+
+Rect ResearchTableDialog::relative(int32_t left, int32_t top, int32_t right, int32_t bottom) const
+{
+    const Point o = dialog_origin();
+    return Rect{o.x + left, o.y + top, o.x + right, o.y + bottom};
+}
+
+std::vector<Rect> ResearchTableDialog::button_rectangles() const
+{
+    const int32_t centre = client_width() / 2;
+    const int32_t bottom = client_height() / 2 + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
+    return {Rect{centre - 50, bottom - 66, centre + 50, bottom - 30}};
+}
+
+Rect ResearchTableDialog::research_table_flag_rectangle(int32_t column) const
+{
+    const int32_t left = 257 + 65 * (column - 1);
+    return relative(left, 79, left + 35, 101);
+}
+
+Rect ResearchTableDialog::research_table_area_rectangle(int32_t area) const
+{
+    const int32_t top = 115 + 28 * area;
+    return relative(26, top, 226, top + 17);
+}
+
+Rect ResearchTableDialog::research_table_level_rectangle(int32_t column, int32_t area) const
+{
+    const Rect flag = research_table_flag_rectangle(column), row = research_table_area_rectangle(area);
+    return Rect{flag.left, row.top, flag.right, row.bottom};
+}
+
+// ---- set-up and painting ------------------------------------------------------------------------------------
+
+void ResearchTableDialog::setup_own_parts()
+{
+    initialize_major_country_list();
+}
+
+void ResearchTableDialog::draw_own_parts_to_buffer()
+{
+    draw_flags_to_buffer();
+    draw_research_text_to_screen();
+    draw_research_level_text_to_buffer();
+}
+
+void ResearchTableDialog::draw_flags_to_buffer()
+{
+    guarded("draw_flags_to_buffer", [&] {
+        MainWindow& w = *main_window;
+        if (!w.flag_sprite_dc)
+            return;
+        for (size_t k = 0; k < major_country_list.size(); ++k)
+            if (const Sprite* flag = w.flag_sprite_array.find(major_country_list[k])) {
+                const Rect r = research_table_flag_rectangle(static_cast<int32_t>(k) + 1);
+                draw_sprite_bitmap(*client_buffer_dc, r.left, r.top, *w.flag_sprite_dc, *flag, false);
+            }
+    });
+}
+
+void ResearchTableDialog::draw_research_text_to_screen()
+{
+    guarded("draw_research_text_to_screen", [&] {
+        const Array<std::string> areas = research_area_text(*main_window);
+        for (int32_t area = 0; area <= ResearchConstants::highest_area; ++area)
+            draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, " " + areas.item(area),
+                                   research_table_area_rectangle(area), text_left, arial_14_semibold_font(),
+                                   gold_font_color, black_color, true, false, false);
+    });
+}
+
+void ResearchTableDialog::draw_research_level_text_to_buffer()
+{
+    guarded("draw_research_level_text_to_buffer", [&] {
+        const Campaign& campaign = *main_window->game->campaign;
+        const int32_t moving = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        for (size_t k = 0; k < major_country_list.size(); ++k) {
+            const Country& major = *campaign.country_array.item(major_country_list[k]);
+            const ColorRef colour = major.alignment == moving ? white_color : gold_font_color;
+            for (int32_t area = 0; area <= ResearchConstants::highest_area; ++area)
+                draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
+                                       std::to_string(major.research->level_array.item(area)),
+                                       research_table_level_rectangle(static_cast<int32_t>(k) + 1, area),
+                                       text_centred, arial_14_semibold_font(), colour, black_color, true, false,
+                                       false);
+        }
+    });
+}
+
+void ResearchTableDialog::on_command(int32_t command_id)
+{
+    if (command_id == ok_command || command_id == first_button_command)
+        close_dialog(1);
+    else if (command_id == first_button_command + 1)
+        close_dialog(2);
+    else if (command_id == cancel_command)
+        release_on_escape();
+}
+
+} // namespace qvk

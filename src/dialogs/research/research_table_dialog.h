@@ -1,0 +1,41 @@
+// The research levels of the majors side by side, read only: one column under each major's flag, one row
+// for each research area. With the fog of war on, only the side to move's majors are shown. It opens over
+// the research dialog and takes that dialog's picture as its backdrop.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "dialogs/game_dialog.h"
+
+namespace qvk {
+
+class ResearchTableDialog : public GameDialog {
+public:
+    ResearchTableDialog() : GameDialog("research_table_dialog") {}
+
+    // The ids of the majors shown, column by column.
+    std::vector<int32_t> major_country_list;
+    void initialize_major_country_list();
+
+    std::vector<Rect> button_rectangles() const override;
+    Rect research_table_flag_rectangle(int32_t column) const;  // columns from 1
+    Rect research_table_area_rectangle(int32_t area) const;    // areas 0 to 17
+    Rect research_table_level_rectangle(int32_t column, int32_t area) const;
+
+protected:
+    std::string dialog_bitmap_name() const override { return "research_table_dialog.bmp"; }
+    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
+    Size button_size() const override { return Size{100, 36}; }
+    void setup_own_parts() override;
+    void draw_own_parts_to_buffer() override;
+    void on_command(int32_t command_id) override;
+
+private:
+    Rect relative(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    void draw_flags_to_buffer();
+    void draw_research_text_to_screen();
+    void draw_research_level_text_to_buffer();
+};
+
+} // namespace qvk

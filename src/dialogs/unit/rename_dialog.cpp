@@ -1,0 +1,160 @@
+#include "dialogs/unit/rename_dialog.h"
+
+#include "dialogs/over_game_screen.h"
+#include "model/campaign.h"
+#include "model/transport.h"
+#include "platform/raster_ops.h"
+#include "rules/game.h"
+#include "support/constants.h"
+#include "support/draw_text_routines.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+
+bool is_transport(const Unit& unit)
+{
+    return unit.id == UnitIdConstants::transport || unit.id == UnitIdConstants::amphibious_transport;
+}
+
+// Transports are counted by their cargo in the name queries of the rules; a transport's own name is
+// compared among the country's transports of its kind.
+bool other_transport_named(const Campaign& campaign, const Unit& self, const std::string& name)
+{
+    const Map<std::shared_ptr<Unit>>& units = campaign.unit_map;
+    for (int32_t y = 0; y < units.height(); ++y)
+        for (int32_t x = 0; x < units.width(); ++x) {
+            const Unit* unit = units.item(x, y).get();
+            if (unit && unit != &self && unit->country_id == self.country_id && unit->id == self.id &&
+                unit->name == name)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+bool unit_name_free(const Game& game, const Unit& unit, const std::string& name)
+{
+    if (name == unit.name || name.empty())
+        return true;
+    const bool borne = is_transport(unit) ? other_transport_named(*game.campaign, unit, name)
+                                          : game.has_unit_name(unit.country_id, unit.id, name);
+    return !borne && !game.build_list_has_unit_name(unit.country_id, unit.id, name);
+}
+
+void rename_unit(Game& game, Unit& unit, const std::string& name)
+{
+    const std::string old_name = unit.name;
+    const int32_t country = unit.country_id, kind = unit.id;
+    if (!old_name.empty() && game.build_list_has_unit_name(country, kind, old_name)) {
+        if (name.empty())
+            game.remove_build_list_name(country, kind, old_name);
+        else
+            game.replace_build_list_name(country, kind, old_name, name);
+    } else if (!name.empty() && !game.build_list_has_unit_name(country, kind, name)) {
+        game.add_build_list_name(country, kind, name);
+    }
+    unit.set_name(name);
+}
+
+std::string RenameDialog::typed_with(const std::string& typed, int character)
+{
+    constexpr int backspace = 8;
+    if (character == backspace)
+        return typed.empty() ? typed : typed.substr(0, typed.size() - 1);
+    if (character < 0x20 || character > 0x7e || character == '*' || typed.size() >= longest_name)
+        return typed;
+    return typed + static_cast<char>(character);
+}
+
+// ---- layout -------------------------------------------------------------------------------------------------
+
+Rect RenameDialog::relative(int32_t left, int32_t top, int32_t right, int32_t bottom) const
+{
+    const Point o = dialog_origin();
+    return Rect{o.x + left, o.y + top, o.x + right, o.y + bottom};
+}
+
+std::vector<Rect> RenameDialog::button_rectangles() const
+{
+    const int32_t w = dialog_bitmap ? dialog_bitmap->width() : 0, h = dialog_bitmap ? dialog_bitmap->height() : 0;
+    const int32_t centre = w / 2, bottom = 2 * (h / 2);
+    return {relative(centre - 110, bottom - 58, centre - 10, bottom - 22),
+            relative(centre + 10, bottom - 58, centre + 110, bottom - 22)};
+}
+
+Rect RenameDialog::rename_text_rectangle() const
+{
+    const int32_t w = dialog_bitmap ? dialog_bitmap->width() : 0;
+    return relative(20, 60, 2 * (w / 2), 77);
+}
+
+// ---- set-up and painting ------------------------------------------------------------------------------------
+
+void RenameDialog::setup_own_parts()
+{
+    MainWindow& w = *main_window;
+    open_over_game_screen(*this);
+    const MapPosition& at = w.last_unit_position_selected;
+    unit = w.game->campaign->unit_map.item(at.x, at.y);
+    if (!unit)
+        throw Failure("No unit to rename");
+    typed = unit->name.substr(0, longest_name);
+}
+
+bool RenameDialog::paint_suppressed() const
+{
+    return information_message_dialog_.exists() &&
+           information_message_dialog().is_visible();
+}
+
+void RenameDialog::draw_own_parts_to_screen() { draw_name_to_screen(); }
+
+void RenameDialog::draw_name_to_screen()
+{
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + name(), rename_text_rectangle(), text_left,
+                           arial_14_semibold_font(), white_color, black_color, true, true, false);
+}
+
+void RenameDialog::on_char_down(int character)
+{
+    guarded("notify", [&] {
+        if (!client_dc || client_width() == 1 || client_height() == 1)
+            return;
+        typed = typed_with(typed, character);
+        draw_name_to_screen();
+    });
+}
+
+// ---- the commands -------------------------------------------------------------------------------------------
+
+void RenameDialog::confirm_name()
+{
+    Game& game = *main_window->game;
+    if (unit_name_free(game, *unit, typed)) {
+        rename_unit(game, *unit, typed);
+        close_dialog(1);
+        return;
+    }
+    // The box takes the dialog as it shows now for its backdrop.
+    client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), *client_dc, 0, 0, SRCCOPY);
+    const MainWindow& w = *main_window;
+    information_message_dialog().activate_dialog(*this, white_color, w.localized_text("#WARNING="), "", "",
+                                                 w.localized_text("#RENAME_WARNING="));
+    typed = unit->name.substr(0, longest_name);
+    invalidate();
+}
+
+void RenameDialog::on_command(int32_t command_id)
+{
+    if (command_id == ok_command || command_id == first_button_command)
+        confirm_name();
+    else if (command_id == first_button_command + 1)
+        close_dialog(1);
+    else if (command_id == cancel_command)
+        release_on_escape();
+}
+
+} // namespace qvk

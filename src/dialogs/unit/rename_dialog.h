@@ -1,0 +1,69 @@
+// A new name for the selected unit, typed on the dialog's own line with an underscore as the caret. OK
+// checks the name and stores it: a name another unit of the same country and kind bears, or that the
+// country's build list holds for the kind, is refused with a warning and the old name comes back. The build
+// list follows the rename, so that it holds each name once.
+//
+//     RenameDialog dialog;
+//     dialog.run_dialog(main_window);  // the unit at last_unit_position_selected
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "dialogs/game_dialog.h"
+#include "dialogs/messages/message_box_dialog.h"
+#include "window/input/shared_dialog.h"
+
+namespace qvk {
+
+class Game;
+class Unit;
+
+// Whether the unit may be called `name`: its own name, no name at all (many units have none), or a name no
+// other unit of its country and kind bears and the country's build list does not hold for the kind.
+bool unit_name_free(const Game& game, const Unit& unit, const std::string& name);
+// The unit takes the name, and the build list of its country and kind with it: the old name's entry takes
+// the new name, or the new name is added once; a unit left without a name takes its old name off the list.
+void rename_unit(Game& game, Unit& unit, const std::string& name);
+
+class RenameDialog : public GameDialog {
+public:
+    RenameDialog() : GameDialog("rename_dialog") {}
+
+    static constexpr size_t longest_name = 20;
+
+    std::shared_ptr<Unit> unit;
+    std::string typed;  // the name as typed so far
+    // The line shown: the typed name and the caret.
+    std::string name() const { return typed + "_"; }
+
+    // What typing a character does to the name: printable characters other than "*" (the mark of a
+    // destroyed unit's name) are appended up to the longest name, Backspace takes the last one off.
+    static std::string typed_with(const std::string& typed, int character);
+
+    std::vector<Rect> button_rectangles() const override;
+    Rect rename_text_rectangle() const;
+
+    InformationMessageDialog& information_message_dialog() const { return information_message_dialog_.instance(); }
+
+protected:
+    std::string dialog_bitmap_name() const override { return "rename_dialog.bmp"; }
+    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
+    Size button_size() const override { return Size{100, 36}; }
+    void setup_own_parts() override;
+    bool paint_suppressed() const override;
+    void draw_own_parts_to_screen() override;
+    void on_char_down(int character) override;
+    void on_command(int32_t command_id) override;
+
+private:
+    Rect relative(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    void draw_name_to_screen();
+    // The typed name taken, or refused with the warning.
+    void confirm_name();
+
+    mutable SharedDialog<InformationMessageDialog> information_message_dialog_;
+};
+
+} // namespace qvk
