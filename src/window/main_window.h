@@ -324,9 +324,10 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
+    std::unique_ptr<UnitMenus> unit_menus_;
+    // The play modes' dialogs.
     SharedDialog<MultiplayerDialog> multiplayer_dialog_;
     SharedDialog<TextEntryDialog> text_entry_dialog_;
-    std::unique_ptr<UnitMenus> unit_menus_;
 };
 
 // Shared positions of a list of position values.
