@@ -322,9 +322,8 @@ public:
     // The turn of the person who moves next, opened after the end of turn passed it to them; a game between
     // people hands it over first.
     virtual void open_person_turn() { start_person_turn(); }
-    // The start-of-turn steps of a person's turn on the screen.
-    void start_person_turn();
-    void calculate_both_fogs_of_war();
+    // The start-of-turn steps of a person's turn on the screen, for a hand-over that opens the turn itself.
+    void start_person_turn_on_screen() { start_person_turn(); }
 
 private:
     struct Dialogs;
@@ -359,6 +358,7 @@ protected:
     // The stages and steps of handle_end_turn (the play modes open a turn with them too).
     void phase(std::string_view routine);
     void script_events(std::string_view handler);
+    void calculate_both_fogs_of_war();
     void close_turn();
     void advance_date();
     int32_t weather_category_in_view() const;
@@ -368,6 +368,7 @@ protected:
     void start_computer_turn();
     // The popups and decisions of a side's turn as it opens, and the filter after the decisions.
     void open_turn_scripts();
+    void start_person_turn();
     void close_game();
 };
 

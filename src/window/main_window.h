@@ -407,13 +407,14 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
+    std::unique_ptr<UnitMenus> unit_menus_;
+    // The play modes' dialogs.
     SharedDialog<MultiplayerDialog> multiplayer_dialog_;
     SharedDialog<TextEntryDialog> text_entry_dialog_;
     SharedDialog<PurchaseUnitDialog> purchase_unit_dialog_;
     SharedDialog<GameProductionDialog> game_production_dialog_;
     SharedDialog<NewUnitsDialog> new_units_dialog_;
     GameScreenDialogs game_screen_dialogs_;
-    std::unique_ptr<UnitMenus> unit_menus_;
 };
 
 // Shared positions of a list of position values.
