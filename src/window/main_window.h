@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/reports/diplomacy_dialog.h"
+#include "dialogs/reports/reports_dialog.h"
 #include "dialogs/setup/choose_side_dialog.h"
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
@@ -212,6 +214,10 @@ public:
     virtual void run_settings_dialog() { settings_dialog().activate_dialog(*this); }
     // The choice of side, on the window's shared instance.
     virtual void run_choose_side_dialog() { choose_side_dialog().activate_dialog(*this, false); }
+    // The diplomacy screen, where the side to move places chits (command 20).
+    virtual void run_diplomacy_dialog() { diplomacy_dialog().activate_dialog(*this); }
+    // The statistics screen with its graphs, which leads on to the losses (command 21).
+    virtual void run_reports_dialog() { reports_dialog().activate_dialog(*this); }
 
     // A new transport's action points from the strength of its port and its kind's maximum: all of them
     // above 5 (or with a maximum of 1), one less above 0, half at 0.
@@ -222,8 +228,6 @@ public:
     // ---- dialogs that other parts of the game build: the command reaches each, which does nothing yet ----
     virtual void run_purchase_unit_dialog() {}
     virtual void run_research_dialog() {}
-    virtual void run_diplomacy_dialog() {}
-    virtual void run_reports_dialog() {}
     // The new units dialog: the unit chosen for placing, none when the player placed nothing.
     virtual std::shared_ptr<Unit> run_new_units_dialog() { return nullptr; }
     // The map dialog: the tile the player chose to centre on, none without a choice.
@@ -268,6 +272,8 @@ public:
     SelectCampaignDialog& select_campaign_dialog() { return select_campaign_dialog_.instance(); }
     OptionsDialog& options_dialog() { return options_dialog_.instance(); }
     SettingsDialog& settings_dialog() { return settings_dialog_.instance(); }
+    DiplomacyDialog& diplomacy_dialog() { return diplomacy_dialog_.instance(); }
+    ReportsDialog& reports_dialog() { return reports_dialog_.instance(); }
 
     // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
@@ -296,6 +302,8 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
+    SharedDialog<DiplomacyDialog> diplomacy_dialog_;
+    SharedDialog<ReportsDialog> reports_dialog_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };
 
