@@ -61,8 +61,9 @@ TEST(MajorGraphs, ABarIsFullWithAPlusFromTheTopOfItsScale)
         draw_major_graphs(dc, layout, majors, MajorGraphTexts{"Reports", {"Land", "Air", "Naval"}, {"UK"}});
         const Rect bar = layout.bar(0, 1, c.value);
         EXPECT_EQ(bar.height(), c.height);
-        if (c.height > 2)
+        if (c.height > 2) {
             EXPECT_EQ(black_inside(dc, bar) > 0, c.plus);
+        }
     }
 }
 
