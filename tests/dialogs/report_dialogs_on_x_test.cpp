@@ -41,7 +41,6 @@ protected:
         campaign->axis_turn = false;
         window.set_game(fixtures::game_of(campaign));
         window.initialize_flag_sprite_dc();
-        window.get_dc().fill_rect(Rect{0, 0, width, height}, backdrop);
     }
 
     // Presents the screen until the server shows it, keeps the server's picture and answers how many
@@ -64,10 +63,12 @@ protected:
         save_png(shot, std::filesystem::path(QVK_BINARY_DIR) / "screens" / (name + "_on_x.png"));
         return different;
     }
-    // Opens the dialog, waits for the server to show it, then closes it with Escape.
+    // Opens the dialog over a plain game screen, waits for the server to show it, then closes it with
+    // Escape.
     template <class Dialog, class Open>
     void show(const std::string& name, Open open)
     {
+        window.get_dc().fill_rect(Rect{0, 0, width, height}, backdrop);
         Scripted<Dialog> dialog;
         dialog.when_shown = [&](auto&) {
             EXPECT_EQ(shown_on_server(name), 0) << name;
