@@ -103,7 +103,7 @@ TEST_F(DiplomacyScreen, TheSideToMoveSeesItsMajorsAtWarAndTheCountriesNotAtWarWi
         for (int id = C::uk; id <= C::italy; ++id)
             country(id).surrendered = id == c.surrendered;
         dialog.initialize_major_country_list();
-        EXPECT_EQ(dialog.major_country_list, c.majors);
+        EXPECT_EQ(dialog.flags.major_country_list, c.majors);
     }
     // The USA (Allied, not at war) is listed among the countries in italics; a neutral major is not; the
     // minors follow whatever their side, and a country at war or without a capital is never listed.
@@ -151,7 +151,7 @@ TEST_F(DiplomacyScreen, ARemovedChitGivesNoMppBackAndTheArrowsKeepToTheirLimits)
     country(C::uk).mpp = 500;
     country(C::uk).diplomacy->chit_array.put(2, C::poland);
     run([&](auto& d) {
-        click(MajorFlagRow::slot(d.first_flag_corner(), 1));  // the selected major: nothing changes
+        click(d.major_flag_rectangle(1));  // the selected major: nothing changes
         click(d.country_row_rectangle(2));                      // Poland
         click(d.diplomacy_down_arrow_rectangle());
         d.then([&] {
@@ -193,12 +193,12 @@ TEST_F(DiplomacyScreen, AnotherMajorStartsOnTheFirstCountryAndShowsItsOwnChits)
     country(C::france).diplomacy->influence = 4;
     run([&](auto& d) {
         click(d.country_row_rectangle(3));
-        click(MajorFlagRow::slot(d.first_flag_corner(), 2));
+        click(d.major_flag_rectangle(2));
         d.then([&] {
-            EXPECT_EQ(d.last_major_selected, C::france);
+            EXPECT_EQ(d.flags.last_major_selected, C::france);
             EXPECT_EQ(d.last_country_selected, C::usa);
             // The frame stands round the second flag on the screen; the buffer never holds it.
-            const Rect flag = MajorFlagRow::slot(d.first_flag_corner(), 2);
+            const Rect flag = d.major_flag_rectangle(2);
             EXPECT_EQ(d.screen()->pixel(flag.left - 5, flag.top - 5), rgb(250, 220, 60));
             EXPECT_EQ(d.screen()->pixel(flag.left + 3, flag.top + 3), flag_color(C::france));
         });
@@ -212,8 +212,8 @@ TEST_F(DiplomacyScreen, ASideWithNoMajorAtWarShowsOnlyTheButton)
     country(C::germany).activation = 50;
     country(C::italy).surrendered = true;
     run([&](auto& d) {
-        EXPECT_TRUE(d.major_country_list.empty());
-        EXPECT_EQ(d.last_major_selected, 0);
+        EXPECT_TRUE(d.flags.major_country_list.empty());
+        EXPECT_EQ(d.flags.last_major_selected, 0);
         click(d.country_row_rectangle(1));
         click(d.diplomacy_up_arrow_rectangle());
     });

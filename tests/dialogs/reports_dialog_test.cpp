@@ -87,7 +87,7 @@ TEST_F(Reports, TheResourceBarsAreFullAtFiftyAndCarryAPlusAboveIt)
         escape();
     };
     EXPECT_EQ(dialog.activate_dialog(window), 2);
-    EXPECT_EQ(dialog.last_major_selected, C::uk);
+    EXPECT_EQ(dialog.flags.last_major_selected, C::uk);
     EXPECT_TRUE(window.dialog_popped_up);
     EXPECT_TRUE(window.logged.empty());
 }
@@ -98,7 +98,7 @@ TEST_F(Reports, AFlagChoosesTheMajorAndThePointerShowsTheNumberOfABar)
     Bitmap before(0, 0);
     Point on_bar{};
     dialog.when_shown = [&](auto& d) {
-        EXPECT_EQ(d.major_country_list, (std::vector<int32_t>{C::uk, C::france, C::usa, C::ussr, C::germany, C::italy}));
+        EXPECT_EQ(d.flags.major_country_list, (std::vector<int32_t>{C::uk, C::france, C::usa, C::ussr, C::germany, C::italy}));
         before = *d.screen();
         // A bar of the strength graphs the small game fills.
         const std::vector<MajorFigures> figures = d.strength_figures();
@@ -119,12 +119,12 @@ TEST_F(Reports, AFlagChoosesTheMajorAndThePointerShowsTheNumberOfABar)
         test_input::mouse_move(on_bar.x, d.strength_layout().origin.y - 140);
         d.then([&] { EXPECT_EQ(changed(before, *d.screen(), value_rectangle(on_bar)), 0); });
         click(d.reports_flag_rectangle(5));
-        d.then([&] { EXPECT_EQ(d.last_major_selected, C::germany); });
+        d.then([&] { EXPECT_EQ(d.flags.last_major_selected, C::germany); });
         click(d.reports_flag_rectangle(5));  // already chosen: nothing
         click(d.reports_close_button_rectangle());
     };
     EXPECT_EQ(dialog.activate_dialog(window), 1);
-    EXPECT_EQ(dialog.last_major_selected, C::germany);
+    EXPECT_EQ(dialog.flags.last_major_selected, C::germany);
     EXPECT_TRUE(window.logged.empty());
 }
 

@@ -2,6 +2,7 @@
 // status and available boxes.
 #include "dialogs/messages/message_box_dialog.h"
 #include "dialogs/reports/diplomacy_dialog.h"
+#include "dialogs/side_marker.h"
 #include "model/campaign.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
@@ -16,7 +17,7 @@ using A = PoliticalAlignmentConstants;
 
 void DiplomacyDialog::set_cost()
 {
-    cost = chit_price(country(last_major_selected), country(last_country_selected), last_country_selected);
+    cost = chit_price(country(flags.last_major_selected), country(last_country_selected), last_country_selected);
 }
 
 void DiplomacyDialog::draw_box_text(const std::string& value, const Rect& r, TextFormat format, ColorRef color)
@@ -30,7 +31,7 @@ void DiplomacyDialog::draw_available_mpp_text_to_buffer()
     guarded("draw_available_mpp_text_to_buffer", [&] {
         draw_box_text(text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " =", available_label_rectangle(), text_right,
                       gold_font_color);
-        draw_box_text(std::to_string(country(last_major_selected).mpp) + " " + text("#MPP="), available_mpp_rectangle(),
+        draw_box_text(std::to_string(country(flags.last_major_selected).mpp) + " " + text("#MPP="), available_mpp_rectangle(),
                       text_left, gold_font_color);
     });
 }
@@ -68,7 +69,7 @@ void DiplomacyDialog::draw_status_text_to_buffer()
         // What each major of the side has bought on the country, and the sum.
         Rect r = influence_line_rectangle();
         int32_t total = 0;
-        for (const int32_t j : major_country_list) {
+        for (const int32_t j : flags.major_country_list) {
             const Country& major = country(j);
             if (major.alignment != side_to_move())
                 continue;
@@ -121,7 +122,7 @@ void DiplomacyDialog::draw_diplomacy_to_screen()
 
 void DiplomacyDialog::offer_chit()
 {
-    Country& major = country(last_major_selected);
+    Country& major = country(flags.last_major_selected);
     if (cost > major.mpp) {
         diplomacy_information_dialog().activate_dialog(*this, white_color, text("#WARNING="), "", "",
                                                        text("#GAME_RESEARCH_WARNING_1="));
@@ -156,7 +157,7 @@ void DiplomacyDialog::on_own_release(int x, int y)
         Diplomacy& d = major_diplomacy();
         d.chit_array.put(d.chits_on(last_country_selected) - 1, last_country_selected);
     }
-    if (!major_country_list.empty() && painted)
+    if (!flags.major_country_list.empty() && painted)
         draw_diplomacy_to_screen();
 }
 

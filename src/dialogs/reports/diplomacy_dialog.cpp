@@ -1,6 +1,10 @@
 #include "dialogs/reports/diplomacy_dialog.h"
 
+#include <algorithm>
+
 #include "dialogs/messages/message_box_dialog.h"
+#include "dialogs/production/dialog_surface_recovery.h"
+#include "dialogs/side_marker.h"
 #include "dialogs/splash/splash_dialog.h"
 #include "model/campaign.h"
 #include "platform/raster_ops.h"
@@ -14,6 +18,15 @@ namespace qvk {
 
 using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
+
+namespace {
+// The position (from 1) of the id in the list, 0 when it is not there.
+int32_t position_in(const std::vector<int32_t>& ids, int32_t id)
+{
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    return at == ids.end() ? 0 : int32_t(at - ids.begin()) + 1;
+}
+} // namespace
 
 DiplomacyDialog::DiplomacyDialog() : GameDialog("diplomacy_dialog") {}
 DiplomacyDialog::~DiplomacyDialog() = default;
@@ -30,7 +43,7 @@ Country& DiplomacyDialog::country(int32_t id) const
 
 Diplomacy& DiplomacyDialog::major_diplomacy() const
 {
-    return *country(last_major_selected).diplomacy;
+    return *country(flags.last_major_selected).diplomacy;
 }
 
 bool DiplomacyDialog::all_chits_placed() const
@@ -63,18 +76,10 @@ int32_t DiplomacyDialog::chit_price(const Country& major, const Country& target,
 void DiplomacyDialog::initialize_major_country_list()
 {
     guarded("initialize_major_country_list", [&] {
-        major_country_list.clear();
-        auto at_war = [&](int32_t id) { return country(id).activation == Country::at_war; };
-        if (!campaign().game_over) {
-            for (int32_t id = C::first_major; id <= C::last_major; ++id)
-                if (country(id).alignment == side_to_move() && at_war(id) && !country(id).surrendered)
-                    major_country_list.push_back(id);
-            return;
-        }
-        for (const int32_t side : {A::allied, A::axis})
-            for (int32_t id = C::first_major; id <= C::last_major; ++id)
-                if (country(id).alignment == side && at_war(id))
-                    major_country_list.push_back(id);
+        flags.major_country_list.clear();
+        for (const int32_t id : majors_of_side_to_move(campaign()))
+            if (country(id).activation == Country::at_war)
+                flags.major_country_list.push_back(id);
     });
 }
 
@@ -103,12 +108,6 @@ Rect DiplomacyDialog::diplomacy_button_rectangle() const
     const int32_t cx = client_width() / 2;
     const int32_t y1 = client_height() / 2 + h / 2;
     return Rect{cx - 109, y1 - 65, cx + 109, y1 - 25};
-}
-
-Point DiplomacyDialog::first_flag_corner() const
-{
-    const Point o = dialog_origin();
-    return Point{o.x + 26, o.y + 72};
 }
 
 Rect DiplomacyDialog::country_list_box_rectangle() const
@@ -212,18 +211,18 @@ void DiplomacyDialog::setup_own_parts()
         main_window->dialog_popped_up = true;
     }
     arrows.load(*this);
-    flags.load(*this);
+    flags.load();
     auto box_buffer = [&](const Rect& r) { return DeviceContext(create_compatible_bitmap(*client_dc, r.width(), r.height())); };
     country_list_box_buffer_dc = box_buffer(country_list_box_rectangle());
     diplomacy_box_buffer_dc = box_buffer(diplomacy_box_rectangle());
     available_box_buffer_dc = box_buffer(available_box_rectangle());
     initialize_major_country_list();
-    last_major_selected = major_country_list.empty() ? 0 : major_country_list.front();
+    flags.last_major_selected = flags.major_country_list.empty() ? 0 : flags.major_country_list.front();
     initialize_country_list();
     last_country_selected = country_list.empty() ? 0 : country_list.front();
     up_arrow_down = down_arrow_down = false;
     painted = false;
-    set_timer(lost_surface_timer, lost_surface_period);
+    set_timer(surface_timer, surface_timer_period);
 }
 
 bool DiplomacyDialog::paint_suppressed() const
@@ -241,12 +240,11 @@ void DiplomacyDialog::draw_own_parts_to_buffer()
     keep(*country_list_box_buffer_dc, country_list_box_rectangle());
     keep(*diplomacy_box_buffer_dc, diplomacy_box_rectangle());
     keep(*available_box_buffer_dc, available_box_rectangle());
-    if (major_country_list.empty())
+    if (flags.major_country_list.empty())
         return;
     draw_country_list_text_to_buffer();
     draw_country_highlight_box_to_buffer(position_in(country_list, last_country_selected));
-    guarded("draw_flags_to_buffer",
-            [&] { MajorFlagRow::draw_flags(*client_buffer_dc, *main_window, first_flag_corner(), major_country_list); });
+    guarded("draw_flags_to_buffer", [&] { flags.draw_flags_to_buffer(); });
     draw_available_mpp_text_to_buffer();
     draw_status_text_to_buffer();
     draw_chit_to_buffer();
@@ -255,10 +253,8 @@ void DiplomacyDialog::draw_own_parts_to_buffer()
 
 void DiplomacyDialog::draw_own_parts_to_screen()
 {
-    if (!major_country_list.empty())
-        guarded("draw_highlight_flag", [&] {
-            flags.draw_highlight(*client_dc, first_flag_corner(), position_in(major_country_list, last_major_selected));
-        });
+    if (!flags.major_country_list.empty())
+        guarded("draw_highlight_flag", [&] { flags.draw_selected_highlight(); });
     painted = true;
 }
 
@@ -336,13 +332,8 @@ void DiplomacyDialog::on_mouse_move(int keys, int x, int y)
         GameDialog::on_mouse_move(keys, x, y);
 }
 
-void DiplomacyDialog::select_major(int32_t slot)
+void DiplomacyDialog::select_major()
 {
-    const Point first = first_flag_corner();
-    guarded("draw_unhighlight_flag",
-            [&] { flags.draw_unhighlight(*client_dc, first, position_in(major_country_list, last_major_selected)); });
-    guarded("draw_highlight_flag", [&] { flags.draw_highlight(*client_dc, first, slot); });
-    last_major_selected = major_country_list[size_t(slot - 1)];
     initialize_country_list();
     last_country_selected = country_list.empty() ? 0 : country_list.front();
     draw_country_list_text_to_buffer();
@@ -364,11 +355,12 @@ void DiplomacyDialog::select_country(int32_t row)
 
 void DiplomacyDialog::on_own_press(int x, int y)
 {
-    if (major_country_list.empty())
+    if (flags.major_country_list.empty())
         return;  // only the button then
-    const int32_t slot = MajorFlagRow::slot_at(first_flag_corner(), int32_t(major_country_list.size()), x, y);
-    if (slot != 0 && major_country_list[size_t(slot - 1)] != last_major_selected)
-        return select_major(slot);
+    bool selected = false;
+    guarded("draw_highlight_flag", [&] { selected = flags.select_by_press(x, y); });
+    if (selected)
+        return select_major();
     if (point_in_rectangle(country_list_box_rectangle(), x, y))
         for (int32_t row = 1; row <= int32_t(country_list.size()); ++row)
             if (point_in_rectangle(country_row_rectangle(row), x, y)) {
@@ -401,11 +393,11 @@ void DiplomacyDialog::on_command(int32_t command_id)
     switch (command_id) {
     case ok_command:
     case first_button_command:
-        kill_timer(lost_surface_timer);
+        kill_timer(surface_timer);
         close_dialog(1);
         break;
     case cancel_command:
-        kill_timer(lost_surface_timer);
+        kill_timer(surface_timer);
         release_on_escape();
         break;
     default: break;
@@ -437,35 +429,16 @@ InformationMessageDialog& DiplomacyDialog::diplomacy_information_dialog()
 
 // ---- lost display surfaces --------------------------------------------------------------------------------
 
-void DiplomacyDialog::recover_lost_surfaces()
-{
-    if (!main_window || !main_window->dd || main_window->dd->test_cooperative_level() != DD_OK ||
-        !main_window->lost_surfaces())
-        return;
-    change_dialog_cursor_to_wait();
-    main_window->restore_lost_surfaces();
-    main_window->reset_war_map_surface();
-    main_window->reset_map_surface();
-    change_dialog_cursor_to_default();
-    invalidate();
-}
-
 void DiplomacyDialog::on_set_focus()
 {
-    guarded("on_set_focus", [&] {
-        if (!main_window || main_window->die_error_raised)
-            return;
-        kill_timer(lost_surface_timer);
-        recover_lost_surfaces();
-        set_timer(lost_surface_timer, lost_surface_period);
-    });
+    guarded("on_set_focus", [&] { recover_on_focus(*this); });
 }
 
 void DiplomacyDialog::on_timer(int timer_id)
 {
     guarded("on_timer", [&] {
-        if (is_visible() && main_window && !main_window->die_error_raised && timer_id == lost_surface_timer)
-            recover_lost_surfaces();
+        if (timer_id == surface_timer && dialog_tick_counts(*this))
+            recover_lost_surfaces_under(*this);
     });
 }
 

@@ -16,7 +16,7 @@
 
 #include "dialogs/arrow_pictures.h"
 #include "dialogs/game_dialog.h"
-#include "dialogs/major_flag_row.h"
+#include "dialogs/production/major_flag_strip.h"
 #include "platform/text.h"
 
 namespace qvk {
@@ -32,8 +32,6 @@ public:
     DiplomacyDialog();
     ~DiplomacyDialog() override;
 
-    static constexpr int32_t lost_surface_timer = 1;
-    static constexpr int32_t lost_surface_period = 75;  // milliseconds
     static constexpr int32_t row_height = 17;
 
     // Runs the screen over the main window until it is closed; answers 1 (2 after Escape).
@@ -44,16 +42,15 @@ public:
     static int32_t chit_price(const Country& major, const Country& target, int32_t target_id);
 
     // ---- what the screen lists ----
-    // The side's majors at war and not surrendered, by id; once the war is decided the Allied majors at
-    // war, then the Axis majors at war.
+    // The flags: the side's majors at war and not surrendered, by id; once the war is decided the Allied
+    // majors at war, then the Axis majors at war. The chosen major is 0 when the side has none at war.
+    MajorFlagStrip flags{*this, 6, 72};
     void initialize_major_country_list();
     // The countries not at war that hold a capital: the majors of a side first, then the minors (whatever
     // their alignment), each in id order.
     void initialize_country_list();
 
-    std::vector<int32_t> major_country_list;
     std::vector<int32_t> country_list;
-    int32_t last_major_selected = 0;    // 0 when the side has no major at war
     int32_t last_country_selected = 0;  // 0 when no country is listed
     int32_t cost = 0;                   // the price shown for the chosen pair
     bool up_arrow_down = false;
@@ -63,8 +60,7 @@ public:
     // ---- layout (client coordinates, from the centred picture) ----
     std::vector<Rect> button_rectangles() const override { return {diplomacy_button_rectangle()}; }
     Rect diplomacy_button_rectangle() const;
-    Point first_flag_corner() const;
-    Rect major_flag_rectangle(int32_t k) const { return MajorFlagRow::slot(first_flag_corner(), k); }
+    Rect major_flag_rectangle(int32_t k) const { return flags.flag_rectangle(k); }
     Rect country_list_box_rectangle() const;
     Rect country_row_rectangle(int32_t i) const;  // rows from 1, 17 pixels apart
     Rect row_text_rectangle(int32_t i) const;
@@ -126,13 +122,11 @@ private:
     void set_cost();
     void draw_row(int32_t row);
     void draw_box_text(const std::string& value, const Rect& r, TextFormat format, ColorRef color);
-    void select_major(int32_t slot);
+    void select_major();
     void select_country(int32_t row);
     void offer_chit();
-    void recover_lost_surfaces();
 
     ArrowPictures arrows;
-    MajorFlagRow flags;
     std::optional<DeviceContext> country_list_box_buffer_dc;
     std::optional<DeviceContext> diplomacy_box_buffer_dc;
     std::optional<DeviceContext> available_box_buffer_dc;

@@ -45,12 +45,6 @@ Rect ReportsDialog::reports_losses_button_rectangle() const
     return Rect{cx + 15, bottom - 88, cx + 234, bottom - 48};
 }
 
-Point ReportsDialog::first_flag_corner() const
-{
-    const Point o = dialog_origin();
-    return Point{o.x + 22, o.y + 97};
-}
-
 // ---- set-up and painting ----------------------------------------------------------------------------------
 
 void ReportsDialog::setup_own_parts()
@@ -60,7 +54,7 @@ void ReportsDialog::setup_own_parts()
         draw_client_to_buffer_dc(*main_window);
         main_window->dialog_popped_up = true;
     }
-    flags.load(*this);
+    flags.load();
     resource_sprites_bitmap = load_interface_picture("resource_sprites.bmp");
     resource_sprites_dc = DeviceContext(resource_sprites_bitmap);
     resource_sprites_array = SpriteArray(resource_sprites_bitmap->width(), resource_sprites_bitmap->height(), 31, 31);
@@ -68,8 +62,8 @@ void ReportsDialog::setup_own_parts()
     resource_buffer_dc = DeviceContext(create_compatible_bitmap(*client_dc, resources.width(), resources.height()));
     strength_buffer_dc = DeviceContext(create_compatible_bitmap(*client_dc, strength.width(), strength.height()));
     dc = DeviceContext(load_counter_sheet(*this));
-    guarded("initialize_major_country_list", [&] { major_country_list = reported_majors(campaign()); });
-    last_major_selected = first_selection(campaign(), major_country_list);
+    guarded("initialize_major_country_list", [&] { flags.major_country_list = reported_majors(campaign()); });
+    flags.last_major_selected = first_selection(campaign(), flags.major_country_list);
     Game& game = *main_window->game;
     game.calculate_number_of_axis_resources();
     game.calculate_number_of_allied_resources();
@@ -94,8 +88,7 @@ void ReportsDialog::draw_own_parts_to_buffer()
     const Rect resources = resource_graphs_rectangle();
     resource_buffer_dc->bit_blt(0, 0, resources.width(), resources.height(), *client_buffer_dc, resources.left,
                                 resources.top, SRCCOPY);
-    guarded("draw_flags_to_buffer",
-            [&] { MajorFlagRow::draw_flags(*client_buffer_dc, *main_window, first_flag_corner(), major_country_list); });
+    guarded("draw_flags_to_buffer", [&] { flags.draw_flags_to_buffer(); });
     draw_resource_graphs_to_buffer();
     draw_strength_graphs();
     draw_strength_graphs_to_buffer();
@@ -103,9 +96,7 @@ void ReportsDialog::draw_own_parts_to_buffer()
 
 void ReportsDialog::draw_own_parts_to_screen()
 {
-    guarded("draw_highlight_flag", [&] {
-        flags.draw_highlight(*client_dc, first_flag_corner(), position_in(major_country_list, last_major_selected));
-    });
+    guarded("draw_highlight_flag", [&] { flags.draw_selected_highlight(); });
     painted = true;
 }
 
@@ -113,14 +104,10 @@ void ReportsDialog::draw_own_parts_to_screen()
 
 void ReportsDialog::on_own_press(int x, int y)
 {
-    const int32_t slot = MajorFlagRow::slot_at(first_flag_corner(), int32_t(major_country_list.size()), x, y);
-    if (slot == 0 || major_country_list[size_t(slot - 1)] == last_major_selected)
+    bool selected = false;
+    guarded("draw_highlight_flag", [&] { selected = flags.select_by_press(x, y); });
+    if (!selected)
         return;
-    const Point first = first_flag_corner();
-    guarded("draw_unhighlight_flag",
-            [&] { flags.draw_unhighlight(*client_dc, first, position_in(major_country_list, last_major_selected)); });
-    guarded("draw_highlight_flag", [&] { flags.draw_highlight(*client_dc, first, slot); });
-    last_major_selected = major_country_list[size_t(slot - 1)];
     draw_resource_graphs_to_buffer();
     draw_resource_graphs_to_screen();
     play_menu_selection();

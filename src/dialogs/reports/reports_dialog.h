@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dialogs/game_dialog.h"
-#include "dialogs/major_flag_row.h"
+#include "dialogs/production/major_flag_strip.h"
 #include "dialogs/reports/major_graphs.h"
 
 namespace qvk {
@@ -32,10 +32,9 @@ public:
     // Runs the screen over the main window until it is closed; answers 1 (2 after Escape).
     int32_t activate_dialog(Window& window) { return run_dialog(window); }
 
-    std::vector<int32_t> major_country_list;  // the flags' majors, in slot order
-    // The chosen major: on the Axis turn the first Axis major listed, else the first listed; when the side
-    // to move has none listed the first listed, and -1 when none is listed.
-    int32_t last_major_selected = -1;
+    // The flags' majors, in slot order, and the chosen one: on the Axis turn the first Axis major listed,
+    // else the first listed; when the side to move has none listed the first listed, and -1 when none is.
+    MajorFlagStrip flags{*this, 6, 97, 22};
     bool painted = false;  // false from the opening of the losses until the next paint
 
     // The major the screen opens on, from the listed ones.
@@ -48,8 +47,7 @@ public:
     }
     Rect reports_close_button_rectangle() const;
     Rect reports_losses_button_rectangle() const;
-    Point first_flag_corner() const;
-    Rect reports_flag_rectangle(int32_t k) const { return MajorFlagRow::slot(first_flag_corner(), k); }
+    Rect reports_flag_rectangle(int32_t k) const { return flags.flag_rectangle(k); }
     Rect resource_graphs_rectangle() const;
     Rect strength_graphs_rectangle() const;
     Point resource_graph_origin() const;
@@ -90,7 +88,6 @@ private:
     Campaign& campaign() const;
     void copy_area(DeviceContext& to, const DeviceContext& from, const Rect& r);
 
-    MajorFlagRow flags;
     BitmapPtr resource_sprites_bitmap;
     std::optional<DeviceContext> resource_sprites_dc;
     SpriteArray resource_sprites_array;

@@ -76,9 +76,9 @@ MajorGraphLayout ReportsDialog::strength_layout() const
 std::optional<std::array<int32_t, 4>> ReportsDialog::resource_values() const
 {
     const Game& game = *main_window->game;
-    if (last_major_selected < 1 || !game.resource_info_array.valid_index(last_major_selected))
+    if (flags.last_major_selected < 1 || !game.resource_info_array.valid_index(flags.last_major_selected))
         return std::nullopt;
-    const std::shared_ptr<ResourceData>& r = game.resource_info_array.item(last_major_selected);
+    const std::shared_ptr<ResourceData>& r = game.resource_info_array.item(flags.last_major_selected);
     if (!r)
         return std::nullopt;
     return std::array<int32_t, 4>{r->num_city + r->num_capital, r->num_port, r->num_oil, r->num_mine};
@@ -88,7 +88,7 @@ std::vector<MajorFigures> ReportsDialog::strength_figures() const
 {
     const Game& game = *main_window->game;
     std::vector<MajorFigures> figures;
-    for (const int32_t id : major_country_list) {
+    for (const int32_t id : flags.major_country_list) {
         MajorFigures f;
         f.id = id;
         f.color = counter_color(*dc, id);
@@ -140,7 +140,7 @@ void ReportsDialog::draw_strength_graphs()
 {
     guarded("draw_strength_graphs_to_buffer", [&] {
         draw_major_graphs(*client_buffer_dc, strength_layout(), strength_figures(),
-                          major_graph_texts(*main_window, major_country_list));
+                          major_graph_texts(*main_window, flags.major_country_list));
         const Rect area = strength_graphs_rectangle();
         strength_buffer_dc->bit_blt(0, 0, area.width(), area.height(), *client_buffer_dc, area.left, area.top, SRCCOPY);
     });
