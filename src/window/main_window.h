@@ -10,6 +10,8 @@
 #include "dialogs/production/new_units_dialog.h"
 #include "dialogs/production/production_dialog.h"
 #include "dialogs/production/purchase_unit_dialog.h"
+#include "dialogs/reports/diplomacy_dialog.h"
+#include "dialogs/reports/reports_dialog.h"
 #include "dialogs/setup/choose_side_dialog.h"
 #include "dialogs/setup/multiplayer_dialog.h"
 #include "dialogs/setup/text_entry_dialog.h"
@@ -254,6 +256,10 @@ public:
     {
         choose_side_dialog().activate_dialog(*this, game && game->options->network);
     }
+    // The diplomacy screen, where the side to move places chits (command 20).
+    virtual void run_diplomacy_dialog() { diplomacy_dialog().activate_dialog(*this); }
+    // The statistics screen with its graphs, which leads on to the losses (command 21).
+    virtual void run_reports_dialog() { reports_dialog().activate_dialog(*this); }
 
     // A new transport's action points from the strength of its port and its kind's maximum: all of them
     // above 5 (or with a maximum of 1), one less above 0, half at 0.
@@ -264,8 +270,6 @@ public:
     // ---- the game's dialogs: the command reaches each; one that is not built yet does nothing ----
     // The purchase, the production view and the new units (window/input/production_commands.cpp).
     virtual void run_purchase_unit_dialog();
-    virtual void run_diplomacy_dialog() {}
-    virtual void run_reports_dialog() {}
     // The new units dialog: the unit chosen for placing, none when the player placed nothing.
     virtual std::shared_ptr<Unit> run_new_units_dialog();
     // The map dialog: the tile the player chose to centre on, none without a choice.
@@ -317,6 +321,8 @@ public:
     PurchaseUnitDialog& purchase_unit_dialog() { return purchase_unit_dialog_.instance(); }
     GameProductionDialog& game_production_dialog() { return game_production_dialog_.instance(); }
     NewUnitsDialog& new_units_dialog() { return new_units_dialog_.instance(); }
+    DiplomacyDialog& diplomacy_dialog() { return diplomacy_dialog_.instance(); }
+    ReportsDialog& reports_dialog() { return reports_dialog_.instance(); }
 
     // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
@@ -407,6 +413,8 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
+    SharedDialog<DiplomacyDialog> diplomacy_dialog_;
+    SharedDialog<ReportsDialog> reports_dialog_;
     std::unique_ptr<UnitMenus> unit_menus_;
     // The play modes' dialogs.
     SharedDialog<MultiplayerDialog> multiplayer_dialog_;

@@ -72,15 +72,15 @@ std::vector<int32_t> majors_of_side_to_move_where(const Campaign& campaign,
 
 // ---- the strip --------------------------------------------------------------------------------------------
 
-MajorFlagStrip::MajorFlagStrip(GameDialog& dialog, int32_t positions, int32_t top_offset)
-    : dialog_(dialog), positions_(positions), top_offset_(top_offset)
+MajorFlagStrip::MajorFlagStrip(GameDialog& dialog, int32_t positions, int32_t top_offset, int32_t left_offset)
+    : dialog_(dialog), positions_(positions), top_offset_(top_offset), left_offset_(left_offset)
 {
 }
 
 Rect MajorFlagStrip::flag_rectangle(int32_t k) const
 {
     const Point origin = dialog_.dialog_origin();
-    const int32_t left = origin.x + 26 + 54 * (k - 1);
+    const int32_t left = origin.x + left_offset_ + 54 * (k - 1);
     const int32_t top = origin.y + top_offset_;
     return Rect{left, top, left + flag_width, top + flag_height};
 }

@@ -34,8 +34,8 @@ std::vector<int32_t> majors_of_side_to_move_where(const Campaign& campaign,
 class MajorFlagStrip {
 public:
     // A strip of `positions` flags whose row stands `top_offset` pixels below the top of the dialog's
-    // background picture.
-    MajorFlagStrip(GameDialog& dialog, int32_t positions, int32_t top_offset);
+    // background picture, its first flag `left_offset` pixels right of the picture's left edge.
+    MajorFlagStrip(GameDialog& dialog, int32_t positions, int32_t top_offset, int32_t left_offset = 26);
 
     static constexpr int32_t flag_width = 35;
     static constexpr int32_t flag_height = 22;
@@ -86,6 +86,7 @@ private:
     GameDialog& dialog_;
     int32_t positions_;
     int32_t top_offset_;
+    int32_t left_offset_;
 };
 
 } // namespace qvk

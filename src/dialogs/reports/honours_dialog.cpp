@@ -1,0 +1,159 @@
+#include "dialogs/reports/honours_dialog.h"
+
+#include "model/transport.h"
+#include "platform/raster_ops.h"
+#include "support/draw_text_routines.h"
+
+namespace qvk {
+
+int32_t HonoursDialog::activate_dialog(Window& opener, std::shared_ptr<Unit> shown)
+{
+    shown_ = std::move(shown);
+    return run_dialog(opener);
+}
+
+std::shared_ptr<Unit> HonoursDialog::honoured_unit(const std::shared_ptr<Unit>& shown)
+{
+    const auto* transport = dynamic_cast<const Transport*>(shown.get());
+    return transport && transport->unit ? transport->unit : shown;
+}
+
+std::pair<std::string, std::string> HonoursDialog::honour_line_parts(const std::string& line)
+{
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos)
+        return {" " + line, ""};
+    return {" " + line.substr(0, tab), line.substr(tab + 1)};
+}
+
+int32_t HonoursDialog::line_count() const
+{
+    return unit ? int32_t(unit->battle_honours.count()) : 0;
+}
+
+int32_t HonoursDialog::page_count() const
+{
+    return std::max(1, (line_count() + lines_per_page - 1) / lines_per_page);
+}
+
+// ---- layout -----------------------------------------------------------------------------------------------
+
+Rect HonoursDialog::honours_button_rectangle() const
+{
+    const int32_t h = dialog_bitmap ? dialog_bitmap->height() : 0;
+    const int32_t cx = client_width() / 2, bottom = client_height() / 2 + h / 2;
+    return Rect{cx - 50, bottom - 58, cx + 50, bottom - 22};
+}
+
+Rect HonoursDialog::honours_line_rectangle(int32_t k) const
+{
+    const Point o = dialog_origin();
+    return Rect{o.x + 27, o.y + 76, o.x + 275, o.y + 96}.offset(0, line_height * k);
+}
+
+Rect HonoursDialog::honours_list_box_rectangle() const
+{
+    const Point o = dialog_origin();
+    return Rect{o.x + 27, o.y + 76, o.x + 275, o.y + 76 + lines_per_page * line_height + 1};
+}
+
+Rect HonoursDialog::honours_page_arrows_rectangle() const
+{
+    const Point o = dialog_origin();
+    return arrows.pair_rectangle(o.x + 252, o.y + 20);
+}
+
+// ---- set-up and painting ----------------------------------------------------------------------------------
+
+void HonoursDialog::setup_own_parts()
+{
+    unit = honoured_unit(shown_);
+    arrows.load(*this);
+    const Rect box = honours_list_box_rectangle();
+    list_box_buffer_dc = DeviceContext(create_compatible_bitmap(*client_dc, box.width(), box.height()));
+    last_item_selected = 1;
+    list_offset = 0;
+}
+
+void HonoursDialog::draw_own_parts_to_buffer()
+{
+    const Rect box = honours_list_box_rectangle();
+    list_box_buffer_dc->bit_blt(0, 0, box.width(), box.height(), *client_buffer_dc, box.left, box.top, SRCCOPY);
+    draw_campaign_lists_to_buffer();
+}
+
+void HonoursDialog::draw_campaign_lists_to_buffer()
+{
+    guarded("draw_campaign_lists_to_buffer", [&] {
+        const Rect box = honours_list_box_rectangle();
+        client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *list_box_buffer_dc, 0, 0, SRCCOPY);
+        for (int32_t i = list_offset + 1; i <= list_offset + lines_per_page && i <= line_count(); ++i) {
+            const Rect r = honours_line_rectangle(i - list_offset - 1);
+            const auto [left, right] = honour_line_parts(unit->battle_honours.i_th(i));
+            for (const auto& [text, format] : {std::pair{left, text_left}, std::pair{right, text_right}})
+                draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, text, r, format, arial_14_semibold_font(),
+                                       white_color, black_color, true, false, false);
+        }
+    });
+}
+
+void HonoursDialog::draw_campaign_lists_to_screen()
+{
+    guarded("draw_campaign_lists_to_screen", [&] {
+        const Rect box = honours_list_box_rectangle();
+        client_dc->bit_blt(box.left, box.top, box.width(), box.height(), *client_buffer_dc, box.left, box.top, SRCCOPY);
+    });
+}
+
+void HonoursDialog::draw_page_arrows_to_screen()
+{
+    guarded("draw_page_arrows_to_screen", [&] {
+        if (!client_dc)
+            return;
+        const bool paged = line_count() > lines_per_page;
+        const bool first = paged && list_offset < lines_per_page;
+        const bool last = paged && !first && list_offset / lines_per_page + 1 == page_count();
+        arrows.draw_pair(*client_dc, honours_page_arrows_rectangle(), first, last);
+    });
+}
+
+// ---- the mouse and commands -------------------------------------------------------------------------------
+
+void HonoursDialog::on_own_press(int x, int y)
+{
+    const Rect pair = honours_page_arrows_rectangle();
+    const bool paged = line_count() > lines_per_page;
+    if (point_in_rectangle(honours_up_arrow_rectangle(), x, y)) {
+        if (!paged || list_offset < lines_per_page)
+            return;
+        list_offset -= lines_per_page;
+        arrows.draw_pressed_up(*client_dc, pair);
+    } else if (point_in_rectangle(honours_down_arrow_rectangle(), x, y)) {
+        if (!paged || list_offset / lines_per_page + 1 >= page_count())
+            return;
+        list_offset += lines_per_page;
+        arrows.draw_pressed_down(*client_dc, pair);
+    } else {
+        return;
+    }
+    last_item_selected = list_offset + 1;
+    draw_campaign_lists_to_buffer();
+    draw_campaign_lists_to_screen();
+    play_menu_selection();
+}
+
+void HonoursDialog::on_command(int32_t command_id)
+{
+    if (command_id == ok_command || command_id == first_button_command)
+        close_dialog(1);
+    else if (command_id == cancel_command)
+        release_on_escape();
+}
+
+void HonoursDialog::release_own_resources()
+{
+    list_box_buffer_dc.reset();
+    arrows.release();
+}
+
+} // namespace qvk
