@@ -19,6 +19,8 @@ namespace qvk {
 class Country;
 class Hq;
 class HqStruct;
+class MapDialog;
+class PropertiesDialog;
 class Paratroops;
 class Resource;
 class Terrain;
@@ -227,13 +229,13 @@ public:
     // The new units dialog: the unit chosen for placing, none when the player placed nothing.
     virtual std::shared_ptr<Unit> run_new_units_dialog() { return nullptr; }
     // The map dialog: the tile the player chose to centre on, none without a choice.
-    virtual std::optional<MapPosition> run_map_dialog() { return std::nullopt; }
+    virtual std::optional<MapPosition> run_map_dialog();
     // The production view of a major power.
     virtual void run_game_production_dialog(int32_t /*country_id*/) {}
     virtual void run_reinforce_unit_dialog(bool /*elite*/) {}
     virtual void run_upgrade_dialog(const std::shared_ptr<Stored>& /*unit_or_resource*/) {}
     virtual void run_rename_dialog() {}
-    virtual void run_properties_dialog(const std::shared_ptr<Stored>& /*shown*/) {}
+    virtual void run_properties_dialog(const std::shared_ptr<Stored>& shown);
     // The fortify dialog: the tile edge chosen, none when cancelled.
     virtual std::optional<int32_t> run_fortify_dialog() { return std::nullopt; }
     // Where a bought unit may be placed (stand-in until the purchases are built: nowhere).
@@ -268,6 +270,8 @@ public:
     SelectCampaignDialog& select_campaign_dialog() { return select_campaign_dialog_.instance(); }
     OptionsDialog& options_dialog() { return options_dialog_.instance(); }
     SettingsDialog& settings_dialog() { return settings_dialog_.instance(); }
+    MapDialog& map_dialog();  // dialogs/maps/window_map_dialogs.cpp
+    PropertiesDialog& properties_dialog();
 
     // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
@@ -297,6 +301,8 @@ private:
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
     std::unique_ptr<UnitMenus> unit_menus_;
+    std::shared_ptr<MapDialog> map_dialog_;
+    std::shared_ptr<PropertiesDialog> properties_dialog_;
 };
 
 // Shared positions of a list of position values.
