@@ -42,18 +42,8 @@ Rect moved_down(Rect r, int32_t by)
 
 } // namespace
 
-ConvoyMapDialog::ConvoyMapDialog() : SurfaceWatchingDialog("convoy_map_dialog") {}
+ConvoyMapDialog::ConvoyMapDialog() : GameScreenDialog("convoy_map_dialog") {}
 ConvoyMapDialog::~ConvoyMapDialog() = default;
-
-Game& ConvoyMapDialog::game() const
-{
-    return *main_window->game;
-}
-
-const Country& ConvoyMapDialog::country(int32_t id) const
-{
-    return *game().campaign->country_array.item(id);
-}
 
 bool ConvoyMapDialog::side_to_move(const Country& c) const
 {
@@ -199,12 +189,7 @@ bool ConvoyMapDialog::paint_suppressed() const
 
 void ConvoyMapDialog::draw_own_parts_to_buffer()
 {
-    MainWindow& window = *main_window;
-    if (window.game->options->network && window.master_clock && window.client_dc) {
-        const Rect clock = window.screen_layout().info_bar_left_text_rectangle();
-        client_buffer_dc->bit_blt(clock.left, clock.top, network_clock_strip_width, clock.height(), *window.client_dc,
-                                  clock.left, clock.top, SRCCOPY);
-    }
+    keep_network_clock(network_clock_strip_width);
     const Rect panel = text_panel_rectangle();
     buffer_dc->bit_blt(0, 0, panel.width(), panel.height(), *client_buffer_dc, panel.left, panel.top, SRCCOPY);
     draw_map_to_buffer();

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "dialogs/arrow_pictures.h"
-#include "dialogs/maps/surface_watch.h"
+#include "dialogs/maps/game_screen_dialog.h"
 #include "platform/color.h"
 #include "platform/text.h"
 #include "support/constants.h"
@@ -23,7 +23,7 @@ class ConvoyEvent;
 class Country;
 class Game;
 
-class ConvoyMapDialog : public SurfaceWatchingDialog {
+class ConvoyMapDialog : public GameScreenDialog {
 public:
     ConvoyMapDialog();
     ~ConvoyMapDialog() override;
@@ -113,8 +113,6 @@ protected:
     void release_own_resources() override;
 
 private:
-    Game& game() const;
-    const Country& country(int32_t id) const;
     bool side_to_move(const Country& c) const;
     void draw_route(DeviceContext& dc, const ConvoyEvent& convoy, ColorRef colour);
     void draw_submarines(DeviceContext& dc);

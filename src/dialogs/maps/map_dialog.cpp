@@ -24,7 +24,7 @@ constexpr int32_t network_clock_strip_width = 47;
 
 } // namespace
 
-MapDialog::MapDialog() : SurfaceWatchingDialog("map_dialog") {}
+MapDialog::MapDialog() : GameScreenDialog("map_dialog") {}
 MapDialog::~MapDialog() = default;
 
 std::optional<MapPosition> MapDialog::activate_dialog(MainWindow& window)
@@ -248,12 +248,7 @@ void MapDialog::stop_flashing()
 void MapDialog::draw_map_buffer_dc_to_screen()
 {
     guarded("draw_map_buffer_dc_to_screen", [&] {
-        MainWindow& window = *main_window;
-        if (window.game->options->network && window.master_clock && window.client_dc) {
-            const Rect clock = window.screen_layout().info_bar_left_text_rectangle();
-            client_buffer_dc->bit_blt(clock.left, clock.top, network_clock_strip_width, clock.height(),
-                                      *window.client_dc, clock.left, clock.top, SRCCOPY);
-        }
+        keep_network_clock(network_clock_strip_width);
         const Rect r = map_image_rectangle();
         client_dc->bit_blt(r.left, r.top, r.width(), r.height(), *client_buffer_dc, r.left, r.top, SRCCOPY);
     });

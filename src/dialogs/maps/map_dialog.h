@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "dialogs/maps/surface_watch.h"
+#include "dialogs/maps/game_screen_dialog.h"
 #include "model/map_position.h"
 #include "support/vorn_timer.h"
 
@@ -19,7 +19,7 @@ class ConvoyMapDialog;
 class Unit;
 class WarMapDialog;
 
-class MapDialog : public SurfaceWatchingDialog {
+class MapDialog : public GameScreenDialog {
 public:
     MapDialog();
     ~MapDialog() override;

@@ -19,18 +19,8 @@ constexpr int32_t in_plain_view = 3;
 
 } // namespace
 
-PropertiesDialog::PropertiesDialog() : SurfaceWatchingDialog("properties_dialog") {}
+PropertiesDialog::PropertiesDialog() : GameScreenDialog("properties_dialog") {}
 PropertiesDialog::~PropertiesDialog() = default;
-
-Game& PropertiesDialog::game() const
-{
-    return *main_window->game;
-}
-
-const Country& PropertiesDialog::country(int32_t id) const
-{
-    return *game().campaign->country_array.item(id);
-}
 
 int32_t PropertiesDialog::activate_dialog(MainWindow& window, std::shared_ptr<Stored> object)
 {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/maps/surface_watch.h"
+#include "dialogs/maps/game_screen_dialog.h"
 #include "model/map_position.h"
 #include "platform/surface.h"
 #include "platform/text.h"
@@ -29,7 +29,7 @@ class Terrain;
 class Tile;
 class Unit;
 
-class PropertiesDialog : public SurfaceWatchingDialog {
+class PropertiesDialog : public GameScreenDialog {
 public:
     PropertiesDialog();
     ~PropertiesDialog() override;
@@ -134,8 +134,6 @@ protected:
     virtual void open_honours_dialog() {}
 
 private:
-    Game& game() const;
-    const Country& country(int32_t id) const;
     // The unit is in plain view of the side to move.
     bool unit_in_view() const;
     bool computer_unit() const;

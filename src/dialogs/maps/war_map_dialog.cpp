@@ -26,7 +26,7 @@ enum ResourceSprite : int32_t { port_sprite = 1, oil_sprite = 2, mine_sprite = 3
 
 } // namespace
 
-WarMapDialog::WarMapDialog() : SurfaceWatchingDialog("war_map_dialog") {}
+WarMapDialog::WarMapDialog() : GameScreenDialog("war_map_dialog") {}
 WarMapDialog::~WarMapDialog() = default;
 
 InformationMessageDialog& WarMapDialog::war_map_information_dialog()
@@ -41,11 +41,6 @@ QuestionMessageDialog& WarMapDialog::war_map_question_dialog()
     if (!question_dialog)
         question_dialog = std::make_unique<QuestionMessageDialog>();
     return *question_dialog;
-}
-
-const Country& WarMapDialog::country(int32_t id) const
-{
-    return *main_window->game->campaign->country_array.item(id);
 }
 
 bool WarMapDialog::own_side(const Country& c) const
@@ -188,16 +183,14 @@ bool WarMapDialog::paint_suppressed() const
 
 void WarMapDialog::draw_own_parts_to_buffer()
 {
-    MainWindow& window = *main_window;
-    if (window.game->options->network && window.master_clock && window.client_dc) {
-        const Rect clock = window.screen_layout().info_bar_left_text_rectangle();
-        client_buffer_dc->bit_blt(clock.left, clock.top, network_clock_strip_width, clock.height(), *window.client_dc,
-                                  clock.left, clock.top, SRCCOPY);
-    }
+    keep_network_clock(network_clock_strip_width);
     const Rect panel = text_panel_rectangle();
     buffer_dc->bit_blt(0, 0, panel.width(), panel.height(), *client_buffer_dc, panel.left, panel.top, SRCCOPY);
     draw_map_to_buffer();
     draw_flags_to_buffer();
+    // The declare-war button reaches into the map picture: the buttons go over it.
+    for (int32_t i = 0; i < static_cast<int32_t>(war_map_button_states.size()); ++i)
+        draw_button_sprite_to_buffer(i, button_disabled(i) ? 4 : 1);
 }
 
 void WarMapDialog::draw_own_parts_to_screen()

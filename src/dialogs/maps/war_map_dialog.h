@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "dialogs/maps/surface_watch.h"
+#include "dialogs/maps/game_screen_dialog.h"
 #include "support/constants.h"
 
 namespace qvk {
@@ -17,7 +17,7 @@ class Country;
 class InformationMessageDialog;
 class QuestionMessageDialog;
 
-class WarMapDialog : public SurfaceWatchingDialog {
+class WarMapDialog : public GameScreenDialog {
 public:
     WarMapDialog();
     ~WarMapDialog() override;
@@ -108,7 +108,6 @@ private:
         int32_t x0, cx, yb;
     };
     Anchors anchors() const;
-    const Country& country(int32_t id) const;
     // The country belongs to the side to move.
     bool own_side(const Country& c) const;
     Size frame_size() const;
