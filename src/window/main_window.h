@@ -29,6 +29,8 @@ class Country;
 class Message;
 class Hq;
 class HqStruct;
+class MapDialog;
+class PropertiesDialog;
 class Paratroops;
 class Resource;
 class Terrain;
@@ -273,7 +275,7 @@ public:
     // The new units dialog: the unit chosen for placing, none when the player placed nothing.
     virtual std::shared_ptr<Unit> run_new_units_dialog();
     // The map dialog: the tile the player chose to centre on, none without a choice.
-    virtual std::optional<MapPosition> run_map_dialog() { return std::nullopt; }
+    virtual std::optional<MapPosition> run_map_dialog();
     // The production view of a major power.
     virtual void run_game_production_dialog(int32_t country_id);
     // The research dialog and the unit pop-up's dialogs (window/input/game_screen_dialogs.cpp).
@@ -281,7 +283,7 @@ public:
     virtual void run_reinforce_unit_dialog(bool elite);
     virtual void run_upgrade_dialog(const std::shared_ptr<Stored>& unit_or_resource);
     virtual void run_rename_dialog();
-    virtual void run_properties_dialog(const std::shared_ptr<Stored>& /*shown*/) {}
+    virtual void run_properties_dialog(const std::shared_ptr<Stored>& shown);
     // The fortify dialog: the tile edge chosen, none when cancelled.
     virtual std::optional<int32_t> run_fortify_dialog();
     // Where a bought unit may be placed (stand-in until the placement floods are built: the free towns or
@@ -323,6 +325,8 @@ public:
     NewUnitsDialog& new_units_dialog() { return new_units_dialog_.instance(); }
     DiplomacyDialog& diplomacy_dialog() { return diplomacy_dialog_.instance(); }
     ReportsDialog& reports_dialog() { return reports_dialog_.instance(); }
+    MapDialog& map_dialog();  // dialogs/maps/window_map_dialogs.cpp
+    PropertiesDialog& properties_dialog();
 
     // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
@@ -423,6 +427,8 @@ private:
     SharedDialog<GameProductionDialog> game_production_dialog_;
     SharedDialog<NewUnitsDialog> new_units_dialog_;
     GameScreenDialogs game_screen_dialogs_;
+    std::shared_ptr<MapDialog> map_dialog_;
+    std::shared_ptr<PropertiesDialog> properties_dialog_;
 };
 
 // Shared positions of a list of position values.

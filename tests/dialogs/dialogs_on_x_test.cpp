@@ -21,8 +21,7 @@
 #include "splash_fixture.h"
 
 // Last: the X headers define short macros.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "fixtures/x_display.h"
 
 namespace qvk::testing {
 namespace {
@@ -130,23 +129,7 @@ TEST_F(DialogsOnX, AMessageAQuestionADecisionAndATurnSummary)
 
 TEST(DialogsOnXServer, RunsTheDialogsOnXvfb)
 {
-    if (std::getenv("QVK_DIALOGS_ON_X"))
-        GTEST_SKIP() << "the child";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
-    // The child's output goes to a file beside the screens, read back whole.
-    const std::filesystem::path log = std::filesystem::path(QVK_BINARY_DIR) / "screens" / "dialogs_on_x.log";
-    std::filesystem::create_directories(log.parent_path());
-    const std::string child = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
-                              "QVK_DIALOGS_ON_X=1 '" +
-                              std::filesystem::read_symlink("/proc/self/exe").string() +
-                              "' --gtest_filter=DialogsOnX.* >'" + log.string() + "' 2>&1";
-    const int status = std::system(child.c_str());
-    const std::string output = file_system::read_text_file(file_system::game_path(log));
-    if (output.find("[ RUN      ]") == std::string::npos)
-        GTEST_SKIP() << "no X server could be started: " << output;
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_EQ(output.find("[  SKIPPED ]"), std::string::npos) << output;
+    expect_tests_pass_on_xvfb("QVK_DIALOGS_ON_X", "DialogsOnX.*", "dialogs_on_x");
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+#include "dialogs/maps/game_screen_dialog.h"
+
+#include "model/campaign.h"
+#include "platform/direct_draw.h"
+#include "platform/raster_ops.h"
+#include "rules/game.h"
+#include "support/options.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+Game& GameScreenDialog::game() const
+{
+    return *main_window->game;
+}
+
+const Country& GameScreenDialog::country(int32_t id) const
+{
+    return *game().campaign->country_array.item(id);
+}
+
+void GameScreenDialog::keep_network_clock(int32_t strip_width)
+{
+    MainWindow& window = *main_window;
+    if (!window.game->options->network || !window.master_clock || !window.client_dc)
+        return;
+    const Rect clock = window.screen_layout().info_bar_left_text_rectangle();
+    client_buffer_dc->bit_blt(clock.left, clock.top, strip_width, clock.height(), *window.client_dc, clock.left,
+                              clock.top, SRCCOPY);
+}
+
+void GameScreenDialog::recover_lost_surfaces()
+{
+    MainWindow* window = main_window;
+    if (!window || window->die_error_raised || !window->dd || window->dd->test_cooperative_level() != DD_OK ||
+        !window->lost_surfaces())
+        return;
+    change_dialog_cursor_to_wait();
+    window->restore_lost_surfaces();
+    window->reset_war_map_surface();
+    window->reset_map_surface();
+    change_dialog_cursor_to_default();
+    invalidate();
+}
+
+void GameScreenDialog::on_timer(int timer_id)
+{
+    guarded("on_timer", [&] {
+        if (timer_id != surface_watch_timer)
+            on_own_timer(timer_id);
+        else if (is_visible())
+            recover_lost_surfaces();
+    });
+}
+
+void GameScreenDialog::on_set_focus()
+{
+    guarded("on_set_focus", [&] {
+        if (main_window && main_window->die_error_raised)
+            return;
+        stop_surface_watch();
+        recover_lost_surfaces();
+        start_surface_watch();
+    });
+}
+
+void GameScreenDialog::on_destroy()
+{
+    stop_surface_watch();
+    GameDialog::on_destroy();
+}
+
+} // namespace qvk
