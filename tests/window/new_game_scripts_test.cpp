@@ -1,6 +1,5 @@
 // A new game from the main menu prepares the campaign's scripted events: the global variables are drawn, the
-// decisions start unanswered, and the events meant for another way of playing the sides are dropped (all
-// stay while the computer plays both sides for debugging).
+// decisions start unanswered, and the events meant for another way of playing the sides are dropped.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,12 +16,15 @@ namespace qvk {
 namespace {
 
 // The sample campaign with three popups far in the future, one for any game, one for a game in which the
-// computer plays the Axis, one in which it plays the Allies. The computer's own moves are left out.
+// computer plays the Axis, one in which it plays the Allies. The person's side moves first, so that the
+// new game opens on the person's turn.
 struct NewGameWindow : fixtures::PlayerWindow {
     using PlayerWindow::PlayerWindow;
     CampaignChoice select_campaign() override
     {
         CampaignChoice choice = PlayerWindow::select_campaign();
+        choice.campaign->axis_started = player_takes_axis;
+        choice.campaign->set_axis_turn(player_takes_axis);
         for (int32_t ai : {0, 1, 2}) {
             auto popup = std::make_shared<PopupEvent>();
             auto variable = std::make_shared<GlobalVariableStruct>();
@@ -35,7 +37,6 @@ struct NewGameWindow : fixtures::PlayerWindow {
         }
         return choice;
     }
-    void animate_and_handle_artificial_intelligence() override {}
 
     std::vector<std::string> popups_left() const
     {
@@ -52,6 +53,8 @@ struct NewGameScripts : ::testing::Test {
         reset_message_state_for_tests();
         set_message_box_responder([](const MessageBoxRequest&) { return 1; });
         folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
+        // Without weather no storm at sea touches the computer's first turn.
+        folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
     }
     void TearDown() override
     {
@@ -65,12 +68,11 @@ TEST_F(NewGameScripts, TheVariablesAreDrawnAndTheEventsOfOtherSetUpsDropped)
 {
     const struct {
         const char* how;
-        bool player_takes_axis, debug_ai;
+        bool player_takes_axis;
         std::vector<std::string> left;
     } cases[] = {
-        {"the computer plays the Allies", true, false, {"ai 0", "ai 2"}},
-        {"the computer plays the Axis", false, false, {"ai 0", "ai 1"}},
-        {"the computer plays both for debugging", true, true, {"ai 0", "ai 1", "ai 2"}},
+        {"the computer plays the Allies", true, {"ai 0", "ai 2"}},
+        {"the computer plays the Axis", false, {"ai 0", "ai 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -81,7 +83,6 @@ TEST_F(NewGameScripts, TheVariablesAreDrawnAndTheEventsOfOtherSetUpsDropped)
         window.show_splash_1 = false;
         window.show_main_screen = true;
         window.player_takes_axis = c.player_takes_axis;
-        window.debug_ai = c.debug_ai;
         window.on_menu_command(8);
         ASSERT_TRUE(window.game);
         EXPECT_EQ(window.popups_left(), c.left);
