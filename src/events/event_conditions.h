@@ -38,12 +38,14 @@ template <class List>
 bool country_conditions_hold(const Campaign& campaign, const List& conditions, ConditionForm form);
 
 // A range condition: the units of a side (or of one country) within a distance of a place, both drawn
-// between the condition's bounds (the distance first). A drawn count of 0 asks for no unit there.
-bool range_condition_holds(PathAndRangeCalculations& game, const Activation2ConditionEventStruct& condition);
+// between the condition's bounds (the distance first). A drawn count of 0 asks for no unit there. With
+// `holds_once_drawn` (an event whose date has come) it holds after the two draws, whatever stands there.
+bool range_condition_holds(PathAndRangeCalculations& game, const Activation2ConditionEventStruct& condition,
+                           bool holds_once_drawn = false);
 
 // The first condition that holds passes the test; an empty list fails it.
 template <class List>
-bool any_range_condition_holds(PathAndRangeCalculations& game, const List& conditions);
+bool any_range_condition_holds(PathAndRangeCalculations& game, const List& conditions, bool holds_once_drawn = false);
 
 // With a computer player, the difficulty + 2 reaches the event's level; without one, always.
 bool event_level_holds(const Options& options, const GameEvent& event);
@@ -121,10 +123,11 @@ bool country_conditions_hold(const Campaign& campaign, const List& conditions, C
 }
 
 template <class List>
-bool any_range_condition_holds(PathAndRangeCalculations& game, const List& conditions)
+bool any_range_condition_holds(PathAndRangeCalculations& game, const List& conditions, bool holds_once_drawn)
 {
     for (const auto& item : conditions)
-        if (range_condition_holds(game, event_list_item<Activation2ConditionEventStruct>(item))) return true;
+        if (range_condition_holds(game, event_list_item<Activation2ConditionEventStruct>(item), holds_once_drawn))
+            return true;
     return false;
 }
 

@@ -7,11 +7,13 @@
 
 namespace qvk {
 
-bool range_condition_holds(PathAndRangeCalculations& game, const Activation2ConditionEventStruct& condition)
+bool range_condition_holds(PathAndRangeCalculations& game, const Activation2ConditionEventStruct& condition,
+                           bool holds_once_drawn)
 {
     using A = PoliticalAlignmentConstants;
     const int32_t distance = game.random_integer(condition.min_distance, condition.max_distance);
     const int32_t wanted = game.random_integer(condition.min_units, condition.max_units);
+    if (holds_once_drawn) return true;
     if (!condition.map_position) throw Failure("a range condition has no position");
     const MapPosition& place = *condition.map_position;
     const Campaign& campaign = *game.campaign;

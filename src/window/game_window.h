@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@
 namespace qvk {
 
 class GameEvent;
+class ActivationEventStruct;
+class FreeUnitEvent;
+class PartisanEvent;
+class Surrender1Event;
+class Surrender2Event;
 class Country;
 class Resource;
 class Unit;
@@ -76,8 +82,9 @@ public:
     void handle_declaration_of_war(int32_t country_id);
     // Moves the country's activation by the amount towards the side (against it when it leans the other
     // way); a country that reaches 100 joins on `join_side`, without one on the side it then leans to.
-    // Returns whether it joined.
-    bool shift_activation(int32_t country_id, int32_t side, int32_t amount, std::optional<int32_t> join_side);
+    // Returns whether it joined; `before_join` runs just before it joins.
+    bool shift_activation(int32_t country_id, int32_t side, int32_t amount, std::optional<int32_t> join_side,
+                          const std::function<void()>& before_join = {});
     // A joining country's tiles pass to its controlling major; a minor's resources restart at strength 5.
     void animate_and_update_control_id_for_a_joining_country(int32_t country_id);
     // A joining country's starting units are placed, each a fresh copy, under its controlling major.
@@ -115,6 +122,12 @@ public:
     // When the computer's side ends its turn: the losses the other side's submarines would inflict on every
     // convoy at sea, and its own majors' convoys sending more or less by them.
     void handle_dynamic_convoy_adjustment();
+    // The convoys that sail and those held back, each with its sea route (convoy_lists.cpp). The end of turn
+    // retires the one-chance and once-only convoys there; opening or storing a game leaves the campaign as it is.
+    void handle_active_convoy_event_list(bool retire_events);
+    void handle_inactive_convoy_event_list();
+    void rebuild_convoy_event_lists(bool retire_events);
+    PositionValueList convoy_route(const ConvoyEvent& convoy);
     // Whether a convoy of the active (inactive) list sails from the country.
     bool active_convoy_event_list_has_convoy(int32_t country_id);
     bool inactive_convoy_event_list_has_convoy(int32_t country_id);
@@ -146,24 +159,65 @@ public:
     void handle_end_of_turn_popup_scripts();
     // The first victory event whose side holds all its positions ends the game.
     void handle_victory_scripts();
+    // Activation events push a country's readiness for war towards or away from a side, on a date under
+    // conditions (kinds 2 and 3, then the drift of the countries on the brink of war, which only the end of
+    // turn's pass makes), or when a country surrenders (kind 1, from the surrender scripts). A country pushed
+    // to 100 joins the war; announced, the map shows it.
+    void handle_activation_scripts(int32_t decision_id);
+    void handle_surrender_activation_scripts(int32_t surrendered_id, int32_t decision_id);
+    void apply_activation_change(const ActivationEventStruct& change, int32_t country_id, bool announced);
+    void drift_towards_war();
+    // The splash (when shown) and the summary line of a country that has joined its side.
+    void announce_war_entry(int32_t country_id, bool shown);
+    // The enemy's submarines on and next to the paths of the convoys at sea raid them; what they sink is
+    // left in lost_convoy_mpp_array for the collection, and a summary of the raids is shown.
+    void handle_convoy_scripts();
+    // The summary of the convoys raided this turn, one flag a line.
+    virtual void show_splash_raider_summary(int32_t delay, const LinkedList<std::string>& lines,
+                                            const LinkedList<int32_t>& countries);
+    // Surrenders: the listed tiles of a country that has just surrendered change hands (kind 1, with the
+    // activation events that watch surrenders); a whole country is knocked out by script (kind 2), and the
+    // free unit events hand some of its units to a friend.
+    void handle_surrender_1_scripts(int32_t decision_id);
+    void handle_surrender_2_scripts(int32_t decision_id);
+    // A unit gives itself up on the screen and leaves the map.
+    void show_unit_surrender_notice(const MapPosition& position);
+    void hand_over_surrender_terms(const Surrender1Event& event);
+    void knock_out_country(const Surrender2Event& event, int32_t decision_id);
+    // The free unit events of the country, tried in turn: each that fires hands units of the country to its
+    // receiver (never the one in `kept_seat`), their positions added to `freed`.
+    void free_unit_events_pass(int32_t country_id, int32_t decision_id, const MapPosition* kept_seat,
+                               PositionValueList& freed);
+    void free_units_to(const FreeUnitEvent& event, int32_t country_id, const MapPosition* kept_seat,
+                       PositionValueList& freed);
+    // The side to move's units on the fallen country's soil carry its name and the year in their honours.
+    void award_battle_honours(int32_t country_id);
+    // Where a bought unit may be placed (stand-in until the purchases are built: nowhere).
+    virtual PositionList calculate_unit_purchase_placement_list(const Unit& /*unit*/) { return {}; }
+    // Partisans rise on their country's soil held by the enemy: a partisan unit, and sabotage around it.
+    void handle_partisan_scripts(int32_t decision_id);
+    // Resources held out of the turn's update are let go: the event fires on its date, or before it when a
+    // side's units come near one of its places.
+    void handle_resource_scripts(int32_t decision_id);
+    std::optional<MapPosition> partisan_rising_tile(const PartisanEvent& event);
+    void raise_partisans(const PartisanEvent& event, const MapPosition& position);
+    // A new unit of the kind for the country: a copy of the template of its row, commanded by its parent;
+    // then the country's morale to start with, combat values and cost for it.
+    std::shared_ptr<Unit> unit_from_template(int32_t kind, int32_t country_id);
+    void give_template_values(Unit& unit);
     // A minor country not at war loses its land: all of it, and it is annexed; or the listed tiles.
     void handle_annexation_scripts(int32_t decision_id);
+    // The popups and decisions of a side's turn as it opens, and the filter after the decisions.
+    void open_turn_scripts();
     void handle_territory_scripts(int32_t decision_id);
 
-    // The window's decision dialog with the event's pictures and sounds; 6 is yes (stand-in until the
-    // decision dialog is built: the question box, without pictures or sounds).
+    // The window's decision dialog with the event's pictures and sounds (plain names already); 6 is yes.
     virtual int32_t show_decision_message(const std::string& message, const std::vector<std::string>& images,
                                           const std::vector<std::string>& sounds);
-    // The splash message with an event's pictures and sounds (stand-in until the splash shows them: the
-    // splash message with the flag alone).
+    // The splash message with an event's pictures and sounds (plain names already).
     virtual void show_event_splash_message(int32_t delay, const std::string& message, int32_t country_id,
                                            const std::vector<std::string>& images,
-                                           const std::vector<std::string>& sounds)
-    {
-        (void)images;
-        (void)sounds;
-        show_splash_message(delay, message, country_id);
-    }
+                                           const std::vector<std::string>& sounds);
     // The victory splash, showing the first text of the list.
     virtual void show_splash_victory_summary(int32_t /*delay*/, const LinkedList<std::string>& /*texts*/) {}
     virtual void play_game_over_sound() {}
@@ -295,9 +349,9 @@ public:
     // taken, among the free tiles (of the country, for a land unit) within 5; none when there is none.
     virtual std::shared_ptr<MapPosition> free_start_position_near(const MapPosition& start, const Unit& unit,
                                                                   int32_t country_id);
-    // Stand-in until the script events are built: the activation events that wait for a declaration of
-    // war, and the unit events of a joining country, carry no fields yet and are left as they are.
-    virtual void handle_declaration_of_war_events(int32_t /*victim_id*/) {}
+    // The activation events that answer a declaration of war on the victim (activation_scripts.cpp); the
+    // unit events of a joining country (a stand-in until the unit scripts are built: left as they are).
+    virtual void handle_declaration_of_war_events(int32_t victim_id);
     virtual void handle_unit_events_of_joining_country(int32_t /*country_id*/) {}
     // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
     // the buffer on the window.
@@ -313,7 +367,7 @@ public:
     // apply.
     virtual void decisions_before_surrender();
     // The free unit events of the surrendering country hand units to an ally; their positions go to `freed`.
-    virtual void free_units_of_surrendering_country(int32_t /*country_id*/, PositionValueList& /*freed*/) {}
+    virtual void free_units_of_surrendering_country(int32_t country_id, PositionValueList& freed);
     // The country's units travelling the loop circuits off the map leave them.
     virtual void remove_loop_units_of_country(int32_t /*country_id*/) {}
     // The computer's plans of the country go.
@@ -331,8 +385,13 @@ private:
     // The steps of a fired event (event_firing.cpp): the map centred on the country's first capital, the
     // event's message with its summary line, the map redrawn; the decision's linked pass.
     void center_map_on_event_country(int32_t country_id);
-    void show_event_popup(const GameEvent& event, int32_t country_id, const std::string& routine);
+    // The event's popup with the flag of `country_id`; its summary line ends with `summary_id` (the same
+    // country unless given).
+    void show_event_popup(const GameEvent& event, int32_t country_id, const std::string& routine,
+                          std::optional<int32_t> summary_id = std::nullopt);
     void redraw_map_after_event();
+    // The map, the mini map and the scroll box redrawn after an event that changed the land.
+    void redraw_map_and_mini_map_after_event();
     void handle_linked_scripts(int32_t decision_id);
     void handle_decision_scripts(bool display_first, bool linked_pass, const std::string& routine);
     void handle_popup_scripts(bool display_first, const std::string& routine);
@@ -366,8 +425,6 @@ protected:
     void start_turn_on_screen();
     void redraw_after_turn();
     void start_computer_turn();
-    // The popups and decisions of a side's turn as it opens, and the filter after the decisions.
-    void open_turn_scripts();
     void start_person_turn();
     void close_game();
 };

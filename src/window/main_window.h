@@ -288,7 +288,7 @@ public:
     virtual std::optional<int32_t> run_fortify_dialog();
     // Where a bought unit may be placed (stand-in until the placement floods are built: the free towns or
     // ports of strength 5 or more that its controller holds, in its own country when it builds only there).
-    virtual PositionList calculate_unit_purchase_placement_list(const Unit& unit);
+    PositionList calculate_unit_purchase_placement_list(const Unit& unit) override;
     // The display mode applied again after the settings changed (stand-in until display switching is built).
     virtual void change_cooperative_level(bool /*keep_mode*/) {}
 

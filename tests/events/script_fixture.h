@@ -38,6 +38,7 @@ public:
         calls.push_back("victory splash " + std::to_string(delay) + " " + texts.first());
     }
     void play_game_over_sound() override { calls.push_back("game over sound"); }
+    void animate_explosion(const MapPosition& p) override { calls.push_back("explosion " + cell(p)); }
 
     static std::string joined(const std::vector<std::string>& names)
     {

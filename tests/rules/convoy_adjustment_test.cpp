@@ -2,7 +2,7 @@
 
 #include "events/convoy_event.h"
 #include "model/sub.h"
-#include "rules/drawn_map.h"
+#include "rules/convoy_fixture.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 
@@ -10,49 +10,19 @@ namespace qvk {
 namespace {
 
 using C = CountryIdConstants;
-using R = ResourceIdConstants;
 using U = UnitIdConstants;
 
-// Germany holds the land of columns 0 to 3 with one city worth 100 a turn, and ships a share of it to Italy
-// along row 0 of the sea. The Axis ends its turn; a British submarine raids with a strike of 10 to 15 a hit
-// (raid multiplier 10, at strength 10 and no research on either side).
+// The German convoy to Italy of the convoy fixture; a British submarine raids it.
 class ConvoyAdjustment : public ::testing::Test {
 protected:
-    ConvoyAdjustment()
-    {
-        campaign = testing::drawn_campaign({"LLLLWWWW",
-                                            "LLLLWWWW",
-                                            "LLLLWWWW"});
-        for (int x = 0; x < 4; ++x)
-            for (int y = 0; y < 3; ++y) testing::tile(*campaign, x, y).country_id = testing::tile(*campaign, x, y).control_id = C::germany;
-        campaign->resource_list.i_th(R::city + 1)->value = 10;
-        testing::place_resource(*campaign, 1, 0, R::city, TypeIdConstants::land, 10);
-        campaign->economy->normalized = false;
-        campaign->axis_turn = true;
-        campaign->season = 1;
-        for (int major = C::first_major; major <= C::last_major; ++major) {
-            Research& research = *campaign->country_array.item(major)->research;
-            research.level_array = Array<int>(0, ResearchConstants::highest_area);
-            research.raid_multiplier = 10;
-        }
-        window.set_game(fixtures::game_of(campaign));
-    }
+    ConvoyAdjustment() { window.set_game(fixtures::game_of(campaign)); }
 
     std::shared_ptr<ConvoyEvent> convoy(int percentage, int max_percentage, int season_share = 100)
     {
-        auto event = std::make_shared<ConvoyEvent>();
-        event->country_id = C::germany;
-        event->transfer_id = C::italy;
-        event->percentage = percentage;
-        event->max_percentage = max_percentage;
-        event->season_decrease_array = Array<int32_t>(1, {season_share, season_share, season_share, season_share});
-        window.game->active_convoy_event_list.extend(event);
-        window.game->active_convoy_event_path_list.extend(
-            PositionValueList{MapPosition(4, 0), MapPosition(5, 0), MapPosition(6, 0), MapPosition(7, 0)});
-        return event;
+        return testing::german_convoy_at_sea(*window.game, percentage, max_percentage, season_share);
     }
 
-    std::shared_ptr<Campaign> campaign;
+    std::shared_ptr<Campaign> campaign = testing::german_convoy_campaign();
     fixtures::RecordingWindow window;
 };
 

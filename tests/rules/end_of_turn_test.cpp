@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "fixtures/graph_compare.h"
 #include "fixtures/recording_windows.h"
@@ -229,7 +230,8 @@ TEST_F(EndOfTurn, ASeatTakenFallsAtTheEndOfTheConquerorsTurnAndIsFreedAtTheEndOf
 
 // The sample campaign played headless for 60 turns in which both sides pass: the date moves by the turn
 // length with each pair, nothing fails, the campaign stays sound, and at every tenth turn the game stored
-// and read back is the game in memory, which storing leaves as it was.
+// and read back is the game in memory, which storing leaves as it was. The campaign's history happens on
+// its dates: nothing before its date, and by the end of the first turn on or after it.
 TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
 {
     auto campaign = fixtures::sample_campaign();
@@ -237,8 +239,24 @@ TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
     clock::ScopedTestClock test_clock;
     fixtures::RecordingWindow window;
     window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
+    window.game->make_script_variable_arrays();
+    auto country = [&](int id) -> const Country& { return *campaign->country_array.item(id); };
+    const struct {
+        const char* what;
+        Date date;
+        std::function<bool()> happened;
+    } history[] = {
+        {"Italy enters the war", Date(1940, 6, 10), [&] { return country(CountryIdConstants::italy).activation == 100; }},
+        {"the Baltic States are annexed", Date(1940, 6, 15),
+         [&] { return country(CountryIdConstants::baltic_states).annexed; }},
+        {"Greece leans to the Allies", Date(1940, 10, 1),
+         [&] { return country(CountryIdConstants::greece).alignment == PoliticalAlignmentConstants::allied; }},
+    };
 
     for (int turn = 1; turn <= 60; ++turn) {
+        const Date opened = campaign->date;
+        for (const auto& h : history)
+            if (h.happened()) ASSERT_GE(opened, h.date) << h.what << " before its date, at turn " << turn;
         const Date before = campaign->date;
         const bool pair_closes = campaign->economy->alternate || campaign->axis_started != campaign->axis_turn;
         const bool side = campaign->axis_turn;
@@ -247,6 +265,8 @@ TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
             << "turn " << turn;
         ASSERT_NE(campaign->axis_turn, side) << "turn " << turn;
         ASSERT_NO_THROW(check_campaign(*campaign)) << "turn " << turn;
+        for (const auto& h : history)
+            if (opened >= h.date) ASSERT_TRUE(h.happened()) << h.what << " by the end of turn " << turn;
         if (turn % 10 == 0) {
             const auto kept = deep_copy(*campaign);
             MemorySink sink;

@@ -1,6 +1,7 @@
 #include "campaign_builder.h"
 
 #include "art.h"
+#include "campaign_history.h"
 
 #include "model/air_fleet.h"
 #include "model/carrier.h"
@@ -536,6 +537,7 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
     campaign->min_land_connection_operational_supply = 5;
     campaign->min_air_operational_supply = 5;
     campaign->min_air_connection_operational_supply = 5;
+    add_campaign_history(*campaign, map);
     return campaign;
 }
 

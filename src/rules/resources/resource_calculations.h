@@ -70,8 +70,7 @@ public:
 
     // The convoy's own terms.
     virtual std::optional<ConvoyTerms> convoy_terms(const ConvoyEvent& convoy) const;
-    // The cells of every active resource event, whose resources keep their strength (stand-in until the
-    // resource scripts are built: none).
+    // The cells of every resource event switched on: their resources keep their strength.
     virtual PositionValueList held_resource_positions() const;
 
     // 1 where a resource was updated by a flood of the last side pass.

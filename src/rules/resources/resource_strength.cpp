@@ -2,6 +2,7 @@
 // recovers, falls back or is held down by occupation.
 #include <cmath>
 
+#include "events/event_conditions.h"
 #include "model/campaign.h"
 #include "rules/engine/rounding.h"
 #include "rules/resources/resource_calculations.h"
@@ -196,6 +197,13 @@ bool ResourceCalculations::upgradeable_resource(const Resource& resource, const 
     });
 }
 
-PositionValueList ResourceCalculations::held_resource_positions() const { return {}; }
+PositionValueList ResourceCalculations::held_resource_positions() const
+{
+    PositionValueList held;
+    for (const auto& event : campaign->resource_event_list)
+        if (event->flag)
+            for (const auto& item : event->list) held.extend(event_list_item<MapPosition>(item));
+    return held;
+}
 
 } // namespace qvk

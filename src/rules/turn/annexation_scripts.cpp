@@ -40,11 +40,7 @@ EventOutcome land_transfer_outcome(Game& game, const E& event, int32_t decision_
 void GameWindow::finish_land_transfer(const GameEvent& event, int32_t country_id, int32_t transfer_id,
                                       int32_t replay_type)
 {
-    draw_map_layers_on_map_surface();
-    draw_map_to_screen();
-    draw_mini_map_to_screen();
-    draw_scroll_box_to_screen(map_offset_x, map_offset_y);
-    wait_milliseconds(500);
+    redraw_map_and_mini_map_after_event();
     const Options& options = *game->options;
     if (!options.email && !options.network) return;
     LinkedList<std::shared_ptr<MapPosition>> tiles;

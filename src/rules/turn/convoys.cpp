@@ -6,6 +6,7 @@
 #include "model/campaign.h"
 #include "model/sub.h"
 #include "rules/engine/rounding.h"
+#include "rules/turn/convoy_raids.h"
 #include "support/constants.h"
 #include "support/failure.h"
 #include "window/game_window.h"
@@ -13,9 +14,6 @@
 namespace qvk {
 
 namespace {
-
-constexpr int32_t iced_sea = 2;
-constexpr int32_t anti_submarine_warfare = ResearchConstants::anti_submarine_warfare;
 
 struct Raider {
     MapPosition position;
@@ -54,14 +52,8 @@ void GameWindow::handle_dynamic_convoy_adjustment()
 
         // The raiders: the other side's submarines at war, hunting.
         std::vector<Raider> raiders;
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                const auto* sub = dynamic_cast<const Sub*>(campaign.unit_map.item(x, y).get());
-                if (!sub || country_of(sub->country_id).activation != Country::at_war) continue;
-                const bool other_side = campaign.axis_turn ? rules.allied_unit(*sub) : rules.axis_unit(*sub);
-                if (other_side && sub->mode == SubModeConstants::hunt) raiders.push_back({MapPosition(x, y), sub});
-            }
-        }
+        for (const MapPosition& p : convoy_raids::hunting_submarines(rules))
+            raiders.push_back({p, dynamic_cast<const Sub*>(campaign.unit_map.item(p.x, p.y).get())});
 
         struct Convoy {
             ConvoyEvent* event;
@@ -78,50 +70,12 @@ void GameWindow::handle_dynamic_convoy_adjustment()
 
         std::array<int32_t, 7> received{}, major_loss{};
         std::array<int32_t, CountryIdConstants::highest_id + 1> first_loss{};
-        const int32_t season = campaign.season;
-        auto seasonal = [&](const ConvoyEvent& convoy) {
-            return convoy.season_decrease_array.valid_index(season) ? convoy.season_decrease_array.item(season) : 0;
-        };
-        auto planned = [&](const ConvoyEvent& convoy) {
-            const int32_t source = convoy.country_id;
-            if (is_major_country_id(source)) {
-                const int32_t income = rounded(rules.calculate_military_production_points(source));
-                return ((received[source] + income) * convoy.percentage) / 100 * seasonal(convoy) / 100;
-            }
-            const Country& country = country_of(source);
-            int32_t controller = country.parent_id;
-            if (is_minor_country_id(source) && country.activation != Country::at_war) controller = CountryIdConstants::neutral;
-            if (country.surrendered) controller = country.occupier_id;
-            const int32_t income = rounded(rules.calculate_military_production_points_from_country(source, controller));
-            return (convoy.percentage * income) / 100 * seasonal(convoy) / 100;
-        };
-        auto sea_state_at = [&](const MapPosition& p) {
-            const int32_t zone = campaign.weather_map.item(p.x, p.y);
-            return campaign.weather_zone_list.valid_index(zone) ? campaign.weather_zone_list.i_th(zone)->sea : 0;
-        };
+        auto planned = [&](const ConvoyEvent& convoy) { return convoy_raids::planned_amount(rules, convoy, received); };
         auto may_strike = [&](const Raider& raider, const ConvoyEvent& convoy, int32_t lost, int32_t amount) {
-            const Country& source = country_of(convoy.country_id);
-            const int32_t raider_side = country_of(raider.sub->country_id).alignment;
-            const bool against = source.surrendered ? raider_side == source.alignment : raider_side != source.alignment;
-            return against && !rules.adjacent_units(1, raider.position, TypeIdConstants::water,
-                                                    TypeIdConstants::water, false, true) &&
-                   seasonal(convoy) != 0 && sea_state_at(raider.position) != iced_sea && lost < amount;
+            return convoy_raids::may_strike(rules, *raider.sub, raider.position, convoy, lost, amount);
         };
         auto strike = [&](Raider& raider, const ConvoyEvent& convoy, int32_t& lost, int32_t amount) {
-            const Country& source = country_of(convoy.country_id);
-            int32_t asw = country_of(convoy.transfer_id).research->level_array.item(anti_submarine_warfare);
-            const int32_t source_asw = source.research->level_array.item(anti_submarine_warfare);
-            if (source.activation == Country::at_war && source_asw > asw) asw = source_asw;
-            const int32_t k = raider.sub->level_1 > asw ? raider.sub->level_1 - asw + 1 : 1;
-            const int32_t st = raider.sub->strength;
-            const int32_t roll = rules.random_integer(((k - 1) * st) / 2 + st, (st * k) / 2 + st);
-            const int32_t multiplier = country_of(raider.sub->country_id).research->raid_multiplier;
-            float raid = float(roll) * 0.1f * float(multiplier) * float(seasonal(convoy)) / 100.0f;
-            const Economy& economy = *campaign.economy;
-            if (economy.normalized)
-                raid = raid * float(economy.turn_length_of(campaign.date)) / float(economy.normalization_period);
-            if (float(lost) + raid > float(amount)) raid = float(amount - lost);
-            lost += rounded(raid);
+            lost += rounded(convoy_raids::strike_loss(rules, *raider.sub, convoy, lost, amount));
             raider.spent = true;
         };
 

@@ -55,7 +55,8 @@ void GameWindow::handle_country_join(int32_t country_id, int32_t side)
     });
 }
 
-bool GameWindow::shift_activation(int32_t country_id, int32_t side, int32_t amount, std::optional<int32_t> join_side)
+bool GameWindow::shift_activation(int32_t country_id, int32_t side, int32_t amount, std::optional<int32_t> join_side,
+                                  const std::function<void()>& before_join)
 {
     Country& shifted = country_of(country_id);
     if (shifted.alignment == A::neutral) shifted.set_alignment(side);
@@ -71,6 +72,7 @@ bool GameWindow::shift_activation(int32_t country_id, int32_t side, int32_t amou
     }
     shifted.set_activation(activation);
     if (activation < Country::at_war) return false;
+    if (before_join) before_join();
     shifted.set_activation(Country::at_war - 1);
     handle_country_join(country_id, join_side.value_or(shifted.alignment));
     return true;

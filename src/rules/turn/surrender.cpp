@@ -17,13 +17,6 @@ namespace {
 using A = PoliticalAlignmentConstants;
 using R = ResourceIdConstants;
 
-// The year of the date as a battle honour writes it: its last two digits.
-std::string short_year(int32_t year)
-{
-    const std::string text = std::to_string(year);
-    return text.size() <= 2 ? text : text.substr(text.size() - 2);
-}
-
 } // namespace
 
 void GameWindow::handle_country_surrender(const LinkedList<int32_t>& falling)
@@ -153,14 +146,7 @@ void GameWindow::surrender_country(int32_t country_id)
     }
 
     // The victors on the fallen country's soil carry the campaign in their honours.
-    const std::string honour = name + "\t'" + short_year(campaign.date.year());
-    for (int32_t x = 0; x < map_width; ++x) {
-        for (int32_t y = 0; y < map_height; ++y) {
-            if (game->tile_at(x, y).country_id != country_id) continue;
-            Unit* unit = campaign.unit_map.item(x, y).get();
-            if (unit && game->friendly_unit(*unit)) unit->battle_honours.extend(honour);
-        }
-    }
+    award_battle_honours(country_id);
 
     const Morale& morale = *campaign.morale;
     const int32_t winners = campaign.axis_turn ? A::axis : A::allied;

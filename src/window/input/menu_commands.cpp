@@ -226,7 +226,7 @@ void MainWindow::show_map_and_missed_messages()
     center_map_on_map_position(MapPosition(map_offset_x + max_visible_horizontal_tiles() / 2,
                                            map_offset_y + max_visible_vertical_tiles() / 2),
                                true);
-    // (The convoys' routes are worked out again here once the convoy events are built.)
+    rebuild_convoy_event_lists(false);
     game->calculate_naval_connection_map(true);
     draw_map_layers_on_map_surface();
     draw_map_to_screen();

@@ -127,10 +127,7 @@ void MainWindow::start_new_game(PlayMode mode)
     original_campaign = nullptr;
     set_game(Game::load_sprite_data_files(choice.campaign, options, program_folder()));
     Campaign& campaign = *game->campaign;
-    Array<int> global_variables(1, 10);
-    for (int32_t i = 1; i <= 10; ++i) global_variables.put(game->random_integer(1, 100), i);
-    campaign.set_global_variables_array(global_variables);
-    campaign.set_decision_variables_array(Array<int>(1, 100));
+    game->make_script_variable_arrays();
     game->set_debug_ai(debug_ai);
     for (auto* plans : {&campaign.master_garrison_event_list, &campaign.master_fortification_event_list,
                         &campaign.master_offensive_event_list, &campaign.master_amphibious_event_list,
@@ -143,8 +140,8 @@ void MainWindow::start_new_game(PlayMode mode)
     options->set_computer_experience_bonus(0.0f);
 
     // 10-14. The side, the options and the display settings. A campaign with its `t` switch gives the player
-    // the side that moves first, without fog of war. (The computer's plans that do not apply are dropped once
-    // the script events are built.)
+    // the side that moves first, without fog of war. Once the sides are known, the scripted events meant for
+    // another way of playing the sides go (all stay while the computer plays both sides for debugging).
     if (campaign.t) {
         options->set_axis_ai(!campaign.axis_started);
     } else if (mode == PlayMode::hotseat || mode == PlayMode::email) {
@@ -156,6 +153,8 @@ void MainWindow::start_new_game(PlayMode mode)
         invalidate();
         update_window();
     }
+    if (!debug_ai)
+        game->remove_inapplicable_ai_flagged_events();
     change_cursot_to_wait();
     run_options_dialog();
     invalidate();
@@ -210,7 +209,7 @@ void MainWindow::start_new_game(PlayMode mode)
     map_offset_y = 0;
     reset_last_map_position();
 
-    // 24-27. The first turn's state. (The surrender stock and the convoys join once they are built.)
+    // 24-27. The first turn's state. (The surrender stock joins once it is built.)
     game->remove_neutral_units_from_unit_map();
     game->wipe_out_production_lists_for_surrendered_or_annexed_countries();
     game->verify_integrity_of_unit_cost_values();
@@ -218,6 +217,7 @@ void MainWindow::start_new_game(PlayMode mode)
     draw_small_message_popup_to_screen(localized_text("#CALCULATING_SUPPLY="), false);
     game->set_annexed_countries_to_proper_control();
     handle_weather();
+    rebuild_convoy_event_lists(false);
     game->calculate_naval_connection_map(true);
     game->calculate_axis_resource_strength();
     game->calculate_allied_resource_strength();
@@ -293,13 +293,16 @@ void MainWindow::start_new_game(PlayMode mode)
         }
     }
     if (ai_turn) {
-        // The start-of-turn reports and scripts join once they are built.
+        handle_unit_intelligence_reports();
+        open_turn_scripts();
         animate_and_handle_artificial_intelligence();
         handle_end_turn();
         change_cursor_to_default();
         return;
     }
     if (active()) {
+        handle_unit_intelligence_reports();
+        open_turn_scripts();
         on_menu_command(17);
         change_cursor_to_default();
     } else {

@@ -1,0 +1,403 @@
+#include "campaign_history.h"
+
+#include "events/activation_3_event.h"
+#include "events/annexation_event.h"
+#include "events/convoy_event.h"
+#include "events/decision_event.h"
+#include "events/free_unit_event.h"
+#include "events/partisan_event.h"
+#include "events/popup_event.h"
+#include "events/surrender_2_event.h"
+#include "events/territory_event.h"
+#include "events/victory_event.h"
+#include "events/war_entry_event.h"
+#include "support/constants.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qvk::sample {
+
+namespace {
+
+using C = CountryIdConstants;
+using A = PoliticalAlignmentConstants;
+using T = EventTypeConstants;
+
+// The places of the map by name.
+class Places {
+public:
+    explicit Places(const SampleMap& map)
+    {
+        for (const auto& n : map.names) at_[n.name] = MapPosition(n.x, n.y);
+    }
+    MapPosition operator()(const std::string& name) const
+    {
+        auto found = at_.find(name);
+        if (found == at_.end()) throw std::runtime_error("history: no place named " + name + " on the map");
+        return found->second;
+    }
+    std::shared_ptr<MapPosition> shared(const std::string& name) const { return std::make_shared<MapPosition>((*this)(name)); }
+    LinkedList<std::shared_ptr<Stored>> list(const std::vector<std::string>& names) const
+    {
+        LinkedList<std::shared_ptr<Stored>> positions;
+        for (const auto& name : names) positions.extend(shared(name));
+        return positions;
+    }
+
+private:
+    std::map<std::string, MapPosition> at_;
+};
+
+std::shared_ptr<GlobalVariableStruct> any_variable()
+{
+    auto g = std::make_shared<GlobalVariableStruct>();
+    g->make_global_variable(1, 1, 100);
+    return g;
+}
+
+std::shared_ptr<LinkStruct> link_to(int decision = 0, bool yes = true)
+{
+    auto l = std::make_shared<LinkStruct>();
+    l->make_link(decision, yes ? 1 : 0);
+    return l;
+}
+
+// The common fields: switched on, for any game and level, with the roll, the type and the decision link.
+template <class E>
+std::shared_ptr<E> event(const std::string& name, const std::string& popup, int trigger, int type,
+                         std::shared_ptr<LinkStruct> link = link_to(),
+                         LinkedList<std::shared_ptr<Stored>> list = {})
+{
+    auto e = std::make_shared<E>();
+    e->make_game_event(std::move(list), name, popup, "", "", trigger, true, type, AiIdConstants::any, 0,
+                       any_variable(), std::move(link));
+    return e;
+}
+
+// A country condition: the country leans to the side with at least the activation (100: at war).
+std::shared_ptr<VariableConditionEventStruct> leaning(int country_id, int alignment, int activation)
+{
+    auto c = std::make_shared<VariableConditionEventStruct>();
+    c->country_id = country_id;
+    c->alignment = alignment;
+    c->activation = activation;
+    c->flag = false;
+    return c;
+}
+
+std::shared_ptr<ActivationEventStruct> push(int min, int max, int alignment)
+{
+    auto a = std::make_shared<ActivationEventStruct>();
+    a->min = min;
+    a->max = max;
+    a->alignment = alignment;
+    return a;
+}
+
+// Units of the side (and of the country, when not 0) near the place.
+std::shared_ptr<Activation2ConditionEventStruct> units_near(const MapPosition& place, int distance, int units,
+                                                            int alignment, int country_id)
+{
+    auto r = std::make_shared<Activation2ConditionEventStruct>();
+    r->map_position = std::make_shared<MapPosition>(place);
+    r->min_distance = r->max_distance = distance;
+    r->min_units = r->max_units = units;
+    r->alignment = alignment;
+    r->country_id = country_id;
+    return r;
+}
+
+void war_entries(Campaign& campaign)
+{
+    struct Entry {
+        const char* name;
+        Date date;
+        int country_id, alignment;
+        const char* popup;
+        int condition_country, condition_alignment;  // a country that must be at war first (0 for none)
+    };
+    const Entry entries[] = {
+        {"Italy enters the war", Date(1940, 6, 10), C::italy, A::axis,
+         "Italy declares war on France and the United Kingdom.", 0, 0},
+        {"Greece is attacked", Date(1940, 10, 28), C::greece, A::allied,
+         "Italy invades Greece: the Greeks join the Allies.", C::italy, A::axis},
+        {"Yugoslavia resists", Date(1941, 4, 6), C::yugoslavia, A::allied,
+         "Yugoslavia refuses the Axis and is drawn into the war.", C::italy, A::axis},
+        {"Barbarossa", Date(1941, 6, 22), C::ussr, A::allied, "Germany invades the Soviet Union.", 0, 0},
+        {"Romania marches east", Date(1941, 6, 22), C::romania, A::axis, "Romania joins the war on the Axis side.",
+         C::ussr, A::allied},
+        {"Finland's war of continuation", Date(1941, 6, 26), C::finland, A::axis,
+         "Finland takes up arms against the Soviet Union.", C::ussr, A::allied},
+        {"Hungary joins the crusade", Date(1941, 6, 27), C::hungary, A::axis, "Hungary declares war on the Soviet Union.",
+         C::ussr, A::allied},
+        {"Pearl Harbor", Date(1941, 12, 8), C::usa, A::allied, "Pearl Harbor: the United States enter the war.", 0, 0},
+        {"Bulgaria declares war", Date(1941, 12, 13), C::bulgaria, A::axis,
+         "Bulgaria declares war on the United Kingdom and the United States.", C::usa, A::allied},
+    };
+    for (const Entry& e : entries) {
+        LinkedList<std::shared_ptr<Stored>> conditions;
+        if (e.condition_country != 0) conditions.extend(leaning(e.condition_country, e.condition_alignment, 100));
+        auto entry = event<WarEntryEvent>(e.name, e.popup, 100, T::until_fired, link_to(), std::move(conditions));
+        entry->date = e.date;
+        entry->country_id = e.country_id;
+        entry->alignment = e.alignment;
+        campaign.war_entry_event_list.extend(entry);
+    }
+}
+
+// The neutral countries drift towards a side before they enter the war, and the player's answers push some.
+void activations(Campaign& campaign)
+{
+    struct Push {
+        const char* name;
+        Date date;
+        int country_id, min, max, alignment;
+        int decision;  // the decision whose yes starts it (0 for none)
+        const char* popup;
+    };
+    const Push pushes[] = {
+        {"Greece turns to Britain", Date(1940, 10, 1), C::greece, 30, 40, A::allied, 0, ""},
+        {"Romania's Iron Guard", Date(1940, 11, 23), C::romania, 40, 50, A::axis, 0,
+         "Romania signs the Tripartite Pact."},
+        {"Hungary signs the pact", Date(1940, 11, 20), C::hungary, 40, 50, A::axis, 0,
+         "Hungary signs the Tripartite Pact."},
+        {"Bulgaria signs the pact", Date(1941, 3, 1), C::bulgaria, 50, 60, A::axis, 0,
+         "Bulgaria signs the Tripartite Pact."},
+        {"The Belgrade coup", Date(1941, 3, 27), C::yugoslavia, 40, 50, A::allied, 0,
+         "A coup in Belgrade turns Yugoslavia against the Axis."},
+        {"Finland looks to Germany", Date(1941, 6, 1), C::finland, 40, 50, A::axis, 0, ""},
+        {"Destroyers for bases", Date(1940, 9, 2), C::usa, 10, 15, A::allied, 2,
+         "Fifty American destroyers sail for Britain."},
+        {"Franco's price", Date(1940, 10, 23), C::spain, 15, 25, A::axis, 1, "Spain edges towards the Axis."},
+        {"The Iraqi revolt", Date(1941, 4, 1), C::iraq, 30, 50, A::axis, 3, "Rashid Ali seizes power in Baghdad."},
+    };
+    for (const Push& p : pushes) {
+        auto change = event<Activation3Event>(p.name, p.popup, 100, T::until_fired, link_to(p.decision));
+        change->date = p.date;
+        change->activation = push(p.min, p.max, p.alignment);
+        change->country_id = p.country_id;
+        campaign.activation_3_event_list.extend(change);
+    }
+    // The fall of France shakes the United States.
+    auto shock = event<Activation3Event>("The fall of France", "", 100, T::until_fired);
+    auto fallen = leaning(C::france, A::allied, 100);
+    fallen->flag = true;
+    shock->list.extend(fallen);
+    shock->date = Date(1940, 5, 1);
+    shock->activation = push(10, 20, A::allied);
+    shock->country_id = C::usa;
+    campaign.activation_3_event_list.extend(shock);
+}
+
+void decisions(Campaign& campaign)
+{
+    struct Decision {
+        int id;
+        const char* name;
+        Date date;
+        int country_id, ai_response;
+        const char* question;
+        const char* computer_yes;
+    };
+    const Decision asked[] = {
+        {1, "An alliance with Spain", Date(1940, 10, 23), C::germany, 50,
+         "Franco will join the war in exchange for Gibraltar and French North Africa.%NOffer him the alliance?",
+         "Germany courts Franco."},
+        {2, "Bases for destroyers", Date(1940, 9, 2), C::uk, 80,
+         "The United States offer fifty old destroyers for bases in the Atlantic.%NAccept the bargain?",
+         "Britain trades bases for American destroyers."},
+        {3, "The revolt in Iraq", Date(1941, 4, 1), C::germany, 50,
+         "Rashid Ali asks for German aircraft to hold Baghdad against the British.%NSend them?",
+         "German aircraft land in Iraq."},
+    };
+    for (const Decision& d : asked) {
+        auto decision = event<DecisionEvent>(d.name, d.question, 100, T::until_fired);
+        decision->ai_response_popup = d.computer_yes;
+        decision->date = d.date;
+        decision->display_first = true;
+        decision->country_id = d.country_id;
+        decision->ai_response = d.ai_response;
+        decision->decision = d.id;
+        // Any place will do: no side needs to be anywhere.
+        decision->list.extend(units_near(MapPosition(0, 0), 0, 0, A::neutral, 0));
+        campaign.decision_event_list.extend(decision);
+    }
+}
+
+void popups(Campaign& campaign, const Places& at)
+{
+    struct Popup {
+        Date date;
+        int country_id;
+        const char* text;
+    };
+    const Popup told[] = {
+        {Date(1939, 10, 15), C::germany, "The Phoney War: the West waits behind the Maginot Line."},
+        {Date(1940, 5, 10), C::germany, "Germany turns west: the Low Countries and France are next."},
+        {Date(1940, 8, 15), C::uk, "The Battle of Britain rages over southern England."},
+        {Date(1941, 3, 11), C::usa, "Lend-Lease: the United States become the arsenal of democracy."},
+    };
+    for (const Popup& p : told) {
+        auto popup = event<PopupEvent>(p.text, p.text, 100, T::until_fired);
+        popup->date = p.date;
+        popup->display_first = true;
+        popup->country_id = p.country_id;
+        popup->list.extend(units_near(at("Berlin"), 0, 0, A::neutral, 0));
+        campaign.popup_event_list.extend(popup);
+    }
+}
+
+void annexations(Campaign& campaign, const Places& at)
+{
+    auto baltic = event<AnnexationEvent>("The Baltic States annexed", "The Soviet Union annexes the Baltic States.",
+                                          100, T::until_fired);
+    baltic->date = Date(1940, 6, 15);
+    baltic->country_id = C::baltic_states;
+    baltic->transfer_id = C::ussr;
+    campaign.annexation_event_list.extend(baltic);
+
+    auto vienna = event<TerritoryEvent>("The Second Vienna Award", "Romania cedes northern Transylvania to Hungary.",
+                                        100, T::until_fired, link_to(), at.list({"Cluj"}));
+    vienna->date = Date(1940, 8, 30);
+    vienna->country_id = C::romania;
+    vienna->transfer_id = C::hungary;
+    campaign.territory_event_list.extend(vienna);
+}
+
+void surrenders(Campaign& campaign, const Places& at)
+{
+    struct Fall {
+        const char* name;
+        Date date;
+        int country_id, conqueror;
+        const char* seat;
+        const char* popup;
+    };
+    const Fall falls[] = {
+        {"Poland falls", Date(1939, 9, 25), C::poland, C::germany, "Warsaw", "Warsaw capitulates: Poland is overrun."},
+        {"France falls", Date(1940, 6, 1), C::france, C::germany, "Paris", "France signs the armistice at Compiegne."},
+        {"Yugoslavia falls", Date(1941, 4, 10), C::yugoslavia, C::germany, "Belgrade", "Yugoslavia capitulates."},
+        {"Greece falls", Date(1941, 4, 20), C::greece, C::germany, "Athens", "Athens falls: Greece is occupied."},
+    };
+    for (const Fall& f : falls) {
+        // The conqueror's armies stand at the gates of the capital.
+        auto fall = event<Surrender2Event>(f.name, f.popup, 100, T::until_fired);
+        fall->list.extend(units_near(at(f.seat), 2, 2, A::axis, f.conqueror));
+        fall->date = f.date;
+        fall->country_id = f.country_id;
+        fall->transfer_id = f.conqueror;
+        campaign.surrender_2_event_list.extend(fall);
+    }
+    // Ships escape to Britain, and the Polish army in part.
+    struct Escape {
+        const char* name;
+        int country_id, land, naval;
+    };
+    const Escape escapes[] = {{"The Polish navy sails for Britain", C::poland, 0, 100},
+                              {"The French fleet divides", C::france, 0, 40},
+                              {"The Greek fleet escapes", C::greece, 0, 100}};
+    for (const Escape& e : escapes) {
+        auto escape = event<FreeUnitEvent>(e.name, "", 100, T::until_fired);
+        escape->country_id = e.country_id;
+        escape->transfer_id = C::uk;
+        escape->land_percentage = e.land;
+        escape->naval_percentage = e.naval;
+        campaign.free_unit_event_list.extend(escape);
+    }
+}
+
+void convoys(Campaign& campaign, const Places& at)
+{
+    struct Route {
+        const char* name;
+        int source, destination;
+        const char* from;
+        const char* to;
+        int source_activation, percentage, max_percentage;
+        std::vector<int> seasons;  // spring, summer, fall, winter
+        std::vector<std::string> waypoints;
+        const char* popup;
+    };
+    const Route routes[] = {
+        {"Canada to Britain", C::canada, C::uk, "Halifax", "Liverpool", 100, 50, 100, {100, 100, 90, 70}, {}, ""},
+        {"Lend-Lease to Britain", C::usa, C::uk, "New York", "Liverpool", 30, 20, 60, {100, 100, 90, 70}, {},
+         "The first Lend-Lease convoy sails for Britain."},
+        {"The Arctic convoys", C::usa, C::ussr, "Boston", "Murmansk", 100, 20, 50, {80, 100, 60, 20},
+         {}, "The first Arctic convoy reaches Murmansk."},
+    };
+    for (const Route& r : routes) {
+        auto convoy = event<ConvoyEvent>(r.name, r.popup, r.source_activation, T::repeating);
+        for (const std::string& w : r.waypoints) convoy->list.extend(at.shared(w));
+        convoy->source_position = at.shared(r.from);
+        convoy->destination_position = at.shared(r.to);
+        convoy->season_decrease_array = Array<int32_t>(1, 4);
+        for (int season = 1; season <= 4; ++season) convoy->season_decrease_array.put(r.seasons[size_t(season - 1)], season);
+        convoy->country_id = r.source;
+        convoy->transfer_id = r.destination;
+        convoy->transfer_id_trigger = 100;
+        convoy->percentage = r.percentage;
+        convoy->max_percentage = r.max_percentage;
+        campaign.convoy_event_list.extend(convoy);
+    }
+}
+
+void partisans(Campaign& campaign, const Places& at)
+{
+    struct Rising {
+        const char* name;
+        int country_id, flag, trigger;
+        std::vector<std::string> tiles;
+        bool add_unit;
+    };
+    const Rising risings[] = {
+        {"The Home Army", C::poland, 2, 10, {"Warsaw", "Krakow"}, false},
+        {"Tito's partisans", C::yugoslavia, 2, 25, {"Sarajevo", "Belgrade"}, true},
+        {"The Greek resistance", C::greece, 2, 10, {"Athens"}, false},
+        {"Soviet partisans", C::ussr, 1, 20, {"Minsk", "Smolensk", "Kiev"}, true},
+        {"The Maquis", C::france, 2, 10, {"Lyon", "Marseille"}, false},
+    };
+    for (const Rising& r : risings) {
+        auto rising = event<PartisanEvent>(r.name, std::string(r.name) + " rise behind the lines.", r.trigger,
+                                           T::repeating, link_to(), at.list(r.tiles));
+        rising->country_id = r.country_id;
+        rising->partisan_flag = r.flag;
+        rising->add_unit = r.add_unit;
+        rising->range = 3;
+        campaign.partisan_event_list.extend(rising);
+    }
+}
+
+void victories(Campaign& campaign, const Places& at)
+{
+    auto axis = event<VictoryEvent>("Axis victory", "The Axis holds London and Moscow: the war is won.", 100,
+                                    T::until_fired, link_to(), at.list({"London", "Moscow"}));
+    axis->date = Date(1940, 1, 1);
+    axis->alignment = A::axis;
+    campaign.victory_event_list.extend(axis);
+    auto allied = event<VictoryEvent>("Allied victory", "Berlin and Rome have fallen: the Allies have won.", 100,
+                                      T::until_fired, link_to(), at.list({"Berlin", "Rome"}));
+    allied->date = Date(1942, 1, 1);
+    allied->alignment = A::allied;
+    campaign.victory_event_list.extend(allied);
+}
+
+}  // namespace
+
+void add_campaign_history(Campaign& campaign, const SampleMap& map)
+{
+    const Places at(map);
+    war_entries(campaign);
+    activations(campaign);
+    decisions(campaign);
+    popups(campaign, at);
+    annexations(campaign, at);
+    surrenders(campaign, at);
+    convoys(campaign, at);
+    partisans(campaign, at);
+    victories(campaign, at);
+}
+
+}  // namespace qvk::sample
