@@ -10,6 +10,7 @@
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
+#include "dialogs/setup/video_mode_dialog.h"
 #include "window/input/shared_dialog.h"
 #include "window/input/unit_menus.h"
 #include "window/main_draw_window.h"
@@ -236,8 +237,6 @@ public:
     virtual void run_properties_dialog(const std::shared_ptr<Stored>& /*shown*/) {}
     // The fortify dialog: the tile edge chosen, none when cancelled.
     virtual std::optional<int32_t> run_fortify_dialog() { return std::nullopt; }
-    // Where a bought unit may be placed (stand-in until the purchases are built: nowhere).
-    virtual PositionList calculate_unit_purchase_placement_list(const Unit& /*unit*/) { return {}; }
     // The display mode applied again after the settings changed (stand-in until display switching is built).
     virtual void change_cooperative_level(bool /*keep_mode*/) {}
 
@@ -268,6 +267,9 @@ public:
     SelectCampaignDialog& select_campaign_dialog() { return select_campaign_dialog_.instance(); }
     OptionsDialog& options_dialog() { return options_dialog_.instance(); }
     SettingsDialog& settings_dialog() { return settings_dialog_.instance(); }
+    VideoModeDialog& video_mode_dialog() { return video_mode_dialog_.instance(); }
+    // The start-up's choice of the play size when the desktop changed (window/input/video_mode_at_start_up.cpp).
+    void run_video_mode_dialog() override;
 
     // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
@@ -296,6 +298,7 @@ private:
     SharedDialog<SelectCampaignDialog> select_campaign_dialog_;
     SharedDialog<OptionsDialog> options_dialog_;
     SharedDialog<SettingsDialog> settings_dialog_;
+    SharedDialog<VideoModeDialog> video_mode_dialog_;
     std::unique_ptr<UnitMenus> unit_menus_;
 };
 
