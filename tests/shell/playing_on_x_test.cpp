@@ -112,15 +112,19 @@ void run_child()
 
     // The side: the Axis button.
     const int kx = width / 2 - sides.width() / 2, ky = height / 2 - sides.height() / 2;
-    auto side_picture_differences = [&](const Bitmap& s) { return differences(s, sides, kx + 100, ky + 200, 100, 200, 500, 50); };
+    // The dialog's frame: the campaign selection and the options are larger, their insides lie there.
+    auto side_picture_differences = [&](const Bitmap& s) { return differences(s, sides, kx, ky, 0, 0, sides.width(), 6); };
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) == 0; });
     keep(shot, "choose_side");
     ASSERT_EQ(side_picture_differences(shot), 0) << "no choice of side";
     x.click(kx + 140, ky + 170);
 
-    // The options as they stand: Enter. (The game screen below shows that they were closed.)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    keep(x.screen(width, height), "options");
+    // The options as they stand: Enter, once they show (the choice of side is gone). The game screen
+    // below shows that they were closed.
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) > sides.width() * 6 / 2; });
+    keep(shot, "options");
+    ASSERT_GT(side_picture_differences(shot), sides.width() * 6 / 2) << "the choice of side stayed";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     x.key(XK_Return);
 
     // The game screen: the program's map is the twin's.
@@ -183,8 +187,19 @@ void run_child()
     EXPECT_NE(box_differences(aimed, before_attack, tile_box(enemy_point)), 0) << "no target cursor";
     press(enemy_point);
     EXPECT_FALSE(twin.target_cursor_set);
-    shot = wait_for(x, width, height,
-                    [&](const Bitmap& s) { return box_differences(s, aimed, tile_box(enemy_point)) != 0; });
+    // The explosion passes over the enemy's tile; the attack is over when the map has stood still for a
+    // while. (The twin's combat draws its own dice, so its strengths may differ from the program's.)
+    wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, aimed, tile_box(enemy_point)) != 0; });
+    Bitmap previous = x.screen(width, height);
+    auto last_change = std::chrono::steady_clock::now();
+    shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        const auto now = std::chrono::steady_clock::now();
+        if (box_differences(s, previous, map) != 0) {
+            previous = s;
+            last_change = now;
+        }
+        return now - last_change > std::chrono::milliseconds(800);
+    });
     keep(shot, "attacked");
     EXPECT_NE(box_differences(shot, aimed, tile_box(enemy_point)), 0) << "the enemy's tile after the attack";
     EXPECT_EQ(box_differences(shot, twin_screen, tile_box(unit_point)), 0) << "the tile the unit left";
@@ -225,12 +240,15 @@ void run_child()
 
     // The end of the turn: Ctrl+E, and Enter answers the question yes. The computer's Allies end their
     // turn at once and the Axis play again on the same map.
+    const Bitmap before_question = x.screen(width, height);
     x.control_key(XK_e);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const Bitmap question = x.screen(width, height);
+    const Bitmap question = wait_for(x, width, height, [&](const Bitmap& s) {
+        return box_differences(s, before_question, map) > 1000;
+    });
     keep(question, "end_turn_question");
+    ASSERT_GT(box_differences(question, before_question, map), 1000) << "no question at the end of the turn";
     x.key(XK_Return);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, question, map) > 1000; });
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, before_menu, map) < map.width() * map.height() / 4; });
     keep(shot, "next_turn");
     EXPECT_LT(box_differences(shot, before_menu, map), map.width() * map.height() / 4) << "the map of the next turn";
@@ -243,11 +261,6 @@ void run_child()
 
 TEST(PlayingOnX, ANewGameIsPlayedWithTheMouseAndTheKeys)
 {
-#ifdef __SANITIZE_ADDRESS__
-    // The synthetic input is paced for the program at its real speed; under the sanitizers its animations
-    // outlast the waits between the steps. The release suite plays it.
-    GTEST_SKIP() << "paced for the release build";
-#endif
     if (std::getenv("QVK_XVFB_PLAY")) {
         run_child();
         return;

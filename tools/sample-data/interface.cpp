@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace qvk::sample {
 
@@ -33,6 +35,40 @@ Picture dialog(int w, int h, const Theme& theme)
     return p;
 }
 
+// The dialogs' buttons share one blank picture; the names of the main ones stand under them on the
+// dialog's own picture. Each place is the button's centre and bottom edge in the picture (the dialogs lay
+// out their buttons from their picture's size).
+struct ButtonName {
+    int centre, bottom;
+    const char* name;
+};
+
+std::vector<ButtonName> button_names(const std::string& picture, int w)
+{
+    const int m = w / 2;
+    if (picture.rfind("yes_no_message_dialog_", 0) == 0) return {{m - 60, 159, "YES"}, {m + 60, 159, "NO"}};
+    if (picture.rfind("okay_message_dialog_", 0) == 0) return {{m, 159, "OK"}};
+    if (picture == "okay_cancel_message_dialog.bmp") return {{m - 60, 159, "OK"}, {m + 60, 159, "CANCEL"}};
+    if (picture == "choose_side_dialog.bmp") return {{140, 188, "AXIS"}, {363, 188, "ALLIES"}};
+    if (picture == "select_campaign_dialog.bmp")
+        return {{m - 233, 552, "START"}, {m, 552, "VICTORY CONDITIONS"}, {m + 233, 552, "CANCEL"}};
+    if (picture == "options_dialog_1.bmp") return {{m - 125, 512, "START"}, {m + 124, 512, "ADVANCED"}};
+    if (picture == "options_dialog_2.bmp")
+        return {{m - 329, 512, "OK"}, {m - 110, 512, "ADVANCED"}, {m + 109, 512, "VICTORY CONDITIONS"},
+                {m + 328, 512, "SETTINGS"}};
+    return {};
+}
+
+Picture named_dialog(const std::string& picture, int w, int h, const Theme& theme)
+{
+    Picture p = dialog(w, h, theme);
+    for (const ButtonName& b : button_names(picture, w)) {
+        p.centred_text(b.centre + 1, b.bottom + 5, b.name, theme.deep);
+        p.centred_text(b.centre, b.bottom + 4, b.name, theme.ink);
+    }
+    return p;
+}
+
 Picture panel(int w, int h, const Theme& theme)
 {
     Picture p(w, h);
@@ -42,6 +78,31 @@ Picture panel(int w, int h, const Theme& theme)
     return p;
 }
 
+// The name on game menu button n (the commands the game gives them), in lines of at most eight letters.
+std::vector<std::string> game_menu_button_name(int n)
+{
+    switch (n) {
+    case 1: return {"END", "TURN"};
+    case 2: return {"BUY"};
+    case 3: return {"PLACE"};
+    case 4: return {"MAP"};
+    case 5: return {"RESEARCH"};
+    case 6: return {"DIPLO-", "MACY"};
+    case 7: return {"REPORTS"};
+    case 8: return {"MORE"};
+    case 16: return {"BACK"};
+    case 9: return {"GRID"};
+    case 10: case 34: return {"UNITS"};
+    case 11: case 19: case 27: return {"NEXT"};
+    case 12: case 44: return {"CHAT"};
+    case 13: return {"OPTIONS"};
+    case 14: return {"SAVE"};
+    case 15: case 47: case 55: return {"QUIT"};
+    case 17: return {"UNDO"};
+    default: return {};
+    }
+}
+
 // Buttons in their looks, left to right: normal, highlighted, pressed, disabled.
 Picture button_sheet(int w, int h, int buttons, const Theme& theme)
 {
@@ -49,10 +110,12 @@ Picture button_sheet(int w, int h, int buttons, const Theme& theme)
         int look = (n - 1) % 4;
         Colour face = look == 1 ? lighter(theme.face, 0.25f) : look == 3 ? mix(theme.face, rgb(128, 128, 128), 0.6f) : theme.face;
         cell.bevel_rect(0, 0, w, h, face, look != 2);
-        if (buttons > 1) {  // the game menu: a numbered glyph per button, button 0 blank
-            int button = (n - 1) / 4;
-            if (button > 0) cell.centred_text(w / 2 + (look == 2), h / 2 - 7 + (look == 2), std::to_string(button),
-                                              look == 3 ? darker(theme.ink, 0.4f) : theme.ink, 2);
+        if (buttons > 1) {  // the game menu: each button's name, in one or two lines; button 0 blank
+            const std::vector<std::string> lines = game_menu_button_name((n - 1) / 4);
+            const int top = h / 2 - static_cast<int>(lines.size()) * 5 + 1 + (look == 2);
+            for (size_t i = 0; i < lines.size(); ++i)
+                cell.centred_text(w / 2 + (look == 2), top + static_cast<int>(i) * 10, lines[i],
+                                  look == 3 ? darker(theme.ink, 0.4f) : theme.ink);
         }
     });
 }
@@ -157,7 +220,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"upgrade_dialog.bmp", 640, 480}, {"war_map_dialog.bmp", 1022, 720}, {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
-    for (const auto& d : dialogs) save(dialog(d.w, d.h, theme), d.name);
+    for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, theme), d.name);
     // The summary's middle, bottom and spacer strips repeat under its top.
     save(panel(600, 24, theme), "splash_summary_dialog_middle.bmp");
     save(panel(600, 70, theme), "splash_summary_dialog_bottom.bmp");
@@ -209,10 +272,10 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         {"settings_dialog.bmp", 640, 480}, {"small_popup_message.bmp", 300, 60}, {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
-    for (const auto& d : dialogs) save(dialog(d.w, d.h, plain_theme), d.name);
+    for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, plain_theme), d.name);
 
     // The full-screen pictures of the main menu, the credits and the two loading screens.
-    auto screen = [&](const std::string& title, Colour sky, Colour land) {
+    auto screen = [&](const std::string& title, Colour sky, Colour land, int title_x = 512) {
         Picture p(1024, 768);
         p.vertical_gradient(0, 0, 1024, 480, sky, lighter(sky, 0.5f));
         p.vertical_gradient(0, 480, 1024, 288, land, darker(land, 0.5f));
@@ -221,10 +284,18 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
             draw_unit(plane, 29, rgb(60, 64, 70), UnitLook::three_d);
             p.paste(plane, 120 + i * 110, 140 + (i % 2) * 40, true);
         }
-        p.centred_text(512, 560, title, rgb(245, 240, 220), 6);
+        p.centred_text(title_x, 560, title, rgb(245, 240, 220), 6);
         return p;
     };
-    save(screen("QVK 1939-1945", rgb(70, 90, 130), rgb(80, 96, 60)), "main_screen.bmp");
+    // The main menu's six buttons share one blank picture; their names stand beside them on the screen.
+    Picture main_screen = screen("QVK 1939-1945", rgb(70, 90, 130), rgb(80, 96, 60), 690);
+    static const int button_tops[6] = {210, 300, 390, 486, 570, 660};
+    static const char* button_names[6] = {"NEW GAME", "LOAD GAME", "MULTIPLAYER", "CONTINUE", "SETTINGS", "CREDITS AND QUIT"};
+    for (int i = 0; i < 6; ++i) {
+        main_screen.text(284, button_tops[i] + 15, button_names[i], rgb(20, 24, 30), 2);
+        main_screen.text(282, button_tops[i] + 13, button_names[i], rgb(245, 240, 220), 2);
+    }
+    save(main_screen, "main_screen.bmp");
     save(screen("CREDITS", rgb(40, 40, 60), rgb(60, 60, 50)), "credits.bmp");
     save(screen("1939", rgb(120, 90, 70), rgb(90, 80, 60)), "splash_1.bmp");
     save(screen("LOADING", rgb(60, 70, 90), rgb(70, 80, 60)), "splash_2.bmp");

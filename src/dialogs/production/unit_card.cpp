@@ -1,0 +1,140 @@
+#include "dialogs/production/unit_card.h"
+
+#include "dialogs/game_dialog.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/unit.h"
+#include "rules/game.h"
+#include "support/constants.h"
+#include "platform/raster_ops.h"
+#include "support/drawing_routines.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+int32_t unit_card_colour_column(const Unit& unit, const Campaign& campaign)
+{
+    if (is_major_country_id(unit.country_id))
+        return unit.control_id;
+    if (!campaign.country_array.valid_index(unit.country_id) || !campaign.country_array.item(unit.country_id))
+        return 0;
+    switch (campaign.country_array.item(unit.country_id)->alignment) {
+    case PoliticalAlignmentConstants::allied:
+    case PoliticalAlignmentConstants::neutral: return 7;
+    case PoliticalAlignmentConstants::axis: return 8;
+    default: return 0;
+    }
+}
+
+int32_t unit_counter_sprite_number(const Unit& unit, int32_t column, int32_t land_counter_style,
+                                   int32_t naval_counter_style)
+{
+    const int32_t style = unit.type_id == 1 ? land_counter_style : unit.type_id == 2 ? naval_counter_style : -1;
+    if (style < 0 || style > 1)
+        return 0;
+    return column + 8 * style;
+}
+
+int32_t unit_level_sprite_number(int32_t column, int32_t research, int32_t value)
+{
+    if (value <= 0)
+        return 0;
+    return column + 8 * (value - 1) + 40 * (research - 1);
+}
+
+// ---- the card -----------------------------------------------------------------------------------------------
+
+int32_t UnitCard::colour_column(const Unit& unit) const
+{
+    const MainWindow* window = dialog_.main_window;
+    return window && window->game && window->game->campaign ? unit_card_colour_column(unit, *window->game->campaign)
+                                                            : 0;
+}
+
+void UnitCard::draw_sheet_piece_to_buffer(const SurfacePtr& surface, const SpriteArray& sheet, int32_t number,
+                                          int32_t x, int32_t y, bool transparent)
+{
+    MainWindow* window = dialog_.main_window;
+    const Sprite* sprite = sheet.find(number);
+    if (!window || !surface || !sprite || !dialog_.client_buffer_dc)
+        return;
+    // The piece is copied into a picture of its own size, whose top-left pixel is its transparent colour.
+    DeviceContext piece(create_compatible_bitmap(*dialog_.client_buffer_dc, sprite->width, sprite->height));
+    if (window->lost_surfaces())
+        return;
+    surface->blt_to_dc(piece,
+                       Rect{sprite->source_x, sprite->source_y, sprite->source_x + sprite->width,
+                            sprite->source_y + sprite->height},
+                       Rect{0, 0, sprite->width, sprite->height});
+    if (transparent)
+        draw_transparent_bitmap(*dialog_.client_buffer_dc, x, y, sprite->width, sprite->height, piece, 0, 0,
+                                piece.get_pixel(0, 0));
+    else
+        dialog_.client_buffer_dc->bit_blt(x, y, sprite->width, sprite->height, piece, 0, 0, SRCCOPY);
+}
+
+void UnitCard::draw_unit_counter_to_buffer(const Unit& unit, int32_t x, int32_t y)
+{
+    const MainWindow* window = dialog_.main_window;
+    if (!window)
+        return;
+    const int32_t n =
+        unit_counter_sprite_number(unit, colour_column(unit), window->land_counter_style, window->naval_counter_style);
+    if (n != 0)
+        draw_sheet_piece_to_buffer(window->counter_surface, window->counter_sprite_array, n, x, y);
+}
+
+void UnitCard::draw_level(const Unit& unit, int32_t research, int32_t value, int32_t x, int32_t y)
+{
+    const MainWindow* window = dialog_.main_window;
+    if (!window || value <= 0)
+        return;
+    draw_sheet_piece_to_buffer(window->unit_level_surface, window->unit_level_sprite_array,
+                               unit_level_sprite_number(colour_column(unit), research, value), x, y);
+}
+
+void UnitCard::draw_unit_level_to_buffer(const Unit& unit, int32_t x, int32_t y)
+{
+    draw_level(unit, 1, unit.level_1, x, y);
+}
+
+void UnitCard::draw_unit_secondary_level_to_buffer(const Unit& unit, int32_t x, int32_t y)
+{
+    draw_level(unit, 2, unit.level_2, x, y);
+}
+
+void UnitCard::draw_unit_tertiary_level_to_buffer(const Unit& unit, int32_t x, int32_t y)
+{
+    draw_level(unit, 3, unit.level_3, x, y);
+}
+
+void UnitCard::draw_unit_picture_to_buffer(const Unit& unit, int32_t x, int32_t y)
+{
+    MainWindow* w = dialog_.main_window;
+    if (!w)
+        return;
+    const bool minor_hq = unit.id == UnitIdConstants::hq && is_minor_country_id(unit.country_id);
+    if (w->three_d_units && minor_hq)
+        draw_sheet_piece_to_buffer(w->three_d_flag_surface, w->three_d_flag_sprite_array, unit.country_id,
+                                   x + UnitFlagOffsets::three_d.x, y + UnitFlagOffsets::three_d.y);
+    draw_sheet_piece_to_buffer(w->unit_surface, w->unit_sprite_array, unit.index, x, y);
+    if (!w->three_d_units && minor_hq)
+        draw_sheet_piece_to_buffer(w->military_flag_surface, w->military_flag_sprite_array, unit.country_id,
+                                   x + UnitFlagOffsets::military.x, y + UnitFlagOffsets::military.y, false);
+}
+
+void UnitCard::draw_unit_levels_to_buffer(const Unit& unit, int32_t x, int32_t y)
+{
+    draw_unit_level_to_buffer(unit, x + UnitCardOffsets::level_1.x, y + UnitCardOffsets::level_1.y);
+    draw_unit_secondary_level_to_buffer(unit, x + UnitCardOffsets::level_2.x, y + UnitCardOffsets::level_2.y);
+    draw_unit_tertiary_level_to_buffer(unit, x + UnitCardOffsets::level_3.x, y + UnitCardOffsets::level_3.y);
+}
+
+void UnitCard::draw_unit_activation_to_buffer(const Unit& unit, int32_t x, int32_t y)
+{
+    const MainWindow* window = dialog_.main_window;
+    if (window)
+        draw_sheet_piece_to_buffer(window->activation_surface, window->activation_sprite_array, unit.country_id, x, y);
+}
+
+} // namespace qvk
