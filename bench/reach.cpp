@@ -64,5 +64,17 @@ void BM_PresenceWithinRange(benchmark::State& state)
 }
 BENCHMARK(BM_PresenceWithinRange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The computer's attack plans: support around a goal on every cell, and for an attacker north of it.
+void BM_SupportAroundGoals(benchmark::State& state)
+{
+    every_cell(state, [](Game& game, const MapPosition& p) {
+        benchmark::DoNotOptimize(game.friendly_units_within_range_of_offensive_goal_position(p));
+        if (p.y > 0)
+            benchmark::DoNotOptimize(
+                game.friendly_units_within_range_of_current_attack_position(MapPosition(p.x, p.y - 1), p));
+    });
+}
+BENCHMARK(BM_SupportAroundGoals)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace qvk

@@ -13,6 +13,7 @@
 
 #include "model/map_position.h"
 #include "support/draw_text_routines.h"
+#include "window/draw/number_boxes.h"
 #include "window/draw/sprite_placement.h"
 #include "window/panels/screen_layout.h"
 #include "window/game_initialization_window.h"
@@ -283,6 +284,15 @@ protected:
     // The MPP values under the listed flags, onto `dc` over the buffer's background.
     void draw_mpp_values(DeviceContext& dc);
 
+    // The number written on a unit's strength box (shifted by dx, dy) or on a resource's: its texts in their
+    // boxes and their colour; none where no unit or resource stands.
+    struct BoxedNumber {
+        std::vector<BoxedText> texts;
+        ColorRef color;
+    };
+    std::optional<BoxedNumber> strength_number(int32_t x, int32_t y, int32_t dx, int32_t dy) const;
+    std::optional<BoxedNumber> resource_strength_number(int32_t x, int32_t y) const;
+
     const Unit* unit_at(int32_t x, int32_t y) const;
     const Tile* tile_at(const MapPosition& p) const;
     const Weather* weather_zone_at(int32_t x, int32_t y) const;
@@ -345,10 +355,8 @@ private:
     void draw_strength_value(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
     void draw_unit_level(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
     void draw_unit_mode(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
-    // A number centred on its box the way the strength boxes write it: one digit centred, 10 and more as a
-    // "1" and the rest side by side.
-    void draw_number_in_box(DeviceContext& dc, int32_t value, Point anchor, int32_t half_width, int32_t half_height,
-                            int32_t one_step, int32_t ones_offset_11, int32_t ones_offset, ColorRef color, bool hidden);
+    // The number's texts written in Arial 14 semibold, each centred in its box.
+    void draw_boxed_number(DeviceContext& dc, const BoxedNumber& number);
     void draw_unit_stack(const Unit& u, const MapPosition& p, bool to_buffer, bool cursor_column, const Hq* selected_hq,
                          const Unit* escort, const Map<int>& fog);
     void draw_target_cursor(bool to_buffer, const std::optional<MapPosition>& attacker, const MapPosition& p);

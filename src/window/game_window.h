@@ -27,6 +27,9 @@ class PartisanEvent;
 class Surrender1Event;
 class Surrender2Event;
 class Country;
+class UnitEvent;
+class Surrender1Event;
+enum class EventOutcome;
 class Resource;
 class Unit;
 class SplashMessageDialog;
@@ -345,29 +348,51 @@ public:
                                                 const Array<LinkedList<int32_t>>& convoy_country_id_array);
     virtual void play_mpp_collection_sound() {}
     virtual void play_liberation_sound() {}
-    // Stand-in until the range lists of the paths are built: where a starting unit goes when its start is
-    // taken, among the free tiles (of the country, for a land unit) within 5; none when there is none.
-    virtual std::shared_ptr<MapPosition> free_start_position_near(const MapPosition& start, const Unit& unit,
-                                                                  int32_t country_id);
-    // The activation events that answer a declaration of war on the victim (activation_scripts.cpp); the
-    // unit events of a joining country (a stand-in until the unit scripts are built: left as they are).
+    // Where a joining country's starting unit goes: its start (or a free neighbour when the campaign varies
+    // the placement), else the first free tile within 5 (of the country, for a land unit); none when there is
+    // none.
+    std::shared_ptr<MapPosition> starting_unit_position(const Unit& unit, const MapPosition& start,
+                                                        int32_t country_id);
+    // The activation events that answer a declaration of war on the victim (activation_scripts.cpp).
     virtual void handle_declaration_of_war_events(int32_t victim_id);
-    virtual void handle_unit_events_of_joining_country(int32_t /*country_id*/) {}
+    // The unit events of a country entering the war, tried once its starting units stand
+    // (rules/turn/joining_country_events.cpp).
+    void handle_unit_events_of_joining_country(int32_t country_id);
+    EventOutcome try_unit_event_of_joining_country(UnitEvent& event, int32_t country_id);
+
+    // ---- the units a unit event brings (rules/turn/unit_event_units.cpp) ----
+
+    // A new unit for the event, made from the template of its country and the kind of `model`, with the
+    // model's name (or one of the country's build lists), strength and experience.
+    std::shared_ptr<Unit> new_unit_of_event(const UnitEvent& event, const Unit& model);
+    // Which operational list places a land unit that cannot stand on the event's position: a move's own
+    // list, or the scripted units' list.
+    enum class EventOperateList { operational, scripted };
+    // Where the unit goes: the event's position when it is free and holds a strong resource; else a land
+    // unit the first place of its operational list from there, a ship the first free water within 5; none
+    // when there is none. The search leaves the position as it found it.
+    std::shared_ptr<MapPosition> event_unit_position(const UnitEvent& event, const std::shared_ptr<Unit>& unit,
+                                                     EventOperateList operate_list);
+    // In e-mail and network games, the record that shows the other side a unit put on the map.
+    void record_unit_placed(const MapPosition& position, const std::shared_ptr<Unit>& unit);
     // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
     // the buffer on the window.
     virtual void draw_panels_over_black_map_to_screen() {}
     // Stand-in until the sound object joins the window.
     virtual void play_corps_army_movement2_sound() {}
 
-    // ---- seams for the script events and the computer's plans, until they land ----
+    // ---- the events of a falling country (rules/turn/surrender_events.cpp) ----
     // A surrender event (of the country, with an answered decision when `linked`) fires for the falling
-    // country and gives it a rump territory: whether one fired. None fires until the script events land.
-    virtual bool surrender_events_fire(int32_t /*country_id*/, bool /*linked*/) { return false; }
+    // country and gives it a rump territory: whether one fired.
+    bool surrender_events_fire(int32_t country_id, bool linked);
+    void transfer_rump_territory(const Surrender1Event& event, int32_t country_id);
     // The end-of-turn decisions asked before a country surrenders, and the removal of those that no longer
     // apply.
     virtual void decisions_before_surrender();
     // The free unit events of the surrendering country hand units to an ally; their positions go to `freed`.
     virtual void free_units_of_surrendering_country(int32_t country_id, PositionValueList& freed);
+
+    // ---- seams for the loops and the computer's plans, until they land ----
     // The country's units travelling the loop circuits off the map leave them.
     virtual void remove_loop_units_of_country(int32_t /*country_id*/) {}
     // The computer's plans of the country go.

@@ -55,8 +55,8 @@ public:
     // Every picture of the start screens in their order; the splash pictures only the first time.
     void initialize_main_menu_resources(bool with_splash_screens);
 
-    // The video mode dialog, run when the desktop's size changed since the last start (stand-in until the
-    // set-up dialogs are built: it changes nothing).
+    // The video mode dialog, run when the desktop's size changed since the last start (the main window's;
+    // the layers below it have none).
     virtual void run_video_mode_dialog() {}
 
     // Lets every DC and bitmap of the start screens go (each only if it exists).

@@ -18,6 +18,7 @@
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
+#include "dialogs/setup/video_mode_dialog.h"
 #include "window/input/shared_dialog.h"
 #include "window/input/game_screen_dialogs.h"
 #include "window/input/unit_menus.h"
@@ -327,6 +328,9 @@ public:
     ReportsDialog& reports_dialog() { return reports_dialog_.instance(); }
     MapDialog& map_dialog();  // dialogs/maps/window_map_dialogs.cpp
     PropertiesDialog& properties_dialog();
+    VideoModeDialog& video_mode_dialog() { return video_mode_dialog_.instance(); }
+    // The start-up's choice of the play size when the desktop changed (window/input/video_mode_at_start_up.cpp).
+    void run_video_mode_dialog() override;
 
     // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
@@ -419,6 +423,7 @@ private:
     SharedDialog<SettingsDialog> settings_dialog_;
     SharedDialog<DiplomacyDialog> diplomacy_dialog_;
     SharedDialog<ReportsDialog> reports_dialog_;
+    SharedDialog<VideoModeDialog> video_mode_dialog_;
     std::unique_ptr<UnitMenus> unit_menus_;
     // The play modes' dialogs.
     SharedDialog<MultiplayerDialog> multiplayer_dialog_;

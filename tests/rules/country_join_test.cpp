@@ -3,6 +3,7 @@
 #include "model/data_map_entry.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "support/stored_graph.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 
@@ -15,15 +16,15 @@ using U = UnitIdConstants;
 using testing::place_resource;
 using testing::tile;
 
-// A 6 x 2 map: Norway (a minor, Allied parent the UK, Axis parent Germany) owns columns 0 to 2, the UK the
+// An 8 x 4 map: Norway (a minor, Allied parent the UK, Axis parent Germany) owns columns 0 to 3, the UK the
 // rest. Norway has one starting corps on (1, 0).
 class CountryJoin : public ::testing::Test {
 protected:
     CountryJoin()
     {
-        campaign = testing::uniform_campaign(6, 2);
-        for (int x = 0; x < 3; ++x)
-            for (int y = 0; y < 2; ++y) tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::norway;
+        campaign = testing::uniform_campaign(8, 4);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y) tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::norway;
         Country& norway = country(C::norway);
         norway.alignment = PoliticalAlignmentConstants::axis;
         norway.activation = 40;
@@ -72,19 +73,97 @@ TEST_F(CountryJoin, ASecondPlacementPutsAnotherCopyAndAnOccupiedStartTheNearestF
     window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
     window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
     int placed = 0;
-    for (int x = 0; x < 6; ++x)
-        for (int y = 0; y < 2; ++y) placed += unit_at(x, y) != nullptr;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 4; ++y) placed += unit_at(x, y) != nullptr;
     EXPECT_EQ(placed, 2);
     EXPECT_NE(unit_at(1, 0), nullptr);
-    EXPECT_EQ(tile(*campaign, 1, 0).country_id, C::norway);
+    // The first tile the range flood takes from (1, 0): east and one row down.
+    EXPECT_NE(unit_at(2, 1), nullptr);
 
-    // Norway's land is full: the third copy finds no Norwegian tile and stays off the map.
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 2; ++y)
+    // Norway's land is full: the third copy finds no Norwegian tile and stays off the map, though British
+    // land lies within reach.
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y)
             if (!unit_at(x, y)) testing::place_unit(*campaign, x, y, C::norway, U::army);
     window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
-    for (int x = 3; x < 6; ++x)
-        for (int y = 0; y < 2; ++y) EXPECT_EQ(unit_at(x, y), nullptr);
+    for (int x = 4; x < 8; ++x)
+        for (int y = 0; y < 4; ++y) EXPECT_EQ(unit_at(x, y), nullptr);
+}
+
+TEST_F(CountryJoin, AShipWhoseStartIsTakenGoesToTheFirstFreeWaterOfTheFloodWhoeverOwnsIt)
+{
+    // Water in columns 4 to 7; a Norwegian destroyer starts on (5, 1), where a British ship lies.
+    for (int x = 4; x < 8; ++x)
+        for (int y = 0; y < 4; ++y) tile(*campaign, x, y).type_id = TypeIdConstants::water;
+    Country& norway = country(C::norway);
+    norway.initial_units_list.first()->object = fixtures::unit(norway, U::destroyer, "Norwegian Destroyer");
+    norway.initial_units_list.first()->x = 5;
+    norway.initial_units_list.first()->y = 1;
+    testing::place_unit(*campaign, 5, 1, C::uk, U::destroyer);
+    testing::place_unit(*campaign, 6, 1, C::uk, U::destroyer);
+    window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
+    // From the odd column 5 the flood tries (6, 1) first (taken), then (6, 2): British water.
+    ASSERT_NE(unit_at(6, 2), nullptr);
+    EXPECT_EQ(unit_at(6, 2)->country_id, C::norway);
+}
+
+TEST_F(CountryJoin, AVariedPlacementPicksAFreeNeighbourFromARandomPlaceOfTheListOn)
+{
+    campaign->unit_placement_variation = true;
+    Country& norway = country(C::norway);
+    norway.initial_units_list.first()->x = 2;
+    norway.initial_units_list.first()->y = 2;
+    struct Case {
+        const char* what;
+        bool resource_on_start;
+        int entrenchment;
+        bool varied;
+    };
+    for (const Case& c : {Case{"free start", false, 0, true}, Case{"a resource on the start", true, 0, false},
+                          Case{"an entrenched unit", false, 2, false}}) {
+        for (auto& cell : campaign->unit_map.cells()) cell = nullptr;
+        for (auto& cell : campaign->resource_map.cells()) cell = nullptr;
+        if (c.resource_on_start) place_resource(*campaign, 2, 2, R::mine, TypeIdConstants::land, 5);
+        std::static_pointer_cast<LandUnit>(norway.initial_units_list.first()->object)->entrenchment = c.entrenchment;
+        // What the placement draws, drawn again by a twin of the rules object with the same sequence.
+        auto twin = fixtures::game_of(deep_copy(campaign));
+        twin->rnd = window.game->rnd;
+        MapPosition expected(2, 2);
+        if (c.varied) {
+            const PositionValueList near = twin->calculate_range_list_from_position(expected, 1, 1, true);
+            ASSERT_FALSE(near.is_empty());
+            for (int i = twin->random_integer(1, near.count()); i <= near.count(); ++i)
+                if (tile(*campaign, near.i_th(i).x, near.i_th(i).y).country_id == C::norway) {
+                    expected = near.i_th(i);
+                    break;
+                }
+        }
+        window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
+        EXPECT_NE(unit_at(expected.x, expected.y), nullptr) << c.what;
+        int placed = 0;
+        for (auto& cell : campaign->unit_map.cells()) placed += cell != nullptr;
+        EXPECT_EQ(placed, 1) << c.what;
+    }
+}
+
+TEST_F(CountryJoin, AVariedPlacementPassesOverTakenTilesAndTownsAndFallsBackToTheStart)
+{
+    campaign->unit_placement_variation = true;
+    Country& norway = country(C::norway);
+    norway.initial_units_list.first()->x = 2;
+    norway.initial_units_list.first()->y = 2;
+    // Every neighbour of the start is taken or holds a village.
+    auto game = fixtures::game_of(campaign);
+    const PositionValueList near = game->calculate_range_list_from_position(MapPosition(2, 2), 1, 1, true);
+    ASSERT_GT(near.count(), 2);
+    for (int i = 1; i <= near.count(); ++i) {
+        const MapPosition& p = near.i_th(i);
+        if (i % 2) testing::place_unit(*campaign, p.x, p.y, C::uk, U::corps);
+        else place_resource(*campaign, p.x, p.y, R::village, TypeIdConstants::land, 5);
+    }
+    window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
+    ASSERT_NE(unit_at(2, 2), nullptr);
+    EXPECT_EQ(unit_at(2, 2)->country_id, C::norway);
 }
 
 TEST_F(CountryJoin, ACountryAlreadyLeaningToWarAsAMajorBringsNoUnits)

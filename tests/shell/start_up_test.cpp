@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "program_folder.h"
@@ -118,20 +119,45 @@ TEST_F(StartUp, AFolderWithEverythingInPlaceEndsOnTheFirstSplashScreen)
     window.destroy();
 }
 
-TEST_F(StartUp, ANewDesktopSizeIsWrittenBackToTheSettings)
+// A main window that answers the video mode dialog with Enter and counts how often it is asked.
+struct AnsweringWindow : MainWindow {
+    using MainWindow::MainWindow;
+    int asked = 0;
+    void run_video_mode_dialog() override
+    {
+        ++asked;
+        test_input::key_press(VirtualKey::enter, CharacterCode::enter);
+        MainWindow::run_video_mode_dialog();
+    }
+};
+
+TEST_F(StartUp, ANewDesktopSizeAsksForThePlaySizeAndIsWrittenBackToTheSettings)
 {
-    testing::ProgramFolder folder;
-    folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_WIDTH=", "#ORIGINAL_SCREEN_WIDTH= 1");
-    folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_HEIGHT=", "#ORIGINAL_SCREEN_HEIGHT= 2");
-    MainWindow window(folder.game_path());
-    window.make();
-    ASSERT_TRUE(window.runable);
-    const std::string settings = folder.read("qvk.ini");
-    EXPECT_NE(settings.find("#ORIGINAL_SCREEN_WIDTH= " + std::to_string(window.original_screen_width)),
-              std::string::npos);
-    EXPECT_NE(settings.find("#ORIGINAL_SCREEN_HEIGHT= " + std::to_string(window.original_screen_height)),
-              std::string::npos);
-    window.destroy();
+    struct Case {
+        const char* what;
+        std::string width, height;
+        bool asked;
+    };
+    for (const Case& c : {Case{"both sides changed", "1", "2", true}, Case{"only the width", "1", "768", false},
+                          Case{"only the height", "1024", "2", false}}) {
+        SCOPED_TRACE(c.what);
+        testing::ProgramFolder folder;
+        folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_WIDTH=", "#ORIGINAL_SCREEN_WIDTH= " + c.width);
+        folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_HEIGHT=", "#ORIGINAL_SCREEN_HEIGHT= " + c.height);
+        AnsweringWindow window(folder.game_path());
+        window.make();
+        ASSERT_TRUE(window.runable);
+        EXPECT_EQ(window.asked, c.asked ? 1 : 0);
+        const std::string settings = folder.read("qvk.ini");
+        const std::string width = c.asked ? std::to_string(window.original_screen_width) : c.width;
+        const std::string height = c.asked ? std::to_string(window.original_screen_height) : c.height;
+        EXPECT_NE(settings.find("#ORIGINAL_SCREEN_WIDTH= " + width + "\n"), std::string::npos) << settings;
+        EXPECT_NE(settings.find("#ORIGINAL_SCREEN_HEIGHT= " + height + "\n"), std::string::npos) << settings;
+        // The start-up goes on to the first splash screen at the play size.
+        EXPECT_TRUE(window.show_splash_1);
+        EXPECT_EQ(window.client_width(), window.main_window_width);
+        window.destroy();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // adds a share of the base cost to its price.
 #include "model/campaign.h"
 #include "model/land_unit.h"
+#include "rules/engine/combat_summaries.h"
 #include "rules/engine/game_engine.h"
 #include "rules/engine/unit_prices.h"
 #include "rules/engine/unit_research_slots.h"
@@ -22,6 +23,8 @@ int32_t price_without_slots(const Unit& unit, int32_t base_cost)
     return hq_price(base_cost, hq ? hq->hq_rating : 0);
 }
 
+} // namespace
+
 void update_summary_values(const Unit& unit, CombatTargetStruct& v)
 {
     using U = UnitIdConstants;
@@ -40,8 +43,6 @@ void update_summary_values(const Unit& unit, CombatTargetStruct& v)
         v.d = (v.nd + v.cd + v.ud) / 3.0f;
     }
 }
-
-} // namespace
 
 int32_t GameEngine::upgrade_research_country(const Unit& unit) const
 {

@@ -3,6 +3,7 @@
 #include "model/campaign.h"
 #include "model/data_map_entry.h"
 #include "model/land_unit.h"
+#include "model/resource.h"
 #include "support/constants.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
@@ -63,53 +64,44 @@ void GameWindow::animate_and_update_unit_map_for_a_country_when_adding_units(int
                     unit->index -= pictures_per_row;
             }
             unit->set_control_id(owner.parent_id);
-            const MapPosition start(entry->x, entry->y);
-            std::shared_ptr<MapPosition> position;
-            if (!game->has_unit(start))
-                position = std::make_shared<MapPosition>(start);
-            else
-                position = free_start_position_near(start, *unit, country_id);
+            const std::shared_ptr<MapPosition> position =
+                starting_unit_position(*unit, MapPosition(entry->x, entry->y), country_id);
             // With no free tile near its start the unit stays off the map.
             if (!position) continue;
             add_unit_and_update_fog_of_war_map(unit, *position);
-            if (game->options->email || game->options->network) {
-                auto record = std::make_shared<ReplayStruct>();
-                record->make(std::make_shared<MapPosition>(*position), nullptr, 0, 0, 13, 0, {}, deep_copy(unit), false,
-                             false);
-                replay_list.extend(record);
-            }
+            record_unit_placed(*position, unit);
         }
         handle_unit_events_of_joining_country(country_id);
     });
 }
 
-std::shared_ptr<MapPosition> GameWindow::free_start_position_near(const MapPosition& start, const Unit& unit,
-                                                                   int32_t country_id)
+std::shared_ptr<MapPosition> GameWindow::starting_unit_position(const Unit& unit, const MapPosition& start,
+                                                                 int32_t country_id)
 {
-    // Breadth first over the tiles the unit could stand on, nearest rings first.
-    const bool naval = unit.type_id == TypeIdConstants::water;
-    auto can_stand = [&](const Tile& tile) {
-        return naval ? tile.type_id != TypeIdConstants::land : tile.type_id != TypeIdConstants::water;
+    const Campaign& campaign = *game->campaign;
+    // A land unit stands only on its own country's land; a ship anywhere its flood reaches.
+    auto may_stand = [&](const MapPosition& p) {
+        return !game->has_unit(p) && (unit.type_id != TypeIdConstants::land || game->tile_at(p).country_id == country_id);
     };
-    std::vector<MapPosition> ring{start}, seen{start};
-    for (int32_t step = 1; step <= start_search_range; ++step) {
-        std::vector<MapPosition> next;
-        for (const MapPosition& p : ring) {
-            for (int direction = 0; direction < 8; ++direction) {
-                const NeighbourOffset offset = neighbour_offset(p.x, direction);
-                const MapPosition q(p.x + offset.dx, p.y + offset.dy);
-                if (q.x < 0 || q.x >= map_width || q.y < 0 || q.y >= map_height) continue;
-                if (std::find(seen.begin(), seen.end(), q) != seen.end()) continue;
-                seen.push_back(q);
-                const Tile& tile = game->tile_at(q);
-                if (!can_stand(tile)) continue;
-                if (!game->has_unit(q) && (naval || tile.country_id == country_id)) return std::make_shared<MapPosition>(q);
-                next.push_back(q);
-            }
-        }
-        ring = std::move(next);
+    if (game->has_unit(start)) {
+        for (const MapPosition& p : game->calculate_range_list_from_position(start, start_search_range, unit.type_id, true))
+            if (may_stand(p)) return std::make_shared<MapPosition>(p);
+        return nullptr;
     }
-    return nullptr;
+    const auto* land = dynamic_cast<const LandUnit*>(&unit);
+    if (campaign.unit_placement_variation && !game->has_resource(start) && (!land || land->entrenchment == 0)) {
+        // A random neighbour from a random place of the list on, never wrapping round; a resource tile other
+        // than a port, an oil field or a mine is no place for it.
+        const PositionValueList near = game->calculate_range_list_from_position(start, 1, unit.type_id, true);
+        if (!near.is_empty())
+            for (int32_t i = game->random_integer(1, near.count()); i <= near.count(); ++i) {
+                const MapPosition& p = near.i_th(i);
+                const auto& resource = campaign.resource_map.item(p.x, p.y);
+                if (may_stand(p) && (!resource || resource->id < ResourceIdConstants::village))
+                    return std::make_shared<MapPosition>(p);
+            }
+    }
+    return std::make_shared<MapPosition>(start);
 }
 
 } // namespace qvk

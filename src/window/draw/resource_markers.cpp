@@ -82,15 +82,21 @@ void GameDrawWindow::draw_resource_strength_on_map_surface(int32_t x, int32_t y)
 void GameDrawWindow::draw_resource_strength_value_on_map_surface(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_resource_strength_value_on_map_surface", [&] {
-        const Resource* r = game->campaign->resource_map.item(x, y).get();
-        if (!r)
-            return;
-        const Point origin = tile_origin(map_view(), x, y);
-        with_surface_dc(map_surface, [&](DeviceContext& dc) {
-            draw_number_in_box(dc, r->resource_strength(), {origin.x + 53, origin.y + 31}, 11, 12, 11, 5, 4,
-                               pale_grey_font_color, false);
-        });
+        const std::optional<BoxedNumber> number = resource_strength_number(x, y);
+        if (number)
+            with_surface_dc(map_surface, [&](DeviceContext& dc) { draw_boxed_number(dc, *number); });
     });
+}
+
+std::optional<GameDrawWindow::BoxedNumber> GameDrawWindow::resource_strength_number(int32_t x, int32_t y) const
+{
+    const Resource* r = game->campaign->resource_map.item(x, y).get();
+    if (!r)
+        return std::nullopt;
+    const Point origin = tile_origin(map_view(), x, y);
+    return BoxedNumber{
+        number_box_texts(r->resource_strength(), {origin.x + 53, origin.y + 31}, resource_strength_box, false),
+        pale_grey_font_color};
 }
 
 void GameDrawWindow::draw_resource_level_on_map_surface(int32_t x, int32_t y)

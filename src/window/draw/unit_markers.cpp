@@ -111,44 +111,34 @@ void GameDrawWindow::with_surface_dc(const SurfacePtr& surface, const std::funct
     check_result(surface->release_dc(dc), "ReleaseDC");
 }
 
-void GameDrawWindow::draw_number_in_box(DeviceContext& dc, int32_t value, Point anchor, int32_t half_width,
-                                        int32_t half_height, int32_t one_step, int32_t ones_offset_11,
-                                        int32_t ones_offset, ColorRef color, bool hidden)
+void GameDrawWindow::draw_boxed_number(DeviceContext& dc, const BoxedNumber& number)
 {
-    const FontPtr& measure = arial_black_16_font();
-    auto draw = [&](const std::string& text, int32_t left, int32_t top, int32_t width, int32_t height) {
-        draw_text_in_rectangle(dc, dc, text, {left, top, left + width, top + height}, text_centred,
-                               arial_14_semibold_font(), color, black_color, false, false, false);
-    };
-    if (hidden || value <= 9) {
-        const std::string text = hidden ? "-" : std::to_string(value);
-        const Size s = text_size(text, measure);
-        const int32_t px = anchor.x + half_width - s.width / 2, py = anchor.y + half_height - s.height / 2;
-        draw(text, px, py + 1, s.width + (hidden ? 1 : 0), s.height);
-        return;
-    }
-    const Size one = text_size("1", measure);
-    const int32_t py = anchor.y + half_height - one.height / 2;
-    draw("1", anchor.x + (value == 11 ? ones_offset_11 : ones_offset), py + 1, one.width, one.height);
-    const std::string rest = std::to_string(value - 10);
-    const Size s = text_size(rest, measure);
-    draw(rest, anchor.x + one_step, py + 1, s.width, s.height);
+    for (const BoxedText& t : number.texts)
+        draw_text_in_rectangle(dc, dc, t.text, t.box, text_centred, arial_14_semibold_font(), number.color,
+                               black_color, false, false, false);
+}
+
+std::optional<GameDrawWindow::BoxedNumber> GameDrawWindow::strength_number(int32_t x, int32_t y, int32_t dx,
+                                                                            int32_t dy) const
+{
+    const Unit* u = unit_at(x, y);
+    if (!u)
+        return std::nullopt;
+    const Options& options = *game->options;
+    const Point origin = tile_origin(map_view(), x, y);
+    const Point anchor{origin.x + dx + 55, origin.y + dy + (three_d_units ? 31 : 25)};
+    const bool hidden = !(options.ai && debug_ai) && options.fog_of_war && fog_map_in_force().item(x, y) == 2;
+    const ColorRef color = hidden || 10.0f * u->morale >= 50.0f ? charcoal_font_color : dark_grey_font_color;
+    return BoxedNumber{number_box_texts(u->strength, anchor, unit_strength_box, hidden), color};
 }
 
 void GameDrawWindow::draw_strength_value(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    const Unit* u = unit_at(x, y);
-    if (!u)
+    const std::optional<BoxedNumber> number = strength_number(x, y, dx, dy);
+    if (!number)
         return;
-    const Options& options = *game->options;
-    const Map<int>& fog = fog_map_in_force();
-    const Point origin = tile_origin(map_view(), x, y);
-    const Point anchor{origin.x + dx + 55, origin.y + dy + (three_d_units ? 31 : 25)};
-    const bool hidden = !(options.ai && debug_ai) && options.fog_of_war && fog.item(x, y) == 2;
-    const ColorRef color = hidden || 10.0f * u->morale >= 50.0f ? charcoal_font_color : dark_grey_font_color;
-    with_surface_dc(to_buffer ? map_buffer_surface : map_surface, [&](DeviceContext& dc) {
-        draw_number_in_box(dc, u->strength, anchor, 9, 9, 9, 4, 3, color, hidden);
-    });
+    with_surface_dc(to_buffer ? map_buffer_surface : map_surface,
+                    [&](DeviceContext& dc) { draw_boxed_number(dc, *number); });
 }
 
 void GameDrawWindow::draw_unit_level(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)

@@ -1,0 +1,94 @@
+// The unit events of a country that enters the war: once its starting units stand, the events that bring it
+// further units are tried, and those whose conditions hold bring them at once, without a message.
+#include "events/activation_2_condition_event_struct.h"
+#include "events/event_conditions.h"
+#include "events/unit_event.h"
+#include "model/campaign.h"
+#include "model/replay_struct.h"
+#include "model/resource.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "support/stored_graph.h"
+#include "window/game_window.h"
+
+namespace qvk {
+
+namespace {
+
+// The range conditions of a unit event: the first that holds passes; from the event's date on, the first
+// condition holds whatever the units.
+bool unit_event_range_conditions_hold(PathAndRangeCalculations& game, const UnitEvent& event)
+{
+    for (const auto& item : event.list) {
+        const auto& condition = event_list_item<Activation2ConditionEventStruct>(item);
+        if (event_date_reached(*game.campaign, event.date)) {
+            // From the event's date on the place no longer matters, but the condition's numbers are drawn.
+            game.random_integer(condition.min_distance, condition.max_distance);
+            game.random_integer(condition.min_units, condition.max_units);
+            return true;
+        }
+        if (range_condition_holds(game, condition)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void GameWindow::record_unit_placed(const MapPosition& position, const std::shared_ptr<Unit>& unit)
+{
+    if (!game->options->email && !game->options->network) return;
+    auto record = std::make_shared<ReplayStruct>();
+    record->make(std::make_shared<MapPosition>(position), nullptr, 0, 0, 13, 0, {}, deep_copy(unit), false, false);
+    replay_list.extend(record);
+}
+
+EventOutcome GameWindow::try_unit_event_of_joining_country(UnitEvent& event, int32_t country_id)
+{
+    const Campaign& campaign = *game->campaign;
+    const Options& options = *game->options;
+    const auto& k = campaign.country_array.item(event.country_id);
+    if (event.country_id != country_id || !event.flag || !k || k->activation != Country::at_war || k->surrendered ||
+        k->annexed || k->capitals_list.is_empty())
+        return EventOutcome::skipped;
+    if (!country_conditions_hold(campaign, event.variable_condition_list, ConditionForm::war_status) ||
+        !unit_event_range_conditions_hold(*game, event))
+        return EventOutcome::missed;
+    if (!event.map_position) throw Failure("a unit event has no position");
+    const MapPosition m = *event.map_position;
+    const Tile& tile = game->tile_at(m);
+    const Country& controller = *campaign.country_array.item(tile.control_id);
+    const Country& owner = *campaign.country_array.item(tile.country_id);
+    if (controller.alignment != k->alignment ||
+        (owner.activation != Country::at_war && tile.country_id != event.country_id))
+        return EventOutcome::missed;
+    // Room: a trial unit made from the first unit of the event looks for a place and is dropped.
+    const auto& resource = campaign.resource_map.item(m.x, m.y);
+    if (game->has_unit(m) || !resource || resource->resource_strength() < 5) {
+        if (event.unit_list.is_empty() || !event.unit_list.first()) return EventOutcome::missed;
+        const std::shared_ptr<Unit> trial = new_unit_of_event(event, *event.unit_list.first());
+        if (!event_unit_position(event, trial, EventOperateList::operational)) return EventOutcome::missed;
+    }
+    if (!event_level_variable_and_link_hold(campaign, options, event, 0)) return EventOutcome::missed;
+    if (!event_trigger_roll(*game, event)) return EventOutcome::roll_failed;
+
+    change_cursot_to_wait();
+    for (const std::shared_ptr<Unit>& model : event.unit_list) {
+        if (!model) continue;
+        const std::shared_ptr<Unit> unit = new_unit_of_event(event, *model);
+        // A unit with no place is dropped; the event's other units still come.
+        if (const std::shared_ptr<MapPosition> p = event_unit_position(event, unit, EventOperateList::operational)) {
+            add_unit_and_update_fog_of_war_map(unit, *p);
+            record_unit_placed(*p, unit);
+        }
+    }
+    change_cursor_to_default();
+    return EventOutcome::fired;
+}
+
+void GameWindow::handle_unit_events_of_joining_country(int32_t country_id)
+{
+    walk_event_list(game->campaign->unit_event_list, Retirement::on_failed_roll,
+                    [&](UnitEvent& event) { return try_unit_event_of_joining_country(event, country_id); });
+}
+
+} // namespace qvk
