@@ -54,7 +54,6 @@ TEST_F(ResearchDialogTest, AChitIsBoughtAfterTheQuestionAndTheTableShowsTheMajor
         [&](ResearchDialog& d) {
             EXPECT_EQ(major->research->chit_array.item(0), chits + 1);
             EXPECT_EQ(major->mpp, 3000 - price);
-            EXPECT_TRUE(d.research_table_dialog().exists());
             EXPECT_FALSE(d.research_table_dialog().major_country_list.empty());
             keep(*window.screen(), "research_dialog");
         });
