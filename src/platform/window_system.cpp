@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/keys.h"
@@ -559,17 +560,21 @@ void WindowSystem::route_key(const InputMessage& m, Window* target)
     if (m.kind == MessageKind::key_up)
         return;
     if (m.kind == MessageKind::char_down) {
+        const int taken = std::exchange(taken_character_, 0);
         // In a dialog, Enter and Escape are commands, not characters.
-        if (dialog && (m.code == CharacterCode::enter || m.code == CharacterCode::escape))
+        if (m.code == taken || (dialog && (m.code == CharacterCode::enter || m.code == CharacterCode::escape)))
             return;
         target->on_char_down(m.code);
         return;
     }
+    taken_character_ = 0;
     if (dialog && m.code == VirtualKey::enter) {
+        taken_character_ = CharacterCode::enter;
         dialog->on_menu_command(DialogResult::ok);
         return;
     }
     if (dialog && m.code == VirtualKey::escape) {
+        taken_character_ = CharacterCode::escape;
         dialog->on_menu_command(DialogResult::cancel);
         dialog->end_dialog(DialogResult::cancel);
         return;

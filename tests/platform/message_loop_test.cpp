@@ -262,6 +262,30 @@ TEST_F(MessageLoop, ADialogRunsItsOwnLoopAndReturnsItsResult)
     EXPECT_TRUE(window.is_invalidated()); // what the dialog covered is painted again
 }
 
+TEST_F(MessageLoop, TheCharacterOfTheKeyThatClosedADialogReachesNoWindow)
+{
+    auto characters = [&] {
+        Log seen;
+        for (const std::string& entry : log)
+            if (entry.rfind("char ", 0) == 0)
+                seen.push_back(entry);
+        return seen;
+    };
+    for (auto [key, character] : {std::pair{VirtualKey::enter, CharacterCode::enter},
+                                  std::pair{VirtualKey::escape, CharacterCode::escape}}) {
+        AnswerDialog dialog(log, DialogResult::yes);
+        test_input::key_press(key, character);
+        dialog.run_modal(window);
+        run_until_idle();
+        EXPECT_EQ(characters(), Log{}) << "the window under the dialog took the key's character " << character;
+        // The next press of the key is the window's again.
+        test_input::key_press(key, character);
+        run_until_idle();
+        EXPECT_EQ(characters(), Log{"char " + std::to_string(character)});
+        log.clear();
+    }
+}
+
 TEST_F(MessageLoop, EscapeEndsADialogWithCancelAfterItsCommandHandler)
 {
     AnswerDialog dialog(log, DialogResult::yes);
