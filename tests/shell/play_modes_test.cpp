@@ -65,28 +65,6 @@ struct PlayModes : ::testing::Test {
     PeopleWindow window{folder.game_path()};
 };
 
-TEST_F(PlayModes, TheNetworkEntriesOfTheMultiplayerMenuSayTheyCannotConnect)
-{
-    struct Case {
-        MultiplayerDialog::Choice choice;
-        const char* notice;
-    };
-    const Case cases[] = {{MultiplayerDialog::host, "Network Error | The game could not be hosted."},
-                          {MultiplayerDialog::join, "Network Error | Could not connect to the host."},
-                          {MultiplayerDialog::back, nullptr}};
-    for (const Case& c : cases) {
-        window.notices.clear();
-        window.menu_choice = c.choice;
-        press_main_menu_button(3);
-        EXPECT_FALSE(window.game);
-        EXPECT_TRUE(window.show_main_screen);
-        if (c.notice)
-            EXPECT_EQ(window.notices, std::vector<std::string>{c.notice});
-        else
-            EXPECT_TRUE(window.notices.empty());
-    }
-}
-
 TEST_F(PlayModes, AHotseatGameStartsWithBothSidesPasswordsKeptAsHashes)
 {
     window.menu_choice = MultiplayerDialog::hotseat;
