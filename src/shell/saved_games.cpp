@@ -1,12 +1,114 @@
-// Saved games from the main menu: loading, deleting and continuing them.
+// Saved games from the menus: loading one (command 9) or a multiplayer game (the multiplayer menu), the last
+// game again from its autosave (11), and saving the game under a name (28). Every saved game is read through
+// the turn's reader, with its limits and checks, whatever folder it lies in.
+#include <filesystem>
+
+#include "model/campaign.h"
+#include "model/turn_file.h"
+#include "platform/file_system.h"
+#include "rules/engine/saved_game_entries.h"
+#include "support/options.h"
 #include "window/main_window.h"
 
 namespace qvk {
 
+namespace {
+constexpr int yes = 6;
+}
+
+TextOfKey MainWindow::text_of_key() const
+{
+    return [this](std::string_view key) { return localized_text(std::string(key)); };
+}
+
+void MainWindow::load_saved_game(bool multiplayer_only)
+{
+    change_cursot_to_wait();
+    std::vector<SavedGameEntry> entries =
+        list_saved_games(program_folder(), save_folders(text_of_key(), multiplayer_only));
+    const std::optional<std::string> chosen = run_saved_game_dialog(std::move(entries));
+    change_cursor_to_default();
+    invalidate();
+    if (chosen) open_saved_game_file(*chosen);
+}
+
 void MainWindow::continue_multiplayer_game()
 {
-    // No game between people is kept in the multiplayer folders yet.
-    show_information_message(localized_text("#SAVED_GAME_TEXT_1="), "", "", localized_text("#SAVED_GAME_TEXT_18="));
+    load_saved_game(true);
+}
+
+void MainWindow::open_saved_game_file(const std::string& path)
+{
+    TurnReading read = read_turn_file(path);
+    if (!read.turn) {
+        // A hostile or damaged file: said so, and the main menu as it was.
+        show_information_message(localized_text("#SAVED_GAME_TEXT_5="), localized_text("#SAVED_GAME_TEXT_16="),
+                                 read.refusal, "");
+        invalidate();
+        return;
+    }
+    const Options& options = *read.turn->options;
+    if (options.email) {
+        open_email_turn(read.turn);
+        return;
+    }
+    // At one screen the side to move proves itself before its map shows.
+    if (options.hotseat && !side_gives_password(options, read.turn->campaign->axis_turn)) {
+        invalidate();
+        return;
+    }
+    open_saved_game(*read.turn);
+}
+
+void MainWindow::continue_last_game()
+{
+    // The autosave written last, of whichever play mode.
+    const TextOfKey text = text_of_key();
+    std::optional<std::string> latest;
+    std::filesystem::file_time_type latest_time;
+    for (const std::string& folder : save_folders(text, false)) {
+        const std::string path = program_folder() + folder + "\\" + autosave_file_name(text);
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(file_system::native_path(path), error);
+        if (error || (latest && time <= latest_time)) continue;
+        latest = path;
+        latest_time = time;
+    }
+    if (!latest) {
+        show_information_message(localized_text("#SAVED_GAME_TEXT_1="), "", "", localized_text("#SAVED_GAME_TEXT_18="));
+        invalidate();
+        return;
+    }
+    open_saved_game_file(*latest);
+}
+
+void MainWindow::save_game_under_name()
+{
+    if (email_turn_waiting()) {
+        store_email_turn();
+        return;
+    }
+    stop_unit_flashing(true);
+    std::string warning;
+    for (;;) {
+        const std::optional<std::string> typed = ask_for_text(localized_text("#SAVED_GAME_TEXT_6="),
+                                                              localized_text("#SAVED_GAME_TEXT_13="), false, warning);
+        if (!typed) break;
+        const std::optional<std::string> file_name = saved_game_file_name(*typed);
+        if (!file_name) {
+            warning = localized_text("#SAVED_GAME_TEXT_17=");
+            continue;
+        }
+        const std::string folder = play_mode_folder();
+        if (file_system::exists(folder + "\\" + *file_name) &&
+            show_question_message(localized_text("#SAVED_GAME_TEXT_6="), "", "", localized_text("#SAVED_GAME_TEXT_14=")) != yes)
+            continue;
+        store_saved_game(folder, *file_name);
+        break;
+    }
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+    start_unit_flashing();
 }
 
 } // namespace qvk

@@ -14,6 +14,7 @@
 #include "dialogs/reports/reports_dialog.h"
 #include "dialogs/setup/choose_side_dialog.h"
 #include "dialogs/setup/multiplayer_dialog.h"
+#include "dialogs/setup/saved_game_dialog.h"
 #include "dialogs/setup/text_entry_dialog.h"
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
@@ -208,6 +209,14 @@ public:
     // are made, the first turn's state worked out, and the first turn opened for the player or the computer.
     // A game between people picks no side: each side may choose a password instead.
     void start_new_game(PlayMode mode = PlayMode::computer);
+    // The steps a new game and an opened saved game share: the game screen built for the rules object's
+    // campaign; the selection's lists cleared; the game menu as a game starts; the game screen's timers; and
+    // the turn of the side to move opened, the computer's or the person's.
+    void build_game_screen();
+    void reset_turn_lists();
+    void set_game_menu_at_start();
+    void start_game_screen_timers();
+    void open_turn_on_screen();
 
     // ---- the play modes (shell/): the multiplayer menu, saved games, hand-overs ----
 
@@ -219,6 +228,56 @@ public:
     virtual void join_network_game();
     // A multiplayer game taken up again from its folder.
     void continue_multiplayer_game();
+    // ---- saved games (shell/saved_games.cpp, game_opening.cpp) ----
+
+    // Command 9 (and the multiplayer menu's continue, with `multiplayer_only`): the saved-game list, then
+    // the game chosen.
+    void load_saved_game(bool multiplayer_only);
+    virtual std::optional<std::string> run_saved_game_dialog(std::vector<SavedGameEntry> entries)
+    {
+        return saved_game_dialog_.instance().activate_dialog(*this, std::move(entries));
+    }
+    // Reads the saved game or turn of the file and opens it; a refused one is said so, with its reason, and
+    // the main menu stays as it was.
+    void open_saved_game_file(const std::string& path);
+    // Command 11: the autosave written last, of whichever play mode.
+    void continue_last_game();
+    // Command 28: the game saved under a name the player types, asked before an older one is replaced; in
+    // an e-mail game whose turn has just ended, the turn stored for the other player instead.
+    void save_game_under_name();
+    // The rules object, the window's lists and the game screen from a saved game, showing `campaign_shown`
+    // (the saved game's own campaign, or the one its turn began with); nothing of the turn is opened yet.
+    void show_saved_game(const SavedGame& saved, const std::shared_ptr<Campaign>& campaign_shown);
+    // A saved game opened and its turn taken up: the computer's, or the person's.
+    void open_saved_game(const SavedGame& saved);
+    // The game as it stands, as a saved game.
+    std::shared_ptr<SavedGame> saved_game_of_window() const;
+    // Stores the game into the folder under the file name; a failure is said and answers false.
+    bool store_saved_game(const std::string& folder, const std::string& file_name);
+    // The save folder of the game's play mode, as a game path.
+    std::string play_mode_folder() const;
+    // The autosave of the play mode, as the turn begins.
+    void store_autosave();
+    // Looks the window's keyed texts up for the save folders' names.
+    TextOfKey text_of_key() const;
+
+    // ---- hand-overs between people (shell/hand_overs.cpp) ----
+
+    // After the end of turn passed it: the hotseat hand-over, or the e-mail turn stored for the other player.
+    void open_person_turn() override;
+    // Command 14: no map shows until the side to move gave its password; going back leaves the game.
+    void hand_over_hotseat_turn();
+    // What the paint found put off while the window was hidden: the hand-over, or the e-mail turn's store.
+    bool run_put_off_hand_over();
+    void draw_hand_over_screen();
+    // The turn just ended stored in the e-mail folder: the game after it, the game it began with and its
+    // recorded actions.
+    void store_email_turn();
+    bool email_turn_waiting() const { return email_turn_to_store; }
+    // A turn from the other player opened: the side to move gives its password (or chooses one at its first
+    // turn), the other side's turn is played back, and the person takes over.
+    void open_email_turn(const std::shared_ptr<SavedGame>& turn);
+
     // A line the player types (shell/passwords.cpp): none when the player went back. A hidden line shows
     // stars; the warning stands under the line.
     virtual std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool hidden,
@@ -434,6 +493,8 @@ private:
     GameScreenDialogs game_screen_dialogs_;
     std::shared_ptr<MapDialog> map_dialog_;
     std::shared_ptr<PropertiesDialog> properties_dialog_;
+    SharedDialog<SavedGameDialog> saved_game_dialog_;
+    bool email_turn_to_store = false;  // an e-mail game's turn has ended and waits to be stored
 };
 
 // Shared positions of a list of position values.

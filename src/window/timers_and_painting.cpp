@@ -20,6 +20,14 @@ void MainWindow::on_paint()
         else if (show_credits)
             paint_credits_screen();
         else if (show_game && initialized) {
+            // While a side gives its password nothing of the map shows; a hand-over put off while the window
+            // was hidden runs now.
+            if (password_dialog_popped_up) {
+                draw_hand_over_screen();
+                return;
+            }
+            if (run_put_off_hand_over())
+                return;
             // The game screen: the frame and its panels, then the map over them.
             draw_reset_buffer_dc();
             draw_client_buffer_to_screen();

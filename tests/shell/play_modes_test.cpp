@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fixtures/player_window.h"
+#include "fixtures/small_campaign.h"
 #include "model/campaign.h"
+#include "model/turn_file.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "shell/program_folder.h"
 #include "support/options.h"
+#include "support/stored_graph.h"
 
 namespace qvk {
 namespace {
@@ -22,21 +27,40 @@ struct PeopleWindow : fixtures::PlayerWindow {
     std::deque<std::optional<std::string>> typed;  // the lines the people type, in order
     std::vector<std::string> prompts;              // what they were asked, in order
     std::vector<std::string> notices;              // the titles and last lines of the information boxes
+    std::vector<std::string> reasons;              // their second lines
+
+    std::optional<std::string> chosen_saved_game;  // what the saved-game list answers
+    std::function<void()> on_ask;                   // looks at the screen while a line is asked
 
     MultiplayerDialog::Choice run_multiplayer_dialog() override { return menu_choice; }
+    std::optional<std::string> run_saved_game_dialog(std::vector<SavedGameEntry>) override { return chosen_saved_game; }
     std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool, const std::string& warning,
                                             const std::string&) override
     {
+        if (on_ask) on_ask();
         prompts.push_back(title + " | " + prompt + (warning.empty() ? "" : " | " + warning));
         if (typed.empty()) return std::nullopt;
         std::optional<std::string> line = typed.front();
         typed.pop_front();
         return line;
     }
-    void show_information_message(const std::string& title, const std::string&, const std::string&,
+    void show_information_message(const std::string& title, const std::string&, const std::string& line_2,
                                   const std::string& line_3) override
     {
         notices.push_back(title + " | " + line_3);
+        reasons.push_back(line_2);
+    }
+    // A unit moved by the player's two presses: on it, then on the tile.
+    void move_for_test(const MapPosition& from, const MapPosition& to)
+    {
+        for (const MapPosition& p : {from, to}) {
+            center_map_on_map_position(p, true);
+            const std::optional<Point> at = mouse_map_position(p);
+            ASSERT_TRUE(at);
+            on_mouse_move(0, at->x, at->y);
+            on_left_button_down(0, at->x, at->y);
+            on_left_button_up(0, at->x, at->y);
+        }
     }
 };
 
@@ -99,5 +123,189 @@ TEST_F(PlayModes, AnEmailGameAsksOnlyTheFirstMoverForItsPassword)
     EXPECT_FALSE(axis_first ? options.allied_password : options.axis_password);
 }
 
+
+// ---- hand-overs and saved games ----
+
+// The non-black pixels of the screen within the lower half of the map's rectangle (the hand-over names the
+// side to move above it).
+int lit_map_pixels(const MainWindow& w)
+{
+    const Bitmap& screen = *w.screen();
+    int lit = 0;
+    for (int y = (w.map_rect.top + w.map_rect.bottom) / 2; y < w.map_rect.bottom; ++y)
+        for (int x = w.map_rect.left; x < w.map_rect.right; ++x)
+            if (screen.pixel(x, y) != rgb(0, 0, 0)) ++lit;
+    return lit;
+}
+
+TEST_F(PlayModes, AtAHotseatHandOverNoMapShowsUntilTheSideGivesItsPasswordAndAWrongOneIsRefused)
+{
+    window.menu_choice = MultiplayerDialog::hotseat;
+    window.typed = {std::string("axis pass"), std::string("allied pass")};
+    press_main_menu_button(3);
+    ASSERT_TRUE(window.game);
+    const bool first_axis = window.game->campaign->axis_turn;
+    std::vector<int> lit_while_asked;
+    window.on_ask = [&] { lit_while_asked.push_back(lit_map_pixels(window)); };
+
+    // The first turn ends; the other side is asked, types a wrong password, then its own.
+    window.prompts.clear();
+    window.typed = {std::string("wrong"), std::string(first_axis ? "allied pass" : "axis pass")};
+    window.on_menu_command(15);
+    ASSERT_TRUE(window.game) << "the game goes on";
+    EXPECT_EQ(window.game->campaign->axis_turn, !first_axis);
+    const std::string side = first_axis ? "Allies" : "Axis";
+    EXPECT_EQ(window.prompts, (std::vector<std::string>{
+                                  "Password: " + side + " | Enter the password for this side:",
+                                  "Password: " + side + " | Enter the password for this side: | The password is not correct."}));
+    EXPECT_EQ(lit_while_asked, (std::vector<int>{0, 0})) << "the map stays hidden while the password is asked";
+    EXPECT_GT(lit_map_pixels(window), 1000) << "the map is shown once the password was given";
+    EXPECT_TRUE(file_system::exists((folder.game_path() + "Multiplayer\\Hotseat\\Autosave.sav")));
+
+    // The second turn ends; the first side gives its password at once.
+    window.prompts.clear();
+    window.typed = {std::string(first_axis ? "axis pass" : "allied pass")};
+    window.on_menu_command(15);
+    ASSERT_TRUE(window.game);
+    EXPECT_EQ(window.game->campaign->axis_turn, first_axis);
+    EXPECT_EQ(window.prompts.size(), 1u);
+
+    // A side that goes back from the question leaves the game, which waits in the hotseat folder.
+    window.typed = {std::nullopt};
+    window.on_menu_command(15);
+    EXPECT_FALSE(window.game);
+    EXPECT_TRUE(window.show_main_screen);
+    // And the main menu's continue button takes it up again at the hand-over's side.
+    window.typed = {std::string(first_axis ? "allied pass" : "axis pass")};
+    press_main_menu_button(4);
+    ASSERT_TRUE(window.game);
+    EXPECT_TRUE(window.game->options->hotseat);
+    EXPECT_EQ(window.game->campaign->axis_turn, !first_axis);
+}
+
+TEST_F(PlayModes, ASavedGameReadBackIsTheGameSavedAndAskedBeforeItIsReplaced)
+{
+    window.menu_choice = MultiplayerDialog::back;
+    press_main_menu_button(1);
+    ASSERT_TRUE(window.game);
+    window.typed = {std::string(" My game ")};
+    window.on_menu_command(28);
+    const std::string path = (folder.game_path() + "Save\\My game.sav");
+    TurnReading saved = read_turn_file(path);
+    ASSERT_TRUE(saved.turn) << saved.refusal;
+    EXPECT_TRUE(same_graph(*saved.turn->campaign, *window.game->campaign));
+    EXPECT_TRUE(same_graph(*saved.turn->options, *window.game->options));
+    EXPECT_TRUE(window.questions.empty());
+
+    // The same name again: the question comes first (answered yes here).
+    window.typed = {std::string("My game")};
+    window.on_menu_command(28);
+    EXPECT_EQ(window.questions.size(), 1u);
+
+    // Loaded from the main menu, it is the game that was saved.
+    window.on_menu_command(30);
+    ASSERT_FALSE(window.game);
+    window.chosen_saved_game = path;
+    press_main_menu_button(2);
+    ASSERT_TRUE(window.game);
+    EXPECT_TRUE(same_graph(*saved.turn->campaign, *window.game->campaign));
+}
+
+TEST_F(PlayModes, AnEmailTurnIsStoredOpenedWithThePasswordReplayedAndPlayedOn)
+{
+    window.menu_choice = MultiplayerDialog::email;
+    window.typed = {std::string("first pass")};
+    press_main_menu_button(3);
+    ASSERT_TRUE(window.game);
+    const bool first_axis = window.game->campaign->axis_turn;
+    // A move of the first side, recorded for the other player.
+    const auto plan = window.find_plan(false);
+    ASSERT_TRUE(plan);
+    window.move_for_test(plan->unit, plan->destination);
+    ASSERT_FALSE(window.replay_list.is_empty());
+    window.on_menu_command(15);
+    EXPECT_FALSE(window.game) << "the program's part ends with the stored turn";
+    EXPECT_TRUE(window.show_main_screen);
+    EXPECT_EQ(window.notices.back(), "Turn Saved | ");
+    const std::string turn_path = (folder.game_path() + "Multiplayer\\Email\\Autosave.sav");
+    ASSERT_TRUE(file_system::exists((folder.game_path() + "Multiplayer\\Email\\Autosave.sav")));
+    window.destroy();
+    reset_message_state_for_tests();  // the first program's quit request stays with it
+
+    // The second program opens the turn: its side chooses a password, the move is played back, the turn is its.
+    PeopleWindow second{folder.game_path()};
+    ASSERT_TRUE(fixtures::open_on_main_menu(second));
+    second.menu_choice = MultiplayerDialog::continue_game;
+    second.chosen_saved_game = turn_path;
+    second.typed = {std::string("second pass")};
+    const Rect button = second.main_menu_button_rectangle(3);
+    second.on_left_button_down(0, button.left + 10, button.top + 10);
+    second.on_left_button_up(0, button.left + 10, button.top + 10);
+    ASSERT_TRUE(second.game);
+    EXPECT_FALSE(second.replay_working_text.empty()) << "no replay was played";
+    EXPECT_TRUE(second.replay_refusals.is_empty());
+    EXPECT_EQ(second.game->campaign->axis_turn, !first_axis);
+    EXPECT_TRUE(second.unit_at(plan->destination)) << "the other side's move is on the map";
+    EXPECT_FALSE(second.unit_at(plan->unit));
+    ASSERT_TRUE(second.last_campaign);
+    const Options& options = *second.game->options;
+    EXPECT_TRUE(password_matches(first_axis ? options.axis_password : options.allied_password, "first pass"));
+    EXPECT_TRUE(password_matches(first_axis ? options.allied_password : options.axis_password, "second pass"));
+    // It plays on: its end of turn stores the turn for the first player again.
+    second.on_menu_command(15);
+    EXPECT_FALSE(second.game);
+    TurnReading back = read_turn_file(turn_path);
+    ASSERT_TRUE(back.turn) << back.refusal;
+    EXPECT_EQ(back.turn->campaign->axis_turn, first_axis);
+    second.destroy();
+}
+
+
+TEST_F(PlayModes, ATamperedEmailTurnIsRefusedWithItsReasonAndTheMainMenuStays)
+{
+    // A turn of the small campaign: a corps moved from (1, 0) to (2, 0).
+    auto before = fixtures::small_campaign();
+    auto options = std::make_shared<Options>();
+    options->email = true;
+    auto move = std::make_shared<ReplayStruct>();
+    move->make(fixtures::position(1, 0), fixtures::position(2, 0), 0, 0, 4, 0, {}, nullptr, false, false);
+    auto turn = make_saved_game(deep_copy(before), nullptr, before, options, Date(2026, 12, 27), "v1.00", {}, {}, {},
+                                {}, 0, false, {move}, Time(), Time());
+    const std::string good = turn_bytes(*turn);
+    move->start_position = fixtures::position(4, 0);  // no unit stands there
+    const std::string missing_unit = turn_bytes(*turn);
+    MemorySink campaign_only;
+    store_graph(*before, campaign_only);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wrong class", std::string(campaign_only.bytes.begin(), campaign_only.bytes.end()), "the file holds no saved game"},
+        {"truncated", good.substr(0, good.size() * 2 / 3), "the turn could not be read"},
+        {"a record naming a missing unit", missing_unit, "replay record 1: no unit at 4,0"},
+    };
+    const std::string folder_path = (folder.game_path() + "Multiplayer\\Email");
+    file_system::make_folder(folder_path);
+    const std::string path = folder_path + "\\Autosave.sav";
+    for (const Case& c : cases) {
+        file_system::write_file(path, c.bytes);
+        window.notices.clear();
+        window.reasons.clear();
+        window.typed = {std::string("pass")};
+        window.menu_choice = MultiplayerDialog::continue_game;
+        window.chosen_saved_game = path;
+        press_main_menu_button(3);
+        EXPECT_FALSE(window.game) << c.what;
+        EXPECT_TRUE(window.show_main_screen) << c.what;
+        EXPECT_TRUE(window.prompts.empty()) << c.what << ": no password is asked for a refused turn";
+        EXPECT_EQ(window.notices, std::vector<std::string>{"Load Game | "}) << c.what;
+        ASSERT_EQ(window.reasons.size(), 1u) << c.what;
+        EXPECT_EQ(window.reasons[0].rfind(c.reason, 0), 0u) << c.what << ": " << window.reasons[0];
+        EXPECT_EQ(file_system::read_file(path), c.bytes) << c.what << ": the file is left as it was";
+        EXPECT_EQ(file_system::list_folder(folder_path).size(), 1u) << c.what << ": nothing else is written";
+    }
+}
 } // namespace
 } // namespace qvk

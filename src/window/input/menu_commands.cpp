@@ -56,8 +56,14 @@ void MainWindow::on_menu_command(int command_id)
         case 8:
             start_new_game();
             break;
+        case 9:
+            load_saved_game(false);
+            break;
         case 10:
             open_multiplayer_menu();
+            break;
+        case 11:
+            continue_last_game();
             break;
         case 12:
             change_cursot_to_wait();
@@ -69,6 +75,9 @@ void MainWindow::on_menu_command(int command_id)
             break;
         case 13:  // the credits, which end the program
             start_credits();
+            break;
+        case 14:
+            hand_over_hotseat_turn();
             break;
         case 15:
             end_turn_after_question();
@@ -112,6 +121,9 @@ void MainWindow::on_menu_command(int command_id)
         case 27:
             change_options();
             break;
+        case 28:
+            save_game_under_name();
+            break;
         case 29:  // quit the game after a question
             quit_game();
             break;
@@ -122,8 +134,6 @@ void MainWindow::on_menu_command(int command_id)
             return_to_main_menu(true);
             break;
         default:
-            // The main menu's load and continue buttons (9, 11), the password hand-over (14)
-            // and saving (28) belong to the play modes, which are not built.
             break;
         }
     });

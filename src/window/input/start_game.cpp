@@ -187,27 +187,7 @@ void MainWindow::start_new_game(PlayMode mode)
         sound->play_load_sound();
     }
     wait_milliseconds(250);
-    draw_small_message_popup_to_screen(localized_text("#LOADING="), false);
-    const std::string settings_file = program_folder() + "qvk.ini";
-    const bool sound_enabled = sound && sound->enabled;
-    if (!sound_enabled && setting_is_one(*this, "#SOUND_EFFECTS="))
-        replace_in_file("#SOUND_EFFECTS= 1", "#SOUND_EFFECTS= 0", settings_file);
-    load_settings(settings_file);
-    sound_effects = setting_is_one(*this, "#SOUND_EFFECTS=") && sound_enabled;
-
-    // 20-23. The game screen's rectangles, pictures, surfaces and sounds.
-    map_width = campaign.tile_map.width();
-    map_height = campaign.tile_map.height();
-    initialize_game_rect();
-    initialize_map_rect();
-    initialized = true;
-    initialize_game_screen_resources();
-    if (sound_enabled)
-        sound->initialize_all_sound_buffers();
-    draw_map_on_mini_map_dc();
-    map_offset_x = 0;
-    map_offset_y = 0;
-    reset_last_map_position();
+    build_game_screen();
 
     // 24-27. The first turn's state. (The surrender stock joins once it is built.)
     game->remove_neutral_units_from_unit_map();
@@ -238,18 +218,70 @@ void MainWindow::start_new_game(PlayMode mode)
     if (campaign.center_position)
         center_map_on_map_position(*campaign.center_position, false);
 
-    // 28. The window's lists.
-    clear_selection_lists();
-    for (auto* list : {&losses_summary_list, &activity_summary_list, &research_summary_list, &victory_summary_list,
-                       &missed_splash_list})
+    // 28-33. The window's lists, the game menu and the timers of the game screen.
+    reset_turn_lists();
+    for (auto* list : {&losses_summary_list, &activity_summary_list, &research_summary_list, &victory_summary_list})
         list->wipe_out();
     replay_list.wipe_out();
+    set_game_menu_at_start();
+    start_game_screen_timers();
+    reloads_count = 0;
+    reset_reloads_count = false;
+    master_play_time = Time();
+    play_time = Time();
+    // The game between people by e-mail keeps the game as each turn begins: the other side's replay starts
+    // from it.
+    if (options->email)
+        last_campaign = deep_copy(game->campaign);
 
-    // 29. The game menu's first page and its buttons' states.
+    // The game as it starts is the first autosave (an e-mail game's folder holds only the turns it sends).
+    if (!options->email)
+        store_autosave();
+
+    // 34-38. Who moves first, and the opening of that turn.
+    open_turn_on_screen();
+}
+
+void MainWindow::build_game_screen()
+{
+    // 18-23. The sound check; the game screen's rectangles, pictures, surfaces and sounds.
+    const Campaign& campaign = *game->campaign;
+    draw_small_message_popup_to_screen(localized_text("#LOADING="), false);
+    const std::string settings_file = program_folder() + "qvk.ini";
+    const bool sound_enabled = sound && sound->enabled;
+    if (!sound_enabled && setting_is_one(*this, "#SOUND_EFFECTS="))
+        replace_in_file("#SOUND_EFFECTS= 1", "#SOUND_EFFECTS= 0", settings_file);
+    load_settings(settings_file);
+    sound_effects = setting_is_one(*this, "#SOUND_EFFECTS=") && sound_enabled;
+    map_width = campaign.tile_map.width();
+    map_height = campaign.tile_map.height();
+    initialize_game_rect();
+    initialize_map_rect();
+    initialized = true;
+    initialize_game_screen_resources();
+    if (sound_enabled)
+        sound->initialize_all_sound_buffers();
+    draw_map_on_mini_map_dc();
+    map_offset_x = 0;
+    map_offset_y = 0;
+    reset_last_map_position();
+}
+
+void MainWindow::reset_turn_lists()
+{
+    clear_selection_lists();
+    missed_splash_list.wipe_out();
+}
+
+void MainWindow::set_game_menu_at_start()
+{
     game_menu_buttons_offset = last_game_menu_buttons_offset = 0;
     set_game_menu_buttons_at_start();
+}
 
-    // 30-33. The main menu's pictures go; the timers of the game screen start.
+void MainWindow::start_game_screen_timers()
+{
+    // 30-32. The main menu's pictures go; the timers of the game screen start.
     reset_war_map_surface();
     release_main_menu_bitmaps();
     draw_map_layers_on_map_surface();
@@ -265,13 +297,13 @@ void MainWindow::start_new_game(PlayMode mode)
     start_unit_flashing();
     set_timer(1, 50);
     set_timer(4, 500);
-    reloads_count = 0;
-    reset_reloads_count = false;
-    master_play_time = Time();
-    play_time = Time();
+}
 
-    // 34-38. Who moves first, and the opening of that turn.
-    ai_turn = options->ai && (campaign.axis_turn == options->axis_ai || debug_ai);
+void MainWindow::open_turn_on_screen()
+{
+    const Campaign& campaign = *game->campaign;
+    const Options& options = *game->options;
+    ai_turn = options.ai && (campaign.axis_turn == options.axis_ai || debug_ai);
     playing_replay = ai_turn;
     if (ai_turn) {
         game->calculate_fog_of_war(true);
@@ -284,7 +316,7 @@ void MainWindow::start_new_game(PlayMode mode)
     process_pending_message();
     invalidate();
     update_window();
-    if (options->network) {
+    if (options.network) {
         // The game goes to the other player; when that side moves first, this side waits for its turn.
         begin_network_game();
         if (!network_started) {

@@ -1,0 +1,191 @@
+#include "dialogs/setup/saved_game_dialog.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "dialogs/messages/message_box_dialog.h"
+#include "platform/file_system.h"
+#include "platform/keys.h"
+#include "support/constant_texts.h"
+#include "support/draw_text_routines.h"
+#include "window/main_window.h"
+#include "window/panels/panel_texts.h"
+
+namespace qvk {
+
+namespace {
+constexpr int32_t rows_top = 84;
+constexpr int32_t row_height = 20;
+constexpr int32_t load_result = 1;
+constexpr int32_t back_result = 2;
+// Where each column starts, from the picture's left edge, and the right edge of the last.
+constexpr int32_t column_lefts[] = {30, 250, 400, 500, 610};
+} // namespace
+
+std::optional<std::string> SavedGameDialog::activate_dialog(Window& window, std::vector<SavedGameEntry> list)
+{
+    main_window = dynamic_cast<MainWindow*>(&window);
+    entries = std::move(list);
+    selected = entries.empty() ? -1 : 0;
+    first_shown = 0;
+    if (run_dialog(window) != load_result || selected < 0) return std::nullopt;
+    return entries[selected].path;
+}
+
+std::optional<std::string> SavedGameDialog::picture_file_path(std::string_view file_name) const
+{
+    return main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+}
+
+std::vector<Rect> SavedGameDialog::button_rectangles() const
+{
+    const int32_t mx = client_width() / 2;
+    const int32_t top = dialog_origin().y + 420;
+    return {Rect{mx - 170, top, mx - 70, top + 36}, Rect{mx - 50, top, mx + 50, top + 36},
+            Rect{mx + 70, top, mx + 170, top + 36}};
+}
+
+std::vector<std::string> SavedGameDialog::button_labels() const
+{
+    return {text("#SAVED_GAME_TEXT_9="), text("#SAVED_GAME_TEXT_11="), text("#SAVED_GAME_TEXT_12=")};
+}
+
+bool SavedGameDialog::button_disabled(int32_t button) const
+{
+    if (button == back_button) return false;
+    if (selected < 0) return true;
+    return button == load_button && !entries[selected].readable;
+}
+
+Rect SavedGameDialog::row_rectangle(int32_t visible_row) const
+{
+    const Point o = dialog_origin();
+    const int32_t top = o.y + rows_top + visible_row * row_height;
+    return Rect{o.x + column_lefts[0] - 6, top, o.x + column_lefts[4], top + row_height};
+}
+
+std::vector<Rect> SavedGameDialog::column_rectangles(const Rect& row) const
+{
+    const Point o = dialog_origin();
+    std::vector<Rect> columns;
+    for (int i = 0; i < 4; ++i)
+        columns.push_back(Rect{o.x + column_lefts[i], row.top + 2, o.x + column_lefts[i + 1] - 8, row.bottom});
+    return columns;
+}
+
+std::vector<std::string> SavedGameDialog::row_texts(const SavedGameEntry& entry) const
+{
+    // A game of a multiplayer folder is named with its folder's last part ("Hotseat: Autosave").
+    const size_t cut = entry.folder.rfind('\\');
+    const std::string name = cut == std::string::npos ? entry.name : entry.folder.substr(cut + 1) + ": " + entry.name;
+    if (!entry.readable) return {name, text("#SAVED_GAME_TEXT_16="), "", ""};
+    std::string game_date, saved_date;
+    if (main_window) {
+        const Array<std::string> months = month_text(*main_window);
+        const int32_t format = int32_t(main_window->setting_value("#INTERNATIONAL_DATE_FORMAT="));
+        auto line = [&](const Date& d) {
+            return date_line(d.day(), months.valid_index(d.month()) ? months.item(d.month()) : std::string(), d.year(),
+                             format);
+        };
+        game_date = line(entry.game_date);
+        saved_date = line(entry.date_stamp);
+    }
+    return {name, game_date, text(entry.axis_turn ? "#AXIS=" : "#ALLIES="), saved_date};
+}
+
+void SavedGameDialog::draw_rows_to_screen()
+{
+    const Point o = dialog_origin();
+    const Rect header = row_rectangle(-1);
+    const std::vector<std::string> headings = {text("#SAVED_GAME_TEXT_1="), text("#SAVED_GAME_TEXT_19="), "",
+                                               text("#SAVED_GAME_TEXT_20=")};
+    const std::vector<Rect> header_columns = column_rectangles(header);
+    for (int i = 0; i < 4; ++i)
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc, headings[i], header_columns[i], text_left,
+                               arial_14_semibold_font(), gold_font_color, black_color, true, true, false);
+    for (int32_t row = 0; row < visible_rows; ++row) {
+        const Rect r = row_rectangle(row);
+        client_dc->bit_blt(r.left, r.top, r.width() + 1, r.height() + 1, *client_buffer_dc, r.left, r.top, SRCCOPY);
+        const int32_t entry = first_shown + row;
+        if (entry >= static_cast<int32_t>(entries.size())) continue;
+        const std::vector<std::string> texts = row_texts(entries[entry]);
+        const std::vector<Rect> columns = column_rectangles(r);
+        const ColorRef color = entries[entry].readable ? light_grey_font_color : light_red_font_color;
+        for (int i = 0; i < 4; ++i)
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, texts[i], columns[i], text_left,
+                                   arial_14_semibold_font(), color, black_color, true, false, false);
+        if (entry == selected) draw_highlight_frame(*client_dc, r);
+    }
+    if (entries.empty())
+        draw_centred_line(text("#SAVED_GAME_TEXT_18="), rows_top + 2 * row_height, silver_font_color, false);
+    (void)o;
+}
+
+void SavedGameDialog::draw_own_parts_to_screen()
+{
+    draw_centred_line(text("#SAVED_GAME_TEXT_5="), 20, white, true);
+    draw_rows_to_screen();
+    draw_title_line(text("#SAVED_GAME_TEXT_5="));
+}
+
+void SavedGameDialog::select(int32_t entry)
+{
+    if (entries.empty()) return;
+    selected = std::clamp(entry, 0, static_cast<int32_t>(entries.size()) - 1);
+    if (selected < first_shown) first_shown = selected;
+    if (selected >= first_shown + visible_rows) first_shown = selected - visible_rows + 1;
+    if (!client_dc) return;
+    draw_rows_to_screen();
+    for (int32_t b = 0; b < 2; ++b) draw_button_sprite_to_screen(b, button_disabled(b) ? 4 : 1);
+    draw_labels(*client_dc);
+}
+
+void SavedGameDialog::on_own_press(int x, int y)
+{
+    for (int32_t row = 0; row < visible_rows; ++row)
+        if (point_in_rectangle(row_rectangle(row), x, y) && first_shown + row < static_cast<int32_t>(entries.size())) {
+            play_menu_selection();
+            select(first_shown + row);
+        }
+    LabelledButtonsDialog::on_own_press(x, y);
+}
+
+void SavedGameDialog::on_key_down(int virtual_key, int)
+{
+    guarded("on_key_down", [&] {
+        if (virtual_key == VirtualKey::up) select(selected - 1);
+        else if (virtual_key == VirtualKey::down) select(selected + 1);
+    });
+}
+
+bool SavedGameDialog::confirm_delete(const std::string& name)
+{
+    QuestionMessageDialog question;
+    return question.activate_dialog(*this, white, text("#SAVED_GAME_TEXT_11="), name, "", text("#SAVED_GAME_TEXT_15=")) ==
+           MessageBoxDialog::yes_result;
+}
+
+void SavedGameDialog::delete_selected()
+{
+    if (confirm_delete(row_texts(entries[selected])[0])) {
+        // The path is a listed file of a save folder, never a name from outside.
+        std::error_code ignored;
+        std::filesystem::remove(file_system::native_path(entries[selected].path), ignored);
+        entries.erase(entries.begin() + selected);
+        if (selected >= static_cast<int32_t>(entries.size())) selected = static_cast<int32_t>(entries.size()) - 1;
+        if (first_shown > 0 && first_shown + visible_rows > static_cast<int32_t>(entries.size())) --first_shown;
+    }
+    invalidate();
+}
+
+void SavedGameDialog::on_command(int32_t command_id)
+{
+    if (command_id == ok_command) command_id = first_button_command + load_button;
+    const int32_t button = command_id - first_button_command;
+    if (button < 0 || button > back_button || button_disabled(button)) return;
+    if (button == load_button) close_dialog(load_result);
+    else if (button == delete_button) delete_selected();
+    else close_dialog(back_result);
+}
+
+} // namespace qvk

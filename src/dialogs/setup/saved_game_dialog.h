@@ -1,0 +1,60 @@
+// The saved games, to load one or delete one: a row for each with its name, the game's date, the side to
+// move and the day it was saved. A press on a row selects it (Up and Down move the selection); Load takes the
+// selected game, Delete removes its file after a question, Back leaves. A damaged file shows as such and
+// can only be deleted.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/setup/labelled_buttons_dialog.h"
+#include "rules/engine/saved_game_entries.h"
+
+namespace qvk {
+
+class SavedGameDialog : public LabelledButtonsDialog {
+public:
+    SavedGameDialog() : LabelledButtonsDialog("saved_game_dialog") {}
+
+    static constexpr int32_t load_button = 0;
+    static constexpr int32_t delete_button = 1;
+    static constexpr int32_t back_button = 2;
+    static constexpr int32_t visible_rows = 15;
+
+    // The path of the saved game chosen to load, or none when the player went back.
+    std::optional<std::string> activate_dialog(Window& window, std::vector<SavedGameEntry> entries);
+
+    std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override;
+    Rect row_rectangle(int32_t visible_row) const;
+    // The four columns of a row, as shown.
+    std::vector<std::string> row_texts(const SavedGameEntry& entry) const;
+
+    void on_key_down(int virtual_key, int key_data) override;
+
+    std::vector<SavedGameEntry> entries;
+    int32_t selected = -1;      // the entry selected, -1 for none
+    int32_t first_shown = 0;    // the entry in the first row
+
+protected:
+    std::string dialog_bitmap_name() const override { return "saved_game_dialog_2.bmp"; }
+    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
+    Size button_size() const override { return Size{100, 36}; }
+    std::optional<std::string> picture_file_path(std::string_view file_name) const override;
+    bool button_disabled(int32_t button) const override;
+    void draw_own_parts_to_screen() override;
+    void on_own_press(int x, int y) override;
+    void on_command(int32_t command_id) override;
+    // Asks before the file of the named game is deleted: yes or no.
+    virtual bool confirm_delete(const std::string& name);
+
+private:
+    void draw_rows_to_screen();
+    void select(int32_t entry);
+    void delete_selected();
+    std::vector<Rect> column_rectangles(const Rect& row) const;
+};
+
+} // namespace qvk

@@ -1,0 +1,180 @@
+// Passing the turn between people. At one screen (hotseat) no map shows until the side to move has given its
+// password; by e-mail the end of the turn stores the turn for the other player and goes back to the main
+// menu, and opening the turn plays the other side's moves back before the person takes over.
+#include <chrono>
+
+#include "model/campaign.h"
+#include "model/turn_file.h"
+#include "platform/file_system.h"
+#include "rules/engine/saved_game_folders.h"
+#include "support/draw_text_routines.h"
+#include "support/options.h"
+#include "support/stored_graph.h"
+#include "window/main_window.h"
+
+namespace qvk {
+
+namespace {
+
+Date today()
+{
+    using namespace std::chrono;
+    const year_month_day d{floor<days>(system_clock::now())};
+    return Date(int32_t(d.year()), int32_t(unsigned(d.month())), int32_t(unsigned(d.day())));
+}
+
+} // namespace
+
+std::string MainWindow::play_mode_folder() const
+{
+    return program_folder() + save_folder_of_play_mode(*game->options, text_of_key()).value_or(localized_text("#SAVE="));
+}
+
+std::shared_ptr<SavedGame> MainWindow::saved_game_of_window() const
+{
+    return make_saved_game(deep_copy(game->campaign), original_campaign ? deep_copy(original_campaign) : nullptr,
+                           last_campaign ? deep_copy(last_campaign) : nullptr, deep_copy(game->options), today(),
+                           version_text(), losses_summary_list, activity_summary_list, research_summary_list,
+                           victory_summary_list, reloads_count, reset_reloads_count, replay_list, master_play_time,
+                           play_time);
+}
+
+bool MainWindow::store_saved_game(const std::string& folder, const std::string& file_name)
+{
+    try {
+        file_system::make_folder(folder);
+        write_turn_file(folder + "\\" + file_name, *saved_game_of_window());
+        return true;
+    } catch (const std::exception& failure) {
+        show_information_message(localized_text("#SAVED_GAME_TEXT_6="), localized_text("#SAVED_GAME_TEXT_17="),
+                                 failure.what(), "");
+        return false;
+    }
+}
+
+void MainWindow::store_autosave()
+{
+    store_saved_game(play_mode_folder(), autosave_file_name(text_of_key()));
+}
+
+void MainWindow::open_person_turn()
+{
+    const Options& options = *game->options;
+    if (options.email) {
+        // The turn goes to the other player; this program's part of the game ends here.
+        email_turn_to_store = true;
+        if (active()) {
+            on_menu_command(28);
+            on_menu_command(31);
+        } else {
+            email_save_game_dialog_skipped = true;
+        }
+        return;
+    }
+    store_autosave();
+    if (options.hotseat) {
+        if (!active()) {
+            hotseat_password_dialog_skipped = true;
+            return;
+        }
+        on_menu_command(14);
+        if (!initialized) return;  // the person went back to the main menu
+    }
+    start_person_turn_on_screen();
+}
+
+bool MainWindow::run_put_off_hand_over()
+{
+    if (hotseat_password_dialog_skipped) {
+        hotseat_password_dialog_skipped = false;
+        on_menu_command(14);
+        if (initialized) start_person_turn_on_screen();
+        return true;
+    }
+    if (email_save_game_dialog_skipped) {
+        email_save_game_dialog_skipped = false;
+        on_menu_command(28);
+        on_menu_command(31);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::draw_hand_over_screen()
+{
+    // Black, with only the side to move named: nothing of the map for the person who may still look.
+    const Rect whole = client_rect();
+    client_buffer_dc->fill_rect(whole, black_color);
+    draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
+                           localized_text(game->campaign->axis_turn ? "#SAVED_GAME_TEXT_7=" : "#SAVED_GAME_TEXT_8="),
+                           Rect{0, whole.bottom / 2 - 140, whole.right, whole.bottom / 2 - 110}, text_centred,
+                           arial_16_semibold_font(), white_color, black_color, true, false, false);
+    client_dc->bit_blt(0, 0, whole.right, whole.bottom, *client_buffer_dc, 0, 0, SRCCOPY);
+}
+
+void MainWindow::hand_over_hotseat_turn()
+{
+    stop_unit_flashing(true);
+    password_dialog_popped_up = true;
+    draw_hand_over_screen();
+    const bool given = side_gives_password(*game->options, game->campaign->axis_turn);
+    password_dialog_popped_up = false;
+    if (!given) {
+        // The game waits in the hotseat folder's autosave, written as the turn began.
+        return_to_main_menu(false);
+        return;
+    }
+    draw_reset_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_map_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+    start_unit_flashing();
+}
+
+void MainWindow::store_email_turn()
+{
+    email_turn_to_store = false;
+    if (store_saved_game(play_mode_folder(), autosave_file_name(text_of_key()))) replay_list.wipe_out();
+}
+
+void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
+{
+    // The side whose turn it now is proves itself before any map is shown; a side that opens its first turn
+    // chooses its password.
+    Options& options = *turn->options;
+    const bool axis = turn->campaign->axis_turn;
+    if (!(axis ? options.axis_password : options.allied_password)) {
+        choose_side_password(options, axis);
+    } else if (!side_gives_password(options, axis)) {
+        invalidate();
+        return;
+    }
+    if (turn->last_campaign && !turn->replay_list.is_empty()) {
+        // The other side's turn, played back on the game as it began.
+        show_saved_game(*turn, turn->last_campaign);
+        invalidate();
+        update_window();
+        playing_replay = true;
+        replay_list = turn->replay_list;
+        animate_replay_list();
+        playing_replay = false;
+        replay_list.wipe_out();
+        // Then the game as the other side left it, with this side to move.
+        set_game(Game::load_sprite_data_files(deep_copy(turn->campaign), deep_copy(turn->options), program_folder()));
+        game->set_debug_ai(debug_ai);
+        game->calculate_naval_connection_map(true);
+        game->calculate_map_supply(game->campaign->axis_turn);
+        initialize_side_dependent_pictures();
+        reset_war_map_surface();
+    } else {
+        show_saved_game(*turn, turn->campaign);
+    }
+    last_campaign = deep_copy(game->campaign);
+    ai_turn = playing_replay = false;
+    invalidate();
+    update_window();
+    start_person_turn_on_screen();
+    change_cursor_to_default();
+}
+
+} // namespace qvk

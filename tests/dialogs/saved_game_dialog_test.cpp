@@ -1,0 +1,142 @@
+// The saved-game list: its rows from the save folders, the selection by press and by key, loading the
+// selected game, deleting one after a question, and a damaged file that may only be deleted.
+#include "dialogs/setup/saved_game_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+#include "fixtures/small_campaign.h"
+#include "model/turn_file.h"
+#include "platform/keys.h"
+#include "platform/png_io.h"
+#include "support/options.h"
+
+namespace qvk::testing {
+namespace {
+
+// The question before a deletion, answered by the test.
+struct AnsweredSavedGameDialog : Scripted<SavedGameDialog> {
+    bool answer = true;
+    std::vector<std::string> asked;
+    bool confirm_delete(const std::string& name) override
+    {
+        asked.push_back(name);
+        return answer;
+    }
+};
+
+class SavedGames : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        // Two games against the computer, and a file that is no saved game.
+        write("Save", "Second.sav", 1941, true);
+        write("Save", "First.sav", 1940, false);
+        write("Multiplayer\\Hotseat", "Autosave.sav", 1942, true);
+        folder.write("Save\\Broken.sav", "not a saved game");
+        entries = list_saved_games(folder.game_path(), save_folders([&](std::string_view key) {
+            return window.localized_text(std::string(key));
+        }, false));
+    }
+    void write(const std::string& sub_folder, const std::string& name, int year, bool axis_turn)
+    {
+        auto campaign = fixtures::small_campaign();
+        campaign->date = Date(year, 9, 1);
+        campaign->axis_turn = axis_turn;
+        auto game = make_saved_game(campaign, nullptr, nullptr, std::make_shared<Options>(), Date(2026, 12, 27), "v1.00",
+                                    {}, {}, {}, {}, 0, false, {}, Time(), Time());
+        file_system::make_folder(folder.game_path(sub_folder));
+        write_turn_file(folder.game_path(sub_folder + "\\" + name), *game);
+    }
+    std::vector<SavedGameEntry> entries;
+    AnsweredSavedGameDialog dialog;
+};
+
+TEST_F(SavedGames, TheRowsNameEachGameWithItsDateSideAndDayOfSaving)
+{
+    ASSERT_EQ(entries.size(), 4u);
+    std::vector<std::vector<std::string>> rows;
+    play(dialog, [&] { for (const auto& e : dialog.entries) rows.push_back(dialog.row_texts(e)); }, true,
+         [&] { return dialog.activate_dialog(window, entries) ? 1 : 2; });
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0][0], "Broken");
+    EXPECT_EQ(rows[0][1], "The saved game could not be loaded.");
+    EXPECT_EQ(rows[1][0], "First");
+    EXPECT_NE(rows[1][1].find("1940"), std::string::npos) << rows[1][1];
+    EXPECT_EQ(rows[1][2], "Allies");
+    EXPECT_NE(rows[1][3].find("2026"), std::string::npos) << rows[1][3];
+    EXPECT_EQ(rows[2][0], "Second");
+    EXPECT_EQ(rows[2][2], "Axis");
+    EXPECT_EQ(rows[3][0], "Hotseat: Autosave");
+}
+
+TEST_F(SavedGames, APressOrAKeySelectsAndLoadTakesTheSelectedGame)
+{
+    std::optional<std::string> chosen;
+    auto open = [&] {
+        chosen = dialog.activate_dialog(window, entries);
+        return 0;
+    };
+    play(
+        dialog,
+        [&] {
+            click(dialog.row_rectangle(2));
+            dialog.then([&] { click(dialog.button_rectangles()[SavedGameDialog::load_button]); });
+        },
+        false, open);
+    EXPECT_EQ(chosen, entries[2].path);
+    play(
+        dialog,
+        [&] {
+            test_input::key_press(VirtualKey::down);
+            test_input::key_press(VirtualKey::down);
+            test_input::key_press(VirtualKey::down);
+            test_input::key_press(VirtualKey::up);
+            test_input::key_press(VirtualKey::enter, CharacterCode::enter);
+        },
+        false, open);
+    EXPECT_EQ(chosen, entries[2].path);
+    // The damaged file's Load does nothing; Back gives none.
+    play(
+        dialog,
+        [&] {
+            click(dialog.row_rectangle(0));
+            dialog.then([&] { click(dialog.button_rectangles()[SavedGameDialog::load_button]); });
+            dialog.then([&] { click(dialog.button_rectangles()[SavedGameDialog::back_button]); });
+        },
+        false, open);
+    EXPECT_FALSE(chosen);
+}
+
+TEST_F(SavedGames, DeleteRemovesTheFileOnlyAfterYes)
+{
+    Bitmap shot(0, 0);
+    auto remove_first = [&] {
+        click(dialog.row_rectangle(1));
+        dialog.then([&] {
+            shot = *dialog.screen();
+            click(dialog.button_rectangles()[SavedGameDialog::delete_button]);
+            dialog.then([] { escape(); });
+        });
+    };
+    dialog.answer = false;
+    play(dialog, remove_first, false, [&] { return dialog.activate_dialog(window, entries) ? 1 : 2; });
+    EXPECT_TRUE(file_system::exists(entries[1].path));
+    dialog.answer = true;
+    play(dialog, remove_first, false, [&] { return dialog.activate_dialog(window, entries) ? 1 : 2; });
+    EXPECT_FALSE(file_system::exists(entries[1].path));
+    EXPECT_EQ(dialog.entries.size(), 3u);
+    EXPECT_EQ(dialog.asked, (std::vector<std::string>{"First", "First"}));
+    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
+    save_png(shot, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "saved_game_dialog.png");
+}
+
+TEST(SavedGameNames, ATypedNameIsAPlainFileNameOrNone)
+{
+    EXPECT_EQ(saved_game_file_name("  My game "), "My game.sav");
+    for (const char* bad : {"", "   ", "a/b", "a\\b", "c:x"}) EXPECT_FALSE(saved_game_file_name(bad)) << bad;
+}
+
+} // namespace
+} // namespace qvk::testing

@@ -1,0 +1,243 @@
+// Two people at one screen, through the real program on an X server (Xvfb) with synthetic X input: the
+// multiplayer menu's first button, the sample campaign, the options as they stand, a password for each side;
+// then two turns ended with Ctrl+E, each handed over on a black screen until the next side has typed its
+// password, and a wrong password refused first. The pictures are kept in build/screens/.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/bmp_io.h"
+#include "platform/png_io.h"
+#include "program_folder.h"
+#include "support/draw_text_routines.h"
+#include "x_session.h"
+
+namespace qvk {
+namespace {
+
+using testing::differences;
+using testing::wait_for;
+using testing::X;
+
+constexpr int width = 1024, height = 768;
+
+// Pixels of the box that are not black.
+int lit(const Bitmap& s, const Rect& box)
+{
+    int count = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (s.pixel(x, y) != rgb(0, 0, 0)) ++count;
+    return count;
+}
+
+int colored(const Bitmap& s, const Rect& box, ColorRef color)
+{
+    int count = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (s.pixel(x, y) == color) ++count;
+    return count;
+}
+
+// Polls longer than the shared wait: a hand-over follows a whole end of turn.
+Bitmap wait_long(X& x, const std::function<bool(const Bitmap&)>& holds)
+{
+    Bitmap shot(width, height);
+    for (int round = 0; round < 5; ++round) {
+        shot = wait_for(x, width, height, holds);
+        if (holds(shot)) break;
+    }
+    return shot;
+}
+
+// Lower-case letters: their key symbols are their codes.
+void type(X& x, const std::string& text)
+{
+    for (char c : text) x.key(static_cast<KeySym>(c));
+}
+
+void run_child()
+{
+    X x;
+    ASSERT_TRUE(x.load()) << "no X display or XTest";
+    testing::ProgramFolder folder;
+    testing::set_play_size(folder, width, height);
+    folder.set_line("qvk.ini", "#TOOL_TIPS=", "#TOOL_TIPS= 0");
+    folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
+    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(screens);
+    auto keep = [&](const Bitmap& shot, const std::string& name) { save_png(shot, screens / ("hotseat_" + name + ".png")); };
+    const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
+    const Bitmap main_screen = *load_bmp(folder.path() / "Interface/main_screen.bmp");
+    const Bitmap menu = *load_bmp(folder.path() / "Interface/multiplayer_dialog.bmp");
+    const Bitmap campaigns = *load_bmp(folder.path() / "Interface/select_campaign_dialog.bmp");
+    const Bitmap options = *load_bmp(folder.path() / "Interface/options_dialog_1.bmp");
+    const Bitmap entry = *load_bmp(folder.path() / "Interface/yes_no_message_dialog_2.bmp");
+    const Bitmap axis_entry = *load_bmp(folder.path() / "Interface/B/yes_no_message_dialog_2.bmp");
+    const Bitmap allied_entry = *load_bmp(folder.path() / "Interface/A/yes_no_message_dialog_2.bmp");
+    const Bitmap axis_question = *load_bmp(folder.path() / "Interface/B/yes_no_message_dialog_1.bmp");
+    const Bitmap allied_question = *load_bmp(folder.path() / "Interface/A/yes_no_message_dialog_1.bmp");
+
+    const pid_t game = testing::start_game_on_x(folder.path());
+    ASSERT_GT(game, 0);
+    struct EndGame {
+        pid_t pid;
+        ~EndGame()
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } end_game{game};
+
+    // A centred picture's corner, and whether its left strip (beside every text and button, which are
+    // centred) is on screen.
+    auto corner = [](const Bitmap& picture) { return Point{width / 2 - picture.width() / 2, height / 2 - picture.height() / 2}; };
+    auto shows = [&](const Bitmap& picture) {
+        return [&picture, corner](const Bitmap& s) {
+            const Point o = corner(picture);
+            return differences(s, picture, o.x + 2, o.y + 10, 2, 10, 8, picture.height() - 20) == 0;
+        };
+    };
+    // The entry field of the password dialog, and the line of its warning.
+    const Point e = corner(entry);
+    const Rect field{width / 2 - 180, e.y + 100, width / 2 + 180, e.y + 126};
+    const Rect warning{e.x, e.y + 138, e.x + entry.width(), e.y + 160};
+    const Rect title{e.x, e.y + 20, e.x + entry.width(), e.y + 42};
+    // The screen beside the password dialog, where the map would be.
+    const Rect beside{0, 60, e.x - 10, height - 60};
+
+    const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
+    wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, splash_1, sx, sy + 100, 0, 100, splash_1.width(), splash_1.height() - 100) == 0;
+    });
+    x.key(XK_space);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.click(width / 2, height / 2);
+    const Point m = corner(main_screen);
+    wait_for(x, width, height,
+             [&](const Bitmap& s) { return differences(s, main_screen, m.x + 300, m.y + 100, 300, 100, 600, 300) == 0; });
+
+    // The multiplayer menu: its first button, a game at this computer.
+    x.click(m.x + 150, m.y + 410);
+    Bitmap shot = wait_for(x, width, height, shows(menu));
+    keep(shot, "multiplayer_menu");
+    ASSERT_TRUE(shows(menu)(shot)) << "no multiplayer menu";
+    x.click(width / 2, corner(menu).y + 110);
+
+    // The sample campaign, and the options as they stand.
+    const Point c = corner(campaigns);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, campaigns, c.x, c.y + campaigns.height() - 40, 0, campaigns.height() - 40, 200, 30) == 0;
+    });
+    ASSERT_EQ(differences(shot, campaigns, c.x, c.y + campaigns.height() - 40, 0, campaigns.height() - 40, 200, 30), 0)
+        << "no campaign selection";
+    x.click(width / 2 - 233, height / 2 + campaigns.height() / 2 - 68);
+    shot = wait_for(x, width, height, shows(options));
+    ASSERT_TRUE(shows(options)(shot)) << "no options";
+    x.key(XK_Return);
+
+    // Each side chooses its password: the Axis first, then the Allies.
+    shot = wait_for(x, width, height, shows(entry));
+    keep(shot, "axis_password");
+    ASSERT_TRUE(shows(entry)(shot)) << "no password for the Axis";
+    const Bitmap axis_asked = shot;
+    type(x, "ax");
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return differences(s, axis_asked, field.left, field.top, field.left, field.top, field.width(), field.height()) > 0; });
+    x.key(XK_Return);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return shows(entry)(s) && differences(s, axis_asked, title.left, title.top, title.left, title.top, title.width(), title.height()) > 0;
+    });
+    keep(shot, "allied_password");
+    ASSERT_TRUE(shows(entry)(shot)) << "no password for the Allies";
+    type(x, "al");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    x.key(XK_Return);
+
+    // The Axis turn on the map; then its end.
+    const Rect map_area{20, 80, 700, 600};
+    shot = wait_long(x, [&](const Bitmap& s) { return !shows(entry)(s) && lit(s, map_area) > 50000; });
+    keep(shot, "axis_turn");
+    ASSERT_GT(lit(shot, map_area), 50000) << "no map for the Axis";
+    auto end_turn = [&](const Bitmap& question) {
+        x.control_key(XK_e);
+        Bitmap asked = wait_for(x, width, height, shows(question));
+        EXPECT_TRUE(shows(question)(asked)) << "no end-of-turn question";
+        x.key(XK_Return);
+    };
+    end_turn(axis_question);
+
+    // The hand-over to the Allies: black beside the dialog; a wrong password is refused, the right one opens
+    // the map.
+    shot = wait_long(x, shows(allied_entry));
+    keep(shot, "hand_over_to_allies");
+    ASSERT_TRUE(shows(allied_entry)(shot)) << "no hand-over to the Allies";
+    EXPECT_EQ(lit(shot, beside), 0) << "the map shows during the hand-over";
+    type(x, "ax");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    x.key(XK_Return);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return colored(s, warning, light_red_font_color) > 20; });
+    keep(shot, "refused");
+    EXPECT_GT(colored(shot, warning, light_red_font_color), 20) << "the wrong password was not refused";
+    EXPECT_EQ(lit(shot, beside), 0) << "the map shows after a wrong password";
+    type(x, "al");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    x.key(XK_Return);
+    shot = wait_long(x, [&](const Bitmap& s) { return !shows(allied_entry)(s) && lit(s, map_area) > 50000; });
+    keep(shot, "allied_turn");
+    ASSERT_GT(lit(shot, map_area), 50000) << "no map for the Allies";
+
+    // The second turn ends; the Axis gives its password at once.
+    end_turn(allied_question);
+    shot = wait_long(x, shows(axis_entry));
+    keep(shot, "hand_over_to_axis");
+    ASSERT_TRUE(shows(axis_entry)(shot)) << "no hand-over to the Axis";
+    EXPECT_EQ(lit(shot, beside), 0);
+    type(x, "ax");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    x.key(XK_Return);
+    shot = wait_long(x, [&](const Bitmap& s) { return !shows(axis_entry)(s) && lit(s, map_area) > 50000; });
+    keep(shot, "axis_second_turn");
+    EXPECT_GT(lit(shot, map_area), 50000) << "no map for the Axis's second turn";
+
+    int status = 0;
+    EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the program ended during the game";
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Multiplayer/Hotseat/Autosave.sav"));
+    x.close(x.display);
+}
+
+TEST(HotseatOnX, TwoTurnsAreHandedOverWithPasswordsAndAWrongOneIsRefused)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "paced for the release build";
+#endif
+    if (std::getenv("QVK_XVFB_PLAY")) {
+        run_child();
+        return;
+    }
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy QVK_XVFB_PLAY=1 '" +
+                                self + "' --gtest_filter=HotseatOnX.* 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[512];
+    while (fgets(line, sizeof line, pipe))
+        output += line;
+    const int status = pclose(pipe);
+    if (output.find("[ RUN      ]") == std::string::npos)
+        GTEST_SKIP() << "no X server could be started: " << output;
+    EXPECT_EQ(status, 0) << output;
+}
+
+} // namespace
+} // namespace qvk
