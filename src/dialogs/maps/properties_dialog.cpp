@@ -1,5 +1,6 @@
 #include "dialogs/maps/properties_dialog.h"
 
+#include "dialogs/reports/honours_dialog.h"
 #include "model/campaign.h"
 #include "model/resource.h"
 #include "model/terrain.h"
@@ -263,6 +264,14 @@ void PropertiesDialog::draw_surface_sprite(const SurfacePtr& sheet, const Sprite
 }
 
 // ---- timers and commands ----
+
+void PropertiesDialog::open_honours_dialog()
+{
+    if (!unit) return;
+    if (!honours_dialog_)
+        honours_dialog_ = std::make_unique<HonoursDialog>();
+    honours_dialog_->activate_dialog(*this, unit);
+}
 
 void PropertiesDialog::on_command(int32_t command_id)
 {

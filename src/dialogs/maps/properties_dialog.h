@@ -22,6 +22,7 @@
 namespace qvk {
 
 class Country;
+class HonoursDialog;
 class Game;
 class Resource;
 class Stored;
@@ -130,10 +131,11 @@ protected:
     bool button_disabled(int32_t button) const override { return properties_button_states.at(button) == disabled; }
     void draw_own_parts_to_buffer() override;
     void on_command(int32_t command_id) override;
-    // The unit's battle honours (stand-in until the honours dialog is built: nothing opens).
-    virtual void open_honours_dialog() {}
+    // The unit's battle honours, over the properties.
+    virtual void open_honours_dialog();
 
 private:
+    std::unique_ptr<HonoursDialog> honours_dialog_;  // made when first opened
     // The unit is in plain view of the side to move.
     bool unit_in_view() const;
     bool computer_unit() const;
