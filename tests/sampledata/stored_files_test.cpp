@@ -224,6 +224,7 @@ TEST(SampleStoredFiles, TheCampaignIsEurope1939)
     EXPECT_EQ(c->terrain_defence_list.count(), 19);
     EXPECT_GE(c->combat_list.count(), 12);
     EXPECT_EQ(c->weather_zone_list.count(), 6);
+    EXPECT_EQ(c->damage_list.count(), 7);  // a storm rule for each ship type, transports included
     EXPECT_GT(c->economy->turn_length, 0);
     EXPECT_GT(c->morale->initial_morale, 0);
     const auto& germany = *c->country_array.item(qvk::CountryIdConstants::germany);
