@@ -5,6 +5,7 @@
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
+#include "support/stored_graph.h"
 #include "support/text_directory_file_support.h"
 #include "support/vorn_delay.h"
 #include "window/main_window.h"
