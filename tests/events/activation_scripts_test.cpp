@@ -218,7 +218,9 @@ TEST_F(ActivationScripts, TheCountriesOnTheBrinkDriftToWarOnlyInTheTurnsOwnPass)
         EXPECT_GE(italy.activation, c.least);
         EXPECT_LE(italy.activation, c.most);
         EXPECT_EQ(summary(), c.summary);
-        if (c.activation >= 90 && c.activation < 100 && c.decision_id == 0) EXPECT_TRUE(italy.prepared_for_war);
+        if (c.activation >= 90 && c.activation < 100 && c.decision_id == 0) {
+            EXPECT_TRUE(italy.prepared_for_war);
+        }
     }
 }
 
