@@ -495,6 +495,12 @@ void WindowSystem::dispatch_input(const InputMessage& m)
             for (LoopHook* h : others)
                 if (h != taker)
                     h->observe_input(m, nullptr); // no window sees it: tool tips hide
+            // An Enter or Escape that a menu takes is not also a character for the window once the menu
+            // has closed.
+            if (m.kind == MessageKind::key_down)
+                taken_character_ = m.code == VirtualKey::enter    ? CharacterCode::enter
+                                   : m.code == VirtualKey::escape ? CharacterCode::escape
+                                                                  : 0;
             taker->take_input(m);
             return;
         }

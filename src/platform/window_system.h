@@ -149,8 +149,8 @@ private:
     std::deque<InputMessage> queue_;
     TopLevelWindow* top_ = nullptr;
     Window* focus_ = nullptr;
-    // The character of the Enter or Escape that a dialog has just taken as its command: it belongs to that
-    // key press and goes to no window, not even to the one under the dialog once it has closed.
+    // The character of the Enter or Escape that a dialog or a menu has just taken as its command: it belongs
+    // to that key press and goes to no window, not even to the one under the dialog once it has closed.
     int taken_character_ = 0;
     bool active_ = true; // the program has the system's focus
     bool quit_ = false;

@@ -38,7 +38,9 @@ TEST(SampleCampaignHistory, TheMajorPowersEnterTheWarInTheirHistoricalOrder)
         // A war entry asks the country to lean to its side already; a minor leans there by its pushes first.
         const Country& country = *c->country_array.item(e->country_id);
         EXPECT_FALSE(country.capitals_list.is_empty()) << e->name;
-        if (is_major_country_id(e->country_id)) EXPECT_EQ(country.alignment, e->alignment) << e->name;
+        if (is_major_country_id(e->country_id)) {
+            EXPECT_EQ(country.alignment, e->alignment) << e->name;
+        }
     }
     for (int id : {C::italy, C::ussr, C::usa}) ASSERT_TRUE(entry.count(id)) << id;
     EXPECT_EQ(entry.at(C::italy), Date(1940, 6, 10));

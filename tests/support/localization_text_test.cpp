@@ -27,17 +27,17 @@ string texts_without(const std::set<string>& skipped = {})
 
 TEST(LocalizationText, TheKeyListHoldsTheGameKeysInOrder)
 {
-    ASSERT_EQ(keys().size(), 629u);
+    ASSERT_EQ(keys().size(), 630u);
     EXPECT_EQ(keys().front(), "#QVK_TITLE=");
     EXPECT_EQ(keys().back(), "#WEBSITE=");
     // Positions counted from 1: the five keys that stand twice.
     const std::pair<size_t, const char*> twice[] = {
-        {327, "#SURRENDERED="}, {382, "#SURRENDERED="}, {480, "#DESERT="}, {552, "#DESERT="},
-        {500, "#ARTILLERY="}, {527, "#ARTILLERY="}, {501, "#ROCKETS="}, {528, "#ROCKETS="},
-        {573, "#MAY="}, {585, "#MAY="},
+        {328, "#SURRENDERED="}, {383, "#SURRENDERED="}, {481, "#DESERT="}, {553, "#DESERT="},
+        {501, "#ARTILLERY="}, {528, "#ARTILLERY="}, {502, "#ROCKETS="}, {529, "#ROCKETS="},
+        {574, "#MAY="}, {586, "#MAY="},
     };
     for (const auto& [position, key] : twice) EXPECT_EQ(keys()[position - 1], key) << position;
-    EXPECT_EQ(std::set<string>(keys().begin(), keys().end()).size(), 624u);
+    EXPECT_EQ(std::set<string>(keys().begin(), keys().end()).size(), 625u);
     for (const string& key : keys()) {
         EXPECT_TRUE(key.size() > 2 && key.front() == '#' && key.back() == '=') << key;
     }
@@ -82,7 +82,7 @@ TEST(LocalizationText, LoadKeepsTheTrimmedTextOfEveryKey)
                                          texts_without({"#MAIN_MENU=", "#OK=", "#MAY=", "#WEBSITE="}));
     ApplicationText texts;
     texts.load_localized_texts(folder.game_path("localization.txt"));
-    ASSERT_EQ(texts.localized_text_list.size(), 629u);
+    ASSERT_EQ(texts.localized_text_list.size(), 630u);
     EXPECT_EQ(texts.localized_text("#MAIN_MENU="), "Main Menu");
     EXPECT_EQ(texts.localized_text("#OK="), "=#=");
     EXPECT_EQ(texts.localized_text("#QVK_TITLE="), "Text of QVK_TITLE");
@@ -114,8 +114,8 @@ TEST(LocalizationText, ACampaignOverridesOnlyTheKeysItHolds)
     ApplicationText texts;
     texts.load_localized_texts(folder.game_path("localization.txt"));
     texts.apply_custom_localized_texts(folder.game_path("Campaigns\\1939\\localization.txt"));
-    EXPECT_EQ(texts.localized_text_list[572], "Mai");
-    EXPECT_EQ(texts.localized_text_list[584], "Mai");
+    EXPECT_EQ(texts.localized_text_list[573], "Mai");
+    EXPECT_EQ(texts.localized_text_list[585], "Mai");
     EXPECT_EQ(texts.localized_text("#MAY="), "Mai");
     EXPECT_EQ(texts.localized_text("#OK="), "Gut");
     EXPECT_EQ(texts.localized_text("#MAIN_MENU="), "Text of MAIN_MENU");
@@ -128,8 +128,8 @@ TEST(LocalizationText, SetTextReachesEveryPositionOfItsKey)
     ApplicationText texts;
     texts.load_localized_texts(folder.game_path("localization.txt"));
     texts.set_localized_text("#DESERT=", "Sand");
-    EXPECT_EQ(texts.localized_text_list[479], "Sand");
-    EXPECT_EQ(texts.localized_text_list[551], "Sand");
+    EXPECT_EQ(texts.localized_text_list[480], "Sand");
+    EXPECT_EQ(texts.localized_text_list[552], "Sand");
     EXPECT_EQ(texts.localized_text("#DEPRESSION="), "Text of DEPRESSION");
 }
 
