@@ -256,7 +256,9 @@ TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
     for (int turn = 1; turn <= 60; ++turn) {
         const Date opened = campaign->date;
         for (const auto& h : history) {
-            if (h.happened()) ASSERT_GE(opened, h.date) << h.what << " before its date, at turn " << turn;
+            if (h.happened()) {
+                ASSERT_GE(opened, h.date) << h.what << " before its date, at turn " << turn;
+            }
         }
         const Date before = campaign->date;
         const bool pair_closes = campaign->economy->alternate || campaign->axis_started != campaign->axis_turn;
@@ -267,7 +269,9 @@ TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
         ASSERT_NE(campaign->axis_turn, side) << "turn " << turn;
         ASSERT_NO_THROW(check_campaign(*campaign)) << "turn " << turn;
         for (const auto& h : history) {
-            if (opened >= h.date) ASSERT_TRUE(h.happened()) << h.what << " by the end of turn " << turn;
+            if (opened >= h.date) {
+                ASSERT_TRUE(h.happened()) << h.what << " by the end of turn " << turn;
+            }
         }
         if (turn % 10 == 0) {
             const auto kept = deep_copy(*campaign);
