@@ -86,10 +86,10 @@ TEST(LocalizationText, LoadKeepsTheTrimmedTextOfEveryKey)
     EXPECT_EQ(texts.localized_text("#MAIN_MENU="), "Main Menu");
     EXPECT_EQ(texts.localized_text("#OK="), "=#=");
     EXPECT_EQ(texts.localized_text("#QVK_TITLE="), "Text of QVK_TITLE");
-    EXPECT_EQ(texts.localized_text_list[572], "May");
-    EXPECT_EQ(texts.localized_text_list[584], "May");
+    EXPECT_EQ(texts.localized_text_list[573], "May");
+    EXPECT_EQ(texts.localized_text_list[585], "May");
     // A key the file lacks is none in the list and an empty text when asked for.
-    EXPECT_FALSE(texts.localized_text_list[628].has_value());
+    EXPECT_FALSE(texts.localized_text_list[629].has_value());
     EXPECT_EQ(texts.localized_text("#WEBSITE="), "");
     EXPECT_EQ(texts.localized_text("#NOT_A_KEY="), "");
     EXPECT_EQ(&texts.localized_text("#OK="), &texts.localized_text("#OK="));
