@@ -47,7 +47,8 @@ void GameDrawWindow::copy_to_screen(Surface& source, const Rect& source_rect, in
 void GameDrawWindow::draw_map_to_screen()
 {
     guarded_window(*this, "draw_map_to_screen", [&] {
-        if (lost_surfaces())
+        // Before the game screen is made there is no map to copy.
+        if (lost_surfaces() || !map_surface)
             return;
         copy_to_screen(*map_surface, Rect::from_size(64, 32, map_rect.width(), map_rect.height()), map_rect.left,
                        map_rect.top, "draw_map_to_screen");
