@@ -51,6 +51,22 @@ void MainWindow::on_timer(int timer_id)
         }
         if (timer_id == 5 && initialized && has_focus() && !die_error_raised)
             recover_lost_surfaces();
+        // The map scrolls at the screen's edges and under the arrow keys; the side's units that can still act
+        // flash. A replay scrolls only in a network game, and never flashes.
+        const bool drawable = initialized && !die_error_raised && !lost_surfaces();
+        const bool network = game && game->options->network;
+        if (timer_id == 1 && (!playing_replay || network) && drawable && active())
+            animate_scroll(true);
+        if (!playing_replay && drawable) {
+            if (active()) {
+                if (timer_id == 1 && !(network && !network_started))
+                    animate_unit_flashing();
+            } else {
+                // Hidden or without the focus: the flashing stops until the focus comes back.
+                unit_flash_timer.started = false;
+                active_units_flashing = false;
+            }
+        }
         if (timer_id == 7)
             scroll_credits();
         if (timer_id == 2)
