@@ -3,6 +3,7 @@
 #include "events/variable_condition_event_struct.h"
 #include "model/map_position.h"
 #include "model/unit.h"
+#include "support/cursor_list.h"
 #include <cstdint>
 #include <memory>
 
@@ -15,7 +16,9 @@ public:
     Date date;
     std::shared_ptr<MapPosition> map_position; // where the new units go
     LinkedList<std::shared_ptr<VariableConditionEventStruct>> variable_condition_list;
-    LinkedList<std::shared_ptr<Unit>> unit_list; // the units to create
+    // The units to create. Its cursor tells which of them a placement test tries; it is kept with the
+    // campaign.
+    CursorList<std::shared_ptr<Unit>> unit_list;
     bool full_research = false;                  // the new units get their country's research levels
     int32_t country_id = 0;                      // the country that receives them
 

@@ -23,6 +23,7 @@ namespace qvk {
 class GameEvent;
 class ActivationEventStruct;
 class FreeUnitEvent;
+class LoopEvent;
 class PartisanEvent;
 class Surrender1Event;
 class Surrender2Event;
@@ -208,6 +209,27 @@ public:
     // then the country's morale to start with, combat values and cost for it.
     std::shared_ptr<Unit> unit_from_template(int32_t kind, int32_t country_id);
     void give_template_values(Unit& unit);
+    // Unit events: new units made from the templates at or near the event's place (the units of its list
+    // give their kinds, names, strengths and experience), for a country at war on a date or near a side's
+    // units, when there is room.
+    void handle_unit_scripts(int32_t decision_id);
+    // Room at the event's place for the unit under its list's cursor; the look leaves the map as it was.
+    bool unit_event_has_room(const UnitEvent& event);
+    void bring_event_units(UnitEvent& event);
+    // The side that watches the screen sees the tile (always without the fog of war).
+    bool position_seen_by_viewer(const MapPosition& position) const;
+    // Loops: the units the event's country commands on its start tiles leave the map as one circuit.
+    void handle_loop_scripts(int32_t decision_id);
+    void send_units_on_loop(const LoopEvent& event);
+    // Scripted attrition, each in its season: supply events wear down the resources the enemies of a country
+    // hold, strength events the units of a side around listed places (never below strength 1).
+    void handle_supply_scripts(int32_t decision_id);
+    void handle_strength_scripts(int32_t decision_id);
+    // The tile's owner is at war and its controller is not of the country's side.
+    bool resource_held_against(const MapPosition& position, int32_t country_id);
+    // The popup of a fired attrition event, centred on `centre`, and its summary line (nothing without one).
+    void show_attrition_popup(const GameEvent& event, const MapPosition& centre, int32_t country_id,
+                              const std::string& routine);
     // A minor country not at war loses its land: all of it, and it is annexed; or the listed tiles.
     void handle_annexation_scripts(int32_t decision_id);
     // The popups and decisions of a side's turn as it opens, and the filter after the decisions.
@@ -392,9 +414,10 @@ public:
     // The free unit events of the surrendering country hand units to an ally; their positions go to `freed`.
     virtual void free_units_of_surrendering_country(int32_t country_id, PositionValueList& freed);
 
-    // ---- seams for the loops and the computer's plans, until they land ----
-    // The country's units travelling the loop circuits off the map leave them.
-    virtual void remove_loop_units_of_country(int32_t /*country_id*/) {}
+    // The country's units travelling the loop circuits off the map leave them (rules/turn/loop_scripts.cpp).
+    void remove_loop_units_of_country(int32_t country_id);
+
+    // ---- seam for the computer's plans, until it lands ----
     // The computer's plans of the country go.
     virtual void remove_all_plans(int32_t /*country_id*/) {}
 

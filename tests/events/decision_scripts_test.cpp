@@ -1,6 +1,13 @@
 // Decisions: put to the person who plays the deciding country's side, or answered by the computer by its
 // chance of yes; the answer is stored under the decision's id and the events linked to it get their pass.
+#include "events/loop_event.h"
 #include "events/script_fixture.h"
+#include "events/strength_event.h"
+#include "events/strength_event_struct.h"
+#include "events/supply_event.h"
+#include "events/supply_event_struct.h"
+#include "model/loop_circuit.h"
+#include "model/resource.h"
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -223,6 +230,53 @@ TEST_F(DecisionScripts, DecisionsWhenATurnOpensAreTheOtherHalf)
     EXPECT_EQ(answer(2), DecisionEventConstants::undecided);
     ASSERT_EQ(campaign->decision_event_list.count(), 1);
     EXPECT_EQ(campaign->decision_event_list.first()->decision, 2);
+}
+
+TEST_F(DecisionScripts, AYesBringsAtOnceTheSupplyStrengthAndLoopEventsLinkedToIt)
+{
+    using U = UnitIdConstants;
+    campaign->set_axis_turn(false);
+    decision(C::uk, 7);
+    // Italy holds a British city; a German corps stands by Italy's capital; a British corps waits at the
+    // start of a loop.
+    testing::tile(*campaign, 2, 0).control_id = C::italy;
+    auto city = testing::place_resource(*campaign, 2, 0, ResourceIdConstants::city, TypeIdConstants::land, 10);
+    auto german = testing::place_unit(*campaign, 4, 1, C::germany, U::corps);
+    testing::place_unit(*campaign, 1, 1, C::uk, U::corps);
+    auto blockade = event<SupplyEvent>("Blockade");
+    blockade->date = Date(1939, 9, 1);
+    blockade->country_id = C::uk;
+    auto held = std::make_shared<SupplyEventStruct>();
+    held->map_position = fixtures::position(2, 0);
+    held->min = held->max = 4;
+    blockade->list.extend(held);
+    auto heat = event<StrengthEvent>("Desert heat");
+    heat->date = Date(1939, 9, 1);
+    heat->country_id = C::uk;
+    auto around = std::make_shared<StrengthEventStruct>();
+    around->map_position = fixtures::position(4, 1);
+    around->min_strength_loss = around->max_strength_loss = 2;
+    around->alignment = A::axis;
+    heat->list.extend(around);
+    auto cape = event<LoopEvent>("Round the Cape");
+    cape->list.extend(fixtures::position(1, 1));
+    cape->country_id = C::uk;
+    for (GameEvent* e : std::initializer_list<GameEvent*>{blockade.get(), heat.get(), cape.get()})
+        e->set_link(link(7, 1));
+    campaign->supply_event_list.extend(blockade);
+    campaign->strength_event_list.extend(heat);
+    campaign->loop_event_list.extend(cape);
+    // Before the answer, the end of turn's pass leaves them waiting.
+    window.handle_supply_scripts(0);
+    window.handle_strength_scripts(0);
+    window.handle_loop_scripts(0);
+    ASSERT_EQ(city->resource_strength(), 10);
+
+    window.handle_end_of_turn_decision_scripts(false);
+    EXPECT_EQ(city->resource_strength(), 6);
+    EXPECT_EQ(german->strength, 8);
+    EXPECT_EQ(campaign->loop_list.count(), 1);
+    EXPECT_EQ(campaign->unit_map.item(1, 1), nullptr);
 }
 
 } // namespace

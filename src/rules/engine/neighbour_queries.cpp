@@ -207,9 +207,16 @@ std::shared_ptr<MapPosition> GameEngine::adjacent_resource_type_position(const M
 
 // ---------------------------------------------------------------------------------------------- loops
 
-bool GameEngine::is_loop_position(const MapPosition&, int32_t) const
+bool GameEngine::is_loop_position(const MapPosition& position, int32_t country_id) const
 {
-    return guarded_engine("is_loop_position", [] { return false; });
+    return guarded_engine("is_loop_position", [&] {
+        for (const auto& event : campaign->loop_event_list) {
+            if (!event || event->country_id != country_id) continue;
+            for (const auto& start : event->list)
+                if (const auto* p = dynamic_cast<const MapPosition*>(start.get()); p && *p == position) return true;
+        }
+        return false;
+    });
 }
 
 NeighbourHits GameEngine::loop_hits(const MapPosition& position, int32_t country_id, bool empty) const

@@ -46,8 +46,7 @@ const Unit* matching_unit(const Unit& unit, int32_t country_id, int32_t unit_typ
 }
 
 // Calls `visit` for each of the country's units of the type, on the map row by row, then in its
-// production queue, until `visit` returns true; returns whether it did.
-// The units travelling on loops join here once the loop circuits carry their units.
+// production queue, then travelling on loops, until `visit` returns true; returns whether it did.
 template <class Visit>
 bool visit_units_of_type(const Campaign& campaign, int32_t country_id, int32_t unit_type_id, Visit&& visit)
 {
@@ -64,6 +63,14 @@ bool visit_units_of_type(const Campaign& campaign, int32_t country_id, int32_t u
         if (order && order->unit && order->unit->country_id == country_id && order->unit->id == unit_type_id &&
             visit(*order->unit))
             return true;
+    }
+    for (const auto& circuit : campaign.loop_list) {
+        if (!circuit) continue;
+        for (const auto& traveller : circuit->unit_list) {
+            if (!traveller || !traveller->unit) continue;
+            if (const Unit* match = matching_unit(*traveller->unit, country_id, unit_type_id); match && visit(*match))
+                return true;
+        }
     }
     return false;
 }

@@ -47,8 +47,6 @@ void GameWindow::redraw_map_and_mini_map_after_event()
 
 void GameWindow::handle_linked_scripts(int32_t decision_id)
 {
-    // Stand-ins until the unit, loop, supply and strength scripts are built: their place in the pass is
-    // announced.
     handle_surrender_1_scripts(decision_id);
     handle_surrender_2_scripts(decision_id);
     handle_surrender_status_update();
@@ -57,10 +55,11 @@ void GameWindow::handle_linked_scripts(int32_t decision_id)
     handle_annexation_scripts(decision_id);
     handle_territory_scripts(decision_id);
     handle_resource_scripts(decision_id);
-    on_end_of_turn_phase("handle_unit_scripts");
+    handle_unit_scripts(decision_id);
     handle_partisan_scripts(decision_id);
-    for (const char* scripts : {"handle_loop_scripts", "handle_supply_scripts", "handle_strength_scripts"})
-        on_end_of_turn_phase(scripts);
+    handle_loop_scripts(decision_id);
+    handle_supply_scripts(decision_id);
+    handle_strength_scripts(decision_id);
 }
 
 namespace {

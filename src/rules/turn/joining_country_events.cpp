@@ -13,27 +13,6 @@
 
 namespace qvk {
 
-namespace {
-
-// The range conditions of a unit event: the first that holds passes; from the event's date on, the first
-// condition holds whatever the units.
-bool unit_event_range_conditions_hold(PathAndRangeCalculations& game, const UnitEvent& event)
-{
-    for (const auto& item : event.list) {
-        const auto& condition = event_list_item<Activation2ConditionEventStruct>(item);
-        if (event_date_reached(*game.campaign, event.date)) {
-            // From the event's date on the place no longer matters, but the condition's numbers are drawn.
-            game.random_integer(condition.min_distance, condition.max_distance);
-            game.random_integer(condition.min_units, condition.max_units);
-            return true;
-        }
-        if (range_condition_holds(game, condition)) return true;
-    }
-    return false;
-}
-
-} // namespace
-
 void GameWindow::record_unit_placed(const MapPosition& position, const std::shared_ptr<Unit>& unit)
 {
     if (!game->options->email && !game->options->network) return;
@@ -51,7 +30,7 @@ EventOutcome GameWindow::try_unit_event_of_joining_country(UnitEvent& event, int
         k->annexed || k->capitals_list.is_empty())
         return EventOutcome::skipped;
     if (!country_conditions_hold(campaign, event.variable_condition_list, ConditionForm::war_status) ||
-        !unit_event_range_conditions_hold(*game, event))
+        !any_range_condition_holds(*game, event.list, event_date_reached(campaign, event.date)))
         return EventOutcome::missed;
     if (!event.map_position) throw Failure("a unit event has no position");
     const MapPosition m = *event.map_position;
@@ -61,11 +40,11 @@ EventOutcome GameWindow::try_unit_event_of_joining_country(UnitEvent& event, int
     if (controller.alignment != k->alignment ||
         (owner.activation != Country::at_war && tile.country_id != event.country_id))
         return EventOutcome::missed;
-    // Room: a trial unit made from the first unit of the event looks for a place and is dropped.
+    // Room: a trial unit made from the event's unit under its list's cursor looks for a place and is dropped.
     const auto& resource = campaign.resource_map.item(m.x, m.y);
     if (game->has_unit(m) || !resource || resource->resource_strength() < 5) {
-        if (event.unit_list.is_empty() || !event.unit_list.first()) return EventOutcome::missed;
-        const std::shared_ptr<Unit> trial = new_unit_of_event(event, *event.unit_list.first());
+        if (event.unit_list.is_empty() || !event.unit_list.item()) return EventOutcome::missed;
+        const std::shared_ptr<Unit> trial = new_unit_of_event(event, *event.unit_list.item());
         if (!event_unit_position(event, trial, EventOperateList::operational)) return EventOutcome::missed;
     }
     if (!event_level_variable_and_link_hold(campaign, options, event, 0)) return EventOutcome::missed;
@@ -81,6 +60,7 @@ EventOutcome GameWindow::try_unit_event_of_joining_country(UnitEvent& event, int
             record_unit_placed(*p, unit);
         }
     }
+    event.unit_list.finish();
     change_cursor_to_default();
     return EventOutcome::fired;
 }

@@ -3,12 +3,10 @@
 #include "events/event_conditions.h"
 #include "events/partisan_event.h"
 #include "model/campaign.h"
-#include "model/combat_target_struct.h"
 #include "model/resource.h"
 #include "model/unit_build_struct.h"
 #include "support/constants.h"
 #include "support/failure.h"
-#include "support/stored_graph.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 
@@ -28,48 +26,6 @@ bool partisans_of_the_moment(const PartisanEvent& event, const Country& country)
 }
 
 } // namespace
-
-std::shared_ptr<Unit> GameWindow::unit_from_template(int32_t kind, int32_t country_id)
-{
-    const Country& country = country_of(country_id);
-    const int32_t row = is_major_country_id(country_id) ? country_id : country.alignment == A::allied ? 7 : 8;
-    const int32_t b = 45 * (row - 1);
-    const int32_t position = kind <= U::rockets              ? b + 1 + kind
-                             : kind == U::tank_group         ? b + 11
-                             : kind == U::air_fleet          ? b + 17
-                             : kind == U::tactical_bombers   ? b + 23
-                             : kind == U::strategic_bombers  ? b + 29
-                                                             : b + 21 + kind;
-    const auto& templates = game->unit_sprite_data_list;
-    if (!templates || !templates->valid_index(position) || !dynamic_cast<const Unit*>(templates->i_th(position).get()))
-        throw Failure("no unit template " + std::to_string(position) + " for country " + std::to_string(country_id));
-    auto unit = std::dynamic_pointer_cast<Unit>(deep_copy(templates->i_th(position)));
-    unit->country_id = country_id;
-    unit->set_control_id(country.parent_id);
-    return unit;
-}
-
-void GameWindow::give_template_values(Unit& unit)
-{
-    const Country& country = country_of(unit.country_id);
-    unit.set_morale(float(game->campaign->morale->initial_morale) * 0.1f);
-    auto values = deep_copy(country.combat_target_info.item(unit.id));
-    CombatTargetStruct& v = *values;
-    const bool air = unit.id == U::anti_air || unit.id == U::air_fleet || unit.id == U::tactical_bombers ||
-                     unit.id == U::strategic_bombers;
-    if (unit.type_id == TypeIdConstants::land && !air) {
-        v.o = (v.sa + v.ta) / 2;
-        v.d = (v.sd + v.td) / 2;
-    } else if (unit.type_id == TypeIdConstants::land) {
-        v.o = (v.aa + v.ba) / 2;
-        v.d = (v.ad + v.bd) / 2;
-    } else {
-        v.o = (v.na + v.ca + v.ua) / 3;
-        v.d = (v.nd + v.cd + v.ud) / 3;
-    }
-    unit.set_combat_target_info(values);
-    unit.set_cost(country.unit_build_info->cost_array.item(unit.id));
-}
 
 void GameWindow::handle_partisan_scripts(int32_t decision_id)
 {

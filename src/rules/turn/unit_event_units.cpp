@@ -38,23 +38,39 @@ int32_t template_slot(int32_t kind)
 
 } // namespace
 
+std::shared_ptr<Unit> GameWindow::unit_from_template(int32_t kind, int32_t country_id)
+{
+    const Country& country = country_of(country_id);
+    // The row of a major's own pictures, or of the minors of its side.
+    const int32_t row = is_major_country_id(country_id)
+                            ? country_id
+                            : (country.alignment == PoliticalAlignmentConstants::allied ? 7 : 8);
+    const int32_t picture = pictures_per_row * (row - 1) + template_slot(kind);
+    const auto& templates = game->unit_sprite_data_list;
+    if (!templates || !templates->valid_index(picture))
+        throw Failure("no unit template " + std::to_string(picture) + " for a unit of kind " + std::to_string(kind));
+    auto unit = std::dynamic_pointer_cast<Unit>(deep_copy(templates->i_th(picture)));
+    if (!unit) throw Failure("the unit template " + std::to_string(picture) + " is no unit");
+    unit->set_country_id(country_id);
+    unit->set_control_id(country.parent_id);
+    return unit;
+}
+
+void GameWindow::give_template_values(Unit& unit)
+{
+    const Country& country = country_of(unit.country_id);
+    unit.set_morale(float(game->campaign->morale->initial_morale) * 0.1f);
+    auto values = deep_copy(country.combat_target_info.item(unit.id));
+    update_summary_values(unit, *values);
+    unit.set_combat_target_info(values);
+    unit.set_cost(country.unit_build_info->cost_array.item(unit.id));
+}
+
 std::shared_ptr<Unit> GameWindow::new_unit_of_event(const UnitEvent& event, const Unit& model)
 {
-    const Campaign& campaign = *game->campaign;
-    const Country& k = *campaign.country_array.item(event.country_id);
+    const Country& k = country_of(event.country_id);
     const UnitBuildStruct& build = *k.unit_build_info;
-    // The row of a major's own pictures, or of the minors of its side.
-    const int32_t row = is_major_country_id(event.country_id)
-                            ? event.country_id
-                            : (k.alignment == PoliticalAlignmentConstants::allied ? 7 : 8);
-    const int32_t picture = pictures_per_row * (row - 1) + template_slot(model.id);
-    if (!game->unit_sprite_data_list || !game->unit_sprite_data_list->valid_index(picture))
-        throw Failure("no unit template " + std::to_string(picture) + " for a unit of kind " +
-                      std::to_string(model.id));
-    const std::shared_ptr<Unit> unit = std::dynamic_pointer_cast<Unit>(deep_copy(game->unit_sprite_data_list->i_th(picture)));
-    if (!unit) throw Failure("the unit template " + std::to_string(picture) + " is no unit");
-    unit->set_country_id(event.country_id);
-    unit->set_control_id(k.parent_id);
+    const std::shared_ptr<Unit> unit = unit_from_template(model.id, event.country_id);
     auto* hq = unit->id == U::hq ? dynamic_cast<LandUnit*>(unit.get()) : nullptr;
 
     auto in_use = [&](const std::string& name) { return game->has_unit_name(unit->country_id, unit->id, name); };
@@ -81,12 +97,8 @@ std::shared_ptr<Unit> GameWindow::new_unit_of_event(const UnitEvent& event, cons
 
     unit->set_strength(model.strength);
     unit->set_experience(model.experience);
-    unit->set_morale(float(campaign.morale->initial_morale) * 0.1f);
-    auto values = deep_copy(k.combat_target_info.item(unit->id));
-    update_summary_values(*unit, *values);
-    unit->combat_target_info = values;
-    const int32_t base_cost = build.cost_array.item(unit->id);
-    unit->set_cost(base_cost);
+    give_template_values(*unit);
+    const int32_t base_cost = unit->cost;
     if (hq) {
         if (hq->hq_rating == 0) hq->set_hq_rating(3);
         unit->set_cost(hq_price(unit->cost, hq->hq_rating));
