@@ -12,7 +12,7 @@
 #include "model/map_position.h"
 #include "model/replay_struct.h"
 #include "model/saved_game.h"
-#include "network_peer.h"
+#include "peer_program.h"
 #include "platform/socket_stream.h"
 #include "support/network_messages.h"
 #include "support/options.h"
@@ -22,7 +22,7 @@
 namespace qvk {
 namespace {
 
-using testing::NetworkPeer;
+using testing::PeerWindow;
 using testing::PeerProcess;
 using testing::ProgramFolder;
 
@@ -92,10 +92,15 @@ struct Hostile {
 
 TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWas)
 {
-    const std::string block_of_full_size = [] {
-        std::string block = {0, 0, 4, 0, 0, 0};   // stored, 262144 bytes
-        return block + std::string(262144, 'x');
-    }();
+    // A graph that never ends: the first block of a real graph too large to send, so that what has come
+    // reads as the start of a graph at every block, then its second block again and again.
+    const std::string too_large = stored(TextMessage(random_bytes(9 << 20, 5)));
+    auto block_at = [&](size_t at) {
+        const auto byte = [&](size_t i) { return size_t(uint8_t(too_large[at + i])); };
+        return too_large.substr(at, 6 + (byte(1) << 24 | byte(2) << 16 | byte(3) << 8 | byte(4)));
+    };
+    const std::string first_block = too_large.substr(0, 1) + block_at(1);
+    const std::string next_block = block_at(first_block.size());
     const Hostile cases[] = {
         {"garbage", [](SocketStream& s) { return sent_until_closed(s, [](size_t n) { return "GET / HTTP/1.0\r\n" + random_bytes(4096, unsigned(n)); }, 64); },
          "not a stored graph"},
@@ -107,7 +112,7 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
          "more than 8388608 bytes"},
         {"a never-ending graph",
          [&](SocketStream& s) {
-             return sent_until_closed(s, [&](size_t n) { return n == 0 ? std::string(1, '\7') : block_of_full_size; }, 256);
+             return sent_until_closed(s, [&](size_t n) { return n == 0 ? first_block : next_block; }, 256);
          },
          "more than 8388608 bytes"},
         {"a graph of no network game", [](SocketStream& s) { s.write(stored(MapPosition(3, 4))); return true; },
@@ -122,7 +127,7 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         const std::set<std::string> before = files_in(folder.path());
         SocketListener host(0);
         const int port = host.port();
-        PeerProcess joined(folder, 0, false, [port](NetworkPeer& peer) {
+        PeerProcess joined(folder, [port](PeerWindow& peer) {
             if (peer.step == 0 && peer.join_network_game_at("127.0.0.1", port)) peer.step = 1;
             if (peer.step == 1 && peer.initialized) {
                 peer.note("game shown " + campaign_digest(*peer.game->campaign));

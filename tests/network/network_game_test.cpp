@@ -8,7 +8,7 @@
 #include "model/campaign.h"
 #include "model/campaign_check.h"
 #include "model/saved_game.h"
-#include "network_peer.h"
+#include "peer_program.h"
 #include "platform/socket_stream.h"
 #include "support/options.h"
 #include "support/storage.h"
@@ -17,7 +17,7 @@
 namespace qvk {
 namespace {
 
-using testing::NetworkPeer;
+using testing::PeerWindow;
 using testing::PeerProcess;
 using testing::ProgramFolder;
 
@@ -109,7 +109,7 @@ struct NetworkGame : ::testing::Test {
 };
 
 // The host's side: it listens, chooses the game and plays its turns as the steps say.
-void host_script(NetworkPeer& peer, int port)
+void host_script(PeerWindow& peer, int port)
 {
     auto turn_open = [&] { return peer.initialized && peer.network_started && !peer.playing_replay; };
     switch (peer.step) {
@@ -153,7 +153,7 @@ void host_script(NetworkPeer& peer, int port)
     }
 }
 
-void joined_script(NetworkPeer& peer, int port)
+void joined_script(PeerWindow& peer, int port)
 {
     auto turn_open = [&] { return peer.initialized && peer.network_started && !peer.playing_replay; };
     switch (peer.step) {
@@ -190,10 +190,11 @@ void joined_script(NetworkPeer& peer, int port)
 TEST_F(NetworkGame, TwoWholeTurnsEachWayWithChatAPauseAndTheHostLeaving)
 {
     const int port = host_port;
-    PeerProcess host(host_folder, 5, true, [port](NetworkPeer& peer) { host_script(peer, port); });
+    PeerProcess host(host_folder, [port](PeerWindow& peer) { host_script(peer, port); },
+                     [](PeerWindow& peer) { peer.turn_minutes = 5; });
     Relay relay(port);
     const int relay_port = relay.port();
-    PeerProcess joined(joined_folder, 0, false, [relay_port](NetworkPeer& peer) { joined_script(peer, relay_port); });
+    PeerProcess joined(joined_folder, [relay_port](PeerWindow& peer) { joined_script(peer, relay_port); });
     ASSERT_TRUE(relay.start());
 
     ASSERT_TRUE(joined.wait_for("joined at the main menu", std::chrono::seconds(120)))
@@ -220,7 +221,7 @@ TEST_F(NetworkGame, TwoWholeTurnsEachWayWithChatAPauseAndTheHostLeaving)
 TEST_F(NetworkGame, AConnectionCutInTheMiddleOfATurnSendsBothSidesToTheMainMenuWithTheLastWholeTurnKept)
 {
     const int port = host_port;
-    PeerProcess host(host_folder, 0, true, [port](NetworkPeer& peer) {
+    PeerProcess host(host_folder, [port](PeerWindow& peer) {
         if (peer.step == 0) {
             if (!peer.host_network_game_on_port(port)) return;
             peer.start_new_game(MainWindow::PlayMode::network);
@@ -236,7 +237,7 @@ TEST_F(NetworkGame, AConnectionCutInTheMiddleOfATurnSendsBothSidesToTheMainMenuW
     });
     Relay relay(port);
     const int relay_port = relay.port();
-    PeerProcess joined(joined_folder, 0, false, [relay_port](NetworkPeer& peer) {
+    PeerProcess joined(joined_folder, [relay_port](PeerWindow& peer) {
         if (peer.step == 0 && peer.join_network_game_at("127.0.0.1", relay_port)) {
             peer.step = 1;
         } else if (peer.step == 1 && peer.initialized && peer.network_started) {

@@ -1,7 +1,8 @@
-// A side of a network game as its own program: the real window object in a child process, in its own
-// program folder, with the player's answers given in code (the sample campaign, the side, yes to every
-// question) and a script that plays it, step by step, whenever no handler is under way. Each side notes
-// what it shows (information boxes, chat lines) and what its script saw in peer.log, which the test reads.
+// A player's program in a child process: the real window object in its own program folder, with the
+// player's answers given in code (the sample campaign, the side, yes to every question, the lines typed and
+// the menu and saved-game choices queued by the test) and a script that plays it, step by step, whenever no
+// handler is under way. Each program notes what it shows (information boxes, chat lines) and what its
+// script saw in peer.log, which the test reads.
 #pragma once
 
 #include <signal.h>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,19 +20,23 @@
 #include <thread>
 
 #include "fixtures/player_window.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "shell/program_folder.h"
 
 namespace qvk::testing {
 
-struct NetworkPeer : fixtures::PlayerWindow {
+struct PeerWindow : fixtures::PlayerWindow {
     using PlayerWindow::PlayerWindow;
 
     static constexpr int script_timer = 9;
     int turn_minutes = 0;    // the turn timer the host chooses
     int step = 0;            // where the script stands
-    std::function<void(NetworkPeer&)> script;
+    std::function<void(PeerWindow&)> script;
+    std::deque<std::string> typed;                                  // the lines the player types, in order
+    MultiplayerDialog::Choice menu_choice = MultiplayerDialog::back;  // the multiplayer menu's answer
+    std::string chosen_saved_game;                                   // the saved game the list answers
 
     void note(const std::string& line)
     {
@@ -41,10 +47,27 @@ struct NetworkPeer : fixtures::PlayerWindow {
         PlayerWindow::run_choose_side_dialog();
         choose_side_dialog().master_play_time_minutes = turn_minutes;
     }
-    void show_information_message(const std::string& title, const std::string& line_1, const std::string&,
+    void show_information_message(const std::string& title, const std::string& line_1, const std::string& line_2,
                                   const std::string& line_3) override
     {
-        note("info " + title + " | " + line_1 + " | " + line_3);
+        note("info " + title + " | " + line_1 + " | " + line_3 + (line_2.empty() ? "" : " | " + line_2));
+    }
+    std::optional<std::string> ask_for_text(const std::string& title, const std::string&, bool,
+                                            const std::string& warning, const std::string&) override
+    {
+        note("asked " + title + (warning.empty() ? "" : " | " + warning));
+        if (typed.empty()) return std::nullopt;
+        std::string line = typed.front();
+        typed.pop_front();
+        return line;
+    }
+    MultiplayerDialog::Choice run_multiplayer_dialog() override { return menu_choice; }
+    std::optional<std::string> run_saved_game_dialog(std::vector<SavedGameEntry> entries) override
+    {
+        for (const SavedGameEntry& entry : entries)
+            if (entry.path == chosen_saved_game) return entry.path;
+        note("not listed " + chosen_saved_game);
+        return std::nullopt;
     }
     void draw_chat_text_to_screen(const std::string& text, ColorRef color) override
     {
@@ -72,11 +95,13 @@ struct NetworkPeer : fixtures::PlayerWindow {
     }
 };
 
-// A peer program running in a child process.
+// A player's program running in a child process.
 class PeerProcess {
 public:
-    // Forks: the child runs the window in `folder` with the script until the script posts quit.
-    PeerProcess(const ProgramFolder& folder, int turn_minutes, bool takes_axis, std::function<void(NetworkPeer&)> script)
+    // Forks: the child runs the window in `folder` with the script until the script posts quit; `set_up`
+    // gives the window its answers first.
+    PeerProcess(const ProgramFolder& folder, std::function<void(PeerWindow&)> script,
+                const std::function<void(PeerWindow&)>& set_up = {})
         : folder_(folder.path())
     {
         std::fflush(nullptr);
@@ -88,16 +113,19 @@ public:
             if (::chdir(folder_.c_str()) != 0) std::_Exit(90);
             reset_message_state_for_tests();
             set_message_box_responder([](const MessageBoxRequest&) { return 1; });
-            NetworkPeer peer(folder.game_path());
-            peer.turn_minutes = turn_minutes;
-            peer.player_takes_axis = takes_axis;
+            // The program's own time runs on a test clock: its waits (splashes, animations, pauses of the
+            // end of turn) pass at once and an idle loop goes straight to its next timer, while what comes
+            // from the other program still takes the time it takes.
+            clock::set_test_clock(1000, clock::LocalTime{2026, 12, 27, 10, 0, 0});
+            PeerWindow peer(folder.game_path());
             peer.script = std::move(script);
+            if (set_up) set_up(peer);
             peer.make();
             if (!peer.runable) std::_Exit(93);
             peer.show();
             peer.show_splash_1 = peer.show_splash_2 = false;
             peer.show_main_screen = true;
-            peer.set_timer(NetworkPeer::script_timer, 20);
+            peer.set_timer(PeerWindow::script_timer, 20);
             code = run_message_loop();
             peer.note(std::string("exit ") + std::to_string(code));
             peer.destroy();
