@@ -195,6 +195,18 @@ void check_campaign(const Campaign& campaign)
         check_range(zone->secondary, WeatherConstants::clear, WeatherConstants::sandstorms,
                     "the sky of weather zone " + zone->name);
     }
+    // The units on their way round a loop come back onto the map: they are checked as the units on it.
+    for (const auto& circuit : campaign.loop_list) {
+        check_present(circuit, "a loop circuit");
+        check_positions(circuit->start_list, map, "a loop circuit's start");
+        check_positions(circuit->finish_list, map, "a loop circuit's finish");
+        for (const auto& traveller : circuit->unit_list) {
+            check_present(traveller, "a unit on a loop");
+            check_present(traveller->unit, "a unit on a loop");
+            check_unit(*traveller->unit, map, "a unit on a loop");
+            if (traveller->waypoint_list) check_positions(*traveller->waypoint_list, map, "a loop unit's waypoint");
+        }
+    }
     // The rule lists are read at the id of a terrain feature, resource type or unit type.
     if (campaign.terrain_defence_list.count() < ResourceIdConstants::highest_id + 12)
         fault("the terrain defence list is too short");

@@ -20,8 +20,8 @@ class AttritionScripts : public testing::ScriptTest {
 public:
     using ScriptTest::campaign;
     using ScriptTest::country;
+    using ScriptTest::window;
 
-protected:
     AttritionScripts()
     {
         campaign = testing::uniform_campaign(8, 5);
@@ -45,9 +45,9 @@ protected:
         window.set_game(fixtures::game_of(campaign, folder.game_path()));
         window.game->make_script_variable_arrays();
     }
-    std::shared_ptr<SupplyEvent> wear_down(int loss)
+    std::shared_ptr<SupplyEvent> wear_down(int loss, const std::string& popup = "")
     {
-        auto e = event<SupplyEvent>("Malta's convoys", 0, "");
+        auto e = event<SupplyEvent>("Malta's convoys", 0, popup);
         e->date = Date(1940, 6, 1);
         e->country_id = C::italy;
         for (const MapPosition& p : {MapPosition(2, 2), MapPosition(5, 2)}) {
@@ -59,16 +59,18 @@ protected:
         campaign->supply_event_list.extend(e);
         return e;
     }
-    std::shared_ptr<StrengthEvent> winter(int loss, int alignment, int country_id = 0)
+    // Two places, (2, 2) and (3, 2) next to it, each with a radius of 1; the second place's units lose two
+    // more than the first's.
+    std::shared_ptr<StrengthEvent> winter(int loss, int alignment, int country_id = 0, const std::string& popup = "")
     {
-        auto e = event<StrengthEvent>("General Winter", 0, "");
+        auto e = event<StrengthEvent>("General Winter", 0, popup);
         e->date = Date(1940, 6, 1);
         e->country_id = C::uk;
         for (const MapPosition& p : {MapPosition(2, 2), MapPosition(3, 2)}) {
             auto s = std::make_shared<StrengthEventStruct>();
             s->map_position = std::make_shared<MapPosition>(p);
             s->min_distance = s->max_distance = 1;
-            s->min_strength_loss = s->max_strength_loss = loss;
+            s->min_strength_loss = s->max_strength_loss = p.x == 2 ? loss : loss + 2;
             s->alignment = alignment;
             s->country_id = country_id;
             e->list.extend(s);
@@ -102,6 +104,17 @@ TEST_F(AttritionScripts, ASupplyEventWearsDownOnlyTheResourcesHeldAgainstItsCoun
              e.map_position = std::make_shared<MapPosition>(1, 2);
              e.unit_id = U::corps;
          }, 10, 10, true},
+        {"a unit of another type stands there", [](auto& t, auto& e) {
+             e.map_position = std::make_shared<MapPosition>(1, 2);
+             e.unit_id = U::corps;
+             testing::place_unit(*t.campaign, 1, 2, C::italy, U::army);
+         }, 10, 10, true},
+        {"the unit stands there, but on a tile the enemy holds", [](auto& t, auto& e) {
+             e.map_position = std::make_shared<MapPosition>(1, 2);
+             e.unit_id = 20;
+             testing::place_unit(*t.campaign, 1, 2, C::uk, U::army);
+             testing::tile(*t.campaign, 1, 2).control_id = C::uk;
+         }, 10, 10, true},
         {"the unit stands there", [](auto& t, auto& e) {
              e.map_position = std::make_shared<MapPosition>(1, 2);
              e.unit_id = 20;
@@ -112,6 +125,7 @@ TEST_F(AttritionScripts, ASupplyEventWearsDownOnlyTheResourcesHeldAgainstItsCoun
         SCOPED_TRACE(c.what);
         country(C::italy).activation = 100;
         testing::tile(*campaign, 5, 2).control_id = C::uk;
+        testing::tile(*campaign, 1, 2).control_id = C::italy;
         campaign->unit_map.put(nullptr, 1, 2);
         for (const MapPosition& p : {MapPosition(2, 2), MapPosition(5, 2)})
             campaign->resource_map.item(p.x, p.y)->set_resource_strength(10);
@@ -136,7 +150,7 @@ TEST_F(AttritionScripts, AStrengthEventWearsDownTheSidesUnitsNearItsPlacesOnceEa
     winter(3, A::axis);
     window.handle_strength_scripts(0);
     EXPECT_EQ(near_first->strength, 7);
-    EXPECT_EQ(on_centre->strength, 7) << "hit once, whatever the overlap";
+    EXPECT_EQ(on_centre->strength, 7) << "hit once, by the first place that reaches it";
     EXPECT_EQ(far->strength, 10);
     EXPECT_EQ(british->strength, 10) << "of the other side";
     EXPECT_TRUE(campaign->strength_event_list.is_empty());
@@ -151,6 +165,68 @@ TEST_F(AttritionScripts, AStrengthEventNeverDestroysAUnitAndMayNameOneCountry)
     window.handle_strength_scripts(0);
     EXPECT_EQ(italian->strength, 1);
     EXPECT_EQ(german->strength, 10);
+
+    // An Axis item that names an Allied country hits nobody.
+    campaign->strength_event_list.wipe_out();
+    winter(3, A::axis, C::uk);
+    window.handle_strength_scripts(0);
+    EXPECT_EQ(italian->strength, 1);
+    EXPECT_EQ(german->strength, 10);
+    EXPECT_TRUE(campaign->strength_event_list.is_empty());
+}
+
+TEST_F(AttritionScripts, APopupIsShownCentredOnThePlaceWithItsSummaryLineAndNoneWithoutOne)
+{
+    const std::string italy = std::to_string(C::italy), uk = std::to_string(C::uk);
+    struct Case {
+        const char* what;
+        std::function<void(AttritionScripts&)> fire;
+        std::vector<std::string> calls;
+        std::vector<std::string> summary;
+    };
+    const Case cases[] = {
+        {"a supply event centres on its first resource",
+         [](auto& t) {
+             t.wear_down(4, "Malta holds");
+             t.window.handle_supply_scripts(0);
+         },
+         {"center 2,2 redraw", "splash 5000 Malta holds flag " + italy, "layers", "screen"},
+         {"Malta holds" + italy}},
+        {"a supply event with a place centres there",
+         [](auto& t) {
+             auto e = t.wear_down(4, "Malta holds");
+             e->map_position = std::make_shared<MapPosition>(1, 2);
+             e->unit_id = 20;
+             testing::place_unit(*t.campaign, 1, 2, C::italy, U::army);
+             t.window.handle_supply_scripts(0);
+         },
+         {"center 1,2 redraw", "splash 5000 Malta holds flag " + italy, "layers", "screen"},
+         {"Malta holds" + italy}},
+        {"a strength event centres on its first place",
+         [](auto& t) {
+             t.winter(3, A::axis, 0, "Frost");
+             t.window.handle_strength_scripts(0);
+         },
+         {"center 2,2 redraw", "splash 5000 Frost flag " + uk, "layers", "screen"},
+         {"Frost" + uk}},
+        {"without a popup only the map is redrawn",
+         [](auto& t) {
+             t.wear_down(4);
+             t.window.handle_supply_scripts(0);
+         },
+         {"layers", "screen"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        campaign->supply_event_list.wipe_out();
+        campaign->strength_event_list.wipe_out();
+        window.calls.clear();
+        window.activity_summary_list.wipe_out();
+        c.fire(*this);
+        EXPECT_EQ(window.calls, c.calls);
+        EXPECT_EQ(window.activity_summary_list.items(), c.summary);
+    }
 }
 
 } // namespace

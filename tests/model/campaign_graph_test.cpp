@@ -7,6 +7,7 @@
 #include "fixtures/graph_compare.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign_check.h"
+#include "model/loop_circuit.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "support/stored_graph.h"
@@ -123,6 +124,28 @@ struct Damage {
     std::function<void(Campaign&)> apply;
 };
 
+// A corps of the campaign on its way round a loop from (1, 0) to (0, 0).
+std::shared_ptr<LoopStruct> on_a_loop(Campaign& campaign)
+{
+    auto traveller = std::make_shared<LoopStruct>();
+    traveller->make_loop_struct(campaign.unit_map.item(1, 0), nullptr, nullptr, 1);
+    campaign.unit_map.put(nullptr, 1, 0);
+    auto circuit = std::make_shared<LoopCircuit>();
+    circuit->make_loop_circuit({traveller}, {std::make_shared<MapPosition>(1, 0)}, {std::make_shared<MapPosition>(0, 0)},
+                               2, 4);
+    campaign.loop_list.extend(circuit);
+    return traveller;
+}
+
+TEST(CampaignCheck, AUnitOnALoopIsStoredAndPassesTheCheck) {
+    auto campaign = fixtures::small_campaign();
+    on_a_loop(*campaign);
+    EXPECT_NO_THROW(check_campaign(*campaign));
+    auto read = stored_and_read(*campaign);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(same_graph(*read, *campaign));
+}
+
 TEST(CampaignCheck, DamagedCampaignsFailTheirLoad) {
     using C = CountryIdConstants;
     const Damage damages[] = {
@@ -164,6 +187,13 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad) {
         {"an initial unit off the map", [](Campaign& c) { c.country_array.item(C::germany)->initial_units_list.first()->x = 9; }},
         {"no centre position", [](Campaign& c) { c.center_position = nullptr; }},
         {"a climate of 3", [](Campaign& c) { c.weather_zone_list.first()->zone = 3; }},
+        {"a loop unit of type 22", [](Campaign& c) { on_a_loop(c)->unit->id = 22; }},
+        {"a loop unit that is not there", [](Campaign& c) { on_a_loop(c)->unit = nullptr; }},
+        {"a loop that ends off the map",
+         [](Campaign& c) {
+             on_a_loop(c);
+             c.loop_list.first()->finish_list.extend(std::make_shared<MapPosition>(7, 0));
+         }},
     };
     for (const Damage& damage : damages) {
         auto campaign = fixtures::small_campaign();
