@@ -182,13 +182,6 @@ public:
         std::array<int32_t, 8> states{};
     };
     GameMenuColumn game_menu_column() const;
-    // The buttons' states for the window's life, item n for button n: 4 disabled, anything else enabled.
-    // Button 14 (saving) starts disabled.
-    std::array<int32_t, 57> game_menu_buttons_state_array = [] {
-        std::array<int32_t, 57> states{};
-        states[14] = 4;
-        return states;
-    }();
 
     // ---- date, MPP, turn clock, working and message texts (panels/frame_texts.cpp) ----
     void draw_date_text_to_buffer_dc();

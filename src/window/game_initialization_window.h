@@ -1,7 +1,8 @@
 // The second layer of the window chain: the program's texts, settings and support files, the display
 // object, the game screen's surfaces, buffers and sprite sheets, the game in play and the state of
-// selection, network play, tool tips and the display options. Each role's attributes are one plain struct
-// of window/state/; the routines that make the surfaces and buffers live in their own files.
+// selection, network play, tool tips, the display options and the game menu. Each role's attributes are
+// one plain struct of window/state/; the routines that make the surfaces and buffers live in their own
+// files.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "support/application_support.h"
 #include "window/state/direct_x_state.h"
 #include "window/state/display_option_state.h"
+#include "window/state/game_menu_state.h"
 #include "window/state/game_play_state.h"
 #include "window/state/gdi_buffer_state.h"
 #include "window/state/network_state.h"
@@ -39,7 +41,8 @@ class GameInitializationWindow : public StrategyGameWindow,
                                  public NetworkState,
                                  public SelectionState,
                                  public ToolTipState,
-                                 public DisplayOptionState {
+                                 public DisplayOptionState,
+                                 public GameMenuState {
 public:
     GameInitializationWindow() = default;
     // A window over another program folder (a game path ending with a backslash), for tests.

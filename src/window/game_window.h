@@ -17,6 +17,7 @@
 #include "rules/game.h"
 #include "support/stored_containers.h"
 #include "window/animation/animation_window.h"
+#include "window/state/turn_handler_state.h"
 
 namespace qvk {
 
@@ -43,17 +44,12 @@ class InformationMessageMainDialog;
 class QuestionMessageMainDialog;
 class DecisionMessageMainDialog;
 
-class GameWindow : public AnimationWindow {
+class GameWindow : public AnimationWindow, public TurnHandlerState {
 public:
     using AnimationWindow::AnimationWindow;
 
     // Puts a game on the screen: the window keeps the rules object and its own copies of the map size.
     void set_game(std::unique_ptr<Game> new_game);
-
-    // For each receiving major power (item 1 to 6; item 0 unused), the MPP lost by each convoy into it this
-    // turn, in the order of the active convoys.
-    std::array<std::vector<int32_t>, 7> lost_convoy_mpp_array;
-    LinkedList<int32_t> surrender_list;  // the countries that surrender at this end of turn
 
     // ---- end of turn (control_updates.cpp, fortification.cpp) ----
 

@@ -39,8 +39,11 @@ void GameEngine::fail_missing_country(int32_t country_id)
 
 GameEngine::GameEngine(std::shared_ptr<Campaign> campaign_, std::shared_ptr<Options> options_,
                        std::string execution_path_)
-    : campaign(std::move(campaign_)), options(std::move(options_)), execution_path(std::move(execution_path_))
 {
+    campaign = std::move(campaign_);
+    options = std::move(options_);
+    execution_path = std::move(execution_path_);
+
     road_sprite_data_list = sprite_data_list(execution_path, "Snf\\road.snf");
     rail_sprite_data_list = sprite_data_list(execution_path, "Snf\\rail.snf");
     resource_sprite_data_list = sprite_data_list(execution_path, "Snf\\resource.snf");
@@ -238,20 +241,6 @@ bool GameEngine::active_units() const
     });
 }
 
-bool GameEngine::has_active_minor(int32_t major_id) const
-{
-    return guarded_engine("has_active_minor", [&] {
-        const int32_t major_alignment = alignment_of(major_id);
-        for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
-            const Country& minor = country(id);
-            if (minor.alignment == major_alignment && minor.activation == Country::at_war &&
-                minor.parent_id == major_id && !minor.surrendered && !minor.annexed)
-                return true;
-        }
-        return false;
-    });
-}
-
 PositionList GameEngine::unit_position_list() const
 {
     return guarded_engine("unit_position_list", [&] {
@@ -259,20 +248,6 @@ PositionList GameEngine::unit_position_list() const
         for (int32_t x = 0; x < map_width; ++x)
             for (int32_t y = 0; y < map_height; ++y)
                 if (campaign->unit_map.item(x, y)) list.extend(std::make_shared<MapPosition>(x, y));
-        return list;
-    });
-}
-
-PositionList GameEngine::enemy_unit_position_list() const
-{
-    return guarded_engine("enemy_unit_position_list", [&] {
-        PositionList list;
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                const Unit* unit = campaign->unit_map.item(x, y).get();
-                if (unit && enemy_unit(*unit)) list.extend(std::make_shared<MapPosition>(x, y));
-            }
-        }
         return list;
     });
 }
@@ -313,63 +288,4 @@ float GameEngine::return_edge_list_weight(const EdgeList& list, const MapPositio
                           [&] { return list.i_th(return_edge_list_index(list, position))->weight; });
 }
 
-// ---------------------------------------------------------------------------------------------- distances
-
-namespace {
-
-// One step of the distance walk from `cur` towards `target` (they differ). Diagonal steps first while both
-// the column and the row differ; then straight along the row (two columns at a time) or the column.
-void step_towards(MapPosition& cur, const MapPosition& target)
-{
-    const int32_t dx = target.x - cur.x;
-    const int32_t dy = target.y - cur.y;
-    const bool even = (cur.x & 1) == 0;
-    if (dx != 0 && dy != 0) {
-        cur.x += dx > 0 ? 1 : -1;
-        if (dy > 0 && !even) cur.y += 1;
-        if (dy < 0 && even) cur.y -= 1;
-    } else if (dy == 0) {
-        if (dx > 0) cur.x += dx >= 2 ? 2 : 1;
-        else cur.x -= dx <= -2 ? 2 : 1;
-    } else {
-        cur.y += dy > 0 ? 1 : -1;
-    }
-}
-
-} // namespace
-
-float GameEngine::calculate_distance_between_positions(const MapPosition& from, const MapPosition& to) const
-{
-    return guarded_engine("calculate_distance_between_positions", [&] {
-        MapPosition cur(from.x, from.y);
-        const MapPosition target(to.x, to.y);
-        float d = 0.0f;
-        while (!(cur == target)) {
-            step_towards(cur, target);
-            d += 1.0f;
-        }
-        return d;
-    });
-}
-
-float GameEngine::calculate_distance_between_land_positions(const MapPosition& from, const MapPosition& to,
-                                                            bool add_terrain, bool tile_flag)
-{
-    return guarded_engine("calculate_distance_between_land_positions", [&] {
-        if (land_connection_map.item(from.x, from.y) == land_connection_map.item(to.x, to.y))
-            return static_cast<float>(calculate_land_distance(from, to, add_terrain, tile_flag));
-        return calculate_distance_between_positions(from, to);
-    });
-}
-
-float GameEngine::calculate_distance_between_naval_positions(const MapPosition& from, const MapPosition& to)
-{
-    return guarded_engine("calculate_distance_between_naval_positions", [&] {
-        if (naval_connection_map.item(from.x, from.y) == naval_connection_map.item(to.x, to.y))
-            return static_cast<float>(calculate_naval_distance(from, to));
-        return calculate_distance_between_positions(from, to);
-    });
-}
-
-// Stand-ins until the path calculations join the chain and override them.
 } // namespace qvk

@@ -18,8 +18,10 @@
 
 #include "model/campaign.h"
 #include "model/map_edge.h"
+#include "rules/engine/area_maps.h"
+#include "rules/engine/campaign_in_play.h"
 #include "rules/engine/computer_work_maps.h"
-#include "rules/engine/flood_work.h"
+#include "rules/engine/map_flood_work.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/random_sequence.h"
 #include "rules/engine/sprite_data_lists.h"
@@ -35,8 +37,14 @@ using PositionList = LinkedList<std::shared_ptr<MapPosition>>;
 // The result of a movement-range flood: node2 the tile reached, node1 where from, weight the points left.
 using EdgeList = LinkedList<std::shared_ptr<MapEdge>>;
 
-// The sprite data lists and the computer's work maps are groups of their own (see their headers).
-class GameEngine : public SpriteDataLists, public ComputerWorkMaps {
+// The state of the root is in groups of their own (see their headers): what is played, the maps the floods
+// leave, the sprite data lists, the computer's work maps (a stand-in place until the computer's classes join
+// the chain) and the storage of the map's floods.
+class GameEngine : public CampaignInPlay,
+                   public AreaMaps,
+                   public SpriteDataLists,
+                   public ComputerWorkMaps,
+                   protected MapFloodWork {
 public:
     // Releases the sprite data lists it read, so that nothing they hold outlives the rules object.
     virtual ~GameEngine();
@@ -101,30 +109,13 @@ public:
 
     // The side to move still has a unit with action points or strikes left.
     bool active_units() const;
-    // Some minor of the major's alignment, led by the major, is at war and neither surrendered nor annexed.
-    bool has_active_minor(int32_t major_id) const;
     PositionList unit_position_list() const;
-    PositionList enemy_unit_position_list() const;
     PositionList enemy_resource_position_list() const;
     // The number (from 1) of the first edge that reaches the position, 0 when none does.
     int32_t return_edge_list_index(const EdgeList& list, const MapPosition& position) const;
     bool edge_list_has_map_position(const EdgeList& list, const MapPosition& position) const;
     // The weight of the first edge that reaches the position; the list must reach it.
     float return_edge_list_weight(const EdgeList& list, const MapPosition& position) const;
-
-    // ---- distances ----
-
-    // The steps of a fixed greedy walk over the staggered grid, ignoring terrain, units and connections.
-    float calculate_distance_between_positions(const MapPosition& from, const MapPosition& to) const;
-    // Within one land (sea) area the length of the route through it, otherwise the walk.
-    float calculate_distance_between_land_positions(const MapPosition& from, const MapPosition& to,
-                                                    bool add_terrain, bool tile_flag);
-    float calculate_distance_between_naval_positions(const MapPosition& from, const MapPosition& to);
-
-    // The flood distances inside one connection area, defined by the path calculations of the chain.
-    virtual int32_t calculate_land_distance(const MapPosition& start, const MapPosition& target,
-                                            bool terrain_costs, bool allow_neutral_tiles) = 0;
-    virtual int32_t calculate_naval_distance(const MapPosition& start, const MapPosition& target) = 0;
 
     // ---- HQ attachment (hq_attachment.cpp) ----
     // An HQ lists the positions of the units it leads; a unit is known by its position and its own country.
@@ -203,26 +194,23 @@ public:
                              int32_t wanted_kind) const;
 
     // ---- adjacent tiles and resources: a position answer is the counting neighbour last in the walk ----
+    // The forms of these families that a calculation class asks are declared by the first class of the chain
+    // that asks them: unit_attribute_calculations.h (empty tiles, tile kinds, units and their count),
+    // unit_movement_calculations.h (resources, hidden units), path_and_range_calculations.h
+    // (the list of empty tiles) and combat_calculations.h (resources of a kind, units of a side).
 
     // Empty neighbours a mover can step to; with `coast` a neutral-controlled neighbour is left out only
     // when it is coastal, without it always.
-    bool adjacent_empty_tile(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
     std::shared_ptr<MapPosition> adjacent_empty_tile_position(const MapPosition& position, int32_t medium,
                                                               int32_t wanted_kind, bool coast) const;
-    PositionList adjacent_empty_tile_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
-                                          bool coast) const;
     // The same without the empty-cell test.
-    bool adjacent_tile_type(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
     std::shared_ptr<MapPosition> adjacent_tile_type_position(const MapPosition& position, int32_t medium,
                                                              int32_t wanted_kind, bool coast) const;
     PositionList adjacent_tile_type_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
                                          bool coast) const;
     // A land neighbour under neutral control, or whose owner is not at war.
     bool adjacent_neutral_tile(const MapPosition& position, int32_t medium) const;
-    // A resource of the other side (enemy), or of the side to move, or with `neutral` under neutral control.
-    bool adjacent_resource(const MapPosition& position, int32_t medium, bool enemy, bool neutral) const;
-    bool adjacent_resource_type(const MapPosition& position, int32_t medium, int32_t resource_id,
-                                int32_t minimum_strength, bool enemy) const;
+    // A resource of the kind with at least the strength, of the other side (enemy) or of the side to move.
     std::shared_ptr<MapPosition> adjacent_resource_type_position(const MapPosition& position, int32_t medium,
                                                                  int32_t resource_id, int32_t minimum_strength,
                                                                  bool enemy) const;
@@ -236,19 +224,10 @@ public:
 
     // ---- adjacent units ----
 
-    // At least `minimum` units of the other side (enemy) or of the side to move stand on neighbours a mover
-    // on `medium` could step to. `kind` 1 or 2 counts only units of that surface and asks for that kind of
-    // tile; 3 counts every unit and asks for a coastal tile. With `at_war` the unit's country is at war.
-    bool adjacent_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
-                        bool at_war) const;
-    int32_t adjacent_unit_count(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
-                                bool at_war) const;
+    // The neighbours that adjacent_units counts.
     PositionList adjacent_unit_list(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
                                     bool at_war) const;
-    bool adjacent_axis_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind) const;
-    bool adjacent_allied_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind) const;
     // A unit on a neighbour whose fog of war value is `fog_value`, whoever's it is.
-    bool adjacent_hidden_unit(const MapPosition& position, int32_t medium, int32_t kind, int32_t fog_value) const;
     std::shared_ptr<MapPosition> adjacent_hidden_unit_position(const MapPosition& position, int32_t medium,
                                                                int32_t kind, int32_t fog_value) const;
     // A battleship, cruiser, destroyer or carrier of a country at war on a neighbour, with `movable` one with
@@ -301,25 +280,10 @@ public:
     // The sky state (0 clear, 1 rain or fog, 2 snow, 3 sandstorms) that dominates the land of the rectangle.
     int32_t dominant_tile_category_in_area(int32_t x, int32_t y, int32_t width, int32_t height) const;
 
-    // ---- state, in the order the set-up fills it ----
-
-    std::shared_ptr<Campaign> campaign;
-    std::shared_ptr<Options> options;
-    std::string execution_path;  // the program folder, ending with a backslash
-
-    // The number of each tile's connected land (sea) area, 0 for none; rebuilt by the path calculations.
-    Map<int32_t> land_connection_map;
-    Map<int32_t> naval_connection_map;
+    // ---- state beside the groups of the bases ----
 
     RandomSequence rnd;  // seeded from the time of day when the rules object is made
     bool debug_ai = false;
-
-    int32_t map_width = 0;  // of the campaign's tile map
-    int32_t map_height = 0;
-
-    // Who each cell was connected to at the last control recomputation: the country id, -1 for a cut-off
-    // piece, 0 for neither.
-    Map<int32_t> control_values_map;
 
 protected:
     // The set-up of the root: the arguments, the sprite data, the map size, the work maps and the seed. The
@@ -364,17 +328,9 @@ protected:
     void flood_control(const MapPosition& start, int32_t control_id, Taken&& taken);
     void hand_over_piece(const MapPosition& start, int32_t controller);
 
-    // Storage kept between the floods of the connection maps and of the map control, one per flood so that
-    // a flood may call another.
-    FloodWork area_flood_work;
-    FloodWork control_flood_work;
-    // The tiles' facts and the numbering work of the connection maps (tile_facts.h). The facts are false when
-    // a tile, or a country they need, is missing: the map is then numbered through the step tests, which
-    // report it.
+    // The tiles' facts of the connection maps (tile_facts.h). The facts are false when a tile, or a country
+    // they need, is missing: the map is then numbered through the step tests, which report it.
     bool take_tile_facts(std::vector<TileFact>& facts, TileFactNeeds needs) const;
-    AreaWork area_work;
-    WorkMap counted_map;
-    std::vector<MapPosition> piece_cells;
     mutable UnitIndex unit_index;  // made at its first use
 };
 

@@ -100,32 +100,11 @@ NeighbourHits GameEngine::tile_type_hits(const MapPosition& position, int32_t me
                                });
 }
 
-bool GameEngine::adjacent_empty_tile(const MapPosition& position, int32_t medium, int32_t wanted_kind,
-                                     bool coast) const
-{
-    return guarded_engine("adjacent_empty_tile",
-                          [&] { return empty_tile_hits(position, medium, wanted_kind, coast).any(); });
-}
-
 std::shared_ptr<MapPosition> GameEngine::adjacent_empty_tile_position(const MapPosition& position, int32_t medium,
                                                                       int32_t wanted_kind, bool coast) const
 {
     return guarded_engine("adjacent_empty_tile_position",
                           [&] { return empty_tile_hits(position, medium, wanted_kind, coast).last(); });
-}
-
-PositionList GameEngine::adjacent_empty_tile_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
-                                                  bool coast) const
-{
-    return guarded_engine("adjacent_empty_tile_list",
-                          [&] { return empty_tile_hits(position, medium, wanted_kind, coast).list(); });
-}
-
-bool GameEngine::adjacent_tile_type(const MapPosition& position, int32_t medium, int32_t wanted_kind,
-                                    bool coast) const
-{
-    return guarded_engine("adjacent_tile_type",
-                          [&] { return tile_type_hits(position, medium, wanted_kind, coast).any(); });
 }
 
 std::shared_ptr<MapPosition> GameEngine::adjacent_tile_type_position(const MapPosition& position, int32_t medium,
@@ -158,22 +137,6 @@ bool GameEngine::adjacent_neutral_tile(const MapPosition& position, int32_t medi
 
 // ---------------------------------------------------------------------------------------------- resources
 
-bool GameEngine::adjacent_resource(const MapPosition& position, int32_t medium, bool enemy, bool neutral) const
-{
-    return guarded_engine("adjacent_resource", [&] {
-        return counting_neighbours(
-                   position.x, position.y, map_width, map_height, NeighbourBounds::whole_map, adjacency_walk,
-                   [&](const MapPosition& n) {
-                       const Resource* resource = campaign->resource_map.item(n.x, n.y).get();
-                       if (!resource) return false;
-                       const bool side = enemy ? enemy_resource(*resource, n) : friendly_resource(*resource, n);
-                       if (!side && !(neutral && tile_at(n).control_id == CountryIdConstants::neutral)) return false;
-                       return valid_adjacent_tile(position, n, medium, resource->type_id);
-                   })
-            .any();
-    });
-}
-
 NeighbourHits GameEngine::resource_type_hits(const MapPosition& position, int32_t medium, int32_t resource_id,
                                              int32_t minimum_strength, bool enemy) const
 {
@@ -185,14 +148,6 @@ NeighbourHits GameEngine::resource_type_hits(const MapPosition& position, int32_
             if (!(enemy ? enemy_resource(*resource, n) : friendly_resource(*resource, n))) return false;
             return valid_adjacent_tile(position, n, medium, resource->type_id);
         });
-}
-
-bool GameEngine::adjacent_resource_type(const MapPosition& position, int32_t medium, int32_t resource_id,
-                                        int32_t minimum_strength, bool enemy) const
-{
-    return guarded_engine("adjacent_resource_type", [&] {
-        return resource_type_hits(position, medium, resource_id, minimum_strength, enemy).any();
-    });
 }
 
 std::shared_ptr<MapPosition> GameEngine::adjacent_resource_type_position(const MapPosition& position,
@@ -256,41 +211,11 @@ NeighbourHits GameEngine::unit_hits(const MapPosition& position, int32_t medium,
         });
 }
 
-bool GameEngine::adjacent_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind,
-                                bool enemy, bool at_war) const
-{
-    return guarded_engine("adjacent_units",
-                          [&] { return unit_hits(position, medium, kind, enemy, at_war).count() >= minimum; });
-}
-
-int32_t GameEngine::adjacent_unit_count(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
-                                        bool at_war) const
-{
-    return guarded_engine("adjacent_unit_count",
-                          [&] { return int32_t(unit_hits(position, medium, kind, enemy, at_war).count()); });
-}
-
 PositionList GameEngine::adjacent_unit_list(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
                                             bool at_war) const
 {
     return guarded_engine("adjacent_unit_list",
                           [&] { return unit_hits(position, medium, kind, enemy, at_war).list(); });
-}
-
-bool GameEngine::adjacent_axis_units(int32_t minimum, const MapPosition& position, int32_t medium,
-                                     int32_t kind) const
-{
-    return guarded_engine("adjacent_axis_units", [&] {
-        return adjacent_units(minimum, position, medium, kind, !campaign->axis_turn, false);
-    });
-}
-
-bool GameEngine::adjacent_allied_units(int32_t minimum, const MapPosition& position, int32_t medium,
-                                       int32_t kind) const
-{
-    return guarded_engine("adjacent_allied_units", [&] {
-        return adjacent_units(minimum, position, medium, kind, campaign->axis_turn, false);
-    });
 }
 
 NeighbourHits GameEngine::hidden_unit_hits(const MapPosition& position, int32_t medium, int32_t kind,
@@ -304,13 +229,6 @@ NeighbourHits GameEngine::hidden_unit_hits(const MapPosition& position, int32_t 
                                    if (campaign->fog_of_war_map.item(n.x, n.y) != fog_value) return false;
                                    return valid_adjacent_tile(position, n, medium, kind);
                                });
-}
-
-bool GameEngine::adjacent_hidden_unit(const MapPosition& position, int32_t medium, int32_t kind,
-                                      int32_t fog_value) const
-{
-    return guarded_engine("adjacent_hidden_unit",
-                          [&] { return hidden_unit_hits(position, medium, kind, fog_value).any(); });
 }
 
 std::shared_ptr<MapPosition> GameEngine::adjacent_hidden_unit_position(const MapPosition& position,

@@ -49,6 +49,9 @@ public:
 
     // ---- intelligence reports (intelligence_reports.cpp) ----
 
+    // The cells of the other side's units, column by column.
+    PositionList enemy_unit_position_list() const;
+
     struct IntelligenceReport {
         MapPosition position;
         std::shared_ptr<Unit> unit;

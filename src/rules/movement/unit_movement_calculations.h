@@ -27,6 +27,18 @@ public:
     // get their allowance anew, except those unloaded this turn.
     void calculate_unit_action_points_after_weather_flag_change(int32_t control_id) override;
 
+    // ---- what lies next to a position (movement_adjacent_queries.cpp; the other forms are the root's) ----
+
+    // A resource of the other side (enemy), or of the side to move, or with `neutral` under neutral control.
+    bool adjacent_resource(const MapPosition& position, int32_t medium, bool enemy, bool neutral) const;
+    // A unit on a neighbour whose fog of war value is `fog_value`, whoever's it is.
+    bool adjacent_hidden_unit(const MapPosition& position, int32_t medium, int32_t kind, int32_t fog_value) const;
+
+    // ---- distances (walk_distance.cpp) ----
+
+    // The steps of a fixed greedy walk over the staggered grid, ignoring terrain, units and connections.
+    float calculate_distance_between_positions(const MapPosition& from, const MapPosition& to) const;
+
     // ---- the step test of the movement floods (movement_tile_test.cpp) ----
     // Whether a flood may step from `from` onto its neighbour `to` at `step_cost`, given the points spent so
     // far and the cells queued or taken: surfaces, territory, action points, units and resources in the way,

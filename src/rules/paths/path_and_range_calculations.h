@@ -26,13 +26,21 @@ public:
     // The distance from start to target by a flood that never leaves the start's land area; with
     // `terrain_costs` entering a cell also costs its terrain unless a road leads back. When the target
     // cannot be reached the distance of the last cell the flood took.
-    int32_t calculate_land_distance(const MapPosition& start, const MapPosition& target, bool terrain_costs,
-                                    bool allow_neutral_tiles) override;
+    // Virtual so that a test can give the area branch of the distances below known numbers.
+    virtual int32_t calculate_land_distance(const MapPosition& start, const MapPosition& target,
+                                            bool terrain_costs, bool allow_neutral_tiles);
     // The number of steps from start to target inside the start's sea area.
-    int32_t calculate_naval_distance(const MapPosition& start, const MapPosition& target) override;
+    virtual int32_t calculate_naval_distance(const MapPosition& start, const MapPosition& target);
     // Whether the last land or naval distance reached its target; when not, its value is that of the last
     // cell the flood took.
     bool distance_reached_target() const { return last_distance_reached_target; }
+    // Within one land (sea) area the length of the route through it, otherwise the walk (area_distances.cpp).
+    float calculate_distance_between_land_positions(const MapPosition& from, const MapPosition& to,
+                                                    bool add_terrain, bool tile_flag);
+    float calculate_distance_between_naval_positions(const MapPosition& from, const MapPosition& to);
+    // The empty neighbours that adjacent_empty_tile finds (path_adjacent_queries.cpp).
+    PositionList adjacent_empty_tile_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+                                          bool coast) const;
 
     // ---- path searches (path_searches.cpp) ----
     // The edges of a greedy best-first search from start towards target: for every cell taken, the cell it

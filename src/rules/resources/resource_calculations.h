@@ -37,6 +37,10 @@ public:
     void calculate_axis_military_production_points();
     void calculate_allied_military_production_points();
 
+    // Some minor of the major's alignment, led by the major, is at war and neither surrendered nor annexed
+    // (active_minors.cpp).
+    bool has_active_minor(int32_t major_id) const;
+
     // ---- turn length (turn_length.cpp) ----
 
     // The pairs of turns still to be played before the date passes the end date, the pair under way not

@@ -56,6 +56,21 @@ public:
     // 1 when the unit on the position may take an elite point now and its controller can pay, else 0.
     int32_t calculate_max_elite_reinforcement_points(const MapPosition& position);
 
+    // ---- what lies next to a position (unit_adjacent_queries.cpp; the other forms are the root's) ----
+
+    // Empty neighbours a mover can step to; with `coast` a neutral-controlled neighbour is left out only
+    // when it is coastal, without it always.
+    bool adjacent_empty_tile(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    // The same without the empty-cell test.
+    bool adjacent_tile_type(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    // At least `minimum` units of the other side (enemy) or of the side to move stand on neighbours a mover
+    // on `medium` could step to. `kind` 1 or 2 counts only units of that surface and asks for that kind of
+    // tile; 3 counts every unit and asks for a coastal tile. With `at_war` the unit's country is at war.
+    bool adjacent_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                        bool at_war) const;
+    int32_t adjacent_unit_count(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+                                bool at_war) const;
+
 protected:
     using GameEngine::GameEngine;
 

@@ -3,22 +3,13 @@
 #pragma once
 
 #include "window/animation/animate_reorganization.h"
-#include "events/plan_event.h"
-#include "support/stored_containers.h"
-
-#include <cstdint>
-#include <memory>
+#include "window/state/transport_plan_state.h"
 
 namespace qvk {
 
-class AnimateTransport : public AnimateReorganization {
+class AnimateTransport : public AnimateReorganization, public TransportPlanState {
 public:
     using AnimateReorganization::AnimateReorganization;
-
-    // The plans met in one transport pass, and for each the transports of that plan still to gather
-    // within range of its goal before one may land.
-    LinkedList<std::shared_ptr<PlanEvent>> plan_list;
-    LinkedList<int32_t> plan_size_list;
 };
 
 } // namespace qvk

@@ -1,4 +1,5 @@
-// The display options of the settings, the play-state flags, the debug switches and the game menu's state.
+// The display options of the settings, the play-state flags and the debug switches (the game menu's state
+// is game_menu_state.h).
 #pragma once
 
 #include <cstdint>
@@ -42,11 +43,6 @@ struct DisplayOptionState {
     bool debug_animation = false;
     bool debug_ai = false;
     bool debug_combat = false;
-
-    int32_t last_button_down = -1;         // the pressed button, -1 for none
-    int32_t last_button_highlighted = -1;  // the highlighted button, -1 for none
-    int32_t game_menu_buttons_offset = 0;  // the page of game menu buttons shown, 0 to 6
-    int32_t last_game_menu_buttons_offset = 0;
 
     int32_t map_width = 32;   // the campaign's map size once a game is in play
     int32_t map_height = 32;

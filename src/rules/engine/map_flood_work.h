@@ -1,0 +1,23 @@
+// Storage kept between the floods of the connection maps and of the map control, so that a flood allocates
+// nothing once the map has been flooded once.
+#pragma once
+
+#include <vector>
+
+#include "model/map_position.h"
+#include "rules/engine/flood_work.h"
+#include "rules/engine/tile_facts.h"
+
+namespace qvk {
+
+struct MapFloodWork {
+    // One per flood, so that a flood may call another.
+    FloodWork area_flood_work;
+    FloodWork control_flood_work;
+    // The tiles' facts and the numbering work of the connection maps (tile_facts.h).
+    AreaWork area_work;
+    WorkMap counted_map;
+    std::vector<MapPosition> piece_cells;
+};
+
+} // namespace qvk
