@@ -76,6 +76,12 @@ struct PeerWindow : fixtures::PlayerWindow {
         note("chat " + text);
         MainWindow::draw_chat_text_to_screen(text, color);
     }
+    int replayed_records = 0;  // the other side's records played back, as the replay counts them on screen
+    void draw_working_text_to_screen(const std::string& text) override
+    {
+        if (animating_replay) ++replayed_records;
+        MainWindow::draw_working_text_to_screen(text);
+    }
     void on_timer(int timer_id) override
     {
         MainWindow::on_timer(timer_id);
