@@ -1,10 +1,12 @@
 // Hosting and joining a network game from the multiplayer menu. The host gives the port it listens on
 // (7343 unless changed), waits for the other player and then chooses the campaign, the side, the turn timer
 // and the options as for any new game; the other player gives the host's address (kept in the four address
-// settings for the next time) and port, and waits for the game the host chose.
+// settings for the next time) and port, and waits for the game the host chose. A network game kept in the
+// network folder is taken up again the same way: one side hosts it, the other joins.
 #include <array>
 #include <charconv>
 
+#include "model/saved_game.h"
 #include "support/draw_text_routines.h"
 #include "support/network_messages.h"
 #include "support/text_directory_file_support.h"
@@ -70,6 +72,18 @@ void MainWindow::host_network_game()
         close_network_connection();
         draw_main_screen_text_to_screen("");
     }
+}
+
+void MainWindow::host_kept_network_game(const SavedGame& kept)
+{
+    // The other player joins as for a new game and receives the kept game; each side's kept game names
+    // the other side as the one played elsewhere, so this side plays its own side again.
+    const std::optional<int> port = ask_for_network_port(localized_text("#NETWORK_SERVER="));
+    if (!port || !host_network_game_on_port(*port)) {
+        invalidate();
+        return;
+    }
+    open_saved_game(kept);
 }
 
 void MainWindow::join_network_game()

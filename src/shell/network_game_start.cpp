@@ -84,11 +84,10 @@ bool MainWindow::join_network_game_at(const std::string& host, int port)
 
 void MainWindow::begin_network_game()
 {
-    // The host's game: the turn clock the host chose, the chat buttons, and the game to the other side,
-    // which opens its first turn when it moves first.
-    master_play_time = Time(0, choose_side_dialog().master_play_time_minutes, 0);
-    play_time = master_play_time;
+    // The host's game, new or taken up again: the chat buttons, and the game to the other side, which
+    // opens its turn when it moves. The side that waits sees the map as its own units see it.
     enable_chat_buttons();
+    game->calculate_ai_fog_of_war(true);
     if (game->campaign->axis_turn == game->options->axis_ai) {
         hand_over_network_turn();
         return;

@@ -52,6 +52,10 @@ void MainWindow::open_saved_game_file(const std::string& path)
         open_email_turn(read.turn);
         return;
     }
+    if (options.network) {
+        host_kept_network_game(*read.turn);
+        return;
+    }
     // At one screen the side to move proves itself before its map shows.
     if (options.hotseat && !side_gives_password(options, read.turn->campaign->axis_turn)) {
         invalidate();

@@ -55,6 +55,9 @@ public:
     // Whether the position lies in the reach of the current order, drawn from the sheets' light pictures.
     bool light_sheet_rule(const MapPosition& p, const Map<int>& fog) const;
     const Map<int>& fog_map_in_force() const;
+    // The map is seen by the side that does not move: the computer's turn, a replay, or this side of a
+    // network game waiting while the other side moves.
+    bool seen_by_side_not_to_move() const;
 
     // ---- borders, storms and grid (draw/map_borders.cpp) ----
     void draw_weather_zone_border_on_map_surface();

@@ -226,6 +226,8 @@ public:
     // Network play (shell/network_entry.cpp): one side hosts, the other joins.
     virtual void host_network_game();
     virtual void join_network_game();
+    // A kept network game taken up again: this side hosts it and plays the side it played.
+    void host_kept_network_game(const SavedGame& kept);
     // A multiplayer game taken up again from its folder.
     void continue_multiplayer_game();
     // ---- saved games (shell/saved_games.cpp, game_opening.cpp) ----

@@ -24,6 +24,7 @@ namespace {
 
 using testing::PeerWindow;
 using testing::PeerProcess;
+using testing::campaign_digest;
 using testing::ProgramFolder;
 
 std::string stored(const Stored& root)
@@ -50,13 +51,6 @@ std::shared_ptr<SavedGame> first_game(const ProgramFolder& folder)
     options->set_axis_ai(!campaign->axis_turn);   // the host's view: the other side is the one not to move
     return make_saved_game(campaign, nullptr, nullptr, options, Date(2026, 12, 27), "v1.00", {}, {}, {}, {}, 0, false,
                            {}, Time(0, 5, 0), Time(0, 5, 0));
-}
-
-// A short digest of a campaign's stored form, to tell two sides' campaigns apart by the log.
-std::string campaign_digest(const Campaign& campaign)
-{
-    const std::vector<uint8_t> bytes = uncompressed_stream(campaign);
-    return std::to_string(std::hash<std::string>()(std::string(bytes.begin(), bytes.end())));
 }
 
 // Every file below the folder, symbolic links into the sample data left out.

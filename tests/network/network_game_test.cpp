@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "model/campaign.h"
@@ -19,6 +20,7 @@ namespace {
 
 using testing::PeerWindow;
 using testing::PeerProcess;
+using testing::campaign_digest;
 using testing::ProgramFolder;
 
 // Passes the bytes between the joined side and the host until one of them closes or the test cuts.
@@ -91,6 +93,16 @@ int free_port()
 std::shared_ptr<SavedGame> kept_turn(const ProgramFolder& folder)
 {
     return checked_saved_game(retrieve_stored_object(folder.game_path() + "Multiplayer\\Network\\Autosave Turn.sav"));
+}
+
+// The side to move, the date and the number of units of a campaign.
+std::string game_facts(const Campaign& campaign)
+{
+    int units = 0;
+    for (const auto& unit : campaign.unit_map.cells()) units += unit != nullptr;
+    return std::string(campaign.axis_turn ? "Axis" : "Allies") + " to move on " + std::to_string(campaign.date.year()) +
+           "-" + std::to_string(campaign.date.month()) + "-" + std::to_string(campaign.date.day()) + " with " +
+           std::to_string(units) + " units";
 }
 
 struct NetworkGame : ::testing::Test {
@@ -218,10 +230,29 @@ TEST_F(NetworkGame, TwoWholeTurnsEachWayWithChatAPauseAndTheHostLeaving)
     EXPECT_TRUE(host_kept->campaign->axis_turn);
 }
 
-TEST_F(NetworkGame, AConnectionCutInTheMiddleOfATurnSendsBothSidesToTheMainMenuWithTheLastWholeTurnKept)
+bool logged(const std::filesystem::path& log, const std::string& text)
 {
-    const int port = host_port;
-    PeerProcess host(host_folder, [port](PeerWindow& peer) {
+    std::ifstream in(log);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return all.find(text) != std::string::npos;
+}
+
+// The game of the last whole turn a side keeps, as its log names it.
+std::string kept_game_facts(PeerWindow& peer)
+{
+    const std::shared_ptr<SavedGame> kept =
+        checked_saved_game(retrieve_stored_object(peer.program_folder() + "Multiplayer\\Network\\Autosave Turn.sav"));
+    if (!kept) return "no kept game";
+    return campaign_digest(*kept->campaign) + " " + game_facts(*kept->campaign);
+}
+
+TEST_F(NetworkGame, AConnectionCutInTheMiddleOfATurnLeavesTheLastWholeTurnOnBothSidesAndOneSideHostsItAgain)
+{
+    const int port = host_port, second_port = free_port();
+    const std::filesystem::path joined_log = joined_folder.path() / "peer.log";
+    // The first host takes the Axis and moves first; after the cut it joins the game the other side hosts,
+    // once that side has been asked for its port.
+    PeerProcess host(host_folder, [port, second_port, joined_log](PeerWindow& peer) {
         if (peer.step == 0) {
             if (!peer.host_network_game_on_port(port)) return;
             peer.start_new_game(MainWindow::PlayMode::network);
@@ -231,20 +262,40 @@ TEST_F(NetworkGame, AConnectionCutInTheMiddleOfATurnSendsBothSidesToTheMainMenuW
             peer.note("host turn ended");
             peer.step = 2;
         } else if (peer.step == 2 && !peer.initialized) {
-            peer.note("host at the main menu");
+            peer.note("host at the main menu, kept " + kept_game_facts(peer));
+            peer.step = 3;
+        } else if (peer.step == 3 && logged(joined_log, "asked Host a Network Game") &&
+                   peer.join_network_game_at("127.0.0.1", second_port)) {
+            peer.step = 4;
+        } else if (peer.step == 4 && peer.initialized && peer.network_started) {
+            peer.note("host's continued turn: " + game_facts(*peer.game->campaign));
+            peer.on_menu_command(29);
+            peer.step = 5;
+        } else if (peer.step == 5 && !peer.initialized) {
             post_quit_message(0);
         }
     });
     Relay relay(port);
     const int relay_port = relay.port();
-    PeerProcess joined(joined_folder, [relay_port](PeerWindow& peer) {
+    // The side that joined first hosts its kept game again from the multiplayer menu's continue.
+    PeerProcess joined(joined_folder, [relay_port, second_port](PeerWindow& peer) {
         if (peer.step == 0 && peer.join_network_game_at("127.0.0.1", relay_port)) {
             peer.step = 1;
         } else if (peer.step == 1 && peer.initialized && peer.network_started) {
             peer.note("joined turn open");
             peer.step = 2;
         } else if (peer.step == 2 && !peer.initialized) {
-            peer.note("joined at the main menu");
+            peer.note("joined at the main menu, kept " + kept_game_facts(peer));
+            peer.menu_choice = MultiplayerDialog::continue_game;
+            peer.chosen_saved_game = peer.program_folder() + "Multiplayer\\Network\\Autosave Turn.sav";
+            peer.typed = {std::to_string(second_port)};
+            peer.on_menu_command(10);
+            peer.step = 3;
+        } else if (peer.step == 3 && peer.initialized && peer.network_started) {
+            peer.note("joined's continued turn: " + game_facts(*peer.game->campaign));
+            peer.on_menu_command(15);
+            peer.step = 4;
+        } else if (peer.step == 4 && !peer.initialized) {
             post_quit_message(0);
         }
     });
@@ -256,16 +307,115 @@ TEST_F(NetworkGame, AConnectionCutInTheMiddleOfATurnSendsBothSidesToTheMainMenuW
     for (const PeerProcess* side : {&host, &joined})
         EXPECT_NE(side->log().find("info Network Error | The connection to the other player was lost."), std::string::npos)
             << side->log();
-    EXPECT_EQ(host.wait_for_exit(), 0);
-    EXPECT_EQ(joined.wait_for_exit(), 0);
+    EXPECT_EQ(joined.wait_for_exit(), 0) << joined.log();
+    EXPECT_EQ(host.wait_for_exit(), 0) << host.log();
+    const std::string h = host.log(), j = joined.log();
 
-    // The game of the last whole turn, the start of the joined side's turn, stays on both sides and reads back
-    // as a network game that can be taken up again.
+    // The game of the last whole turn, the start of the joined side's turn, stayed the same on both sides.
+    auto logged_after = [](const std::string& log, const std::string& key) {
+        const size_t at = log.find(key);
+        return at == std::string::npos ? std::string() : log.substr(at + key.size(), log.find('\n', at) - at - key.size());
+    };
+    const std::string kept = logged_after(j, "joined at the main menu, kept ");
+    EXPECT_EQ(logged_after(h, "host at the main menu, kept "), kept);
+    EXPECT_NE(kept.find("Allies to move"), std::string::npos) << kept;
+    // Hosted again, it goes on where it stopped: the Allies' turn on the side that played them, then the
+    // Axis' turn on the other.
+    EXPECT_EQ(logged_after(j, "joined's continued turn: "), kept.substr(kept.find(' ') + 1)) << j;
+    EXPECT_NE(logged_after(h, "host's continued turn: ").find("Axis to move"), std::string::npos) << h;
     const auto host_kept = kept_turn(host_folder), joined_kept = kept_turn(joined_folder);
     ASSERT_TRUE(host_kept && joined_kept);
     EXPECT_TRUE(host_kept->options->network);
     EXPECT_TRUE(same_graph(*host_kept->campaign, *joined_kept->campaign));
-    EXPECT_FALSE(host_kept->campaign->axis_turn);
+    EXPECT_TRUE(host_kept->campaign->axis_turn);
+}
+
+// What the side that waits has on its screen, as the map drawing and the info bar read it: its own units,
+// the other side's units it does not spot, and its own units that the moving side does not spot.
+std::string waiting_view(PeerWindow& peer)
+{
+    const Campaign& c = *peer.game->campaign;
+    const Map<int>& shown = peer.fog_map_in_force();
+    int own = 0, own_shown = 0, own_named = 0, own_unseen_by_mover = 0, other = 0, other_hidden = 0;
+    for (int32_t x = 0; x < peer.map_width; ++x)
+        for (int32_t y = 0; y < peer.map_height; ++y) {
+            const Unit* u = c.unit_map.item(x, y).get();
+            if (!u) continue;
+            if (peer.game->enemy_unit(*u)) {   // the waiting side's own: the side to move is the other
+                ++own;
+                own_shown += shown.item(x, y) != 1;
+                own_named += u->name.empty() || peer.info_bar_texts(x, y).middle.rfind(u->name, 0) == 0;
+                own_unseen_by_mover += c.fog_of_war_map.item(x, y) == 1;
+            } else {
+                ++other;
+                other_hidden += shown.item(x, y) == 1;
+            }
+        }
+    return "own " + std::to_string(own) + " shown " + std::to_string(own_shown) + " named " + std::to_string(own_named) +
+           " unseen by the mover " + std::to_string(own_unseen_by_mover) + " | other " + std::to_string(other) +
+           " hidden " + std::to_string(other_hidden);
+}
+
+// "own N shown N named N unseen by the mover M | other K hidden H" with M > 0 and 0 < H < K.
+void expect_own_view(const std::string& log, const std::string& who)
+{
+    const size_t at = log.find(who + " waits: ");
+    ASSERT_NE(at, std::string::npos) << log;
+    int own = 0, shown = 0, named = 0, unseen = 0, other = 0, hidden = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + at + who.size() + 8, "own %d shown %d named %d unseen by the mover %d | other %d hidden %d",
+                          &own, &shown, &named, &unseen, &other, &hidden), 6) << log;
+    EXPECT_GT(own, 0) << who;
+    EXPECT_EQ(shown, own) << who << ": every own unit is on the map";
+    EXPECT_EQ(named, own) << who << ": the info bar names every own unit";
+    EXPECT_GT(unseen, 0) << who << ": the moving side's view would hide some of them";
+    EXPECT_GT(hidden, 0) << who << ": the other side's unspotted units stay hidden";
+    EXPECT_LT(hidden, other) << who;
+}
+
+TEST_F(NetworkGame, WithFogOfWarTheSideThatWaitsSeesTheMapAsItsOwnUnitsSeeIt)
+{
+    for (ProgramFolder* folder : {&host_folder, &joined_folder})
+        folder->set_line("qvk.ini", "#FOG_OF_WAR=", "#FOG_OF_WAR= 1");
+    const int port = host_port;
+    // The host moves first: the joined side waits from the start (and says when it has looked), the host
+    // once its turn has ended.
+    PeerProcess host(host_folder, [port](PeerWindow& peer) {
+        if (peer.step == 0) {
+            if (!peer.host_network_game_on_port(port)) return;
+            peer.start_new_game(MainWindow::PlayMode::network);
+            peer.step = 1;
+        } else if (peer.step == 1 && peer.initialized && peer.network_started && peer.chat_seen("looked")) {
+            peer.on_menu_command(15);
+            peer.note("host waits: " + waiting_view(peer));
+            peer.step = 2;
+        } else if (peer.step == 2 && peer.initialized && peer.network_started) {
+            peer.on_menu_command(29);
+            peer.step = 3;
+        } else if (peer.step == 3 && !peer.initialized) {
+            post_quit_message(0);
+        }
+    });
+    Relay relay(port);
+    const int relay_port = relay.port();
+    PeerProcess joined(joined_folder, [relay_port](PeerWindow& peer) {
+        if (peer.step == 0 && peer.join_network_game_at("127.0.0.1", relay_port)) {
+            peer.step = 1;
+        } else if (peer.step == 1 && peer.initialized && !peer.network_started) {
+            peer.note("joined waits: " + waiting_view(peer));
+            peer.type_chat_line("looked");
+            peer.step = 2;
+        } else if (peer.step == 2 && peer.initialized && peer.network_started) {
+            peer.on_menu_command(15);
+            peer.step = 3;
+        } else if (peer.step == 3 && !peer.initialized) {
+            post_quit_message(0);
+        }
+    });
+    ASSERT_TRUE(relay.start());
+    EXPECT_EQ(joined.wait_for_exit(), 0) << joined.log();
+    EXPECT_EQ(host.wait_for_exit(), 0) << host.log();
+    expect_own_view(joined.log(), "joined");
+    expect_own_view(host.log(), "host");
 }
 
 } // namespace

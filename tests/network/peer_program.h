@@ -20,10 +20,12 @@
 #include <thread>
 
 #include "fixtures/player_window.h"
+#include "model/campaign.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "shell/program_folder.h"
+#include "support/stored_graph.h"
 
 namespace qvk::testing {
 
@@ -74,6 +76,12 @@ struct PeerWindow : fixtures::PlayerWindow {
         note("chat " + text);
         MainWindow::draw_chat_text_to_screen(text, color);
     }
+    int replayed_records = 0;  // the other side's records played back, as the replay counts them on screen
+    void draw_working_text_to_screen(const std::string& text) override
+    {
+        if (animating_replay) ++replayed_records;
+        MainWindow::draw_working_text_to_screen(text);
+    }
     void on_timer(int timer_id) override
     {
         MainWindow::on_timer(timer_id);
@@ -94,6 +102,13 @@ struct PeerWindow : fixtures::PlayerWindow {
         return false;
     }
 };
+
+// A short digest of a campaign's stored form, to tell two programs' campaigns apart by their logs.
+inline std::string campaign_digest(const Campaign& campaign)
+{
+    const std::vector<uint8_t> bytes = uncompressed_stream(campaign);
+    return std::to_string(std::hash<std::string>()(std::string(bytes.begin(), bytes.end())));
+}
 
 // A player's program running in a child process.
 class PeerProcess {

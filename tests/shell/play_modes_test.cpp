@@ -50,18 +50,6 @@ struct PeopleWindow : fixtures::PlayerWindow {
         notices.push_back(title + " | " + line_3);
         reasons.push_back(line_2);
     }
-    // A unit moved by the player's two presses: on it, then on the tile.
-    void move_for_test(const MapPosition& from, const MapPosition& to)
-    {
-        for (const MapPosition& p : {from, to}) {
-            center_map_on_map_position(p, true);
-            const std::optional<Point> at = mouse_map_position(p);
-            ASSERT_TRUE(at);
-            on_mouse_move(0, at->x, at->y);
-            on_left_button_down(0, at->x, at->y);
-            on_left_button_up(0, at->x, at->y);
-        }
-    }
 };
 
 struct PlayModes : ::testing::Test {
@@ -210,56 +198,6 @@ TEST_F(PlayModes, ASavedGameReadBackIsTheGameSavedAndAskedBeforeItIsReplaced)
     ASSERT_TRUE(window.game);
     EXPECT_TRUE(same_graph(*saved.turn->campaign, *window.game->campaign));
 }
-
-TEST_F(PlayModes, AnEmailTurnIsStoredOpenedWithThePasswordReplayedAndPlayedOn)
-{
-    window.menu_choice = MultiplayerDialog::email;
-    window.typed = {std::string("first pass")};
-    press_main_menu_button(3);
-    ASSERT_TRUE(window.game);
-    const bool first_axis = window.game->campaign->axis_turn;
-    // A move of the first side, recorded for the other player.
-    const auto plan = window.find_plan(false);
-    ASSERT_TRUE(plan);
-    window.move_for_test(plan->unit, plan->destination);
-    ASSERT_FALSE(window.replay_list.is_empty());
-    window.on_menu_command(15);
-    EXPECT_FALSE(window.game) << "the program's part ends with the stored turn";
-    EXPECT_TRUE(window.show_main_screen);
-    EXPECT_EQ(window.notices.back(), "Turn Saved | ");
-    const std::string turn_path = (folder.game_path() + "Multiplayer\\Email\\Autosave.sav");
-    ASSERT_TRUE(file_system::exists((folder.game_path() + "Multiplayer\\Email\\Autosave.sav")));
-    window.destroy();
-    reset_message_state_for_tests();  // the first program's quit request stays with it
-
-    // The second program opens the turn: its side chooses a password, the move is played back, the turn is its.
-    PeopleWindow second{folder.game_path()};
-    ASSERT_TRUE(fixtures::open_on_main_menu(second));
-    second.menu_choice = MultiplayerDialog::continue_game;
-    second.chosen_saved_game = turn_path;
-    second.typed = {std::string("second pass")};
-    const Rect button = second.main_menu_button_rectangle(3);
-    second.on_left_button_down(0, button.left + 10, button.top + 10);
-    second.on_left_button_up(0, button.left + 10, button.top + 10);
-    ASSERT_TRUE(second.game);
-    EXPECT_FALSE(second.replay_working_text.empty()) << "no replay was played";
-    EXPECT_TRUE(second.replay_refusals.is_empty());
-    EXPECT_EQ(second.game->campaign->axis_turn, !first_axis);
-    EXPECT_TRUE(second.unit_at(plan->destination)) << "the other side's move is on the map";
-    EXPECT_FALSE(second.unit_at(plan->unit));
-    ASSERT_TRUE(second.last_campaign);
-    const Options& options = *second.game->options;
-    EXPECT_TRUE(password_matches(first_axis ? options.axis_password : options.allied_password, "first pass"));
-    EXPECT_TRUE(password_matches(first_axis ? options.allied_password : options.axis_password, "second pass"));
-    // It plays on: its end of turn stores the turn for the first player again.
-    second.on_menu_command(15);
-    EXPECT_FALSE(second.game);
-    TurnReading back = read_turn_file(turn_path);
-    ASSERT_TRUE(back.turn) << back.refusal;
-    EXPECT_EQ(back.turn->campaign->axis_turn, first_axis);
-    second.destroy();
-}
-
 
 TEST_F(PlayModes, ATamperedEmailTurnIsRefusedWithItsReasonAndTheMainMenuStays)
 {

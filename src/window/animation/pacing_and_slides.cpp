@@ -75,14 +75,13 @@ void AnimationEngine::remove_unit_and_update_fog_of_war_map(const MapPosition& p
 
 bool AnimationEngine::viewer_sees(const MapPosition& p) const
 {
-    if (!(ai_turn || playing_replay) || !game->options->fog_of_war) return true;
+    if (!seen_by_side_not_to_move() || !game->options->fog_of_war) return true;
     return game->campaign->ai_fog_of_war_map.item(p.x, p.y) != 1;
 }
 
 const Map<int>& AnimationEngine::watching_fog_map() const
 {
-    const Campaign& c = *game->campaign;
-    return game->options->fog_of_war && (ai_turn || playing_replay) ? c.ai_fog_of_war_map : c.fog_of_war_map;
+    return fog_map_in_force();
 }
 
 int32_t AnimationEngine::sprite_row(const Unit& unit) const

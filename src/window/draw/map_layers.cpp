@@ -41,10 +41,17 @@ const MapEdge* GameDrawWindow::edge_to(const LinkedList<std::shared_ptr<MapEdge>
     return nullptr;
 }
 
+bool GameDrawWindow::seen_by_side_not_to_move() const
+{
+    // In a network game each side's options name the other side as the one played elsewhere.
+    const Options& o = *game->options;
+    return ai_turn || playing_replay || (o.network && game->campaign->axis_turn == o.axis_ai);
+}
+
 const Map<int>& GameDrawWindow::fog_map_in_force() const
 {
     const Campaign& c = *game->campaign;
-    return game->options->fog_of_war && (ai_turn || playing_replay) ? c.ai_fog_of_war_map : c.fog_of_war_map;
+    return game->options->fog_of_war && seen_by_side_not_to_move() ? c.ai_fog_of_war_map : c.fog_of_war_map;
 }
 
 MapPosition GameDrawWindow::selected_position() const
@@ -123,7 +130,7 @@ bool GameDrawWindow::resource_values_visible(const Resource& r, const MapPositio
     const Campaign& c = *game->campaign;
     if (!game->options->fog_of_war || (game->options->ai && debug_ai))
         return true;
-    if (!playing_replay)
+    if (!seen_by_side_not_to_move())
         return c.fog_of_war_map.item(p.x, p.y) == 3 || c.resource_fog_of_war_map.item(p.x, p.y) == 3 ||
                game->friendly_resource(r, p);
     return c.ai_fog_of_war_map.item(p.x, p.y) == 3 || game->enemy_resource(r, p);

@@ -228,8 +228,9 @@ void MainWindow::start_new_game(PlayMode mode)
     start_game_screen_timers();
     reloads_count = 0;
     reset_reloads_count = false;
-    master_play_time = Time();
-    play_time = Time();
+    // A network game's turn clock is the one the host chose with the side (none at 0 minutes).
+    master_play_time = options->network ? Time(0, choose_side_dialog().master_play_time_minutes, 0) : Time();
+    play_time = master_play_time;
     // The game between people by e-mail keeps the game as each turn begins: the other side's replay starts
     // from it.
     if (options->email)

@@ -63,7 +63,8 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
         return texts;
     const Array<std::string> countries = country_text(*this);
     const Array<std::string> alignments = alignment_text(*this);
-    const int32_t fog = c.fog_of_war_map.valid_position(x, y) ? c.fog_of_war_map.item(x, y) : 0;
+    const Map<int>& fog_map = fog_map_in_force();
+    const int32_t fog = fog_map.valid_position(x, y) ? fog_map.item(x, y) : 0;
 
     // Right: the owner and its status, or the sea zone.
     const Country* owner = country(tile->country_id);
@@ -87,7 +88,8 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
         } else {
             texts.right = owner_name + " (" + name_of(alignments, owner->alignment) + ":" +
                           std::to_string(owner->activation) + "%)";
-            const bool own_side = c.axis_turn ? owner->alignment == 1 : owner->alignment == 2;
+            const bool viewer_axis = c.axis_turn != seen_by_side_not_to_move();
+            const bool own_side = viewer_axis ? owner->alignment == 1 : owner->alignment == 2;
             if (is_major_country_id(tile->country_id) && (!options.fog_of_war || own_side)) {
                 int32_t industry = owner->industrial_modifier;
                 if (owner->research && owner->research->level_array.valid_index(17) &&
