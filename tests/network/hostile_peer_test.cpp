@@ -95,6 +95,20 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
     };
     const std::string first_block = too_large.substr(0, 1) + block_at(1);
     const std::string next_block = block_at(first_block.size());
+    // A move from a tile of the sample campaign where no unit stands, next to an empty tile.
+    const std::string move_of_no_unit = [] {
+        ProgramFolder sample;
+        const std::shared_ptr<Campaign> campaign = first_game(sample)->campaign;
+        LinkedList<std::shared_ptr<ReplayStruct>> moves;
+        for (int32_t x = 0; x + 1 < campaign->unit_map.width() && moves.is_empty(); ++x)
+            if (!campaign->unit_map.item(x, 0) && !campaign->unit_map.item(x + 1, 0)) {
+                auto move = std::make_shared<ReplayStruct>();
+                move->make(std::make_shared<MapPosition>(x, 0), std::make_shared<MapPosition>(x + 1, 0), 0, 0, 4, 0, {},
+                           nullptr, false, false);
+                moves.extend(move);
+            }
+        return stored(moves);
+    }();
     const Hostile cases[] = {
         {"garbage", [](SocketStream& s) { return sent_until_closed(s, [](size_t n) { return "GET / HTTP/1.0\r\n" + random_bytes(4096, unsigned(n)); }, 64); },
          "not a stored graph"},
@@ -111,6 +125,8 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
          "more than 8388608 bytes"},
         {"a graph of no network game", [](SocketStream& s) { s.write(stored(MapPosition(3, 4))); return true; },
          "MAP_POSITION, which no network game holds"},
+        {"a move of a unit that is not there", [&](SocketStream& s) { s.write(move_of_no_unit); return true; },
+         "a move that cannot be played: replay record 1: no unit at"},
         {"an unfinished pause request", [](SocketStream& s) { s.write(stored(PauseMessage("wait"))); return true; },
          "pause request without its tag"},
     };
