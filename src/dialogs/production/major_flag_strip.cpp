@@ -7,7 +7,9 @@
 #include "support/constants.h"
 #include "support/drawing_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -119,15 +121,18 @@ void MajorFlagStrip::release()
 
 void MajorFlagStrip::draw_flags_to_buffer()
 {
-    MainWindow* window = dialog_.main_window;
-    if (!window || !window->flag_sprite_dc || !dialog_.client_buffer_dc)
+    if (!dialog_.main_window || !dialog_.client_buffer_dc)
+        return;
+    GdiBufferState& buffers = gdi_buffer_state(*dialog_.main_window);
+    const SpriteSheetState& sheets = sprite_sheet_state(*dialog_.main_window);
+    if (!buffers.flag_sprite_dc)
         return;
     for (int32_t k = 1; k <= shown_count(); ++k) {
-        const Sprite* flag = window->flag_sprite_array.find(major_country_list[k - 1]);
+        const Sprite* flag = sheets.flag_sprite_array.find(major_country_list[k - 1]);
         if (!flag)
             continue;
         const Rect r = flag_rectangle(k);
-        draw_sprite_bitmap(*dialog_.client_buffer_dc, r.left, r.top, *window->flag_sprite_dc, *flag, false);
+        draw_sprite_bitmap(*dialog_.client_buffer_dc, r.left, r.top, *buffers.flag_sprite_dc, *flag, false);
     }
 }
 

@@ -13,10 +13,12 @@
 #include "platform/raster_ops.h"
 #include "rules/engine/unit_research_slots.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
 #include "support/stored_graph.h"
-#include "window/main_window.h"
+#include "window/state/display_option_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -42,7 +44,7 @@ void PurchaseUnitDialog::draw_unit_to_screen()
             prepare_unit();
         if (!unit)
             return;
-        const bool three_d = main_window->three_d_units;
+        const bool three_d = display_option_state(*main_window).three_d_units;
         const int32_t card_x = cx() - 30, card_y = cy() - (three_d ? 237 : 231);
         card.draw_unit_counter_to_buffer(*unit, card_x, card_y);
         card.draw_unit_picture_to_buffer(*unit, cx() - 6, cy() - (three_d ? 249 : 243));
@@ -114,7 +116,7 @@ void PurchaseUnitDialog::draw_unit_level_text_to_buffer()
         if (!unit)
             return;
         const Country& research_country = country(game().upgrade_research_country(*unit));
-        const Array<std::string> areas = research_area_text(*main_window);
+        const Array<std::string> areas = research_area_text(application_support(*main_window));
         const int32_t levels[4] = {0, unit->level_1, unit->level_2, unit->level_3};
         for (int32_t line = 1; line <= 3; ++line) {
             const ResearchSlot* slot = unit_research_slot(unit->id, line);

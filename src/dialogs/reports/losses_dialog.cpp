@@ -3,7 +3,10 @@
 #include "model/campaign.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
-#include "window/main_window.h"
+#include "support/application_support.h"
+#include "support/draw_text_routines.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -39,7 +42,7 @@ MajorGraphLayout LossesDialog::losses_layout() const
 
 std::vector<MajorFigures> LossesDialog::losses_figures() const
 {
-    const Campaign& campaign = *main_window->game->campaign;
+    const Campaign& campaign = *game_play_state(*main_window).game->campaign;
     std::vector<MajorFigures> figures;
     for (const int32_t id : major_country_list) {
         MajorFigures f;
@@ -58,7 +61,7 @@ void LossesDialog::setup_own_parts()
     losses_buffer_dc = DeviceContext(create_compatible_bitmap(*client_dc, area.width(), area.height()));
     dc = DeviceContext(load_counter_sheet(*this));
     guarded("initialize_major_country_list",
-            [&] { major_country_list = reported_majors(*main_window->game->campaign); });
+            [&] { major_country_list = reported_majors(*game_play_state(*main_window).game->campaign); });
 }
 
 void LossesDialog::draw_own_parts_to_buffer()
@@ -71,7 +74,7 @@ void LossesDialog::draw_losses_graphs()
 {
     guarded("draw_losses_graphs_to_buffer", [&] {
         draw_major_graphs(*client_buffer_dc, losses_layout(), losses_figures(),
-                          major_graph_texts(*main_window, major_country_list));
+                          major_graph_texts(application_support(*main_window), major_country_list));
         const Rect area = losses_graphs_rectangle();
         losses_buffer_dc->bit_blt(0, 0, area.width(), area.height(), *client_buffer_dc, area.left, area.top, SRCCOPY);
     });

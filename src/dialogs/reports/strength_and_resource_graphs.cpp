@@ -3,9 +3,11 @@
 #include "model/campaign.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/drawing_routines.h"
-#include "window/main_window.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -75,7 +77,7 @@ MajorGraphLayout ReportsDialog::strength_layout() const
 
 std::optional<std::array<int32_t, 4>> ReportsDialog::resource_values() const
 {
-    const Game& game = *main_window->game;
+    const Game& game = *game_play_state(*main_window).game;
     if (flags.last_major_selected < 1 || !game.resource_info_array.valid_index(flags.last_major_selected))
         return std::nullopt;
     const std::shared_ptr<ResourceData>& r = game.resource_info_array.item(flags.last_major_selected);
@@ -86,7 +88,7 @@ std::optional<std::array<int32_t, 4>> ReportsDialog::resource_values() const
 
 std::vector<MajorFigures> ReportsDialog::strength_figures() const
 {
-    const Game& game = *main_window->game;
+    const Game& game = *game_play_state(*main_window).game;
     std::vector<MajorFigures> figures;
     for (const int32_t id : flags.major_country_list) {
         MajorFigures f;
@@ -140,7 +142,7 @@ void ReportsDialog::draw_strength_graphs()
 {
     guarded("draw_strength_graphs_to_buffer", [&] {
         draw_major_graphs(*client_buffer_dc, strength_layout(), strength_figures(),
-                          major_graph_texts(*main_window, flags.major_country_list));
+                          major_graph_texts(application_support(*main_window), flags.major_country_list));
         const Rect area = strength_graphs_rectangle();
         strength_buffer_dc->bit_blt(0, 0, area.width(), area.height(), *client_buffer_dc, area.left, area.top, SRCCOPY);
     });

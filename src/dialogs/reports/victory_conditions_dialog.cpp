@@ -2,7 +2,8 @@
 
 #include "platform/bmp_io.h"
 #include "platform/file_system.h"
-#include "window/main_window.h"
+#include "support/application_support.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -22,7 +23,7 @@ Rect VictoryConditionsDialog::close_button_rectangle() const
 
 std::optional<std::string> VictoryConditionsDialog::picture_file_path(std::string_view file_name) const
 {
-    return main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+    return main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
 }
 
 BitmapPtr VictoryConditionsDialog::load_dialog_bitmap() const

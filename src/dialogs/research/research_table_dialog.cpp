@@ -6,17 +6,22 @@
 #include "model/campaign.h"
 #include "model/research.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/state/game_play_state.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
 void ResearchTableDialog::initialize_major_country_list()
 {
-    major_country_list = majors_for_production_view(*main_window->game->campaign, *main_window->game->options);
+    major_country_list = majors_for_production_view(*game_play_state(*main_window).game->campaign,
+                                                    *game_play_state(*main_window).game->options);
 }
 
 // ---- layout -------------------------------------------------------------------------------------------------
@@ -69,13 +74,12 @@ void ResearchTableDialog::draw_own_parts_to_buffer()
 void ResearchTableDialog::draw_flags_to_buffer()
 {
     guarded("draw_flags_to_buffer", [&] {
-        MainWindow& w = *main_window;
-        if (!w.flag_sprite_dc)
-            return;
+        GdiBufferState& buffers = gdi_buffer_state(*main_window);
+        if (!buffers.flag_sprite_dc) return;
         for (size_t k = 0; k < major_country_list.size(); ++k)
-            if (const Sprite* flag = w.flag_sprite_array.find(major_country_list[k])) {
+            if (const Sprite* flag = sprite_sheet_state(*main_window).flag_sprite_array.find(major_country_list[k])) {
                 const Rect r = research_table_flag_rectangle(static_cast<int32_t>(k) + 1);
-                draw_sprite_bitmap(*client_buffer_dc, r.left, r.top, *w.flag_sprite_dc, *flag, false);
+                draw_sprite_bitmap(*client_buffer_dc, r.left, r.top, *buffers.flag_sprite_dc, *flag, false);
             }
     });
 }
@@ -83,7 +87,7 @@ void ResearchTableDialog::draw_flags_to_buffer()
 void ResearchTableDialog::draw_research_text_to_screen()
 {
     guarded("draw_research_text_to_screen", [&] {
-        const Array<std::string> areas = research_area_text(*main_window);
+        const Array<std::string> areas = research_area_text(application_support(*main_window));
         for (int32_t area = 0; area <= ResearchConstants::highest_area; ++area)
             draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, " " + areas.item(area),
                                    research_table_area_rectangle(area), text_left, arial_14_semibold_font(),
@@ -94,7 +98,7 @@ void ResearchTableDialog::draw_research_text_to_screen()
 void ResearchTableDialog::draw_research_level_text_to_buffer()
 {
     guarded("draw_research_level_text_to_buffer", [&] {
-        const Campaign& campaign = *main_window->game->campaign;
+        const Campaign& campaign = *game_play_state(*main_window).game->campaign;
         const int32_t moving = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         for (size_t k = 0; k < major_country_list.size(); ++k) {
             const Country& major = *campaign.country_array.item(major_country_list[k]);

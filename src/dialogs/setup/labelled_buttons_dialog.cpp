@@ -1,7 +1,8 @@
 #include "dialogs/setup/labelled_buttons_dialog.h"
 
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -12,7 +13,7 @@ constexpr TextFormat one_line_centred = 37;
 
 std::string LabelledButtonsDialog::text(const std::string& key) const
 {
-    return main_window ? main_window->localized_text(key) : key;
+    return main_window ? application_support(*main_window).localized_text(key) : key;
 }
 
 void LabelledButtonsDialog::draw_labels(DeviceContext& dc)

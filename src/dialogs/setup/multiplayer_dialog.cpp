@@ -1,7 +1,8 @@
 #include "dialogs/setup/multiplayer_dialog.h"
 
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -19,7 +20,7 @@ const std::vector<std::string> network_keys = {"#NETWORK_SERVER=", "#NETWORK_CLI
 
 MultiplayerDialog::Choice MultiplayerDialog::activate_dialog(Window& window)
 {
-    main_window = dynamic_cast<MainWindow*>(&window);
+    main_window = main_window_of(window);
     const int32_t result = run_dialog(window);
     switch (result) {
     case hotseat: case email: case host: case join: case continue_game: return static_cast<Choice>(result);
@@ -29,7 +30,7 @@ MultiplayerDialog::Choice MultiplayerDialog::activate_dialog(Window& window)
 
 std::optional<std::string> MultiplayerDialog::picture_file_path(std::string_view file_name) const
 {
-    return main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+    return main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
 }
 
 std::vector<std::string> MultiplayerDialog::button_labels() const

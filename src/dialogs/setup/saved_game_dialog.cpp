@@ -6,10 +6,11 @@
 #include "dialogs/messages/message_box_dialog.h"
 #include "platform/file_system.h"
 #include "platform/keys.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
 #include "window/panels/panel_texts.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -24,7 +25,7 @@ constexpr int32_t column_lefts[] = {30, 250, 400, 500, 610};
 
 std::optional<std::string> SavedGameDialog::activate_dialog(Window& window, std::vector<SavedGameEntry> list)
 {
-    main_window = dynamic_cast<MainWindow*>(&window);
+    main_window = main_window_of(window);
     entries = std::move(list);
     selected = entries.empty() ? -1 : 0;
     first_shown = 0;
@@ -34,7 +35,7 @@ std::optional<std::string> SavedGameDialog::activate_dialog(Window& window, std:
 
 std::optional<std::string> SavedGameDialog::picture_file_path(std::string_view file_name) const
 {
-    return main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+    return main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
 }
 
 std::vector<Rect> SavedGameDialog::button_rectangles() const
@@ -81,8 +82,9 @@ std::vector<std::string> SavedGameDialog::row_texts(const SavedGameEntry& entry)
     if (!entry.readable) return {name, text("#SAVED_GAME_TEXT_16="), "", ""};
     std::string game_date, saved_date;
     if (main_window) {
-        const Array<std::string> months = month_text(*main_window);
-        const int32_t format = int32_t(main_window->setting_value("#INTERNATIONAL_DATE_FORMAT="));
+        const ApplicationSupport& texts = application_support(*main_window);
+        const Array<std::string> months = month_text(texts);
+        const int32_t format = int32_t(texts.setting_value("#INTERNATIONAL_DATE_FORMAT="));
         auto line = [&](const Date& d) {
             return date_line(d.day(), months.valid_index(d.month()) ? months.item(d.month()) : std::string(), d.year(),
                              format);

@@ -6,13 +6,17 @@
 #include "dialogs/setup/video_modes.h"
 #include "platform/direct_draw.h"
 #include "platform/window_system.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/text_directory_file_support.h"
-#include "window/main_window.h"
+#include "window/state/direct_x_state.h"
+#include "window/state/display_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
 namespace {
+
 constexpr int32_t panel_width = 400;
 constexpr int32_t panel_height = 440;
 constexpr int32_t row_height = 20;
@@ -24,6 +28,15 @@ Rect offset(const Point& o, int32_t left, int32_t top, int32_t right, int32_t bo
 {
     return Rect{o.x + left, o.y + top, o.x + right, o.y + bottom};
 }
+
+// The entry of the list that the settings name now (width, height and depth), from 1; none when none is.
+std::optional<int32_t> set_video_mode(const std::vector<std::string>& list, const ApplicationSupport& settings)
+{
+    return matching_video_mode(list, settings.setting_whole_number("#WINDOW_WIDTH="),
+                               settings.setting_whole_number("#WINDOW_HEIGHT="),
+                               settings.setting_whole_number("#BIT_DEPTH="));
+}
+
 } // namespace
 
 int32_t VideoModeDialog::activate_dialog(Window& window)
@@ -42,22 +55,20 @@ std::string VideoModeDialog::profile_name_of(std::string_view text)
 
 std::vector<DisplayMode> VideoModeDialog::offered_display_modes() const
 {
-    return main_window && main_window->dd ? main_window->dd->display_modes() : display_modes();
+    const DirectXState* display = main_window ? &direct_x_state(*main_window) : nullptr;
+    return display && display->dd ? display->dd->display_modes() : display_modes();
 }
 
 bool VideoModeDialog::valid_video_setting() const
 {
-    return matching_video_mode(video_mode_list, main_window->setting_whole_number("#WINDOW_WIDTH="),
-                               main_window->setting_whole_number("#WINDOW_HEIGHT="),
-                               main_window->setting_whole_number("#BIT_DEPTH="))
-        .has_value();
+    return set_video_mode(video_mode_list, application_support(*main_window)).has_value();
 }
 
 // ---- the panel and its places ----
 
 std::optional<std::string> VideoModeDialog::picture_file_path(std::string_view file_name) const
 {
-    return main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+    return main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
 }
 
 BitmapPtr VideoModeDialog::load_dialog_bitmap() const
@@ -113,13 +124,14 @@ Rect VideoModeDialog::profile_name_rectangle() const
 void VideoModeDialog::repair_video_setting(int32_t width, int32_t height, int32_t bits, bool always_depth)
 {
     const std::string file = settings_file();
-    set_setting_line(*main_window, "#WINDOW_WIDTH=", width, file);
-    set_setting_line(*main_window, "#WINDOW_HEIGHT=", height, file);
+    ApplicationSupport& settings = application_support(*main_window);
+    set_setting_line(settings, "#WINDOW_WIDTH=", width, file);
+    set_setting_line(settings, "#WINDOW_HEIGHT=", height, file);
     if (file_has_line("#FULL_SCREEN= 0", file))
-        set_setting_line(*main_window, "#FULL_SCREEN=", 1, file);
+        set_setting_line(settings, "#FULL_SCREEN=", 1, file);
     if (always_depth || file_has_line("#BIT_DEPTH= 0", file))
-        set_setting_line(*main_window, "#BIT_DEPTH=", bits, file);
-    main_window->load_settings(file);
+        set_setting_line(settings, "#BIT_DEPTH=", bits, file);
+    settings.load_settings(file);
 }
 
 void VideoModeDialog::setup_own_parts()
@@ -132,19 +144,18 @@ void VideoModeDialog::setup_own_parts()
     const std::string file = settings_file();
     profile_name = profile_name_of(key_line_value("#PROFILE_NAME=", file).value_or(""));
     video_mode_list = video_mode_list_of(offered_display_modes());
+    const DisplayState& screen = display_state(*main_window);
     if (!valid_video_setting())
-        repair_video_setting(main_window->original_screen_width, main_window->original_screen_height,
+        repair_video_setting(screen.original_screen_width, screen.original_screen_height,
                              desktop_display_mode().bits_per_pixel, false);
     if (!valid_video_setting() && !video_mode_list.empty()) {
         const auto first = video_mode_entry(video_mode_list.front());
         // The first mode whole: a depth left as it was would still name no mode, and the start would fail.
         repair_video_setting(first->width, first->height, first->bits, true);
     }
-    selected = matching_video_mode(video_mode_list, main_window->setting_whole_number("#WINDOW_WIDTH="),
-                                   main_window->setting_whole_number("#WINDOW_HEIGHT="),
-                                   main_window->setting_whole_number("#BIT_DEPTH="));
+    selected = set_video_mode(video_mode_list, application_support(*main_window));
     list_offset = selected ? std::max(0, *selected - rows_listed) : 0;
-    full_screen_checked = main_window->setting_is_on("#FULL_SCREEN=");
+    full_screen_checked = application_support(*main_window).setting_is_on("#FULL_SCREEN=");
     full_screen_enabled = true;
 }
 
@@ -159,12 +170,13 @@ void VideoModeDialog::choose_mode(int32_t entry)
         return;
     selected = entry;
     const std::string file = settings_file();
-    set_setting_line(*main_window, "#WINDOW_WIDTH=", mode->width, file);
-    set_setting_line(*main_window, "#WINDOW_HEIGHT=", mode->height, file);
-    set_setting_line(*main_window, "#BIT_DEPTH=", mode->bits, file);
+    ApplicationSupport& settings = application_support(*main_window);
+    set_setting_line(settings, "#WINDOW_WIDTH=", mode->width, file);
+    set_setting_line(settings, "#WINDOW_HEIGHT=", mode->height, file);
+    set_setting_line(settings, "#BIT_DEPTH=", mode->bits, file);
     // A mode larger than the desktop can only be shown in full screen.
-    full_screen_enabled =
-        main_window->original_screen_width >= mode->width && main_window->original_screen_height >= mode->height;
+    const DisplayState& screen = display_state(*main_window);
+    full_screen_enabled = screen.original_screen_width >= mode->width && screen.original_screen_height >= mode->height;
     if (!full_screen_enabled)
         set_full_screen(true);
 }
@@ -172,7 +184,7 @@ void VideoModeDialog::choose_mode(int32_t entry)
 void VideoModeDialog::set_full_screen(bool checked)
 {
     full_screen_checked = checked;
-    set_setting_line(*main_window, "#FULL_SCREEN=", checked ? 1 : 0, settings_file());
+    set_setting_line(application_support(*main_window), "#FULL_SCREEN=", checked ? 1 : 0, settings_file());
 }
 
 void VideoModeDialog::set_profile_name(const std::string& name)
@@ -194,7 +206,7 @@ void VideoModeDialog::draw_own_parts_to_buffer()
         draw_text_in_rectangle(dc, dc, value, at, format, arial_14_semibold_font(), color, black_color, true, false,
                                false);
     };
-    auto localized = [&](const char* key) { return main_window->localized_text(key); };
+    auto localized = [&](const char* key) { return application_support(*main_window).localized_text(key); };
     text(localized("#SETUP="), offset(o, 0, 12, panel_width, 32), text_centred, white_color);
     text(" " + localized("#VIDEO_MODE="), offset(o, 20, 46, 380, 64), text_left, gold_font_color);
     text(" " + localized("#SETUP_TEXT_1="), offset(o, 20, 306, 380, 324), text_left, gold_font_color);

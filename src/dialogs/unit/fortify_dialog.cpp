@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/over_game_screen.h"
+#include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/production/unit_card.h"
 #include "model/campaign.h"
 #include "model/resource.h"
@@ -12,8 +12,14 @@
 #include "model/unit.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/state/display_option_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/selection_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/surface_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -117,8 +123,8 @@ Rect FortifyDialog::fortification_rectangle() const
 
 int32_t FortifyDialog::delay_turns() const
 {
-    const Campaign& campaign = *main_window->game->campaign;
-    const MapPosition& at = main_window->last_unit_position_selected;
+    const Campaign& campaign = *game_play_state(*main_window).game->campaign;
+    const MapPosition& at = selection_state(*main_window).last_unit_position_selected;
     const std::shared_ptr<Unit>& engineers = campaign.unit_map.item(at.x, at.y);
     const int32_t delay = engineers ? campaign.country_array.item(engineers->country_id)->fortification_delay : 0;
     return fortification_turns(delay, choice.sides);
@@ -182,22 +188,27 @@ void FortifyDialog::draw_tile_and_terrain_to_buffer()
         const Rect box = fortification_rectangle();
         client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *fortification_buffer_dc, 0, 0,
                                   SRCCOPY);
-        MainWindow& w = *main_window;
-        const Campaign& campaign = *w.game->campaign;
-        const MapPosition& at = w.last_unit_position_selected;
+        const GamePlayState& play = game_play_state(*main_window);
+        const SelectionState& selection = selection_state(*main_window);
+        const SurfaceState& surfaces = surface_state(*main_window);
+        const SpriteSheetState& sheets = sprite_sheet_state(*main_window);
+        const DisplayOptionState& shown = display_option_state(*main_window);
+        const Campaign& campaign = *play.game->campaign;
+        const MapPosition& at = selection.last_unit_position_selected;
         const Point o = dialog_origin();
         const int32_t x = o.x + 77, y = o.y + 90;
         UnitCard card(*this);
         if (const std::shared_ptr<Tile>& tile = campaign.tile_map.item(at.x, at.y)) {
-            card.draw_sheet_piece_to_buffer(w.tile_surface, w.tile_sprite_array, tile->index, x, y);
-            if (w.national_colors && tile->control_id >= 1)
-                card.draw_sheet_piece_to_buffer(w.national_tile_surface, w.national_tile_sprite_array,
+            card.draw_sheet_piece_to_buffer(surfaces.tile_surface, sheets.tile_sprite_array, tile->index, x, y);
+            if (shown.national_colors && tile->control_id >= 1)
+                card.draw_sheet_piece_to_buffer(surfaces.national_tile_surface, sheets.national_tile_sprite_array,
                                                 tile->index + 72 * (tile->control_id - 1), x, y);
         }
         if (const std::shared_ptr<Terrain>& terrain = campaign.terrain_map.item(at.x, at.y)) {
             const bool river = terrain->id == TerrainIdConstants::river;
-            card.draw_sheet_piece_to_buffer(river ? w.river_surface : w.terrain_surface,
-                                            river ? w.river_sprite_array : w.terrain_sprite_array, terrain->index, x, y);
+            card.draw_sheet_piece_to_buffer(river ? surfaces.river_surface : surfaces.terrain_surface,
+                                            river ? sheets.river_sprite_array : sheets.terrain_sprite_array,
+                                            terrain->index, x, y);
         }
     });
 }
@@ -205,17 +216,18 @@ void FortifyDialog::draw_tile_and_terrain_to_buffer()
 void FortifyDialog::draw_fortification_to_buffer()
 {
     guarded("draw_fortification_to_buffer", [&] {
-        MainWindow& w = *main_window;
-        if (!w.game->resource_sprite_data_list)
-            return;
-        for (const auto& entry : *w.game->resource_sprite_data_list) {
+        const GamePlayState& play = game_play_state(*main_window);
+        const SurfaceState& surfaces = surface_state(*main_window);
+        const SpriteSheetState& sheets = sprite_sheet_state(*main_window);
+        if (!play.game->resource_sprite_data_list) return;
+        for (const auto& entry : *play.game->resource_sprite_data_list) {
             const auto shape = std::dynamic_pointer_cast<Resource>(entry);
             if (!shape || shape->id != ResourceIdConstants::fortification ||
                 shape->edge_id != choice.fortification_edge_id)
                 continue;
             const Point o = dialog_origin();
-            UnitCard(*this).draw_sheet_piece_to_buffer(w.resource_surface, w.resource_sprite_array, shape->index,
-                                                       o.x + 77, o.y + 77);
+            UnitCard(*this).draw_sheet_piece_to_buffer(surfaces.resource_surface, sheets.resource_sprite_array,
+                                                       shape->index, o.x + 77, o.y + 77);
             return;
         }
     });
@@ -228,11 +240,11 @@ void FortifyDialog::draw_text_to_screen()
             draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + text, r, text_left, arial_14_semibold_font(),
                                    bright_yellow_font_color, black_color, true, restore, false);
         };
-        const MainWindow& w = *main_window;
-        line(w.localized_text("#FORTIFY_UNIT_TEXT_1="), fortify_sides_text_rectangle(), false);
-        line(w.localized_text("#FORTIFY_UNIT_TEXT_2="), fortify_offset_text_rectangle(), false);
-        line(w.localized_text("#FORTIFY_UNIT_TEXT_3=") + " (" + std::to_string(delay_turns()) + " " +
-                 w.localized_text("#FORTIFY_UNIT_TEXT_4=") + ")",
+        const ApplicationSupport& texts = application_support(*main_window);
+        line(texts.localized_text("#FORTIFY_UNIT_TEXT_1="), fortify_sides_text_rectangle(), false);
+        line(texts.localized_text("#FORTIFY_UNIT_TEXT_2="), fortify_offset_text_rectangle(), false);
+        line(texts.localized_text("#FORTIFY_UNIT_TEXT_3=") + " (" + std::to_string(delay_turns()) + " " +
+                 texts.localized_text("#FORTIFY_UNIT_TEXT_4=") + ")",
              fortify_delay_text_rectangle(), true);
     });
 }

@@ -5,9 +5,12 @@
 #include "model/transport.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/state/game_play_state.h"
+#include "window/state/selection_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -95,10 +98,9 @@ Rect RenameDialog::rename_text_rectangle() const
 
 void RenameDialog::setup_own_parts()
 {
-    MainWindow& w = *main_window;
     open_over_game_screen(*this);
-    const MapPosition& at = w.last_unit_position_selected;
-    unit = w.game->campaign->unit_map.item(at.x, at.y);
+    const MapPosition& at = selection_state(*main_window).last_unit_position_selected;
+    unit = game_play_state(*main_window).game->campaign->unit_map.item(at.x, at.y);
     if (!unit)
         throw Failure("No unit to rename");
     typed = unit->name.substr(0, longest_name);
@@ -132,7 +134,7 @@ void RenameDialog::on_char_down(int character)
 
 void RenameDialog::confirm_name()
 {
-    Game& game = *main_window->game;
+    Game& game = *game_play_state(*main_window).game;
     if (unit_name_free(game, *unit, typed)) {
         rename_unit(game, *unit, typed);
         close_dialog(1);
@@ -140,9 +142,9 @@ void RenameDialog::confirm_name()
     }
     // The box takes the dialog as it shows now for its backdrop.
     client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), *client_dc, 0, 0, SRCCOPY);
-    const MainWindow& w = *main_window;
-    information_message_dialog().activate_dialog(*this, white_color, w.localized_text("#WARNING="), "", "",
-                                                 w.localized_text("#RENAME_WARNING="));
+    const ApplicationSupport& texts = application_support(*main_window);
+    information_message_dialog().activate_dialog(*this, white_color, texts.localized_text("#WARNING="), "", "",
+                                                 texts.localized_text("#RENAME_WARNING="));
     typed = unit->name.substr(0, longest_name);
     invalidate();
 }

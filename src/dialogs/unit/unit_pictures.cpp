@@ -8,7 +8,9 @@
 #include "model/unit.h"
 #include "support/constants.h"
 #include "support/drawing_routines.h"
-#include "window/main_window.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -39,12 +41,14 @@ int32_t medal_fill(float experience, int32_t k)
 void draw_experience_medals(MainWindow& window, DeviceContext& target, const Unit& unit, float experience,
                             int32_t left, int32_t top)
 {
-    if (!window.medal_sprite_dc)
+    GdiBufferState& buffers = gdi_buffer_state(window);
+    const SpriteSheetState& sheets = sprite_sheet_state(window);
+    if (!buffers.medal_sprite_dc)
         return;
     const int32_t group = unit.country_id < CountryIdConstants::first_minor ? unit.control_id : 7;
     for (int32_t k = 0; k < 5; ++k)
-        if (const Sprite* medal = window.medal_sprite_array.find(medal_fill(experience, k) + 4 * (group - 1)))
-            draw_sprite_bitmap(target, left + 2 + 17 * k, top, *window.medal_sprite_dc, *medal, true);
+        if (const Sprite* medal = sheets.medal_sprite_array.find(medal_fill(experience, k) + 4 * (group - 1)))
+            draw_sprite_bitmap(target, left + 2 + 17 * k, top, *buffers.medal_sprite_dc, *medal, true);
 }
 
 } // namespace qvk

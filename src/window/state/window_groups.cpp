@@ -1,0 +1,19 @@
+#include "window/state/window_groups.h"
+
+#include "window/main_window.h"
+
+namespace qvk {
+
+MainWindow* main_window_of(Window& window) { return dynamic_cast<MainWindow*>(&window); }
+
+ApplicationSupport& application_support(MainWindow& window) { return window; }
+DirectXState& direct_x_state(MainWindow& window) { return window; }
+DisplayOptionState& display_option_state(MainWindow& window) { return window; }
+DisplayState& display_state(MainWindow& window) { return window; }
+GamePlayState& game_play_state(MainWindow& window) { return window; }
+GdiBufferState& gdi_buffer_state(MainWindow& window) { return window; }
+SelectionState& selection_state(MainWindow& window) { return window; }
+SpriteSheetState& sprite_sheet_state(MainWindow& window) { return window; }
+SurfaceState& surface_state(MainWindow& window) { return window; }
+
+} // namespace qvk

@@ -1,0 +1,33 @@
+// The role groups of the one game window (the structs of window/state/ and the program's texts and
+// settings), for a dialog or a panel that reads a few of the window's attributes: it includes the groups it
+// uses and this header, not the whole window chain.
+#pragma once
+
+namespace qvk {
+
+class ApplicationSupport;
+class MainWindow;
+class Window;
+struct DirectXState;
+struct DisplayOptionState;
+struct DisplayState;
+struct GamePlayState;
+struct GdiBufferState;
+struct SelectionState;
+struct SpriteSheetState;
+struct SurfaceState;
+
+// The one game window when `window` is it, else none.
+MainWindow* main_window_of(Window& window);
+
+ApplicationSupport& application_support(MainWindow& window);
+DirectXState& direct_x_state(MainWindow& window);
+DisplayOptionState& display_option_state(MainWindow& window);
+DisplayState& display_state(MainWindow& window);
+GamePlayState& game_play_state(MainWindow& window);
+GdiBufferState& gdi_buffer_state(MainWindow& window);
+SelectionState& selection_state(MainWindow& window);
+SpriteSheetState& sprite_sheet_state(MainWindow& window);
+SurfaceState& surface_state(MainWindow& window);
+
+} // namespace qvk
