@@ -221,11 +221,6 @@ public:
     // hold, strength events the units of a side around listed places (never below strength 1).
     void handle_supply_scripts(int32_t decision_id);
     void handle_strength_scripts(int32_t decision_id);
-    // The tile's owner is at war and its controller is not of the country's side.
-    bool resource_held_against(const MapPosition& position, int32_t country_id);
-    // The popup of a fired attrition event, centred on `centre`, and its summary line (nothing without one).
-    void show_attrition_popup(const GameEvent& event, const MapPosition& centre, int32_t country_id,
-                              const std::string& routine);
     // A minor country not at war loses its land: all of it, and it is annexed; or the listed tiles.
     void handle_annexation_scripts(int32_t decision_id);
     // The popups and decisions of a side's turn as it opens, and the filter after the decisions.

@@ -34,25 +34,27 @@ bool country_fights(const Country& country)
     return country.activation == Country::at_war && !country.annexed && !country.capitals_list.is_empty();
 }
 
-} // namespace
-
-bool GameWindow::resource_held_against(const MapPosition& p, int32_t country_id)
+// The tile's owner is at war and its controller is not of the country's side.
+bool resource_held_against(GameWindow& window, const MapPosition& p, int32_t country_id)
 {
-    const Tile& tile = game->tile_at(p);
-    return country_of(tile.country_id).activation == Country::at_war &&
-           country_of(tile.control_id).alignment != country_of(country_id).alignment;
+    const Tile& tile = window.game->tile_at(p);
+    return window.country_of(tile.country_id).activation == Country::at_war &&
+           window.country_of(tile.control_id).alignment != window.country_of(country_id).alignment;
 }
 
-void GameWindow::show_attrition_popup(const GameEvent& event, const MapPosition& centre, int32_t country_id,
-                                      const std::string& routine)
+// The popup of a fired event, centred on `centre`, and its summary line at once; nothing without one.
+void show_attrition_popup(GameWindow& window, const GameEvent& event, const MapPosition& centre, int32_t country_id,
+                          const std::string& routine)
 {
     if (event.popup.empty()) return;
-    center_map_on_map_position(centre, true);
+    window.center_map_on_map_position(centre, true);
     wait_milliseconds(500);
-    show_event_splash_message(5000, event.popup, country_id, media_names(event.image, routine),
-                              media_names(event.sound, routine));
-    activity_summary_list.extend(event.popup + std::to_string(country_id));
+    window.show_event_splash_message(5000, event.popup, country_id, media_names(event.image, routine),
+                                     media_names(event.sound, routine));
+    window.activity_summary_list.extend(event.popup + std::to_string(country_id));
 }
+
+} // namespace
 
 void GameWindow::handle_supply_scripts(int32_t decision_id)
 {
@@ -73,7 +75,8 @@ void GameWindow::handle_supply_scripts(int32_t decision_id)
             }
             bool any_held = false;
             for (const auto& item : event.list)
-                if (resource_held_against(*event_list_item<SupplyEventStruct>(item).map_position, event.country_id)) {
+                if (resource_held_against(*this, *event_list_item<SupplyEventStruct>(item).map_position,
+                                          event.country_id)) {
                     any_held = true;
                     break;
                 }
@@ -84,11 +87,11 @@ void GameWindow::handle_supply_scripts(int32_t decision_id)
             const MapPosition centre = event.map_position
                                            ? *event.map_position
                                            : *event_list_item<SupplyEventStruct>(event.list.first()).map_position;
-            show_attrition_popup(event, centre, event.country_id, "handle_supply_scripts");
+            show_attrition_popup(*this, event, centre, event.country_id, "handle_supply_scripts");
             for (const auto& item : event.list) {
                 const SupplyEventStruct& s = event_list_item<SupplyEventStruct>(item);
                 Resource* resource = campaign.resource_map.item(s.map_position->x, s.map_position->y).get();
-                if (!resource || !resource_held_against(*s.map_position, event.country_id)) continue;
+                if (!resource || !resource_held_against(*this, *s.map_position, event.country_id)) continue;
                 const int32_t loss = game->random_integer(s.min, s.max);
                 resource->set_resource_strength(std::max(resource->resource_strength() - loss, 0));
             }
@@ -112,7 +115,8 @@ void GameWindow::handle_strength_scripts(int32_t decision_id)
             if (!event_trigger_roll(*game, event)) return EventOutcome::roll_failed;
 
             if (!event.list.is_empty())
-                show_attrition_popup(event, *event_list_item<StrengthEventStruct>(event.list.first()).map_position,
+                show_attrition_popup(*this, event,
+                                     *event_list_item<StrengthEventStruct>(event.list.first()).map_position,
                                      event.country_id, "handle_strength_scripts");
             // A unit is worn down once a firing, however many of the places it stands near.
             PositionValueList hit;
@@ -120,8 +124,8 @@ void GameWindow::handle_strength_scripts(int32_t decision_id)
                 const StrengthEventStruct& s = event_list_item<StrengthEventStruct>(item);
                 const MapPosition& centre = *s.map_position;
                 const int32_t radius = game->random_integer(s.min_distance, s.max_distance);
-                PositionValueList area = game->calculate_range_list_from_position(
-                    centre, radius, game->tile_at(centre).type_id, true);
+                PositionValueList area =
+                    game->calculate_range_list_from_position(centre, radius, game->tile_at(centre).type_id, true);
                 area.extend(centre);
                 for (const MapPosition& p : area) {
                     Unit* unit = campaign.unit_map.item(p.x, p.y).get();

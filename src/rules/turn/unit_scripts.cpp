@@ -67,7 +67,8 @@ bool GameWindow::position_seen_by_viewer(const MapPosition& p) const
 {
     const Options& options = *game->options;
     if (!options.fog_of_war) return true;
-    const Map<int32_t>& fog = options.ai && ai_turn ? game->campaign->ai_fog_of_war_map : game->campaign->fog_of_war_map;
+    const Map<int32_t>& fog =
+        options.ai && ai_turn ? game->campaign->ai_fog_of_war_map : game->campaign->fog_of_war_map;
     return fog.item(p.x, p.y) != not_spotted;
 }
 
