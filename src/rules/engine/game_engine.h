@@ -367,14 +367,12 @@ protected:
     // Storage kept between the floods of the connection maps and of the map control, one per flood so that
     // a flood may call another.
     FloodWork area_flood_work;
-    FloodWork control_flood_work;
+    ControlWork control_flood_work;
     // The tiles' facts and the numbering work of the connection maps (tile_facts.h). The facts are false when
     // a tile, or a country they need, is missing: the map is then numbered through the step tests, which
     // report it.
     bool take_tile_facts(std::vector<TileFact>& facts, TileFactNeeds needs) const;
     AreaWork area_work;
-    WorkMap counted_map;
-    std::vector<MapPosition> piece_cells;
     mutable UnitIndex unit_index;  // made at its first use
 };
 
