@@ -82,6 +82,14 @@ void measure_on(benchmark::State& state, std::unique_ptr<Game> game, Call&& call
     state.SetLabel(state.range(0) == 0 ? "generated 256 x 128" : "Europe 1939");
 }
 
+// The time of one call for each of `cells` cells (of the map, or of the part a flood covers).
+inline void report_time_per_cell(benchmark::State& state, size_t cells)
+{
+    state.counters["cells"] = double(cells);
+    state.counters["time_per_cell"] = benchmark::Counter(double(cells) * double(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // The same on the map the argument names.
 template <class Call>
 void measure(benchmark::State& state, Call&& call)

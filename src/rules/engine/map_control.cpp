@@ -49,26 +49,27 @@ PositionList GameEngine::resource_position_list() const
 }
 
 // Floods from `start` through the cells controlled by `control_id`, in the control walk, calling
-// taken(position) for every cell as it leaves the queue.
+// taken(cell number) for every cell as it leaves the queue. The cells' controllers are those of the control
+// work (taken by calculate_and_clean_map_control).
 template <class Taken>
 void GameEngine::flood_control(const MapPosition& start, int32_t control_id, Taken&& taken)
 {
-    FloodWork& work = control_flood_work;
-    work.reset(map_width, map_height);
-    work.queue.push(start);
-    while (!work.queue.empty()) {
-        const MapPosition p = work.queue.pop();
-        work.visited_map.put(1, p);
-        taken(p);
+    ControlWork& work = control_flood_work;
+    const int32_t* control = work.control.data();
+    uint32_t* queued = work.queued.data();
+    const uint32_t stamp = work.next_stamp();
+    work.queue.clear();
+    work.queue.push_back({start.x, start.y});
+    queued[size_t(start.y) * size_t(map_width) + size_t(start.x)] = stamp;
+    for (size_t head = 0; head < work.queue.size(); ++head) {
+        const QueuedCell p = work.queue[head];
+        taken(size_t(p.y) * size_t(map_width) + size_t(p.x));
         walk_neighbours(p.x, p.y, map_width, map_height, NeighbourBounds::whole_map, control_walk,
                         [&](int nx, int ny, int) {
-                            // The step test refuses a cell queued or taken; it is passed over at once.
-                            if (work.visited_map.item(nx, ny) != 0) return;
-                            const MapPosition q(nx, ny);
-                            if (queueable_map_control_tile(control_id, p, q, work.visited_map.map())) {
-                                work.visited_map.put(1, q);
-                                work.queue.push(q);
-                            }
+                            const size_t q = size_t(ny) * size_t(map_width) + size_t(nx);
+                            if (queued[q] == stamp || control[q] != control_id) return;
+                            queued[q] = stamp;
+                            work.queue.push_back({nx, ny});
                         });
     }
 }
@@ -77,7 +78,24 @@ void GameEngine::calculate_and_clean_map_control()
 {
     guarded_engine("calculate_and_clean_map_control", [&] {
         clear_map(control_values_map, map_width, map_height);
+        int32_t* values = control_values_map.cells().data();
         const PositionList strongholds = resource_position_list();
+
+        // Each cell's controller and whether the cleaning looks at it, in one pass in the order the tiles lie.
+        const auto& tiles = campaign->tile_map;
+        if (tiles.width() != map_width || tiles.height() != map_height)
+            throw Failure("The tile map is not of the map's size.");
+        ControlWork& work = control_flood_work;
+        work.start(tiles.cells().size());
+        for (int32_t y = 0, i = 0; y < map_height; ++y) {
+            for (int32_t x = 0; x < map_width; ++x, ++i) {
+                const Tile& tile = tile_at(x, y);
+                work.control[size_t(i)] = tile.control_id;
+                work.cleanable[size_t(i)] = tile.country_id != CountryId::sea &&
+                                            tile.control_id != CountryId::neutral && tile.edge_id != 0;
+            }
+        }
+        auto cell_of = [&](const MapPosition& p) { return size_t(p.y) * size_t(map_width) + size_t(p.x); };
 
         // Connected control: every cell joined to a stronghold of its controller through the controller's cells.
         for (int32_t c = 1; c <= CountryId::highest_id; ++c) {
@@ -85,24 +103,23 @@ void GameEngine::calculate_and_clean_map_control()
             const Country& holder = country(c);
             if (holder.activation != Country::at_war || holder.surrendered || holder.annexed) continue;
             for (const std::shared_ptr<MapPosition>& r : strongholds) {
-                if (tile_at(*r).control_id != c) continue;
+                if (work.control[cell_of(*r)] != c) continue;
                 // A stronghold inside territory already joined to c floods the same cells again.
-                if (control_values_map.item(r->x, r->y) == c) continue;
-                flood_control(*r, c, [&](const MapPosition& p) {
-                    if (control_values_map.item(p.x, p.y) == 0) control_values_map.put(c, p.x, p.y);
+                if (values[cell_of(*r)] == c) continue;
+                flood_control(*r, c, [&](size_t p) {
+                    if (values[p] == 0) values[p] = c;
                 });
             }
         }
 
-        // Cleaning: each cut-off piece, found row by row.
+        // Cleaning: each cut-off piece, found row by row. A piece handed over is marked, so the controllers
+        // the hand-over changes are never looked at again.
         for (int32_t y = 0; y < map_height; ++y) {
             for (int32_t x = 0; x < map_width; ++x) {
-                if (control_values_map.item(x, y) != 0) continue;
-                const Tile& tile = tile_at(x, y);
-                if (tile.country_id == CountryId::sea || tile.control_id == CountryId::neutral || tile.edge_id == 0)
-                    continue;
-                if (country(tile.country_id).activation != Country::at_war) continue;
-                hand_over_piece(MapPosition(x, y), tile.control_id);
+                const size_t i = size_t(y) * size_t(map_width) + size_t(x);
+                if (values[i] != 0 || !work.cleanable[i]) continue;
+                if (country(tile_at(x, y).country_id).activation != Country::at_war) continue;
+                hand_over_piece(MapPosition(x, y), work.control[i]);
             }
         }
     });
@@ -112,27 +129,32 @@ void GameEngine::calculate_and_clean_map_control()
 // to the major power with the most distinct cells bordering it (ties to the lower id).
 void GameEngine::hand_over_piece(const MapPosition& start, int32_t controller)
 {
-    piece_cells.clear();
-    flood_control(start, controller, [&](const MapPosition& p) {
-        piece_cells.push_back(p);
-        control_values_map.put(-1, p.x, p.y);
+    ControlWork& work = control_flood_work;
+    int32_t* values = control_values_map.cells().data();
+    std::vector<size_t>& piece = work.piece;
+    piece.clear();
+    flood_control(start, controller, [&](size_t p) {
+        piece.push_back(p);
+        values[p] = -1;
     });
 
     std::array<int32_t, CountryId::last_major + 1> tally{};
-    counted_map.reset(map_width, map_height);
-    for (const MapPosition& q : piece_cells) {
-        if (has_resource(q) || has_unit(q)) {
-            piece_cells.clear();
+    const uint32_t counting = work.next_stamp();
+    for (const size_t q : piece) {
+        const int32_t qx = int32_t(q % size_t(map_width)), qy = int32_t(q / size_t(map_width));
+        if (has_resource(MapPosition(qx, qy)) || has_unit(MapPosition(qx, qy))) {
+            piece.clear();
             break;
         }
-        const int32_t own = tile_at(q).control_id;
-        walk_neighbours(q.x, q.y, map_width, map_height, NeighbourBounds::whole_map, control_walk,
+        const int32_t own = work.control[q];
+        walk_neighbours(qx, qy, map_width, map_height, NeighbourBounds::whole_map, control_walk,
                         [&](int nx, int ny, int) {
-                            const int32_t m = tile_at(nx, ny).control_id;
+                            const size_t n = size_t(ny) * size_t(map_width) + size_t(nx);
+                            const int32_t m = work.control[n];
                             if (m < CountryId::first_major || m > CountryId::last_major || m == own) return;
-                            if (counted_map.item(nx, ny) != 0) return;
+                            if (work.counted[n] == counting) return;
                             ++tally[m];
-                            counted_map.put(-1, nx, ny);
+                            work.counted[n] = counting;
                         });
     }
 
@@ -145,10 +167,12 @@ void GameEngine::hand_over_piece(const MapPosition& start, int32_t controller)
         }
     }
     if (winner == 0) return;
-    for (const MapPosition& q : piece_cells) {
-        if (tile_at(q).control_id == winner) continue;
-        set_new_tile_control(q, winner);
-        set_auxilary_control_id(q, winner);
+    for (const size_t q : piece) {
+        if (work.control[q] == winner) continue;
+        const MapPosition cell(int32_t(q % size_t(map_width)), int32_t(q / size_t(map_width)));
+        set_new_tile_control(cell, winner);
+        set_auxilary_control_id(cell, winner);
+        work.control[q] = winner;
     }
 }
 

@@ -13,11 +13,9 @@ namespace qvk {
 struct MapFloodWork {
     // One per flood, so that a flood may call another.
     FloodWork area_flood_work;
-    FloodWork control_flood_work;
+    ControlWork control_flood_work;
     // The tiles' facts and the numbering work of the connection maps (tile_facts.h).
     AreaWork area_work;
-    WorkMap counted_map;
-    std::vector<MapPosition> piece_cells;
 };
 
 } // namespace qvk

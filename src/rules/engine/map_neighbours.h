@@ -21,12 +21,16 @@ struct NeighbourOffset {
     int dy;
 };
 
+// The offsets of the eight neighbours of a cell in an even and in an odd column, by direction.
+inline constexpr NeighbourOffset even_column_offsets[8] = {{0, -1}, {1, -1}, {2, 0},  {1, 0},
+                                                           {0, 1},  {-1, 0}, {-2, 0}, {-1, -1}};
+inline constexpr NeighbourOffset odd_column_offsets[8] = {{0, -1}, {1, 0},  {2, 0},  {1, 1},
+                                                          {0, 1},  {-1, 1}, {-2, 0}, {-1, 0}};
+
 // The offset of the neighbour in `direction` of a cell in column x.
 constexpr NeighbourOffset neighbour_offset(int x, int direction)
 {
-    constexpr NeighbourOffset even[8] = {{0, -1}, {1, -1}, {2, 0}, {1, 0}, {0, 1}, {-1, 0}, {-2, 0}, {-1, -1}};
-    constexpr NeighbourOffset odd[8] = {{0, -1}, {1, 0}, {2, 0}, {1, 1}, {0, 1}, {-1, 1}, {-2, 0}, {-1, 0}};
-    return (x % 2 == 0) ? even[direction] : odd[direction];
+    return (x % 2 == 0) ? even_column_offsets[direction] : odd_column_offsets[direction];
 }
 
 constexpr int opposite_direction(int direction) { return (direction + 4) % 8; }
@@ -112,11 +116,13 @@ template <class Visit>
 void walk_neighbours(int x, int y, int width, int height, NeighbourBounds bounds, std::span<const int> order,
                      Visit&& visit)
 {
+    const NeighbourOffset* offsets = x % 2 == 0 ? even_column_offsets : odd_column_offsets;
+    // Three columns and two rows away from the map's edges every neighbour passes every bound test.
+    const bool inside = x >= 3 && x < width - 3 && y >= 2 && y < height - 2;
     for (int direction : order) {
-        const NeighbourOffset offset = neighbour_offset(x, direction);
-        const int nx = x + offset.dx;
-        const int ny = y + offset.dy;
-        if (!neighbour_in_bounds(bounds, x, direction, nx, ny, width, height)) continue;
+        const int nx = x + offsets[direction].dx;
+        const int ny = y + offsets[direction].dy;
+        if (!inside && !neighbour_in_bounds(bounds, x, direction, nx, ny, width, height)) continue;
         if constexpr (std::is_same_v<decltype(visit(nx, ny, direction)), bool>) {
             if (!visit(nx, ny, direction)) return;
         } else {

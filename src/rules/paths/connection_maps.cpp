@@ -101,35 +101,52 @@ bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition
 }
 
 // The flood of the two distances: first in, first out from the start, inside the start's area of `areas`,
-// until the target is taken. step(p, n, direction, work) gives the cost of the step from p onto n, or none
-// when the flood may not take n in; the distance of each cell is the one it had when queued last. The result
-// is the distance of the cell taken last.
-template <class Step>
-int32_t PathAndRangeCalculations::area_distance(FloodWork& work, const Map<int32_t>& areas,
-                                                const MapPosition& start, const MapPosition& target, Step&& step)
+// until the target is taken. fill(x, y, cell) works out the facts of a cell at the flood's first meeting with
+// it; step(from, to, direction, distance) gives the cost of the step from a cell taken at that distance onto its
+// neighbour, or none when the flood may not take the neighbour in. The distance of each cell is the one it had
+// when queued last. The result is the distance of the cell taken last.
+template <class Fill, class Step>
+int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<int32_t>& areas,
+                                                const MapPosition& start, const MapPosition& target, Fill&& fill,
+                                                Step&& step)
 {
     const int32_t area = areas.item(start.x, start.y);
-    work.reset(map_width, map_height);
-    work.queue.push(start);
+    if (areas.width() != map_width || areas.height() != map_height)
+        throw Failure("The connection map is not of the map's size.");
+    const int32_t* area_of = areas.cells().data();
+    work.start(areas.cells().size());
+    auto met = [&](int32_t x, int32_t y) -> DistanceWork::Cell& {
+        DistanceWork::Cell& cell = work.cells[size_t(y) * size_t(map_width) + size_t(x)];
+        if (cell.stamp != work.stamp) {
+            cell = DistanceWork::Cell{};
+            fill(x, y, cell);
+            cell.stamp = work.stamp;
+        }
+        return cell;
+    };
+    met(start.x, start.y).reached = true;
+    work.queue.push_back({start.x, start.y});
     int32_t result = 0;
-    MapPosition p;
-    do {
-        p = work.queue.pop();
-        work.visited_map.put(1, p);
-        result = work.distance_map.item(p);
+    QueuedCell p{};
+    for (size_t head = 0; head < work.queue.size();) {
+        p = work.queue[head++];
+        const DistanceWork::Cell& from = work.cells[size_t(p.y) * size_t(map_width) + size_t(p.x)];
+        const int32_t distance = from.distance;
+        result = distance;
         walk_neighbours(p.x, p.y, map_width, map_height, NeighbourBounds::sea_area, adjacency_walk,
                         [&](int nx, int ny, int direction) {
                             // Only the start's area is flooded; its step test is asked only inside it.
-                            if (areas.item(nx, ny) != area) return;
-                            const MapPosition n(nx, ny);
-                            const std::optional<int32_t> cost = step(p, n, direction, work);
+                            if (area_of[size_t(ny) * size_t(map_width) + size_t(nx)] != area) return;
+                            DistanceWork::Cell& to = met(nx, ny);
+                            const std::optional<int32_t> cost = step(from, to, direction, distance);
                             if (!cost) return;
-                            work.visited_map.put(1, n);
-                            work.queue.push(n);
-                            work.distance_map.put(work.distance_map.item(p) + *cost, n);
+                            to.reached = true;
+                            to.distance = distance + *cost;
+                            work.queue.push_back({nx, ny});
                         });
-    } while (!work.queue.empty() && !(p == target));
-    last_distance_reached_target = p == target;
+        if (p.x == target.x && p.y == target.y) break;
+    }
+    last_distance_reached_target = p.x == target.x && p.y == target.y;
     return result;
 }
 
@@ -139,22 +156,24 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
     return guarded_engine("calculate_land_distance", [&] {
         return area_distance(
             land_distance_work, land_connection_map, start, target,
-            [&](const MapPosition& p, const MapPosition& n, int direction,
-                const FloodWork& work) -> std::optional<int32_t> {
-                int32_t cost = tile_at(n).movement_cost;
-                if (terrain_costs) {
-                    // Terrain costs extra unless a road on the cell leads back where the step came from.
-                    const Terrain* terrain = campaign->terrain_map.item(n.x, n.y).get();
-                    const Terrain* road = campaign->road_map.item(n.x, n.y).get();
-                    const bool road_back = road && (road->edge_id >> opposite_direction(direction)) & 1;
-                    if (terrain && terrain->movement_cost != 0 && !road_back) cost += terrain->movement_cost;
-                }
+            [&](int32_t x, int32_t y, DistanceWork::Cell& cell) {
+                const Tile& tile = tile_at(x, y);
+                cell.fact = crossing_facts_of(tile);
+                cell.cost = tile.movement_cost;
+                if (!terrain_costs) return;
+                const Terrain* terrain = campaign->terrain_map.item(x, y).get();
+                const Terrain* road = campaign->road_map.item(x, y).get();
+                cell.terrain = terrain ? terrain->movement_cost : 0;
+                cell.road_exits = road ? uint8_t(road->edge_id) : 0;
+            },
+            [&](const DistanceWork::Cell& from, const DistanceWork::Cell& to, int direction,
+                int32_t distance) -> std::optional<int32_t> {
+                int32_t cost = to.cost;
+                // Terrain costs extra unless a road on the cell leads back where the step came from.
+                if (to.terrain != 0 && !((to.road_exits >> opposite_direction(direction)) & 1)) cost += to.terrain;
                 // A cell reached before is taken in again only on a strictly shorter way.
-                if (work.visited_map.item(n) != 0 && work.distance_map.item(p) + cost >= work.distance_map.item(n))
-                    return std::nullopt;
-                if (!queueable_land_distance_tile(cost, p, n, work.visited_map.map(), work.distance_map.map(),
-                                                  allow_neutral_tiles))
-                    return std::nullopt;
+                if (to.reached && distance + cost >= to.distance) return std::nullopt;
+                if (!land_step_open(from.fact, to.fact, direction, allow_neutral_tiles)) return std::nullopt;
                 return cost;
             });
     });
@@ -163,14 +182,14 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
 int32_t PathAndRangeCalculations::calculate_naval_distance(const MapPosition& start, const MapPosition& target)
 {
     return guarded_engine("calculate_naval_distance", [&] {
-        return area_distance(naval_distance_work, naval_connection_map, start, target,
-                             [&](const MapPosition& p, const MapPosition& n, int,
-                                 const FloodWork& work) -> std::optional<int32_t> {
-                                 if (work.visited_map.item(n) != 0 ||
-                                     !queueable_naval_connection_tile(p, n, work.visited_map.map(), false))
-                                     return std::nullopt;
-                                 return 1;
-                             });
+        return area_distance(
+            naval_distance_work, naval_connection_map, start, target,
+            [&](int32_t x, int32_t y, DistanceWork::Cell& cell) { cell.fact = crossing_facts_of(tile_at(x, y)); },
+            [&](const DistanceWork::Cell& from, const DistanceWork::Cell& to, int direction,
+                int32_t) -> std::optional<int32_t> {
+                if (to.reached || !sea_step_open(from.fact, to.fact, direction, false)) return std::nullopt;
+                return 1;
+            });
     });
 }
 

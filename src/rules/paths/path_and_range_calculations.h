@@ -319,9 +319,9 @@ private:
         const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
         const Map<int32_t>& connection_map, bool connected, bool enemy, bool at_war, bool straight_distance,
         int32_t maximum_distance, const std::function<float(const MapPosition&, const MapPosition&)>& route);
-    template <class Step>
-    int32_t area_distance(FloodWork& work, const Map<int32_t>& areas, const MapPosition& start,
-                          const MapPosition& target, Step&& step);
+    template <class Fill, class Step>
+    int32_t area_distance(DistanceWork& work, const Map<int32_t>& areas, const MapPosition& start,
+                          const MapPosition& target, Fill&& fill, Step&& step);
 
     static bool passes_revisit(int32_t step_cost, const MapPosition& current, const MapPosition& neighbour,
                                const Map<int32_t>& visited_map, const Map<int32_t>& path_cost_map);
@@ -403,8 +403,8 @@ private:
 
     BestFirstWork path_search_work;
     bool last_distance_reached_target = false;
-    FloodWork land_distance_work;
-    FloodWork naval_distance_work;
+    DistanceWork land_distance_work;
+    DistanceWork naval_distance_work;
 };
 
 } // namespace qvk

@@ -1,0 +1,323 @@
+// The distance floods and the map control work from compact copies of the tiles' facts; on generated maps
+// full of costs, roads, resources, units and scattered controllers they answer as the same floods made
+// through the rules' public step tests, cell by cell. The straight distance counts its walk without walking.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "fixtures/generated_campaign.h"
+#include "fixtures/rules_game.h"
+#include "rules/engine/walk_steps.h"
+
+namespace qvk {
+namespace {
+
+using C = CountryIdConstants;
+
+// The walk of the straight distance, step by step.
+int32_t walked_steps(int32_t x, int32_t y, int32_t to_x, int32_t to_y)
+{
+    int32_t steps = 0;
+    while (x != to_x || y != to_y) {
+        const int32_t dx = to_x - x, dy = to_y - y;
+        const bool even = (x & 1) == 0;
+        if (dx != 0 && dy != 0) {
+            x += dx > 0 ? 1 : -1;
+            if (dy > 0 && !even) y += 1;
+            if (dy < 0 && even) y -= 1;
+        } else if (dy == 0) {
+            x += dx >= 2 ? 2 : dx > 0 ? 1 : dx <= -2 ? -2 : -1;
+        } else {
+            y += dy > 0 ? 1 : -1;
+        }
+        ++steps;
+    }
+    return steps;
+}
+
+TEST(FloodForms, TheStraightDistanceCountsTheStepsOfItsWalk)
+{
+    for (int32_t x = -3; x < 17; ++x)
+        for (int32_t y = -2; y < 12; ++y)
+            for (int32_t to_x = -3; to_x < 17; ++to_x)
+                for (int32_t to_y = -2; to_y < 12; ++to_y)
+                    ASSERT_EQ(walk_steps(x, y, to_x, to_y), walked_steps(x, y, to_x, to_y))
+                        << "(" << x << ", " << y << ") to (" << to_x << ", " << to_y << ")";
+    auto game = fixtures::game_of();
+    for (const auto& [from, to] : {std::pair{MapPosition(3, 120), MapPosition(250, 7)},
+                                   std::pair{MapPosition(251, 0), MapPosition(0, 127)},
+                                   std::pair{MapPosition(100, 64), MapPosition(101, 2)}})
+        EXPECT_EQ(game->calculate_distance_between_positions(from, to), float(walked_steps(from.x, from.y, to.x, to.y)));
+}
+
+struct Distance {
+    int32_t value;
+    bool reached_target;
+    bool operator==(const Distance&) const = default;
+};
+
+// First in, first out from the start inside its area of `areas`, until the target is taken; step(p, n,
+// direction, work) gives the cost onto n or none.
+template <class Step>
+Distance distance_by_step_tests(const Game& game, const Map<int32_t>& areas, const MapPosition& start,
+                                const MapPosition& target, Step&& step)
+{
+    FloodWork work;
+    work.reset(game.map_width, game.map_height);
+    const int32_t area = areas.item(start.x, start.y);
+    work.queue.push(start);
+    int32_t result = 0;
+    MapPosition p;
+    do {
+        p = work.queue.pop();
+        work.visited_map.put(1, p);
+        result = work.distance_map.item(p);
+        walk_neighbours(p.x, p.y, game.map_width, game.map_height, NeighbourBounds::sea_area, adjacency_walk,
+                        [&](int nx, int ny, int direction) {
+                            if (areas.item(nx, ny) != area) return;
+                            const MapPosition n(nx, ny);
+                            const std::optional<int32_t> cost = step(p, n, direction, work);
+                            if (!cost) return;
+                            work.visited_map.put(1, n);
+                            work.queue.push(n);
+                            work.distance_map.put(work.distance_map.item(p) + *cost, n);
+                        });
+    } while (!work.queue.empty() && !(p == target));
+    return {result, p == target};
+}
+
+Distance land_distance_by_step_tests(const Game& game, const MapPosition& start, const MapPosition& target,
+                                     bool terrain_costs, bool allow_neutral)
+{
+    const Campaign& map = *game.campaign;
+    return distance_by_step_tests(
+        game, game.land_connection_map, start, target,
+        [&](const MapPosition& p, const MapPosition& n, int direction, const FloodWork& work) -> std::optional<int32_t> {
+            int32_t cost = game.tile_at(n).movement_cost;
+            if (terrain_costs) {
+                const Terrain* terrain = map.terrain_map.item(n.x, n.y).get();
+                const Terrain* road = map.road_map.item(n.x, n.y).get();
+                const bool road_back = road && (road->edge_id >> opposite_direction(direction)) & 1;
+                if (terrain && terrain->movement_cost != 0 && !road_back) cost += terrain->movement_cost;
+            }
+            if (work.visited_map.item(n) != 0 && work.distance_map.item(p) + cost >= work.distance_map.item(n))
+                return std::nullopt;
+            if (!game.queueable_land_distance_tile(cost, p, n, work.visited_map.map(), work.distance_map.map(),
+                                                   allow_neutral))
+                return std::nullopt;
+            return cost;
+        });
+}
+
+Distance naval_distance_by_step_tests(const Game& game, const MapPosition& start, const MapPosition& target)
+{
+    return distance_by_step_tests(
+        game, game.naval_connection_map, start, target,
+        [&](const MapPosition& p, const MapPosition& n, int, const FloodWork& work) -> std::optional<int32_t> {
+            if (work.visited_map.item(n) != 0 || !game.queueable_naval_connection_tile(p, n, work.visited_map.map(), false))
+                return std::nullopt;
+            return 1;
+        });
+}
+
+// A generated map with its features; some countries out of the war, one surrendered.
+std::unique_ptr<Game> featured_game(int width, int height, uint32_t seed)
+{
+    auto campaign = fixtures::generated_campaign(width, height, seed);
+    fixtures::add_generated_features(*campaign, seed);
+    campaign->country_array.item(C::first_minor + 3)->activation = 0;
+    campaign->country_array.item(C::france)->surrendered = true;
+    return fixtures::game_of(campaign);
+}
+
+// Every `stride`-th cell of a kind, column by column.
+std::vector<MapPosition> sample_cells(const Game& game, int32_t kind, int stride)
+{
+    std::vector<MapPosition> cells;
+    int count = 0;
+    for (int x = 0; x < game.map_width; ++x)
+        for (int y = 0; y < game.map_height; ++y)
+            if (game.tile_at(x, y).type_id == kind && count++ % stride == 0) cells.emplace_back(x, y);
+    return cells;
+}
+
+struct MapCase {
+    int width, height;
+    uint32_t seed;
+    int stride;  // how sparsely the starts are sampled
+};
+constexpr std::array<MapCase, 4> map_cases = {{{256, 128, 12345u, 4001}, {38, 22, 7u, 23}, {38, 22, 2024u, 23},
+                                               {64, 40, 99u, 211}}};
+
+TEST(FloodForms, LandDistancesAreThoseOfTheStepTests)
+{
+    for (const MapCase& m : map_cases) {
+        auto game = featured_game(m.width, m.height, m.seed);
+        for (const bool allow_neutral : {false, true}) {
+            game->calculate_land_connection_map(allow_neutral);
+            const std::vector<MapPosition> starts = sample_cells(*game, TypeIdConstants::land, m.stride);
+            ASSERT_GE(starts.size(), 3u);
+            for (size_t s = 0; s < starts.size(); ++s) {
+                // Another start as the target, and a cell of the sea, which no land flood takes.
+                for (const MapPosition& target : {starts[(s * 7 + 3) % starts.size()], MapPosition(0, 0)}) {
+                    for (const bool terrain : {false, true}) {
+                        const Distance fast{game->calculate_land_distance(starts[s], target, terrain, allow_neutral),
+                                            game->distance_reached_target()};
+                        EXPECT_EQ(fast, land_distance_by_step_tests(*game, starts[s], target, terrain, allow_neutral))
+                            << "seed " << m.seed << ", from (" << starts[s].x << ", " << starts[s].y << ") to ("
+                            << target.x << ", " << target.y << "), terrain " << terrain << ", neutral "
+                            << allow_neutral;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(FloodForms, NavalDistancesAreThoseOfTheStepTests)
+{
+    for (const MapCase& m : map_cases) {
+        auto game = featured_game(m.width, m.height, m.seed);
+        game->calculate_naval_connection_map(false);
+        const std::vector<MapPosition> starts = sample_cells(*game, TypeIdConstants::water, m.stride);
+        ASSERT_GE(starts.size(), 3u);
+        for (size_t s = 0; s < starts.size(); ++s) {
+            for (const MapPosition& target : {starts[(s * 5 + 1) % starts.size()], MapPosition(1, 1)}) {
+                const Distance fast{game->calculate_naval_distance(starts[s], target), game->distance_reached_target()};
+                EXPECT_EQ(fast, naval_distance_by_step_tests(*game, starts[s], target))
+                    << "seed " << m.seed << ", from (" << starts[s].x << ", " << starts[s].y << ")";
+            }
+        }
+    }
+}
+
+// The map control recomputation through the public step test of its floods.
+class MapControlByStepTests {
+public:
+    explicit MapControlByStepTests(Game& game) : game_(game) {}
+
+    void run()
+    {
+        Game& g = game_;
+        clear_map(g.control_values_map, g.map_width, g.map_height);
+        const PositionList strongholds = g.resource_position_list();
+        for (int32_t c = 1; c <= C::highest_id; ++c) {
+            if (c == C::neutral) continue;
+            const Country& holder = *g.campaign->country_array.item(c);
+            if (holder.activation != Country::at_war || holder.surrendered || holder.annexed) continue;
+            for (const std::shared_ptr<MapPosition>& r : strongholds) {
+                if (g.tile_at(*r).control_id != c || g.control_values_map.item(r->x, r->y) == c) continue;
+                flood(*r, c, [&](const MapPosition& p) {
+                    if (g.control_values_map.item(p.x, p.y) == 0) g.control_values_map.put(c, p.x, p.y);
+                });
+            }
+        }
+        for (int32_t y = 0; y < g.map_height; ++y) {
+            for (int32_t x = 0; x < g.map_width; ++x) {
+                if (g.control_values_map.item(x, y) != 0) continue;
+                const Tile& tile = g.tile_at(x, y);
+                if (tile.country_id == C::sea || tile.control_id == C::neutral || tile.edge_id == 0) continue;
+                if (g.campaign->country_array.item(tile.country_id)->activation != Country::at_war) continue;
+                hand_over(MapPosition(x, y), tile.control_id);
+            }
+        }
+    }
+
+private:
+    template <class Taken>
+    void flood(const MapPosition& start, int32_t control_id, Taken&& taken)
+    {
+        FloodWork work;
+        work.reset(game_.map_width, game_.map_height);
+        work.queue.push(start);
+        while (!work.queue.empty()) {
+            const MapPosition p = work.queue.pop();
+            work.visited_map.put(1, p);
+            taken(p);
+            walk_neighbours(p.x, p.y, game_.map_width, game_.map_height, NeighbourBounds::whole_map, control_walk,
+                            [&](int nx, int ny, int) {
+                                const MapPosition q(nx, ny);
+                                if (game_.queueable_map_control_tile(control_id, p, q, work.visited_map.map())) {
+                                    work.visited_map.put(1, q);
+                                    work.queue.push(q);
+                                }
+                            });
+        }
+    }
+
+    void hand_over(const MapPosition& start, int32_t controller)
+    {
+        Game& g = game_;
+        std::vector<MapPosition> piece;
+        flood(start, controller, [&](const MapPosition& p) {
+            piece.push_back(p);
+            g.control_values_map.put(-1, p.x, p.y);
+        });
+        std::array<int32_t, C::last_major + 1> tally{};
+        WorkMap counted;
+        counted.reset(g.map_width, g.map_height);
+        for (const MapPosition& q : piece) {
+            if (g.has_resource(q) || g.has_unit(q)) {
+                piece.clear();
+                break;
+            }
+            const int32_t own = g.tile_at(q).control_id;
+            walk_neighbours(q.x, q.y, g.map_width, g.map_height, NeighbourBounds::whole_map, control_walk,
+                            [&](int nx, int ny, int) {
+                                const int32_t m = g.tile_at(nx, ny).control_id;
+                                if (m < C::first_major || m > C::last_major || m == own || counted.item(nx, ny) != 0)
+                                    return;
+                                ++tally[m];
+                                counted.put(-1, nx, ny);
+                            });
+        }
+        int32_t winner = 0;
+        for (int32_t m = C::first_major, best = 0; m <= C::last_major; ++m)
+            if (tally[m] > best) winner = m, best = tally[m];
+        if (winner == 0) return;
+        for (const MapPosition& q : piece) {
+            if (g.tile_at(q).control_id == winner) continue;
+            g.set_new_tile_control(q, winner);
+            g.set_auxilary_control_id(q, winner);
+        }
+    }
+
+    Game& game_;
+};
+
+// The controllers of every tile, row by row.
+std::vector<int> controllers(const Game& game)
+{
+    std::vector<int> ids;
+    for (int y = 0; y < game.map_height; ++y)
+        for (int x = 0; x < game.map_width; ++x) ids.push_back(game.tile_at(x, y).control_id);
+    return ids;
+}
+
+TEST(FloodForms, MapControlIsThatOfTheStepTests)
+{
+    for (const MapCase& m : map_cases) {
+        auto fast = featured_game(m.width, m.height, m.seed);
+        auto reference = featured_game(m.width, m.height, m.seed);
+        const std::vector<int> before = controllers(*fast);
+        fast->calculate_and_clean_map_control();
+        MapControlByStepTests(*reference).run();
+        EXPECT_EQ(fast->control_values_map, reference->control_values_map) << "seed " << m.seed;
+        EXPECT_EQ(controllers(*fast), controllers(*reference)) << "seed " << m.seed;
+        EXPECT_EQ(fast->campaign->control_map, reference->campaign->control_map) << "seed " << m.seed;
+        // The maps hold cut-off pieces that changed hands, and territory joined to strongholds.
+        EXPECT_NE(controllers(*fast), before) << "seed " << m.seed;
+        EXPECT_NE(std::count(fast->control_values_map.cells().begin(), fast->control_values_map.cells().end(), -1), 0);
+        // A second recomputation on the changed map, over the kept work storage.
+        fast->calculate_and_clean_map_control();
+        MapControlByStepTests(*reference).run();
+        EXPECT_EQ(fast->control_values_map, reference->control_values_map) << "seed " << m.seed;
+        EXPECT_EQ(controllers(*fast), controllers(*reference)) << "seed " << m.seed;
+    }
+}
+
+} // namespace
+} // namespace qvk
