@@ -162,7 +162,9 @@ TEST(HqAttachmentOfTheSampleCampaign, EveryUnitFindsTheHqAScanOfTheMapFinds)
                     const auto scanned = scanned_parent(*campaign, p, unit->country_id);
                     const auto found = game->parent_hq_position(p, unit->country_id);
                     ASSERT_EQ(found != nullptr, scanned.has_value()) << when << " at " << x << ", " << y;
-                    if (found) EXPECT_EQ(*found, *scanned) << when << " at " << x << ", " << y;
+                    if (found) {
+                        EXPECT_EQ(*found, *scanned) << when << " at " << x << ", " << y;
+                    }
                     attached += found != nullptr;
                 }
         EXPECT_GT(attached, 0) << when;
