@@ -146,13 +146,18 @@ std::optional<MapPosition> scanned_parent(const Campaign& campaign, const MapPos
     return std::nullopt;
 }
 
-// Every unit of the sample campaign gets the HQ a whole-map scan finds, also after HQs have moved, left the
-// map and come back through the rules object's writes.
+// Every unit of the sample campaign, once supplied, gets the HQ a whole-map scan finds, also after HQs have
+// moved, left the map and come back through the rules object's writes.
 TEST(HqAttachmentOfTheSampleCampaign, EveryUnitFindsTheHqAScanOfTheMapFinds)
 {
     auto campaign = fixtures::sample_campaign();
     ASSERT_TRUE(campaign) << "the build has not written the sample campaign";
     auto game = fixtures::game_of(campaign);
+    // The unit supply of both sides attaches the units within reach of their HQs.
+    for (bool axis : {true, false}) {
+        game->calculate_map_supply(axis);
+        game->calculate_unit_supply(axis);
+    }
     auto expect_scanned_parents = [&](const std::string& when) {
         int attached = 0;
         for (int32_t x = 0; x < game->map_width; ++x)
@@ -169,7 +174,7 @@ TEST(HqAttachmentOfTheSampleCampaign, EveryUnitFindsTheHqAScanOfTheMapFinds)
                 }
         EXPECT_GT(attached, 0) << when;
     };
-    expect_scanned_parents("as loaded");
+    expect_scanned_parents("once supplied");
 
     // Every other HQ steps to a free cell beside it; every third leaves the map and returns last.
     std::vector<std::pair<std::shared_ptr<Unit>, MapPosition>> away;
