@@ -9,13 +9,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
-#include "../tests/fixtures/generated_campaign.h"
-#include "platform/file_system.h"
+#include "fixtures/generated_campaign.h"
+#include "fixtures/rules_game.h"
+#include "fixtures/sample_campaign.h"
 #include "rules/game.h"
-#include "support/storage.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -38,18 +37,14 @@ namespace {
 using C = CountryIdConstants;
 using Kind = TypeIdConstants;
 
-std::shared_ptr<Campaign> sample_campaign()
-{
-    const auto data = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "data";
-    return std::dynamic_pointer_cast<Campaign>(
-        retrieve_stored_object(file_system::game_path(data / "Campaigns" / "Europe 1939.cgn")));
-}
+using fixtures::sample_campaign;
 
+// The rules object over the generated map (0) or the sample campaign (1); none when the build has not
+// written the sample campaign.
 std::unique_ptr<Game> game_on(int which)
 {
     auto campaign = which == 0 ? fixtures::generated_campaign(256, 128) : sample_campaign();
-    if (!campaign) return nullptr;
-    return Game::load_sprite_data_files(campaign, std::make_shared<Options>(), "/nonexistent-qvk-folder/");
+    return campaign ? fixtures::game_of(campaign) : nullptr;
 }
 
 // The number of the land area with the most cells.

@@ -19,7 +19,7 @@ void BM_WholeEndOfTurn(benchmark::State& state)
     }
     clock::ScopedTestClock test_clock;
     GameWindow window;
-    window.set_game(Game::load_sprite_data_files(campaign, std::make_shared<Options>(), "/nonexistent-qvk-folder/"));
+    window.set_game(fixtures::game_of(campaign));
     window.game->options->set_diplomacy(true);
     window.game->options->set_research(true);
     window.handle_end_turn(); // the first end of turn sizes the kept work storage

@@ -20,7 +20,7 @@ void every_cell(benchmark::State& state, Ask&& ask)
         state.SkipWithError("the build has not written the sample campaign");
         return;
     }
-    auto game = Game::load_sprite_data_files(campaign, std::make_shared<Options>(), "/nonexistent-qvk-folder/");
+    auto game = fixtures::game_of(campaign);
     game->unit_search = state.range(0) == 0 ? Search::plain_scan : Search::indexed;
     auto all_cells = [&] {
         for (int x = 0; x < game->map_width; ++x)

@@ -9,8 +9,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/stored_classes.h"
 #include "support/stored_graph.h"
 #include "support/stored_graph_replay.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qvk::register_stored_classes();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,12 +2,14 @@
 #include <cstdio>
 #include <exception>
 
+#include "model/stored_classes.h"
 #include "platform/file_system.h"
 #include "platform/message_loop.h"
 #include "window/main_window.h"
 
 int main()
 {
+    qvk::register_stored_classes();
     qvk::file_system::report_oversized_writes();
     try {
         qvk::MainWindow window;

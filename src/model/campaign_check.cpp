@@ -1,14 +1,15 @@
 #include "model/campaign_check.h"
 
-#include <cstdint>
-#include <string>
 #include "model/campaign_check_helpers.h"
+#include "model/campaign_map_layers.h"
 #include "model/hq.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "support/constants.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
+#include <cstdint>
+#include <string>
 
 namespace qvk {
 namespace campaign_check {
@@ -112,25 +113,7 @@ void check_maps(const Campaign& campaign)
 {
     const auto& tiles = campaign.tile_map;
     if (tiles.width() <= 0 || tiles.height() <= 0) fault("the tile map is empty");
-    check_same_size(campaign.river_map, tiles, "river_map");
-    check_same_size(campaign.terrain_map, tiles, "terrain_map");
-    check_same_size(campaign.rail_map, tiles, "rail_map");
-    check_same_size(campaign.road_map, tiles, "road_map");
-    check_same_size(campaign.resource_map, tiles, "resource_map");
-    check_same_size(campaign.arrow_map, tiles, "arrow_map");
-    check_same_size(campaign.unit_map, tiles, "unit_map");
-    check_same_size(campaign.naval_map, tiles, "naval_map");
-    check_same_size(campaign.raider_map, tiles, "raider_map");
-    check_same_size(campaign.intelligence_map, tiles, "intelligence_map");
-    check_same_size(campaign.text_map, tiles, "text_map");
-    check_same_size(campaign.weather_map, tiles, "weather_map");
-    check_same_size(campaign.control_map, tiles, "control_map");
-    check_same_size(campaign.fog_of_war_map, tiles, "fog_of_war_map");
-    check_same_size(campaign.resource_fog_of_war_map, tiles, "resource_fog_of_war_map");
-    check_same_size(campaign.ai_fog_of_war_map, tiles, "ai_fog_of_war_map");
-    check_same_size(campaign.ai_resource_fog_of_war_map, tiles, "ai_resource_fog_of_war_map");
-    check_same_size(campaign.plan_map, tiles, "plan_map");
-    check_same_size(campaign.waypoint_map, tiles, "waypoint_map");
+    for_each_map_layer([&](const char* name, auto layer) { check_same_size(campaign.*layer, tiles, name); });
 
     const MapSize size{tiles.width(), tiles.height()};
     const int zones = campaign.weather_zone_list.count();

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "platform/clock.h"
@@ -88,15 +87,10 @@ int combined_key_of(int virtual_key)
     }
 }
 
-InputMessage input(MessageKind kind, int x = 0, int y = 0, int code = 0)
-{
-    InputMessage m;
-    m.kind = kind;
-    m.x = x;
-    m.y = y;
-    m.code = code;
-    return m;
-}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// The video device
 
 bool video_ready()
 {
@@ -110,16 +104,6 @@ void ensure_video()
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw PlatformError(std::string("No video device: ") + SDL_GetError());
 }
-
-std::map<int, SDL_Cursor*>& cursor_cache()
-{
-    static std::map<int, SDL_Cursor*> cache;
-    return cache;
-}
-
-int current_cursor_id = 0;
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // WindowSystem
@@ -293,33 +277,34 @@ void WindowSystem::pump_system_events()
 void WindowSystem::translate_system_event(const SDL_Event& e)
 {
     switch (e.type) {
-    case SDL_MOUSEMOTION: post(input(MessageKind::mouse_move, e.motion.x, e.motion.y)); break;
+    case SDL_MOUSEMOTION: post(input_message(MessageKind::mouse_move, e.motion.x, e.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
-            post(input(e.button.clicks % 2 == 0 ? MessageKind::left_button_double_click : MessageKind::left_button_down,
-                       e.button.x, e.button.y));
+            post(input_message(e.button.clicks % 2 == 0 ? MessageKind::left_button_double_click
+                                                        : MessageKind::left_button_down,
+                               e.button.x, e.button.y));
         else if (e.button.button == SDL_BUTTON_RIGHT)
-            post(input(MessageKind::right_button_down, e.button.x, e.button.y));
+            post(input_message(MessageKind::right_button_down, e.button.x, e.button.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT)
-            post(input(MessageKind::left_button_up, e.button.x, e.button.y));
+            post(input_message(MessageKind::left_button_up, e.button.x, e.button.y));
         else if (e.button.button == SDL_BUTTON_RIGHT)
-            post(input(MessageKind::right_button_up, e.button.x, e.button.y));
+            post(input_message(MessageKind::right_button_up, e.button.x, e.button.y));
         break;
     case SDL_KEYDOWN: {
         int vk = virtual_key_of(e.key.keysym.sym);
         if (vk)
-            post(input(MessageKind::key_down, 0, 0, vk));
+            post(input_message(MessageKind::key_down, 0, 0, vk));
         int c = control_character_of(e.key.keysym.sym, (e.key.keysym.mod & KMOD_CTRL) != 0);
         if (c)
-            post(input(MessageKind::char_down, 0, 0, c));
+            post(input_message(MessageKind::char_down, 0, 0, c));
         break;
     }
     case SDL_KEYUP: {
         int vk = virtual_key_of(e.key.keysym.sym);
         if (vk)
-            post(input(MessageKind::key_up, 0, 0, vk));
+            post(input_message(MessageKind::key_up, 0, 0, vk));
         break;
     }
     case SDL_TEXTINPUT: {
@@ -337,20 +322,20 @@ void WindowSystem::translate_system_event(const SDL_Event& e)
                 continue;
             }
             if (c >= 32 && c != 127 && c < 256)
-                post(input(MessageKind::char_down, 0, 0, c));
+                post(input_message(MessageKind::char_down, 0, 0, c));
         }
         break;
     }
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: post(input(MessageKind::focus_gained)); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: post(input(MessageKind::focus_lost)); break;
-        case SDL_WINDOWEVENT_CLOSE: post(input(MessageKind::close_request)); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: post(input_message(MessageKind::focus_gained)); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: post(input_message(MessageKind::focus_lost)); break;
+        case SDL_WINDOWEVENT_CLOSE: post(input_message(MessageKind::close_request)); break;
         case SDL_WINDOWEVENT_EXPOSED: present(Presentation::always); break;
         default: break;
         }
         break;
-    case SDL_QUIT: post(input(MessageKind::close_request)); break;
+    case SDL_QUIT: post(input_message(MessageKind::close_request)); break;
     default: break;
     }
 }
@@ -622,516 +607,5 @@ void frame(DeviceContext& dc, const Rect& rect, ColorRef colour)
     dc.fill_rect(Rect{rect.left, rect.top, rect.left + 1, rect.bottom}, colour);
     dc.fill_rect(Rect{rect.right - 1, rect.top, rect.right, rect.bottom}, colour);
 }
-
-// ---------------------------------------------------------------------------------------------------------
-// Window
-
-Window::Window() = default;
-
-Window::~Window()
-{
-    WindowSystem::get().remove_window(this);
-}
-
-void Window::set_timer(int timer_id, int milliseconds)
-{
-    WindowSystem::get().set_timer(this, timer_id, milliseconds);
-}
-void Window::kill_timer(int timer_id)
-{
-    WindowSystem::get().kill_timer(this, timer_id);
-}
-bool Window::has_timer(int timer_id) const
-{
-    return WindowSystem::get().has_timer(this, timer_id);
-}
-
-void Window::invalidate()
-{
-    invalidated_ = true;
-}
-
-void Window::update_window()
-{
-    if (invalidated_ && is_visible()) {
-        invalidated_ = false;
-        on_paint();
-    }
-}
-
-bool Window::has_focus() const
-{
-    return exists_ && WindowSystem::get().focus() == this;
-}
-
-void Window::set_focus()
-{
-    if (exists_)
-        WindowSystem::get().set_focus(this);
-}
-
-void Window::move_window(int x, int y, int width, int height)
-{
-    rect_ = Rect{x, y, x + std::max(width, 0), y + std::max(height, 0)};
-}
-
-Point Window::screen_origin() const
-{
-    TopLevelWindow* top = WindowSystem::get().top_window();
-    Point origin = WindowSystem::get().main_client_origin(*this);
-    if (top) {
-        origin.x += top->window_rect().left;
-        origin.y += top->window_rect().top;
-    }
-    return origin;
-}
-
-Point Window::client_to_screen(Point p) const
-{
-    Point o = screen_origin();
-    return Point{p.x + o.x, p.y + o.y};
-}
-
-Point Window::screen_to_client(Point p) const
-{
-    Point o = screen_origin();
-    return Point{p.x - o.x, p.y - o.y};
-}
-
-BitmapPtr Window::screen() const
-{
-    TopLevelWindow* top = WindowSystem::get().top_window();
-    return top ? top->screen_bitmap() : BitmapPtr();
-}
-
-void Window::destroy()
-{
-    if (!exists_)
-        return;
-    on_destroy();
-    WindowSystem& ws = WindowSystem::get();
-    exists_ = false;
-    visible_ = false;
-    invalidated_ = false;
-    ws.remove_window(this);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// TopLevelWindow
-
-TopLevelWindow::TopLevelWindow() = default;
-
-TopLevelWindow::~TopLevelWindow()
-{
-    if (sdl_window_)
-        SDL_DestroyWindow(sdl_window_);
-}
-
-void TopLevelWindow::create(const std::string& title, int x, int y, int width, int height)
-{
-    ensure_video();
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    sdl_window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-    if (!sdl_window_)
-        throw PlatformError(std::string("The window could not be made: ") + SDL_GetError());
-    SDL_GetWindowPosition(sdl_window_, &x, &y);
-    set_rect(Rect{x, y, x + width, y + height});
-    screen_ = make_bitmap(width, height);
-    composed_ = make_bitmap(width, height);
-    set_exists(true);
-    WindowSystem& ws = WindowSystem::get();
-    ws.add_window(this);
-    ws.set_top_window(this);
-}
-
-void TopLevelWindow::show()
-{
-    if (!exists())
-        return;
-    on_show();
-    set_visible(true);
-    SDL_ShowWindow(sdl_window_);
-    // Some X servers map a window where it was made, not where it was moved while hidden.
-    SDL_SetWindowPosition(sdl_window_, window_rect().left, window_rect().top);
-    WindowSystem::get().set_focus(this);
-    invalidate();
-}
-
-void TopLevelWindow::minimize()
-{
-    if (sdl_window_)
-        SDL_MinimizeWindow(sdl_window_);
-}
-
-void TopLevelWindow::set_title(const std::string& title)
-{
-    if (sdl_window_)
-        SDL_SetWindowTitle(sdl_window_, title.c_str());
-}
-
-void TopLevelWindow::set_full_screen(bool full_screen)
-{
-    full_screen_ = full_screen;
-    if (!sdl_window_)
-        return;
-    if (full_screen) {
-        SDL_DisplayMode mode{};
-        SDL_GetWindowDisplayMode(sdl_window_, &mode);
-        mode.w = client_width();
-        mode.h = client_height();
-        SDL_SetWindowDisplayMode(sdl_window_, &mode);
-    }
-    SDL_SetWindowFullscreen(sdl_window_, full_screen ? SDL_WINDOW_FULLSCREEN : 0);
-}
-
-void TopLevelWindow::move_window(int x, int y, int width, int height)
-{
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    bool resized = width != client_width() || height != client_height();
-    Window::move_window(x, y, width, height);
-    if (sdl_window_) {
-        SDL_SetWindowPosition(sdl_window_, x, y);
-        if (resized)
-            SDL_SetWindowSize(sdl_window_, width, height);
-    }
-    if (resized)
-        *screen_ = Bitmap(width, height); // DCs over the screen keep drawing on it
-}
-
-void TopLevelWindow::destroy()
-{
-    if (!exists())
-        return;
-    Window::destroy();
-    if (sdl_window_) {
-        SDL_DestroyWindow(sdl_window_);
-        sdl_window_ = nullptr;
-    }
-    WindowSystem::get().post_quit(0);
-}
-
-uint32_t TopLevelWindow::sdl_window_id() const
-{
-    return sdl_window_ ? SDL_GetWindowID(sdl_window_) : 0;
-}
-
-void TopLevelWindow::present()
-{
-    if (!sdl_window_)
-        return;
-    // The menus and tool tips lie over the picture the windows drew: they are drawn on a copy.
-    presented_ = *screen_;
-    *composed_ = *screen_;
-    DeviceContext dc(composed_);
-    WindowSystem::get().draw_overlays(dc);
-    qvk::present(*composed_, sdl_window_);
-}
-
-bool TopLevelWindow::drawn_since_presented() const
-{
-    return screen_->pixels() != presented_.pixels();
-}
-
-Bitmap TopLevelWindow::capture() const
-{
-    Bitmap out(client_width(), client_height());
-    SDL_Surface* surface = sdl_window_ ? SDL_GetWindowSurface(sdl_window_) : nullptr;
-    if (!surface)
-        return out;
-    int w = std::min(surface->w, client_width());
-    int h = std::min(surface->h, client_height());
-    SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_XBGR8888,
-                      out.data(), client_width() * 4);
-    return out;
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// DialogWindow
-
-int DialogWindow::run_modal(Window& owner)
-{
-    WindowSystem& ws = WindowSystem::get();
-    set_owner(&owner);
-    set_rect(Rect{0, 0, 1, 1});
-    result_id_ = 0;
-    ending_ = false;
-    set_exists(true);
-    set_visible(false);
-    ws.add_window(this);
-    ws.push_modal(this);
-    try {
-        setup_dialog();
-        if (!ending_ && exists()) {
-            set_visible(true);
-            invalidate();
-            if (!has_focus())
-                set_focus();
-            run_nested_loop([this] { return ending_ || !exists(); });
-            if (!ending_)
-                result_id_ = DialogResult::cancel; // ended by the quit request
-        }
-    } catch (...) {
-        destroy();
-        throw;
-    }
-    destroy();
-    ws.pop_modal(this);
-    if (owner.exists()) {
-        owner.invalidate();
-        if (ws.active() && (ws.input_window() == &owner || ws.focus() == nullptr))
-            owner.set_focus();
-    }
-    return result_id_;
-}
-
-void DialogWindow::end_dialog(int result)
-{
-    result_id_ = result;
-    ending_ = true;
-}
-
-void DialogWindow::move_window(int x, int y, int width, int height)
-{
-    Rect before = window_rect();
-    Window::move_window(x, y, width, height);
-    Rect after = window_rect();
-    bool still_covered = after.left <= before.left && after.top <= before.top && after.right >= before.right &&
-                         after.bottom >= before.bottom;
-    if (!still_covered && owner())
-        owner()->invalidate();
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Screen size
-
-namespace {
-// The desktop's size; in full screen the window's, which is the display mode in force.
-Point screen_size()
-{
-    TopLevelWindow* top = WindowSystem::get().top_window();
-    if (top && top->is_full_screen())
-        return Point{top->client_width(), top->client_height()};
-    ensure_video();
-    SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
-        return Point{1024, 768};
-    return Point{mode.w, mode.h};
-}
-} // namespace
-
-bool display_available()
-{
-    try {
-        ensure_video();
-        return true;
-    } catch (const PlatformError&) {
-        return false;
-    }
-}
-
-int screen_width()
-{
-    return screen_size().x;
-}
-int screen_height()
-{
-    return screen_size().y;
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// The message loop
-
-int run_message_loop()
-{
-    WindowSystem& ws = WindowSystem::get();
-    while (ws.take_and_dispatch(true)) {
-    }
-    int code = ws.quit_code();
-    ws.clear_quit();
-    return code;
-}
-
-int message_dispatch_depth()
-{
-    return WindowSystem::get().dispatch_depth();
-}
-
-bool take_pending_message()
-{
-    WindowSystem& ws = WindowSystem::get();
-    bool took = ws.take_and_dispatch(false);
-    ws.present(WindowSystem::Presentation::when_due); // a long computation between messages shows its drawing
-    return took;
-}
-
-void run_until_idle()
-{
-    WindowSystem& ws = WindowSystem::get();
-    while (ws.take_and_dispatch(false)) {
-    }
-    ws.present(WindowSystem::Presentation::always);
-}
-
-void run_nested_loop(const std::function<bool()>& done)
-{
-    WindowSystem& ws = WindowSystem::get();
-    while (!done() && !ws.quit_requested())
-        ws.take_and_dispatch(true);
-}
-
-void post_quit_message(int exit_code)
-{
-    WindowSystem::get().post_quit(exit_code);
-}
-bool quit_requested()
-{
-    return WindowSystem::get().quit_requested();
-}
-int quit_exit_code()
-{
-    return WindowSystem::get().quit_code();
-}
-void clear_quit_request()
-{
-    WindowSystem::get().clear_quit();
-}
-
-void post_menu_command(Window& window, int command_id)
-{
-    InputMessage m;
-    m.kind = MessageKind::menu_command;
-    m.target = &window;
-    m.code = command_id;
-    WindowSystem::get().post(m);
-}
-
-void present_screen(bool force)
-{
-    WindowSystem::get().present(force ? WindowSystem::Presentation::always : WindowSystem::Presentation::when_due);
-}
-
-int16_t key_state(int virtual_key)
-{
-    return WindowSystem::get().key_state(virtual_key);
-}
-bool is_key_down(int virtual_key)
-{
-    return key_state(virtual_key) < 0;
-}
-
-Point cursor_position()
-{
-    WindowSystem& ws = WindowSystem::get();
-    Point m = ws.mouse();
-    if (TopLevelWindow* top = ws.top_window())
-        return Point{m.x + top->window_rect().left, m.y + top->window_rect().top};
-    return m;
-}
-
-void set_cursor_position(Point screen_point)
-{
-    WindowSystem& ws = WindowSystem::get();
-    TopLevelWindow* top = ws.top_window();
-    Point client =
-        top ? Point{screen_point.x - top->window_rect().left, screen_point.y - top->window_rect().top} : screen_point;
-    ws.set_mouse(client);
-    if (top && top->sdl_window())
-        SDL_WarpMouseInWindow(top->sdl_window(), client.x, client.y);
-}
-
-void set_cursor(int system_cursor_id)
-{
-    current_cursor_id = system_cursor_id;
-    if (!video_ready())
-        return;
-    SDL_Cursor*& cursor = cursor_cache()[system_cursor_id];
-    if (!cursor) {
-        SDL_SystemCursor kind = SDL_SYSTEM_CURSOR_ARROW;
-        if (system_cursor_id == SystemCursor::wait)
-            kind = SDL_SYSTEM_CURSOR_WAIT;
-        if (system_cursor_id == SystemCursor::no)
-            kind = SDL_SYSTEM_CURSOR_NO;
-        if (system_cursor_id == SystemCursor::hand)
-            kind = SDL_SYSTEM_CURSOR_HAND;
-        cursor = SDL_CreateSystemCursor(kind);
-    }
-    if (cursor)
-        SDL_SetCursor(cursor);
-}
-
-int current_cursor()
-{
-    return current_cursor_id;
-}
-
-void reset_message_state_for_tests()
-{
-    WindowSystem::get().reset();
-}
-
-namespace test_input {
-namespace {
-void queue(MessageKind kind, int x = 0, int y = 0, int code = 0)
-{
-    WindowSystem::get().post(input(kind, x, y, code));
-}
-} // namespace
-
-void mouse_move(int x, int y)
-{
-    queue(MessageKind::mouse_move, x, y);
-}
-void left_button_down(int x, int y)
-{
-    queue(MessageKind::left_button_down, x, y);
-}
-void left_button_up(int x, int y)
-{
-    queue(MessageKind::left_button_up, x, y);
-}
-void left_button_double_click(int x, int y)
-{
-    queue(MessageKind::left_button_double_click, x, y);
-}
-void right_button_down(int x, int y)
-{
-    queue(MessageKind::right_button_down, x, y);
-    queue(MessageKind::right_button_up, x, y);
-}
-void left_click(int x, int y)
-{
-    left_button_down(x, y);
-    left_button_up(x, y);
-}
-void key_down(int virtual_key)
-{
-    queue(MessageKind::key_down, 0, 0, virtual_key);
-}
-void key_up(int virtual_key)
-{
-    queue(MessageKind::key_up, 0, 0, virtual_key);
-}
-void character(int character_code)
-{
-    queue(MessageKind::char_down, 0, 0, character_code);
-}
-void key_press(int virtual_key, int character_code)
-{
-    key_down(virtual_key);
-    if (character_code)
-        character(character_code);
-    key_up(virtual_key);
-}
-void focus_lost()
-{
-    queue(MessageKind::focus_lost);
-}
-void focus_gained()
-{
-    queue(MessageKind::focus_gained);
-}
-} // namespace test_input
 
 } // namespace qvk

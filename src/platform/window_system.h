@@ -45,6 +45,17 @@ struct InputMessage {
     }
 };
 
+// An input message of the system, not yet routed to a window.
+inline InputMessage input_message(MessageKind kind, int x = 0, int y = 0, int code = 0)
+{
+    InputMessage m;
+    m.kind = kind;
+    m.x = x;
+    m.y = y;
+    m.code = code;
+    return m;
+}
+
 // Popup menus and tool tips: they may take the input while they run, observe it, wake at a tick, and draw
 // over the screen when it is presented.
 class LoopHook {
@@ -59,6 +70,10 @@ public:
 };
 
 // The font of the layer's own menus and tool tips, and the one-pixel frame around them.
+// The video device, started by the first window made or the first question about the display.
+bool video_ready();
+void ensure_video();
+
 const FontPtr& layer_font();
 void frame(DeviceContext& dc, const Rect& rect, ColorRef colour);
 

@@ -140,7 +140,9 @@ struct UnitIdConstants {
 
 constexpr bool is_unit_id(int id) { return id >= 0 && id <= UnitIdConstants::highest_id; }
 
-// The surface a map object consists of or a unit moves on: every `type_id`.
+// The surface a map object consists of or a unit moves on: every `type_id`. The same numbers name the medium
+// a mover steps on (land or water) and the kind of tile a neighbour query asks for (land, water, or land and
+// water: a coast).
 struct TypeIdConstants {
     static constexpr int land = 1;
     static constexpr int water = 2;

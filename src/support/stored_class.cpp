@@ -221,7 +221,7 @@ RecordView GraphReader::expect(int32_t identity, const ClassDescription& type) c
 }
 
 void for_each_attribute(const Stored& object,
-                        const std::function<void(const AttributeDescription&, const AttributeValue&)>& visit)
+                        FunctionRef<void(const AttributeDescription&, const AttributeValue&)> visit)
 {
     for (const AttributeDescription& attribute : object.stored_class().attributes())
         visit(attribute, attribute.binding ? attribute.binding->value(object) : AttributeValue{});

@@ -50,6 +50,8 @@
 #include <variant>
 #include <vector>
 
+#include "support/function_ref.h"
+
 namespace qvk {
 
 // The kinds of stored values. The numbers are the kind codes that type lines carry for generic parameters.
@@ -526,7 +528,8 @@ ClassDescription describe(std::string name, const ClassDescription& parent, Attr
 
 // ---- the registry that the reader resolves class names with ----
 
-// Makes a class known by its stored name. QVK_STORED_CLASS does it for the classes of the game.
+// Makes a class known by its stored name (register_stored_classes does it for every class of the game; a
+// second registration of the same class changes nothing).
 bool register_stored_class(const ClassDescription& (*description)());
 // Makes an instantiation of a library template known by its full type (a GAME_LIST [GAME_OBJECT] root).
 bool register_stored_instantiation(TypeExpression (*type)(), std::shared_ptr<Stored> (*create)());
@@ -542,18 +545,14 @@ std::vector<const ClassDescription*> all_stored_classes();
 
 // Visits each attribute of the object (the parent's first) with its description and its current value.
 void for_each_attribute(const Stored& object,
-                        const std::function<void(const AttributeDescription&, const AttributeValue&)>& visit);
+                        FunctionRef<void(const AttributeDescription&, const AttributeValue&)> visit);
 
 } // namespace qvk
 
-// Declares a stored class's description and registers the class by its stored name. Put it in the class body;
-// define `Class::description()` with `describe`.
+// Declares a stored class's description. Put it in the class body; define `Class::description()` with
+// `describe`, and add the class to the game's list of stored classes (model/stored_classes.cpp) so that the
+// reader knows it by its stored name.
 #define QVK_STORED_CLASS(Class)                                                                             \
 public:                                                                                                     \
     static const ::qvk::ClassDescription& description();                                                    \
-    const ::qvk::ClassDescription& stored_class() const override { return description(); }                 \
-                                                                                                            \
-private:                                                                                                    \
-    static inline const bool stored_class_registered_ = ::qvk::register_stored_class(&Class::description);  \
-                                                                                                            \
-public:
+    const ::qvk::ClassDescription& stored_class() const override { return description(); }

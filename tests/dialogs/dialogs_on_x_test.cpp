@@ -6,8 +6,6 @@
 // dialogs' window on the server. Without xvfb-run, or when no X server can be started, the test is skipped.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -26,57 +24,16 @@
 namespace qvk::testing {
 namespace {
 
-// What the server shows at the top left, through libX11 found at run time; empty when it cannot be read.
-Bitmap server_screen(int w, int h)
-{
-    Bitmap shot(0, 0);
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-    if (!x11)
-        return shot;
-    auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
-    auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
-    auto root = reinterpret_cast<::Window (*)(Display*)>(dlsym(x11, "XDefaultRootWindow"));
-    auto get = reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
-        dlsym(x11, "XGetImage"));
-    Display* display = open ? open(nullptr) : nullptr;
-    if (!display)
-        return shot;
-    if (XImage* image = get(display, root(display), 0, 0, w, h, AllPlanes, ZPixmap)) {
-        shot = Bitmap(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const unsigned long p = XGetPixel(image, x, y);
-                shot.set_pixel(x, y, rgb(uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)));
-            }
-        XDestroyImage(image);
-    }
-    close(display);
-    return shot;
-}
-
 class DialogsOnX : public SplashTest {
 protected:
     // Presents the screen until the server shows it, keeps the server's picture and answers how many
     // pixels still differ from what the game drew.
     int shown_on_server(const std::string& name)
     {
-        Bitmap shot(0, 0);
-        int differences = -1;
-        for (int tries = 0; tries < 50 && differences != 0; ++tries) {
-            present_screen(true);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            shot = server_screen(width, height);
-            if (shot.width() == 0)
-                continue;
-            const Bitmap drawn = window.capture();
-            differences = 0;
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    differences += shot.pixel(x, y) != drawn.pixel(x, y);
-        }
-        if (shot.width() != 0)
-            keep_picture(shot, name + "_on_x");
-        return differences;
+        const ServerPicture seen = picture_on_server(
+            width, height, [&] { present_screen(true); }, [&] { return window.capture(); });
+        if (seen.shot.width() != 0) keep_picture(seen.shot, name + "_on_x");
+        return seen.differences;
     }
     static void click(const Rect& r)
     {

@@ -12,35 +12,13 @@
 
 namespace qvk::testing {
 
-template <class T>
-void resize_layer(Map<T>& layer, int width, int height)
-{
-    layer = Map<T>(width, height);
-}
-
 inline std::shared_ptr<Campaign> drawn_campaign(const std::vector<std::string>& rows)
 {
     auto campaign = fixtures::small_campaign();
     const int height = int(rows.size());
     const int width = int(rows.front().size());
     Campaign& c = *campaign;
-    resize_layer(c.tile_map, width, height);
-    resize_layer(c.river_map, width, height);
-    resize_layer(c.terrain_map, width, height);
-    resize_layer(c.rail_map, width, height);
-    resize_layer(c.road_map, width, height);
-    resize_layer(c.resource_map, width, height);
-    resize_layer(c.arrow_map, width, height);
-    resize_layer(c.unit_map, width, height);
-    resize_layer(c.naval_map, width, height);
-    resize_layer(c.raider_map, width, height);
-    resize_layer(c.intelligence_map, width, height);
-    resize_layer(c.text_map, width, height);
-    for (Map<int>* layer : {&c.weather_map, &c.control_map, &c.fog_of_war_map, &c.resource_fog_of_war_map,
-                            &c.ai_fog_of_war_map, &c.ai_resource_fog_of_war_map})
-        resize_layer(*layer, width, height);
-    resize_layer(c.plan_map, width, height);
-    resize_layer(c.waypoint_map, width, height);
+    make_empty_map_layers(c, width, height);
 
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/small_campaign.h"
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "fixtures/rules_game.h"
+#include "fixtures/sample_campaign.h"
+#include "fixtures/small_campaign.h"
 
 namespace qvk {
 namespace {
@@ -24,7 +30,7 @@ protected:
         auto hq = std::static_pointer_cast<Hq>(
             fixtures::unit(*campaign->country_array.item(country_id), U::hq, "HQ " + std::to_string(x)));
         for (const MapPosition& p : attached) hq->attached_unit_list.extend(position(p.x, p.y));
-        campaign->unit_map.put(hq, x, y);
+        game->add_unit(hq, MapPosition(x, y));
         return *hq;
     }
 };
@@ -40,7 +46,7 @@ TEST_F(HqAttachment, TheHqListingThePositionIsTheParentOfUnitsOfItsOwnCountry)
 
 TEST_F(HqAttachment, AnHqOfAnotherCountryListingThePositionIsNotTheParent)
 {
-    campaign->unit_map.put(nullptr, 0, 1);
+    game->remove_unit(MapPosition(0, 1));
     place_hq(C::france, 2, 0, {MapPosition(1, 0)});
     EXPECT_FALSE(game->parent_hq_position(MapPosition(1, 0), C::uk));
     EXPECT_EQ(game->parent_hq_rating_value(MapPosition(1, 0), C::uk), 0.0f);
@@ -52,9 +58,9 @@ TEST_F(HqAttachment, OfTwoHqsListingOnePositionTheFirstColumnByColumnWins)
     place_hq(C::uk, 1, 2, {MapPosition(1, 0)});
     place_hq(C::uk, 0, 3, {MapPosition(1, 0)});
     EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(0, 1));
-    campaign->unit_map.put(nullptr, 0, 1);
+    game->remove_unit(MapPosition(0, 1));
     EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(0, 3));  // same x: smaller y
-    campaign->unit_map.put(nullptr, 0, 3);
+    game->remove_unit(MapPosition(0, 3));
     EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(1, 2));
 }
 
@@ -126,6 +132,69 @@ TEST_F(HqAttachment, ReadinessTakesTheHqsExperienceAndRatingScaledByItsStrength)
     hq.strength = 6;
     EXPECT_EQ(game->parent_hq_experience_value(MapPosition(1, 0), C::uk), 1.5f);
     EXPECT_FLOAT_EQ(game->parent_hq_rating_value(MapPosition(1, 0), C::uk), 4.2f);
+}
+
+// The HQ a scan of every cell finds first, column by column: what the HQs of the index must answer.
+std::optional<MapPosition> scanned_parent(const Campaign& campaign, const MapPosition& position, int32_t country_id)
+{
+    for (int32_t x = 0; x < campaign.unit_map.width(); ++x)
+        for (int32_t y = 0; y < campaign.unit_map.height(); ++y)
+            if (const auto* hq = dynamic_cast<const Hq*>(campaign.unit_map.item(x, y).get());
+                hq && hq->country_id == country_id)
+                for (const auto& entry : hq->attached_unit_list.items())
+                    if (entry && *entry == position) return MapPosition(x, y);
+    return std::nullopt;
+}
+
+// Every unit of the sample campaign, once supplied, gets the HQ a whole-map scan finds, also after HQs have
+// moved, left the map and come back through the rules object's writes.
+TEST(HqAttachmentOfTheSampleCampaign, EveryUnitFindsTheHqAScanOfTheMapFinds)
+{
+    auto campaign = fixtures::sample_campaign();
+    ASSERT_TRUE(campaign) << "the build has not written the sample campaign";
+    auto game = fixtures::game_of(campaign);
+    // The unit supply of both sides attaches the units within reach of their HQs.
+    for (bool axis : {true, false}) {
+        game->calculate_map_supply(axis);
+        game->calculate_unit_supply(axis);
+    }
+    auto expect_scanned_parents = [&](const std::string& when) {
+        int attached = 0;
+        for (int32_t x = 0; x < game->map_width; ++x)
+            for (int32_t y = 0; y < game->map_height; ++y)
+                if (const Unit* unit = campaign->unit_map.item(x, y).get()) {
+                    const MapPosition p(x, y);
+                    const auto scanned = scanned_parent(*campaign, p, unit->country_id);
+                    const auto found = game->parent_hq_position(p, unit->country_id);
+                    ASSERT_EQ(found != nullptr, scanned.has_value()) << when << " at " << x << ", " << y;
+                    if (found) {
+                        EXPECT_EQ(*found, *scanned) << when << " at " << x << ", " << y;
+                    }
+                    attached += found != nullptr;
+                }
+        EXPECT_GT(attached, 0) << when;
+    };
+    expect_scanned_parents("once supplied");
+
+    // Every other HQ steps to a free cell beside it; every third leaves the map and returns last.
+    std::vector<std::pair<std::shared_ptr<Unit>, MapPosition>> away;
+    int n = 0;
+    for (const UnitIndex::Cell cell : std::vector<UnitIndex::Cell>(game->units_by_type().of_type(U::hq).begin(),
+                                                                   game->units_by_type().of_type(U::hq).end())) {
+        const MapPosition from(cell.x, cell.y);
+        auto hq = campaign->unit_map.item(cell.x, cell.y);
+        if (++n % 3 == 0) {
+            game->remove_unit(from);
+            away.emplace_back(hq, from);
+        } else if (n % 2 == 0 && cell.x + 2 < game->map_width && !game->has_unit(MapPosition(cell.x + 2, cell.y))) {
+            game->remove_unit(from);
+            game->add_unit(hq, MapPosition(cell.x + 2, cell.y));
+        }
+    }
+    ASSERT_FALSE(away.empty());
+    expect_scanned_parents("after the moves");
+    for (const auto& [hq, at] : away) game->add_unit(hq, at);
+    expect_scanned_parents("after the returns");
 }
 
 } // namespace

@@ -30,18 +30,12 @@
 namespace qvk {
 namespace {
 
-using testing::differences;
+using testing::box_differences;
+using testing::start_game_on_x;
 using testing::wait_for;
 using testing::X;
-using testing::start_game_on_x;
 
 constexpr int width = 1024, height = 768;
-
-// The pixels of a box of the screen that differ from the same box of another picture.
-int box_differences(const Bitmap& a, const Bitmap& b, const Rect& box)
-{
-    return differences(a, b, box.left, box.top, box.left, box.top, box.width(), box.height());
-}
 
 Rect tile_box(const Point& centre)
 {
@@ -54,39 +48,22 @@ void run_child()
     ASSERT_TRUE(x.load()) << "no X display or XTest";
     testing::ProgramFolder folder;
     testing::set_play_size(folder, width, height);
-    folder.set_line("qvk.ini", "#TOOL_TIPS=", "#TOOL_TIPS= 0");
-    // The whole map seen and no weather: the same turn in both processes.
-    folder.set_line("qvk.ini", "#FOG_OF_WAR=", "#FOG_OF_WAR= 0");
-    folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
-    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
-    std::filesystem::create_directories(screens);
-    auto keep = [&](const Bitmap& shot, const std::string& name) { save_png(shot, screens / ("play_" + name + ".png")); };
+    testing::set_same_turn_for_twins(folder);
+    const testing::KeepPicture keep = testing::screen_keeper("play");
     const pid_t game = start_game_on_x(folder.path());
     ASSERT_GT(game, 0);
     const testing::EndGameOnX end_game{game};
 
-    // The twin, without a display.
+    // The twin, without a display; the game screen: the program's map is the twin's.
     testing::run_twin_without_display();
     fixtures::PlayerWindow twin(folder.game_path());
-    twin.make();
-    ASSERT_TRUE(twin.runable);
-    twin.show();
-
-    // The game screen below shows that the options were closed.
-    testing::open_new_axis_game_on_x(x, folder, width, height, keep);
-    if (::testing::Test::HasFatalFailure())
-        return;
-
-    // The game screen: the program's map is the twin's.
-    twin.show_splash_1 = false;
-    twin.show_main_screen = true;
-    twin.on_menu_command(8);
-    ASSERT_TRUE(twin.game && twin.show_game);
+    Bitmap shot(0, 0);
+    testing::open_new_axis_game_with_twin(x, folder, twin, width, height, keep, shot);
+    if (::testing::Test::HasFatalFailure()) return;
     const Bitmap& twin_screen = *twin.screen();
     const Rect map = twin.map_rect;
-    Bitmap shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, map) == 0; });
     keep(shot, "game_screen");
-    save_png(twin_screen, screens / "play_game_screen_twin.png");
+    keep(twin_screen, "game_screen_twin");
     EXPECT_EQ(box_differences(shot, twin_screen, map), 0) << "the map of the new game";
 
     const std::optional<fixtures::PlayerWindow::Plan> plan = twin.find_plan(false);

@@ -28,16 +28,12 @@
 namespace qvk {
 namespace {
 
+using testing::box_differences;
 using testing::differences;
 using testing::wait_for;
 using testing::X;
 
 constexpr int width = 1024, height = 768;
-
-int box_differences(const Bitmap& a, const Bitmap& b, const Rect& box)
-{
-    return differences(a, b, box.left, box.top, box.left, box.top, box.width(), box.height());
-}
 
 // The top rows of a dialog's background picture stand centred on the screen.
 bool dialog_shows(const Bitmap& screen, const Bitmap& picture)
@@ -52,15 +48,9 @@ void run_child()
     ASSERT_TRUE(x.load()) << "no X display or XTest";
     testing::ProgramFolder folder;
     testing::set_play_size(folder, width, height);
-    folder.set_line("qvk.ini", "#TOOL_TIPS=", "#TOOL_TIPS= 0");
-    folder.set_line("qvk.ini", "#FOG_OF_WAR=", "#FOG_OF_WAR= 0");
-    folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
+    testing::set_same_turn_for_twins(folder);
     folder.set_line("qvk.ini", "#PRODUCTION_DELAY=", "#PRODUCTION_DELAY= 0");
-    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
-    std::filesystem::create_directories(screens);
-    auto keep = [&](const Bitmap& shot, const std::string& name) {
-        save_png(shot, screens / ("production_" + name + ".png"));
-    };
+    const testing::KeepPicture keep = testing::screen_keeper("production");
     const Bitmap purchase = *load_bmp(folder.path() / "Interface/B/purchase_unit_dialog.bmp");
     const Bitmap queue = *load_bmp(folder.path() / "Interface/B/production_dialog.bmp");
     const Bitmap new_units = *load_bmp(folder.path() / "Interface/B/new_units_dialog.bmp");
@@ -71,19 +61,13 @@ void run_child()
 
     testing::run_twin_without_display();
     fixtures::PlayerWindow twin(folder.game_path());
-    twin.make();
-    ASSERT_TRUE(twin.runable);
-    twin.show();
-    testing::open_new_axis_game_on_x(x, folder, width, height, keep);
+    Bitmap shot(0, 0);
+    testing::open_new_axis_game_with_twin(x, folder, twin, width, height, keep, shot);
     if (::testing::Test::HasFatalFailure())
         return;
-    twin.show_splash_1 = false;
-    twin.show_main_screen = true;
-    twin.on_menu_command(8);
-    ASSERT_TRUE(twin.game && twin.show_game && twin.game->campaign->axis_turn);
+    ASSERT_TRUE(twin.game->campaign->axis_turn);
     const Rect map = twin.map_rect;
     const Bitmap& twin_screen = *twin.screen();
-    Bitmap shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, map) == 0; });
     ASSERT_EQ(box_differences(shot, twin_screen, map), 0) << "no game screen";
     const Bitmap game_screen = shot;
 

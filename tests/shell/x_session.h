@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/player_window.h"
 #include "platform/bmp_io.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/png_io.h"
 #include "program_folder.h"
 
 // Last: the X headers define short macros.
@@ -56,6 +58,26 @@ inline void run_twin_without_display()
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     reset_message_state_for_tests();
     set_message_box_responder([](const MessageBoxRequest&) { return 1; });
+}
+
+// No tool tips, the whole map seen and no weather: the same turn in the program and in its twin.
+inline void set_same_turn_for_twins(ProgramFolder& folder)
+{
+    folder.set_line("qvk.ini", "#TOOL_TIPS=", "#TOOL_TIPS= 0");
+    folder.set_line("qvk.ini", "#FOG_OF_WAR=", "#FOG_OF_WAR= 0");
+    folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
+}
+
+using KeepPicture = std::function<void(const Bitmap&, const std::string&)>;
+
+// Keeps a screen test's pictures in build/screens/ as <prefix>_<name>.png.
+inline KeepPicture screen_keeper(const std::string& prefix)
+{
+    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(screens);
+    return [screens, prefix](const Bitmap& shot, const std::string& name) {
+        save_png(shot, screens / (prefix + "_" + name + ".png"));
+    };
 }
 
 // The program started on the X display is ended with the test.
@@ -116,6 +138,26 @@ inline void open_new_axis_game_on_x(X& x, const ProgramFolder& folder, int width
     ASSERT_GT(side_picture_differences(shot), sides.width() * 6 / 2) << "the choice of side stayed";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     x.key(XK_Return);
+}
+
+// The program opens a new Axis game on the server while its twin in this process (made and shown here,
+// without a display) opens the same game; `shot` is the server's picture once the program's map is the
+// twin's. A fatal failure ends the step (the caller checks HasFatalFailure).
+inline void open_new_axis_game_with_twin(X& x, const ProgramFolder& folder, fixtures::PlayerWindow& twin, int width,
+                                         int height, const KeepPicture& keep, Bitmap& shot)
+{
+    twin.make();
+    ASSERT_TRUE(twin.runable);
+    twin.show();
+    open_new_axis_game_on_x(x, folder, width, height, keep);
+    if (::testing::Test::HasFatalFailure()) return;
+    twin.show_splash_1 = false;
+    twin.show_main_screen = true;
+    twin.on_menu_command(8);
+    ASSERT_TRUE(twin.game && twin.show_game);
+    const Bitmap& twin_screen = *twin.screen();
+    const Rect map = twin.map_rect;
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, map) == 0; });
 }
 
 // Runs the test program again under xvfb-run with the variable set, for the tests of the filter; answers

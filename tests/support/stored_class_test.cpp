@@ -117,6 +117,12 @@ const ClassDescription& Derived::description()
     return d;
 }
 
+// The test's own classes, known to the reader of this program beside the game's.
+[[maybe_unused]] const bool test_classes_known =
+    register_stored_class(&Item::description) && register_stored_class(&Holder::description) &&
+    register_stored_class(&SavedGameShape::description) && register_stored_class(&Pair::description) &&
+    register_stored_class(&Derived::description);
+
 std::vector<std::string> canonical_names(const ClassDescription& d)
 {
     std::vector<std::string> names;

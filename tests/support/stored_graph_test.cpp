@@ -56,6 +56,10 @@ const ClassDescription& Node::description()
     return d;
 }
 
+// The test's own classes, known to the reader of this program beside the game's.
+[[maybe_unused]] const bool test_classes_known =
+    register_stored_class(&ExamplePosition::description) && register_stored_class(&Node::description);
+
 const char* const node_header = "1\n1\n0 TEST_NODE 16 0\n";
 
 std::vector<uint8_t> hex(std::string_view text)

@@ -4,6 +4,7 @@
 #include "campaign_history.h"
 
 #include "model/air_fleet.h"
+#include "model/campaign_map_layers.h"
 #include "model/carrier.h"
 #include "model/engineers.h"
 #include "model/fortification.h"
@@ -315,24 +316,7 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
         if (info.map_letter != '-') by_letter[info.map_letter] = &info;
     }
 
-    campaign->tile_map = Map<std::shared_ptr<Tile>>(w, h);
-    campaign->river_map = Map<std::shared_ptr<Terrain>>(w, h);
-    campaign->terrain_map = Map<std::shared_ptr<Terrain>>(w, h);
-    campaign->rail_map = Map<std::shared_ptr<Terrain>>(w, h);
-    campaign->road_map = Map<std::shared_ptr<Terrain>>(w, h);
-    campaign->resource_map = Map<std::shared_ptr<Resource>>(w, h);
-    campaign->arrow_map = Map<std::shared_ptr<GameObject>>(w, h);
-    campaign->unit_map = Map<std::shared_ptr<Unit>>(w, h);
-    campaign->naval_map = Map<std::shared_ptr<GameObject>>(w, h);
-    campaign->raider_map = Map<std::shared_ptr<GameObject>>(w, h);
-    campaign->intelligence_map = Map<std::shared_ptr<GameObject>>(w, h);
-    campaign->text_map = Map<std::shared_ptr<MapText>>(w, h);
-    for (Map<int>* layer : {&campaign->weather_map, &campaign->control_map, &campaign->fog_of_war_map,
-                            &campaign->resource_fog_of_war_map, &campaign->ai_fog_of_war_map,
-                            &campaign->ai_resource_fog_of_war_map})
-        *layer = Map<int>(w, h);
-    campaign->plan_map = Map<std::shared_ptr<PlanEvent>>(w, h);
-    campaign->waypoint_map = Map<std::shared_ptr<LinkedList<std::shared_ptr<MapPosition>>>>(w, h);
+    make_empty_map_layers(*campaign, w, h);
 
     std::map<std::pair<int, int>, std::string> names;
     for (const auto& n : map.names) names[{n.x, n.y}] = n.name;

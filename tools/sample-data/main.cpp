@@ -3,6 +3,7 @@
 // made from the tables in tools/sample-data/data, so a map maker can edit those and run it again.
 #include "data_folder.h"
 
+#include "model/stored_classes.h"
 #include "platform/file_system.h"
 
 #include <cstdio>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s DATA-FOLDER\n", argv[0]);
         return 2;
     }
+    qvk::register_stored_classes();
     qvk::file_system::report_oversized_writes();
     try {
         qvk::sample::write_data_folder(argv[1], {QVK_SAMPLE_DATA_SOURCE, QVK_GAME_DATA_SOURCE});

@@ -1,7 +1,6 @@
 #include "dialogs/maps/game_screen_dialog.h"
 
 #include "model/campaign.h"
-#include "platform/direct_draw.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "support/options.h"
@@ -29,39 +28,19 @@ void GameScreenDialog::keep_network_clock(int32_t strip_width)
                               clock.top, SRCCOPY);
 }
 
-void GameScreenDialog::recover_lost_surfaces()
-{
-    MainWindow* window = main_window;
-    if (!window || window->die_error_raised || !window->dd || window->dd->test_cooperative_level() != DD_OK ||
-        !window->lost_surfaces())
-        return;
-    change_dialog_cursor_to_wait();
-    window->restore_lost_surfaces();
-    window->reset_war_map_surface();
-    window->reset_map_surface();
-    change_dialog_cursor_to_default();
-    invalidate();
-}
-
 void GameScreenDialog::on_timer(int timer_id)
 {
     guarded("on_timer", [&] {
-        if (timer_id != surface_watch_timer)
+        if (timer_id != surface_timer)
             on_own_timer(timer_id);
-        else if (is_visible())
-            recover_lost_surfaces();
+        else if (dialog_tick_counts(*this))
+            recover_lost_surfaces_under(*this);
     });
 }
 
 void GameScreenDialog::on_set_focus()
 {
-    guarded("on_set_focus", [&] {
-        if (main_window && main_window->die_error_raised)
-            return;
-        stop_surface_watch();
-        recover_lost_surfaces();
-        start_surface_watch();
-    });
+    guarded("on_set_focus", [&] { recover_on_focus(*this); });
 }
 
 void GameScreenDialog::on_destroy()

@@ -11,10 +11,6 @@ namespace qvk {
 
 namespace {
 
-// Makes GAME_LIST [GAME_OBJECT] known to the reader in every program that has a rules object, so that the
-// sprite data files read back as SpriteDataList.
-[[maybe_unused]] const SpriteDataList sprite_data_list_known_to_the_reader;
-
 // The sprite data list stored in the file under the program folder; none when there is no such list or it
 // fails its check.
 std::shared_ptr<SpriteDataList> sprite_data_list(const std::string& execution_path, const char* file_name)

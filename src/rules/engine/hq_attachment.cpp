@@ -11,14 +11,6 @@ namespace qvk {
 
 namespace {
 
-// The HQ standing on the position (a position found by parent_hq_position always holds one).
-Hq& hq_at(const Campaign& campaign, const MapPosition& position)
-{
-    auto hq = std::dynamic_pointer_cast<Hq>(campaign.unit_map.item(position.x, position.y));
-    if (!hq) throw Failure("No HQ stands on the HQ position.");
-    return *hq;
-}
-
 // The number of the first entry of the list at the position, 0 when the list does not hold it.
 int32_t index_of_position(const LinkedList<std::shared_ptr<MapPosition>>& list, const MapPosition& position)
 {
@@ -29,19 +21,33 @@ int32_t index_of_position(const LinkedList<std::shared_ptr<MapPosition>>& list, 
     return 0;
 }
 
+// The HQ that leads a unit, where it stands and the number of the unit's entry in its list.
+struct ParentHq {
+    Hq* hq = nullptr;
+    UnitIndex::Cell cell{};
+    int32_t entry = 0;
+};
+
+// Only the HQs are asked, through the index of units by type, in the order a scan of the map meets them:
+// the first HQ found is the one a scan of every cell would find.
+ParentHq parent_hq_of(const GameEngine& engine, const MapPosition& position, int32_t country_id)
+{
+    for (const UnitIndex::Cell& cell : engine.units_by_type().of_type(UnitIdConstants::hq)) {
+        auto* hq = dynamic_cast<Hq*>(engine.campaign->unit_map.item(cell.x, cell.y).get());
+        if (!hq || hq->country_id != country_id) continue;
+        if (const int32_t entry = index_of_position(hq->attached_unit_list, position)) return {hq, cell, entry};
+    }
+    return {};
+}
+
 } // namespace
 
 std::shared_ptr<MapPosition> GameEngine::parent_hq_position(const MapPosition& position, int32_t country_id) const
 {
     return guarded_engine("parent_hq_position", [&]() -> std::shared_ptr<MapPosition> {
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                auto hq = std::dynamic_pointer_cast<Hq>(campaign->unit_map.item(x, y));
-                if (hq && hq->country_id == country_id && index_of_position(hq->attached_unit_list, position) != 0)
-                    return std::make_shared<MapPosition>(x, y);
-            }
-        }
-        return nullptr;
+        const ParentHq parent = parent_hq_of(*this, position, country_id);
+        if (!parent.hq) return nullptr;
+        return std::make_shared<MapPosition>(parent.cell.x, parent.cell.y);
     });
 }
 
@@ -50,21 +56,18 @@ void GameEngine::update_hq_attached_unit_list_with_new_unit_position(const MapPo
                                                                      int32_t country_id)
 {
     guarded_engine("update_hq_attached_unit_list_with_new_unit_position", [&] {
-        auto hq_position = parent_hq_position(old_position, country_id);
-        if (!hq_position) return;
-        auto& list = hq_at(*campaign, *hq_position).attached_unit_list;
+        const ParentHq parent = parent_hq_of(*this, old_position, country_id);
+        if (!parent.hq) return;
         // The list keeps its own position object, so later changes of the caller's do not move the entry.
-        list.put_i_th(std::make_shared<MapPosition>(new_position), index_of_position(list, old_position));
+        parent.hq->attached_unit_list.put_i_th(std::make_shared<MapPosition>(new_position), parent.entry);
     });
 }
 
 void GameEngine::clear_hq_attached_unit_list_of_old_unit_position(const MapPosition& position, int32_t country_id)
 {
     guarded_engine("clear_hq_attached_unit_list_of_old_unit_position", [&] {
-        auto hq_position = parent_hq_position(position, country_id);
-        if (!hq_position) return;
-        auto& list = hq_at(*campaign, *hq_position).attached_unit_list;
-        list.remove_i_th(index_of_position(list, position));
+        const ParentHq parent = parent_hq_of(*this, position, country_id);
+        if (parent.hq) parent.hq->attached_unit_list.remove_i_th(parent.entry);
     });
 }
 
@@ -72,9 +75,9 @@ void GameEngine::update_parent_hq_experience_after_unit_combat(const MapPosition
                                                                float increment)
 {
     guarded_engine("update_parent_hq_experience_after_unit_combat", [&] {
-        auto hq_position = parent_hq_position(position, country_id);
-        if (!hq_position) return;
-        Hq& hq = hq_at(*campaign, *hq_position);
+        const ParentHq parent = parent_hq_of(*this, position, country_id);
+        if (!parent.hq) return;
+        Hq& hq = *parent.hq;
         const float maximum = campaign->combat_list.i_th(12);  // the most experience an HQ can gather
         const float raised = hq.experience + increment;
         if (raised <= 0.0f)
@@ -87,9 +90,9 @@ void GameEngine::update_parent_hq_experience_after_unit_combat(const MapPosition
 float GameEngine::parent_hq_experience_value(const MapPosition& position, int32_t country_id) const
 {
     return guarded_engine("parent_hq_experience_value", [&] {
-        auto hq_position = parent_hq_position(position, country_id);
-        if (!hq_position) return 0.0f;
-        const Hq& hq = hq_at(*campaign, *hq_position);
+        const ParentHq parent = parent_hq_of(*this, position, country_id);
+        if (!parent.hq) return 0.0f;
+        const Hq& hq = *parent.hq;
         return static_cast<float>(hq.strength) * hq.experience / 10.0f;
     });
 }
@@ -97,9 +100,9 @@ float GameEngine::parent_hq_experience_value(const MapPosition& position, int32_
 float GameEngine::parent_hq_rating_value(const MapPosition& position, int32_t country_id) const
 {
     return guarded_engine("parent_hq_rating_value", [&] {
-        auto hq_position = parent_hq_position(position, country_id);
-        if (!hq_position) return 0.0f;
-        const Hq& hq = hq_at(*campaign, *hq_position);
+        const ParentHq parent = parent_hq_of(*this, position, country_id);
+        if (!parent.hq) return 0.0f;
+        const Hq& hq = *parent.hq;
         return static_cast<float>(static_cast<double>(hq.hq_rating * hq.strength) * 0.1);
     });
 }

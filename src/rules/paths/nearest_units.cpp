@@ -9,7 +9,7 @@ namespace qvk {
 std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
     const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
     const Map<int32_t>& connection_map, bool connected, bool enemy, bool at_war, bool straight_distance,
-    int32_t maximum_distance, const std::function<float(const MapPosition&, const MapPosition&)>& route)
+    int32_t maximum_distance, FunctionRef<float(const MapPosition&, const MapPosition&)> route)
 {
     const int32_t alignment = alignment_of(country_id);
     const float maximum = static_cast<float>(maximum_distance);

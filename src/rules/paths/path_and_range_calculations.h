@@ -8,6 +8,7 @@
 
 #include "rules/movement/unit_movement_calculations.h"
 #include "rules/paths/best_first_search.h"
+#include "support/function_ref.h"
 
 namespace qvk {
 
@@ -318,7 +319,7 @@ private:
     std::shared_ptr<MapPosition> nearest_unit_position(
         const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
         const Map<int32_t>& connection_map, bool connected, bool enemy, bool at_war, bool straight_distance,
-        int32_t maximum_distance, const std::function<float(const MapPosition&, const MapPosition&)>& route);
+        int32_t maximum_distance, FunctionRef<float(const MapPosition&, const MapPosition&)> route);
     template <class Fill, class Step>
     int32_t area_distance(DistanceWork& work, const Map<int32_t>& areas, const MapPosition& start,
                           const MapPosition& target, Fill&& fill, Step&& step);

@@ -6,6 +6,9 @@
 #include "support/failure.h"
 
 namespace qvk {
+
+using TileKind = TypeIdConstants;
+
 namespace {
 
 using U = UnitIdConstants;
@@ -26,7 +29,7 @@ bool PathAndRangeCalculations::friendly_units_within_range_of_offensive_goal_pos
             return false;
         };
         if (reached(goal)) return true;
-        for (const auto& t : adjacent_empty_tile_list(goal, 1, 1, false))
+        for (const auto& t : adjacent_empty_tile_list(goal, TileKind::land, TileKind::land, false))
             if (reached(*t)) return true;
         return false;
     });
@@ -38,8 +41,9 @@ bool PathAndRangeCalculations::friendly_units_within_range_of_current_attack_pos
     return guarded_engine("friendly_units_within_range_of_current_attack_position", [&] {
         // The free cells next to the goal but the unit's own.
         PositionValueList free_cells;
-        if (adjacent_empty_tile(goal, 1, 1, false))
-            for (const auto& t : adjacent_empty_tile_list(goal, 1, 1, false)) free_cells.extend(*t);
+        if (adjacent_empty_tile(goal, TileKind::land, TileKind::land, false))
+            for (const auto& t : adjacent_empty_tile_list(goal, TileKind::land, TileKind::land, false))
+                free_cells.extend(*t);
         free_cells.prune(unit_position);
 
         auto values_of = [](const PositionList& list) {

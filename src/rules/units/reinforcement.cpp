@@ -11,6 +11,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 namespace {
 
 const ReinforceReformationStruct& reinforcement_rules(const Campaign& campaign, const Unit& unit)
@@ -53,9 +55,10 @@ bool town_resource(const Resource* resource)
 
 bool UnitAttributeCalculations::besieged_in_town(const MapPosition& position) const
 {
-    return town_resource(campaign->resource_map.item(position.x, position.y).get()) &&
-           tile_at(position).edge_id != 0 && adjacent_tile_type(position, 1, 1, false) &&
-           !adjacent_empty_tile(position, 1, 1, false) && !adjacent_units(1, position, 1, 1, false, true);
+    return town_resource(campaign->resource_map.item(position.x, position.y).get()) && tile_at(position).edge_id != 0 &&
+           adjacent_tile_type(position, TileKind::land, TileKind::land, false) &&
+           !adjacent_empty_tile(position, TileKind::land, TileKind::land, false) &&
+           !adjacent_units(1, position, TileKind::land, TileKind::land, false, true);
 }
 
 Unit& UnitAttributeCalculations::unit_at(const MapPosition& position) const
@@ -129,8 +132,9 @@ int32_t UnitAttributeCalculations::calculate_max_elite_reinforcement_points(cons
         // Never next to an enemy at war: none of its land or air units, and on a tile without shape flags
         // none of its ships.
         if (country(unit.country_id).activation == Country::at_war) {
-            if ((tile_at(position).edge_id == 0 && adjacent_unit_count(position, 1, 2, true, true) >= 1) ||
-                adjacent_unit_count(position, 1, 1, true, true) >= 1)
+            if ((tile_at(position).edge_id == 0 &&
+                 adjacent_unit_count(position, TileKind::land, TileKind::water, true, true) >= 1) ||
+                adjacent_unit_count(position, TileKind::land, TileKind::land, true, true) >= 1)
                 value = 0;
         }
         int32_t points = value != 0 ? 1 : 0;

@@ -14,6 +14,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 namespace {
 
 using U = UnitIdConstants;
@@ -135,7 +137,8 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         if (!dynamic_cast<const LandUnit*>(a) || a->type_id == TypeIdConstants::water) return "only land units embark";
         if (d) return "its end is taken";
         if (game->tile_at(*r.end_position).type_id == TypeIdConstants::land) return "it embarks on land";
-        if (r.type == 9 && !game->adjacent_resource_type_position(*r.start_position, 1, 0, 5, false))
+        if (r.type == 9 && !game->adjacent_resource_type_position(*r.start_position, TileKind::land,
+                                                                  ResourceIdConstants::port, 5, false))
             return "no port next to it";
         if (!game->unit_sprite_data_list) return "no transport pictures to make it from";
         {

@@ -16,6 +16,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 namespace {
 
 using U = UnitIdConstants;
@@ -105,7 +107,7 @@ void AnimationEngine::replay_air_move(int32_t cursor)
         pause();
         const std::shared_ptr<ReplayStruct> survived = take_drop_record(cursor, ReplayStruct::failed_drop_survivors);
         const int32_t s = survived ? survived->value_1 : 0;
-        const bool room = game->adjacent_empty_tile(end, 1, 1, false);
+        const bool room = game->adjacent_empty_tile(end, TileKind::land, TileKind::land, false);
         if (survived) {
             if (s <= 0 || !room) {
                 pause();
@@ -130,7 +132,8 @@ void AnimationEngine::replay_air_move(int32_t cursor)
         pause();
         game->add_unit(contact, end);
         if (s > 0 && room) {
-            const std::shared_ptr<MapPosition> beside = game->adjacent_empty_tile_position(end, 1, 1, false);
+            const std::shared_ptr<MapPosition> beside =
+                game->adjacent_empty_tile_position(end, TileKind::land, TileKind::land, false);
             unit_moved_to_position = *beside;
             if (const std::shared_ptr<ReplayStruct> casualties = take_drop_record(cursor, ReplayStruct::landing_casualties);
                 casualties && casualties->value_1 != 0) {
@@ -271,7 +274,8 @@ void AnimationEngine::replay_embarkation(const ReplayStruct& r)
     const int32_t transport_kind = amphibious ? U::amphibious_transport : U::transport;
     transport->set_combat_target_info(deep_copy(owner.combat_target_info.item(transport_kind)));
     if (!amphibious) {
-        const std::shared_ptr<MapPosition> port = game->adjacent_resource_type_position(start, 1, 0, 5, false);
+        const std::shared_ptr<MapPosition> port =
+            game->adjacent_resource_type_position(start, TileKind::land, ResourceIdConstants::port, 5, false);
         transport->set_supply(c.resource_map.item(port->x, port->y)->strength);
         const int32_t most = transport->combat_target_info->ap;
         transport->set_action_points(transport->supply > 5 || most == 1 ? most

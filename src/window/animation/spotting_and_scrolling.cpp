@@ -20,6 +20,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 namespace {
 
 // A tile is watched when a unit of the side to move stands next to it, over land or sea.
@@ -109,7 +111,8 @@ void AnimationEngine::animate_submarine_dive_and_move(const MapPosition& /*attac
         std::vector<MapPosition> candidates;
         for (const MapPosition& p : range_list_from_position(*game, s, 2, sub->type_id)) {
             if (game->has_unit(p) || game->has_resource(p)) continue;
-            if (game->adjacent_units(1, p, 2, 2, false, true) || game->adjacent_units(1, p, 2, 2, false, false))
+            if (game->adjacent_units(1, p, TileKind::water, TileKind::water, false, true) ||
+                game->adjacent_units(1, p, TileKind::water, TileKind::water, false, false))
                 continue;
             if (game->calculate_distance_between_naval_positions(s, p) > 2.0f) continue;
             if (game->naval_connection_map.item(p.x, p.y) != game->naval_connection_map.item(s.x, s.y)) continue;

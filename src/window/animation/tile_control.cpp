@@ -13,6 +13,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 namespace {
 
 using R = ResourceIdConstants;
@@ -203,8 +205,9 @@ void AnimationEngine::animate_adjacent_tile_control_after_land_unit_move_on_map_
         const TileControlStep step{o, country_record(t.control_id), m, k, country_record(k).alignment,
                                    country_record(m).alignment};
         const bool undefended =
-            game->has_unit(q) ? t.type_id == TypeIdConstants::water && !r
-                              : !r || (r->id == R::port && !game->adjacent_units(1, q, 2, 1, true, true));
+            game->has_unit(q)
+                ? t.type_id == TypeIdConstants::water && !r
+                : !r || (r->id == R::port && !game->adjacent_units(1, q, TileKind::water, TileKind::land, true, true));
         const bool can_change = o.id != 0 && o.alignment != PoliticalAlignmentConstants::neutral &&
                                 step.controller.activation == Country::at_war &&
                                 country_record(k).activation == Country::at_war && undefended;

@@ -12,6 +12,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 Point step_vector(const MapPosition& a, const MapPosition& b);  // movement_paths.cpp
 
 void GameDrawWindow::draw_convoy_route(DeviceContext& dc, const LinkedList<MapPosition>& route)
@@ -135,8 +137,9 @@ void GameDrawWindow::draw_raiders_on_map_surface()
             if (!raider || !game->enemy_unit(*raider))
                 return;
             const Unit* here = unit_at(x, y);
-            const bool observed = (here && game->friendly_unit(*here)) || fog.item(x, y) == 2 || fog.item(x, y) == 3 ||
-                                  game->adjacent_units(1, MapPosition(x, y), 2, 2, false, false);
+            const bool observed =
+                (here && game->friendly_unit(*here)) || fog.item(x, y) == 2 || fog.item(x, y) == 3 ||
+                game->adjacent_units(1, MapPosition(x, y), TileKind::water, TileKind::water, false, false);
             if (observed)
                 c.raider_map.item(x, y).reset();
             else

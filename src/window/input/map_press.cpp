@@ -18,6 +18,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 namespace {
 
 bool air_unit(const Unit& unit)
@@ -190,9 +192,11 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
     if (transport && transport->moved) {
         // A transport that has moved may only unload.
         const PositionValueList unload = game->calculate_unit_unload_list(pos, unit->country_id, true, false);
-        const bool room_in_port = in_port && game->adjacent_empty_tile(pos, 2, 1, false) && !frozen_sea_at(pos);
+        const bool room_in_port =
+            in_port && game->adjacent_empty_tile(pos, TileKind::water, TileKind::land, false) && !frozen_sea_at(pos);
         if (unit->id == 20 && unit->action_points > 0 && room_in_port) {
-            for (const std::shared_ptr<MapPosition>& p : game->adjacent_empty_tile_list(pos, 2, 1, false)) {
+            for (const std::shared_ptr<MapPosition>& p :
+                 game->adjacent_empty_tile_list(pos, TileKind::water, TileKind::land, false)) {
                 const Tile& tile = game->tile_at(*p);
                 const bool both_at_war = country_record(tile.country_id).activation == 100 &&
                                          country_record(unit->country_id).activation == 100;

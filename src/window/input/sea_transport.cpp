@@ -15,6 +15,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 namespace {
 
 constexpr int yes = 6;
@@ -32,15 +34,17 @@ std::optional<MapPosition> MainWindow::sea_transport_start(const MapPosition& at
     const Campaign& campaign = *game->campaign;
     const Unit& unit = *campaign.unit_map.item(at.x, at.y);
     PositionList candidates;
-    if (amphibious && unit.id == commando && !game->adjacent_resource_type(at, 1, 0, 5, false)) {
-        candidates = game->adjacent_empty_tile_list(at, 1, 2, true);
+    if (amphibious && unit.id == commando &&
+        !game->adjacent_resource_type(at, TileKind::land, ResourceIdConstants::port, 5, false)) {
+        candidates = game->adjacent_empty_tile_list(at, TileKind::land, TileKind::water, true);
     } else {
-        const std::shared_ptr<MapPosition> port = game->adjacent_resource_type_position(at, 1, 0, 5, false);
+        const std::shared_ptr<MapPosition> port =
+            game->adjacent_resource_type_position(at, TileKind::land, ResourceIdConstants::port, 5, false);
         if (!port)
             return std::nullopt;
         if (!game->has_unit(*port))
             return *port;
-        candidates = game->adjacent_empty_tile_list(*port, 2, 2, true);
+        candidates = game->adjacent_empty_tile_list(*port, TileKind::water, TileKind::water, true);
     }
     const int32_t own_activation = country_record(unit.country_id).activation;
     for (const std::shared_ptr<MapPosition>& p : candidates) {
@@ -111,9 +115,10 @@ void MainWindow::put_to_sea(bool amphibious)
             record->type = amphibious ? 10 : 9;
             replay_list.extend(record);
         }
-        const bool contact = game->adjacent_hidden_unit(*start, 2, 3, 1);
-        const std::shared_ptr<MapPosition> enemy_at = contact ? game->adjacent_hidden_unit_position(*start, 2, 3, 1)
-                                                              : nullptr;
+        const bool contact = game->adjacent_hidden_unit(*start, TileKind::water, TileKind::land_and_water, 1);
+        const std::shared_ptr<MapPosition> enemy_at =
+            contact ? game->adjacent_hidden_unit_position(*start, TileKind::water, TileKind::land_and_water, 1)
+                    : nullptr;
         animate_spotted_enemy_units(*start);
         animate_spotted_enemy_resources(*start);
         verify_mirror_status_of_unit_map();

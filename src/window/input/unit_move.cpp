@@ -18,6 +18,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 namespace {
 
 constexpr int control_key = 17;
@@ -108,9 +110,9 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
         if (options.fog_of_war)
             for (int32_t medium : {own, 3})
                 for (int32_t fog : {1, 2}) hidden_next = hidden_next || game->adjacent_hidden_unit(to, own, medium, fog);
-        unit_permanently_moved =
-            (selected_unit_on_second_move && !options.undo_moves && unit->strikes == 0) || hidden_next ||
-            (unit->id == 21 && game->adjacent_capital_ship(to, 2, true, true));
+        unit_permanently_moved = (selected_unit_on_second_move && !options.undo_moves && unit->strikes == 0) ||
+                                 hidden_next ||
+                                 (unit->id == 21 && game->adjacent_capital_ship(to, TileKind::water, true, true));
     }
 
     if (flies(*unit))
@@ -124,8 +126,8 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
     if (!(drop && unit_permanently_moved)) {
         if (options.fog_of_war && game->adjacent_hidden_unit(to, own, own, 1))
             contact_at = game->adjacent_hidden_unit_position(to, own, own, 1);
-        else if (unit->id == 21 && game->adjacent_capital_ship(to, 2, true, true))
-            naval_defender_at = game->adjacent_capital_ship_position(to, 2, true, true);
+        else if (unit->id == 21 && game->adjacent_capital_ship(to, TileKind::water, true, true))
+            naval_defender_at = game->adjacent_capital_ship_position(to, TileKind::water, true, true);
     }
 
     bool stop = false;
@@ -226,7 +228,7 @@ void MainWindow::failed_drop(Paratroops& paratroops, const MapPosition& own_tile
     game->add_unit(own, drop_tile);
     draw_unit_selection_highlight_on_map_surface(drop_tile);
     draw_map_to_screen();
-    const bool room = game->adjacent_empty_tile(drop_tile, 1, 1, false);
+    const bool room = game->adjacent_empty_tile(drop_tile, TileKind::land, TileKind::land, false);
     if (left < 1 || !room) {
         wait_milliseconds(500);
         const std::string type = unit_type_text(*this).item(paratroops.id);
@@ -253,7 +255,8 @@ void MainWindow::failed_drop(Paratroops& paratroops, const MapPosition& own_tile
     if (contact)
         game->add_unit(contact, drop_tile);
     if (left >= 1 && room && survivor) {
-        const MapPosition landing = *game->adjacent_empty_tile_position(drop_tile, 1, 1, false);
+        const MapPosition landing =
+            *game->adjacent_empty_tile_position(drop_tile, TileKind::land, TileKind::land, false);
         unit_moved_to_position = landing;
         add_unit_and_update_fog_of_war_map(survivor, landing);
     } else {

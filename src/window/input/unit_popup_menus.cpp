@@ -24,6 +24,8 @@
 
 namespace qvk {
 
+using TileKind = TypeIdConstants;
+
 namespace {
 
 bool transportable(const Unit& unit)
@@ -85,7 +87,7 @@ MainWindow::TileContents MainWindow::tile_contents(const MapPosition& pos) const
 bool MainWindow::threatened(const Unit& unit, const MapPosition& pos) const
 {
     return country_record(unit.country_id).activation == 100 &&
-           game->adjacent_units(1, pos, unit.type_id, 1, true, true);
+           game->adjacent_units(1, pos, unit.type_id, TileKind::land, true, true);
 }
 
 void MainWindow::build_unit_popup_menu(const MapPosition& pos)
@@ -274,9 +276,9 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
             railhead = c.resource && (c.resource->id == 3 || c.resource->id == 4 || c.resource->id == 5 ||
                                       c.resource->id == 7);
             for (int32_t kind : {3, 4, 5, 7})
-                railhead = railhead ||
-                           game->adjacent_resource_type(pos, 1, kind, campaign.min_land_connection_operational_supply,
-                                                        false);
+                railhead =
+                    railhead || game->adjacent_resource_type(pos, TileKind::land, kind,
+                                                             campaign.min_land_connection_operational_supply, false);
         }
         const bool by_air = air && campaign.operational_movement_air &&
                             unit->supply >= campaign.min_air_operational_supply;
@@ -287,17 +289,22 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
                     !prepared && !fortifying && affordable(*unit, 19));
         // Going to sea.
         const bool may_embark = transportable(*unit) && ap && !unloaded && !prepared && !fortifying;
-        const std::shared_ptr<MapPosition> port = game->adjacent_resource_type_position(pos, 1, 0, 5, false);
+        const std::shared_ptr<MapPosition> port =
+            game->adjacent_resource_type_position(pos, TileKind::land, ResourceIdConstants::port, 5, false);
         for (int32_t id : {39, 40}) {
             const bool amphibious = id == 40;
             bool enabled = false;
             if (may_embark && affordable(*unit, amphibious ? 21 : 20)) {
-                const bool commando_shore = amphibious && unit->id == 3 && game->adjacent_tile_type(pos, 1, 2, true);
+                const bool commando_shore =
+                    amphibious && unit->id == 3 && game->adjacent_tile_type(pos, TileKind::land, TileKind::water, true);
                 if (commando_shore && !port) {
-                    enabled = qualifying_start(*unit, game->adjacent_empty_tile_list(pos, 1, 2, true));
+                    enabled = qualifying_start(
+                        *unit, game->adjacent_empty_tile_list(pos, TileKind::land, TileKind::water, true));
                 } else if (port && !sea_state_2_at(*port) &&
-                           (game->adjacent_empty_tile(*port, 2, 2, true) || !game->has_unit(*port))) {
-                    PositionList candidates = game->adjacent_empty_tile_list(*port, 2, 2, true);
+                           (game->adjacent_empty_tile(*port, TileKind::water, TileKind::water, true) ||
+                            !game->has_unit(*port))) {
+                    PositionList candidates =
+                        game->adjacent_empty_tile_list(*port, TileKind::water, TileKind::water, true);
                     if (!game->has_unit(*port))
                         candidates.extend(port);
                     enabled = qualifying_start(*unit, candidates);
@@ -307,10 +314,11 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         }
         // Unloading.
         bool unload = false;
-        const bool room_in_port = c.resource && c.resource->id == 0 && game->adjacent_empty_tile(pos, 2, 1, false) &&
+        const bool room_in_port = c.resource && c.resource->id == 0 &&
+                                  game->adjacent_empty_tile(pos, TileKind::water, TileKind::land, false) &&
                                   !sea_state_2_at(pos);
         if (unit->id == 20 && ap && room_in_port) {
-            for (const auto& p : game->adjacent_empty_tile_list(pos, 2, 1, false)) {
+            for (const auto& p : game->adjacent_empty_tile_list(pos, TileKind::water, TileKind::land, false)) {
                 const Tile& tile = game->tile_at(*p);
                 const bool both_at_war = country_record(tile.country_id).activation == 100 &&
                                          country_record(unit->country_id).activation == 100;
@@ -327,7 +335,7 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         set(41, unload);
         const bool non_minor = unit->country_id >= 0 && unit->country_id <= 7;
         set(42, non_minor && ap && unit->supply != 0 && !unloaded && !prepared &&
-                    !game->adjacent_units(1, pos, 1, 1, true, true));
+                    !game->adjacent_units(1, pos, TileKind::land, TileKind::land, true, true));
         if (menus.sack_position >= 0)
             menu.enable_item(menus.sack_position,
                              MenuFlags::by_position | (ap && country_record(unit->country_id).activation == 100

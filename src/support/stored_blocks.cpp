@@ -1,0 +1,246 @@
+// The block layer of stored graphs: the process's buffers, the bit compression of a block, the blocks
+// written and read, and the flattened full types.
+#include "support/stored_blocks.h"
+
+#include <new>
+
+namespace qvk {
+
+using namespace stored_blocks;
+
+namespace {
+
+// ------------------------------------------------------------------------------------ compression
+
+// Compresses a chunk into `out` (payload only); returns the payload length and sets the padding bits.
+size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, uint8_t& padding)
+{
+    uint32_t bits = 0;   // pending bits, right-aligned
+    int pending = 0;
+    size_t length = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t b = chunk[i];
+        if (b == 0) {
+            bits <<= 1;
+            pending += 1;
+        } else {
+            bits = (bits << 9) | 0x100u | b;
+            pending += 9;
+        }
+        while (pending >= 8) {
+            pending -= 8;
+            out[length++] = static_cast<uint8_t>(bits >> pending);
+        }
+        bits &= (1u << pending) - 1;
+    }
+    padding = 0;
+    if (pending > 0) {
+        out[length++] = static_cast<uint8_t>(bits << (8 - pending));
+        padding = static_cast<uint8_t>(8 - pending);
+    }
+    return length;
+}
+
+// Expands a compressed payload into `out` (room for block_size + expand_slack bytes); returns the expanded length. The bits
+// are taken through a 64-bit window, a run of zero bits (zero bytes) at a time.
+size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* out)
+{
+    if (padding > 7 || (length == 0 && padding != 0)) fail(text_block_corrupt);
+    if (length > 0 && (payload[length - 1] & ((1u << padding) - 1)) != 0) fail(text_block_corrupt);
+    uint64_t remaining = uint64_t(length) * 8 - padding;   // bits still to decode
+    uint64_t window = 0;                                     // next bits, most significant first
+    int held = 0;                                            // valid bits in the window
+    size_t next = 0;
+    size_t produced = 0;
+    while (remaining > 0) {
+        while (held <= 56 && next < length) {
+            window |= uint64_t(payload[next++]) << (56 - held);
+            held += 8;
+        }
+        const int usable = int(std::min<uint64_t>(remaining, uint64_t(held)));
+        const int zeros = std::min(window == 0 ? 64 : std::countl_zero(window), usable);
+        if (zeros > 0) {
+            if (produced + size_t(zeros) > block_size) fail(text_block_too_long);
+            std::memset(out + produced, 0, 64);   // a whole window at once: `out` has the slack
+            produced += size_t(zeros);
+            window = zeros == 64 ? 0 : window << zeros;
+            held -= zeros;
+            remaining -= uint64_t(zeros);
+            continue;
+        }
+        if (remaining < 9) fail(text_block_corrupt);
+        if (produced >= block_size) fail(text_block_too_long);
+        out[produced++] = static_cast<uint8_t>(window >> 55);
+        window <<= 9;
+        held -= 9;
+        remaining -= 9;
+    }
+    return produced;
+}
+
+} // namespace
+
+size_t encode_block(const uint8_t* chunk, size_t n, uint8_t* out)
+{
+    uint8_t* payload = out + block_header_size;
+    uint8_t padding = 0;
+    size_t length = compress(chunk, n, payload, padding);
+    uint8_t mode = 1;
+    if (length + block_header_size > n) {   // compression does not pay: store the chunk as it is
+        mode = 0;
+        length = n;
+        padding = 0;
+        if (n > 0) std::memmove(payload, chunk, n);
+    }
+    out[0] = mode;
+    out[1] = uint8_t(length >> 24);
+    out[2] = uint8_t(length >> 16);
+    out[3] = uint8_t(length >> 8);
+    out[4] = uint8_t(length);
+    out[5] = padding;
+    return block_header_size + length;
+}
+
+std::vector<uint8_t> encode_block(std::span<const uint8_t> chunk)
+{
+    std::vector<uint8_t> out(block_header_size + chunk.size() * 9 / 8 + 2);
+    out.resize(encode_block(chunk.data(), chunk.size(), out.data()));
+    return out;
+}
+
+std::vector<uint8_t> expand_payload(std::span<const uint8_t> payload, uint8_t padding)
+{
+    std::vector<uint8_t> out(block_size + expand_slack);
+    out.resize(expand(payload.data(), payload.size(), padding, out.data()));
+    return out;
+}
+
+namespace stored_blocks {
+
+// ----------------------------------------------------------------------------- the process's buffers
+
+Buffers& buffers()
+{
+    static Buffers b;
+    if (b.plain.empty()) {
+        try {
+            b.plain.resize(block_size + expand_slack);
+        } catch (const std::bad_alloc&) {
+            fail(text_general_buffer);
+        }
+    }
+    if (b.packed.empty()) {
+        try {
+            b.packed.resize(block_header_size + max_payload);
+        } catch (const std::bad_alloc&) {
+            fail(text_compressed_buffer);
+        }
+    }
+    return b;
+}
+
+std::mutex& buffer_lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// ------------------------------------------------------------------------------------ block writing
+
+void BlockWriter::flush()
+{
+    uint8_t* header = buffers_->packed.data();
+    const size_t wanted = encode_block(buffers_->plain.data(), used_, header);
+    size_t taken = 0;
+    while (taken < wanted) {
+        const long written = sink_->write(header + taken, wanted - taken);
+        if (written <= 0) throw InputOutputFailure(text_store_io);
+        taken += size_t(written);
+    }
+    if (taken != wanted) fail(text_store_size);
+    used_ = 0;
+}
+
+// ------------------------------------------------------------------------------------ block reading
+
+size_t BlockReader::read_fully(uint8_t* out, size_t n)
+{
+    size_t got = 0;
+    while (got < n) {
+        const long r = source_.read(out + got, n - got);
+        if (r < 0) throw InputOutputFailure(text_retrieve_io);
+        if (r == 0) break;
+        got += size_t(r);
+    }
+    return got;
+}
+
+void BlockReader::next_block()
+{
+    uint8_t header[block_header_size];
+    if (read_fully(header, block_header_size) != block_header_size) fail(text_header_mismatch);
+    const uint8_t mode = header[0];
+    const size_t length = size_t(header[1]) << 24 | size_t(header[2]) << 16 | size_t(header[3]) << 8 | header[4];
+    const uint8_t padding = header[5];
+    if (length > max_payload || (mode != 1 && length > block_size)) fail(text_block_too_long);
+    uint8_t* payload = buffers_.packed.data();
+    if (read_fully(payload, length) != length) throw InputOutputFailure(text_retrieve_io);
+    if (mode == 1) {
+        available_ = expand(payload, length, padding, buffers_.plain.data());
+    } else {
+        std::memcpy(buffers_.plain.data(), payload, length);
+        available_ = length;
+    }
+    position_ = 0;
+    if (available_ == 0) fail(text_incomplete);
+    total_ += available_;
+    if (total_ > max_stream_bytes) fail(text_too_large);
+}
+
+// ------------------------------------------------------------------------------------- form helpers
+
+int element_width(const ClassDescription& type) { return kind_width(type.element_kind()); }
+
+uint64_t body_length(const StoredForm::Record& record)
+{
+    if (record.type->is_array_storage()) return uint64_t(record.element_count) * element_width(*record.type);
+    return uint64_t(record.type->body_size());
+}
+
+// The full type flattened depth first: the class, then each reference parameter's own flattening.
+void flatten(const TypeExpression& type, std::vector<const ClassDescription*>& out)
+{
+    out.push_back(type.type);
+    if (!type.type->has_reference_parameter()) return;
+    for (const TypeExpression& parameter : type.parameters) flatten(parameter, out);
+}
+
+// Whether the expression names every reference parameter (else only its class is written).
+bool complete(const TypeExpression& type)
+{
+    if (!type.type->has_reference_parameter()) return true;
+    const auto kinds = type.type->parameters();
+    const size_t references = size_t(std::count(kinds.begin(), kinds.end(), Kind::reference));
+    if (type.parameters.size() != references) return false;
+    for (const TypeExpression& parameter : type.parameters)
+        if (!parameter.type || !complete(parameter)) return false;
+    return true;
+}
+
+// Parses a flattened list from `at`; false when it is not well formed.
+bool unflatten(const StoredForm& form, uint32_t begin, uint32_t end, uint32_t& at, TypeExpression& out, int depth)
+{
+    if (at >= end || depth > 64) return false;
+    out.type = form.compound[at++];
+    if (!out.type->has_reference_parameter()) return true;
+    for (Kind kind : out.type->parameters()) {
+        if (kind != Kind::reference) continue;
+        out.parameters.emplace_back();
+        if (!unflatten(form, begin, end, at, out.parameters.back(), depth + 1)) return false;
+    }
+    return true;
+}
+
+} // namespace stored_blocks
+
+} // namespace qvk

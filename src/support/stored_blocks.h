@@ -1,0 +1,220 @@
+// The block layer of stored graphs, shared by the writer (stored_graph_writer.cpp) and the reader
+// (stored_graph_reader.cpp): the format's constants and failure texts, the process's block buffers, the
+// blocks written to a sink and read from a source, and the flattened full types of the records.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/stored_graph.h"
+
+namespace qvk::stored_blocks {
+
+// ------------------------------------------------------------------------------------------ constants
+
+inline constexpr uint8_t general_kind = 7;
+inline constexpr size_t block_size = 262144;                           // uncompressed bytes per block
+inline constexpr size_t block_header_size = 6;
+inline constexpr size_t max_payload = block_size * 9 / 8 + 7 - block_header_size;   // 294913
+inline constexpr size_t max_header_line = 1023;
+inline constexpr size_t expand_slack = 64;   // room after a block that the expansion may scribble on
+// The most the reader takes in: far beyond any campaign or saved game, and a bound on what a hostile
+// stream can make it allocate.
+inline constexpr uint64_t max_stream_bytes = uint64_t(128) << 20;
+inline constexpr int32_t max_records = 1 << 22;
+
+inline constexpr uint32_t flag_expanded_elements = 0x00010000;
+inline constexpr uint32_t flag_reference_elements = 0x00800000;
+inline constexpr uint32_t flag_array_storage = 0x01000000;
+inline constexpr uint32_t flag_tuple = 0x40000000;
+
+// Failure texts of the writer and the reader.
+inline constexpr const char* text_store_kind = "Store: unable to write the kind of storable.";
+inline constexpr const char* text_store_size = "Store: incorrect compression size.";
+inline constexpr const char* text_store_type = "General store: unable to write type description.";
+inline constexpr const char* text_store_generic_name = "General store: unable to write the generic type name.";
+inline constexpr const char* text_store_not_storable = "General store: not a storable object.";
+inline constexpr const char* text_store_io = "Store: input/output failure.";
+inline constexpr const char* text_general_buffer = "Out of memory for general_buffer creation";
+inline constexpr const char* text_compressed_buffer = "out of memory for cmps_general_buffer creation";
+
+inline constexpr const char* text_retrieve_kind = "Retrieve: unable to read type of storable.";
+inline constexpr const char* text_invalid_kind = "invalid retrieve type";
+inline constexpr const char* text_header_mismatch = "Retrieve: compression header mismatch.";
+inline constexpr const char* text_incomplete = "incomplete file";
+inline constexpr const char* text_type_count = "General retrieve: unable to read number of different types.";
+inline constexpr const char* text_line_count = "General retrieve: unable to read number of header lines.";
+inline constexpr const char* text_type_line = "General retrieve: unable to read type description.";
+inline constexpr const char* text_generic = "General retrieve: unable to read generic information.";
+inline constexpr const char* text_retrieve_not_storable = "General retrieve: not a storable object.";
+inline constexpr const char* text_retrieve_io = "Retrieve: input/output failure.";
+inline constexpr const char* text_block_too_long = "Retrieve: block larger than the format allows.";
+inline constexpr const char* text_block_corrupt = "Retrieve: damaged compressed block.";
+inline constexpr const char* text_object_count = "Retrieve: invalid object count.";
+inline constexpr const char* text_no_object = "Retrieve: the graph holds no object.";
+inline constexpr const char* text_identity_zero = "Retrieve: a record has the identity 0.";
+inline constexpr const char* text_compound = "Retrieve: invalid compound type.";
+inline constexpr const char* text_element_count = "Retrieve: invalid element count.";
+inline constexpr const char* text_too_large = "Retrieve: the graph is larger than the game reads.";
+inline constexpr const char* text_array_flags = "Retrieve: array storage flags do not match the record's type.";
+
+[[noreturn]] inline void fail(const std::string& text) { throw Failure(text); }
+
+// ------------------------------------------------------------------------------------- little endian
+
+inline void put_le(uint8_t* out, uint64_t value, int width)
+{
+    for (int i = 0; i < width; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+inline uint64_t get_le(const uint8_t* in, int width)
+{
+    uint64_t value = 0;
+    for (int i = 0; i < width; ++i) value |= uint64_t(in[i]) << (8 * i);
+    return value;
+}
+
+// ----------------------------------------------------------------------------- the process's buffers
+
+// One uncompressed and one compressed buffer, made at first use and kept (one graph at a time).
+struct Buffers {
+    std::vector<uint8_t> plain;
+    std::vector<uint8_t> packed;   // block header + payload
+};
+
+Buffers& buffers();
+// Held while a stream is written or read: one stream at a time uses the buffers.
+std::mutex& buffer_lock();
+
+// ------------------------------------------------------------------------------------ block writing
+
+// Writes the uncompressed stream as blocks to a sink, or (for comparisons) appends it plainly to a vector.
+class BlockWriter {
+public:
+    explicit BlockWriter(ByteSink& sink) : sink_(&sink), buffers_(&buffers()) {}
+    explicit BlockWriter(std::vector<uint8_t>& plain) : plain_(&plain) {}
+
+    void put(const void* data, size_t n)
+    {
+        const uint8_t* bytes = static_cast<const uint8_t*>(data);
+        if (plain_) {
+            plain_->insert(plain_->end(), bytes, bytes + n);
+            return;
+        }
+        while (n > 0) {
+            const size_t room = block_size - used_;
+            const size_t take = std::min(room, n);
+            std::memcpy(buffers_->plain.data() + used_, bytes, take);
+            used_ += take;
+            bytes += take;
+            n -= take;
+            if (used_ == block_size) flush();
+        }
+    }
+    void put_le(uint64_t value, int width)
+    {
+        uint8_t bytes[8];
+        stored_blocks::put_le(bytes, value, width);
+        put(bytes, size_t(width));
+    }
+    void put_text(std::string_view text) { put(text.data(), text.size()); }
+
+    void finish()
+    {
+        if (!plain_ && used_ > 0) flush();
+    }
+
+private:
+    void flush();
+
+    ByteSink* sink_ = nullptr;
+    Buffers* buffers_ = nullptr;
+    std::vector<uint8_t>* plain_ = nullptr;
+    size_t used_ = 0;
+};
+
+// ------------------------------------------------------------------------------------ block reading
+
+class BlockReader {
+public:
+    explicit BlockReader(ByteSource& source) : source_(source), buffers_(buffers()) {}
+
+    uint8_t kind()
+    {
+        uint8_t kind = 0;
+        const long got = source_.read(&kind, 1);
+        if (got <= 0) fail(text_retrieve_kind);
+        return kind;
+    }
+
+    void get(void* data, size_t n)
+    {
+        uint8_t* out = static_cast<uint8_t*>(data);
+        while (n > 0) {
+            if (position_ == available_) next_block();
+            const size_t take = std::min(n, available_ - position_);
+            std::memcpy(out, buffers_.plain.data() + position_, take);
+            position_ += take;
+            out += take;
+            n -= take;
+        }
+    }
+    // Appends n bytes to `out`, growing it only as the bytes actually arrive.
+    void append(std::vector<uint8_t>& out, uint64_t n)
+    {
+        while (n > 0) {
+            if (position_ == available_) next_block();
+            const size_t take = size_t(std::min<uint64_t>(n, available_ - position_));
+            out.insert(out.end(), buffers_.plain.data() + position_, buffers_.plain.data() + position_ + take);
+            position_ += take;
+            n -= take;
+        }
+    }
+    uint64_t get_le(int width)
+    {
+        uint8_t bytes[8];
+        get(bytes, size_t(width));
+        return stored_blocks::get_le(bytes, width);
+    }
+    // One header line without its line feed; std::nullopt when it runs past the longest line.
+    std::optional<std::string> line()
+    {
+        std::string text;
+        for (;;) {
+            char c;
+            get(&c, 1);
+            if (c == '\n') return text;
+            if (text.size() >= max_header_line) return std::nullopt;
+            text.push_back(c);
+        }
+    }
+
+private:
+    size_t read_fully(uint8_t* out, size_t n);
+    void next_block();
+
+    ByteSource& source_;
+    Buffers& buffers_;
+    size_t position_ = 0;
+    size_t available_ = 0;
+    uint64_t total_ = 0;
+};
+
+// ------------------------------------------------------------------------------------- form helpers
+
+int element_width(const ClassDescription& type);
+uint64_t body_length(const StoredForm::Record& record);
+// The full type flattened depth first: the class, then each reference parameter's own flattening.
+void flatten(const TypeExpression& type, std::vector<const ClassDescription*>& out);
+// Whether the expression names every reference parameter (else only its class is written).
+bool complete(const TypeExpression& type);
+// Parses a flattened list from `at`; false when it is not well formed.
+bool unflatten(const StoredForm& form, uint32_t begin, uint32_t end, uint32_t& at, TypeExpression& out, int depth);
+
+} // namespace qvk::stored_blocks
