@@ -119,6 +119,7 @@ constexpr Description game_classes[] = {
     &KillsStruct::description,
     &LandUnit::description,
     &LoopCircuit::description,
+    &LoopStruct::description,
     &LossesStruct::description,
     &MapEdge::description,
     &MapObject::description,
