@@ -169,22 +169,7 @@ TEST_F(UnitDialogsOnX, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedAndRen
 
 TEST(UnitDialogsOnXServer, RunsTheDialogsOnXvfb)
 {
-    if (std::getenv("QVK_UNIT_DIALOGS_ON_X"))
-        GTEST_SKIP() << "the child";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
-    const std::filesystem::path log = std::filesystem::path(QVK_BINARY_DIR) / "screens" / "unit_dialogs_on_x.log";
-    std::filesystem::create_directories(log.parent_path());
-    const std::string child = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
-                              "QVK_UNIT_DIALOGS_ON_X=1 '" +
-                              std::filesystem::read_symlink("/proc/self/exe").string() +
-                              "' --gtest_filter=UnitDialogsOnX.* >'" + log.string() + "' 2>&1";
-    const int status = std::system(child.c_str());
-    const std::string output = file_system::read_text_file(file_system::game_path(log));
-    if (output.find("[ RUN      ]") == std::string::npos)
-        GTEST_SKIP() << "no X server could be started: " << output;
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_EQ(output.find("[  SKIPPED ]"), std::string::npos) << output;
+    expect_tests_pass_on_xvfb("QVK_UNIT_DIALOGS_ON_X", "UnitDialogsOnX.*", "unit_dialogs_on_x");
 }
 
 } // namespace
