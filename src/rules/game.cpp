@@ -3,7 +3,7 @@
 namespace qvk {
 
 Game::Game(std::shared_ptr<Campaign> campaign_, std::shared_ptr<Options> options_, std::string execution_path_)
-    : FogOfWarCalculations(std::move(campaign_), std::move(options_), std::move(execution_path_))
+    : AiResearchCalculations(std::move(campaign_), std::move(options_), std::move(execution_path_))
 {
 }
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "rules/fog/fog_of_war_calculations.h"
+#include "ai/calculations/ai_research_calculations.h"
 
 namespace qvk {
 
-class Game : public FogOfWarCalculations {
+class Game : public AiResearchCalculations {
 public:
     // Makes the rules object for a campaign in play: the set-up of every class of the chain, then the
     // connection maps of the campaign as loaded.

@@ -265,6 +265,24 @@ public:
     // Stand-in until the computer's turn is built: the computer's side ends its turn at once.
     virtual void animate_and_handle_artificial_intelligence() {}
 
+    // ---- the computer's plan handlers (stand-ins until built: they find nothing to do) ----
+    // The side's plans that fail their conditions go, and the planning log is written.
+    virtual void handle_plan_removals() {}
+    // The side's plans are started from the campaign's master plans and given units.
+    virtual void handle_plan_primary_assignment() {}
+    // Units left without a plan get Offensive and Defensive plans near the nearest town.
+    virtual void handle_plan_secondary_assignment() {}
+    // Mature build-up plans become their operations and declare the wars they need.
+    virtual void handle_plan_declarations_of_war() {}
+
+    // ---- the computer's purchase, diplomacy and research events (stand-ins until built) ----
+    // The side's events of each kind whose conditions hold, and the chits bought for them.
+    virtual void handle_ai_purchases() {}
+    virtual void handle_ai_diplomacy() {}
+    virtual void handle_ai_diplomacy_assignment() {}
+    virtual void handle_ai_research() {}
+    virtual void handle_ai_research_assignment() {}
+
     // ---- units on the map (unit_levels.cpp; units placed with the fog map following are the animation
     //      engine's add_unit_and_update_fog_of_war_map and remove_unit_and_update_fog_of_war_map) ----
 

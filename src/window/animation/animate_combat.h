@@ -9,6 +9,17 @@ namespace qvk {
 class AnimateCombat : public AnimateProtectiveMovement {
 public:
     using AnimateProtectiveMovement::AnimateProtectiveMovement;
+
+    // The computer's attacks, by kind of attacker.
+    void animate_land_unit_combat() {}  // stand-in until built: finds nothing to do
+    void animate_bomber_unit_combat() {}  // stand-in until built: finds nothing to do
+    void animate_tactical_bomber_unit_combat() {}  // stand-in until built: finds nothing to do
+    void animate_air_fleet_unit_combat() {}  // stand-in until built: finds nothing to do
+    void animate_rocket_unit_combat() {}  // stand-in until built: finds nothing to do
+    void animate_artillery_unit_combat() {}  // stand-in until built: finds nothing to do
+    void animate_paratroop_unit_combat() {}  // stand-in until built: finds nothing to do
+    void animate_destroyer_unit_combat() {}  // stand-in until built: finds nothing to do
+    void animate_naval_combat() {}  // stand-in until built: finds nothing to do
 };
 
 } // namespace qvk

@@ -9,6 +9,10 @@ namespace qvk {
 class AnimateFleet : public AnimateTransport {
 public:
     using AnimateTransport::AnimateTransport;
+
+    // The ships of the computer's fleet plans go to their staging tiles, then toward their goals.
+    void animate_fleet_staging() {}  // stand-in until built: finds nothing to do
+    void animate_fleet_movement() {}  // stand-in until built: finds nothing to do
 };
 
 } // namespace qvk

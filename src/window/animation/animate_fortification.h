@@ -9,6 +9,9 @@ namespace qvk {
 class AnimateFortification : public AnimateFleet {
 public:
     using AnimateFleet::AnimateFleet;
+
+    // The computer's engineers start or give up building fortifications.
+    void animate_fortification() {}  // stand-in until built: finds nothing to do
 };
 
 } // namespace qvk

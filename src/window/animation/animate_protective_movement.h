@@ -9,6 +9,16 @@ namespace qvk {
 class AnimateProtectiveMovement : public AnimateRestrengthening {
 public:
     using AnimateRestrengthening::AnimateRestrengthening;
+
+    // The computer protects its capitals, towns, garrisons and fronts, and pulls threatened units back.
+    void animate_protection_of_capitals() {}  // stand-in until built: finds nothing to do
+    void animate_protection_of_cities_and_fortifications() {}  // stand-in until built: finds nothing to do
+    void animate_replacement_of_garrisoned_positions() {}  // stand-in until built: finds nothing to do
+    void animate_protection_of_land_garrison_positions() {}  // stand-in until built: finds nothing to do
+    void animate_protective_movement_of_naval_units() {}  // stand-in until built: finds nothing to do
+    void animate_protective_movement_of_special_units() {}  // stand-in until built: finds nothing to do
+    void animate_protective_movement_of_land_units() {}  // stand-in until built: finds nothing to do
+    void animate_protection_of_weak_fronts() {}  // stand-in until built: finds nothing to do
 };
 
 } // namespace qvk

@@ -9,6 +9,9 @@ namespace qvk {
 class AnimatePurchases : public AnimateUpgrades {
 public:
     using AnimateUpgrades::AnimateUpgrades;
+
+    // The computer buys units and places them.
+    void animate_purchases() {}  // stand-in until built: finds nothing to do
 };
 
 } // namespace qvk

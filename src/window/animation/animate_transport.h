@@ -10,6 +10,15 @@ namespace qvk {
 class AnimateTransport : public AnimateReorganization, public TransportPlanState {
 public:
     using AnimateReorganization::AnimateReorganization;
+
+    // The computer embarks land units on amphibious and sea transports, moves the transports toward their
+    // goals and lands or unloads what they carry.
+    void animate_amphibious_transport() {}  // stand-in until built: finds nothing to do
+    void animate_sea_transport() {}  // stand-in until built: finds nothing to do
+    void animate_amphibious_transport_move_and_unload() {}  // stand-in until built: finds nothing to do
+    void animate_amphibious_transport_move() {}  // stand-in until built: finds nothing to do
+    void animate_sea_transport_move_and_unload() {}  // stand-in until built: finds nothing to do
+    void animate_sea_transport_move() {}  // stand-in until built: finds nothing to do
 };
 
 } // namespace qvk
