@@ -1,24 +1,149 @@
 // A layer of the animation line of the window chain: the computer's protection of cities, capitals, garrisons and fronts, carried out on screen.
 // The ten animation layers are one line over the animation engine; this one comes after AnimateRestrengthening.
+// Its passes live in ai/passes/, one pass a file; the rules and walks they share in protective_rules.cpp, the
+// way they carry out a move in protective_moves.cpp.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "ai/passes/pass_step.h"
+#include "model/map_position.h"
+#include "support/function_ref.h"
 #include "window/animation/animate_restrengthening.h"
 
 namespace qvk {
+
+class LandUnit;
+struct CityDefenderBlock;
+
+// Unit kinds as a set, for the rules that name which kinds do something.
+class UnitKindSet {
+public:
+    constexpr UnitKindSet() = default;
+    constexpr UnitKindSet(std::initializer_list<int32_t> kinds)
+    {
+        for (int32_t kind : kinds) bits_ |= 1u << kind;
+    }
+    constexpr bool has(int32_t kind) const { return kind >= 0 && kind < 32 && ((bits_ >> kind) & 1u) != 0; }
+
+private:
+    uint32_t bits_ = 0;
+};
+
+// What becomes of the plan entry of the tile a protective move leaves.
+enum class ProtectivePlanRule {
+    kept,               // the entry stays as it was
+    removed,            // the unit leaves its plan
+    shrunk_and_removed, // and a fighting unit leaving an Offensive or Defensive plan lowers its initial size
+};
+
+// How a protective pass moves its units: the shared step's choices and the pass's own books.
+struct ProtectiveMoveChoices {
+    PassStepChoices step; // key, tag, and when the MPP figures are redrawn
+    ProtectivePlanRule plan_rule = ProtectivePlanRule::removed;
+};
+
+// What a bought defender did: nothing bought, queued for production, or standing on its town.
+enum class CityDefenderPurchase { none, queued, placed };
 
 class AnimateProtectiveMovement : public AnimateRestrengthening {
 public:
     using AnimateRestrengthening::AnimateRestrengthening;
 
     // The computer protects its capitals, towns, garrisons and fronts, and pulls threatened units back.
-    void animate_protection_of_capitals() {}  // stand-in until built: finds nothing to do
-    void animate_protection_of_cities_and_fortifications() {}  // stand-in until built: finds nothing to do
-    void animate_replacement_of_garrisoned_positions() {}  // stand-in until built: finds nothing to do
-    void animate_protection_of_land_garrison_positions() {}  // stand-in until built: finds nothing to do
-    void animate_protective_movement_of_naval_units() {}  // stand-in until built: finds nothing to do
+    void animate_protection_of_capitals() {} // stand-in until built: finds nothing to do
+    // Every empty village, city and capital of the side that the enemy could take this turn gets a defender:
+    // the capitals first, then the other towns.
+    void animate_protection_of_cities_and_fortifications();
+    void animate_replacement_of_garrisoned_positions() {}   // stand-in until built: finds nothing to do
+    void animate_protection_of_land_garrison_positions() {} // stand-in until built: finds nothing to do
+    void animate_protective_movement_of_naval_units() {}    // stand-in until built: finds nothing to do
     void animate_protective_movement_of_special_units() {}  // stand-in until built: finds nothing to do
-    void animate_protective_movement_of_land_units() {}  // stand-in until built: finds nothing to do
-    void animate_protection_of_weak_fronts() {}  // stand-in until built: finds nothing to do
+    void animate_protective_movement_of_land_units() {}     // stand-in until built: finds nothing to do
+    void animate_protection_of_weak_fronts() {}             // stand-in until built: finds nothing to do
+
+    // ---- who could take a unit's place (bumpable_positions.cpp) ----
+    // Both take the standing unit off the map while they search, so that its tile counts as free, and put it
+    // back before they answer; they move nothing.
+
+    // Whether a corps of the side (first of the plan's country, by road and then by rail when allowed, then
+    // of any friendly country) could take over the garrison position this turn.
+    bool bumpable_land_garrison_position(const MapPosition& garrison_position, int32_t plan_country,
+                                         bool operational_allowed);
+    // Whether a corps, army, commando, engineers or paratroops unit of the side could take the place of the
+    // unit on the position this turn, by road or, when allowed, by rail.
+    bool bumpable_special_unit_position(const MapPosition& position, bool operational_allowed);
+
+    // A new unit gets the research levels of its country (the game window's routine).
+    virtual void set_unit_levels(const std::shared_ptr<Unit>& unit) = 0;
+
+protected:
+    // ---- rules the protective passes share (protective_rules.cpp) ----
+
+    // The land (or air) unit on the tile; a unit of another class counts as none.
+    std::shared_ptr<LandUnit> land_unit_at(const MapPosition& p) const;
+    // Enemy land forces of a country at war could reach the tile this turn: an HQ, corps, army, commando,
+    // engineers, paratroops, tank group or partisans, asked in that order.
+    bool enemy_land_threat(const MapPosition& p) const;
+    // The plan of the tile lets its unit go elsewhere: no plan, or a Fortify, Build Up Fleet, Offensive,
+    // Defensive or Fleet plan.
+    bool plan_spares_unit(const MapPosition& p) const;
+    // A unit standing on one of the resource kinds given must stay there while enemy land forces could reach
+    // it; elsewhere nothing holds it.
+    bool guard_must_stay(const MapPosition& p, std::span<const int32_t> guarded_kinds) const;
+    // Engineers building a fortification and paratroops prepared for a drop are busy.
+    static bool busy_unit(const Unit& unit);
+    // Whether the owner of the tile at p is at war.
+    bool tile_owner_at_war(const MapPosition& p) const;
+
+    // The units of the kind that could take the target this turn, one at a time to `consider` with their
+    // position, which answers whether the walk stops there. By road: the side's units of the kind that reach
+    // the target, nearest first for each power, each with its movement range in unit_movement_list (the
+    // reach test is the walk's). By rail (`by_rail`): every unit of the map, column by column; a friendly
+    // unit of the kind that passes `eligible` and may move by rail gets its operate list in
+    // unit_operate_list and is considered when that list holds the target. By road `eligible` is asked too.
+    using ReplacementTest = FunctionRef<bool(const LandUnit& unit, const MapPosition& position)>;
+    void walk_replacements(const MapPosition& target, int32_t unit_kind, bool at_war, bool by_rail,
+                           ReplacementTest eligible, ReplacementTest consider);
+
+    // ---- carrying out a move (protective_moves.cpp) ----
+
+    // The unit at `from` goes to `destination` (a tile of the lists prepared) for `goal`: the thinking line,
+    // the move and the pass's books on the plan of the tile it leaves. The tile it ended on.
+    std::optional<MapPosition> protective_move(const MapPosition& from, const MapPosition& destination,
+                                               const MapPosition& goal, const ProtectiveMoveChoices& how,
+                                               PassProgress& progress);
+    // The unit at `from` goes straight to the target, on foot along its movement range or by rail.
+    std::optional<MapPosition> move_straight_to(const MapPosition& from, const MapPosition& target, bool by_rail,
+                                                const ProtectiveMoveChoices& how, PassProgress& progress);
+
+    // ---- the defence of empty towns (protection_of_cities.cpp) ----
+
+    // An empty town of the side (a capital, or with `capitals_only` false a village, city or capital) that
+    // the enemy's land forces could reach this turn.
+    bool city_protection_target(const MapPosition& p, bool capitals_only) const;
+    // A candidate defender may leave its tile: it stands on open ground, a port, an oil field or a mine, or
+    // on a town or work that no enemy land force could reach and not on a capital it keeps for a Garrison
+    // plan (or, with `fortify_keeps`, a Fortify plan).
+    bool defender_may_leave(const MapPosition& p, bool fortify_keeps) const;
+    // The unit the block sends into the empty town, or none.
+    std::shared_ptr<MapPosition> city_defender(const MapPosition& target, const CityDefenderBlock& block);
+
+    // ---- a corps bought for an empty town (purchase_of_city_defender.cpp) ----
+
+    // Buys a corps for the target when its controller can pay and a corps may stand there; the working line
+    // is the key, the tag and the corps going to the target.
+    CityDefenderPurchase purchase_city_defender(const MapPosition& target, const std::string& key,
+                                                const std::string& tag);
+    // The corps of the owner's build list at the price its research gives it.
+    int32_t city_defender_price(int32_t owner_id) const;
+    // A fresh copy of the corps picture of the sprite set.
+    std::shared_ptr<Unit> corps_template(int32_t sprite_set) const;
 };
 
 } // namespace qvk

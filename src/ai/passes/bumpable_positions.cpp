@@ -1,0 +1,100 @@
+// Whether the unit on a position could hand it over: a garrison to a corps, a special unit on a town to one
+// of the side's fighting land units. The searches take the standing unit off the map so that its tile counts
+// as free, and always put it back.
+#include <array>
+
+#include "model/campaign.h"
+#include "model/land_unit.h"
+#include "model/tile.h"
+#include "rules/game.h"
+#include "window/animation/animate_protective_movement.h"
+
+namespace qvk {
+
+namespace {
+
+using U = UnitIdConstants;
+using R = ResourceIdConstants;
+
+// A unit standing on one of these must stay while the enemy's land forces could reach it.
+constexpr std::array<int32_t, 5> towns_and_works{R::village, R::city, R::capital, R::fortification, R::fortress};
+
+// The unit taken off its tile for the length of a search, put back on every way out.
+class StandingUnitAside {
+public:
+    StandingUnitAside(Game& rules, const MapPosition& p)
+        : rules_(rules), p_(p), unit_(rules.campaign->unit_map.item(p.x, p.y))
+    {
+        rules_.remove_unit(p_);
+    }
+    ~StandingUnitAside() { rules_.add_unit(unit_, p_); }
+    StandingUnitAside(const StandingUnitAside&) = delete;
+    StandingUnitAside& operator=(const StandingUnitAside&) = delete;
+
+private:
+    Game& rules_;
+    MapPosition p_;
+    std::shared_ptr<Unit> unit_;
+};
+
+} // namespace
+
+bool AnimateProtectiveMovement::bumpable_land_garrison_position(const MapPosition& garrison_position,
+                                                                int32_t plan_country, bool operational_allowed)
+{
+    return guarded_window(*this, "bumpable_land_garrison_position", [&] {
+        draw_working_text_to_screen(window_text("#THINKING=") + "...");
+        const MapPosition p(garrison_position.x, garrison_position.y);
+        auto garrison = land_unit_at(p);
+        if (!game->friendly_tile(game->tile_at(p)) || !garrison || garrison->action_points == 0) return false;
+        StandingUnitAside aside(*game, p);
+        const bool at_war = tile_owner_at_war(p);
+
+        // Searches 1 and 2 take only the plan's own country, 3 and 4 any country of the side.
+        bool found = false;
+        for (const bool own_country_only : {true, false})
+            for (const bool by_rail : {false, true}) {
+                if (found || (by_rail && !operational_allowed)) continue;
+                auto eligible = [&](const LandUnit& unit, const MapPosition& q) {
+                    return unit.action_points != 0 && unit.strength >= 5 &&
+                           (!own_country_only || unit.country_id == plan_country) && plan_spares_unit(q) &&
+                           !guard_must_stay(q, towns_and_works);
+                };
+                walk_replacements(p, U::corps, at_war, by_rail, eligible, [&](const LandUnit&, const MapPosition&) {
+                    found = true;
+                    return false; // every candidate is looked at
+                });
+            }
+        return found;
+    });
+}
+
+bool AnimateProtectiveMovement::bumpable_special_unit_position(const MapPosition& position, bool operational_allowed)
+{
+    return guarded_window(*this, "bumpable_special_unit_position", [&] {
+        draw_working_text_to_screen(window_text("#THINKING=") + "...");
+        const MapPosition p(position.x, position.y);
+        auto standing = land_unit_at(p);
+        if (!game->friendly_tile(game->tile_at(p)) || !standing || standing->action_points == 0) return false;
+        StandingUnitAside aside(*game, p);
+        const bool at_war = tile_owner_at_war(p);
+
+        auto eligible = [&](const LandUnit& unit, const MapPosition& q) {
+            return unit.action_points != 0 && unit.strength >= 5 && !busy_unit(unit) && plan_spares_unit(q) &&
+                   !guard_must_stay(q, towns_and_works);
+        };
+        // Every fighting kind by road first; by rail only when none can walk in.
+        bool found = false;
+        for (const bool by_rail : {false, true})
+            for (int32_t kind = U::corps; kind <= U::paratroops; ++kind) {
+                if (found || (by_rail && !operational_allowed)) continue;
+                walk_replacements(p, kind, at_war, by_rail, eligible, [&](const LandUnit&, const MapPosition&) {
+                    found = true;
+                    return false; // every candidate is looked at
+                });
+            }
+        return found;
+    });
+}
+
+} // namespace qvk

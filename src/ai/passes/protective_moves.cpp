@@ -1,0 +1,56 @@
+// How the protective passes carry out a move: the shared step, with the plan books of each pass around it.
+#include "events/plan_event.h"
+#include "model/campaign.h"
+#include "model/unit.h"
+#include "rules/game.h"
+#include "window/animation/animate_protective_movement.h"
+
+namespace qvk {
+
+namespace {
+
+using U = UnitIdConstants;
+
+// Kinds that do not count towards the size an Offensive or Defensive plan started with.
+constexpr UnitKindSet uncounted_kinds{U::hq,      U::anti_tank, U::anti_air,         U::artillery,
+                                      U::rockets, U::air_fleet, U::tactical_bombers, U::strategic_bombers};
+
+} // namespace
+
+std::optional<MapPosition> AnimateProtectiveMovement::protective_move(const MapPosition& from,
+                                                                      const MapPosition& destination,
+                                                                      const MapPosition& goal,
+                                                                      const ProtectiveMoveChoices& how,
+                                                                      PassProgress& progress)
+{
+    Campaign& campaign = *game->campaign;
+    const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
+    const std::shared_ptr<PlanEvent> plan = campaign.plan_map.item(from.x, from.y);
+    draw_pass_thinking_line(*unit, from, destination, goal, how.step, progress);
+    PassStepChoices step = how.step;
+    step.plan_entry = PlanEntryAfterMove::kept;
+    const std::optional<MapPosition> end = move_pass_unit(from, destination, step);
+    if (!plan || how.plan_rule == ProtectivePlanRule::kept) return end;
+    // The unit leaves the plan of the tile it left; a fighting unit leaves an Offensive or Defensive plan
+    // smaller than it started.
+    if (how.plan_rule == ProtectivePlanRule::shrunk_and_removed && !uncounted_kinds.has(unit->id) &&
+        (plan->id == PlanIdConstants::offensive || plan->id == PlanIdConstants::defensive))
+        plan->initial_size -= 1;
+    game->remove_entry_from_plan(from);
+    return end;
+}
+
+std::optional<MapPosition> AnimateProtectiveMovement::move_straight_to(const MapPosition& from,
+                                                                       const MapPosition& target, bool by_rail,
+                                                                       const ProtectiveMoveChoices& how,
+                                                                       PassProgress& progress)
+{
+    const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
+    prepare_pass_movement(*unit, from, OperationalMoves::none);
+    // By rail even where the unit could walk: the step moves it operationally when its range leaves the
+    // target out.
+    if (by_rail) unit_movement_list.wipe_out();
+    return protective_move(from, target, target, how, progress);
+}
+
+} // namespace qvk

@@ -1,0 +1,105 @@
+// The rules the computer's protective passes share: whose unit stands where, what holds a unit on its tile,
+// and the walk over the units that could take a target.
+#include <algorithm>
+#include <array>
+
+#include "events/plan_event.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/engineers.h"
+#include "model/land_unit.h"
+#include "model/paratroops.h"
+#include "model/resource.h"
+#include "model/tile.h"
+#include "rules/game.h"
+#include "window/animation/animate_protective_movement.h"
+
+namespace qvk {
+
+namespace {
+
+using U = UnitIdConstants;
+
+// The enemy forces that could take a tile by land, in the order they are asked for.
+constexpr std::array<int32_t, 8> land_threat_kinds{U::hq,        U::corps,      U::army,       U::commando,
+                                                   U::engineers, U::paratroops, U::tank_group, U::partisans};
+
+using P = PlanIdConstants;
+
+// Plans that can spare a unit for protection.
+constexpr std::array<int32_t, 5> sparing_plan_kinds{P::fortify, P::build_up_fleet, P::offensive, P::defensive,
+                                                    P::fleet};
+
+} // namespace
+
+std::shared_ptr<LandUnit> AnimateProtectiveMovement::land_unit_at(const MapPosition& p) const
+{
+    return std::dynamic_pointer_cast<LandUnit>(game->campaign->unit_map.item(p.x, p.y));
+}
+
+bool AnimateProtectiveMovement::enemy_land_threat(const MapPosition& p) const
+{
+    return std::any_of(land_threat_kinds.begin(), land_threat_kinds.end(), [&](int32_t kind) {
+        return game->enemy_units_within_range_of_position(1, p, kind, 1.0f, true, false);
+    });
+}
+
+bool AnimateProtectiveMovement::plan_spares_unit(const MapPosition& p) const
+{
+    const PlanEvent* plan = game->campaign->plan_map.item(p.x, p.y).get();
+    return !plan ||
+           std::find(sparing_plan_kinds.begin(), sparing_plan_kinds.end(), plan->id) != sparing_plan_kinds.end();
+}
+
+bool AnimateProtectiveMovement::guard_must_stay(const MapPosition& p, std::span<const int32_t> guarded_kinds) const
+{
+    const Resource* resource = game->campaign->resource_map.item(p.x, p.y).get();
+    return resource && std::find(guarded_kinds.begin(), guarded_kinds.end(), resource->id) != guarded_kinds.end() &&
+           enemy_land_threat(p);
+}
+
+bool AnimateProtectiveMovement::busy_unit(const Unit& unit)
+{
+    if (const auto* engineers = dynamic_cast<const Engineers*>(&unit); engineers && unit.id == U::engineers)
+        return engineers->fortification_start_date != nullptr;
+    if (const auto* paratroops = dynamic_cast<const Paratroops*>(&unit); paratroops && unit.id == U::paratroops)
+        return paratroops->prepared;
+    return false;
+}
+
+bool AnimateProtectiveMovement::tile_owner_at_war(const MapPosition& p) const
+{
+    const Tile& tile = game->tile_at(p);
+    return game->campaign->country_array.item(tile.country_id)->activation == Country::at_war;
+}
+
+void AnimateProtectiveMovement::walk_replacements(const MapPosition& target, int32_t unit_kind, bool at_war,
+                                                  bool by_rail, ReplacementTest eligible, ReplacementTest consider)
+{
+    Game& rules = *game;
+    if (!by_rail) {
+        // The list is empty exactly when no unit of the kind can reach the target.
+        for (const auto& q :
+             rules.friendly_unit_position_within_range_of_position(target, unit_kind, 1.0f, at_war, false)) {
+            auto unit = land_unit_at(*q);
+            if (!unit) continue;
+            unit_movement_list = rules.calculate_unit_movement_range_list(*unit, *q, PositionList());
+            if (rules.edge_list_has_map_position(unit_movement_list, target) && eligible(*unit, *q) &&
+                consider(*unit, *q))
+                return;
+        }
+        return;
+    }
+    for (const auto& q : rules.unit_position_list()) {
+        unit_operate_list.wipe_out();
+        auto unit = land_unit_at(*q);
+        if (!unit || !rules.friendly_unit(*unit) || unit->id != unit_kind || !eligible(*unit, *q) ||
+            !operational_move_allowed(*unit, *q))
+            continue;
+        PositionValueList reach = rules.calculate_unit_operate_list(*q);
+        for (const MapPosition& place : reach) unit_operate_list.extend(std::make_shared<MapPosition>(place));
+        if (reach.has(target) && consider(*unit, *q)) return;
+    }
+}
+
+} // namespace qvk

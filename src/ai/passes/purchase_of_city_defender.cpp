@@ -1,0 +1,162 @@
+// The computer buys a corps for an empty town of its side that no unit could reach in time: which country
+// builds it, who pays, the checks before the purchase, and whether it stands on the town at once or joins
+// the production queue.
+#include <string>
+
+#include "dialogs/production/purchase_rules.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/production_struct.h"
+#include "model/reinforce_reformation_struct.h"
+#include "model/resource.h"
+#include "model/tile.h"
+#include "model/unit.h"
+#include "rules/engine/rounding.h"
+#include "rules/game.h"
+#include "support/stored_graph.h"
+#include "window/animation/animate_protective_movement.h"
+
+namespace qvk {
+
+namespace {
+
+using U = UnitIdConstants;
+
+// The sprite set of the minors of each side.
+constexpr int32_t allied_minor_sprites = 7;
+constexpr int32_t axis_minor_sprites = 8;
+
+} // namespace
+
+std::shared_ptr<Unit> AnimateProtectiveMovement::corps_template(int32_t sprite_set) const
+{
+    const SpriteDataList* templates = game->unit_sprite_data_list.get();
+    const int32_t item = 45 * (sprite_set - 1) + U::corps + 1;
+    if (!templates || !templates->valid_index(item))
+        throw Failure("no corps picture of sprite set " + std::to_string(sprite_set));
+    auto copy = std::dynamic_pointer_cast<Unit>(deep_copy(templates->i_th(item)));
+    if (!copy) throw Failure("the corps picture of sprite set " + std::to_string(sprite_set) + " is no unit");
+    return copy;
+}
+
+int32_t AnimateProtectiveMovement::city_defender_price(int32_t owner_id) const
+{
+    const Country& owner = *game->campaign->country_array.item(owner_id);
+    const int32_t base = owner.unit_build_info->cost_array.item(U::corps);
+    const int32_t increment = owner.research->increment_array.item(ResearchConstants::production_technology);
+    const int32_t level = owner.research->level_array.item(ResearchConstants::production_technology);
+    return base - rounded(base * increment * 0.01 * level);
+}
+
+CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const MapPosition& target,
+                                                                       const std::string& key, const std::string& tag)
+{
+    Game& rules = *game;
+    Campaign& campaign = *rules.campaign;
+    const Options& options = *rules.options;
+    const Tile& tile = rules.tile_at(target);
+    const Resource* resource = campaign.resource_map.item(target.x, target.y).get();
+    const int32_t owner_id = tile.country_id, controller_id = tile.control_id;
+    Country& owner = *campaign.country_array.item(owner_id);
+    Country& controller = *campaign.country_array.item(controller_id);
+    if (!resource || resource->id == ResourceIdConstants::fortification) return CityDefenderPurchase::none;
+
+    auto below_limit = [&](const Country& country) {
+        return options.soft_build_limits ||
+               country.unit_build_info->limit_array.item(U::corps) - rules.number_of_unit_type(country.id, U::corps) >=
+                   1;
+    };
+    // The corps would stand on the target: the controller's placement list for the corps of its sprites.
+    auto placeable = [&] {
+        unit_purchase_placement_list = rules.calculate_unit_purchase_placement_list(*corps_template(controller_id));
+        return position_listed(unit_purchase_placement_list, target);
+    };
+    const int32_t price = city_defender_price(owner_id);
+    const bool minor_builds = placeable() && is_minor_country_id(owner_id) && !owner.surrendered &&
+                              controller.mpp >= price && below_limit(owner);
+    if (!minor_builds && !(placeable() && controller.mpp >= price && below_limit(controller)))
+        return CityDefenderPurchase::none;
+
+    // Whose unit: a major's own; a minor's, led by its parent, when its controller could pay the full price;
+    // else the controller's.
+    int32_t country_id = controller_id, control_id = controller_id, sprite_set = controller_id;
+    const int32_t full_price = owner.unit_build_info->cost_array.item(U::corps);
+    if (is_major_country_id(owner_id)) {
+        country_id = control_id = sprite_set = owner_id;
+    } else if (!owner.surrendered && controller.mpp >= full_price && below_limit(owner)) {
+        country_id = owner_id;
+        control_id = owner.parent_id;
+        sprite_set = owner.alignment == PoliticalAlignmentConstants::allied ? allied_minor_sprites : axis_minor_sprites;
+    }
+    const Country& builder = *campaign.country_array.item(country_id);
+
+    std::shared_ptr<Unit> corps = corps_template(sprite_set);
+    corps->country_id = country_id;
+    corps->control_id = control_id;
+    corps->strength = 10;
+    corps->experience = 0.0f;
+    corps->morale = float(campaign.morale->initial_morale) * 0.1f;
+    corps->combat_target_info = deep_copy(builder.combat_target_info.item(corps->id));
+    CombatTargetStruct& values = *corps->combat_target_info;
+    values.set_o((values.soft_attack() + values.tank_attack()) / 2);
+    values.set_d((values.soft_defence() + values.tank_defence()) / 2);
+    const int32_t list_price = builder.unit_build_info->cost_array.item(corps->id);
+    corps->cost = list_price;
+    // The first name of the build list that no unit of the country bears.
+    const auto& names = builder.unit_build_info->name_array.item(corps->id);
+    for (int32_t i = 1; i <= names.count() && corps->name.empty(); ++i)
+        if (!rules.has_unit_name(country_id, corps->id, names.i_th(i))) corps->name = names.i_th(i);
+    // A name marked "*" belonged to a destroyed unit: it comes back after its re-formation delay and loses
+    // the mark, in the list too.
+    const bool reformed = corps->name.find('*') != std::string::npos;
+    const Date arrival =
+        arrival_date(campaign.date, options.production_delay, builder.unit_build_info->delay_array.item(corps->id),
+                     campaign.reinforce_reformation_list.i_th(corps->id + 1)->reformation_delay, reformed);
+    if (reformed) {
+        const std::string unmarked = corps->name.substr(0, corps->name.size() - 1);
+        rules.replace_build_list_name(country_id, corps->id, corps->name, unmarked);
+        corps->name = unmarked;
+    }
+    if (options.soft_build_limits) {
+        const int32_t left =
+            builder.unit_build_info->limit_array.item(corps->id) - rules.number_of_unit_type(country_id, corps->id);
+        if (left < 1) corps->exceeded_builds = -left + 1;
+    }
+    set_unit_levels(corps);
+    rules.set_updated_unit_research_values(*corps, false, false, list_price);
+
+    // The line of a move onto the target from the target itself: hidden where the computer does not see it.
+    PassStepChoices line;
+    line.key = key;
+    line.tag = tag;
+    if (const std::string text = pass_thinking_line(*corps, target, target, target, line); !text.empty())
+        draw_working_text_to_screen(text);
+    if (!options.fog_of_war && !options.production_delay) {
+        show_splash_message(1000, window_text("#PURCHASING=") + "...", country_id);
+        draw_map_to_screen();
+        wait_milliseconds(250);
+        if (target.x <= map_offset_x + 1 || target.x >= map_offset_x + max_visible_horizontal_tiles() - 2 ||
+            target.y <= map_offset_y + 1 || target.y >= map_offset_y + max_visible_vertical_tiles() - 2) {
+            center_map_on_map_position(target, true);
+            wait_milliseconds(500);
+        }
+    }
+
+    CityDefenderPurchase result = CityDefenderPurchase::queued;
+    if (options.production_delay) {
+        auto order = std::make_shared<ProductionStruct>();
+        order->unit = corps;
+        order->date = arrival;
+        campaign.country_array.item(country_id)->production_list.extend(deep_copy(*order));
+    } else {
+        add_unit_and_update_fog_of_war_map(corps, target);
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
+        result = CityDefenderPurchase::placed;
+    }
+    controller.set_mpp(controller.mpp - price);
+    draw_mpp_text_to_screen();
+    return result;
+}
+
+} // namespace qvk

@@ -1,0 +1,205 @@
+// The corps the computer buys for an empty town that no unit could reach: its price, whose unit it is, the
+// build limits, the production queue, the announcement and the fog of war, on a drawn map of British land.
+#include <algorithm>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "ai/protective_fixture.h"
+#include "model/production_struct.h"
+#include "model/reinforce_reformation_struct.h"
+
+namespace qvk::testing {
+namespace {
+
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+using R = ResourceIdConstants;
+
+const MapPosition target(6, 5);
+
+// The UK's capital at (2, 2) and an empty city at (6, 5) for which a corps is bought.
+struct Purchase : ProtectiveMap {
+    Purchase()
+    {
+        town(2, 2, R::capital);
+        country(C::uk).capitals_list.extend(std::make_shared<MapPosition>(2, 2));
+        town(6, 5);
+        for (int id = 1; id <= C::highest_id; ++id) {
+            country(id).mpp = 500;
+            country(id).unit_build_info->limit_array.put(5, U::corps);
+            country(id).unit_build_info->cost_array.put(100, U::corps);
+        }
+    }
+    // Corps pictures for the eight sprite sets, each named after its set.
+    void give_corps_pictures(ProtectiveWindow& window)
+    {
+        auto pictures = std::make_shared<SpriteDataList>();
+        for (int set = 1; set <= 8; ++set)
+            for (int kind = 0; kind < 45; ++kind) {
+                auto picture = place_unit(*campaign, 0, 0, C::uk, U::corps);
+                campaign->unit_map.put(nullptr, 0, 0);
+                picture->name.clear();
+                picture->battle_honours.extend("set " + std::to_string(set));
+                picture->country_id = picture->control_id = set <= 6 ? set : C::uk;
+                pictures->extend(picture);
+            }
+        window.game->unit_sprite_data_list = pictures;
+    }
+    CityDefenderPurchase buy(const char* tag = "(3): ")
+    {
+        ProtectiveWindow& window = start();
+        give_corps_pictures(window);
+        return window.purchase_city_defender(target, "#PROTECT_CITIES=", tag);
+    }
+    std::shared_ptr<Unit> bought() { return campaign->unit_map.item(target.x, target.y); }
+    std::string sprite_set_of(const Unit& unit) { return unit.battle_honours.first(); }
+};
+
+TEST(CityDefenderPurchase, TheOwnersProductionTechnologyLowersThePrice)
+{
+    struct Case {
+        int base, increment, level, price;
+    } cases[] = {
+        {100, 5, 3, 85},
+        {100, 5, 1, 95},
+        {50, 5, 1, 47},
+        {100, 5, 0, 100},
+    };
+    for (const Case& c : cases) {
+        Purchase map;
+        map.country(C::uk).unit_build_info->cost_array.put(c.base, U::corps);
+        map.country(C::uk).research->increment_array.put(c.increment, ResearchConstants::production_technology);
+        map.country(C::uk).research->level_array.put(c.level, ResearchConstants::production_technology);
+        EXPECT_EQ(map.buy(), CityDefenderPurchase::placed);
+        EXPECT_EQ(map.country(C::uk).mpp, 500 - c.price) << c.base << " " << c.increment << " " << c.level;
+        ASSERT_TRUE(map.bought());
+        EXPECT_EQ(map.bought()->cost, c.base) << "the unit is worth its full price";
+    }
+}
+
+TEST(CityDefenderPurchase, TheOwnerAndTheControllerDecideWhoseCorpsItIs)
+{
+    struct Case {
+        const char* name;
+        int owner, controller, controller_mpp;
+        int country_id, control_id;
+        const char* sprites;
+    } cases[] = {
+        {"a major's own city", C::uk, C::uk, 500, C::uk, C::uk, "set 1"},
+        {"a minor's city whose controller can pay in full", C::canada, C::uk, 500, C::canada, C::uk, "set 7"},
+        {"a minor's city whose controller pays the discount only", C::canada, C::uk, 97, C::uk, C::uk, "set 1"},
+        {"a major's city held by an ally", C::france, C::uk, 500, C::france, C::france, "set 2"},
+    };
+    for (const Case& c : cases) {
+        Purchase map;
+        map.campaign->tile_map.item(target.x, target.y)->country_id = c.owner;
+        map.campaign->tile_map.item(target.x, target.y)->control_id = c.controller;
+        map.country(c.owner).research->increment_array.put(5, ResearchConstants::production_technology);
+        map.country(c.owner).research->level_array.put(1, ResearchConstants::production_technology);
+        map.country(c.controller).mpp = c.controller_mpp;
+        const int owner_mpp = map.country(c.owner).mpp;
+        ASSERT_EQ(map.buy(), CityDefenderPurchase::placed) << c.name;
+        const auto corps = map.bought();
+        ASSERT_TRUE(corps) << c.name;
+        EXPECT_EQ(corps->country_id, c.country_id) << c.name;
+        EXPECT_EQ(corps->control_id, c.control_id) << c.name;
+        EXPECT_EQ(map.sprite_set_of(*corps), c.sprites) << c.name;
+        EXPECT_EQ(map.country(c.controller).mpp, c.controller_mpp - 95) << c.name << ": the controller pays";
+        if (c.owner != c.controller) EXPECT_EQ(map.country(c.owner).mpp, owner_mpp) << c.name;
+        EXPECT_EQ(corps->strength, 10);
+        EXPECT_EQ(corps->experience, 0.0f);
+    }
+}
+} // namespace
+} // namespace qvk::testing
+
+namespace qvk::testing {
+namespace {
+
+TEST(CityDefenderPurchase, BuildLimitsStopOrMarkThePurchase)
+{
+    for (const bool soft_limits : {false, true}) {
+        Purchase map;
+        map.country(C::uk).unit_build_info->limit_array.put(0, U::corps);
+        map.start().game->options->soft_build_limits = soft_limits;
+        map.give_corps_pictures(map.window);
+        const CityDefenderPurchase result = map.window.purchase_city_defender(target, "#PROTECT_CITIES=", "(3): ");
+        if (!soft_limits) {
+            EXPECT_EQ(result, CityDefenderPurchase::none);
+            EXPECT_FALSE(map.bought());
+            EXPECT_EQ(map.country(C::uk).mpp, 500) << "nothing is paid";
+            EXPECT_TRUE(map.window.working_lines.empty());
+        } else {
+            ASSERT_EQ(result, CityDefenderPurchase::placed);
+            EXPECT_EQ(map.bought()->exceeded_builds, 1) << "the first unit over the limit";
+        }
+    }
+}
+
+TEST(CityDefenderPurchase, WithoutMoneyOrRoomNothingIsBought)
+{
+    Purchase poor;
+    poor.country(C::uk).mpp = 99;
+    EXPECT_EQ(poor.buy(), CityDefenderPurchase::none);
+    EXPECT_EQ(poor.country(C::uk).mpp, 99);
+
+    Purchase fortified;
+    fortified.town(6, 5, R::fortification);
+    EXPECT_EQ(fortified.buy(), CityDefenderPurchase::none);
+}
+
+TEST(CityDefenderPurchase, ThePlacedCorpsTakesTheFirstFreeNameAndIsAnnounced)
+{
+    Purchase map;
+    map.country(C::uk).unit_build_info->name_array.item(U::corps).wipe_out();
+    map.country(C::uk).unit_build_info->name_array.item(U::corps).extend("1st Corps");
+    map.country(C::uk).unit_build_info->name_array.item(U::corps).extend("2nd Corps");
+    map.unit(1, 8, U::corps)->name = "1st Corps";
+    ASSERT_EQ(map.buy(), CityDefenderPurchase::placed);
+    EXPECT_EQ(map.bought()->name, "2nd Corps");
+    EXPECT_EQ(map.window.working_lines.back(), "Cities(3): 2nd Corps -> City");
+    EXPECT_NE(std::find(map.window.calls.begin(), map.window.calls.end(), "splash 1000 Purchasing... flag 1"),
+              map.window.calls.end());
+    EXPECT_EQ(map.window.calls.back(), "mpp text");
+}
+
+TEST(CityDefenderPurchase, WithProductionDelayTheCorpsIsQueuedAndTheTownStaysEmpty)
+{
+    Purchase map;
+    map.country(C::uk).unit_build_info->delay_array.put(2, U::corps);
+    map.campaign->reinforce_reformation_list.i_th(U::corps + 1)->reformation_delay = 50;
+    map.country(C::uk).unit_build_info->name_array.item(U::corps).wipe_out();
+    map.country(C::uk).unit_build_info->name_array.item(U::corps).extend("Lost Corps*");
+    map.start().game->options->production_delay = true;
+    map.give_corps_pictures(map.window);
+    const int queued_before = map.country(C::uk).production_list.count();
+    EXPECT_EQ(map.window.purchase_city_defender(target, "#PROTECT_CITIES=", "(3): "), CityDefenderPurchase::queued);
+    EXPECT_FALSE(map.bought());
+    ASSERT_EQ(map.country(C::uk).production_list.count(), queued_before + 1);
+    const ProductionStruct& order = *map.country(C::uk).production_list.last();
+    EXPECT_EQ(order.unit->name, "Lost Corps");
+    EXPECT_EQ(order.date, map.campaign->date.plus_days(30)) << "half of two months";
+    EXPECT_TRUE(map.country(C::uk).unit_build_info->name_array.item(U::corps).has("Lost Corps"));
+    EXPECT_EQ(map.country(C::uk).mpp, 400);
+    for (const std::string& call : map.window.calls) EXPECT_EQ(call.rfind("splash", 0), std::string::npos) << call;
+}
+
+TEST(CityDefenderPurchase, UnderTheFogOfWarNothingIsAnnouncedAndAnUnseenTownShowsNoLine)
+{
+    for (const bool seen : {true, false}) {
+        Purchase map;
+        map.start().game->options->fog_of_war = true;
+        map.campaign->ai_fog_of_war_map.put(seen ? 3 : 1, target.x, target.y);
+        map.give_corps_pictures(map.window);
+        ASSERT_EQ(map.window.purchase_city_defender(target, "#PROTECT_CITIES=", "(C): "), CityDefenderPurchase::placed);
+        if (seen)
+            EXPECT_EQ(map.window.working_lines, std::vector<std::string>{"Cities(C): Corps -> "});
+        else
+            EXPECT_TRUE(map.window.working_lines.empty());
+        for (const std::string& call : map.window.calls) EXPECT_EQ(call.rfind("splash", 0), std::string::npos) << call;
+    }
+}
+
+} // namespace
+} // namespace qvk::testing

@@ -1,0 +1,114 @@
+// A drawn map of British land for the computer's protective passes: the Allies are to move and the computer
+// plays them; helpers put units, towns and plans on the map, and the window records its working lines.
+// Tests keep to the playable area: columns 1 to W-2, rows 1 to H-2.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/ai_window.h"
+#include "events/plan_event.h"
+#include "rules/drawn_map.h"
+
+namespace qvk::testing {
+
+// The computer player's test window with the few texts the protective passes show.
+class ProtectiveWindow : public AiWindow {
+public:
+    ProtectiveWindow()
+    {
+        texts = {{"#THINKING=", "Thinking"},
+                 {"#PROTECT=", "Protect"},
+                 {"#PROTECT_CITIES=", "Cities"},
+                 {"#PROTECT_CAPITALS=", "Capitals"},
+                 {"#LAND=", "Land"},
+                 {"#CORPS=", "Corps"},
+                 {"#ARMY=", "Army"},
+                 {"#CITY=", "City"},
+                 {"#CAPITAL=", "Capital"},
+                 {"#VILLAGE=", "Village"},
+                 {"#PURCHASING=", "Purchasing"},
+                 {"#REORGANIZATION=", "Reorganization"},
+                 {"#PROTECTIVE_MOVEMENT=", "Protective"},
+                 {"#PROTECT_WEAK_FRONTS=", "Fronts"},
+                 {"#UNLOAD=", "Unload"},
+                 {"#COMBAT=", "Combat"},
+                 {"#SURPRISE_ENEMY_CONTACT=", "Surprise"}};
+    }
+    using AnimateProtectiveMovement::city_protection_target;
+    using AnimateProtectiveMovement::defender_may_leave;
+    using AnimateProtectiveMovement::purchase_city_defender;
+};
+
+class ProtectiveMap {
+public:
+    using C = CountryIdConstants;
+    using U = UnitIdConstants;
+    using R = ResourceIdConstants;
+
+    explicit ProtectiveMap(int width = 12, int height = 10) : campaign(uniform_campaign(width, height))
+    {
+        campaign->axis_turn = false;
+        // The price of an operational move is the 19th entry of the movement costs, in percent.
+        while (campaign->movement_cost_list.count() < 19) campaign->movement_cost_list.extend(0);
+        campaign->movement_cost_list.put_i_th(50, 19);
+        // No research yet: reaches and prices are those of the unit types.
+        for (int id = 1; id <= C::highest_id; ++id) {
+            country(id).capitals_list.wipe_out();
+            Array<int>& levels = country(id).research->level_array;
+            for (int area = levels.lower(); area <= levels.upper(); ++area) levels.put(0, area);
+        }
+    }
+
+    std::shared_ptr<Campaign> campaign;
+    ProtectiveWindow window;
+
+    // The window takes the rules object over the map as it now stands; the computer plays the Allies.
+    ProtectiveWindow& start()
+    {
+        computer_plays(window, campaign);
+        return window;
+    }
+
+    Country& country(int id) { return *campaign->country_array.item(id); }
+    void control(int x, int y, int country_id)
+    {
+        tile(*campaign, x, y).country_id = country_id;
+        tile(*campaign, x, y).control_id = country_id;
+    }
+
+    // A unit that moves `action_points` tiles of open land a turn, and whose country's search for such units
+    // looks as far.
+    std::shared_ptr<Unit> unit(int x, int y, int type, int country_id = C::uk, int action_points = 3)
+    {
+        auto placed = place_unit(*campaign, x, y, country_id, type);
+        placed->action_points = action_points;
+        placed->combat_target_info->ap = action_points;
+        country(country_id).combat_target_info.item(type)->ap = action_points;
+        return placed;
+    }
+    std::shared_ptr<Resource> town(int x, int y, int kind = R::city, int strength = 10)
+    {
+        return place_resource(*campaign, x, y, kind, TypeIdConstants::land, strength);
+    }
+    std::shared_ptr<PlanEvent> plan(int kind, int country_id, std::vector<std::pair<int, int>> goals = {})
+    {
+        auto made = std::make_shared<PlanEvent>();
+        made->id = kind;
+        made->country_id = country_id;
+        for (auto [x, y] : goals) made->goal_position_list.extend(std::make_shared<MapPosition>(x, y));
+        campaign->plan_event_list.extend(made);
+        return made;
+    }
+    // The tile serves the plan.
+    void serve(int x, int y, const std::shared_ptr<PlanEvent>& served) { campaign->plan_map.put(served, x, y); }
+    // Operational moves by land allowed, without railways or railheads.
+    void allow_rail_moves()
+    {
+        campaign->operational_movement_land = true;
+        campaign->min_land_operational_supply = 5;
+    }
+};
+
+} // namespace qvk::testing
