@@ -106,7 +106,9 @@ TEST(CityDefenderPurchase, TheOwnerAndTheControllerDecideWhoseCorpsItIs)
         EXPECT_EQ(corps->control_id, c.control_id) << c.name;
         EXPECT_EQ(map.sprite_set_of(*corps), c.sprites) << c.name;
         EXPECT_EQ(map.country(c.controller).mpp, c.controller_mpp - 95) << c.name << ": the controller pays";
-        if (c.owner != c.controller) EXPECT_EQ(map.country(c.owner).mpp, owner_mpp) << c.name;
+        if (c.owner != c.controller) {
+            EXPECT_EQ(map.country(c.owner).mpp, owner_mpp) << c.name;
+        }
         EXPECT_EQ(corps->strength, 10);
         EXPECT_EQ(corps->experience, 0.0f);
     }
@@ -189,14 +191,16 @@ TEST(CityDefenderPurchase, UnderTheFogOfWarNothingIsAnnouncedAndAnUnseenTownShow
 {
     for (const bool seen : {true, false}) {
         Purchase map;
+        map.country(C::uk).unit_build_info->name_array.item(U::corps).wipe_out();  // shown by its kind
         map.start().game->options->fog_of_war = true;
         map.campaign->ai_fog_of_war_map.put(seen ? 3 : 1, target.x, target.y);
         map.give_corps_pictures(map.window);
         ASSERT_EQ(map.window.purchase_city_defender(target, "#PROTECT_CITIES=", "(C): "), CityDefenderPurchase::placed);
-        if (seen)
+        if (seen) {
             EXPECT_EQ(map.window.working_lines, std::vector<std::string>{"Cities(C): Corps -> "});
-        else
+        } else {
             EXPECT_TRUE(map.window.working_lines.empty());
+        }
         for (const std::string& call : map.window.calls) EXPECT_EQ(call.rfind("splash", 0), std::string::npos) << call;
     }
 }

@@ -154,7 +154,9 @@ TEST(ProtectionOfCities, TheTownsDefendedAreTheEmptyThreatenedVillagesCitiesAndC
         auto corps = map.unit(6, 7, U::corps);
         map.run();
         EXPECT_EQ(map.at(6, 5) == corps, c.defended) << c.kind;
-        if (c.defended) EXPECT_TRUE(map.said(std::string("Cities") + c.tag + "Unit -> Leeds")) << c.kind;
+        if (c.defended) {
+            EXPECT_TRUE(map.said(std::string("Cities") + c.tag + "Unit -> Leeds")) << c.kind;
+        }
     }
 }
 
