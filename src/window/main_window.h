@@ -348,9 +348,6 @@ public:
     virtual void run_properties_dialog(const std::shared_ptr<Stored>& shown);
     // The fortify dialog: the tile edge chosen, none when cancelled.
     virtual std::optional<int32_t> run_fortify_dialog();
-    // Where a bought unit may be placed (stand-in until the placement floods are built: the free towns or
-    // ports of strength 5 or more that its controller holds, in its own country when it builds only there).
-    PositionList calculate_unit_purchase_placement_list(const Unit& unit) override;
     // The display mode applied again after the settings changed (stand-in until display switching is built).
     virtual void change_cooperative_level(bool /*keep_mode*/) {}
 
