@@ -139,3 +139,37 @@ TEST(AttackPosition, AShipPrefersAShipAtSeaToTheShore)
 
 } // namespace
 } // namespace qvk::testing
+
+namespace qvk::testing {
+namespace {
+
+// A ship with a strike range of 2 on a tile beside the coast is not sent against a unit on land from there;
+// from open water it is.
+TEST(AttackPosition, ALongRangeShipShellsTheShoreOnlyFromOpenWater)
+{
+    for (bool beside_coast : {true, false}) {
+        TargetMap map({"LLLLLLLLLLL", "LLLLLLLLLLL", "CCCCCCCCCCC", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW"});
+        const MapPosition ship = beside_coast ? MapPosition{4, 3} : MapPosition{4, 4};
+        map.briton(ship.x, ship.y, UnitIdConstants::battleship)->combat_target_info->sr = 2;
+        map.german(4, 2, UnitIdConstants::corps);
+        map.leave_target(ship, {4, 2}, 1);
+        const auto answer = map.game().calculate_best_attack_position(ship, ship, range_of({{ship.x, ship.y}}));
+        EXPECT_EQ(answer != nullptr, !beside_coast) << beside_coast;
+    }
+}
+
+// A target left as weak from a tile of the range as from the unit's own tile is struck from its own tile.
+TEST(AttackPosition, TheBestTargetFromTheOwnTileIsKeptWhenNoTileDoesBetter)
+{
+    TargetMap map;
+    map.briton(2, 2, UnitIdConstants::corps);
+    map.german(3, 2, UnitIdConstants::corps);
+    map.leave_target({2, 2}, {3, 2}, 3);
+    map.leave_target_after_move({2, 2}, {4, 2}, {3, 2}, 3);
+    const auto answer = map.game().calculate_best_attack_position({2, 2}, {2, 2}, range_of({{2, 2}, {4, 2}}));
+    EXPECT_EQ(from_of(answer), std::make_pair(2, 2));
+    EXPECT_EQ(target_of(answer), std::make_pair(3, 2));
+}
+
+} // namespace
+} // namespace qvk::testing
