@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fixtures/computer_assessment.h"
+#include "fixtures/sample_campaign.h"
 #include "model/transport.h"
 #include "rules/drawn_map.h"
 
@@ -378,6 +379,57 @@ TEST_F(ThreatenedPlaces, TownsNextToEnemyShipsAndPortsNextToEnemyLandUnitsOfCoun
     using Cells = std::vector<std::pair<int, int>>;
     EXPECT_EQ(cells(game->sorted_threatened_city_by_naval_list), (Cells{{3, 2}}));
     EXPECT_EQ(cells(game->sorted_threatened_port_by_land_list), (Cells{{5, 2}}));
+}
+
+
+// ---- the whole assessment of the sample campaign, for each side ----
+
+TEST(SampleCampaignAssessment, EveryListHoldsWhatItPromisesInItsOrder)
+{
+    auto campaign = fixtures::sample_campaign();
+    if (!campaign) GTEST_SKIP() << "the build has not written the sample data";
+    auto game = fixtures::game_of(campaign);
+    for (const bool axis_turn : {true, false}) {
+        campaign->axis_turn = axis_turn;
+        fixtures::assess(*game);
+        SCOPED_TRACE(axis_turn);
+        const auto descending = [&](const PositionValueList& list, const Map<float>& key) {
+            for (int32_t i = 2; i <= list.count(); ++i)
+                EXPECT_GE(key.item(list.i_th(i - 1).x, list.i_th(i - 1).y),
+                          key.item(list.i_th(i).x, list.i_th(i).y));
+        };
+        const auto friendly_units = [&](const PositionValueList& list) {
+            for (const MapPosition& p : list) EXPECT_TRUE(game->friendly_unit(*campaign->unit_map.item(p.x, p.y)));
+        };
+        EXPECT_FALSE(game->sorted_offensive_land_unit_list.is_empty());
+        for (const PositionValueList* list :
+             {&game->sorted_offensive_land_unit_list, &game->sorted_defensive_land_unit_list,
+              &game->sorted_offensive_naval_unit_list, &game->sorted_defensive_naval_unit_list})
+            friendly_units(*list);
+        descending(game->sorted_offensive_land_unit_list, game->offensive_power_map);
+        descending(game->sorted_defensive_land_unit_list, game->defensive_power_map);
+        descending(game->sorted_offensive_naval_unit_list, game->offensive_power_map);
+        descending(game->sorted_defensive_naval_unit_list, game->defensive_power_map);
+        const auto threatened = [&](const PositionValueList& list, const Map<float>& threat,
+                                    const Map<float>& defence) {
+            descending(list, threat);
+            for (const MapPosition& p : list) EXPECT_GT(threat.item(p.x, p.y), defence.item(p.x, p.y));
+        };
+        threatened(game->sorted_threatened_city_by_land_list, game->tactical_land_threat_map,
+                   game->tactical_land_defence_map);
+        threatened(game->sorted_threatened_city_by_air_list, game->tactical_air_threat_map,
+                   game->tactical_air_defence_map);
+        threatened(game->sorted_threatened_port_by_air_list, game->tactical_air_threat_map,
+                   game->tactical_air_defence_map);
+        threatened(game->sorted_threatened_port_by_naval_list, game->tactical_naval_threat_map,
+                   game->tactical_naval_defence_map);
+        // A second assessment of the same map gives the same maps and lists.
+        const Map<float> land_threat = game->tactical_land_threat_map;
+        const PositionValueList ranked = game->sorted_offensive_land_unit_list;
+        fixtures::assess(*game);
+        EXPECT_EQ(game->tactical_land_threat_map, land_threat);
+        EXPECT_EQ(game->sorted_offensive_land_unit_list, ranked);
+    }
 }
 
 } // namespace
