@@ -191,6 +191,36 @@ TEST(LandingPositions, ATransportPutsInAtItsGoalPortWhenItCanEnterIt)
               (Cells{{4, 3}}));
 }
 
+TEST(LandingPositions, AGoalPortWithoutRoomSendsTheTransportToAnotherPortNearIt)
+{
+    // Every land tile beside the goal port holds a unit that cannot make room; another port lies three
+    // columns east.
+    const MapPosition port(4, 3);
+    const MapPosition other(7, 3);
+    auto blocked = [&](CoastMap& map) {
+        map.unit(afloat.x, afloat.y, U::transport);
+        map.port(port.x, port.y, 5);
+        map.port(other.x, other.y, 5);
+        for (auto [x, y] : Cells{{5, 2}, {5, 3}, {3, 3}, {3, 2}, {4, 2}, {6, 3}, {2, 3}}) map.spent(x, y, U::corps);
+    };
+    CoastMap map;
+    blocked(map);
+    auto game = map.game();
+    EXPECT_EQ(cells(game->calculate_best_transport_disembark_position(afloat, port,
+                                                                     range_of({{4, 4}, {4, 3}, {7, 3}}))),
+              (Cells{{7, 3}}));
+    // Not when the other port is out of reach this turn.
+    EXPECT_EQ(cells(game->calculate_best_transport_disembark_position(afloat, port, range_of({{4, 4}, {4, 3}}))),
+              Cells{});
+    // A unit beside the goal port that can step aside makes room there.
+    CoastMap movable;
+    blocked(movable);
+    movable.campaign->unit_map.item(3, 3)->action_points = 3;
+    EXPECT_EQ(cells(movable.game()->calculate_best_transport_disembark_position(afloat, port,
+                                                                               range_of({{4, 4}, {4, 3}, {7, 3}}))),
+              (Cells{{4, 3}}));
+}
+
 TEST(LandingPositions, TheUnloadTileIsACapturablePlanGoalFirst)
 {
     CoastMap map;
