@@ -439,10 +439,6 @@ public:
     // The country's units travelling the loop circuits off the map leave them (rules/turn/loop_scripts.cpp).
     void remove_loop_units_of_country(int32_t country_id);
 
-    // ---- seam for the computer's plans, until it lands ----
-    // The computer's plans of the country go.
-    virtual void remove_all_plans(int32_t /*country_id*/) {}
-
     // The turn of the person who moves next, opened after the end of turn passed it to them; a game between
     // people hands it over first.
     virtual void open_person_turn() { start_person_turn(); }
