@@ -80,9 +80,7 @@ public:
     void undo_last_move();                // 33
     void replace_commander(int32_t n);    // 62 to 71: candidate n
     void put_to_sea(bool amphibious);     // 39 and 40 (window/input/sea_transport.cpp)
-    // What moving the unit by rail (entry 19 of the movement cost list) or by sea (20, 21) costs in MPP,
-    // less its country's infrastructure research.
-    int32_t movement_cost_in_mpp(const Unit& unit, int32_t entry) const;
+    // What moving the unit by rail or by sea costs: movement_cost_in_mpp (entry 19, 20, 21), of the pass layer.
     // What disbanding gives back: a tenth of the cost for each point of the lower of strength and supply, a
     // fifth of that for land and air units, a twentieth for ships.
     static int32_t disband_refund(const Unit& unit);
@@ -125,8 +123,6 @@ public:
     void redraw_map_and_boxes();
     // The unit on the tile is hidden from the side to move.
     bool hidden_by_fog(const MapPosition& p) const;
-    // The weather zone's sea is frozen.
-    bool frozen_sea_at(const MapPosition& p) const;
     // In e-mail and network games the actions of a turn are recorded for the other side.
     bool recording_actions() const;
     void record_action(int32_t type, const std::optional<MapPosition>& start, const std::optional<MapPosition>& end,
