@@ -91,6 +91,17 @@ TEST_F(TransportLoading, TheSeaTransportPassTakesTransportPlansOnTheSeaOfTheirFi
     EXPECT_TRUE(window.drew("Transport(2): Unit -> "));
 }
 
+TEST_F(TransportLoading, ABoardingTheReplayRefusesLeavesTheUnitAshoreWithItsPlan)
+{
+    auto unit = corps(amphibious);
+    window.game->unit_sprite_data_list = nullptr;  // no transport to make it from
+    window.animate_amphibious_transport();
+    EXPECT_EQ(at(1, 1), unit.get());
+    EXPECT_EQ(plan_at(1, 1), amphibious);
+    EXPECT_FALSE(plan_at(2, 1));
+    EXPECT_FALSE(campaign->waypoint_map.item(2, 1));
+}
+
 TEST_F(TransportLoading, UnitsThatMayNotBoardStayAshore)
 {
     struct Case {

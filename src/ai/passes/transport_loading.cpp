@@ -10,12 +10,10 @@
 #include "model/land_unit.h"
 #include "model/paratroops.h"
 #include "model/replay_struct.h"
-#include "model/tile.h"
+#include "model/transport.h"
 #include "rules/game.h"
-#include "support/constant_texts.h"
 #include "support/failure.h"
 #include "support/options.h"
-#include "support/stored_graph.h"
 #include "window/animation/animate_transport.h"
 
 namespace qvk {
@@ -97,7 +95,7 @@ std::optional<MapPosition> AnimateTransport::boarding_port(const BoardingForm& f
 void AnimateTransport::board_transports(const BoardingForm& form)
 {
     guarded_window(*this, form.routine, [&] {
-        draw_working_text_to_screen(window_text("#THINKING=") + "...");
+        draw_pass_opening_line();
         game->calculate_naval_connection_map(true);
         // The list as the assessment left it: boardings change the map, not the list.
         const PositionValueList positions = game->sorted_offensive_land_unit_list;
@@ -143,6 +141,8 @@ void AnimateTransport::board_at_port(const BoardingForm& form, const MapPosition
     replay_list.extend(record);
     animate_replay_list();
     replay_list.wipe_out();
+    const auto* boarded = dynamic_cast<const Transport*>(campaign.unit_map.item(destination->x, destination->y).get());
+    if (!boarded || boarded->unit != unit) return;  // the replay refused the boarding: the unit keeps its plan
 
     const std::shared_ptr<PlanEvent> plan = campaign.plan_map.item(position.x, position.y);
     campaign.plan_map.put(plan, destination->x, destination->y);

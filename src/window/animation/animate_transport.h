@@ -3,7 +3,7 @@
 //
 // The passes live in ai/passes/: transport_loading.cpp (troops board), route_sailing.cpp (the routes ships
 // sail) and troop_landing.cpp (what landed troops may do). The rules the player's own orders share with them
-// (what a voyage costs, where a new transport may start, frozen seas) are in window/animation/boarding_rules.cpp.
+// (where a new transport may start, frozen seas) are in window/animation/boarding_rules.cpp.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +32,6 @@ public:
     void animate_sea_transport_move() {}  // stand-in until built: finds nothing to do
 
     // ---- the rules of going to sea, shared with the player's orders (boarding_rules.cpp) ----
-
-    // What moving the unit by rail (entry 19 of the movement cost list) or by sea (20, 21) costs in MPP,
-    // less its country's infrastructure research.
-    int32_t movement_cost_in_mpp(const Unit& unit, int32_t entry) const;
 
     // The weather zone's sea is frozen (only with the weather option on).
     bool frozen_sea_at(const MapPosition& p) const;

@@ -1,10 +1,7 @@
-// The rules of going to sea that the player's orders and the computer's boarding passes share: the price of
-// a voyage, frozen seas and the tiles a new transport may start on.
-#include <cmath>
-
+// The rules of going to sea that the player's orders and the computer's boarding passes share: frozen seas and
+// the tiles a new transport may start on.
 #include "model/campaign.h"
 #include "model/country.h"
-#include "model/research.h"
 #include "model/tile.h"
 #include "model/weather.h"
 #include "rules/game.h"
@@ -12,16 +9,6 @@
 #include "window/animation/animate_transport.h"
 
 namespace qvk {
-
-int32_t AnimateTransport::movement_cost_in_mpp(const Unit& unit, int32_t entry) const
-{
-    const Campaign& campaign = *game->campaign;
-    const double price = double(campaign.movement_cost_list.i_th(entry) * unit.cost) * 0.01;
-    const Research& research = *country_record(unit.country_id).research;
-    const double level = research.level_array.item(ResearchConstants::infrastructure);
-    const double increment = research.increment_array.item(ResearchConstants::infrastructure);
-    return static_cast<int32_t>(std::floor(price - price * increment / 100.0 * level));
-}
 
 bool AnimateTransport::frozen_sea_at(const MapPosition& p) const
 {
