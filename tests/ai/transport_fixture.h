@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,22 @@ public:
         auto unit = put(x, y, CountryIdConstants::uk, type);
         campaign->plan_map.put(std::move(serves), x, y);
         return unit;
+    }
+
+    // The route of the ship at (x, y), first point to last.
+    void give_route(int x, int y, std::vector<MapPosition> points)
+    {
+        auto route = std::make_shared<LinkedList<std::shared_ptr<MapPosition>>>();
+        for (const MapPosition& p : points) route->extend(std::make_shared<MapPosition>(p));
+        campaign->waypoint_map.put(route, x, y);
+    }
+    // Where the unit stands, none when it is off the map.
+    std::optional<MapPosition> where(const Unit* unit)
+    {
+        for (int x = 0; x < campaign->unit_map.width(); ++x)
+            for (int y = 0; y < campaign->unit_map.height(); ++y)
+                if (at(x, y) == unit) return MapPosition(x, y);
+        return std::nullopt;
     }
 
     // The positions of a route, or of a plan's goals, as (x, y) pairs.

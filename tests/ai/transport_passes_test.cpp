@@ -189,6 +189,75 @@ TEST_F(TransportLoading, WithThePortTakenTheTransportStartsOnTheFirstTileBesideI
     EXPECT_EQ(boarded_at, MapPosition(2, 2));
 }
 
+TEST_F(TransportLoading, WithEveryTileByThePortTakenAnOwnShipMakesWayAndTakesItsPlanAndRouteAlong)
+{
+    auto unit = corps(amphibious);
+    british(2, 1, U::destroyer)->action_points = 0;
+    tile(*campaign, 2, 2).country_id = C::norway;  // a coast the transport may not start on
+    auto fleet = plan(Plan::fleet, {{5, 3}});
+    const MapPosition taken[] = {{3, 0}, {3, 1}, {4, 1}};
+    std::vector<std::shared_ptr<Unit>> cruisers;
+    for (MapPosition p : taken) {
+        cruisers.push_back(british(p.x, p.y, U::cruiser, fleet));
+        give_route(p.x, p.y, {p, {5, 3}});
+    }
+    window.animate_amphibious_transport();
+    ASSERT_TRUE(boarded(unit)) << "a cruiser made way";
+    int moved = 0;
+    for (const auto& cruiser : cruisers) {
+        const std::optional<MapPosition> now = where(cruiser.get());
+        ASSERT_TRUE(now);
+        if (std::find(std::begin(taken), std::end(taken), *now) != std::end(taken)) continue;
+        ++moved;
+        EXPECT_EQ(plan_at(now->x, now->y), fleet) << "its plan went with it";
+        EXPECT_EQ(route_at(now->x, now->y).back(), std::make_pair(5, 3)) << "and its route";
+        EXPECT_FALSE(plan_at(boarded_at.x, boarded_at.y) == fleet);
+    }
+    EXPECT_EQ(moved, 1) << "one ship makes way, and the transport starts where it was";
+    EXPECT_EQ(plan_at(boarded_at.x, boarded_at.y), amphibious);
+}
+
+TEST_F(TransportLoading, AShipMakesWayWhenItCanActAndTransportsOnlyWhenFreeOrStillGathering)
+{
+    tile(*campaign, 2, 2).country_id = C::norway;
+    british(2, 1, U::destroyer)->action_points = 0;
+    british(3, 0, U::cruiser)->action_points = 0;
+    british(4, 1, U::cruiser)->action_points = 0;
+    auto gathering = [&](int id, int build_length) {
+        auto p = plan(id, {{0, 3}});
+        p->build_length = build_length;
+        return p;
+    };
+    struct Case {
+        const char* what;
+        int country, type;
+        std::shared_ptr<PlanEvent> serves;
+        int action_points;
+        bool makes_way;
+    };
+    const Case cases[] = {
+        {"a destroyer", C::uk, U::destroyer, nullptr, 3, true},
+        {"a destroyer of a fleet", C::uk, U::destroyer, plan(Plan::fleet, {{5, 3}}), 3, true},
+        {"a destroyer that has done its moves", C::uk, U::destroyer, nullptr, 0, false},
+        {"a German destroyer", C::germany, U::destroyer, nullptr, 3, false},
+        {"a free transport", C::uk, U::transport, nullptr, 3, true},
+        {"a transport gathering", C::uk, U::transport, gathering(Plan::build_up_transport, 2), 3, true},
+        {"a transport gathered", C::uk, U::transport, gathering(Plan::build_up_transport, 0), 3, false},
+        {"a transport under way", C::uk, U::transport, gathering(Plan::transport, 2), 3, false},
+        {"an amphibious transport gathering", C::uk, U::amphibious_transport,
+         gathering(Plan::build_up_amphibious, 1), 3, true},
+        {"an amphibious transport of a transport build-up", C::uk, U::amphibious_transport,
+         gathering(Plan::build_up_transport, 1), 3, false},
+    };
+    for (const Case& c : cases) {
+        auto ship = put(3, 1, c.country, c.type);
+        ship->action_points = c.action_points;
+        campaign->plan_map.put(c.serves, 3, 1);
+        EXPECT_EQ(window.ship_to_move_aside({2, 1}), c.makes_way ? std::optional(MapPosition(3, 1)) : std::nullopt)
+            << c.what;
+    }
+}
+
 TEST_F(TransportLoading, UnderTheFogOfWarTheLineNamesTheTransportAndIsLeftOutWhereTheEnemySeesNothing)
 {
     window.game->options->fog_of_war = true;
@@ -293,6 +362,45 @@ TEST(LandingCount, EveryUnitOfAMinorPlanCountsAgainstItsSizeElseOnlyFightingUnit
             << "plan " << c.plan << " unit " << c.unit;
 }
 
+TEST(GatheringQuota, HalfThePlansTransportsGatherAHalfRoundedUp)
+{
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}};
+    for (auto [transports, quota] : cases)
+        EXPECT_EQ(AnimateTransport::gathering_quota(transports), quota) << transports << " transports";
+}
+
+class PlanList : public ::testing::Test, public testing::TransportFixture {
+protected:
+    PlanList() { set_map({"WWW"}); }
+};
+
+TEST_F(PlanList, APlanIsListedByItsCountryKindAndFirstGoalAndFoundByItsPlace)
+{
+    EXPECT_FALSE(window.plan_list_has_plan(*plan(Plan::amphibious, {{0, 0}}))) << "an empty list";
+    window.plan_list.extend(plan(Plan::amphibious, {{0, 0}, {1, 0}}));
+    window.plan_list.extend(plan(Plan::amphibious_minor, {{0, 0}}));
+    window.plan_list.extend(plan(Plan::amphibious, {{2, 0}}));
+    auto german = plan(Plan::amphibious, {{2, 0}});
+    german->country_id = C::germany;
+    struct Case {
+        const char* what;
+        std::shared_ptr<PlanEvent> plan;
+        bool listed;
+        int index;
+    };
+    const Case cases[] = {
+        {"the same first goal, other later goals", plan(Plan::amphibious, {{0, 0}, {2, 0}}), true, 1},
+        {"another kind", plan(Plan::amphibious_minor, {{0, 0}}), true, 2},
+        {"another first goal", plan(Plan::amphibious, {{2, 0}}), true, 3},
+        {"another country", german, false, 3},
+        {"no goal", plan(Plan::amphibious, {}), false, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(window.plan_list_has_plan(*c.plan), c.listed) << c.what;
+        EXPECT_EQ(window.plan_list_index(*c.plan), c.index) << c.what;
+    }
+}
+
 // An open sea of 10 by 6 tiles with a British loop route starting at (5, 0) and (7, 0).
 class Routes : public ::testing::Test, public testing::TransportFixture {
 protected:
@@ -335,6 +443,83 @@ TEST_F(Routes, AWaypointIsReachedOnItOrWithinThreeBySeaAndALoopTileOnlyFromALoop
             << c.waypoint.x << "," << c.waypoint.y << " from " << c.at.x << "," << c.at.y;
     for (int x = 1; x <= 3; ++x) tile(*campaign, x, 3).type_id = TypeIdConstants::land;
     EXPECT_FALSE(window.waypoint_reached({2, 2}, {2, 4}, C::uk)) << "land between: farther by sea";
+}
+
+// A British sea transport at (1, 2) with its corps aboard, serving a transport plan for (9, 2).
+class SeaRoutes : public Routes {
+protected:
+    SeaRoutes()
+    {
+        voyage = plan(Plan::transport, {{9, 2}});
+        ship = std::static_pointer_cast<Transport>(british(1, 2, U::transport, voyage));
+        ship->unit = fixtures::unit(country(C::uk), U::corps, "1st Corps");
+    }
+    std::shared_ptr<PlanEvent> voyage;
+    std::shared_ptr<Transport> ship;
+};
+
+TEST_F(SeaRoutes, ATransportMakesForItsNextWaypointAndLosesItOnceThere)
+{
+    give_route(1, 2, {{1, 2}, {4, 2}, {9, 2}});
+    window.animate_sea_transport_move();
+    const std::optional<MapPosition> now = where(ship.get());
+    ASSERT_TRUE(now);
+    ASSERT_NE(*now, MapPosition(1, 2));
+    EXPECT_TRUE(window.waypoint_reached({4, 2}, *now, C::uk));
+    EXPECT_EQ(route_at(now->x, now->y), (std::vector<std::pair<int, int>>{{1, 2}, {9, 2}})) << "the route went along";
+    EXPECT_EQ(plan_at(now->x, now->y), voyage);
+    EXPECT_FALSE(plan_at(1, 2));
+    EXPECT_FALSE(campaign->waypoint_map.item(1, 2));
+    EXPECT_EQ(window.working_lines.front(), "Thinking...");
+    EXPECT_TRUE(window.drew("Thinking."));
+    EXPECT_TRUE(std::any_of(window.working_lines.begin(), window.working_lines.end(),
+                            [](const std::string& line) { return line.rfind("Transport(6): Unit -> ", 0) == 0; }));
+}
+
+TEST_F(SeaRoutes, WithItsRouteDoneATransportMakesForItsPlansFirstGoal)
+{
+    give_route(1, 2, {{1, 2}, {9, 2}});
+    const float before = window.game->calculate_distance_between_positions({1, 2}, {9, 2});
+    window.animate_sea_transport_move();
+    const std::optional<MapPosition> now = where(ship.get());
+    ASSERT_TRUE(now);
+    EXPECT_LT(window.game->calculate_distance_between_positions(*now, {9, 2}), before);
+    EXPECT_EQ(route_at(now->x, now->y), (std::vector<std::pair<int, int>>{{1, 2}, {9, 2}})) << "nothing to pass";
+}
+
+TEST_F(SeaRoutes, ATransportOnItsWaypointPassesItWithoutMoving)
+{
+    voyage->goal_position_list.wipe_out();
+    voyage->goal_position_list.extend(std::make_shared<MapPosition>(1, 2));
+    give_route(1, 2, {{0, 2}, {1, 2}, {1, 2}});
+    window.animate_sea_transport_move();
+    EXPECT_EQ(where(ship.get()), MapPosition(1, 2));
+    EXPECT_EQ(route_at(1, 2), (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
+}
+
+TEST_F(SeaRoutes, TransportsThatMovedHaveNoPlanOfTheirsOrCannotActStay)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"moved this turn", [&] { ship->moved = true; }},
+        {"no action points", [&] { ship->action_points = 0; }},
+        {"no plan", [&] { campaign->plan_map.put(nullptr, 1, 2); }},
+        {"an amphibious plan", [&] { campaign->plan_map.put(plan(Plan::amphibious, {{9, 2}}), 1, 2); }},
+    };
+    const int32_t action_points = ship->action_points;
+    for (const Case& c : cases) {
+        ship->moved = false;
+        ship->action_points = action_points;
+        campaign->plan_map.put(voyage, 1, 2);
+        give_route(1, 2, {{1, 2}, {4, 2}, {9, 2}});
+        c.spoil();
+        window.animate_sea_transport_move();
+        EXPECT_EQ(where(ship.get()), MapPosition(1, 2)) << c.what;
+        EXPECT_EQ(route_at(1, 2).size(), 3u) << c.what;
+    }
 }
 
 } // namespace

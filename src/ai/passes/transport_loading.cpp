@@ -172,9 +172,24 @@ std::optional<MapPosition> AnimateTransport::ship_to_move_aside(const MapPositio
     return std::nullopt;
 }
 
-// Stand-in until the computer's search for a tile to move a unit aside to is built: no ship makes way.
-void AnimateTransport::move_ship_aside(const MapPosition& /*ship*/) {}
+// The ship goes to the nearest tile of its range it can make way to; its plan and route go with it.
+void AnimateTransport::move_ship_aside(const MapPosition& ship)
+{
+    const std::optional<MapPosition> aside = nearest_bump_tile(ship);
+    if (!aside) return;
+    const Unit& unit = *game->campaign->unit_map.item(ship.x, ship.y);
+    unit_movement_list = game->calculate_unit_movement_range_list(unit, ship, PositionList());
+    PassStepChoices choices;
+    choices.carries_waypoints = true;
+    move_pass_unit(ship, *aside, choices);
+}
 
-std::optional<MapPosition> AnimateTransport::nearest_bump_tile(const MapPosition& /*position*/) { return std::nullopt; }
+std::optional<MapPosition> AnimateTransport::nearest_bump_tile(const MapPosition& position)
+{
+    const Unit& unit = *game->campaign->unit_map.item(position.x, position.y);
+    const EdgeList range = game->calculate_unit_movement_range_list(unit, position, PositionList());
+    const std::shared_ptr<MapPosition> aside = game->calculate_nearest_unit_bump_position(position, range);
+    return aside ? std::optional(*aside) : std::nullopt;
+}
 
 } // namespace qvk
