@@ -123,8 +123,6 @@ public:
     void redraw_map_and_boxes();
     // The unit on the tile is hidden from the side to move.
     bool hidden_by_fog(const MapPosition& p) const;
-    // The weather zone's sea is frozen.
-    bool frozen_sea_at(const MapPosition& p) const;
     // In e-mail and network games the actions of a turn are recorded for the other side.
     bool recording_actions() const;
     void record_action(int32_t type, const std::optional<MapPosition>& start, const std::optional<MapPosition>& end,

@@ -55,13 +55,6 @@ bool MainWindow::hidden_by_fog(const MapPosition& p) const
     return game->options->fog_of_war && game->campaign->fog_of_war_map.item(p.x, p.y) == 1;
 }
 
-bool MainWindow::frozen_sea_at(const MapPosition& p) const
-{
-    const Campaign& campaign = *game->campaign;
-    const int32_t zone = campaign.weather_map.item(p.x, p.y);
-    return game->options->weather && zone != 0 && campaign.weather_zone_list.i_th(zone)->sea == 2;
-}
-
 void MainWindow::redraw_map_and_boxes()
 {
     draw_map_layers_on_map_surface();

@@ -46,14 +46,7 @@ std::optional<MapPosition> MainWindow::sea_transport_start(const MapPosition& at
             return *port;
         candidates = game->adjacent_empty_tile_list(*port, TileKind::water, TileKind::water, true);
     }
-    const int32_t own_activation = country_record(unit.country_id).activation;
-    for (const std::shared_ptr<MapPosition>& p : candidates) {
-        const Tile& tile = game->tile_at(*p);
-        const bool at_war = own_activation == 100 && country_record(tile.country_id).activation == 100;
-        if (tile.type_id != 3 || at_war || tile.country_id == unit.country_id)
-            return *p;
-    }
-    return std::nullopt;
+    return first_boarding_tile(unit, candidates);
 }
 
 void MainWindow::put_to_sea(bool amphibious)

@@ -225,14 +225,7 @@ bool MainWindow::sea_state_2_at(const MapPosition& p) const
 
 bool MainWindow::qualifying_start(const Unit& unit, const PositionList& candidates) const
 {
-    const int32_t own_activation = country_record(unit.country_id).activation;
-    for (const auto& p : candidates) {
-        const Tile& tile = game->tile_at(*p);
-        if (tile.type_id != 3 || (own_activation == 100 && country_record(tile.country_id).activation == 100) ||
-            tile.country_id == unit.country_id)
-            return true;
-    }
-    return false;
+    return first_boarding_tile(unit, candidates).has_value();
 }
 
 void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
