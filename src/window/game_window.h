@@ -271,13 +271,16 @@ public:
     // Told of each step of the computer's turn as it begins, by its routine's name (a trace for tests).
     virtual void on_computer_turn_step(std::string_view /*routine*/) {}
 
-    // ---- the computer's plan handlers (stand-ins until built: they find nothing to do) ----
-    // The side's plans that fail their conditions go, and the planning log is written.
-    virtual void handle_plan_removals() {}
-    // The side's plans are started from the campaign's master plans and given units.
-    virtual void handle_plan_primary_assignment() {}
-    // Units left without a plan get Offensive and Defensive plans near the nearest town.
-    virtual void handle_plan_secondary_assignment() {}
+    // ---- the computer's plan handlers ----
+    // The side's plans that fail their conditions go, and the planning log is written
+    // (ai/passes/plan_removals.cpp).
+    void handle_plan_removals();
+    // The side's plans are started from the campaign's master plans and given units
+    // (ai/passes/plan_primary_assignment.cpp).
+    void handle_plan_primary_assignment();
+    // Units left without a plan get Offensive and Defensive plans near the nearest town
+    // (ai/passes/plan_secondary_assignment.cpp).
+    void handle_plan_secondary_assignment();
     // Mature build-up plans become their operations and declare the wars they need
     // (ai/passes/plan_declarations_of_war.cpp).
     virtual void handle_plan_declarations_of_war();

@@ -106,6 +106,10 @@ public:
     bool plan_position_activate_failure(const PlanEvent& plan);
     // One of the plan's cancel conditions holds.
     bool plan_position_cancel_failure(const PlanEvent& plan);
+    // Fewer suitable units of the plan's country exist than the plan wants: engineers for a fortification,
+    // fighting land units for an offensive build-up, free transports and the troops that could board one for
+    // a landing, free warships for a fleet. Garrisons and operations never fail it (plan_size_test.cpp).
+    bool plan_size_failure(const PlanEvent& plan);
 
     // ---- air move cancellation ----
     // Whether moving the anti-air unit (the air fleet) on `start` to the empty `destination` would leave a
