@@ -12,9 +12,6 @@
 namespace qvk::testing {
 namespace {
 
-using C = CountryIdConstants;
-using U = UnitIdConstants;
-using R = ResourceIdConstants;
 
 const MapPosition target(6, 5);
 

@@ -3,6 +3,7 @@
 // Tests keep to the playable area: columns 1 to W-2, rows 1 to H-2.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "ai/ai_window.h"
 #include "events/plan_event.h"
 #include "rules/drawn_map.h"
+#include "rules/game.h"
 
 namespace qvk::testing {
 
@@ -41,11 +43,13 @@ public:
     using AnimateProtectiveMovement::purchase_city_defender;
 };
 
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+using R = ResourceIdConstants;
+using P = PlanIdConstants;
+
 class ProtectiveMap {
 public:
-    using C = CountryIdConstants;
-    using U = UnitIdConstants;
-    using R = ResourceIdConstants;
 
     explicit ProtectiveMap(int width = 12, int height = 10) : campaign(uniform_campaign(width, height))
     {
@@ -71,7 +75,21 @@ public:
         return window;
     }
 
+    Game& rules() { return *window.game; }
     Country& country(int id) { return *campaign->country_array.item(id); }
+    std::shared_ptr<Unit> at(int x, int y) { return campaign->unit_map.item(x, y); }
+    // The row the unit stands on, -1 when it is gone.
+    int row_of(const std::shared_ptr<Unit>& unit)
+    {
+        for (int x = 0; x < rules().map_width; ++x)
+            for (int y = 0; y < rules().map_height; ++y)
+                if (at(x, y) == unit) return y;
+        return -1;
+    }
+    bool said(const std::string& line) const
+    {
+        return std::find(window.working_lines.begin(), window.working_lines.end(), line) != window.working_lines.end();
+    }
     void control(int x, int y, int country_id)
     {
         tile(*campaign, x, y).country_id = country_id;
