@@ -111,6 +111,26 @@ TEST(ProtectionOfLandGarrisonPositions, AUnitFarAwayComesByRailAndJoins)
     EXPECT_TRUE(map.said("Protect(3G): Unit -> Leeds"));
 }
 
+TEST(ProtectionOfLandGarrisonPositions, WhereNoUnitCanComeACorpsIsBoughtForTheGarrison)
+{
+    for (const bool purchases : {true, false}) {
+        Garrison map;
+        map.campaign->purchases = purchases;
+        map.town(2, 2, R::capital);
+        map.country(C::uk).capitals_list.extend(std::make_shared<MapPosition>(2, 2));
+        map.country(C::uk).mpp = 500;
+        map.country(C::uk).unit_build_info->limit_array.put(5, U::corps);
+        map.country(C::uk).unit_build_info->cost_array.put(100, U::corps);
+        map.start();
+        map.give_corps_pictures(map.window);
+        map.window.animate_protection_of_land_garrison_positions();
+        const std::shared_ptr<Unit> bought = map.at(6, 5);
+        EXPECT_EQ(bought != nullptr, purchases) << purchases;
+        EXPECT_EQ(map.serves_garrison(6, 5), purchases) << purchases;
+        EXPECT_EQ(map.country(C::uk).mpp < 500, purchases) << purchases;
+    }
+}
+
 TEST(ReplacementOfGarrisonedPositions, AnArmyHoldingAGarrisonTownHandsItToACorps)
 {
     Garrison map;
