@@ -11,10 +11,6 @@
 namespace qvk::testing {
 namespace {
 
-using C = CountryIdConstants;
-using U = UnitIdConstants;
-using R = ResourceIdConstants;
-using P = PlanIdConstants;
 
 // The garrison: a British army on (6, 6) that a plan of the UK holds.
 struct Garrison : ProtectiveMap {

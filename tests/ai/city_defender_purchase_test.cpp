@@ -12,9 +12,6 @@
 namespace qvk::testing {
 namespace {
 
-using C = CountryIdConstants;
-using U = UnitIdConstants;
-using R = ResourceIdConstants;
 
 const MapPosition target(6, 5);
 
@@ -30,21 +27,6 @@ struct Purchase : ProtectiveMap {
             country(id).unit_build_info->limit_array.put(5, U::corps);
             country(id).unit_build_info->cost_array.put(100, U::corps);
         }
-    }
-    // Corps pictures for the eight sprite sets, each named after its set.
-    void give_corps_pictures(ProtectiveWindow& window)
-    {
-        auto pictures = std::make_shared<SpriteDataList>();
-        for (int set = 1; set <= 8; ++set)
-            for (int kind = 0; kind < 45; ++kind) {
-                auto picture = place_unit(*campaign, 0, 0, C::uk, U::corps);
-                campaign->unit_map.put(nullptr, 0, 0);
-                picture->name.clear();
-                picture->battle_honours.extend("set " + std::to_string(set));
-                picture->country_id = picture->control_id = set <= 6 ? set : C::uk;
-                pictures->extend(picture);
-            }
-        window.game->unit_sprite_data_list = pictures;
     }
     CityDefenderPurchase buy(const char* tag = "(3): ")
     {

@@ -11,10 +11,6 @@
 namespace qvk::testing {
 namespace {
 
-using C = CountryIdConstants;
-using U = UnitIdConstants;
-using R = ResourceIdConstants;
-using P = PlanIdConstants;
 
 TEST(CityProtectionTargets, AnEmptyOwnTownThatTheEnemyCouldReachIsDefended)
 {
@@ -119,11 +115,6 @@ struct ThreatenedCity : ProtectiveMap {
         ProtectiveWindow& ran = start();
         ran.animate_protection_of_cities_and_fortifications();
         return ran;
-    }
-    std::shared_ptr<Unit> at(int x, int y) { return campaign->unit_map.item(x, y); }
-    bool said(const std::string& line) const
-    {
-        return std::find(window.working_lines.begin(), window.working_lines.end(), line) != window.working_lines.end();
     }
 };
 

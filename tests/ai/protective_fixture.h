@@ -3,6 +3,7 @@
 // Tests keep to the playable area: columns 1 to W-2, rows 1 to H-2.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "ai/ai_window.h"
 #include "events/plan_event.h"
 #include "rules/drawn_map.h"
+#include "rules/game.h"
 
 namespace qvk::testing {
 
@@ -41,11 +43,13 @@ public:
     using AnimateProtectiveMovement::purchase_city_defender;
 };
 
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+using R = ResourceIdConstants;
+using P = PlanIdConstants;
+
 class ProtectiveMap {
 public:
-    using C = CountryIdConstants;
-    using U = UnitIdConstants;
-    using R = ResourceIdConstants;
 
     explicit ProtectiveMap(int width = 12, int height = 10) : campaign(uniform_campaign(width, height))
     {
@@ -71,7 +75,21 @@ public:
         return window;
     }
 
+    Game& rules() { return *window.game; }
     Country& country(int id) { return *campaign->country_array.item(id); }
+    std::shared_ptr<Unit> at(int x, int y) { return campaign->unit_map.item(x, y); }
+    // The row the unit stands on, -1 when it is gone.
+    int row_of(const std::shared_ptr<Unit>& unit)
+    {
+        for (int x = 0; x < rules().map_width; ++x)
+            for (int y = 0; y < rules().map_height; ++y)
+                if (at(x, y) == unit) return y;
+        return -1;
+    }
+    bool said(const std::string& line) const
+    {
+        return std::find(window.working_lines.begin(), window.working_lines.end(), line) != window.working_lines.end();
+    }
     void control(int x, int y, int country_id)
     {
         tile(*campaign, x, y).country_id = country_id;
@@ -103,6 +121,21 @@ public:
     }
     // The tile serves the plan.
     void serve(int x, int y, const std::shared_ptr<PlanEvent>& served) { campaign->plan_map.put(served, x, y); }
+    // Corps pictures for the eight sprite sets, each named after its set.
+    void give_corps_pictures(ProtectiveWindow& window)
+    {
+        auto pictures = std::make_shared<SpriteDataList>();
+        for (int set = 1; set <= 8; ++set)
+            for (int kind = 0; kind < 45; ++kind) {
+                auto picture = place_unit(*campaign, 0, 0, C::uk, U::corps);
+                campaign->unit_map.put(nullptr, 0, 0);
+                picture->name.clear();
+                picture->battle_honours.extend("set " + std::to_string(set));
+                picture->country_id = picture->control_id = set <= 6 ? set : C::uk;
+                pictures->extend(picture);
+            }
+        window.game->unit_sprite_data_list = pictures;
+    }
     // Operational moves by land allowed, without railways or railheads.
     void allow_rail_moves()
     {

@@ -3,6 +3,7 @@
 // as free, and always put it back.
 #include <array>
 
+#include "ai/passes/standing_unit_aside.h"
 #include "model/campaign.h"
 #include "model/land_unit.h"
 #include "model/tile.h"
@@ -18,24 +19,6 @@ using R = ResourceIdConstants;
 
 // A unit standing on one of these must stay while the enemy's land forces could reach it.
 constexpr std::array<int32_t, 5> towns_and_works{R::village, R::city, R::capital, R::fortification, R::fortress};
-
-// The unit taken off its tile for the length of a search, put back on every way out.
-class StandingUnitAside {
-public:
-    StandingUnitAside(Game& rules, const MapPosition& p)
-        : rules_(rules), p_(p), unit_(rules.campaign->unit_map.item(p.x, p.y))
-    {
-        rules_.remove_unit(p_);
-    }
-    ~StandingUnitAside() { rules_.add_unit(unit_, p_); }
-    StandingUnitAside(const StandingUnitAside&) = delete;
-    StandingUnitAside& operator=(const StandingUnitAside&) = delete;
-
-private:
-    Game& rules_;
-    MapPosition p_;
-    std::shared_ptr<Unit> unit_;
-};
 
 } // namespace
 

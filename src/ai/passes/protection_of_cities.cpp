@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "ai/passes/protective_choices.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/land_unit.h"
@@ -109,27 +110,21 @@ std::shared_ptr<MapPosition> AnimateProtectiveMovement::city_defender(const MapP
                                                                       const CityDefenderBlock& block)
 {
     const bool at_war = tile_owner_at_war(target);
-    std::shared_ptr<MapPosition> found;
-    for (int32_t k = 0; k < block.kind_count && !found; ++k) {
-        float best = 0.0f;
+    for (int32_t k = 0; k < block.kind_count; ++k) {
         auto eligible = [&](const LandUnit& unit, const MapPosition& q) {
             return !(block.busy_left_alone && busy_unit(unit)) && defender_may_leave(q, block.fortify_keeps);
         };
+        std::shared_ptr<MapPosition> first;
+        protective::ReadiestUnit readiest(*game);
         walk_replacements(target, block.kinds[size_t(k)], at_war, block.by_rail, eligible,
                           [&](const LandUnit& unit, const MapPosition& q) {
-                              if (!block.readiest) {
-                                  found = std::make_shared<MapPosition>(q);
-                                  return true;
-                              }
-                              const float readiness = game->calculate_unit_readiness(unit, q);
-                              if (readiness > best) {
-                                  best = readiness;
-                                  found = std::make_shared<MapPosition>(q);
-                              }
-                              return false;
+                              if (block.readiest) return readiest(unit, q);
+                              first = std::make_shared<MapPosition>(q);
+                              return true;
                           });
+        if (const auto found = block.readiest ? readiest.chosen : first) return found;
     }
-    return found;
+    return nullptr;
 }
 
 } // namespace qvk

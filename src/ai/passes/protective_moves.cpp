@@ -1,6 +1,8 @@
-// How the protective passes carry out a move: the shared step, with the plan books of each pass around it.
+// How the protective passes carry out a move: the shared step, with the destination search and the plan
+// books of each pass around it.
 #include "events/plan_event.h"
 #include "model/campaign.h"
+#include "model/replay_struct.h"
 #include "model/unit.h"
 #include "rules/game.h"
 #include "window/animation/animate_protective_movement.h"
@@ -15,7 +17,36 @@ using U = UnitIdConstants;
 constexpr UnitKindSet uncounted_kinds{U::hq,      U::anti_tank, U::anti_air,         U::artillery,
                                       U::rockets, U::air_fleet, U::tactical_bombers, U::strategic_bombers};
 
+constexpr int32_t move_record = 4;
+
 } // namespace
+
+std::optional<MapPosition> AnimateProtectiveMovement::protective_destination(const MapPosition& from,
+                                                                             const MapPosition& goal,
+                                                                             const ProtectiveMoveChoices& how)
+{
+    const ProtectiveSearch& s = how.search;
+    const std::shared_ptr<MapPosition> found = game->calculate_position_nearest_desired_destination_position(
+        from, goal, unit_movement_list, unit_operate_list, s.extra_range, s.max_operate_distance, s.min_operate_gap,
+        s.avoid_enemy_threats, s.ignore_current_distance, s.air_supply_required);
+    if (!found || (how.step.accepts && !how.step.accepts(from, *found))) return std::nullopt;
+    return *found;
+}
+
+ProtectiveMoveResult AnimateProtectiveMovement::protective_step(const MapPosition& from, const MapPosition& goal,
+                                                                const ProtectiveMoveChoices& how,
+                                                                PassProgress& progress)
+{
+    ProtectiveMoveResult result;
+    const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
+    if (!unit) return result;
+    prepare_pass_movement(*unit, from, how.step.operational);
+    const std::optional<MapPosition> destination = protective_destination(from, goal, how);
+    if (!destination) return result;
+    result.moved = true;
+    result.end = protective_move(from, *destination, goal, how, progress);
+    return result;
+}
 
 std::optional<MapPosition> AnimateProtectiveMovement::protective_move(const MapPosition& from,
                                                                       const MapPosition& destination,
@@ -30,13 +61,20 @@ std::optional<MapPosition> AnimateProtectiveMovement::protective_move(const MapP
     PassStepChoices step = how.step;
     step.plan_entry = PlanEntryAfterMove::kept;
     const std::optional<MapPosition> end = move_pass_unit(from, destination, step);
-    if (!plan || how.plan_rule == ProtectivePlanRule::kept) return end;
-    // The unit leaves the plan of the tile it left; a fighting unit leaves an Offensive or Defensive plan
-    // smaller than it started.
-    if (how.plan_rule == ProtectivePlanRule::shrunk_and_removed && !uncounted_kinds.has(unit->id) &&
-        (plan->id == PlanIdConstants::offensive || plan->id == PlanIdConstants::defensive))
-        plan->initial_size -= 1;
-    game->remove_entry_from_plan(from);
+    if (!plan) return end;
+    // The pass's books on the plan of the tile left.
+    switch (how.plan_rule) {
+    case ProtectivePlanRule::kept: break;
+    case ProtectivePlanRule::shrunk_and_removed:
+        // A fighting unit leaves an Offensive or Defensive plan smaller than it started.
+        if (!uncounted_kinds.has(unit->id) &&
+            (plan->id == PlanIdConstants::offensive || plan->id == PlanIdConstants::defensive))
+            plan->initial_size -= 1;
+        game->remove_entry_from_plan(from);
+        break;
+    case ProtectivePlanRule::removed: game->remove_entry_from_plan(from); break;
+    case ProtectivePlanRule::cleared: campaign.plan_map.put(nullptr, from.x, from.y); break;
+    }
     return end;
 }
 
@@ -51,6 +89,19 @@ std::optional<MapPosition> AnimateProtectiveMovement::move_straight_to(const Map
     // target out.
     if (by_rail) unit_movement_list.wipe_out();
     return protective_move(from, target, target, how, progress);
+}
+
+void AnimateProtectiveMovement::move_directly(const MapPosition& from, const MapPosition& destination)
+{
+    const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
+    auto record = std::make_shared<ReplayStruct>();
+    record->make(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(destination), 0, 0, move_record,
+                 0, {}, nullptr, false, false);
+    replay_list.extend(record);
+    animate_replay_list();
+    replay_list.wipe_out();
+    if (unit->id != U::hq && game->campaign->unit_map.item(destination.x, destination.y) == unit)
+        game->update_hq_attached_unit_list_with_new_unit_position(from, destination, unit->country_id);
 }
 
 } // namespace qvk

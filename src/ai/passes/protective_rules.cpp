@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ai/passes/protective_choices.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
@@ -11,6 +12,7 @@
 #include "model/paratroops.h"
 #include "model/resource.h"
 #include "model/tile.h"
+#include "model/weather.h"
 #include "rules/game.h"
 #include "window/animation/animate_protective_movement.h"
 
@@ -20,9 +22,7 @@ namespace {
 
 using U = UnitIdConstants;
 
-// The enemy forces that could take a tile by land, in the order they are asked for.
-constexpr std::array<int32_t, 8> land_threat_kinds{U::hq,        U::corps,      U::army,       U::commando,
-                                                   U::engineers, U::paratroops, U::tank_group, U::partisans};
+using protective::land_threat_kinds;
 
 using P = PlanIdConstants;
 
@@ -100,6 +100,48 @@ void AnimateProtectiveMovement::walk_replacements(const MapPosition& target, int
         for (const MapPosition& place : reach) unit_operate_list.extend(std::make_shared<MapPosition>(place));
         if (reach.has(target) && consider(*unit, *q)) return;
     }
+}
+
+bool AnimateProtectiveMovement::unit_at_war(const Unit& unit) const
+{
+    return game->campaign->country_array.item(unit.country_id)->activation == Country::at_war;
+}
+
+bool AnimateProtectiveMovement::tile_threatened(const MapPosition& p, float factor) const
+{
+    const Game& rules = *game;
+    return rules.tactical_land_threat_map.item(p.x, p.y) > factor * rules.tactical_land_defence_map.item(p.x, p.y) ||
+           rules.tactical_air_threat_map.item(p.x, p.y) > factor * rules.tactical_air_defence_map.item(p.x, p.y);
+}
+
+bool AnimateProtectiveMovement::air_unit_grounded(const MapPosition& p) const
+{
+    const Campaign& campaign = *game->campaign;
+    if (!campaign.rebasing) return true;
+    if (!game->options->weather) return false;
+    const int32_t zone = campaign.weather_map.item(p.x, p.y);
+    if (zone == 0) return false;
+    const int32_t sky = campaign.weather_zone_list.i_th(zone)->secondary;
+    return sky == WeatherConstants::rain_fog || sky == WeatherConstants::snow || sky == WeatherConstants::sandstorms;
+}
+
+bool AnimateProtectiveMovement::air_operational_move_allowed(const Unit& unit) const
+{
+    const Campaign& campaign = *game->campaign;
+    return campaign.operational_movement_air && unit.supply >= campaign.min_air_operational_supply &&
+           country_record(unit.control_id).mpp >= operational_move_cost(unit);
+}
+
+std::vector<GarrisonEntry> AnimateProtectiveMovement::garrison_entries(bool held) const
+{
+    std::vector<GarrisonEntry> entries;
+    for (const auto& plan : game->campaign->plan_event_list) {
+        if (plan->id != PlanIdConstants::garrison) continue;
+        for (const auto& goal : plan->goal_position_list)
+            if (game->tile_at(*goal).type_id == TypeIdConstants::land && game->has_unit(*goal) == held)
+                entries.push_back({goal, plan});
+    }
+    return entries;
 }
 
 } // namespace qvk

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "ai/passes/pass_step.h"
 #include "model/map_position.h"
@@ -19,6 +20,7 @@
 namespace qvk {
 
 class LandUnit;
+class PlanEvent;
 struct CityDefenderBlock;
 
 // Unit kinds as a set, for the rules that name which kinds do something.
@@ -29,23 +31,54 @@ public:
     {
         for (int32_t kind : kinds) bits_ |= 1u << kind;
     }
+    static constexpr UnitKindSet every_kind() { return UnitKindSet(~0u); }
     constexpr bool has(int32_t kind) const { return kind >= 0 && kind < 32 && ((bits_ >> kind) & 1u) != 0; }
+    constexpr UnitKindSet without(UnitKindSet other) const { return UnitKindSet(bits_ & ~other.bits_); }
 
 private:
+    constexpr explicit UnitKindSet(uint32_t bits) : bits_(bits) {}
     uint32_t bits_ = 0;
 };
+
+// HQs, anti-air, artillery and rockets: the kinds that never attack after a protective move.
+inline constexpr UnitKindSet support_kinds{0, 7, 8, 9};
 
 // What becomes of the plan entry of the tile a protective move leaves.
 enum class ProtectivePlanRule {
     kept,               // the entry stays as it was
     removed,            // the unit leaves its plan
     shrunk_and_removed, // and a fighting unit leaving an Offensive or Defensive plan lowers its initial size
+    cleared,            // the tile's entry goes, the plan's counts stay as they are
+};
+
+// The six values the search for the tile nearest a goal takes (their meaning is the search's).
+struct ProtectiveSearch {
+    int32_t extra_range = 0;
+    int32_t max_operate_distance = 0;
+    int32_t min_operate_gap = 0;
+    bool avoid_enemy_threats = false;
+    bool ignore_current_distance = false;
+    bool air_supply_required = true;
 };
 
 // How a protective pass moves its units: the shared step's choices and the pass's own books.
 struct ProtectiveMoveChoices {
-    PassStepChoices step; // key, tag, and when the MPP figures are redrawn
+    PassStepChoices step;    // key, tag, operational moves, the acceptance test, when the MPP figures are redrawn
+    ProtectiveSearch search; // where the unit goes for its goal
+    UnitKindSet attackers = UnitKindSet::every_kind(); // who strikes from the tile it reached
     ProtectivePlanRule plan_rule = ProtectivePlanRule::removed;
+};
+
+// What became of a unit offered to the step: whether it went, and where it ended (none when it was lost).
+struct ProtectiveMoveResult {
+    bool moved = false;
+    std::optional<MapPosition> end;
+};
+
+// A goal position of a Garrison plan, with its plan.
+struct GarrisonEntry {
+    std::shared_ptr<MapPosition> position;
+    std::shared_ptr<PlanEvent> plan;
 };
 
 // What a bought defender did: nothing bought, queued for production, or standing on its town.
@@ -55,17 +88,26 @@ class AnimateProtectiveMovement : public AnimateRestrengthening {
 public:
     using AnimateRestrengthening::AnimateRestrengthening;
 
-    // The computer protects its capitals, towns, garrisons and fronts, and pulls threatened units back.
-    void animate_protection_of_capitals() {} // stand-in until built: finds nothing to do
+    // Each capital of the side that the enemy threatens by land draws units from the ranked defenders until
+    // its defence outweighs the threat.
+    void animate_protection_of_capitals();
     // Every empty village, city and capital of the side that the enemy could take this turn gets a defender:
     // the capitals first, then the other towns.
     void animate_protection_of_cities_and_fortifications();
-    void animate_replacement_of_garrisoned_positions() {}   // stand-in until built: finds nothing to do
-    void animate_protection_of_land_garrison_positions() {} // stand-in until built: finds nothing to do
-    void animate_protective_movement_of_naval_units() {}    // stand-in until built: finds nothing to do
-    void animate_protective_movement_of_special_units() {}  // stand-in until built: finds nothing to do
-    void animate_protective_movement_of_land_units() {}     // stand-in until built: finds nothing to do
-    void animate_protection_of_weak_fronts() {}             // stand-in until built: finds nothing to do
+    // A Garrison plan's position held by another kind of land unit goes to a corps that can take it this
+    // turn; the unit it frees heads for the enemy.
+    void animate_replacement_of_garrisoned_positions();
+    // The empty positions of Garrison plans get a unit that walks in, walks nearer, comes by rail, or a corps
+    // bought on the spot.
+    void animate_protection_of_land_garrison_positions();
+    void animate_protective_movement_of_naval_units() {} // stand-in until built: finds nothing to do
+    // HQs, anti-air, artillery, rockets and aircraft in danger go somewhere safer.
+    void animate_protective_movement_of_special_units();
+    // Weak fighting land units are restrengthened where they stand or sent to the nearest town of the side.
+    void animate_protective_movement_of_land_units();
+    // Towns of the side whose defence is weak against the threat by land, then from the air, draw units from
+    // the ranked defenders.
+    void animate_protection_of_weak_fronts();
 
     // ---- who could take a unit's place (bumpable_positions.cpp) ----
     // Both take the standing unit off the map while they search, so that its tile counts as free, and put it
@@ -100,6 +142,18 @@ protected:
     static bool busy_unit(const Unit& unit);
     // Whether the owner of the tile at p is at war.
     bool tile_owner_at_war(const MapPosition& p) const;
+    // Whether the unit's own country is at war.
+    bool unit_at_war(const Unit& unit) const;
+    // The land threat at the tile is more than `factor` times its land defence, or else the air threat more
+    // than `factor` times the air defence.
+    bool tile_threatened(const MapPosition& p, float factor) const;
+    // An aircraft on the tile stays on the ground: the campaign allows no rebasing, or the weather is on and
+    // the sky over the tile rains, snows or blows sand.
+    bool air_unit_grounded(const MapPosition& p) const;
+    // The air rules of an operational move, asked of a unit of any kind.
+    bool air_operational_move_allowed(const Unit& unit) const;
+    // The Garrison plans' goal positions on land, plan by plan, that hold a unit (`held`) or none.
+    std::vector<GarrisonEntry> garrison_entries(bool held) const;
 
     // The units of the kind that could take the target this turn, one at a time to `consider` with their
     // position, which answers whether the walk stops there. By road: the side's units of the kind that reach
@@ -113,6 +167,14 @@ protected:
 
     // ---- carrying out a move (protective_moves.cpp) ----
 
+    // The tile of the lists prepared (unit_movement_list, unit_operate_list) nearest the goal by the search's
+    // values, if the pass's acceptance test takes it.
+    std::optional<MapPosition> protective_destination(const MapPosition& from, const MapPosition& goal,
+                                                      const ProtectiveMoveChoices& how);
+    // The whole step for the unit at `from`: its lists, the destination, the move.
+    ProtectiveMoveResult protective_step(const MapPosition& from, const MapPosition& goal,
+                                         const ProtectiveMoveChoices& how, PassProgress& progress);
+
     // The unit at `from` goes to `destination` (a tile of the lists prepared) for `goal`: the thinking line,
     // the move and the pass's books on the plan of the tile it leaves. The tile it ended on.
     std::optional<MapPosition> protective_move(const MapPosition& from, const MapPosition& destination,
@@ -121,6 +183,44 @@ protected:
     // The unit at `from` goes straight to the target, on foot along its movement range or by rail.
     std::optional<MapPosition> move_straight_to(const MapPosition& from, const MapPosition& target, bool by_rail,
                                                 const ProtectiveMoveChoices& how, PassProgress& progress);
+    // The unit at `from` is put on `destination` without a path (a move record from tile to tile, played at
+    // once); an HQ's attachment lists follow every unit but an HQ.
+    void move_directly(const MapPosition& from, const MapPosition& destination);
+
+    // ---- the defence of capitals and weak fronts (protection_of_capitals.cpp, protection_of_weak_fronts.cpp) ----
+
+    // The unit at p may leave for the capital of a country whose parent controls it.
+    bool capital_defender(const MapPosition& p, const MapPosition& capital, int32_t parent_id, bool hq_moved) const;
+    // The land (`by_air` false) or air defenders the ranked list sends to a weak town.
+    void reinforce_weak_front(const MapPosition& city, bool by_air, PassProgress& progress);
+    bool weak_front_candidate(const MapPosition& q, const MapPosition& city, bool by_air) const;
+
+    // ---- garrisons (replacement_of_garrisoned_positions.cpp, protection_of_land_garrison_positions.cpp) ----
+
+    // The garrison unit at g leaves for the enemy: true when it moved.
+    bool free_garrison_unit(const MapPosition& g, const std::string& tag);
+    // The readiest corps (first of the plan's country, then of the side) that can take g, on foot or by rail.
+    std::shared_ptr<MapPosition> garrison_corps(const MapPosition& g, const PlanEvent& plan, bool by_rail);
+    // The unit at `from` takes up the garrison at g for the plan: it joins it when it ends there.
+    void enter_garrison(const MapPosition& from, const MapPosition& g, const std::shared_ptr<PlanEvent>& plan,
+                        bool by_rail, const std::string& tag, UnitKindSet attackers);
+    // A unit of the kind and the plan's country may leave q for a garrison.
+    bool garrison_candidate(const LandUnit& unit, const MapPosition& q, const PlanEvent& plan) const;
+    // The blocks of the garrison protection: the readiest unit that walks or goes by rail into g, and the
+    // unit whose destination comes nearest g.
+    std::shared_ptr<MapPosition> readiest_garrison_unit(const MapPosition& g, const PlanEvent& plan, bool by_rail);
+    std::shared_ptr<MapPosition> nearest_garrison_walker(const MapPosition& g, const PlanEvent& plan,
+                                                         std::optional<MapPosition>& destination);
+
+    // ---- special units (protective_movement_of_special_units.cpp) ----
+
+    // The unit on p may be moved by the special units' pass: the town it stands on can do without it, it is
+    // the side's with action points, and it serves no Garrison plan.
+    std::shared_ptr<LandUnit> special_unit_candidate(const MapPosition& p);
+    // The special units' move: the thinking line, then a normal move along the path for the kinds named, else
+    // straight onto the destination; a hidden enemy shows itself (and may attack) unless the unit flies.
+    void special_unit_move(const MapPosition& from, const MapPosition& destination, const MapPosition& goal,
+                           UnitKindSet path_kinds, const ProtectiveMoveChoices& how, PassProgress& progress);
 
     // ---- the defence of empty towns (protection_of_cities.cpp) ----
 
