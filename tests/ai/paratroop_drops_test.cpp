@@ -161,5 +161,25 @@ TEST(ParatroopDrops, WithoutAPlanItStrikesFromWhereItStands)
     EXPECT_EQ(drop.where(), Cell(1, 3));
 }
 
+// A goal held by the enemy: the unit drops on the tile to attack it from and strikes it from there.
+TEST(ParatroopDrops, AnOccupiedGoalIsStruckFromTheLandingTile)
+{
+    Drop drop;
+    drop.readied();
+    drop.plan_at_unit(P::offensive, {7, 3});
+    auto enemy = drop.german(7, 3, U::corps);
+    Game& game = drop.start();
+    drop.window.animate_paratroop_unit_combat();
+    const Cell landed = drop.where();
+    ASSERT_NE(landed, Cell(1, 3));
+    EXPECT_EQ(game.calculate_distance_between_positions({landed.first, landed.second}, {7, 3}), 1.0f);
+    ASSERT_EQ(drop.combats.size(), 1u);
+    EXPECT_EQ(drop.combats[0], std::make_pair(landed, Cell(7, 3)));
+    EXPECT_EQ(enemy->strength, 7);
+    EXPECT_EQ(drop.unit->strikes, 0);
+    EXPECT_EQ(drop.campaign->plan_map.item(landed.first, landed.second), nullptr);
+    EXPECT_TRUE(drop.window.replay_refusals.is_empty());
+}
+
 } // namespace
 } // namespace qvk::testing
