@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "window/animation/animate_protective_movement.h"
 
@@ -15,14 +18,14 @@ public:
 
     // The computer's attacks, by kind of attacker.
     void animate_land_unit_combat() {}  // stand-in until built: finds nothing to do
-    void animate_bomber_unit_combat() {}  // stand-in until built: finds nothing to do
-    void animate_tactical_bomber_unit_combat() {}  // stand-in until built: finds nothing to do
-    void animate_air_fleet_unit_combat() {}  // stand-in until built: finds nothing to do
+    void animate_bomber_unit_combat();
+    void animate_tactical_bomber_unit_combat();
+    void animate_air_fleet_unit_combat();
     void animate_rocket_unit_combat();
     void animate_artillery_unit_combat();
-    void animate_paratroop_unit_combat() {}  // stand-in until built: finds nothing to do
-    void animate_destroyer_unit_combat() {}  // stand-in until built: finds nothing to do
-    void animate_naval_combat() {}  // stand-in until built: finds nothing to do
+    void animate_paratroop_unit_combat();
+    void animate_destroyer_unit_combat();
+    void animate_naval_combat();
 
 private:
     // ---- shared by the attack passes (ai/passes/combat_pass_lines.cpp) ----
@@ -34,6 +37,36 @@ private:
 
     // Rockets or artillery (by type) fire from where they stand (ai/passes/gun_strikes.cpp).
     void fire_guns_in_place(int32_t unit_id);
+
+    // ---- shared by the passes that strike after a move (ai/passes/strike_moves.cpp) ----
+
+    // A best attack position's weight as a combat line's tag: 12.5 stays 12.5, 3.0 shows as 3.
+    static std::string weight_tag(float weight);
+
+    // A move to strike from, through the passes' shared step: where the unit ended (none when it was
+    // lost), whether it stopped next to a hidden enemy and whether that enemy struck it.
+    struct StrikeMove {
+        std::optional<MapPosition> end;
+        bool surprised = false;
+        bool hidden_enemy_struck = false;
+    };
+    StrikeMove move_to_strike(const MapPosition& from, const MapPosition& to, int32_t range_kind);
+    // After a surprise the hidden unit did not follow up: one strike at the weakest target in reach.
+    void strike_once_after_surprise(const MapPosition& end);
+
+    // Bombers, tactical bombers or air fleets (by type) strike from where they stand (ai/passes/air_strikes.cpp).
+    void strike_from_the_air(int32_t unit_id);
+    // One sortie of the unit at `position` on `target`, after the enemy's air defence over the target: the
+    // units that fought it (anti-air, interceptor, escort), which cannot act again this turn.
+    std::vector<std::shared_ptr<Unit>> fly_sortie(Unit& unit, const MapPosition& position, const MapPosition& target);
+    // An air unit of an offensive leaves a fortress off its way alone while it can still come nearer the goal.
+    bool spares_fortress(const Unit& unit, const MapPosition& position, const MapPosition& target);
+
+    // Destroyers hunting submarines, or the whole surface fleet and submarines, strike and sail on
+    // (ai/passes/sea_strikes.cpp).
+    class SeaStrikes;
+    // Paratroops are readied for a drop next to a plan's goal, then dropped (ai/passes/paratroop_drops.cpp).
+    class ParatroopDrops;
 };
 
 } // namespace qvk

@@ -1,0 +1,199 @@
+// Strategic bombers, tactical bombers and air fleets strike from where they stand. Every sortie first meets
+// the enemy's air defence over the target: anti-air fire, or else an interceptor, which a bomber's escort
+// may take on; an attacked submarine may dive away instead of being hit.
+#include "events/plan_event.h"
+#include "model/air_fleet.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/land_unit.h"
+#include "model/replay_struct.h"
+#include "model/resource.h"
+#include "model/tile.h"
+#include "rules/game.h"
+#include "support/failure.h"
+#include "support/vorn_delay.h"
+#include "window/animation/animate_combat.h"
+
+namespace qvk {
+
+PositionList positions_of(const PositionValueList& values);
+
+namespace {
+
+using U = UnitIdConstants;
+
+constexpr int32_t dive_record = 1;
+
+bool bomber(int32_t unit_id) { return unit_id == U::strategic_bombers || unit_id == U::tactical_bombers; }
+
+// An air fleet over its own tile that takes on a bomber by itself.
+bool intercepts_by_itself(const AirFleet* fleet)
+{
+    return fleet && (fleet->mode == AirModeConstants::automatic || fleet->mode == AirModeConstants::intercept) &&
+           fleet->supply > 0 && fleet->strength >= 5 && fleet->action_points != 0;
+}
+
+} // namespace
+
+void AnimateCombat::animate_bomber_unit_combat()
+{
+    guarded_window(*this, "animate_bomber_unit_combat", [&] { strike_from_the_air(U::strategic_bombers); });
+}
+
+void AnimateCombat::animate_tactical_bomber_unit_combat()
+{
+    guarded_window(*this, "animate_tactical_bomber_unit_combat", [&] { strike_from_the_air(U::tactical_bombers); });
+}
+
+void AnimateCombat::animate_air_fleet_unit_combat()
+{
+    guarded_window(*this, "animate_air_fleet_unit_combat", [&] { strike_from_the_air(U::air_fleet); });
+}
+
+void AnimateCombat::strike_from_the_air(int32_t unit_id)
+{
+    draw_working_text_to_screen(window_text("#THINKING=") + "...");
+    const Campaign& campaign = *game->campaign;
+    const PositionValueList& positions = game->sorted_offensive_land_unit_list;
+    for (int32_t i = 1; i <= positions.count(); ++i) {
+        process_pending_message();
+        const MapPosition position = positions.i_th(i);
+        const std::shared_ptr<Unit> unit = campaign.unit_map.item(position.x, position.y);
+        if (!dynamic_cast<const LandUnit*>(unit.get())) continue;
+        if (unit->action_points == 0 || unit->strength <= 5 || unit->id != unit_id ||
+            country_record(unit->country_id).activation != 100)
+            continue;
+        if (held_back_by_build_up(position)) continue;
+
+        auto target = game->calculate_weakest_attackable_enemy_position(
+            position, game->calculate_unit_strike_range_list(position), false);
+        while (unit->strikes != 0 && target) {
+            if (unit_id != U::strategic_bombers && spares_fortress(*unit, position, *target)) break;
+            const std::vector<std::shared_ptr<Unit>> defenders = fly_sortie(*unit, position, *target);
+            animate_replay_list();
+            replay_list.wipe_out();
+            draw_working_text_to_screen("");
+            unit->action_points = 0;
+            unit->strikes = unit->strikes >= 2 ? unit->strikes - 1 : 0;
+            for (const auto& defender : defenders) {
+                defender->action_points = 0;
+                defender->strikes = 0;
+            }
+            if (game->has_unit(position) && unit->strikes != 0)
+                target = game->calculate_weakest_attackable_enemy_position(
+                    position, game->calculate_unit_strike_range_list(position), false);
+            else
+                unit->strikes = 0;
+        }
+        if (!game->has_unit(position) && campaign.plan_map.item(position.x, position.y))
+            game->remove_entry_from_plan(position);
+    }
+}
+
+std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const MapPosition& position,
+                                                            const MapPosition& target)
+{
+    draw_combat_line(std::to_string(game->combat_mode), unit.id);
+    const Campaign& campaign = *game->campaign;
+    const std::shared_ptr<Unit> defender = campaign.unit_map.item(target.x, target.y);
+    const int32_t defending_side = defender ? defender->control_id : game->tile_at(target).control_id;
+    const int32_t strength_before = unit.strength;
+
+    // The units that fought the sortie, with the strengths to put back once it is recorded (the records
+    // carry the outcomes, and the replay applies them in order).
+    std::vector<std::shared_ptr<Unit>> fought;
+    std::vector<int32_t> strengths;
+    auto fight = [&](const MapPosition& from, const MapPosition& at, bool interceptor, bool escort, bool anti_air) {
+        animate_unit_combat_and_tile_control_update(from, at, false, false, true, interceptor, escort, false,
+                                                    anti_air);
+        return replay_list.last();
+    };
+    auto unit_at = [&](const MapPosition& p) { return campaign.unit_map.item(p.x, p.y); };
+
+    const bool covered = game->enemy_anti_air_within_range_of_position(target, defending_side, true, false);
+    const bool anti_air_target =
+        defender && defender->id == U::anti_air && defender->strength >= 5 && defender->action_points != 0;
+    if (covered || anti_air_target) {
+        // A battery the search cannot name does not fire.
+        const auto battery = covered ? game->enemy_anti_air_position_within_range_of_position(target, defending_side,
+                                                                                              true, false)
+                                     : std::make_shared<MapPosition>(target);
+        if (battery) {
+            const std::shared_ptr<Unit> gun = unit_at(*battery);
+            fought.push_back(gun);
+            strengths.push_back(gun->strength);
+            const auto record = fight(*battery, position, false, false, true);
+            unit.strength = record->value_2;
+            gun->strength = record->value_1;
+        }
+    } else {
+        const bool fighters = game->enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
+        const bool target_intercepts =
+            bomber(unit.id) && !fighters && intercepts_by_itself(dynamic_cast<const AirFleet*>(defender.get()));
+        const auto base = fighters ? game->enemy_air_fleet_position_within_range_of_position(target, true, true, true,
+                                                                                             false, false)
+                          : target_intercepts ? std::make_shared<MapPosition>(target)
+                                              : nullptr;
+        if (base) {
+            const std::shared_ptr<Unit> interceptor = unit_at(*base);
+            fought.push_back(interceptor);
+            strengths.push_back(interceptor->strength);
+            const auto escort = bomber(unit.id) && game->friendly_air_fleet_within_range_of_position(
+                                                       target, unit.control_id, false, true, false, true, false)
+                                    ? game->friendly_air_fleet_position_within_range_of_position(
+                                          target, unit.control_id, false, true, false, true, false)
+                                    : nullptr;
+            if (escort) {
+                // The escort takes the interceptor on, and the bomber flies through unharmed.
+                fought.push_back(unit_at(*escort));
+                strengths.push_back(unit_at(*escort)->strength);
+                interceptor->strength = fight(*escort, *base, false, true, false)->value_2;
+            } else {
+                const auto record = fight(*base, position, true, false, false);
+                unit.strength = record->value_2;
+                interceptor->strength = record->value_1;
+            }
+        }
+    }
+
+    if (!game->has_resource(target) && defender && defender->id == U::sub &&
+        game->submarine_dives_from_attack(unit, *defender)) {
+        auto dive = std::make_shared<ReplayStruct>();
+        dive->make(std::make_shared<MapPosition>(position), std::make_shared<MapPosition>(target), 0, 0, dive_record,
+                   0, {}, nullptr, false, false);
+        replay_list.extend(dive);
+        animate_submarine_dive_and_move(position, target);
+    } else if (unit.strength != 0) {
+        animate_unit_combat_and_tile_control_update(position, target, false, false, false, false, false, false,
+                                                    false);
+    }
+
+    unit.strength = strength_before;
+    for (size_t k = 0; k < fought.size(); ++k) fought[k]->strength = strengths[k];
+    return fought;
+}
+
+// A tactical bomber or air fleet of an offensive spares a fortress that is not the offensive's goal while it
+// could come nearer to the goal: it is kept for the moves of the later passes.
+bool AnimateCombat::spares_fortress(const Unit& unit, const MapPosition& position, const MapPosition& target)
+{
+    const Campaign& campaign = *game->campaign;
+    const PlanEvent* plan = campaign.plan_map.item(position.x, position.y).get();
+    if (!plan || plan->id != PlanIdConstants::offensive || plan->goal_position_list.is_empty()) return false;
+    const MapPosition goal = *plan->goal_position_list.first();
+    const Resource* resource = campaign.resource_map.item(target.x, target.y).get();
+    if (target == goal || !resource || resource->id != ResourceIdConstants::fortress) return false;
+
+    unit_movement_list = game->calculate_unit_movement_range_list(unit, position, PositionList());
+    unit_operate_list.wipe_out();
+    if (campaign.operational_movement_air && unit.action_points != 0 &&
+        unit.supply >= campaign.min_air_operational_supply &&
+        operational_move_cost(unit) <= country_record(unit.control_id).mpp)
+        unit_operate_list = positions_of(game->calculate_unit_operate_list(position));
+    const auto nearest = game->calculate_position_nearest_desired_destination_position(
+        position, goal, unit_movement_list, unit_operate_list, 0, 0, 5, false, false, true);
+    return nearest && game->calculate_distance_between_land_positions(*nearest, goal, true, false) <
+                          game->calculate_distance_between_land_positions(position, goal, true, false);
+}
+
+} // namespace qvk

@@ -1,0 +1,185 @@
+// Paratroops are readied in one turn for a plan's goal beyond their walk, and dropped on or next to it in a
+// later one.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "ai/pass_window.h"
+#include "ai/target_map.h"
+#include "model/paratroops.h"
+#include "model/weather.h"
+
+namespace qvk::testing {
+namespace {
+
+using U = UnitIdConstants;
+using P = PlanIdConstants;
+using Cell = std::pair<int, int>;
+
+// British paratroops on (1, 3) of an empty land map, walking 2 and dropping 8; every strike costs the
+// defender 3 and is written down as (attacker's tile, defender's tile).
+struct Drop : TargetMap {
+    PassWindow window;
+    std::shared_ptr<Paratroops> unit;
+    std::vector<std::pair<Cell, Cell>> combats;
+
+    Drop()
+    {
+        window.texts.emplace("#PARATROOPS=", "Paratroops");
+        unit = std::dynamic_pointer_cast<Paratroops>(briton(1, 3, U::paratroops));
+        unit->combat_target_info->ap = 2;
+        unit->combat_target_info->opr = 8;
+    }
+    std::shared_ptr<PlanEvent> plan_at_unit(int kind, Cell goal)
+    {
+        auto made = plan(kind, goal.first, goal.second);
+        campaign->plan_map.put(made, 1, 3);
+        return made;
+    }
+    // Readied in an earlier turn: its drop allowance in action points.
+    void readied()
+    {
+        unit->prepared = true;
+        unit->action_points = 8;
+    }
+    Game& start()
+    {
+        Game& g = play_in(window);
+        g.sorted_offensive_land_unit_list.extend(MapPosition(1, 3));
+        window.strike = [this](const MapPosition& a, const MapPosition& d) {
+            combats.push_back({{a.x, a.y}, {d.x, d.y}});
+            if (auto u = window.game->campaign->unit_map.item(d.x, d.y)) u->strength -= 3;
+        };
+        return g;
+    }
+    Cell where() const
+    {
+        for (int x = 0; x < 11; ++x)
+            for (int y = 0; y < 7; ++y)
+                if (campaign->unit_map.item(x, y) == unit) return {x, y};
+        return {-1, -1};
+    }
+};
+
+// A goal beyond the unit's walk and within its drop readies it: its tile joins the plan, and it rests.
+// A goal within its walk, or beyond its drop, or a plan of a kind it does not serve, leaves it as it was.
+TEST(ParatroopDrops, AUnitIsReadiedForAGoalBeyondItsWalk)
+{
+    const struct {
+        const char* name;
+        int kind;
+        Cell goal;
+        int drop_range;
+        bool readied;
+    } cases[] = {
+        {"offensive goal far", P::offensive, {9, 3}, 8, true},
+        {"build-up goal far", P::build_up_offensive, {9, 3}, 8, true},
+        {"amphibious goal far", P::amphibious, {9, 3}, 8, true},
+        {"goal within the walk", P::offensive, {2, 3}, 8, false},
+        {"goal beyond the drop", P::offensive, {9, 3}, 2, false},
+        {"a defensive plan", P::defensive, {9, 3}, 8, false},
+    };
+    for (const auto& c : cases) {
+        Drop drop;
+        drop.unit->combat_target_info->opr = c.drop_range;
+        auto plan = drop.plan(c.kind, c.goal.first, c.goal.second);
+        Game& game = drop.start();
+        ASSERT_GT(game.calculate_distance_between_land_positions({1, 3}, {9, 3}, true, false) - 1.0f, 2.0f);
+        drop.window.animate_paratroop_unit_combat();
+        EXPECT_EQ(drop.unit->prepared, c.readied) << c.name;
+        EXPECT_EQ(drop.campaign->plan_map.item(1, 3), c.readied ? plan : nullptr) << c.name;
+        EXPECT_EQ(drop.unit->action_points, c.readied ? 0 : 3) << c.name;
+        EXPECT_EQ(drop.where(), Cell(1, 3)) << c.name;  // readied units drop in a later turn
+    }
+}
+
+// A readied unit drops onto its plan's free goal, and the goal's tile leaves the plan once it is there.
+TEST(ParatroopDrops, AReadiedUnitDropsOntoItsGoal)
+{
+    Drop drop;
+    drop.readied();
+    auto plan = drop.plan_at_unit(P::offensive, {7, 3});
+    drop.start();
+    drop.window.animate_paratroop_unit_combat();
+    EXPECT_EQ(drop.where(), Cell(7, 3));
+    EXPECT_FALSE(drop.unit->prepared);
+    EXPECT_TRUE(drop.unit->unloaded);
+    EXPECT_EQ(drop.unit->strength, 10);  // open ground: no landing casualties
+    EXPECT_EQ(drop.campaign->plan_map.item(1, 3), nullptr);
+    EXPECT_EQ(drop.campaign->plan_map.item(7, 3), nullptr);
+    EXPECT_TRUE(drop.window.replay_refusals.is_empty());
+}
+
+// Bad weather and plans it does not drop for keep a readied unit where it is.
+TEST(ParatroopDrops, WeatherAndOtherPlansKeepItOnTheGround)
+{
+    const struct {
+        const char* name;
+        int kind;
+        int sky;
+        bool drops;
+    } cases[] = {{"offensive, clear", P::offensive, WeatherConstants::clear, true},
+                 {"offensive, rain", P::offensive, WeatherConstants::rain_fog, false},
+                 {"offensive, snow", P::offensive, WeatherConstants::snow, false},
+                 {"transport, clear", P::transport, WeatherConstants::clear, true},
+                 {"build-up, clear", P::build_up_offensive, WeatherConstants::clear, false},
+                 {"defensive, clear", P::defensive, WeatherConstants::clear, false}};
+    for (const auto& c : cases) {
+        Drop drop;
+        drop.weather = true;
+        auto zone = std::make_shared<Weather>();
+        zone->secondary = c.sky;
+        drop.campaign->weather_zone_list.extend(zone);
+        drop.campaign->weather_map.put(drop.campaign->weather_zone_list.count(), 1, 3);
+        drop.readied();
+        drop.plan_at_unit(c.kind, {7, 3});
+        drop.start();
+        drop.window.animate_paratroop_unit_combat();
+        EXPECT_EQ(drop.where() != Cell(1, 3), c.drops) << c.name;
+        EXPECT_EQ(drop.unit->prepared, !c.drops) << c.name;
+    }
+}
+
+// A readied unit without a plan and no landing of its country to serve strikes the enemy next to it
+// without dropping, and rests.
+TEST(ParatroopDrops, WithoutAPlanItStrikesFromWhereItStands)
+{
+    Drop drop;
+    drop.readied();
+    drop.unit->combat_target_info->opr = 1;
+    drop.unit->action_points = 1;
+    auto enemy = drop.german(2, 3, U::corps);
+    drop.start();
+    drop.window.animate_paratroop_unit_combat();
+    ASSERT_EQ(drop.combats.size(), 1u);
+    EXPECT_EQ(drop.combats[0], std::make_pair(Cell(1, 3), Cell(2, 3)));
+    EXPECT_EQ(enemy->strength, 7);
+    EXPECT_FALSE(drop.unit->prepared);
+    EXPECT_EQ(drop.unit->action_points, 0);
+    EXPECT_EQ(drop.unit->strikes, 0);
+    EXPECT_EQ(drop.where(), Cell(1, 3));
+}
+
+// A goal held by the enemy: the unit drops on the tile to attack it from and strikes it from there.
+TEST(ParatroopDrops, AnOccupiedGoalIsStruckFromTheLandingTile)
+{
+    Drop drop;
+    drop.readied();
+    drop.plan_at_unit(P::offensive, {7, 3});
+    auto enemy = drop.german(7, 3, U::corps);
+    Game& game = drop.start();
+    drop.window.animate_paratroop_unit_combat();
+    const Cell landed = drop.where();
+    ASSERT_NE(landed, Cell(1, 3));
+    EXPECT_EQ(game.calculate_distance_between_positions({landed.first, landed.second}, {7, 3}), 1.0f);
+    ASSERT_EQ(drop.combats.size(), 1u);
+    EXPECT_EQ(drop.combats[0], std::make_pair(landed, Cell(7, 3)));
+    EXPECT_EQ(enemy->strength, 7);
+    EXPECT_EQ(drop.unit->strikes, 0);
+    EXPECT_EQ(drop.campaign->plan_map.item(landed.first, landed.second), nullptr);
+    EXPECT_TRUE(drop.window.replay_refusals.is_empty());
+}
+
+} // namespace
+} // namespace qvk::testing
