@@ -139,6 +139,32 @@ struct UnitIdConstants {
 };
 
 constexpr bool is_unit_id(int id) { return id >= 0 && id <= UnitIdConstants::highest_id; }
+// Transports and amphibious transports, the units that carry another.
+constexpr bool is_transport_unit_id(int id)
+{
+    return id == UnitIdConstants::transport || id == UnitIdConstants::amphibious_transport;
+}
+
+// The kinds of the computer's plans (PLAN_EVENT.id). Each build-up plan gathers units for the operation of
+// the same goal that follows it.
+struct PlanIdConstants {
+    static constexpr int garrison = 0;
+    static constexpr int fortify = 1;
+    static constexpr int build_up_offensive = 2;
+    static constexpr int build_up_amphibious = 3;
+    static constexpr int build_up_transport = 4;
+    static constexpr int build_up_amphibious_minor = 5;
+    static constexpr int build_up_transport_minor = 6;
+    static constexpr int build_up_fleet = 7;
+    static constexpr int offensive = 8;
+    static constexpr int defensive = 9;
+    static constexpr int amphibious = 10;
+    static constexpr int transport = 11;
+    static constexpr int amphibious_minor = 12;
+    static constexpr int transport_minor = 13;
+    static constexpr int fleet = 14;
+    static constexpr int count = 15;
+};
 
 // The surface a map object consists of or a unit moves on: every `type_id`. The same numbers name the medium
 // a mover steps on (land or water) and the kind of tile a neighbour query asks for (land, water, or land and
