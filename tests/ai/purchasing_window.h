@@ -38,13 +38,15 @@ struct PurchasingGame {
         auto campaign = drawn_campaign(rows);
         campaign->axis_turn = false;
         // The places of the small campaign's map mean nothing on the drawn one.
+        // No research done yet.
         for (auto& country : campaign->country_array) {
             country->capitals_list.wipe_out();
             country->industrial_centers_list.wipe_out();
+            for (auto& level : country->research->level_array) level = 0;
         }
         window.texts = {{"#THINKING=", "Thinking"}, {"#PURCHASING=", "Purchasing"}, {"#PLACEMENT=", "Placement"},
                         {"#CMD_UPGRADE=", "Upgrade"}, {"#RESTRENGTHENING=", "Restrengthening"},
-                        {"#CORPS=", "Corps"},       {"#CRUISER=", "Cruiser"},       {"#SUB=", "Sub"},
+                        {"#CORPS=", "Corps"},       {"#ARMY=", "Army"},       {"#CRUISER=", "Cruiser"},       {"#SUB=", "Sub"},
                         {"#CITY=", "City"}};
         window.set_game(fixtures::game_of(campaign));
     }
