@@ -22,6 +22,7 @@
 namespace qvk {
 
 class GameEvent;
+class PlanEvent;
 class ActivationEventStruct;
 class FreeUnitEvent;
 class LoopEvent;
@@ -265,8 +266,10 @@ public:
     virtual void on_end_of_turn_phase(std::string_view /*routine*/) {}
     // Stand-in until the window's focus handling is built: whether the window is shown and has the keys.
     virtual bool visible_with_focus() const { return false; }
-    // Stand-in until the computer's turn is built: the computer's side ends its turn at once.
-    virtual void animate_and_handle_artificial_intelligence() {}
+    // The computer plays the whole turn of the side to move (ai/passes/computer_turn.cpp).
+    virtual void animate_and_handle_artificial_intelligence();
+    // Told of each step of the computer's turn as it begins, by its routine's name (a trace for tests).
+    virtual void on_computer_turn_step(std::string_view /*routine*/) {}
 
     // ---- the computer's plan handlers (stand-ins until built: they find nothing to do) ----
     // The side's plans that fail their conditions go, and the planning log is written.
@@ -275,8 +278,11 @@ public:
     virtual void handle_plan_primary_assignment() {}
     // Units left without a plan get Offensive and Defensive plans near the nearest town.
     virtual void handle_plan_secondary_assignment() {}
-    // Mature build-up plans become their operations and declare the wars they need.
-    virtual void handle_plan_declarations_of_war() {}
+    // Mature build-up plans become their operations and declare the wars they need
+    // (ai/passes/plan_declarations_of_war.cpp).
+    virtual void handle_plan_declarations_of_war();
+    // The planning country declares war on the target, with the news centred on the plan's goal.
+    void declare_war_for_plan(const PlanEvent& plan, int32_t target_id);
 
     // ---- the computer's purchase, diplomacy and research events (ai/passes/computer_script_events.cpp,
     //      computer_chits.cpp) ----
@@ -432,10 +438,6 @@ public:
 
     // The country's units travelling the loop circuits off the map leave them (rules/turn/loop_scripts.cpp).
     void remove_loop_units_of_country(int32_t country_id);
-
-    // ---- seam for the computer's plans, until it lands ----
-    // The computer's plans of the country go.
-    virtual void remove_all_plans(int32_t /*country_id*/) {}
 
     // The turn of the person who moves next, opened after the end of turn passed it to them; a game between
     // people hands it over first.

@@ -80,9 +80,7 @@ public:
     void undo_last_move();                // 33
     void replace_commander(int32_t n);    // 62 to 71: candidate n
     void put_to_sea(bool amphibious);     // 39 and 40 (window/input/sea_transport.cpp)
-    // What moving the unit by rail (entry 19 of the movement cost list) or by sea (20, 21) costs in MPP,
-    // less its country's infrastructure research.
-    int32_t movement_cost_in_mpp(const Unit& unit, int32_t entry) const;
+    // What moving the unit by rail or by sea costs: movement_cost_in_mpp (entry 19, 20, 21), of the pass layer.
     // What disbanding gives back: a tenth of the cost for each point of the lower of strength and supply, a
     // fifth of that for land and air units, a twentieth for ships.
     static int32_t disband_refund(const Unit& unit);
@@ -193,10 +191,13 @@ public:
     // A unit move or a mode is in progress, so the game menu's keys wait; some keys still work while a
     // replay plays.
     bool player_busy(bool counting_replay = true) const;
-    // The computer's plans for the selected unit, and its view of the game (stand-ins until the computer
-    // player is built: nothing is shown).
-    virtual void display_unit_plan_info() {}
-    virtual void display_artificial_intelligence_info() {}
+    // The computer's thinking, for testers, when a computer player takes part (ai/passes/assessment_displays.cpp):
+    // the plan and the assessment's values at the selected unit's tile, and every plan with the threatened
+    // towns and ports.
+    void display_unit_plan_info();
+    void display_artificial_intelligence_info();
+    // What a plan's goal is called: its town's own name, else the name of the tile's owner.
+    std::string plan_goal_label(const MapPosition& goal) const;
     // A press or a key on a splash screen moves on to the next screen; true when one was shown.
     bool advance_splash_screen();
 

@@ -33,16 +33,6 @@ std::shared_ptr<Kind> unit_of(const Campaign& campaign, const MapPosition& p)
 
 } // namespace
 
-int32_t MainWindow::movement_cost_in_mpp(const Unit& unit, int32_t entry) const
-{
-    const Campaign& campaign = *game->campaign;
-    const double c = unit.cost;
-    const double p = campaign.movement_cost_list.i_th(entry);
-    const Research& research = *country_record(unit.country_id).research;
-    const double level = research.level_array.item(15), increment = research.increment_array.item(15);
-    return static_cast<int32_t>(std::floor(p * c * 0.01 - p * c * 0.01 * increment / 100 * level));
-}
-
 int32_t MainWindow::disband_refund(const Unit& unit)
 {
     const double share = unit.type_id == 2 ? 0.05 : 0.2;

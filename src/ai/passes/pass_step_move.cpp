@@ -1,0 +1,129 @@
+// The computer passes' shared step, the move itself: an operational move or a move along the unit's path, each
+// recorded and played at once so that the watching player sees it; a hidden enemy met on the way; and what the
+// move leaves behind on the plan and waypoint maps.
+#include <memory>
+
+#include "events/plan_event.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/morale.h"
+#include "model/replay_struct.h"
+#include "rules/game.h"
+#include "support/constants.h"
+#include "window/animation/animate_opportunity_movement.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr int32_t move_record = 4;
+constexpr int32_t operational_move_record = 6;
+constexpr int32_t any_kind = TypeIdConstants::land_and_water;
+
+bool at_war(const Country& country) { return country.activation == 100; }
+
+} // namespace
+
+std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapPosition& from,
+                                                                      const MapPosition& destination,
+                                                                      const PassStepChoices& choices)
+{
+    Campaign& campaign = *game->campaign;
+    const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
+    auto unit_at = [&](const MapPosition& p) { return campaign.unit_map.item(p.x, p.y) == unit; };
+
+    if (!game->edge_list_has_map_position(unit_movement_list, destination)) {
+        play_move_record(from, destination, operational_move_record, 0);
+        if (!unit_at(destination)) return std::nullopt;  // the replay refused the move
+        Country& payer = country_record(unit->control_id);
+        payer.set_mpp(payer.mpp - operational_move_cost(*unit));
+        const float morale = unit->morale;
+        const int32_t loss = game->random_integer(campaign.morale->operational_min_loss,
+                                                  campaign.morale->operational_max_loss);
+        unit->set_morale(morale - loss * 0.01f * morale);
+        game->clear_hq_attached_unit_list_of_old_unit_position(from, unit->country_id);
+        after_pass_move(from, destination, choices);
+        if (choices.mpp_text_after_operational_move) draw_mpp_text_to_screen();
+        return destination;
+    }
+
+    const bool fog = game->options->fog_of_war;
+    const PositionList path =
+        game->calculate_shortest_unit_movement_path(*unit, from, destination, unit_movement_list, fog, ai_turn);
+    if (path.is_empty()) return std::nullopt;
+    const MapPosition end = *path.last();
+
+    // A hidden enemy next to where the path ends (the path stops at the first one met).
+    std::shared_ptr<MapPosition> hidden;
+    if (fog) {
+        hidden = game->adjacent_hidden_unit_position(end, unit->type_id, unit->type_id, 1);
+        if (!hidden && choices.wide_surprise_search)
+            hidden = game->adjacent_hidden_unit_position(end, unit->type_id, any_kind, 1);
+    }
+    if (!(end == from)) {
+        play_move_record(from, end, move_record, choices.movement_list_kind);
+        if (!unit_at(end)) return std::nullopt;  // the replay refused the move
+        if (unit->id != UnitIdConstants::hq)
+            game->update_hq_attached_unit_list_with_new_unit_position(from, end, unit->country_id);
+    }
+    if (hidden) meet_hidden_enemy(end, *hidden);
+
+    const std::optional<MapPosition> ended = unit_at(end) ? std::optional<MapPosition>(end) : std::nullopt;
+    after_pass_move(from, ended, choices);
+    return ended;
+}
+
+void AnimateOpportunityMovement::play_move_record(const MapPosition& from, const MapPosition& to, int32_t type,
+                                                  int32_t list_kind)
+{
+    auto record = std::make_shared<ReplayStruct>();
+    record->make(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(to), list_kind, 0, type, 0, {},
+                 nullptr, false, false);
+    replay_list.extend(record);
+    animate_replay_list();
+    replay_list.wipe_out();
+}
+
+// The hidden unit shows itself, and attacks when both sides are at war and it expects to lose no more than
+// the unit it surprised.
+void AnimateOpportunityMovement::meet_hidden_enemy(const MapPosition& end, const MapPosition& hidden)
+{
+    const Campaign& campaign = *game->campaign;
+    const std::shared_ptr<Unit> enemy = campaign.unit_map.item(hidden.x, hidden.y);
+    const std::shared_ptr<Unit> unit = campaign.unit_map.item(end.x, end.y);
+    draw_unit_selection_highlight_on_map_surface(hidden);
+    draw_map_to_screen();
+    show_splash_message(1000, window_text("#SURPRISE_ENEMY_CONTACT="), enemy->country_id);
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    if (!unit || !at_war(country_record(unit->country_id)) || !at_war(country_record(enemy->country_id))) return;
+    if (game->calculate_estimated_attacker_losses(hidden, end, true, false) >
+        game->calculate_estimated_defender_losses(hidden, end, true, false, false))
+        return;
+    animate_unit_combat_and_tile_control_update(hidden, end, true, false, false, false, false, false, false);
+    animate_replay_list();
+    replay_list.wipe_out();
+}
+
+// The plan entry (and the route) of the tile left go with the unit to where it ended, or go with it.
+void AnimateOpportunityMovement::after_pass_move(const MapPosition& from, const std::optional<MapPosition>& end,
+                                                 const PassStepChoices& choices)
+{
+    Campaign& campaign = *game->campaign;
+    const bool moved = !end || !(*end == from);
+    if (choices.plan_entry == PlanEntryAfterMove::carried && moved) {
+        if (end) campaign.plan_map.put(campaign.plan_map.item(from.x, from.y), end->x, end->y);
+        campaign.plan_map.put(nullptr, from.x, from.y);
+    }
+    if (choices.carries_waypoints && moved) {
+        if (end) campaign.waypoint_map.put(campaign.waypoint_map.item(from.x, from.y), end->x, end->y);
+        campaign.waypoint_map.put(nullptr, from.x, from.y);
+    }
+    if (choices.ends_unit_turn && end) {
+        const std::shared_ptr<Unit> unit = campaign.unit_map.item(end->x, end->y);
+        unit->set_action_points(0);
+        unit->set_strikes(0);
+    }
+}
+
+} // namespace qvk

@@ -1,0 +1,91 @@
+// Mature build-up plans of the side to move become their operations, and the offensives and landings that
+// need a war declare it on the owner of their goal, with the news on the screen.
+#include <memory>
+#include <string>
+
+#include "events/plan_event.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/tile.h"
+#include "sound/sound.h"
+#include "support/constants.h"
+#include "support/failure.h"
+#include "window/game_window.h"
+
+namespace qvk {
+
+namespace {
+
+// The plan kinds this step reads.
+namespace plan_kind {
+constexpr int32_t build_up_offensive = 2;
+constexpr int32_t build_up_amphibious = 3;
+constexpr int32_t build_up_transport_minor = 6;
+constexpr int32_t build_up_fleet = 7;
+constexpr int32_t offensive = 8;
+constexpr int32_t amphibious = 10;
+constexpr int32_t fleet = 14;
+} // namespace plan_kind
+
+// A build-up plan turns into its operation, which starts afresh.
+void start_operation(PlanEvent& plan, int32_t operation, float start_ratio)
+{
+    plan.id = operation;
+    plan.steal = 0;
+    plan.start_ratio = start_ratio;
+    plan.cancel_ratio = 0;
+    plan.turns_passed = 0;
+}
+
+} // namespace
+
+void GameWindow::handle_plan_declarations_of_war()
+{
+    guarded_window(*this, "handle_plan_declarations_of_war", [&] {
+        Campaign& campaign = *game->campaign;
+        const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        // By index: a declaration runs the events that answer it, and they may add plans.
+        for (int32_t i = 1; i <= campaign.plan_event_list.count(); ++i) {
+            const std::shared_ptr<PlanEvent> plan = campaign.plan_event_list.i_th(i);
+            if (!plan || plan->goal_position_list.is_empty() || !plan->goal_position_list.first()) continue;
+            if (country_of(plan->country_id).alignment != side) continue;
+            const MapPosition goal = *plan->goal_position_list.first();
+            const int32_t owner = campaign.tile_map.item(goal.x, goal.y)->country_id;
+            const bool mature = plan->build_length <= plan->turns_passed;
+
+            if (plan->id == plan_kind::build_up_offensive && mature) {
+                start_operation(*plan, plan_kind::offensive, plan->tactical_defence);
+                if (country_of(owner).activation != Country::at_war) declare_war_for_plan(*plan, owner);
+            } else if (plan->id >= plan_kind::build_up_amphibious && plan->id <= plan_kind::build_up_transport_minor &&
+                       mature) {
+                start_operation(*plan, plan->id - plan_kind::build_up_amphibious + plan_kind::amphibious, 0);
+            } else if (plan->id == plan_kind::build_up_fleet && mature) {
+                start_operation(*plan, plan_kind::fleet, 0);
+            }
+        }
+    });
+}
+
+void GameWindow::declare_war_for_plan(const PlanEvent& plan, int32_t target_id)
+{
+    const MapPosition goal = *plan.goal_position_list.first();
+    const bool well_inside_view = map_offset_x + 1 < goal.x && goal.x < map_offset_x + max_visible_horizontal_tiles() - 2 &&
+                                  map_offset_y + 1 < goal.y && goal.y < map_offset_y + max_visible_vertical_tiles() - 2;
+    if (!well_inside_view) {
+        center_map_on_map_position(goal, true);
+        wait_milliseconds(500);
+    }
+    if (sound_effects && sound) sound->play_war_sound();
+    show_splash_message(3000,
+                        country_name(plan.country_id) + " " + window_text("#DECLARES_WAR_ON=") + " " +
+                            country_name(target_id),
+                        plan.country_id);
+    draw_map_to_screen();
+    wait_milliseconds(500);
+    handle_declaration_of_war(target_id);
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    wait_milliseconds(500);
+}
+
+} // namespace qvk

@@ -1,0 +1,100 @@
+// The real program on an X server (Xvfb) at 1024 x 768, a new game of the sample campaign against the
+// computer: the person takes the Axis and ends the turn with the keys; the computer plays the Allies' turn
+// and hands the game back on the next date, with the unit box cleared and the program still running. The
+// pictures are kept in build/screens/ (computer_turn_*.png).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "fixtures/player_window.h"
+#include "shell/x_session.h"
+
+namespace qvk {
+namespace {
+
+using testing::box_differences;
+using testing::wait_for;
+using testing::X;
+
+constexpr int width = 1024, height = 768;
+
+void run_child()
+{
+    X x;
+    ASSERT_TRUE(x.load()) << "no X display or XTest";
+    testing::ProgramFolder folder;
+    testing::set_play_size(folder, width, height);
+    testing::set_same_turn_for_twins(folder);
+    const testing::KeepPicture keep = testing::screen_keeper("computer_turn");
+    const pid_t game = testing::start_game_on_x(folder.path());
+    ASSERT_GT(game, 0);
+    const testing::EndGameOnX end_game{game};
+
+    // The twin in this process knows where the panels lie; the program's map is the twin's once it shows.
+    testing::run_twin_without_display();
+    fixtures::PlayerWindow twin(folder.game_path());
+    Bitmap shot(0, 0);
+    testing::open_new_axis_game_with_twin(x, folder, twin, width, height, keep, shot);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(twin.game->options->ai) << "the new game is not played against the computer";
+    ASSERT_FALSE(twin.game->options->axis_ai) << "the computer does not play the Allies";
+    const Rect map = twin.map_rect;
+    const Rect date = twin.screen_layout().date_text_rectangle();
+    const Rect working = twin.screen_layout().working_text_rectangle();
+    keep(shot, "axis_turn");
+
+    // The end of the turn: Ctrl+E, and Enter answers the question yes.
+    const Bitmap before_question = x.screen(width, height);
+    x.control_key(XK_e);
+    const Bitmap question =
+        wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, before_question, map) > 1000; });
+    keep(question, "end_turn_question");
+    ASSERT_GT(box_differences(question, before_question, map), 1000) << "no question at the end of the turn";
+    x.key(XK_Return);
+
+    // The computer's turn, then the Axis again on the next date: the date line changes and the screen comes
+    // to rest. Whatever the computer's turn showed on the way is kept as it was seen.
+    std::optional<Bitmap> thinking;
+    Bitmap previous = x.screen(width, height);
+    auto last_change = std::chrono::steady_clock::now();
+    shot = wait_for(
+        x, width, height,
+        [&](const Bitmap& s) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!thinking && box_differences(s, before_question, working) != 0) thinking = s;
+            if (box_differences(s, previous, {0, 0, width, height}) != 0) {
+                previous = s;
+                last_change = now;
+            }
+            // The turn's summaries come and go over the map before the Axis move again.
+            return box_differences(s, before_question, date) != 0 &&
+                   box_differences(s, before_question, map) < map.width() * map.height() / 4 &&
+                   now - last_change > std::chrono::seconds(1);
+        },
+        std::chrono::seconds(120));
+    if (thinking) keep(*thinking, "computer_thinking");
+    keep(shot, "next_axis_turn");
+    EXPECT_NE(box_differences(shot, before_question, date), 0) << "the date did not move on";
+    EXPECT_EQ(box_differences(shot, before_question, working), 0) << "the unit box kept a working text";
+    EXPECT_LT(box_differences(shot, before_question, map), map.width() * map.height() / 4) << "the map of the next turn";
+    int status = 0;
+    EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the program ended during the computer's turn";
+    twin.destroy();
+    set_message_box_responder({});
+    x.close(x.display);
+}
+
+TEST(ComputerTurnOnX, TheComputerPlaysTheAlliesAndHandsTheGameBack)
+{
+    if (std::getenv("QVK_COMPUTER_TURN_ON_X")) {
+        run_child();
+        return;
+    }
+    testing::expect_tests_pass_on_xvfb("QVK_COMPUTER_TURN_ON_X", "ComputerTurnOnX.*", "computer_turn_on_x");
+}
+
+} // namespace
+} // namespace qvk
