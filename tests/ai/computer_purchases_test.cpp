@@ -112,11 +112,13 @@ TEST_F(ComputerPurchases, UnitsAreBoughtWhileTheStockAndTheBuildLimitAllow)
     EXPECT_EQ(names_on_map(U::corps).size() + size_t(uk().production_list.count()), 2u);
     EXPECT_EQ(uk().mpp, 1000 - 2 * 101);
 
-    // With soft limits the third is bought too, counted over the limit.
+    // With soft limits the third is bought too, counted over the limit (the stock pays for one only, as a
+    // stock above four turns of income goes through the event's rows eleven times).
     game().options->soft_build_limits = true;
     game().options->production_delay = true;
     campaign().purchase_event_list.wipe_out();
     asks_for(U::corps, 1);
+    uk().mpp = 101;
     window.animate_purchases();
     ASSERT_EQ(uk().production_list.count(), 1);
     EXPECT_EQ(uk().production_list.first()->unit->exceeded_builds, 1);
@@ -127,7 +129,7 @@ TEST_F(ComputerPurchases, TheProductionDelayGivesTheArrivalDate)
     game().options->production_delay = true;
     build().delay_array.put(2, U::tank_group);
     asks_for(U::tank_group, 1);
-    uk().mpp = 1000;
+    uk().mpp = build().cost_array.item(U::tank_group);  // one, however often the rows are gone through
     window.animate_purchases();
     ASSERT_EQ(uk().production_list.count(), 1);
     EXPECT_EQ(uk().production_list.first()->date, Date(1940, 5, 10).plus_days(60));

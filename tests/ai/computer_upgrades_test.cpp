@@ -49,10 +49,10 @@ protected:
         const Array<int32_t> list = window.upgrade_helper(unit);
         return {list.item(1), list.item(2), list.item(3)};
     }
-    // A German bomber that strikes two tiles far.
-    void bomber_at(int x, int y)
+    // A German bomber that strikes two tiles far (or as far as asked).
+    void bomber_at(int x, int y, int strike_range = 2)
     {
-        place_unit(campaign(), x, y, C::germany, U::strategic_bombers)->combat_target_info->sr = 2;
+        place_unit(campaign(), x, y, C::germany, U::strategic_bombers)->combat_target_info->sr = strike_range;
     }
     void defend(std::initializer_list<MapPosition> positions)
     {
@@ -218,7 +218,7 @@ TEST_F(ComputerUpgrades, ResourcesWithinReachOfEnemyBombersRiseALevel)
     auto city = place_resource(campaign(), 2, 3, R::city, TypeIdConstants::land, 6);
     city->name = "Coventry";
     auto far = place_resource(campaign(), 8, 5, R::city, TypeIdConstants::land, 6);
-    bomber_at(1, 3);
+    bomber_at(0, 3, 1);  // Coventry one tile away, London two
     window.animate_upgrades_of_resources();
     EXPECT_EQ(city->level, 1);
     EXPECT_EQ(far->level, 0);

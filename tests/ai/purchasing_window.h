@@ -31,7 +31,8 @@ inline int draws_since(RandomSequence before, const RandomSequence& now)
     return -1;
 }
 
-// A window over a drawn campaign, the Allies to move, with the texts the passes ask for.
+// A window over a drawn campaign, the Allies to move and played by the computer, with the texts the passes
+// ask for.
 struct PurchasingGame {
     explicit PurchasingGame(const std::vector<std::string>& rows = std::vector<std::string>(7, "LLLLLLLLL"))
     {
@@ -49,6 +50,9 @@ struct PurchasingGame {
                         {"#CORPS=", "Corps"},       {"#ARMY=", "Army"},       {"#CRUISER=", "Cruiser"},       {"#SUB=", "Sub"},
                         {"#CITY=", "City"}};
         window.set_game(fixtures::game_of(campaign));
+        // The computer plays the side to move.
+        window.game->options->ai = true;
+        window.game->options->axis_ai = false;
     }
     Game& game() { return *window.game; }
     Campaign& campaign() { return *window.game->campaign; }

@@ -22,8 +22,8 @@ constexpr int32_t restrengthening_record = 8;
 
 std::string pass_tag(int pass_index, bool elite)
 {
-    static const char* const tags[] = {"(S)", "(1)", "(2)", "(3)", "(4)", "(5)"};
-    return std::string(tags[pass_index]) + (elite ? "E" : "") + ": ";
+    static const char* const tags[] = {"(S", "(1", "(2", "(3", "(4", "(5"};
+    return std::string(tags[pass_index]) + (elite ? "E" : "") + "): ";
 }
 
 } // namespace
