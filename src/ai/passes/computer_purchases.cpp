@@ -48,9 +48,12 @@ struct AnimatePurchases::Purchase {
     int32_t type = 0;
     Country* owner = nullptr;
     Country* payer = nullptr;
+    // The countries' ids (a country record's own `id` holds its surrender worth during play).
+    int32_t owner_id = 0;
+    int32_t payer_id = 0;
     int32_t price = 0;
     int32_t cost = 0;
-    std::string name;
+    std::string name{};
     int32_t hq_rating = 0;
     // A re-formed HQ keeps its rating and the levels of its template; a re-formed unit of another type
     // draws whether its levels may fall short of its country's research.
@@ -88,9 +91,9 @@ void AnimatePurchases::animate_purchases()
 
 std::shared_ptr<Unit> AnimatePurchases::make_purchased_unit(const Purchase& purchase)
 {
-    std::shared_ptr<Unit> unit = unit_from_template(purchase.type, purchase.owner->id);
-    unit->set_country_id(purchase.owner->id);
-    unit->set_control_id(purchase.payer->id);
+    std::shared_ptr<Unit> unit = unit_from_template(purchase.type, purchase.owner_id);
+    unit->set_country_id(purchase.owner_id);
+    unit->set_control_id(purchase.payer_id);
     unit->set_strength(10);
     auto values = deep_copy(country_record(unit->country_id).combat_target_info.item(unit->id));
     if (!values) throw Failure("no combat values for unit type " + std::to_string(unit->id));
@@ -133,12 +136,13 @@ void AnimatePurchases::complete_purchase(const Purchase& purchase, const std::sh
     }
     if (rules.options->soft_build_limits) {
         const int32_t limit = build.limit_array.item(unit->id);
-        const int32_t built = rules.number_of_unit_type(owner.id, unit->id);
+        const int32_t built = rules.number_of_unit_type(purchase.owner_id, unit->id);
         if (limit <= built) unit->set_exceeded_builds(built - limit + 1);
     }
     if (!purchase.reformed_hq) {
         set_unit_levels(unit);
-        const float income = rules.calculate_military_production_points_from_country(payer.id, payer.id);
+        const float income =
+            rules.calculate_military_production_points_from_country(purchase.payer_id, purchase.payer_id);
         if (float(payer.mpp) < rich_in_turns_of_income * income &&
             (!purchase.level_coin_toss || rules.random_boolean(50))) {
             // A country short of stock buys what its factories already make, not always the newest.
@@ -164,17 +168,18 @@ void AnimatePurchases::reform_destroyed_units()
     const auto admitted = [&](const Purchase& p) {
         return p.price <= p.payer->mpp && (rules.options->soft_build_limits ||
                                            p.owner->unit_build_info->limit_array.item(p.type) >
-                                               rules.number_of_unit_type(p.owner->id, p.type));
+                                               rules.number_of_unit_type(p.owner_id, p.type));
     };
     for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
         Country& owner = country_record(id);
         if (owner.alignment != side || owner.surrendered || owner.annexed) continue;
-        Country& payer = is_major_country_id(id) ? owner : country_record(owner.parent_id);
+        const int32_t payer_id = is_major_country_id(id) ? id : owner.parent_id;
+        Country& payer = country_record(payer_id);
         const UnitBuildStruct& build = *owner.unit_build_info;
 
         for (const auto& entry : build.hq_list) {
             if (!entry || !marked(entry->name)) continue;
-            Purchase p{U::hq, &owner, &payer};
+            Purchase p{U::hq, &owner, &payer, id, payer_id};
             const int32_t list_price = build.cost_array.item(U::hq);
             const int32_t base = reformation_price(list_price, reformation_of(campaign, U::hq).reformation_cost);
             p.cost = base + hq_surcharge(entry->rating, base);
@@ -190,7 +195,7 @@ void AnimatePurchases::reform_destroyed_units()
         for (int32_t type = U::corps; type <= U::sub; ++type) {
             for (const std::string& name : build.name_array.item(type)) {
                 if (!marked(name)) continue;
-                Purchase p{type, &owner, &payer};
+                Purchase p{type, &owner, &payer, id, payer_id};
                 const int32_t list_price = build.cost_array.item(type);
                 p.cost = reformation_price(list_price, reformation_of(campaign, type).reformation_cost);
                 p.price = p.cost - production_discount(owner, list_price);
@@ -208,11 +213,13 @@ void AnimatePurchases::buy_units_of_purchase_events()
 {
     Game& rules = *game;
     for (const auto& event : rules.campaign->purchase_event_list) {
-        Country& owner = country_record(event->country_id);
+        const int32_t owner_id = event->country_id;
+        Country& owner = country_record(owner_id);
         if (owner.surrendered || owner.annexed) continue;
-        Country& payer = is_major_country_id(owner.id) ? owner : country_record(owner.parent_id);
+        const int32_t payer_id = is_major_country_id(owner_id) ? owner_id : owner.parent_id;
+        Country& payer = country_record(payer_id);
         const UnitBuildStruct& build = *owner.unit_build_info;
-        const float income = rules.calculate_military_production_points_from_country(payer.id, payer.id);
+        const float income = rules.calculate_military_production_points_from_country(payer_id, payer_id);
         const int32_t times = float(payer.mpp) > rich_in_turns_of_income * income ? times_through_when_rich : 1;
 
         for (int32_t time = 0; time < times; ++time)
@@ -221,25 +228,25 @@ void AnimatePurchases::buy_units_of_purchase_events()
                 const int32_t chance = row.item(0);
                 if (chance == 0 || !rules.random_boolean(chance)) continue;
                 for (int32_t bought = 0; bought < row.item(1); ++bought) {
-                    Purchase p{type, &owner, &payer};
+                    Purchase p{type, &owner, &payer, owner_id, payer_id};
                     p.cost = build.cost_array.item(type);
                     p.price = p.cost - production_discount(owner, p.cost);
                     if (p.price > payer.mpp ||
                         (!rules.options->soft_build_limits &&
-                         build.limit_array.item(type) <= rules.number_of_unit_type(owner.id, type)))
+                         build.limit_array.item(type) <= rules.number_of_unit_type(owner_id, type)))
                         continue;
                     std::shared_ptr<Unit> unit = make_purchased_unit(p);
                     // The first name of the build list that no unit of the country bears.
                     if (type == U::hq) {
                         for (const auto& entry : build.hq_list)
-                            if (entry && !rules.has_unit_name(owner.id, U::hq, entry->name)) {
+                            if (entry && !rules.has_unit_name(owner_id, U::hq, entry->name)) {
                                 unit->set_name(entry->name);
                                 if (auto* hq = dynamic_cast<LandUnit*>(unit.get())) hq->set_hq_rating(entry->rating);
                                 break;
                             }
                     } else {
                         for (const std::string& name : build.name_array.item(type))
-                            if (!rules.has_unit_name(owner.id, type, name)) {
+                            if (!rules.has_unit_name(owner_id, type, name)) {
                                 unit->set_name(name);
                                 break;
                             }
