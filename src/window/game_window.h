@@ -207,7 +207,7 @@ public:
     void raise_partisans(const PartisanEvent& event, const MapPosition& position);
     // A new unit of the kind for the country: a copy of the template of its row, commanded by its parent;
     // then the country's morale to start with, combat values and cost for it.
-    std::shared_ptr<Unit> unit_from_template(int32_t kind, int32_t country_id);
+    std::shared_ptr<Unit> unit_from_template(int32_t kind, int32_t country_id) override;
     void give_template_values(Unit& unit);
     // Unit events: new units made from the templates at or near the event's place (the units of its list
     // give their kinds, names, strengths and experience), for a country at war on a date or near a side's
@@ -303,7 +303,7 @@ public:
     //      engine's add_unit_and_update_fog_of_war_map and remove_unit_and_update_fog_of_war_map) ----
 
     // A new unit gets the research levels of its country in the areas of its level slots.
-    void set_unit_levels(const std::shared_ptr<Unit>& unit);
+    void set_unit_levels(const std::shared_ptr<Unit>& unit) override;
     // Every unit's picture faces the enemy it is most concerned with (edge_id bits 3 and 5).
     void verify_mirror_status_of_unit_map();
 

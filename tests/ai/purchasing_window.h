@@ -31,22 +31,28 @@ inline int draws_since(RandomSequence before, const RandomSequence& now)
     return -1;
 }
 
-// A window over a drawn campaign, the Allies to move, with the texts the passes ask for.
+// A window over a drawn campaign, the Allies to move and played by the computer, with the texts the passes
+// ask for.
 struct PurchasingGame {
     explicit PurchasingGame(const std::vector<std::string>& rows = std::vector<std::string>(7, "LLLLLLLLL"))
     {
         auto campaign = drawn_campaign(rows);
         campaign->axis_turn = false;
         // The places of the small campaign's map mean nothing on the drawn one.
+        // No research done yet.
         for (auto& country : campaign->country_array) {
             country->capitals_list.wipe_out();
             country->industrial_centers_list.wipe_out();
+            for (auto& level : country->research->level_array) level = 0;
         }
         window.texts = {{"#THINKING=", "Thinking"}, {"#PURCHASING=", "Purchasing"}, {"#PLACEMENT=", "Placement"},
                         {"#CMD_UPGRADE=", "Upgrade"}, {"#RESTRENGTHENING=", "Restrengthening"},
-                        {"#CORPS=", "Corps"},       {"#CRUISER=", "Cruiser"},       {"#SUB=", "Sub"},
+                        {"#CORPS=", "Corps"},       {"#ARMY=", "Army"},       {"#CRUISER=", "Cruiser"},       {"#SUB=", "Sub"},
                         {"#CITY=", "City"}};
         window.set_game(fixtures::game_of(campaign));
+        // The computer plays the side to move.
+        window.game->options->ai = true;
+        window.game->options->axis_ai = false;
     }
     Game& game() { return *window.game; }
     Campaign& campaign() { return *window.game->campaign; }

@@ -2,7 +2,7 @@
 // reached, and one level of that slot is within the country's MPP.
 #include "model/campaign.h"
 #include "rules/engine/game_engine.h"
-#include "rules/engine/rounding.h"
+#include "rules/engine/unit_prices.h"
 #include "rules/engine/unit_research_slots.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -18,15 +18,15 @@ bool GameEngine::upgradeable_unit(const Unit& unit, bool ignore_mpp) const
         const Country& research_country = country(upgrade_research_country(unit));
         const Research& research = *research_country.research;
         const int32_t base_cost = own.unit_build_info->cost_array.item(unit.id);
-        const double rc = own.research->relative_cost;
         const int levels[3] = {unit.level_1, unit.level_2, unit.level_3};
 
         bool result = false;
         for (int k = 1; k <= 3; ++k) {
             const ResearchSlot* slot = unit_research_slot(unit.id, k);
             if (!slot || levels[k - 1] == research.level_array.item(slot->area)) continue;
-            const int percent = research.upgrade_list.i_th(unit.id).item(k);
-            const int32_t price = rounded(double(int64_t(base_cost) * percent) * 0.01 * rc / 100.0);
+            // The step is priced by the unit's own country, whichever country's research it follows.
+            const int32_t price = unit_level_price(base_cost, own.research->upgrade_list.i_th(unit.id).item(k),
+                                                   own.research->relative_cost);
             // The first slot is judged by the change of the price it makes, so a free first level counts
             // for nothing; the other slots count even when free.
             if (k == 1 && price == 0) continue;
