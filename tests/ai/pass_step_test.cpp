@@ -121,6 +121,41 @@ TEST_F(PassStep, ThePlanEntryAndTheRouteGoWithTheUnitWhenThePassSaysSo)
     EXPECT_EQ(campaign->plan_map.item(7, 2), nullptr);
 }
 
+TEST_F(PassStep, AUnitThatLeavesItsPlanTakesItsShareOutAndMayShrinkIt)
+{
+    struct Case {
+        int unit_type, plan_kind;
+        bool shrinks;
+        int initial_size_after;
+    };
+    const Case cases[] = {{U::corps, PlanIdConstants::offensive, true, 4},   {U::corps, PlanIdConstants::defensive, true, 4},
+                          {U::corps, PlanIdConstants::garrison, true, 5},    {U::artillery, PlanIdConstants::offensive, true, 5},
+                          {U::hq, PlanIdConstants::defensive, true, 5},      {U::corps, PlanIdConstants::offensive, false, 5}};
+    choices.plan_entry = PlanEntryAfterMove::removed;
+    for (const Case& c : cases) {
+        campaign->unit_map.put(nullptr, 1, 1);
+        campaign->unit_map.put(nullptr, 2, 2);
+        place_unit(*campaign, 1, 1, C::uk, c.unit_type);
+        auto plan = std::make_shared<PlanEvent>();
+        plan->id = c.plan_kind;
+        plan->country_id = C::uk;
+        plan->goal_position_list.extend(std::make_shared<MapPosition>(5, 5));
+        plan->initial_size = 5;
+        campaign->plan_event_list.wipe_out();
+        campaign->plan_event_list.extend(plan);
+        window.game->add_entry_to_plan(MapPosition(1, 1), *plan);
+        ASSERT_EQ(plan->size, 1);
+        choices.before_plan_removal = c.shrinks ? shrink_plan_for_unit : nullptr;
+
+        ASSERT_TRUE(window.pass_step(MapPosition(1, 1), MapPosition(2, 2), choices, progress)) << c.unit_type;
+
+        EXPECT_EQ(plan->size, 0) << c.unit_type;
+        EXPECT_EQ(plan->initial_size, c.initial_size_after) << c.unit_type << " in plan kind " << c.plan_kind;
+        EXPECT_EQ(campaign->plan_map.item(1, 1), nullptr);
+        EXPECT_EQ(campaign->plan_map.item(2, 2), nullptr) << "a unit leaving its plan enters no other";
+    }
+}
+
 TEST_F(PassStep, TheSearchingDotsPulseOneToThree)
 {
     std::string dots = progress.dots;

@@ -223,7 +223,7 @@ void GameWindow::animate_and_handle_artificial_intelligence()
         QVK_PASS(animate_upgrades_of_resources);
 
         // The side's plans grow a turn older, and the unit box is cleared.
-        turn.announced("increment_plans");  // stand-in until the plan bookkeeping is built
+        turn.step("increment_plans", [&] { game->increment_plans(); });
         draw_working_text_to_screen("");
         process_pending_message();
     });

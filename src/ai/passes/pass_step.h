@@ -21,7 +21,12 @@ enum class OperationalMoves { none, land, air, land_and_air };
 enum class PlanEntryAfterMove {
     kept,     // the plan map is left as it is
     carried,  // the entry goes with the unit to the tile where it ended (and goes when the unit is lost)
+    removed,  // the unit leaves its plan (the plan's size and defence go down)
 };
+
+// The change most passes make to an Offensive or Defensive plan that loses a fighting unit: it expects one
+// unit fewer (HQs, anti-tank, anti-air, artillery, rockets and aircraft do not count).
+void shrink_plan_for_unit(PlanEvent& plan, const Unit& unit);
 
 // A pass's choices for the step; the defaults are those of most passes.
 struct PassStepChoices {
@@ -46,6 +51,8 @@ struct PassStepChoices {
 
     // ---- after the move ----
     PlanEntryAfterMove plan_entry = PlanEntryAfterMove::carried;
+    // A pass's change to the plan before the unit leaves it (with `removed`), e.g. shrink_plan_for_unit.
+    std::function<void(PlanEvent& plan, const Unit& unit)> before_plan_removal;
     bool carries_waypoints = false;  // the waypoint list goes with the unit too
     bool ends_unit_turn = false;     // no action points and no strikes left after the move
     bool mpp_text_after_operational_move = false;

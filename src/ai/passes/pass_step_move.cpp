@@ -24,6 +24,16 @@ bool at_war(const Country& country) { return country.activation == 100; }
 
 } // namespace
 
+void shrink_plan_for_unit(PlanEvent& plan, const Unit& unit)
+{
+    using U = UnitIdConstants;
+    using P = PlanIdConstants;
+    const bool counted = unit.id != U::hq && unit.id != U::anti_tank && unit.id != U::anti_air &&
+                         unit.id != U::artillery && unit.id != U::rockets && unit.id != U::air_fleet &&
+                         unit.id != U::tactical_bombers && unit.id != U::strategic_bombers;
+    if (counted && (plan.id == P::offensive || plan.id == P::defensive)) --plan.initial_size;
+}
+
 std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapPosition& from,
                                                                       const MapPosition& destination,
                                                                       const PassStepChoices& choices)
@@ -42,7 +52,7 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
                                                   campaign.morale->operational_max_loss);
         unit->set_morale(morale - loss * 0.01f * morale);
         game->clear_hq_attached_unit_list_of_old_unit_position(from, unit->country_id);
-        after_pass_move(from, destination, choices);
+        after_pass_move(*unit, from, destination, choices);
         if (choices.mpp_text_after_operational_move) draw_mpp_text_to_screen();
         return destination;
     }
@@ -69,7 +79,7 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
     if (hidden) meet_hidden_enemy(end, *hidden);
 
     const std::optional<MapPosition> ended = unit_at(end) ? std::optional<MapPosition>(end) : std::nullopt;
-    after_pass_move(from, ended, choices);
+    after_pass_move(*unit, from, ended, choices);
     return ended;
 }
 
@@ -105,12 +115,18 @@ void AnimateOpportunityMovement::meet_hidden_enemy(const MapPosition& end, const
     replay_list.wipe_out();
 }
 
-// The plan entry (and the route) of the tile left go with the unit to where it ended, or go with it.
-void AnimateOpportunityMovement::after_pass_move(const MapPosition& from, const std::optional<MapPosition>& end,
-                                                 const PassStepChoices& choices)
+// The plan entry of the tile left goes with the unit to where it ended (or with the unit, when it was lost),
+// or the unit leaves its plan; the route goes with it too where the pass says so.
+void AnimateOpportunityMovement::after_pass_move(const Unit& unit, const MapPosition& from,
+                                                 const std::optional<MapPosition>& end, const PassStepChoices& choices)
 {
     Campaign& campaign = *game->campaign;
     const bool moved = !end || !(*end == from);
+    if (const std::shared_ptr<PlanEvent> plan = campaign.plan_map.item(from.x, from.y);
+        plan && moved && choices.plan_entry == PlanEntryAfterMove::removed) {
+        if (choices.before_plan_removal) choices.before_plan_removal(*plan, unit);
+        game->remove_entry_from_plan(from);
+    }
     if (choices.plan_entry == PlanEntryAfterMove::carried && moved) {
         if (end) campaign.plan_map.put(campaign.plan_map.item(from.x, from.y), end->x, end->y);
         campaign.plan_map.put(nullptr, from.x, from.y);

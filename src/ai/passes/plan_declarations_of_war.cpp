@@ -16,16 +16,7 @@ namespace qvk {
 
 namespace {
 
-// The plan kinds this step reads.
-namespace plan_kind {
-constexpr int32_t build_up_offensive = 2;
-constexpr int32_t build_up_amphibious = 3;
-constexpr int32_t build_up_transport_minor = 6;
-constexpr int32_t build_up_fleet = 7;
-constexpr int32_t offensive = 8;
-constexpr int32_t amphibious = 10;
-constexpr int32_t fleet = 14;
-} // namespace plan_kind
+using P = PlanIdConstants;
 
 // A build-up plan turns into its operation, which starts afresh.
 void start_operation(PlanEvent& plan, int32_t operation, float start_ratio)
@@ -53,14 +44,14 @@ void GameWindow::handle_plan_declarations_of_war()
             const int32_t owner = campaign.tile_map.item(goal.x, goal.y)->country_id;
             const bool mature = plan->build_length <= plan->turns_passed;
 
-            if (plan->id == plan_kind::build_up_offensive && mature) {
-                start_operation(*plan, plan_kind::offensive, plan->tactical_defence);
+            if (plan->id == P::build_up_offensive && mature) {
+                start_operation(*plan, P::offensive, plan->tactical_defence);
                 if (country_of(owner).activation != Country::at_war) declare_war_for_plan(*plan, owner);
-            } else if (plan->id >= plan_kind::build_up_amphibious && plan->id <= plan_kind::build_up_transport_minor &&
+            } else if (plan->id >= P::build_up_amphibious && plan->id <= P::build_up_transport_minor &&
                        mature) {
-                start_operation(*plan, plan->id - plan_kind::build_up_amphibious + plan_kind::amphibious, 0);
-            } else if (plan->id == plan_kind::build_up_fleet && mature) {
-                start_operation(*plan, plan_kind::fleet, 0);
+                start_operation(*plan, plan->id - P::build_up_amphibious + P::amphibious, 0);
+            } else if (plan->id == P::build_up_fleet && mature) {
+                start_operation(*plan, P::fleet, 0);
             }
         }
     });

@@ -81,7 +81,7 @@ private:
     // pass_step_move.cpp
     void play_move_record(const MapPosition& from, const MapPosition& to, int32_t type, int32_t list_kind);
     void meet_hidden_enemy(const MapPosition& end, const MapPosition& hidden);
-    void after_pass_move(const MapPosition& from, const std::optional<MapPosition>& end,
+    void after_pass_move(const Unit& unit, const MapPosition& from, const std::optional<MapPosition>& end,
                          const PassStepChoices& choices);
 };
 
