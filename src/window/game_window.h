@@ -193,8 +193,11 @@ public:
                        PositionValueList& freed);
     // The side to move's units on the fallen country's soil carry its name and the year in their honours.
     void award_battle_honours(int32_t country_id);
-    // Where a bought unit may be placed (stand-in until the purchases are built: nowhere).
-    virtual PositionList calculate_unit_purchase_placement_list(const Unit& /*unit*/) { return {}; }
+    // Where a bought unit may be placed: the rules' placement list (a test may choose the tiles instead).
+    virtual PositionList calculate_unit_purchase_placement_list(const Unit& unit)
+    {
+        return game->calculate_unit_purchase_placement_list(unit);
+    }
     // Partisans rise on their country's soil held by the enemy: a partisan unit, and sabotage around it.
     void handle_partisan_scripts(int32_t decision_id);
     // Resources held out of the turn's update are let go: the event fires on its date, or before it when a
@@ -281,13 +284,17 @@ public:
     // The planning country declares war on the target, with the news centred on the plan's goal.
     void declare_war_for_plan(const PlanEvent& plan, int32_t target_id);
 
-    // ---- the computer's purchase, diplomacy and research events (stand-ins until built) ----
-    // The side's events of each kind whose conditions hold, and the chits bought for them.
-    virtual void handle_ai_purchases() {}
-    virtual void handle_ai_diplomacy() {}
-    virtual void handle_ai_diplomacy_assignment() {}
-    virtual void handle_ai_research() {}
-    virtual void handle_ai_research_assignment() {}
+    // ---- the computer's purchase, diplomacy and research events (ai/passes/computer_script_events.cpp,
+    //      computer_chits.cpp) ----
+    // The side's events of each kind in force this turn: those of the master list whose conditions hold.
+    virtual void handle_ai_purchases();
+    virtual void handle_ai_diplomacy();
+    virtual void handle_ai_research();
+    // The chits the side's diplomacy and research events in force buy.
+    virtual void handle_ai_diplomacy_assignment();
+    virtual void handle_ai_research_assignment();
+    // A fired script event's message: shown with the country's flag and kept for the turn's summary.
+    void announce_computer_script_event(const std::string& popup, int32_t country_id);
 
     // ---- units on the map (unit_levels.cpp; units placed with the fog map following are the animation
     //      engine's add_unit_and_update_fog_of_war_map and remove_unit_and_update_fog_of_war_map) ----
@@ -437,10 +444,6 @@ public:
     void handle_loop_arrivals(bool advance);
     // The first free tile next to one of the places, in their order; none when all are taken.
     std::optional<MapPosition> free_tile_around(const LinkedList<std::shared_ptr<MapPosition>>& places);
-
-    // ---- seam for the computer's plans, until it lands ----
-    // The computer's plans of the country go.
-    virtual void remove_all_plans(int32_t /*country_id*/) {}
 
     // The turn of the person who moves next, opened after the end of turn passed it to them; a game between
     // people hands it over first.

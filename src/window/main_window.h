@@ -191,10 +191,13 @@ public:
     // A unit move or a mode is in progress, so the game menu's keys wait; some keys still work while a
     // replay plays.
     bool player_busy(bool counting_replay = true) const;
-    // The computer's plans for the selected unit, and its view of the game (stand-ins until the computer
-    // player is built: nothing is shown).
-    virtual void display_unit_plan_info() {}
-    virtual void display_artificial_intelligence_info() {}
+    // The computer's thinking, for testers, when a computer player takes part (ai/passes/assessment_displays.cpp):
+    // the plan and the assessment's values at the selected unit's tile, and every plan with the threatened
+    // towns and ports.
+    void display_unit_plan_info();
+    void display_artificial_intelligence_info();
+    // What a plan's goal is called: its town's own name, else the name of the tile's owner.
+    std::string plan_goal_label(const MapPosition& goal) const;
     // A press or a key on a splash screen moves on to the next screen; true when one was shown.
     bool advance_splash_screen();
 
@@ -346,9 +349,6 @@ public:
     virtual void run_properties_dialog(const std::shared_ptr<Stored>& shown);
     // The fortify dialog: the tile edge chosen, none when cancelled.
     virtual std::optional<int32_t> run_fortify_dialog();
-    // Where a bought unit may be placed (stand-in until the placement floods are built: the free towns or
-    // ports of strength 5 or more that its controller holds, in its own country when it builds only there).
-    PositionList calculate_unit_purchase_placement_list(const Unit& unit) override;
     // The display mode applied again after the settings changed (stand-in until display switching is built).
     virtual void change_cooperative_level(bool /*keep_mode*/) {}
 

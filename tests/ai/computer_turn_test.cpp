@@ -38,7 +38,8 @@ protected:
         return plan_text(step) || step.rfind("handle_plan_", 0) == 0;
     }
 
-    // The passes of each block: what runs between one assessment and the next, plans left out.
+    // The passes of each block: what runs between one assessment and the next, plans left out, and the
+    // working lines the passes draw themselves too.
     std::vector<std::vector<std::string>> blocks() const
     {
         std::vector<std::vector<std::string>> out;
@@ -50,7 +51,7 @@ protected:
                 continue;
             }
             in_assessment = false;
-            if (!plan_step(step) && !out.empty() && step != "text ") out.back().push_back(step);
+            if (!plan_step(step) && !out.empty() && step.rfind("text ", 0) != 0) out.back().push_back(step);
         }
         return out;
     }

@@ -56,6 +56,11 @@ TEST_F(SurrenderScripts, ACountryKnockedOutChangesSideLosesItsArmyAndItsLand)
     auto british = testing::place_unit(*campaign, 3, 0, C::uk, U::corps);
     country(C::italy).mpp = 120;
     country(C::italy).alignment = A::allied;  // whatever its side, it ends on the one opposed to the UK
+    for (int id : {C::italy, C::uk}) {           // the computer's plans: the fallen country's go
+        auto plan = std::make_shared<PlanEvent>();
+        plan->country_id = id;
+        campaign->plan_event_list.extend(plan);
+    }
     italy_falls();
     window.handle_surrender_2_scripts(0);
 
@@ -68,6 +73,8 @@ TEST_F(SurrenderScripts, ACountryKnockedOutChangesSideLosesItsArmyAndItsLand)
     EXPECT_EQ(italy.alignment, A::axis);  // the side opposed to its conqueror
     EXPECT_EQ(italy.mpp, 0);
     EXPECT_EQ(campaign->unit_map.item(5, 0), nullptr) << "its army leaves the map";
+    ASSERT_EQ(campaign->plan_event_list.count(), 1);
+    EXPECT_EQ(campaign->plan_event_list.first()->country_id, C::uk);
     for (int x = 3; x < 6; ++x)
         for (int y = 0; y < 2; ++y) EXPECT_EQ(testing::tile(*campaign, x, y).control_id, C::uk) << x << "," << y;
     ASSERT_EQ(british->battle_honours.count(), 1);

@@ -4,6 +4,7 @@
 #include "events/convoy_event.h"
 #include "events/decision_event.h"
 #include "events/partisan_event.h"
+#include "events/plan_event.h"
 #include "events/surrender_2_event.h"
 #include "events/victory_event.h"
 #include "events/war_entry_event.h"
@@ -105,6 +106,36 @@ TEST(SampleCampaignHistory, SurrendersConvoysPartisansDecisionsAndVictoriesForBo
     for (const auto& v : c->victory_event_list) ++victories[v->alignment];
     EXPECT_EQ(victories[A::axis], 1);
     EXPECT_EQ(victories[A::allied], 1);
+}
+
+TEST(SampleCampaignHistory, EachSideHoldsItsCapitalAndOpensAnOffensive)
+{
+    auto c = sample();
+    ASSERT_TRUE(c);
+    std::map<std::pair<int, int>, int> kinds;  // (alignment, plan kind) -> templates
+    for (const auto& plan : c->master_plan_event_list) {
+        const Country& country = *c->country_array.item(plan->country_id);
+        ++kinds[{country.alignment, plan->id}];
+        ASSERT_FALSE(plan->goal_position_list.is_empty()) << plan->name;
+        const MapPosition& goal = *plan->goal_position_list.first();
+        // The goal is a town or mine of the map, the capital the plan's own side's.
+        const Resource* resource = c->resource_map.item(goal.x, goal.y).get();
+        ASSERT_TRUE(resource) << plan->name;
+        EXPECT_FALSE(resource->name.empty()) << plan->name;
+        ASSERT_FALSE(plan->friendly_position_list.is_empty()) << plan->name;
+        const MapPosition& home = *plan->friendly_position_list.first();
+        EXPECT_EQ(c->tile_map.item(home.x, home.y)->country_id, plan->country_id) << plan->name;
+        // It can start: switched on, sure to fire, with a condition that can hold.
+        EXPECT_TRUE(plan->flag) << plan->name;
+        EXPECT_EQ(plan->trigger, 100) << plan->name;
+        ASSERT_EQ(plan->activate_list.count(), 1) << plan->name;
+        EXPECT_EQ(plan->activate_list.first()->alignment, country.alignment) << plan->name;
+    }
+    EXPECT_EQ(c->master_plan_event_list.count(), 4);
+    for (int side : {A::axis, A::allied}) {
+        EXPECT_EQ((kinds[{side, PlanIdConstants::garrison}]), 1) << side;
+        EXPECT_EQ((kinds[{side, PlanIdConstants::offensive}]), 1) << side;
+    }
 }
 
 TEST(SampleCampaignHistory, EveryEventPassesTheCampaignCheck)

@@ -6,6 +6,7 @@
 #include "events/decision_event.h"
 #include "events/free_unit_event.h"
 #include "events/partisan_event.h"
+#include "events/plan_event.h"
 #include "events/popup_event.h"
 #include "events/surrender_2_event.h"
 #include "events/territory_event.h"
@@ -386,6 +387,34 @@ void victories(Campaign& campaign, const Places& at)
 
 }  // namespace
 
+// The computer's plans: each side holds its capital and opens an offensive of September 1939, Germany on
+// Warsaw and France into the Saar, once its armies stand near the goal.
+void plans(Campaign& campaign, const Places& at)
+{
+    struct Plan {
+        const char* name;
+        int country_id, plan_id, alignment;
+        const char* goal;
+        int size, distance;  // the units it wants; how near the goal one of the country's units must stand
+    };
+    const Plan plans[] = {
+        {"Hold Berlin", C::germany, PlanIdConstants::garrison, A::axis, "Berlin", 1, 4},
+        {"Case White", C::germany, PlanIdConstants::offensive, A::axis, "Warsaw", 4, 6},
+        {"Hold Paris", C::france, PlanIdConstants::garrison, A::allied, "Paris", 1, 1},
+        {"The Saar offensive", C::france, PlanIdConstants::offensive, A::allied, "Saar", 3, 3},
+    };
+    for (const Plan& p : plans) {
+        auto plan = std::make_shared<PlanEvent>();
+        const std::string capital = p.country_id == C::germany ? "Berlin" : "Paris";
+        plan->make_plan_event({}, p.name, "", 100, true, T::until_fired, p.country_id, 0, p.plan_id, p.size, 0, 10,
+                              0, {at.shared(p.goal)}, Date(1939, 9, 1), 0, {at.shared(capital)}, {},
+                              {units_near(at(p.goal), p.distance, 1, p.alignment, p.country_id)}, {}, any_variable(),
+                              link_to());
+        plan->initial_size = p.size;
+        campaign.master_plan_event_list.extend(plan);
+    }
+}
+
 void add_campaign_history(Campaign& campaign, const SampleMap& map)
 {
     const Places at(map);
@@ -398,6 +427,7 @@ void add_campaign_history(Campaign& campaign, const SampleMap& map)
     convoys(campaign, at);
     partisans(campaign, at);
     victories(campaign, at);
+    plans(campaign, at);
 }
 
 }  // namespace qvk::sample

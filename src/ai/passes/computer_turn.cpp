@@ -3,9 +3,8 @@
 //
 // Nine blocks, each opened by a fresh assessment of the war so that every block sees the map the blocks
 // before it left. Every step is announced through on_computer_turn_step as it begins and is followed by one
-// pending window message, so that painting and input go on meanwhile. A step whose part of the computer
-// player is not built yet is only announced, so that its place in the order stays visible: those are marked
-// "stand-in until ..." below.
+// pending window message, so that painting and input go on meanwhile. A pass that is not built yet finds
+// nothing to do (its stand-in on its animation class), so its place in the order stays visible.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,8 +31,9 @@ public:
         body();
         process_pending_message();
     }
-    // A step of a part not built yet: announced in its place only.
-    void announced(std::string_view routine) { step(routine, [] {}); }
+
+// One calculation of the assessment on the rules object, as a step.
+#define ASSESS(routine) step(#routine, [&] { window_.game->routine(); })
 
     // The working text of the key with one to three dots.
     void text(std::string_view key, int dots)
@@ -47,25 +47,26 @@ public:
     void assessment(std::string_view key)
     {
         text(key, 1);
-        // stand-ins until the power maps and the ranked units are built
-        for (std::string_view routine :
-             {"calculate_offensive_power_map", "calculate_defensive_power_map", "calculate_sorted_offensive_land_unit_list",
-              "calculate_sorted_defensive_land_unit_list", "calculate_sorted_offensive_naval_unit_list",
-              "calculate_sorted_defensive_naval_unit_list", "calculate_sorted_amphibious_transport_list"})
-            announced(routine);
+        ASSESS(calculate_offensive_power_map);
+        ASSESS(calculate_defensive_power_map);
+        ASSESS(calculate_sorted_offensive_land_unit_list);
+        ASSESS(calculate_sorted_defensive_land_unit_list);
+        ASSESS(calculate_sorted_offensive_naval_unit_list);
+        ASSESS(calculate_sorted_defensive_naval_unit_list);
+        ASSESS(calculate_sorted_amphibious_transport_list);
         text(key, 2);
-        announced("calculate_tactical_land_maps");  // stand-in until the tactical maps are built
+        ASSESS(calculate_tactical_land_maps);
         text(key, 3);
-        announced("calculate_tactical_air_maps");  // stand-in until the tactical maps are built
+        ASSESS(calculate_tactical_air_maps);
         text(key, 1);
-        announced("calculate_tactical_naval_maps");  // stand-in until the tactical maps are built
+        ASSESS(calculate_tactical_naval_maps);
         text(key, 2);
-        // stand-ins until the threatened town and port lists are built
-        for (std::string_view routine :
-             {"calculate_sorted_threatened_city_by_land_list", "calculate_sorted_threatened_city_by_air_list",
-              "calculate_sorted_threatened_city_by_naval_list", "calculate_sorted_threatened_port_by_land_list",
-              "calculate_sorted_threatened_port_by_air_list", "calculate_sorted_threatened_port_by_naval_list"})
-            announced(routine);
+        ASSESS(calculate_sorted_threatened_city_by_land_list);
+        ASSESS(calculate_sorted_threatened_city_by_air_list);
+        ASSESS(calculate_sorted_threatened_city_by_naval_list);
+        ASSESS(calculate_sorted_threatened_port_by_land_list);
+        ASSESS(calculate_sorted_threatened_port_by_air_list);
+        ASSESS(calculate_sorted_threatened_port_by_naval_list);
         text(key, 3);
     }
 
@@ -83,6 +84,8 @@ public:
         text("#SCRIPT_PLAN=", 1);
         step("handle_plan_declarations_of_war", [&] { window_.handle_plan_declarations_of_war(); });
     }
+
+#undef ASSESS
 
 private:
     GameWindow& window_;
@@ -103,7 +106,8 @@ void GameWindow::animate_and_handle_artificial_intelligence()
         stop_unit_flashing(true);
         game->calculate_land_connection_map(false);
         game->calculate_naval_connection_map(true);
-        on_computer_turn_step("reset_combat_map");  // stand-in until the combat map is built
+        on_computer_turn_step("reset_combat_map");
+        game->reset_combat_map();
 
         ComputerTurn turn(*this);
         auto opportunities = [&] { turn.step("animate_opportunity_movement", [&] { animate_opportunity_movement(nullptr); }); };

@@ -16,12 +16,13 @@
 namespace qvk {
 
 // Makes `map` all 0 at the given size, reusing its storage when the size is the same.
-inline void clear_map(Map<int32_t>& map, int32_t width, int32_t height)
+template <class T>
+void clear_map(Map<T>& map, int32_t width, int32_t height)
 {
     if (map.width() == width && map.height() == height)
-        std::fill(map.cells().begin(), map.cells().end(), 0);
+        std::fill(map.cells().begin(), map.cells().end(), T{});
     else
-        map = Map<int32_t>(width, height);
+        map = Map<T>(width, height);
 }
 
 class WorkMap {

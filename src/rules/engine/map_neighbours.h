@@ -144,6 +144,8 @@ public:
     int count() const { return count_; }
     bool any() const { return count_ > 0; }
 
+    // The i-th counting neighbour (from 0), as a value.
+    MapPosition position(int i) const { return MapPosition(cells_[size_t(i)].x, cells_[size_t(i)].y); }
     std::shared_ptr<MapPosition> first() const { return any() ? make(cells_[0]) : nullptr; }
     std::shared_ptr<MapPosition> last() const { return any() ? make(cells_[count_ - 1]) : nullptr; }
     LinkedList<std::shared_ptr<MapPosition>> list() const

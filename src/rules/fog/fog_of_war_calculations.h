@@ -62,12 +62,6 @@ public:
     // may reveal hidden enemy units, taken in a shuffled order, each once. The revealed units are marked on
     // intelligence_map and listed in the order revealed.
     std::vector<IntelligenceReport> calculate_unit_intelligence_reports();
-    // The village, city, capital or fortress nearest the position, of the other side (enemy) or of the side
-    // to move: the position itself when it holds one. Stand-in until the computer's position calculations are
-    // built: by straight distance over the whole map, the first in scan order on a tie; none when none is.
-    virtual std::shared_ptr<MapPosition> calculate_nearest_city_position(const MapPosition& position,
-                                                                        bool same_land_area, bool enemy,
-                                                                        bool at_war_only);
 
 protected:
     using CombatCalculations::CombatCalculations;

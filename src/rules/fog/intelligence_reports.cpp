@@ -12,12 +12,6 @@ namespace {
 // The fog-of-war value of a cell with an enemy unit that is not seen.
 constexpr int32_t hidden_enemy = 1;
 
-bool is_city_kind(int32_t id)
-{
-    using R = ResourceIdConstants;
-    return id == R::village || id == R::city || id == R::capital || id == R::fortress;
-}
-
 } // namespace
 
 std::vector<FogOfWarCalculations::IntelligenceReport> FogOfWarCalculations::calculate_unit_intelligence_reports()
@@ -63,34 +57,6 @@ std::vector<FogOfWarCalculations::IntelligenceReport> FogOfWarCalculations::calc
             }
         }
         return reports;
-    });
-}
-
-std::shared_ptr<MapPosition> FogOfWarCalculations::calculate_nearest_city_position(const MapPosition& position,
-                                                                                  bool /*same_land_area*/, bool enemy,
-                                                                                  bool /*at_war_only*/)
-{
-    return guarded_engine("calculate_nearest_city_position", [&]() -> std::shared_ptr<MapPosition> {
-        auto wanted = [&](int32_t x, int32_t y) {
-            const Resource* resource = campaign->resource_map.item(x, y).get();
-            if (!resource || !is_city_kind(resource->id)) return false;
-            const MapPosition p(x, y);
-            return enemy ? enemy_resource(*resource, p) : friendly_resource(*resource, p);
-        };
-        if (wanted(position.x, position.y)) return std::make_shared<MapPosition>(position);
-        std::shared_ptr<MapPosition> nearest;
-        float best = 1000.0f;
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                if (!wanted(x, y)) continue;
-                const float distance = calculate_distance_between_positions(position, MapPosition(x, y));
-                if (distance < best) {
-                    best = distance;
-                    nearest = std::make_shared<MapPosition>(x, y);
-                }
-            }
-        }
-        return nearest;
     });
 }
 

@@ -135,6 +135,59 @@ std::vector<MapPosition> UnitMovementCalculations::shortest_unit_movement_path(
     });
 }
 
+std::vector<MapPosition> UnitMovementCalculations::shortest_path_restricted_by_weighted_range(
+    const MapPosition& start, const MapPosition& target, const MovementRange& range, int32_t limit) const
+{
+    return guarded_engine("calculate_shortest_path_restricted_by_weighted_range", [&] {
+        std::vector<MapPosition> path = read_back(start, target, range);
+        cut_above_weight(path, range, float(limit));
+        return path;
+    });
+}
+
+std::vector<MapPosition> UnitMovementCalculations::shortest_unit_movement_path_restricted_by_action_points(
+    const Unit& unit, const MapPosition& start, const MapPosition& goal, const MovementRange& found,
+    bool stop_at_hidden_units) const
+{
+    return guarded_engine("calculate_shortest_unit_movement_path_restricted_by_action_points", [&] {
+        // The cell of the list nearest the goal; the first of equals.
+        const MovementRange::Entry* nearest = nullptr;
+        float nearest_distance = 1000.0f;
+        for (const MovementRange::Entry& entry : found.entries()) {
+            const float distance = calculate_distance_between_positions(goal, entry.to);
+            if (distance < nearest_distance) {
+                nearest = &entry;
+                nearest_distance = distance;
+            }
+        }
+        if (!nearest) return std::vector<MapPosition>();
+
+        std::vector<MapPosition> path = read_back(start, nearest->to, found);
+        stop_at_hidden_contact(unit, path, stop_at_hidden_units, nullptr);
+        cut_above_weight(path, found, float(unit.action_points));
+        if (unit.type_id == TileKind::land) {
+            // Not into neutral hands, nor into a country a land unit may not enter.
+            auto closed = std::find_if(path.begin(), path.end(), [&](const MapPosition& position) {
+                const Tile& tile = tile_at(position);
+                if (tile.control_id == CountryIdConstants::neutral) return true;
+                if (tile.country_id == unit.country_id) return false;
+                return country(tile.country_id).activation != Country::at_war ||
+                       country(unit.country_id).activation != Country::at_war;
+            });
+            path.erase(closed, path.end());
+        }
+        // Not onto an enemy unit.
+        if (path.size() > 1) {
+            auto enemy = std::find_if(path.begin() + 1, path.end(), [&](const MapPosition& position) {
+                const Unit* standing = campaign->unit_map.item(position.x, position.y).get();
+                return standing && enemy_unit(*standing);
+            });
+            path.erase(enemy, path.end());
+        }
+        return path;
+    });
+}
+
 // ---------------------------------------------------------------------------------------------- list forms
 
 PositionList UnitMovementCalculations::calculate_shortest_path(const MapPosition& start, const MapPosition& target,
@@ -148,10 +201,7 @@ PositionList UnitMovementCalculations::calculate_shortest_path_restricted_by_wei
     const MapPosition& start, const MapPosition& target, const EdgeList& edges, int32_t range)
 {
     return guarded_engine("calculate_shortest_path_restricted_by_weighted_range", [&] {
-        const MovementRange& found = range_of(edges);
-        std::vector<MapPosition> path = read_back(start, target, found);
-        cut_above_weight(path, found, float(range));
-        return shared_positions(path);
+        return shared_positions(shortest_path_restricted_by_weighted_range(start, target, range_of(edges), range));
     });
 }
 
@@ -187,42 +237,9 @@ PositionList UnitMovementCalculations::calculate_shortest_unit_movement_path_res
     bool stop_at_hidden_units)
 {
     return guarded_engine("calculate_shortest_unit_movement_path_restricted_by_action_points", [&] {
-        const MovementRange& found = range_of(edges);
-        // The cell of the list nearest the goal; the first of equals.
-        const MovementRange::Entry* nearest = nullptr;
-        float nearest_distance = 1000.0f;
-        for (const MovementRange::Entry& entry : found.entries()) {
-            const float distance = calculate_distance_between_positions(goal, entry.to);
-            if (distance < nearest_distance) {
-                nearest = &entry;
-                nearest_distance = distance;
-            }
-        }
-        if (!nearest) return PositionList();
-
-        std::vector<MapPosition> path = read_back(start, nearest->to, found);
-        stop_at_hidden_contact(unit, path, stop_at_hidden_units, nullptr);
-        cut_above_weight(path, found, float(unit.action_points));
-        if (unit.type_id == TileKind::land) {
-            // Not into neutral hands, nor into a country a land unit may not enter.
-            auto closed = std::find_if(path.begin(), path.end(), [&](const MapPosition& position) {
-                const Tile& tile = tile_at(position);
-                if (tile.control_id == CountryIdConstants::neutral) return true;
-                if (tile.country_id == unit.country_id) return false;
-                return country(tile.country_id).activation != Country::at_war ||
-                       country(unit.country_id).activation != Country::at_war;
-            });
-            path.erase(closed, path.end());
-        }
-        // Not onto an enemy unit.
-        if (path.size() > 1) {
-            auto enemy = std::find_if(path.begin() + 1, path.end(), [&](const MapPosition& position) {
-                const Unit* standing = campaign->unit_map.item(position.x, position.y).get();
-                return standing && enemy_unit(*standing);
-            });
-            path.erase(enemy, path.end());
-        }
-        return shared_positions(path);
+        return shared_positions(shortest_unit_movement_path_restricted_by_action_points(unit, start, goal,
+                                                                                        range_of(edges),
+                                                                                        stop_at_hidden_units));
     });
 }
 

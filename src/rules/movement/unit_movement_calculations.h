@@ -118,6 +118,15 @@ public:
     std::vector<MapPosition> shortest_unit_movement_path(const Unit& unit, const MapPosition& start,
                                                          const MapPosition& target, const MovementRange& range,
                                                          bool stop_at_hidden_units, bool computer_turn) const;
+    std::vector<MapPosition> shortest_path_restricted_by_weighted_range(const MapPosition& start,
+                                                                        const MapPosition& target,
+                                                                        const MovementRange& range,
+                                                                        int32_t limit) const;
+    std::vector<MapPosition> shortest_unit_movement_path_restricted_by_action_points(const Unit& unit,
+                                                                                     const MapPosition& start,
+                                                                                     const MapPosition& goal,
+                                                                                     const MovementRange& range,
+                                                                                     bool stop_at_hidden_units) const;
 
     // ---- operational movement (operate_lists.cpp) ----
 

@@ -133,6 +133,10 @@ public:
     // queued it. Entering a cell costs its tile and, unless `ignore_terrain`, its terrain.
     PositionValueList calculate_range_list_from_position(const MapPosition& start, int32_t range, int32_t tile_kind,
                                                          bool ignore_terrain);
+    // Value form of that flood over the caller's own storage: reached(p) for every cell it lists, in order.
+    template <class Reached>
+    void range_flood(FloodWork& work, const MapPosition& start, int32_t range, int32_t tile_kind, bool ignore_terrain,
+                     Reached&& reached);
     // Whether that flood (terrain always counted) takes the other position; the start itself always counts.
     bool position_within_range_of_other_position(const MapPosition& position, const MapPosition& other_position,
                                                  int32_t range, int32_t tile_kind);

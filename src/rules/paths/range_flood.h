@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "model/terrain.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/paths/path_and_range_calculations.h"
 
@@ -46,6 +47,26 @@ void range_flood_frame(FloodWork& work, int32_t width, int32_t height, const Map
                        Taken&& taken)
 {
     range_flood_frame(work, width, height, start, admit, taken, [](const MapPosition&, const MapPosition&) {});
+}
+
+template <class Reached>
+void PathAndRangeCalculations::range_flood(FloodWork& work, const MapPosition& start, int32_t range,
+                                           int32_t tile_kind, bool ignore_terrain, Reached&& reached)
+{
+    range_flood_frame(
+        work, map_width, map_height, start,
+        [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
+            int32_t step = tile_at(n).movement_cost;
+            const Terrain* terrain = campaign->terrain_map.item(n.x, n.y).get();
+            if (terrain && !ignore_terrain) step += terrain->movement_cost;
+            if (!queueable_range_tile(range, tile_kind, step, p, n, work.visited_map.map(), work.distance_map.map()))
+                return std::nullopt;
+            return step;
+        },
+        [&](const MapPosition& p) {
+            if (!(p == start)) reached(p);
+            return true;
+        });
 }
 
 // The units on the cells (in scan order) that a flood of `range` steps from the position could take, for

@@ -67,22 +67,8 @@ PositionValueList PathAndRangeCalculations::calculate_range_list_from_position(c
 {
     return guarded_engine("calculate_range_list_from_position", [&] {
         PositionValueList reached;
-        FloodWork& work = range_flood_work;
-        range_flood_frame(
-            work, map_width, map_height, start,
-            [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
-                int32_t step = tile_at(n).movement_cost;
-                const Terrain* terrain = campaign->terrain_map.item(n.x, n.y).get();
-                if (terrain && !ignore_terrain) step += terrain->movement_cost;
-                if (!queueable_range_tile(range, tile_kind, step, p, n, work.visited_map.map(),
-                                          work.distance_map.map()))
-                    return std::nullopt;
-                return step;
-            },
-            [&](const MapPosition& p) {
-                if (!(p == start)) reached.extend(p);
-                return true;
-            });
+        range_flood(range_flood_work, start, range, tile_kind, ignore_terrain,
+                    [&](const MapPosition& p) { reached.extend(p); });
         return reached;
     });
 }

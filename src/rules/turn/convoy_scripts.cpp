@@ -8,7 +8,7 @@
 #include "model/campaign.h"
 #include "model/sub.h"
 #include "rules/engine/rounding.h"
-#include "rules/turn/convoy_raids.h"
+#include "rules/resources/convoy_raids.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"

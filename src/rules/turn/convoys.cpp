@@ -6,7 +6,7 @@
 #include "model/campaign.h"
 #include "model/sub.h"
 #include "rules/engine/rounding.h"
-#include "rules/turn/convoy_raids.h"
+#include "rules/resources/convoy_raids.h"
 #include "support/constants.h"
 #include "support/failure.h"
 #include "window/game_window.h"

@@ -131,7 +131,7 @@ void GameWindow::surrender_country(int32_t country_id)
     country.set_mpp(0);
     country.production_list.wipe_out();
     for (int& chits : country.diplomacy->chit_array) chits = 0;
-    remove_all_plans(country_id);
+    game->remove_all_plans(country_id);
 
     if (!country.surrendered_once) {
         Country& conqueror = country_of(conqueror_id);

@@ -291,7 +291,7 @@ void GameWindow::knock_out_country(const Surrender2Event& event, int32_t decisio
     country.set_mpp(0);
     country.production_list.wipe_out();
     for (int& chits : country.diplomacy->chit_array) chits = 0;
-    remove_all_plans(event.country_id);
+    game->remove_all_plans(event.country_id);
     award_battle_honours(event.country_id);
     if (!country.surrendered_once) country.set_surrendered_once(true);
     game->calculate_land_connection_map(false);

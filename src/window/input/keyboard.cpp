@@ -76,8 +76,7 @@ void MainWindow::on_char_down(int character)
             if (shortcut.button == 15)
                 return;
         }
-        // The computer's plans for the selected unit, or its view of the game (shown once the computer
-        // player is built).
+        // The computer's plan for the selected unit, or its view of the game.
         if (character == '`' && unit_position_selected)
             return display_unit_plan_info();
         if (character == '`' && !ordering)

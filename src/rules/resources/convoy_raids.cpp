@@ -1,10 +1,10 @@
-#include "rules/turn/convoy_raids.h"
+#include "rules/resources/convoy_raids.h"
 
 #include "events/convoy_event.h"
 #include "model/campaign.h"
 #include "model/sub.h"
 #include "rules/engine/rounding.h"
-#include "rules/game.h"
+#include "rules/resources/resource_calculations.h"
 #include "support/constants.h"
 #include "support/failure.h"
 
@@ -14,11 +14,11 @@ namespace {
 
 constexpr int32_t iced_sea = 2;
 
-const Country& country(const Game& game, int32_t id) { return *game.campaign->country_array.item(id); }
+const Country& country(const ResourceCalculations& game, int32_t id) { return *game.campaign->country_array.item(id); }
 
 } // namespace
 
-std::vector<MapPosition> hunting_submarines(const Game& game)
+std::vector<MapPosition> hunting_submarines(const ResourceCalculations& game)
 {
     const Campaign& campaign = *game.campaign;
     std::vector<MapPosition> found;
@@ -32,7 +32,7 @@ std::vector<MapPosition> hunting_submarines(const Game& game)
     return found;
 }
 
-int32_t season_share(const Game& game, const ConvoyEvent& convoy)
+int32_t season_share(const ResourceCalculations& game, const ConvoyEvent& convoy)
 {
     const int32_t season = game.campaign->season;
     if (!convoy.season_decrease_array.valid_index(season))
@@ -40,7 +40,7 @@ int32_t season_share(const Game& game, const ConvoyEvent& convoy)
     return convoy.season_decrease_array.item(season);
 }
 
-int32_t source_controller(const Game& game, int32_t source_id)
+int32_t source_controller(const ResourceCalculations& game, int32_t source_id)
 {
     if (is_major_country_id(source_id)) return source_id;
     const Country& source = country(game, source_id);
@@ -51,7 +51,7 @@ int32_t source_controller(const Game& game, int32_t source_id)
     return controller;
 }
 
-int32_t planned_amount(Game& game, const ConvoyEvent& convoy, const std::array<int32_t, 7>& received)
+int32_t planned_amount(ResourceCalculations& game, const ConvoyEvent& convoy, const std::array<int32_t, 7>& received)
 {
     const int32_t source = convoy.country_id;
     const int32_t share = season_share(game, convoy);
@@ -64,7 +64,7 @@ int32_t planned_amount(Game& game, const ConvoyEvent& convoy, const std::array<i
     return (convoy.percentage * income) / 100 * share / 100;
 }
 
-bool may_strike(const Game& game, const Sub& sub, const MapPosition& position, const ConvoyEvent& convoy,
+bool may_strike(const ResourceCalculations& game, const Sub& sub, const MapPosition& position, const ConvoyEvent& convoy,
                 int32_t lost, int32_t amount)
 {
     const Country& source = country(game, convoy.country_id);
@@ -78,7 +78,7 @@ bool may_strike(const Game& game, const Sub& sub, const MapPosition& position, c
     return season_share(game, convoy) != 0 && sea != iced_sea && lost < amount;
 }
 
-float strike_loss(Game& game, const Sub& sub, const ConvoyEvent& convoy, int32_t lost, int32_t amount)
+float strike_loss(ResourceCalculations& game, const Sub& sub, const ConvoyEvent& convoy, int32_t lost, int32_t amount)
 {
     constexpr int32_t asw = ResearchConstants::anti_submarine_warfare;
     const Country& source = country(game, convoy.country_id);

@@ -1,0 +1,256 @@
+// Whom a land unit attacks, and the frame around every target choice: the empty list, the weather that
+// grounds aircraft, the combat map.
+#include <gtest/gtest.h>
+
+#include "ai/target_map.h"
+
+namespace qvk::testing {
+namespace {
+
+using U = UnitIdConstants;
+using R = ResourceIdConstants;
+using P = PlanIdConstants;
+
+// A British corps on (4, 2); German corps on its neighbours (5, 2), (3, 2) and (4, 3).
+struct LandFront : TargetMap {
+    MapPosition from{4, 2};
+    MapPosition east{5, 2}, west{3, 2}, south{4, 3};
+    LandFront()
+    {
+        briton(4, 2, U::corps);
+        for (MapPosition p : {east, west, south}) german(p.x, p.y, U::corps);
+    }
+};
+
+TEST(LandTargets, AnEmptyListChoosesNothingAndClearsTheLastRule)
+{
+    LandFront map;
+    map.leave_target(map.from, map.east, 0);
+    ASSERT_EQ(cell_of(map.choose(map.from, cells_at({{5, 2}}))), std::make_pair(5, 2));
+    ASSERT_NE(map.game().combat_mode, 0);
+    EXPECT_EQ(map.choose(map.from, {}), nullptr);
+    EXPECT_EQ(map.game().combat_mode, 0);
+}
+
+TEST(LandTargets, AUnitWithoutAKindOfSurfaceGetsNothing)
+{
+    LandFront map;
+    map.leave_target(map.from, map.east, 0);
+    map.at(4, 2).type_id = TypeIdConstants::land_and_water;
+    EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})), nullptr);
+}
+
+// With no plan the destroy rule comes first: of two targets the attack destroys, the later one.
+TEST(LandTargets, WithoutPlansTheLastDestroyedTargetWins)
+{
+    LandFront map;
+    map.leave_target(map.from, map.east, 0);
+    map.leave_target(map.from, map.west, -2);
+    map.leave_target(map.from, map.south, 3);
+    EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{5, 2}, {3, 2}, {4, 3}}))), std::make_pair(3, 2));
+    EXPECT_EQ(map.game().combat_mode, 10);
+}
+
+// A defender left with 0 is destroyed, one left with 1 is not and falls to the weakest-target rule.
+TEST(LandTargets, ATargetLeftWithNothingCountsAsDestroyed)
+{
+    const struct {
+        int remaining;
+        int mode;
+    } cases[] = {{0, 10}, {1, 12}, {4, 12}};
+    for (const auto& c : cases) {
+        LandFront map;
+        map.leave_target(map.from, map.east, c.remaining);
+        EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{5, 2}}))), std::make_pair(5, 2)) << c.remaining;
+        EXPECT_EQ(map.game().combat_mode, c.mode) << c.remaining;
+    }
+}
+
+// The destroy rule wants a fair return fire and three strength points kept.
+TEST(LandTargets, TheDestroyRuleRefusesACostlyKill)
+{
+    LandFront map;
+    map.at(4, 2).strength = 3;
+    map.leave_target(map.from, map.east, 0);
+    map.cost_attacker(map.from, map.east, 1);
+    const int kept = map.at(4, 2).strength - map.attacker_loss(map.from, map.east);
+    ASSERT_EQ(kept, 2);
+    EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})), nullptr);
+}
+
+// The weakest-target rule: the lowest remaining strength, ties to the first.
+TEST(LandTargets, TheWeakestSurvivorWinsAndTiesKeepTheFirst)
+{
+    LandFront map;
+    map.leave_target(map.from, map.east, 5);
+    map.leave_target(map.from, map.west, 2);
+    map.leave_target(map.from, map.south, 2);
+    EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{5, 2}, {3, 2}, {4, 3}}))), std::make_pair(3, 2));
+    EXPECT_EQ(map.game().combat_mode, 12);
+}
+
+// The follow-up rule takes the cell attacked most often this turn; a fresh combat map has none.
+TEST(LandTargets, TheMostAttackedTargetIsFollowedUpUntilTheMapIsReset)
+{
+    LandFront map;
+    for (MapPosition p : {map.east, map.west, map.south}) map.leave_target(map.from, p, 3);
+    Game& game = map.game();
+    game.combat_map.put(1, 5, 2);
+    game.combat_map.put(2, 4, 3);
+    game.combat_map.put(2, 3, 2);
+    EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{5, 2}, {4, 3}, {3, 2}}))), std::make_pair(4, 3));
+    EXPECT_EQ(game.combat_mode, 11);
+
+    game.reset_combat_map();
+    EXPECT_EQ(game.combat_map.item(4, 3), 0);
+    EXPECT_EQ(game.combat_map.width(), game.map_width);
+    map.choose(map.from, cells_at({{5, 2}, {4, 3}, {3, 2}}));
+    EXPECT_EQ(game.combat_mode, 12);
+}
+
+// The offensive rule: a target the attack destroys, or the plan's goal with the best exchange.
+TEST(LandTargets, AnOffensiveTakesItsGoalsByTheBestExchange)
+{
+    LandFront map;
+    map.plan(P::offensive, 5, 2);
+    map.plan(P::offensive, 3, 2);
+    map.leave_target(map.from, map.east, 4);
+    map.leave_target(map.from, map.west, 4);
+    // The western goal is entrenched: less is lost there, so its exchange is worse.
+    dynamic_cast<LandUnit&>(map.at(3, 2)).entrenchment = 1;
+    map.leave_target(map.from, map.west, 4);
+    ASSERT_LT(map.exchange(map.from, map.west), map.exchange(map.from, map.east));
+    EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{3, 2}, {5, 2}}))), std::make_pair(5, 2));
+    EXPECT_EQ(map.game().combat_mode, 8);
+    // With equal exchanges the first goal stays.
+    dynamic_cast<LandUnit&>(map.at(3, 2)).entrenchment = 0;
+    map.leave_target(map.from, map.west, 4);
+    ASSERT_EQ(map.exchange(map.from, map.west), map.exchange(map.from, map.east));
+    EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{3, 2}, {5, 2}}))), std::make_pair(3, 2));
+}
+
+TEST(LandTargets, AnOffensiveTakesTheLastTargetItDestroysBeforeItsGoal)
+{
+    LandFront map;
+    map.plan(P::offensive, 5, 2);
+    map.leave_target(map.from, map.east, 3);
+    map.leave_target(map.from, map.west, 0);
+    map.leave_target(map.from, map.south, 0);
+    EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{5, 2}, {3, 2}, {4, 3}}))), std::make_pair(4, 3));
+    EXPECT_EQ(map.game().combat_mode, 8);
+}
+
+// A defender in a fortress is spared by the offensive rule, not by the landing rule.
+TEST(LandTargets, OnlyTheLandingRuleAttacksAFortressGoal)
+{
+    const struct {
+        int plan;
+        int mode;
+    } cases[] = {{P::offensive, 12}, {P::amphibious, 9}, {P::amphibious_minor, 9}};
+    for (const auto& c : cases) {
+        LandFront map;
+        map.resource(5, 2, R::fortress);
+        map.plan(c.plan, 5, 2);
+        map.leave_target(map.from, map.east, 3);
+        EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{5, 2}}))), std::make_pair(5, 2)) << c.plan;
+        EXPECT_EQ(map.game().combat_mode, c.mode) << c.plan;
+    }
+}
+
+// A ship in port is a target for a land unit, a ship at sea is not.
+TEST(LandTargets, AShipIsATargetOnlyInPort)
+{
+    for (bool in_port : {true, false}) {
+        TargetMap map({"LLLLLLL", "LLLLLLL", "LLLCWWW", "LLLLLLL"});
+        map.briton(2, 2, U::corps);
+        map.german(3, 2, U::cruiser);
+        if (in_port) map.resource(3, 2, R::port);
+        map.leave_target({2, 2}, {3, 2}, 2);
+        EXPECT_EQ(map.choose({2, 2}, cells_at({{3, 2}})) != nullptr, in_port) << in_port;
+    }
+}
+
+TEST(LandTargets, AHiddenEnemyIsNeverAttacked)
+{
+    for (int fog_value : {1, 2}) {
+        LandFront map;
+        map.fog_of_war = true;
+        map.campaign->fog_of_war_map.put(fog_value, 5, 2);
+        map.leave_target(map.from, map.east, 0);
+        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, fog_value != 1) << fog_value;
+    }
+}
+
+// From a town the weakest-target rule wants an even exchange; in the open it tolerates a loss of two. The
+// attacker's own defence makes the counter-attack cost the defender enough for a fair return fire.
+TEST(LandTargets, FromATownOnlyAnEvenExchangeIsTaken)
+{
+    for (bool on_city : {true, false}) {
+        LandFront map;
+        if (on_city) map.own_resource(4, 2, R::city);
+        map.at(4, 2).strength = 14;
+        TargetMap::arm(map.at(4, 2), 1.0f, 4.0f);
+        map.leave_target(map.from, map.east, 4);
+        map.cost_attacker(map.from, map.east, map.defender_loss(map.from, map.east) + 2);
+        ASSERT_EQ(map.exchange(map.from, map.east), -2);
+        ASSERT_GE(map.game().calcluate_return_fire_value(map.from, map.east, false, false), 0);
+        ASSERT_GT(map.at(4, 2).strength - map.attacker_loss(map.from, map.east), 6);
+        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, !on_city) << on_city;
+    }
+}
+
+// Under a garrison or a defence plan, in the open, a survivor is attacked only with more than 6 kept.
+TEST(LandTargets, AGarrisonKeepsMoreStrengthBeforeAttacking)
+{
+    const struct {
+        int plan;  // -1: none
+        int attacker_strength;
+        bool attacks;
+    } cases[] = {{-1, 6, true}, {-1, 4, false}, {P::garrison, 6, false}, {P::defensive, 6, false},
+                 {P::garrison, 8, true}, {P::offensive, 6, true}};
+    for (const auto& c : cases) {
+        LandFront map;
+        if (c.plan >= 0) map.campaign->plan_map.put(map.plan(c.plan, 9, 5), 4, 2);
+        map.at(4, 2).strength = c.attacker_strength;
+        map.leave_target(map.from, map.east, 4);
+        ASSERT_EQ(map.attacker_loss(map.from, map.east), 0);
+        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, c.attacks)
+            << c.plan << " " << c.attacker_strength;
+    }
+}
+
+// Aircraft and carriers lose the candidates under rain, fog, snow or sandstorms when the weather is on; land
+// units keep theirs.
+TEST(TargetWeather, BadSkiesTakeCandidatesFromAircraftOnly)
+{
+    const struct {
+        int attacker;
+        bool weather;
+        int sky;
+        int left;
+    } cases[] = {{U::air_fleet, true, WeatherConstants::rain_fog, 0},  {U::air_fleet, true, WeatherConstants::snow, 0},
+                 {U::carrier, true, WeatherConstants::sandstorms, 0},  {U::air_fleet, true, WeatherConstants::clear, 2},
+                 {U::air_fleet, false, WeatherConstants::rain_fog, 2}, {U::corps, true, WeatherConstants::rain_fog, 2}};
+    for (const auto& c : cases) {
+        TargetMap map;
+        map.weather = c.weather;
+        map.briton(4, 2, c.attacker);
+        map.german(5, 2, U::corps);
+        map.german(3, 2, U::corps);
+        auto zone = std::make_shared<Weather>();
+        zone->secondary = c.sky;
+        map.campaign->weather_zone_list.extend(zone);
+        const int zone_number = map.campaign->weather_zone_list.count();
+        map.campaign->weather_map.put(zone_number, 5, 2);
+        map.campaign->weather_map.put(zone_number, 3, 2);
+        PositionValueList candidates = cells_at({{5, 2}, {3, 2}});
+        map.game().calculate_weakest_attackable_enemy_position({4, 2}, candidates, false);
+        EXPECT_EQ(candidates.count(), c.left) << c.attacker << " " << c.sky;
+        if (c.left == 0) {
+            EXPECT_EQ(map.game().combat_mode, 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace qvk::testing
