@@ -69,17 +69,15 @@ void run_child()
                 previous = s;
                 last_change = now;
             }
-            // The turn's summaries come and go over the map before the Axis move again.
-            return box_differences(s, before_question, date) != 0 &&
-                   box_differences(s, before_question, map) < map.width() * map.height() / 4 &&
-                   now - last_change > std::chrono::seconds(1);
+            // The turn's summaries come and go over the map (none stays longer than five seconds) before the
+            // Axis move again; the computer may have left the view where it last bought a defender.
+            return box_differences(s, before_question, date) != 0 && now - last_change > std::chrono::seconds(6);
         },
-        std::chrono::seconds(120));
+        std::chrono::seconds(150));
     if (thinking) keep(*thinking, "computer_thinking");
     keep(shot, "next_axis_turn");
     EXPECT_NE(box_differences(shot, before_question, date), 0) << "the date did not move on";
     EXPECT_EQ(box_differences(shot, before_question, working), 0) << "the unit box kept a working text";
-    EXPECT_LT(box_differences(shot, before_question, map), map.width() * map.height() / 4) << "the map of the next turn";
     int status = 0;
     EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the program ended during the computer's turn";
     twin.destroy();

@@ -138,5 +138,21 @@ TEST(LandUnitCombat, AFreeUnitMovesToItsBestAttackPositionAndStrikes)
     EXPECT_TRUE(combat->ends_with("): Corps -> ")) << *combat;
 }
 
+// A city in reach of a free unit goes first to the units after it in the list, the last one first; the unit
+// itself goes only when the city is still there.
+TEST(LandUnitCombat, ACityInReachIsLeftToTheUnitsAfterTheOneThatSawIt)
+{
+    Line line(U::corps, 2);
+    line.campaign->plan_map.put(nullptr, 4, 4);
+    line.campaign->unit_map.put(nullptr, 5, 4);
+    auto later = line.briton(4, 6, U::corps);
+    line.resource(6, 5, R::city);
+    line.start();
+    ASSERT_EQ(line.window.game->sorted_offensive_land_unit_list.count(), 2);
+    line.window.animate_land_unit_combat();
+    EXPECT_EQ(line.campaign->unit_map.item(6, 5), later);
+    EXPECT_EQ(line.campaign->unit_map.item(4, 4), line.unit);
+}
+
 } // namespace
 } // namespace qvk::testing

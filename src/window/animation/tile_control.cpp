@@ -143,18 +143,18 @@ void AnimationEngine::animate_tile_control_update_after_land_unit_move(const Pos
                 } else if (step.owner_on_mover_side() && o.surrendered) {
                     give_tile(q, m, k);
                     draw_update_mini_map_dc(q);
-                } else if (step.owner_on_mover_side() && capital_occupied && is_minor_country_id(o.id)) {
-                    give_tile(q, o.parent_id, o.id);
+                } else if (step.owner_on_mover_side() && capital_occupied && is_minor_country_id(t.country_id)) {
+                    give_tile(q, o.parent_id, t.country_id);
                     draw_update_mini_map_dc(q);
                 }
             } else if (step.returns_to_owner()) {
-                if (r && town_kind(r->id)) log_town(*r, o.id, k, unit.get());
+                if (r && town_kind(r->id)) log_town(*r, t.country_id, k, unit.get());
                 if (!o.surrendered) {
                     if (r && fortification_kind(r->id) && game->occupied_tile(t))
                         overrun_fortification(q, r, t.control_id);
                     else if (step.owner_on_mover_side())
-                        scorched_earth(q, r, o.id, true, flag_country(t));
-                    give_tile(q, o.parent_id, o.id);
+                        scorched_earth(q, r, t.country_id, true, flag_country(t));
+                    give_tile(q, o.parent_id, t.country_id);
                 } else {
                     if (r && fortification_kind(r->id)) overrun_fortification(q, r, flag_country(t));
                     give_tile(q, o.occupier_id, k);
@@ -163,8 +163,8 @@ void AnimationEngine::animate_tile_control_update_after_land_unit_move(const Pos
                 if (r) r->set_resource_level(0);
             } else {
                 if (r && fortification_kind(r->id)) overrun_fortification(q, r, flag_country(t));
-                if (!step.owner_on_mover_side()) scorched_earth(q, r, o.id, false, flag_country(t));
-                if (r && town_kind(r->id)) log_town(*r, o.id, k, unit.get());
+                if (!step.owner_on_mover_side()) scorched_earth(q, r, t.country_id, false, flag_country(t));
+                if (r && town_kind(r->id)) log_town(*r, t.country_id, k, unit.get());
                 give_tile(q, m, k);
                 draw_update_mini_map_dc(q);
                 if (r) r->set_resource_level(0);
@@ -208,7 +208,7 @@ void AnimationEngine::animate_adjacent_tile_control_after_land_unit_move_on_map_
             game->has_unit(q)
                 ? t.type_id == TypeIdConstants::water && !r
                 : !r || (r->id == R::port && !game->adjacent_units(1, q, TileKind::water, TileKind::land, true, true));
-        const bool can_change = o.id != 0 && o.alignment != PoliticalAlignmentConstants::neutral &&
+        const bool can_change = t.country_id != 0 && o.alignment != PoliticalAlignmentConstants::neutral &&
                                 step.controller.activation == Country::at_war &&
                                 country_record(k).activation == Country::at_war && undefended;
         if (can_change) {
@@ -218,10 +218,10 @@ void AnimationEngine::animate_adjacent_tile_control_after_land_unit_move_on_map_
                 if ((!step.owner_on_mover_side() && (!o.surrendered || step.controller.surrendered)) ||
                     (step.owner_on_mover_side() && o.surrendered))
                     give_tile(q, m, k);
-                else if (step.owner_on_mover_side() && capital_occupied && is_minor_country_id(o.id))
-                    give_tile(q, o.parent_id, o.id);
+                else if (step.owner_on_mover_side() && capital_occupied && is_minor_country_id(t.country_id))
+                    give_tile(q, o.parent_id, t.country_id);
             } else if (step.returns_to_owner()) {
-                if (r && r->id == R::port) log_town(*r, o.id, k, nullptr);
+                if (r && r->id == R::port) log_town(*r, t.country_id, k, nullptr);
                 if (o.surrendered) {
                     give_tile(q, o.occupier_id, k);
                 } else {
