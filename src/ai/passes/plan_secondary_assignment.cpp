@@ -20,7 +20,7 @@ using P = PlanIdConstants;
 using U = UnitIdConstants;
 using namespace plan_rules;
 
-constexpr int32_t support_kinds[] = {U::anti_tank, U::anti_air, U::artillery, U::rockets,
+constexpr int32_t plan_support_kinds[] = {U::anti_tank, U::anti_air, U::artillery, U::rockets,
                                      U::air_fleet, U::tactical_bombers, U::strategic_bombers};
 
 // A plan only to ask whether one with its country, goal and kind is listed.
@@ -163,7 +163,7 @@ void GameWindow::handle_plan_secondary_assignment()
         SecondaryAssignment assignment(*game);
         const std::vector<int32_t> operations = {P::offensive, P::defensive};
         const std::vector<int32_t> build_up = {P::build_up_offensive};
-        const std::vector<int32_t> supports(std::begin(support_kinds), std::end(support_kinds));
+        const std::vector<int32_t> supports(std::begin(plan_support_kinds), std::end(plan_support_kinds));
         assignment.plans_for_unplanned_units();
         process_pending_message();
         assignment.serve(operations, {U::hq}, true, true);
