@@ -6,7 +6,9 @@
 #include <set>
 
 #include "ai/ai_window.h"
+#include "events/plan_event.h"
 #include "model/campaign.h"
+#include "support/constants.h"
 
 namespace qvk {
 namespace {
@@ -199,6 +201,23 @@ TEST_F(ComputerTurnOrder, TheCampaignsSwitchesLeaveOutWhatTheyTurnOff)
             EXPECT_EQ(count(step), c.missing.count(step) ? 0u : 1u) << step;
         EXPECT_EQ(count("animate_purchases"), 1u);
     }
+}
+
+TEST_F(ComputerTurnOrder, ThePlansOfTheSideToMoveGrowOneTurnOlder)
+{
+    auto plan_of = [&](int country_id) {
+        auto plan = std::make_shared<PlanEvent>();
+        plan->country_id = country_id;
+        plan->turns_passed = 2;
+        plan->goal_position_list.extend(std::make_shared<MapPosition>(3, 2));
+        campaign->plan_event_list.extend(plan);
+        return plan;
+    };
+    const auto ours = plan_of(campaign->axis_turn ? CountryIdConstants::germany : CountryIdConstants::uk);
+    const auto theirs = plan_of(campaign->axis_turn ? CountryIdConstants::uk : CountryIdConstants::germany);
+    window.animate_and_handle_artificial_intelligence();
+    EXPECT_EQ(ours->turns_passed, 3);
+    EXPECT_EQ(theirs->turns_passed, 2);
 }
 
 TEST_F(ComputerTurnOrder, ACampaignMarkedTDoesNothingAtAll)

@@ -121,6 +121,41 @@ TEST_F(PassStep, ThePlanEntryAndTheRouteGoWithTheUnitWhenThePassSaysSo)
     EXPECT_EQ(campaign->plan_map.item(7, 2), nullptr);
 }
 
+TEST_F(PassStep, AUnitThatLeavesItsPlanTakesItsShareOutAndMayShrinkIt)
+{
+    struct Case {
+        int unit_type, plan_kind;
+        bool shrinks;
+        int initial_size_after;
+    };
+    const Case cases[] = {{U::corps, PlanIdConstants::offensive, true, 4},   {U::corps, PlanIdConstants::defensive, true, 4},
+                          {U::corps, PlanIdConstants::garrison, true, 5},    {U::artillery, PlanIdConstants::offensive, true, 5},
+                          {U::hq, PlanIdConstants::defensive, true, 5},      {U::corps, PlanIdConstants::offensive, false, 5}};
+    choices.plan_entry = PlanEntryAfterMove::removed;
+    for (const Case& c : cases) {
+        campaign->unit_map.put(nullptr, 1, 1);
+        campaign->unit_map.put(nullptr, 2, 2);
+        place_unit(*campaign, 1, 1, C::uk, c.unit_type);
+        auto plan = std::make_shared<PlanEvent>();
+        plan->id = c.plan_kind;
+        plan->country_id = C::uk;
+        plan->goal_position_list.extend(std::make_shared<MapPosition>(5, 5));
+        plan->initial_size = 5;
+        campaign->plan_event_list.wipe_out();
+        campaign->plan_event_list.extend(plan);
+        window.game->add_entry_to_plan(MapPosition(1, 1), *plan);
+        ASSERT_EQ(plan->size, 1);
+        choices.before_plan_removal = c.shrinks ? shrink_plan_for_unit : nullptr;
+
+        ASSERT_TRUE(window.pass_step(MapPosition(1, 1), MapPosition(2, 2), choices, progress)) << c.unit_type;
+
+        EXPECT_EQ(plan->size, 0) << c.unit_type;
+        EXPECT_EQ(plan->initial_size, c.initial_size_after) << c.unit_type << " in plan kind " << c.plan_kind;
+        EXPECT_EQ(campaign->plan_map.item(1, 1), nullptr);
+        EXPECT_EQ(campaign->plan_map.item(2, 2), nullptr) << "a unit leaving its plan enters no other";
+    }
+}
+
 TEST_F(PassStep, TheSearchingDotsPulseOneToThree)
 {
     std::string dots = progress.dots;
@@ -257,6 +292,67 @@ TEST_F(PassStep, AHiddenEnemyOnTheWayStopsTheUnitAndShowsItself)
     ASSERT_TRUE(end);
     EXPECT_EQ(*end, MapPosition(3, 1));  // the first tile of the way next to the hidden corps
     EXPECT_EQ(at(3, 1), corps.get());
+}
+
+// A far goal: the search sends the unit to the reachable tile nearest the goal; the pass's test judges that
+// tile.
+TEST_F(PassStep, AFarGoalSendsTheUnitAsNearAsTheSearchFinds)
+{
+    const MapPosition goal(10, 6);
+    choices.search = NearestTileSearch{};
+    const float before = window.game->calculate_distance_between_positions(MapPosition(1, 1), goal);
+
+    const auto end = window.pass_step(MapPosition(1, 1), goal, choices, progress);
+
+    ASSERT_TRUE(end);
+    EXPECT_EQ(at(end->x, end->y), corps.get());
+    EXPECT_LT(window.game->calculate_distance_between_positions(*end, goal), before);
+    EXPECT_EQ(window.working_lines, std::vector<std::string>{"Protective movement(4): 1st Corps -> (10,6)"});
+
+    choices.accepts = [](const MapPosition&, const MapPosition& to) { return to.x > 20; };
+    EXPECT_FALSE(window.pass_step(*end, goal, choices, progress));
+}
+
+TEST_F(PassStep, TheLastMoveTellsWhetherItMetAnEnemyAndWhetherItWasStruckFirst)
+{
+    window.game->options->fog_of_war = true;
+    place_unit(*campaign, 3, 2, C::germany, U::corps);
+    campaign->fog_of_war_map.put(1, 3, 2);
+
+    ASSERT_TRUE(window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress));
+    EXPECT_TRUE(window.last_pass_move.contact);
+
+    // An enemy beside the end that the pass does not look for.
+    place_unit(*campaign, 6, 5, C::uk, U::corps);
+    place_unit(*campaign, 9, 5, C::germany, U::corps);
+    campaign->fog_of_war_map.put(1, 9, 5);
+    choices.meets_hidden_enemies = false;
+    const auto end = window.pass_step(MapPosition(6, 5), MapPosition(7, 5), choices, progress);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(*end, MapPosition(7, 5));
+    EXPECT_FALSE(window.last_pass_move.contact);
+    EXPECT_FALSE(window.last_pass_move.ambushed);
+}
+
+TEST_F(PassStep, AnEnemyWarshipBesideTheEndIsMetWhereThePassLooksForOne)
+{
+    auto coast = testing::drawn_campaign({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW"});
+    coast->axis_turn = false;
+    while (coast->movement_cost_list.count() < 21) coast->movement_cost_list.extend(50);
+    while (coast->combat_list.count() < 40) coast->combat_list.extend(1.0f);
+    testing::computer_plays(window, coast);
+    place_unit(*coast, 1, 1, C::uk, U::amphibious_transport);
+    place_unit(*coast, 4, 2, C::germany, U::cruiser);
+    window.texts["#SURPRISE_ENEMY_CONTACT="] = "Surprise enemy contact!";
+    for (bool looks : {false, true}) {
+        choices.capital_ship_contact = looks;
+        const MapPosition from = looks ? MapPosition(3, 1) : MapPosition(1, 1);
+        const MapPosition to = looks ? MapPosition(3, 2) : MapPosition(3, 1);
+        coast->unit_map.item(from.x, from.y)->action_points = 3;
+        window.prepare_pass_movement(*coast->unit_map.item(from.x, from.y), from, OperationalMoves::none);
+        ASSERT_TRUE(window.move_pass_unit(from, to, choices)) << looks;
+        EXPECT_EQ(window.last_pass_move.contact, looks) << looks;
+    }
 }
 
 } // namespace

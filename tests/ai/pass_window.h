@@ -2,6 +2,7 @@
 // strike from the test, and which also writes down its working lines.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,15 @@ public:
     }
     void draw_working_text_to_screen(const std::string& text) override { lines.push_back(text); }
 
-    // Every strike costs the defender `loss` points and the attacker `own_loss`.
+    // Every strike costs the defender `loss` points and the attacker `own_loss`, down to 0 at most.
     void strikes_cost(int loss, int own_loss = 0)
     {
         strike = [this, loss, own_loss](const MapPosition& a, const MapPosition& d) {
             Campaign& c = *game->campaign;
-            c.unit_map.item(a.x, a.y)->strength -= own_loss;
-            if (auto u = c.unit_map.item(d.x, d.y)) u->strength -= loss;
-            else if (auto r = c.resource_map.item(d.x, d.y)) r->strength -= loss;
+            auto lose = [](int& strength, int points) { strength = std::max(0, strength - points); };
+            lose(c.unit_map.item(a.x, a.y)->strength, own_loss);
+            if (auto u = c.unit_map.item(d.x, d.y)) lose(u->strength, loss);
+            else if (auto r = c.resource_map.item(d.x, d.y)) lose(r->strength, loss);
         };
     }
     int lines_starting(const std::string& start) const

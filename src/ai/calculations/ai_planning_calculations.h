@@ -68,7 +68,7 @@ public:
     bool has_active_plan(const PlanEvent& plan) const;
     // The units of the type on the map serving the plan; a transport counts as what it carries unless a
     // transport type is asked for. Units in loops do not count.
-    int32_t plan_unit_type_count(const PlanEvent& plan, int32_t unit_id) const;
+    int32_t plan_unit_type_count(const PlanEvent& plan, int32_t unit_id) const override;
     // A unit of the type serves the plan, on the map (counted as above) or travelling a loop (a transport
     // there always judged by what it carries).
     bool plan_has_unit_type(const PlanEvent& plan, int32_t unit_id) const;

@@ -19,6 +19,7 @@ namespace qvk {
 
 class ConvoyEvent;
 class MapEdge;
+class PlanEvent;
 class RaiderEdge;
 class Unit;
 
@@ -145,6 +146,12 @@ public:
     // friendly (or enemy) land tile beside it nearest S: node1 the sea tile, node2 the land tile.
     std::shared_ptr<MapEdge> calculate_nearest_coastal_position_from_sea_position(const MapPosition& sea_position,
                                                                                   int32_t max_steps, bool enemy);
+    // At least `count` of the plan's amphibious transports, with action points left and on tiles of that plan,
+    // reach its landing area (the last goal) within their reach times `factor`; or none reaches it so, but the
+    // plan has only one, which reaches it at full reach.
+    bool amphibious_transports_within_range_of_coastal_position(const PlanEvent& plan, int32_t count, float factor);
+    // The plan's units of the type (the planning class counts them).
+    virtual int32_t plan_unit_type_count(const PlanEvent& plan, int32_t unit_id) const = 0;
 
     // ---- convoy raiding (convoy_raiding_positions.cpp) ----
     // A convoy is the side's when it sails to a country of the side from one of the side or a surrendered

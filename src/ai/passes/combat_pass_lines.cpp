@@ -1,16 +1,10 @@
-// What the computer's attack passes share: the combat line and the hold-back of units gathering for a
-// build-up.
+// What the computer's attack passes share: the hold-back of units gathering for a build-up.
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "rules/game.h"
 #include "window/animation/animate_combat.h"
 
 namespace qvk {
-
-void AnimateCombat::draw_combat_line(const std::string& tag, int32_t unit_id)
-{
-    draw_working_text_to_screen(window_text("#COMBAT=") + "(" + tag + "): " + unit_kind_text(unit_id) + " -> ");
-}
 
 bool AnimateCombat::held_back_by_build_up(const MapPosition& position)
 {

@@ -74,13 +74,25 @@ std::optional<MapPosition> AnimateOpportunityMovement::pass_destination(const Ma
                                                                         const MapPosition& goal,
                                                                         const PassStepChoices& choices) const
 {
-    // The goal itself, when the unit can get there this turn.
-    const bool reachable = game->edge_list_has_map_position(unit_movement_list, goal) ||
-                           std::any_of(unit_operate_list.begin(), unit_operate_list.end(),
-                                       [&](const auto& p) { return *p == goal; });
-    if (!reachable || goal == from) return std::nullopt;
-    if (choices.accepts && !choices.accepts(from, goal)) return std::nullopt;
-    return goal;
+    std::optional<MapPosition> destination;
+    if (const std::optional<NearestTileSearch>& search = choices.search) {
+        auto nearest = [&](bool avoid_enemy_threats) {
+            return game->calculate_position_nearest_desired_destination_position(
+                from, goal, unit_movement_list, unit_operate_list, search->extra_range,
+                search->max_operate_distance, search->min_operate_gap, avoid_enemy_threats,
+                search->ignore_current_distance, search->air_supply_required);
+        };
+        std::shared_ptr<MapPosition> found = nearest(search->avoid_enemy_threats);
+        if (!found && search->avoid_enemy_threats && search->relaxed_retry) found = nearest(false);
+        if (found) destination = *found;
+    } else if (game->edge_list_has_map_position(unit_movement_list, goal) ||
+               std::any_of(unit_operate_list.begin(), unit_operate_list.end(),
+                           [&](const auto& p) { return *p == goal; })) {
+        destination = goal;  // the unit can get there this turn
+    }
+    if (!destination || *destination == from) return std::nullopt;
+    if (choices.accepts && !choices.accepts(from, *destination)) return std::nullopt;
+    return destination;
 }
 
 std::string AnimateOpportunityMovement::pass_thinking_line(const Unit& unit, const MapPosition& from,
@@ -96,7 +108,9 @@ std::string AnimateOpportunityMovement::pass_thinking_line(const Unit& unit, con
     std::string line = window_text(choices.key) + choices.tag + (by_kind ? unit_kind_text(unit.id) : unit.name) + " -> ";
     if (fog || !choices.names_goal) return line;
     const std::shared_ptr<Resource> resource = campaign.resource_map.item(goal.x, goal.y);
-    if (!resource) return line + cell_text(goal);
+    if (!resource)
+        return line + (choices.goal_cell_in_brackets ? cell_text(goal)
+                                                     : std::to_string(goal.x) + "," + std::to_string(goal.y));
     return line + (resource->name.empty() ? resource_kind_text(resource->id) : resource->name);
 }
 
@@ -108,6 +122,16 @@ void AnimateOpportunityMovement::draw_pass_thinking_line(const Unit& unit, const
     if (line.empty()) return;
     draw_working_text_to_screen(line);
     if (unit.id == U::hq) progress.hq_moved = true;
+}
+
+bool AnimateOpportunityMovement::may_leave_position(const MapPosition& position,
+                                                    const std::vector<int32_t>& enemy_kinds)
+{
+    const std::shared_ptr<Resource> resource = game->campaign->resource_map.item(position.x, position.y);
+    if (!resource || resource->id <= R::mine) return true;
+    return std::none_of(enemy_kinds.begin(), enemy_kinds.end(), [&](int32_t kind) {
+        return game->enemy_units_within_range_of_position(1, position, kind, 1.0f, true, false);
+    });
 }
 
 bool AnimateOpportunityMovement::operational_move_allowed(const Unit& unit, const MapPosition& position) const

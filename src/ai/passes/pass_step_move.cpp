@@ -20,9 +20,19 @@ constexpr int32_t move_record = 4;
 constexpr int32_t operational_move_record = 6;
 constexpr int32_t any_kind = TypeIdConstants::land_and_water;
 
-bool at_war(const Country& country) { return country.activation == 100; }
+bool at_war(const Country& country) { return country.activation == Country::at_war; }
 
 } // namespace
+
+void shrink_plan_for_unit(PlanEvent& plan, const Unit& unit)
+{
+    using U = UnitIdConstants;
+    using P = PlanIdConstants;
+    const bool counted = unit.id != U::hq && unit.id != U::anti_tank && unit.id != U::anti_air &&
+                         unit.id != U::artillery && unit.id != U::rockets && unit.id != U::air_fleet &&
+                         unit.id != U::tactical_bombers && unit.id != U::strategic_bombers;
+    if (counted && (plan.id == P::offensive || plan.id == P::defensive)) --plan.initial_size;
+}
 
 std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapPosition& from,
                                                                       const MapPosition& destination,
@@ -31,6 +41,7 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
     Campaign& campaign = *game->campaign;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
     auto unit_at = [&](const MapPosition& p) { return campaign.unit_map.item(p.x, p.y) == unit; };
+    last_pass_move = {};
 
     if (!game->edge_list_has_map_position(unit_movement_list, destination)) {
         play_move_record(from, destination, operational_move_record, 0);
@@ -42,7 +53,7 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
                                                   campaign.morale->operational_max_loss);
         unit->set_morale(morale - loss * 0.01f * morale);
         game->clear_hq_attached_unit_list_of_old_unit_position(from, unit->country_id);
-        after_pass_move(from, destination, choices);
+        after_pass_move(*unit, from, destination, choices);
         if (choices.mpp_text_after_operational_move) draw_mpp_text_to_screen();
         return destination;
     }
@@ -53,23 +64,19 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
     if (path.is_empty()) return std::nullopt;
     const MapPosition end = *path.last();
 
-    // A hidden enemy next to where the path ends (the path stops at the first one met).
-    std::shared_ptr<MapPosition> hidden;
-    if (fog) {
-        hidden = game->adjacent_hidden_unit_position(end, unit->type_id, unit->type_id, 1);
-        if (!hidden && choices.wide_surprise_search)
-            hidden = game->adjacent_hidden_unit_position(end, unit->type_id, any_kind, 1);
-    }
+    const std::shared_ptr<MapPosition> contact = contact_next_to(*unit, end, choices);
     if (!(end == from)) {
         play_move_record(from, end, move_record, choices.movement_list_kind);
         if (!unit_at(end)) return std::nullopt;  // the replay refused the move
         if (unit->id != UnitIdConstants::hq)
             game->update_hq_attached_unit_list_with_new_unit_position(from, end, unit->country_id);
     }
-    if (hidden) meet_hidden_enemy(end, *hidden);
+    last_pass_move.contact = contact != nullptr;
+    if (contact) last_pass_move.ambushed = meet_hidden_enemy(end, *contact);
+    if (unit_at(end)) attack_after_pass_move(end, choices);
 
     const std::optional<MapPosition> ended = unit_at(end) ? std::optional<MapPosition>(end) : std::nullopt;
-    after_pass_move(from, ended, choices);
+    after_pass_move(*unit, from, ended, choices);
     return ended;
 }
 
@@ -84,9 +91,25 @@ void AnimateOpportunityMovement::play_move_record(const MapPosition& from, const
     replay_list.wipe_out();
 }
 
+// A hidden enemy next to where the path ends (the path stops at the first one met), or where the pass asks
+// for it, an enemy warship ready to strike.
+std::shared_ptr<MapPosition> AnimateOpportunityMovement::contact_next_to(const Unit& unit, const MapPosition& end,
+                                                                        const PassStepChoices& choices) const
+{
+    std::shared_ptr<MapPosition> contact;
+    if (choices.meets_hidden_enemies && game->options->fog_of_war) {
+        contact = game->adjacent_hidden_unit_position(end, unit.type_id, unit.type_id, 1);
+        if (!contact && choices.wide_surprise_search)
+            contact = game->adjacent_hidden_unit_position(end, unit.type_id, any_kind, 1);
+    }
+    if (!contact && choices.capital_ship_contact)
+        contact = game->adjacent_capital_ship_position(end, TypeIdConstants::water, true, true);
+    return contact;
+}
+
 // The hidden unit shows itself, and attacks when both sides are at war and it expects to lose no more than
 // the unit it surprised.
-void AnimateOpportunityMovement::meet_hidden_enemy(const MapPosition& end, const MapPosition& hidden)
+bool AnimateOpportunityMovement::meet_hidden_enemy(const MapPosition& end, const MapPosition& hidden)
 {
     const Campaign& campaign = *game->campaign;
     const std::shared_ptr<Unit> enemy = campaign.unit_map.item(hidden.x, hidden.y);
@@ -96,21 +119,29 @@ void AnimateOpportunityMovement::meet_hidden_enemy(const MapPosition& end, const
     show_splash_message(1000, window_text("#SURPRISE_ENEMY_CONTACT="), enemy->country_id);
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
-    if (!unit || !at_war(country_record(unit->country_id)) || !at_war(country_record(enemy->country_id))) return;
+    if (!unit || !at_war(country_record(unit->country_id)) || !at_war(country_record(enemy->country_id)))
+        return false;
     if (game->calculate_estimated_attacker_losses(hidden, end, true, false) >
         game->calculate_estimated_defender_losses(hidden, end, true, false, false))
-        return;
+        return false;
     animate_unit_combat_and_tile_control_update(hidden, end, true, false, false, false, false, false, false);
     animate_replay_list();
     replay_list.wipe_out();
+    return true;
 }
 
-// The plan entry (and the route) of the tile left go with the unit to where it ended, or go with it.
-void AnimateOpportunityMovement::after_pass_move(const MapPosition& from, const std::optional<MapPosition>& end,
-                                                 const PassStepChoices& choices)
+// The plan entry of the tile left goes with the unit to where it ended (or with the unit, when it was lost),
+// or the unit leaves its plan; the route goes with it too where the pass says so.
+void AnimateOpportunityMovement::after_pass_move(const Unit& unit, const MapPosition& from,
+                                                 const std::optional<MapPosition>& end, const PassStepChoices& choices)
 {
     Campaign& campaign = *game->campaign;
     const bool moved = !end || !(*end == from);
+    if (const std::shared_ptr<PlanEvent> plan = campaign.plan_map.item(from.x, from.y);
+        plan && moved && choices.plan_entry == PlanEntryAfterMove::removed) {
+        if (choices.before_plan_removal) choices.before_plan_removal(*plan, unit);
+        game->remove_entry_from_plan(from);
+    }
     if (choices.plan_entry == PlanEntryAfterMove::carried && moved) {
         if (end) campaign.plan_map.put(campaign.plan_map.item(from.x, from.y), end->x, end->y);
         campaign.plan_map.put(nullptr, from.x, from.y);

@@ -1,5 +1,7 @@
 // Mature build-up plans of the side to move become their operations, and the offensives and landings that
-// need a war declare it on the owner of their goal, with the news on the screen.
+// need a war declare it on the owner of their goal, with the news on the screen: an offensive as it starts,
+// a landing once about half its amphibious transports are within reach of the coast.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,16 +18,8 @@ namespace qvk {
 
 namespace {
 
-// The plan kinds this step reads.
-namespace plan_kind {
-constexpr int32_t build_up_offensive = 2;
-constexpr int32_t build_up_amphibious = 3;
-constexpr int32_t build_up_transport_minor = 6;
-constexpr int32_t build_up_fleet = 7;
-constexpr int32_t offensive = 8;
-constexpr int32_t amphibious = 10;
-constexpr int32_t fleet = 14;
-} // namespace plan_kind
+using P = PlanIdConstants;
+using U = UnitIdConstants;
 
 // A build-up plan turns into its operation, which starts afresh.
 void start_operation(PlanEvent& plan, int32_t operation, float start_ratio)
@@ -53,14 +47,23 @@ void GameWindow::handle_plan_declarations_of_war()
             const int32_t owner = campaign.tile_map.item(goal.x, goal.y)->country_id;
             const bool mature = plan->build_length <= plan->turns_passed;
 
-            if (plan->id == plan_kind::build_up_offensive && mature) {
-                start_operation(*plan, plan_kind::offensive, plan->tactical_defence);
+            if (plan->id == P::build_up_offensive && mature) {
+                start_operation(*plan, P::offensive, plan->tactical_defence);
                 if (country_of(owner).activation != Country::at_war) declare_war_for_plan(*plan, owner);
-            } else if (plan->id >= plan_kind::build_up_amphibious && plan->id <= plan_kind::build_up_transport_minor &&
+            } else if (plan->id >= P::build_up_amphibious && plan->id <= P::build_up_transport_minor &&
                        mature) {
-                start_operation(*plan, plan->id - plan_kind::build_up_amphibious + plan_kind::amphibious, 0);
-            } else if (plan->id == plan_kind::build_up_fleet && mature) {
-                start_operation(*plan, plan_kind::fleet, 0);
+                start_operation(*plan, plan->id - P::build_up_amphibious + P::amphibious, 0);
+            } else if ((plan->id == P::amphibious || plan->id == P::amphibious_minor) &&
+                       game->plan_has_unit_type(*plan, U::amphibious_transport)) {
+                // About half the plan's amphibious transports must be within reach of the coast.
+                if (country_of(owner).activation != Country::at_war) {
+                    const int32_t transports = game->plan_unit_type_count(*plan, U::amphibious_transport);
+                    const auto wanted = static_cast<int32_t>(std::lround(transports * 0.5));
+                    if (game->amphibious_transports_within_range_of_coastal_position(*plan, wanted, 0.5f))
+                        declare_war_for_plan(*plan, owner);
+                }
+            } else if (plan->id == P::build_up_fleet && mature) {
+                start_operation(*plan, P::fleet, 0);
             }
         }
     });

@@ -286,7 +286,8 @@ void GameWindow::start_computer_turn()
     redraw_after_turn();
     phase("handle_splash_summaries");
     handle_splash_summaries();
-    phase("handle_loop_arrivals");  // stand-in until the loop arrivals are built
+    phase("handle_loop_arrivals");
+    handle_loop_arrivals(true);
     phase("handle_unit_intelligence_reports");
     handle_unit_intelligence_reports();
     open_turn_scripts();
@@ -308,7 +309,8 @@ void GameWindow::start_person_turn()
     redraw_after_turn();
     phase("handle_splash_summaries");
     handle_splash_summaries();
-    phase("handle_loop_arrivals");  // stand-in until the loop arrivals are built
+    phase("handle_loop_arrivals");
+    handle_loop_arrivals(true);
     if (!visible_with_focus()) {
         // The window's own handlers run the rest once the player is back.
         new_units_dialog_skipped = true;

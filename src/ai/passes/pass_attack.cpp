@@ -1,0 +1,124 @@
+// The computer passes' shared step, the attacks: a unit strikes from where it stands or where its move ended,
+// the enemy artillery in reach firing at it first, each strike recorded and played at once.
+#include <memory>
+#include <string>
+
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/land_unit.h"
+#include "model/replay_struct.h"
+#include "rules/game.h"
+#include "support/constants.h"
+#include "window/animation/animate_opportunity_movement.h"
+
+namespace qvk {
+
+namespace {
+
+using U = UnitIdConstants;
+
+// The ground units the enemy artillery fires at before they attack.
+bool under_artillery_fire(int32_t unit_id)
+{
+    return (unit_id >= U::corps && unit_id <= U::paratroops) || unit_id == U::tank_group || unit_id == U::partisans;
+}
+
+bool at_war(const Country& country)
+{
+    return country.activation == Country::at_war;
+}
+
+} // namespace
+
+void AnimateOpportunityMovement::draw_combat_line(const std::string& tag, int32_t unit_id)
+{
+    draw_working_text_to_screen(window_text("#COMBAT=") + "(" + tag + "): " + unit_kind_text(unit_id) + " -> ");
+}
+
+void AnimateOpportunityMovement::strike_with_artillery_support(const MapPosition& from, const MapPosition& target,
+                                                               bool attacker_moved, const std::string& tag)
+{
+    const Campaign& campaign = *game->campaign;
+    const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
+    const std::shared_ptr<Unit> defender = campaign.unit_map.item(target.x, target.y);
+    const int32_t strength = unit->strength;
+
+    // The fire and the attack are recorded together and played together; the attack is reckoned with the
+    // strengths the fire left, which are put back before the replay applies both.
+    std::shared_ptr<Unit> artillery;
+    int32_t artillery_strength = 0;
+    if (defender && under_artillery_fire(unit->id) &&
+        game->enemy_artillery_within_range_of_position(from, defender->control_id, true, false)) {
+        const std::shared_ptr<MapPosition> guns =
+            game->enemy_artillery_position_within_range_of_position(from, defender->control_id, true, false);
+        artillery = guns ? campaign.unit_map.item(guns->x, guns->y) : nullptr;
+        if (artillery) {
+            artillery_strength = artillery->strength;
+            animate_unit_combat_and_tile_control_update(*guns, from, false, false, true, false, false, true, false);
+            const ReplayStruct& fire = *replay_list.last();
+            unit->set_strength(fire.value_2);
+            artillery->set_strength(fire.value_1);
+        }
+    }
+    draw_combat_line(tag.empty() ? std::to_string(game->combat_mode) : tag, unit->id);
+    if (unit->strength > 0)
+        animate_unit_combat_and_tile_control_update(from, target, false, attacker_moved, false, false, false, false,
+                                                    false);
+    unit->set_strength(strength);
+    if (artillery) artillery->set_strength(artillery_strength);
+    animate_replay_list();
+    replay_list.wipe_out();
+    draw_working_text_to_screen("");
+    if (artillery) {
+        artillery->set_action_points(0);
+        artillery->set_strikes(0);
+    }
+}
+
+void AnimateOpportunityMovement::attack_with_artillery_support(const MapPosition& from, const std::string& tag,
+                                                               const std::shared_ptr<MapPosition>& first_target)
+{
+    const Campaign& campaign = *game->campaign;
+    const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
+    if (!unit) return;
+    auto weakest = [&] {
+        return game->calculate_weakest_attackable_enemy_position(from, game->calculate_unit_strike_range_list(from),
+                                                                 true);
+    };
+    std::shared_ptr<MapPosition> target = first_target ? first_target : weakest();
+    while (unit->strikes != 0 && target) {
+        strike_with_artillery_support(from, *target, true, tag);
+        unit->set_strikes(unit->strikes <= 1 ? 0 : unit->strikes - 1);
+        if (!game->has_unit(from))
+            unit->set_strikes(0); // lost in the attack
+        else if (!game->has_unit(*target))
+            target = weakest();
+    }
+}
+
+void AnimateOpportunityMovement::strike_after_pass_move(const MapPosition& end)
+{
+    const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(end.x, end.y);
+    if (!unit || !at_war(country_record(unit->country_id))) return;
+    const std::shared_ptr<MapPosition> target =
+        game->calculate_weakest_attackable_enemy_position(end, game->calculate_unit_strike_range_list(end), true);
+    if (!target) return;
+    draw_combat_line(std::to_string(game->combat_mode), unit->id);
+    animate_unit_combat_and_tile_control_update(end, *target, false, true, false, false, false, false, false);
+    animate_replay_list();
+    replay_list.wipe_out();
+    draw_working_text_to_screen("");
+}
+
+void AnimateOpportunityMovement::attack_after_pass_move(const MapPosition& end, const PassStepChoices& choices)
+{
+    const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(end.x, end.y);
+    if (!unit || (choices.attack_rule && !choices.attack_rule(*unit))) return;
+    if (last_pass_move.contact) {
+        if (!last_pass_move.ambushed && choices.strikes_after_contact) strike_after_pass_move(end);
+    } else if (choices.attacks_after_move && at_war(country_record(unit->country_id))) {
+        attack_with_artillery_support(end, choices.combat_tag);
+    }
+}
+
+} // namespace qvk
