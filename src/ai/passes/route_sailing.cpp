@@ -22,15 +22,27 @@ constexpr int32_t waypoint_reach = 3;
 } // namespace
 
 const AnimateTransport::SailingForm AnimateTransport::amphibious_sailing{
-    "animate_amphibious_transport_move", "#TRANSPORT=", "(4): ", U::amphibious_transport, U::amphibious_transport,
-    {Plan::amphibious, Plan::amphibious_minor}, 2, false, true, false, false, true, false, true};
+    .routine = "animate_amphibious_transport_move",
+    .key = "#TRANSPORT=",
+    .tag = "(4): ",
+    .lowest_kind = U::amphibious_transport,
+    .highest_kind = U::amphibious_transport,
+    .plan_ids = {Plan::amphibious, Plan::amphibious_minor},
+    .route_points = 2,
+    .last_goal = true,
+    .capital_ship_contact = true,
+    .ends_unit_turn = true};
 
 const AnimateTransport::SailingForm AnimateTransport::sea_sailing{
-    "animate_sea_transport_move", "#TRANSPORT=", "(6): ", U::transport, U::transport,
-    {Plan::transport, Plan::transport_minor}, 2, false, false, false, false, false, false, false};
+    .routine = "animate_sea_transport_move",
+    .key = "#TRANSPORT=",
+    .tag = "(6): ",
+    .lowest_kind = U::transport,
+    .highest_kind = U::transport,
+    .plan_ids = {Plan::transport, Plan::transport_minor},
+    .route_points = 2};
 
-// Stand-in until the step reports an enemy warship beside the end of a move: the amphibious transports wait.
-void AnimateTransport::animate_amphibious_transport_move() {}
+void AnimateTransport::animate_amphibious_transport_move() { sail_along_routes(amphibious_sailing); }
 
 void AnimateTransport::animate_sea_transport_move() { sail_along_routes(sea_sailing); }
 
@@ -100,13 +112,15 @@ bool AnimateTransport::sail_one(const SailingForm& form, const MapPosition& at, 
     const MapPosition target = waypoint         ? waypoint_target(*waypoint, ship->control_id)
                                : form.last_goal ? *plan.goal_position_list.last()
                                                 : *plan.goal_position_list.first();
-    std::optional<MapPosition> destination = nearest_destination(at, target);
-    if (!destination || *destination == at) {
+    // The tile nearest the target out of the enemy's reach, else any; then the same over the plain range.
+    choices.search = NearestTileSearch{.avoid_enemy_threats = true, .relaxed_retry = true};
+    std::optional<MapPosition> destination = pass_destination(at, target, choices);
+    if (!destination) {
         unit_movement_list = game->calculate_unit_movement_range_list(*ship, at, PositionList());
         choices.movement_list_kind = 0;
-        destination = nearest_destination(at, target);
+        destination = pass_destination(at, target, choices);
     }
-    if (!destination || *destination == at) {
+    if (!destination) {
         // It stays; a waypoint it stands by is passed all the same.
         if (on_route && build_up_over(form, plan, plan.length)) pass_waypoint(route, at, ship->control_id);
         return false;
@@ -115,6 +129,9 @@ bool AnimateTransport::sail_one(const SailingForm& form, const MapPosition& at, 
     choices.key = form.key;
     choices.tag = form.tag;
     choices.unit_kind_only_under_fog = true;
+    choices.goal_cell_in_brackets = !form.bare_goal_cell;
+    choices.capital_ship_contact = form.capital_ship_contact;
+    choices.strikes_after_contact = form.fights_contact;
     choices.carries_waypoints = true;
     choices.ends_unit_turn = form.ends_unit_turn;
     const MapPosition named = form.names_waypoint ? *waypoint : *plan.goal_position_list.first();
@@ -124,7 +141,7 @@ bool AnimateTransport::sail_one(const SailingForm& form, const MapPosition& at, 
     draw_pass_thinking_line(*ship, at, *destination, named, choices, progress);
     const std::optional<MapPosition> end = move_pass_unit(at, *destination, choices);
     if (end && on_route && build_up_done) pass_waypoint(route, *end, ship->control_id);
-    return false;
+    return last_pass_move.contact;
 }
 
 int32_t AnimateTransport::choose_naval_movement_list(const SailingForm& form, const Unit& ship, const MapPosition& at)
@@ -148,16 +165,6 @@ int32_t AnimateTransport::choose_naval_movement_list(const SailingForm& form, co
 bool AnimateTransport::build_up_over(const SailingForm& form, const PlanEvent& plan, int32_t field)
 {
     return !form.waits_for_build_up || field == 0 || field - 1 <= plan.turns_passed;
-}
-
-std::optional<MapPosition> AnimateTransport::nearest_destination(const MapPosition& from, const MapPosition& target)
-{
-    // A tile safe from the enemy first, then any.
-    for (const bool safe : {true, false})
-        if (const std::shared_ptr<MapPosition> found = game->calculate_position_nearest_desired_destination_position(
-                from, target, unit_movement_list, unit_operate_list, 0, 0, 0, safe, false, true))
-            return *found;
-    return std::nullopt;
 }
 
 } // namespace qvk

@@ -1,10 +1,113 @@
 // Sea transports at the end of their route sail into a friendly port near their plan's goal and put their
 // troops ashore beside it, making room on the quay and beside it when their own units are in the way.
+#include "ai/passes/landing_unit_kinds.h"
+#include "events/plan_event.h"
+#include "model/campaign.h"
+#include "model/transport.h"
+#include "model/weather.h"
+#include "rules/game.h"
+#include "support/failure.h"
+#include "support/options.h"
 #include "window/animation/animate_transport.h"
 
 namespace qvk {
 
-// Stand-in until the step reports contacts and strikes after a move: no sea transport unloads.
-void AnimateTransport::animate_sea_transport_move_and_unload() {}
+namespace {
+
+using U = UnitIdConstants;
+using Plan = PlanIdConstants;
+using TileKind = TypeIdConstants;
+
+} // namespace
+
+void AnimateTransport::animate_sea_transport_move_and_unload()
+{
+    guarded_window(*this, "animate_sea_transport_move_and_unload", [&] {
+        draw_pass_opening_line();
+        std::string dots = ".";
+        for (int32_t x = 0; x < map_width; ++x)
+            for (int32_t y = 0; y < map_height; ++y) {
+                const MapPosition at(x, y);
+                const std::shared_ptr<PlanEvent> plan = unloading_sea_transport_plan(at);
+                if (!plan) continue;
+                draw_searching_text(dots);
+                unload_sea_transport(at, plan);
+            }
+    });
+}
+
+std::shared_ptr<PlanEvent> AnimateTransport::unloading_sea_transport_plan(const MapPosition& at) const
+{
+    const Campaign& campaign = *game->campaign;
+    const auto* transport = dynamic_cast<const Transport*>(campaign.unit_map.item(at.x, at.y).get());
+    if (!transport || !game->friendly_unit(*transport) || transport->type_id != TileKind::water ||
+        transport->id != U::transport || transport->action_points == 0 || transport->moved)
+        return nullptr;
+    const std::shared_ptr<PlanEvent>& plan = campaign.plan_map.item(at.x, at.y);
+    if (!plan || (plan->id != Plan::transport && plan->id != Plan::transport_minor)) return nullptr;
+    // With waypoints still ahead the transport is under way, not unloading.
+    const auto& route = campaign.waypoint_map.item(at.x, at.y);
+    if (route && route->count() > 1) return nullptr;
+    return plan;
+}
+
+void AnimateTransport::unload_sea_transport(const MapPosition& at, const std::shared_ptr<PlanEvent>& plan)
+{
+    const Unit& transport = *game->campaign->unit_map.item(at.x, at.y);
+    if (plan->goal_position_list.is_empty()) return;
+    const MapPosition goal = *plan->goal_position_list.first();
+    std::shared_ptr<MapPosition> disembark;
+    const int32_t list_kind = search_landing_range(transport, at, [&] {
+        disembark = game->calculate_best_transport_disembark_position(at, goal, unit_movement_list);
+        return disembark != nullptr;
+    });
+    if (!disembark) return;
+    const MapPosition port_tile = *disembark;
+    clear_stop_tile(port_tile);
+
+    MapPosition port = at;
+    if (!(port_tile == at)) {
+        PassStepChoices choices;
+        choices.key = "#TRANSPORT=";
+        choices.tag = "(5): ";
+        choices.unit_kind_only_under_fog = true;
+        choices.movement_list_kind = list_kind;
+        PassProgress progress;
+        draw_pass_thinking_line(transport, at, port_tile, goal, choices, progress);
+        const std::optional<MapPosition> end = move_pass_unit(at, port_tile, choices);
+        if (!end) return;  // sunk on the way
+        port = *end;
+    }
+    free_tile_beside_port(port);
+    const std::shared_ptr<MapPosition> unload = game->calculate_best_transport_unload_position(port);
+    land_troops(port_landing, port, unload ? std::optional(*unload) : std::nullopt, goal);
+}
+
+void AnimateTransport::free_tile_beside_port(const MapPosition& port)
+{
+    if (game->adjacent_empty_tile(port, TileKind::water, TileKind::land, false)) return;
+    const PositionList beside = game->adjacent_units(1, port, TileKind::water, TileKind::land, false, true)
+                                    ? game->adjacent_unit_list(port, TileKind::water, TileKind::land, false, true)
+                                    : PositionList();
+    for (const std::shared_ptr<MapPosition>& p : beside)
+        if (may_make_room_on_quay(*p)) {
+            clear_landing_tile(*p, true);
+            return;
+        }
+}
+
+bool AnimateTransport::may_make_room_on_quay(const MapPosition& p)
+{
+    const Campaign& campaign = *game->campaign;
+    const Unit* unit = campaign.unit_map.item(p.x, p.y).get();
+    if (!unit || !game->friendly_unit(*unit) || unit->action_points == 0 || !nearest_bump_tile(p)) return false;
+    if (!landing_kinds::air_unit(unit->id)) return true;
+    // Aircraft change their base only where the campaign allows it and the sky lets them fly.
+    if (!campaign.rebasing) return false;
+    const int32_t zone = campaign.weather_map.item(p.x, p.y);
+    if (!game->options->weather || zone == 0) return true;
+    const int32_t sky = campaign.weather_zone_list.i_th(zone)->secondary;
+    return sky < WeatherConstants::rain_fog || sky > WeatherConstants::sandstorms;
+}
 
 } // namespace qvk

@@ -181,7 +181,10 @@ void AnimateTransport::move_ship_aside(const MapPosition& ship)
     unit_movement_list = game->calculate_unit_movement_range_list(unit, ship, PositionList());
     PassStepChoices choices;
     choices.carries_waypoints = true;
-    move_pass_unit(ship, *aside, choices);
+    choices.strikes_after_contact = true;
+    // It strikes from its new tile unless an enemy it met there struck first.
+    if (const std::optional<MapPosition> end = move_pass_unit(ship, *aside, choices); end && !last_pass_move.contact)
+        strike_after_pass_move(*end);
 }
 
 std::optional<MapPosition> AnimateTransport::nearest_bump_tile(const MapPosition& position)

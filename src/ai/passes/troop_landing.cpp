@@ -1,10 +1,18 @@
 // Troops coming ashore from a transport, and what they do next: hold a town the enemy can reach, take a town
 // or attack when they still can, and leave their plan once landed for its goal.
+#include <cstdio>
+
+#include "ai/passes/landing_unit_kinds.h"
+#include "events/plan_event.h"
 #include "model/campaign.h"
+#include "model/country.h"
 #include "model/land_unit.h"
+#include "model/map_edge.h"
+#include "model/replay_struct.h"
 #include "model/resource.h"
 #include "rules/game.h"
 #include "support/constants.h"
+#include "support/options.h"
 #include "window/animation/animate_transport.h"
 
 namespace qvk {
@@ -18,9 +26,14 @@ using Plan = PlanIdConstants;
 constexpr int32_t town_threats[] = {U::corps, U::army,       U::commando, U::engineers,
                                     U::paratroops, U::tank_group, U::partisans};
 
-bool supporting_kind(int32_t id)
+constexpr int32_t unload_record = 5;
+
+// The score of an attack as the combat line shows it: six significant digits at most.
+std::string weight_text(float weight)
 {
-    return id == U::hq || id == U::anti_tank || id == U::anti_air || id == U::artillery || id == U::rockets;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(weight));
+    return text;
 }
 
 } // namespace
@@ -43,7 +56,114 @@ bool AnimateTransport::landed_unit_may_go_on(const LandingForm& form, const Land
 
 bool AnimateTransport::landing_counts_against_plan(const LandingForm& form, int32_t plan_id, int32_t landed_id)
 {
-    return plan_id == form.minor_plan_id || !supporting_kind(landed_id);
+    return plan_id == form.minor_plan_id || !landing_kinds::supporting_kind(landed_id);
+}
+
+void AnimateTransport::land_troops(const LandingForm& form, const MapPosition& transport_tile,
+                                   const std::optional<MapPosition>& unload_tile, const MapPosition& goal)
+{
+    Campaign& campaign = *game->campaign;
+    if (!unload_tile) {
+        // The troops stay aboard, and the transport leaves its plan.
+        if (form.closes_plan) close_landing(form, transport_tile, nullptr);
+        return;
+    }
+    const MapPosition landing = *unload_tile;
+    const std::shared_ptr<Unit> transport = campaign.unit_map.item(transport_tile.x, transport_tile.y);
+    const bool fog = game->options->fog_of_war;
+    const Map<int>& unseen = campaign.ai_fog_of_war_map;
+    if (!fog || unseen.item(transport_tile.x, transport_tile.y) != 1 || unseen.item(landing.x, landing.y) != 1) {
+        const bool by_kind = fog || transport->name.empty();
+        draw_working_text_to_screen(window_text("#UNLOAD=") + ": " +
+                                    (by_kind ? unit_kind_text(transport->id) : transport->name));
+    }
+    auto record = std::make_shared<ReplayStruct>();
+    record->make(std::make_shared<MapPosition>(transport_tile), std::make_shared<MapPosition>(landing), 0, 0,
+                 unload_record, 0, {}, nullptr, false, false);
+    replay_list.extend(record);
+    animate_replay_list();
+    replay_list.wipe_out();
+    if (form.closes_plan) {
+        campaign.plan_map.put(campaign.plan_map.item(transport_tile.x, transport_tile.y), landing.x, landing.y);
+        campaign.plan_map.put(nullptr, transport_tile.x, transport_tile.y);
+    }
+
+    const std::shared_ptr<LandUnit> landed =
+        std::dynamic_pointer_cast<LandUnit>(campaign.unit_map.item(landing.x, landing.y));
+    if (landed_unit_may_go_on(form, landed.get(), landing, goal))
+        act_after_landing(landed, landing, form.closes_plan ? goal : landing);
+    else if (landed)
+        hold_landing(landed, landing);
+    if (form.closes_plan) close_landing(form, landing, landed.get());
+}
+
+void AnimateTransport::act_after_landing(const std::shared_ptr<LandUnit>& landed, const MapPosition& landing,
+                                         const MapPosition& reference)
+{
+    unit_movement_list = game->calculate_unit_movement_range_list(*landed, landing, PositionList());
+    // A town to take, else a tile to strike from, else the best attack the range offers.
+    std::shared_ptr<MapEdge> attack;
+    std::shared_ptr<MapPosition> target = game->calculate_capturable_city_position(unit_movement_list);
+    if (!target) target = game->calculate_best_unload_position(landing, unit_movement_list);
+    if (!target) {
+        attack = game->calculate_best_attack_position(landing, reference, unit_movement_list);
+        if (attack) target = attack->node1;
+    }
+    if (!target) return;
+    // The combat line shows the attack's score, or the rule the target was chosen by.
+    auto number = [&] { return attack ? weight_text(attack->weight) : std::to_string(game->combat_mode); };
+    if (*target == landing) {
+        // It attacks from where it came ashore.
+        const std::shared_ptr<MapPosition> enemy =
+            attack ? attack->node2
+                   : game->calculate_weakest_attackable_enemy_position(
+                         landing, game->calculate_unit_strike_range_list(landing), false);
+        if (enemy) strike_from_landing(landed, landing, *enemy, number(), false);
+        return;
+    }
+    unit_movement_list = game->calculate_unit_movement_range_list(*landed, landing, PositionList());
+    PassStepChoices choices;
+    choices.plan_entry = PlanEntryAfterMove::kept;
+    choices.strikes_after_contact = true;
+    const std::optional<MapPosition> end = move_pass_unit(landing, *target, choices);
+    if (!end || last_pass_move.contact) return;
+    if (country_record(landed->country_id).activation != Country::at_war ||
+        !landing_kinds::attacks_after_move(landed->id))
+        return;
+    const std::shared_ptr<MapPosition> enemy =
+        attack ? attack->node2
+               : game->calculate_weakest_attackable_enemy_position(*end, game->calculate_unit_strike_range_list(*end),
+                                                                   true);
+    if (enemy) strike_from_landing(landed, *end, *enemy, number(), true);
+}
+
+void AnimateTransport::hold_landing(const std::shared_ptr<LandUnit>& landed, const MapPosition& landing)
+{
+    const std::shared_ptr<MapPosition> enemy = game->calculate_weakest_attackable_enemy_position(
+        landing, game->calculate_unit_strike_range_list(landing), false);
+    if (enemy) strike_from_landing(landed, landing, *enemy, std::to_string(game->combat_mode), false);
+}
+
+void AnimateTransport::strike_from_landing(const std::shared_ptr<LandUnit>& landed, const MapPosition& from,
+                                           const MapPosition& enemy, const std::string& number, bool after_move)
+{
+    draw_combat_line(number, landed->id);
+    animate_unit_combat_and_tile_control_update(from, enemy, false, after_move, false, false, false, false, false);
+    animate_replay_list();
+    replay_list.wipe_out();
+    draw_working_text_to_screen("");
+    if (after_move) return;
+    // A unit that fought where it landed has done all it can this turn.
+    landed->set_action_points(0);
+    landed->set_strikes(0);
+}
+
+void AnimateTransport::close_landing(const LandingForm& form, const MapPosition& position, const LandUnit* landed)
+{
+    const std::shared_ptr<PlanEvent> plan = game->campaign->plan_map.item(position.x, position.y);
+    if (!plan) return;
+    if (landed && landing_counts_against_plan(form, plan->id, landed->id)) plan->initial_size -= 1;
+    game->remove_entry_from_plan(position);
 }
 
 } // namespace qvk

@@ -76,20 +76,21 @@ public:
 
     // The passes that sail ships along their routes differ only in these.
     struct SailingForm {
-        const char* routine;       // the name its failures are logged under
-        const char* key;           // of its thinking line
+        const char* routine;  // the name its failures are logged under
+        const char* key;      // of its thinking line
         const char* tag;
-        int32_t lowest_kind;       // the unit types it moves
+        int32_t lowest_kind;  // the unit types it moves
         int32_t highest_kind;
-        int32_t plan_ids[2];       // the plans whose ships it moves
-        int32_t route_points;      // a route longer than this still has a waypoint to make for
-        bool waits_for_build_up;   // ships without a waypoint wait; a waypoint counts only after the build-up
-        bool last_goal;            // without a waypoint the ship makes for the plan's last goal (else the first)
-        bool names_waypoint;       // the thinking line names the waypoint (else the plan's first goal)
-        bool fights_contact;       // a hidden enemy met ends the pass, and the ship strikes when not ambushed
-        bool capital_ship_contact; // an enemy warship beside the end tile is a contact too
-        bool fleet_draws;          // warships draw their movement range (else the transports' draw)
-        bool ends_unit_turn;       // the ship can do no more this turn after its move
+        int32_t plan_ids[2];  // the plans whose ships it moves
+        int32_t route_points; // a route longer than this still has a waypoint to make for
+        bool waits_for_build_up = false;   // ships without a waypoint wait; a waypoint counts only after the build-up
+        bool last_goal = false;            // without a waypoint the ship makes for the plan's last goal (else the first)
+        bool names_waypoint = false;       // the thinking line names the waypoint (else the plan's first goal)
+        bool fights_contact = false;       // a hidden enemy met ends the pass, and the ship strikes when not ambushed
+        bool capital_ship_contact = false; // an enemy warship beside the end tile is a contact too
+        bool fleet_draws = false;          // warships draw their movement range (else the transports' draw)
+        bool ends_unit_turn = false;       // the ship can do no more this turn after its move
+        bool bare_goal_cell = false;       // a goal without a resource is named "x,y" (else "(x,y)")
     };
     static const SailingForm amphibious_sailing;
     static const SailingForm sea_sailing;
@@ -136,13 +137,15 @@ protected:
     int32_t choose_naval_movement_list(const SailingForm& form, const Unit& ship, const MapPosition& at);
     // The plan's build-up is over by the field (its build_length or length), or the form does not wait.
     static bool build_up_over(const SailingForm& form, const PlanEvent& plan, int32_t field);
-    // The tile of the prepared ranges nearest the target, safe from enemies when one is: none when none.
-    std::optional<MapPosition> nearest_destination(const MapPosition& from, const MapPosition& target);
     // The waypoint of the route counts as reached from `at`: it leaves the route.
     void pass_waypoint(const std::shared_ptr<PositionList>& route,
                        const MapPosition& at, int32_t control_id);
 
     // amphibious_unloading.cpp
+    // unit_movement_list becomes the transport's range for its way to a coast: the computer's naval range,
+    // unless the fog of war makes it take the plain one. The search finds where it lands on the range; when
+    // the naval range offers nothing, the plain range is tried. The kind of range the search ended on.
+    int32_t search_landing_range(const Unit& transport, const MapPosition& at, const std::function<bool()>& search);
     // The plan of the transport at the position for a landing on its goal (or, `on_goal` false, on the
     // nearest own coast), none when it is no candidate.
     std::shared_ptr<PlanEvent> amphibious_landing_plan(const MapPosition& at, bool on_goal) const;

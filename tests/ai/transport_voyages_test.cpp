@@ -1,0 +1,254 @@
+// The computer's ships under way: warships of fleet plans sailing to their staging waters and their goals,
+// amphibious transports sailing their routes, and transports putting their troops ashore in a port or on a
+// coast, on little drawn seas.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ai/transport_fixture.h"
+#include "model/resource.h"
+#include "model/tile.h"
+
+namespace qvk {
+namespace {
+
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+using R = ResourceIdConstants;
+using Plan = PlanIdConstants;
+using testing::place_resource;
+using testing::tile;
+
+bool starts_with(const std::string& line, const std::string& start) { return line.rfind(start, 0) == 0; }
+
+// An open sea of 10 by 6 tiles.
+class OpenSeaSetUp : public testing::TransportFixture {
+public:
+    OpenSeaSetUp()
+    {
+        set_map(std::vector<std::string>(6, "WWWWWWWWWW"));
+        window.texts["#SURPRISE_ENEMY_CONTACT="] = "Surprise!";
+        window.texts["#CRUISER="] = "Cruiser";
+    }
+    bool drew_starting(const std::string& start) const
+    {
+        return std::any_of(window.working_lines.begin(), window.working_lines.end(),
+                           [&](const std::string& line) { return starts_with(line, start); });
+    }
+    bool surprised() const
+    {
+        return std::any_of(window.calls.begin(), window.calls.end(),
+                           [](const std::string& call) { return starts_with(call, "splash 1000 Surprise!"); });
+    }
+};
+
+class OpenSea : public ::testing::Test, public OpenSeaSetUp {};
+
+TEST_F(OpenSea, AStagingShipPassesItsWaypointOnlyOnceTheBuildUpIsOver)
+{
+    struct Case {
+        int build_length, turns_passed;
+        bool passes;
+    };
+    const Case cases[] = {{0, 0, true}, {3, 0, false}, {3, 1, false}, {3, 2, true}, {2, 1, true}};
+    for (const Case& c : cases) {
+        auto staging = plan(Plan::build_up_fleet, {{9, 2}});
+        staging->build_length = c.build_length;
+        staging->turns_passed = c.turns_passed;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 6; ++y)
+                if (at(x, y)) game().remove_unit({x, y});
+        auto cruiser = british(1, 2, U::cruiser, staging);
+        give_route(1, 2, {{1, 2}, {4, 2}, {9, 2}});
+        window.animate_fleet_staging();
+        const std::optional<MapPosition> now = where(cruiser.get());
+        ASSERT_TRUE(now);
+        ASSERT_NE(*now, MapPosition(1, 2)) << c.build_length << "/" << c.turns_passed;
+        EXPECT_EQ(plan_at(now->x, now->y), staging);
+        EXPECT_EQ(route_at(now->x, now->y).size(), c.passes ? 2u : 3u) << c.build_length << "/" << c.turns_passed;
+        campaign->plan_map.put(nullptr, now->x, now->y);
+        campaign->waypoint_map.put(nullptr, now->x, now->y);
+    }
+    EXPECT_TRUE(drew_starting("Naval(1): Unit -> "));
+}
+
+TEST_F(OpenSea, WithoutAWaypointAStagingShipWaitsAndAFleetMakesForItsGoal)
+{
+    auto staging = plan(Plan::build_up_fleet, {{9, 2}});
+    auto waiting = british(1, 1, U::cruiser, staging);
+    give_route(1, 1, {{1, 1}});
+    auto fleet = plan(Plan::fleet, {{9, 4}});
+    auto sailing = british(1, 4, U::cruiser, fleet);
+    give_route(1, 4, {{1, 4}});
+    window.animate_fleet_staging();
+    EXPECT_EQ(where(waiting.get()), MapPosition(1, 1));
+    EXPECT_EQ(where(sailing.get()), MapPosition(1, 4)) << "not a ship of a build-up";
+    const float before = game().calculate_distance_between_positions({1, 4}, {9, 4});
+    window.animate_fleet_movement();
+    EXPECT_EQ(where(waiting.get()), MapPosition(1, 1)) << "not a ship of a fleet";
+    const std::optional<MapPosition> now = where(sailing.get());
+    ASSERT_TRUE(now);
+    EXPECT_LT(game().calculate_distance_between_positions(*now, {9, 4}), before);
+    EXPECT_EQ(route_at(now->x, now->y), (std::vector<std::pair<int, int>>{{1, 4}})) << "its route went along";
+}
+
+TEST_F(OpenSea, AHiddenEnemyMetEndsTheFleetPass)
+{
+    window.game->options->fog_of_war = true;
+    country(C::germany).activation = 0;  // not at war: the enemy only shows itself
+    auto fleet = plan(Plan::fleet, {{9, 2}});
+    auto first = british(1, 2, U::cruiser, fleet);
+    auto second = british(1, 4, U::cruiser, fleet);
+    put(3, 2, C::germany, U::sub);
+    campaign->fog_of_war_map.put(1, 3, 2);  // unseen by the Allies
+    window.animate_fleet_movement();
+    EXPECT_TRUE(surprised());
+    EXPECT_NE(where(first.get()), MapPosition(1, 2));
+    EXPECT_EQ(where(second.get()), MapPosition(1, 4)) << "the pass ended with the contact";
+}
+
+TEST_F(OpenSea, AnAmphibiousTransportSailsForItsPlansLastGoalAndIsDoneForTheTurn)
+{
+    auto landing = plan(Plan::amphibious, {{9, 0}, {6, 3}});
+    auto ship = std::static_pointer_cast<Transport>(british(1, 3, U::amphibious_transport, landing));
+    ship->unit = fixtures::unit(country(C::uk), U::corps, "1st Corps");
+    give_route(1, 3, {{1, 3}, {6, 3}});
+    window.animate_amphibious_transport_move();
+    const std::optional<MapPosition> now = where(ship.get());
+    ASSERT_TRUE(now);
+    EXPECT_NE(*now, MapPosition(1, 3));
+    EXPECT_LT(game().calculate_distance_between_positions(*now, {6, 3}),
+              game().calculate_distance_between_positions({1, 3}, {6, 3}));
+    EXPECT_EQ(ship->action_points, 0);
+    EXPECT_EQ(ship->strikes, 0);
+    EXPECT_EQ(plan_at(now->x, now->y), landing);
+    EXPECT_TRUE(drew_starting("Transport(4): Unit -> "));
+}
+
+// A British coast in columns 0 to 2 (land, then coast) and the sea in columns 3 to 5, with a port at (2, 1).
+class Harbour : public ::testing::Test, public testing::TransportFixture {
+protected:
+    Harbour()
+    {
+        set_map({"LLCWWW", "LLCWWW", "LLCWWW", "LLCWWW"});
+        for (int y = 0; y < 4; ++y) tile(*campaign, 2, y).type_id = TypeIdConstants::land_and_water;
+        place_resource(*campaign, 2, 1, R::port, TypeIdConstants::land_and_water, 5);
+    }
+    // A British transport of the kind at (x, y) with a corps aboard, serving the plan.
+    std::shared_ptr<Transport> loaded(int x, int y, int kind, const std::shared_ptr<PlanEvent>& serves)
+    {
+        auto ship = std::static_pointer_cast<Transport>(british(x, y, kind, serves));
+        cargo = std::static_pointer_cast<LandUnit>(fixtures::unit(country(C::uk), U::corps, "1st Corps"));
+        cargo->control_id = C::uk;
+        ship->unit = cargo;
+        return ship;
+    }
+    bool drew_combat() const
+    {
+        return std::any_of(window.working_lines.begin(), window.working_lines.end(),
+                           [](const std::string& line) { return starts_with(line, "Combat("); });
+    }
+    std::shared_ptr<LandUnit> cargo;
+};
+
+TEST_F(Harbour, ASeaTransportSailsIntoItsPortAndPutsItsTroopsAshoreWhoLeaveThePlan)
+{
+    auto voyage = plan(Plan::transport, {{2, 1}});
+    voyage->initial_size = 4;
+    voyage->size = 4;
+    auto ship = loaded(4, 1, U::transport, voyage);
+    window.animate_sea_transport_move_and_unload();
+    EXPECT_FALSE(where(ship.get())) << "the transport is gone once unloaded";
+    const std::optional<MapPosition> ashore = where(cargo.get());
+    ASSERT_TRUE(ashore);
+    EXPECT_NE(tile(*campaign, ashore->x, ashore->y).type_id, TypeIdConstants::water);
+    EXPECT_EQ(voyage->initial_size, 3) << "a fighting unit landed";
+    EXPECT_EQ(voyage->size, 3) << "and left its plan";
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 4; ++y) EXPECT_FALSE(plan_at(x, y)) << x << "," << y;
+    EXPECT_TRUE(window.drew("Unload: Unit"));
+}
+
+TEST_F(Harbour, ASeaTransportWithWaypointsAheadOrMovedStaysAtSea)
+{
+    auto voyage = plan(Plan::transport, {{2, 1}});
+    auto ship = loaded(4, 1, U::transport, voyage);
+    give_route(4, 1, {{5, 1}, {2, 1}});
+    window.animate_sea_transport_move_and_unload();
+    EXPECT_EQ(where(ship.get()), MapPosition(4, 1)) << "two waypoints left";
+    give_route(4, 1, {{2, 1}});
+    ship->moved = true;
+    window.animate_sea_transport_move_and_unload();
+    EXPECT_EQ(where(ship.get()), MapPosition(4, 1)) << "moved this turn";
+}
+
+TEST_F(Harbour, WithNoLandTileFreeAnOwnUnitMakesRoomAndLeavesItsPlan)
+{
+    auto voyage = plan(Plan::transport, {{2, 1}});
+    auto ship = loaded(2, 1, U::transport, voyage);
+    // Every land tile beside the port is taken; only the corps at (1, 1) can move.
+    auto garrison = plan(Plan::build_up_transport, {{0, 0}});
+    garrison->size = 5;
+    std::shared_ptr<Unit> mover;
+    for (const std::shared_ptr<MapPosition>& p : game().adjacent_tile_type_list({2, 1}, TypeIdConstants::water,
+                                                                                TypeIdConstants::land, false)) {
+        auto unit = british(p->x, p->y, U::corps, garrison);
+        if (*p == MapPosition(1, 1))
+            mover = unit;
+        else
+            unit->action_points = 0;
+    }
+    ASSERT_TRUE(mover);
+    window.animate_sea_transport_move_and_unload();
+    EXPECT_NE(where(mover.get()), MapPosition(1, 1));
+    EXPECT_EQ(garrison->size, 4) << "the unit that made room left its plan";
+    EXPECT_EQ(where(cargo.get()), MapPosition(1, 1));
+}
+
+TEST_F(Harbour, AtAPortWithoutRoomBesideItTheTransportWaitsLoadedWithItsPlan)
+{
+    auto voyage = plan(Plan::transport, {{2, 1}});
+    voyage->initial_size = 4;
+    auto ship = loaded(2, 1, U::transport, voyage);
+    for (const std::shared_ptr<MapPosition>& p : game().adjacent_tile_type_list({2, 1}, TypeIdConstants::water,
+                                                                                TypeIdConstants::land, false))
+        british(p->x, p->y, U::corps)->action_points = 0;
+    window.animate_sea_transport_move_and_unload();
+    EXPECT_EQ(where(ship.get()), MapPosition(2, 1));
+    EXPECT_EQ(ship->unit, cargo);
+    EXPECT_EQ(plan_at(2, 1), voyage);
+    EXPECT_EQ(voyage->initial_size, 4) << "nothing landed";
+}
+
+TEST_F(Harbour, AnOwnWarshipInThePortMakesWayForTheTransportAndLeavesItsPlan)
+{
+    auto voyage = plan(Plan::transport, {{2, 1}});
+    auto ship = loaded(4, 1, U::transport, voyage);
+    auto fleet = plan(Plan::fleet, {{5, 3}});
+    fleet->size = 2;
+    auto destroyer = british(2, 1, U::destroyer, fleet);
+    window.animate_sea_transport_move_and_unload();
+    EXPECT_NE(where(destroyer.get()), MapPosition(2, 1));
+    EXPECT_EQ(fleet->size, 1) << "the destroyer left its plan";
+    EXPECT_FALSE(where(ship.get())) << "the transport sailed in and unloaded";
+    EXPECT_TRUE(where(cargo.get()));
+}
+
+TEST_F(Harbour, AnAmphibiousTransportStillUnderWayLandsOnTheNearestOwnCoastWithoutALine)
+{
+    auto landing = plan(Plan::amphibious, {{0, 3}, {4, 3}});
+    auto ship = loaded(4, 2, U::amphibious_transport, landing);
+    give_route(4, 2, {{5, 0}, {4, 3}, {4, 3}});
+    game().sorted_amphibious_transport_list = std::make_shared<PositionValueList>();
+    game().sorted_amphibious_transport_list->extend(MapPosition(4, 2));
+    window.animate_amphibious_transport_move_and_unload();
+    EXPECT_FALSE(where(ship.get()));
+    const std::optional<MapPosition> ashore = where(cargo.get());
+    ASSERT_TRUE(ashore);
+    EXPECT_NE(tile(*campaign, ashore->x, ashore->y).type_id, TypeIdConstants::water);
+    for (const std::string& line : window.working_lines)
+        EXPECT_FALSE(starts_with(line, "Transport(3a)")) << "no line without the fog of war";
+}
+
+} // namespace
+} // namespace qvk
