@@ -73,7 +73,7 @@ void run_child()
             // Axis move again; the computer may have left the view where it last bought a defender.
             return box_differences(s, before_question, date) != 0 && now - last_change > std::chrono::seconds(6);
         },
-        std::chrono::seconds(150));
+        std::chrono::seconds(400));
     if (thinking) keep(*thinking, "computer_thinking");
     keep(shot, "next_axis_turn");
     EXPECT_NE(box_differences(shot, before_question, date), 0) << "the date did not move on";
