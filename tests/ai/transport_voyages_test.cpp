@@ -21,12 +21,12 @@ using testing::tile;
 
 bool starts_with(const std::string& line, const std::string& start) { return line.rfind(start, 0) == 0; }
 
-// An open sea of 10 by 6 tiles.
+// An open sea of 10 by 6 tiles (or the sea drawn).
 class OpenSeaSetUp : public testing::TransportFixture {
 public:
-    OpenSeaSetUp()
+    explicit OpenSeaSetUp(const std::vector<std::string>& rows = std::vector<std::string>(6, "WWWWWWWWWW"))
     {
-        set_map(std::vector<std::string>(6, "WWWWWWWWWW"));
+        set_map(rows);
         window.texts["#SURPRISE_ENEMY_CONTACT="] = "Surprise!";
         window.texts["#CRUISER="] = "Cruiser";
     }
@@ -92,21 +92,6 @@ TEST_F(OpenSea, WithoutAWaypointAStagingShipWaitsAndAFleetMakesForItsGoal)
     EXPECT_EQ(route_at(now->x, now->y), (std::vector<std::pair<int, int>>{{1, 4}})) << "its route went along";
 }
 
-TEST_F(OpenSea, AHiddenEnemyMetEndsTheFleetPass)
-{
-    window.game->options->fog_of_war = true;
-    country(C::germany).activation = 0;  // not at war: the enemy only shows itself
-    auto fleet = plan(Plan::fleet, {{9, 2}});
-    auto first = british(1, 2, U::cruiser, fleet);
-    auto second = british(1, 4, U::cruiser, fleet);
-    put(3, 2, C::germany, U::sub);
-    campaign->fog_of_war_map.put(1, 3, 2);  // unseen by the Allies
-    window.animate_fleet_movement();
-    EXPECT_TRUE(surprised());
-    EXPECT_NE(where(first.get()), MapPosition(1, 2));
-    EXPECT_EQ(where(second.get()), MapPosition(1, 4)) << "the pass ended with the contact";
-}
-
 TEST_F(OpenSea, AnAmphibiousTransportSailsForItsPlansLastGoalAndIsDoneForTheTurn)
 {
     auto landing = plan(Plan::amphibious, {{9, 0}, {6, 3}});
@@ -123,6 +108,82 @@ TEST_F(OpenSea, AnAmphibiousTransportSailsForItsPlansLastGoalAndIsDoneForTheTurn
     EXPECT_EQ(ship->strikes, 0);
     EXPECT_EQ(plan_at(now->x, now->y), landing);
     EXPECT_TRUE(drew_starting("Transport(4): Unit -> "));
+}
+
+// A strait one tile wide with an enemy battleship in it at (4, 0). On this grid a tile's neighbours in a
+// single row are the tiles one and two columns away, so the battleship guards (2, 0), (3, 0), (5, 0) and
+// (6, 0).
+class Strait : public ::testing::Test, public OpenSeaSetUp {
+protected:
+    Strait() : OpenSeaSetUp({"WWWWWWWWWW"})
+    {
+        // The warship's country is at war, the transport's not, so the warship shows itself and does not fire.
+        country(C::uk).activation = 0;
+        put(4, 0, C::germany, U::battleship);
+    }
+    std::shared_ptr<Transport> transport_at(int x, const std::shared_ptr<PlanEvent>& serves)
+    {
+        auto ship = std::static_pointer_cast<Transport>(british(x, 0, U::amphibious_transport, serves));
+        ship->unit = fixtures::unit(country(C::uk), U::corps, "1st Corps");
+        return ship;
+    }
+};
+
+// A longer strait, with a hidden German submarine at (4, 0) where the sea of the test above has its battleship.
+class HiddenSubmarine : public ::testing::Test, public OpenSeaSetUp {
+protected:
+    HiddenSubmarine() : OpenSeaSetUp({"WWWWWWWWWWWW"})
+    {
+        window.texts["#DESTROYER="] = "Destroyer";
+        window.game->options->fog_of_war = true;
+        country(C::germany).activation = 0;  // not at war: the enemy only shows itself
+    }
+};
+
+TEST_F(HiddenSubmarine, AHiddenEnemyMetEndsTheFleetPass)
+{
+    for (const bool hidden : {true, false}) {
+        for (int x = 0; x < 12; ++x)
+            if (at(x, 0)) game().remove_unit({x, 0});
+        auto fleet = plan(Plan::fleet, {{11, 0}});
+        // The computer's naval range keeps off the submarine's side, so the first destroyer takes the plain
+        // range, on which the submarine cannot be seen.
+        auto first = british(1, 0, U::destroyer, fleet);
+        first->action_points = 2;
+        auto second = british(7, 0, U::destroyer, fleet);
+        if (hidden) {
+            put(4, 0, C::germany, U::sub);
+            campaign->fog_of_war_map.put(1, 4, 0);  // unseen by the Allies
+        }
+        window.calls.clear();
+        window.animate_fleet_movement();
+        EXPECT_EQ(surprised(), hidden);
+        if (hidden) {
+            EXPECT_EQ(where(first.get()), MapPosition(3, 0)) << "it stopped where it met the submarine";
+            EXPECT_EQ(where(second.get()), MapPosition(7, 0)) << "the pass ended with the contact";
+        } else {
+            const std::optional<MapPosition> now = where(second.get());
+            ASSERT_TRUE(now);
+            EXPECT_GT(now->x, 7) << "without a contact the pass goes on";
+        }
+    }
+}
+
+TEST_F(Strait, AnAmphibiousTransportThatEndsBesideAnEnemyWarshipMeetsIt)
+{
+    auto landing = plan(Plan::amphibious, {{9, 0}});
+    // The computer's naval range keeps off the warship's side and gets no nearer the goal; the plain range
+    // does, and every tile of it on the way lies beside the warship.
+    auto blocked = transport_at(1, landing);
+    blocked->action_points = 2;
+    window.animate_amphibious_transport_move();
+    const std::optional<MapPosition> now = where(blocked.get());
+    ASSERT_TRUE(now);
+    EXPECT_NE(*now, MapPosition(1, 0));
+    EXPECT_TRUE(game().adjacent_capital_ship_position(*now, TypeIdConstants::water, true, true));
+    EXPECT_TRUE(surprised());
+    EXPECT_EQ(blocked->action_points, 0);
+    EXPECT_EQ(plan_at(now->x, now->y), landing);
 }
 
 // A British coast in columns 0 to 2 (land, then coast) and the sea in columns 3 to 5, with a port at (2, 1).
@@ -248,6 +309,42 @@ TEST_F(Harbour, AnAmphibiousTransportStillUnderWayLandsOnTheNearestOwnCoastWitho
     EXPECT_NE(tile(*campaign, ashore->x, ashore->y).type_id, TypeIdConstants::water);
     for (const std::string& line : window.working_lines)
         EXPECT_FALSE(starts_with(line, "Transport(3a)")) << "no line without the fog of war";
+}
+
+// A German shore in columns 0 and 1, a British town on the beach at (2, 1) and the sea beyond.
+class Beach : public ::testing::Test, public testing::TransportFixture {
+protected:
+    Beach()
+    {
+        set_map({"LLLWWW", "LLLWWW", "LLLWWW", "LLLWWW"});
+        for (int x = 0; x < 2; ++x)
+            for (int y = 0; y < 4; ++y) tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::germany;
+        place_resource(*campaign, 2, 1, R::city);
+        while (campaign->combat_list.count() < 40) campaign->combat_list.extend(1.0f);  // every combat value read
+        ship = std::static_pointer_cast<Transport>(british(3, 1, U::amphibious_transport));
+        cargo = std::static_pointer_cast<LandUnit>(fixtures::unit(country(C::uk), U::corps, "1st Corps"));
+        cargo->control_id = C::uk;
+        cargo->combat_target_info->sr = 1;
+        ship->unit = cargo;
+    }
+    bool drew_combat() const
+    {
+        return std::any_of(window.working_lines.begin(), window.working_lines.end(),
+                           [](const std::string& line) { return starts_with(line, "Combat("); });
+    }
+    std::shared_ptr<Transport> ship;
+    std::shared_ptr<LandUnit> cargo;
+};
+
+TEST_F(Beach, TroopsLandedOnATownAnEnemyCorpsCanReachHoldItAndStrikeIt)
+{
+    put(1, 1, C::germany, U::corps);
+    window.land_troops(AnimateTransport::coast_landing, {3, 1}, MapPosition(2, 1), {2, 1});
+    EXPECT_FALSE(where(ship.get())) << "the transport is gone once unloaded";
+    EXPECT_EQ(where(cargo.get()), MapPosition(2, 1)) << "it holds the town";
+    EXPECT_TRUE(drew_combat());
+    EXPECT_EQ(cargo->action_points, 0);
+    EXPECT_EQ(cargo->strikes, 0);
 }
 
 } // namespace
