@@ -95,7 +95,9 @@ TEST(ReorganizationAttacks, ALandUnitThatEndsItsMoveWithinReachOfTheEnemyAttacks
         EXPECT_EQ(t.attacks(), c.attacks ? 1 : 0) << "type " << c.type;
         EXPECT_EQ(t.campaign->unit_map.item(enemy_at.x, enemy_at.y) == nullptr, c.attacks) << "type " << c.type;
         // The units that held back had their target in reach.
-        if (!c.attacks && c.at_war) EXPECT_TRUE(t.target_in_reach(unit)) << "type " << c.type;
+        if (!c.attacks && c.at_war) {
+            EXPECT_TRUE(t.target_in_reach(unit)) << "type " << c.type;
+        }
         EXPECT_EQ(unit->action_points, 0) << "type " << c.type;
         EXPECT_EQ(unit->strikes, 0) << "type " << c.type;
     }
@@ -123,7 +125,9 @@ TEST(ReorganizationAttacks, AWarshipAttacksFromWhereItsMoveEndsWhenItsCountryIsA
         ASSERT_FALSE(t.where(ship) == MapPosition(4, 5)) << "at war " << at_war;
         EXPECT_EQ(t.attacks(), at_war ? 1 : 0) << "at war " << at_war;
         EXPECT_EQ(t.campaign->unit_map.item(goal.x, goal.y) == nullptr, at_war) << "at war " << at_war;
-        if (!at_war) EXPECT_TRUE(t.target_in_reach(ship));
+        if (!at_war) {
+            EXPECT_TRUE(t.target_in_reach(ship));
+        }
     }
 }
 
