@@ -121,6 +121,18 @@ TEST(CityDefenderPurchase, BuildLimitsStopOrMarkThePurchase)
     }
 }
 
+TEST(CityDefenderPurchase, TheBuildLimitCountsTheCorpsOfTheCountryOnTheMap)
+{
+    for (const int corps_on_map : {0, 1}) {
+        Purchase map;
+        map.country(C::uk).unit_build_info->limit_array.put(1, U::corps);
+        if (corps_on_map) map.unit(3, 7, U::corps);
+        // In play a country record's own id holds its surrender worth, never its number.
+        map.country(C::uk).id = 250;
+        EXPECT_EQ(map.buy(), corps_on_map ? CityDefenderPurchase::none : CityDefenderPurchase::placed) << corps_on_map;
+    }
+}
+
 TEST(CityDefenderPurchase, WithoutMoneyOrRoomNothingIsBought)
 {
     Purchase poor;

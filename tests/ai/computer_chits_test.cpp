@@ -160,6 +160,7 @@ TEST_F(Chits, AnEventFundsTheAreasItFavoursWithinTheirLimits)
     ASSERT_GE(4.0f * income, 10.0f);
     country(C::uk).mpp = int(4.0f * income);  // not more than four turns of income: one round
     const int mpp = country(C::uk).mpp;
+    country(C::uk).id = 412;  // in play a country record's own id holds its surrender worth
     research(C::uk, {{ResearchConstants::rockets, 100}, {ResearchConstants::jets, 0}});
     // One round: the chance draw and the free-chit draw of the rockets; none for the jets.
     EXPECT_EQ(draws([&] { window.handle_ai_research_assignment(); }), 2);

@@ -29,8 +29,6 @@ protected:
             country(id).capitals_list.extend(fixtures::position(4, 3));
             Research& r = *country(id).research;
             for (int area = 0; area <= ResearchConstants::highest_area; ++area) r.level_array.put(1, area);
-            // The resource types' upgrade costs follow the unit types' entries.
-            while (r.upgrade_list.count() < 19 + R::fortress) r.upgrade_list.extend(Array<int>(1, {10, 20, 30}));
         }
         campaign().upgrades = true;
         game().options->fog_of_war = false;

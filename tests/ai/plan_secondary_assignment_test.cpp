@@ -87,6 +87,9 @@ TEST_F(SecondaryAssignment, AnOffensiveBelowItsOwnersLimitIsJoined)
             testing::tile(*campaign, 6, y).country_id = testing::tile(*campaign, 6, y).control_id = c.owner;
         Country& owner = *campaign->country_array.item(c.owner);
         owner.surrendered = c.surrendered;
+        // In play the record's own id holds the country's surrender worth: here one that reads as the other
+        // kind of country.
+        owner.id = is_minor_country_id(c.owner) ? C::uk : C::sweden;
         owner.activation = Country::at_war;
         owner.alignment = PoliticalAlignmentConstants::allied;
         town(6, 1);

@@ -194,12 +194,16 @@ TEST(LandReorganization, ADefensivePlanMayGiveUpAFortressButNeverATownToGuardACa
 
 class ParatroopDrop : public Reorganization {
 public:
-    // Six columns of land, parted by the sea on row 14. Distances along a column are one a row.
-    ParatroopDrop() : Reorganization(testing::drawn_campaign(rows())) {}
-    static std::vector<std::string> rows()
+    // Six columns of land, parted by the sea on row 14 (and the rows given). Distances along a column are one
+    // a row.
+    explicit ParatroopDrop(std::vector<int> sea_rows = {14}) : Reorganization(testing::drawn_campaign(rows(sea_rows)))
+    {
+        window.game->calculate_naval_connection_map(true);
+    }
+    static std::vector<std::string> rows(const std::vector<int>& sea_rows)
     {
         std::vector<std::string> r(20, "LLLLLL");
-        r[14] = "WWWWWW";
+        for (int row : sea_rows) r[row] = "WWWWWW";
         return r;
     }
 
@@ -299,6 +303,41 @@ TEST(ParatroopPreparation, AGoalInAnotherLandIsFarAtAnyDistanceAndBadWeatherHalv
 
         EXPECT_EQ(unit->prepared, c.prepared) << "opr " << c.opr << " sky " << c.sky;
         EXPECT_EQ(unit->action_points, c.prepared ? 0 : 3) << "opr " << c.opr << " sky " << c.sky;
+    }
+}
+
+TEST(ParatroopPreparation, AnOccupiedLandingGoalIsDroppedOnWithAboutHalfThePlansTransportsNearItsCoast)
+{
+    struct Case {
+        int kind;
+        int ready, idle;  // the plan's amphibious transports near the coast, with and without action points
+        bool prepared;
+    };
+    const Case cases[] = {
+        {P::amphibious, 1, 0, true},  {P::amphibious, 0, 1, false},         {P::amphibious, 1, 1, true},
+        {P::amphibious, 1, 2, false}, {P::amphibious, 2, 1, true},          {P::amphibious, 0, 0, false},
+        {P::build_up_amphibious, 1, 0, true}, {P::build_up_amphibious, 1, 2, false},
+    };
+    // The landing goal (2, 8) is held by the enemy; the transports wait around the landing area (2, 14).
+    const MapPosition goal(2, 8), landing(2, 14);
+    const MapPosition berths[] = {{1, 14}, {3, 14}, {2, 15}};
+    for (const Case& c : cases) {
+        ParatroopDrop t({14, 15});
+        place_unit(*t.campaign, goal.x, goal.y, C::germany, U::corps);
+        auto unit = t.paratroops(2, 2, 2, 8);
+        auto p = t.plan(c.kind, {goal, landing});
+        int next = 0;
+        for (int i = 0; i < c.ready + c.idle; ++i) {
+            const MapPosition at = berths[next++];
+            auto transport = place_unit(*t.campaign, at.x, at.y, C::uk, U::amphibious_transport);
+            if (i >= c.ready) transport->action_points = 0;
+            t.assign(p, at.x, at.y);
+        }
+
+        t.window.handle_land_unit_reorganization();
+
+        EXPECT_EQ(unit->prepared, c.prepared) << c.kind << ": " << c.ready << " ready, " << c.idle << " idle";
+        EXPECT_EQ(t.campaign->plan_map.item(2, 2), c.prepared ? p : nullptr) << c.kind << ": " << c.ready;
     }
 }
 

@@ -83,6 +83,21 @@ TEST_F(FlagStripTest, TheBuyingViewListsTheUnbeatenMajorsOfTheSideToMoveAndBothS
     }
 }
 
+TEST_F(FlagStripTest, TheMajorsOfTheSideToMoveThatPassATestAreNamedByTheirNumbers)
+{
+    auto campaign = fixtures::small_campaign();
+    campaign->axis_turn = false;
+    // In play a country record's own id holds its surrender worth, never its number.
+    for (int id = C::first_major; id <= C::last_major; ++id) campaign->country_array.item(id)->id = 100 + id;
+    std::vector<int32_t> asked;
+    const std::vector<int32_t> passed = majors_of_side_to_move_where(*campaign, [&](int32_t id) {
+        asked.push_back(id);
+        return id != C::france;
+    });
+    EXPECT_EQ(asked, (std::vector<int32_t>{C::uk, C::france, C::usa, C::ussr}));
+    EXPECT_EQ(passed, (std::vector<int32_t>{C::uk, C::usa, C::ussr}));
+}
+
 TEST_F(FlagStripTest, TheProductionViewShowsBothSidesWithoutFogAndKeepsTheBeatenUnlessObjectivesCount)
 {
     struct Case {

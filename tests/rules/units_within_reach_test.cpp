@@ -169,6 +169,37 @@ TEST(UnitsWithinReach, TheSearchRadiusOfAMajorByKindFactorAndResearch)
     }
 }
 
+// The range factor scales the radius in which the side's units are looked for, not how far each one moves.
+TEST(UnitsWithinReach, TheSideQueriesLookForUnitsWithinTheRadiusTheFactorGives)
+{
+    struct Case {
+        float factor;
+        int rows_away;
+        bool found;
+    } cases[] = {
+        {1.0f, 3, true},  {0.5f, 3, false}, {0.75f, 3, true},  // radius 4, 2 and 3
+        {0.5f, 2, true},  {0.25f, 2, false}, {1.0f, 5, false},  // a transport moves 4
+    };
+    for (const Case& c : cases) {
+        ReachMap map{std::vector<std::string>(9, std::string(13, 'W'))};
+        map.country(C::uk).research->level_array.item(ResearchConstants::amphibious_warfare) = 0;
+        map.country(C::uk).combat_target_info.item(U::amphibious_transport)->ap = 4;
+        map.country(C::uk).activation = Country::at_war;
+        map.mover(6, 6 - c.rows_away, U::amphibious_transport, C::uk, 4);
+        const MapPosition coast(6, 6);
+        auto game = map.game();
+        EXPECT_EQ(game->friendly_units_within_range_of_position(1, coast, U::amphibious_transport, c.factor, true,
+                                                                false),
+                  c.found)
+            << "factor " << c.factor << ", " << c.rows_away << " rows away";
+        EXPECT_EQ(game->friendly_unit_position_within_range_of_position(coast, U::amphibious_transport, c.factor, true,
+                                                                         false)
+                      .count(),
+                  c.found ? 1 : 0)
+            << "factor " << c.factor << ", " << c.rows_away << " rows away";
+    }
+}
+
 TEST(Presence, UnitsOfTheSideOrTheCountryOnTheCellsTheFloodTakes)
 {
     ReachMap map{{"LLLLLLLLLLLLL", "LLLLLLLLLLLLL", "LLLLLLLLLLLLL", "WWWWWWWWWWWWW", "LLLLLLLLLLLLL",

@@ -138,6 +138,20 @@ TEST(SampleCampaignHistory, EachSideHoldsItsCapitalAndOpensAnOffensive)
     }
 }
 
+// The research upgrade list prices the level slots of unit types 1 to 18 (entries 1 to 18) and one level of
+// each resource type (entries 19 to 26), in every country.
+TEST(SampleCampaignHistory, EveryCountrysResearchPricesUnitSlotsAndEveryResourceType)
+{
+    auto c = sample();
+    ASSERT_TRUE(c);
+    for (int id = C::first_major; id <= C::highest_id; ++id) {
+        const auto& upgrades = c->country_array.item(id)->research->upgrade_list;
+        ASSERT_EQ(upgrades.count(), UnitIdConstants::sub + ResourceIdConstants::highest_id + 1) << id;
+        for (int kind = 0; kind <= ResourceIdConstants::highest_id; ++kind)
+            EXPECT_GT(upgrades.i_th(19 + kind).item(1), 0) << id << " resource type " << kind;
+    }
+}
+
 TEST(SampleCampaignHistory, EveryEventPassesTheCampaignCheck)
 {
     auto c = sample();

@@ -171,7 +171,16 @@ std::shared_ptr<Country> make_country(const SampleData& data, const CountryInfo&
         research->increment_array.put(std::stoi(row[4]), area);
         research->progression_array.put(std::stoi(row[5]), area);
     }
-    for (int type = 0; type <= last_type; ++type) research->upgrade_list.extend(Array<int>(1, {20, 20, 20}));
+    // Entries 1 to 18 price the level slots of unit types 1 to 18; entries 19 to 26 the levels of the eight
+    // resource types (port first).
+    const std::vector<int> slots = data.rules.integers("upgrades", 0);
+    const std::vector<int> resource_levels = data.rules.integers("upgrades", 1);
+    if (slots.size() != 3) throw std::runtime_error("rules: the first [upgrades] row needs three percents");
+    if (resource_levels.size() != ResourceIdConstants::highest_id + 1)
+        throw std::runtime_error("rules: the second [upgrades] row needs a cost for each of the eight resource types");
+    for (int type = 1; type <= UnitIdConstants::sub; ++type)
+        research->upgrade_list.extend(Array<int>(1, {slots[0], slots[1], slots[2]}));
+    for (int cost : resource_levels) research->upgrade_list.extend(Array<int>(1, {cost, cost, cost}));
     research->upgradeable_minors = !major;
     auto r = data.rules.integers("research_rules");
     if (r.size() != 7) throw std::runtime_error("rules: [research_rules] needs seven values");

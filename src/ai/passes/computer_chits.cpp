@@ -84,7 +84,7 @@ void GameWindow::handle_ai_research_assignment()
             Country& researcher = country_of(event->country_id);
             Research& research = *researcher.research;
             // A country sitting on more than four turns of its income funds eleven rounds at once.
-            const float income = rules.calculate_military_production_points_from_country(researcher.id,
+            const float income = rules.calculate_military_production_points_from_country(event->country_id,
                                                                                          researcher.parent_id);
             const int32_t rounds = 4.0 * income < double(researcher.mpp) ? 11 : 1;
             for (int32_t round = 0; round < rounds; ++round)

@@ -85,6 +85,8 @@ void AnimateFortification::move_engineer_to_site(const MapPosition& position, co
     PassStepChoices choices;
     choices.key = "#FORTIFICATION=";
     choices.tag = " ";
+    choices.attacks_after_move = true;
+    choices.strikes_after_contact = true;
     PassProgress progress;
     draw_pass_thinking_line(*engineer, position, *next, site, choices, progress);
     const std::optional<MapPosition> end = move_pass_unit(position, *next, choices);

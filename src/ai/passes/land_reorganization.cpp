@@ -52,17 +52,17 @@ bool in_list(const LinkedList<std::shared_ptr<MapPosition>>& list, const MapPosi
 } // namespace
 
 bool AnimateReorganization::position_may_be_left(const MapPosition& position, bool threatened_city_test,
-                                                 bool hq_threats) const
+                                                 bool hq_threats)
 {
     const std::shared_ptr<Resource> resource = game->campaign->resource_map.item(position.x, position.y);
-    if (!resource || resource->id < R::village) return true;
-    if (threatened_city_test && game->sorted_threatened_city_by_land_list.has(position)) return false;
-    for (int32_t kind : {U::hq, U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group,
-                         U::partisans}) {
-        if (kind == U::hq && !hq_threats) continue;
-        if (game->enemy_units_within_range_of_position(1, position, kind, 1.0f, true, false)) return false;
-    }
-    return true;
+    if (threatened_city_test && resource && resource->id >= R::village &&
+        game->sorted_threatened_city_by_land_list.has(position))
+        return false;
+    if (hq_threats)
+        return may_leave_position(position, {U::hq, U::corps, U::army, U::commando, U::engineers, U::paratroops,
+                                             U::tank_group, U::partisans});
+    return may_leave_position(position,
+                              {U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group, U::partisans});
 }
 
 void AnimateReorganization::end_unit_turn(Unit& unit)
@@ -144,7 +144,7 @@ std::optional<MapPosition> AnimateReorganization::land_reorganization_destinatio
 // A unit of a Defensive plan goes to the plan's goal when it is of little use where it stands, and it may
 // give up a fortification or fortress, never a town, to guard one of its country's capitals.
 bool AnimateReorganization::defensive_plan_releases(const MapPosition& position, const Unit& unit,
-                                                    const PlanEvent& plan) const
+                                                    const PlanEvent& plan)
 {
     const Country& country = country_record(unit.country_id);
     const bool guards_capital = in_list(country.capitals_list, first_goal(plan));
@@ -201,9 +201,9 @@ void AnimateReorganization::prepare_paratroops_for_drop(const MapPosition& posit
             if (kind == P::build_up_offensive || kind == P::offensive)
                 drop = rules.friendly_units_within_range_of_offensive_goal_position(goal);
             else
-                // An occupied landing goal is dropped on only with the plan's amphibious transports within
-                // reach of it; that test is not in the rules yet, so such a goal is not dropped on.
-                drop = false;
+                // An occupied landing goal only with about half the plan's amphibious transports near its coast.
+                drop = rules.amphibious_transports_within_range_of_coastal_position(
+                    *plan, (rules.plan_unit_type_count(*plan, U::amphibious_transport) + 1) / 2, 0.5f);
         }
         if (drop) {
             campaign.plan_map.put(plan, position.x, position.y);
@@ -233,6 +233,12 @@ void AnimateReorganization::move_land_unit_for_reorganization(const MapPosition&
         PassStepChoices choices;
         choices.key = "#REORGANIZATION=";
         choices.tag = "(1): ";
+        // Where the move ends next to the enemy the unit fights, unless it is an HQ or a gun.
+        choices.attacks_after_move = true;
+        choices.strikes_after_contact = true;
+        choices.attack_rule = [](const Unit& mover) {
+            return mover.id != U::hq && mover.id != U::anti_air && mover.id != U::artillery && mover.id != U::rockets;
+        };
         PassProgress progress;
         draw_pass_thinking_line(*unit, position, *next, destination, choices, progress);
         move_pass_unit(position, *next, choices);

@@ -160,6 +160,9 @@ void AnimateReorganization::move_naval_unit_for_reorganization(const MapPosition
     choices.tag = "(3): ";
     choices.movement_list_kind = range_kind;
     choices.plan_entry = PlanEntryAfterMove::kept;
+    // Every warship fights from where it ends (no guns ashore fire at ships).
+    choices.attacks_after_move = true;
+    choices.strikes_after_contact = true;
     PassProgress progress;
     draw_pass_thinking_line(*unit, position, *next, goal.destination, choices, progress);
     if (!rules.edge_list_has_map_position(unit_movement_list, *next)) return;

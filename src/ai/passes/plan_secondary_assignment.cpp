@@ -91,8 +91,8 @@ public:
         if (!goal) return goal;
         const PlanEvent offensive = probe_plan(country_id, *goal, P::offensive);
         if (!game_.has_plan(offensive)) return goal;
-        const Country& owner = *c_.country_array.item(c_.tile_map.item(goal->x, goal->y)->country_id);
-        const int32_t limit = owner.surrendered ? 1 : is_minor_country_id(owner.id) ? 2 : 9;
+        const int32_t owner_id = c_.tile_map.item(goal->x, goal->y)->country_id;
+        const int32_t limit = c_.country_array.item(owner_id)->surrendered ? 1 : is_minor_country_id(owner_id) ? 2 : 9;
         if (game_.retrieve_plan(offensive)->size > limit) goal = past_build_ups(next_goal(goal));
         return goal;
     }

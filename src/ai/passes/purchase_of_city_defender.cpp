@@ -61,9 +61,10 @@ CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const Map
     Country& controller = *campaign.country_array.item(controller_id);
     if (!resource || resource->id == ResourceIdConstants::fortification) return CityDefenderPurchase::none;
 
-    auto below_limit = [&](const Country& country) {
+    auto below_limit = [&](int32_t country_id) {
+        const Country& country = *campaign.country_array.item(country_id);
         return options.soft_build_limits ||
-               country.unit_build_info->limit_array.item(U::corps) - rules.number_of_unit_type(country.id, U::corps) >=
+               country.unit_build_info->limit_array.item(U::corps) - rules.number_of_unit_type(country_id, U::corps) >=
                    1;
     };
     // The corps would stand on the target: the controller's placement list for the corps of its sprites.
@@ -73,8 +74,8 @@ CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const Map
     };
     const int32_t price = city_defender_price(owner_id);
     const bool minor_builds = placeable() && is_minor_country_id(owner_id) && !owner.surrendered &&
-                              controller.mpp >= price && below_limit(owner);
-    if (!minor_builds && !(placeable() && controller.mpp >= price && below_limit(controller)))
+                              controller.mpp >= price && below_limit(owner_id);
+    if (!minor_builds && !(placeable() && controller.mpp >= price && below_limit(controller_id)))
         return CityDefenderPurchase::none;
 
     // Whose unit: a major's own; a minor's, led by its parent, when its controller could pay the full price;
@@ -83,7 +84,7 @@ CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const Map
     const int32_t full_price = owner.unit_build_info->cost_array.item(U::corps);
     if (is_major_country_id(owner_id)) {
         country_id = control_id = sprite_set = owner_id;
-    } else if (!owner.surrendered && controller.mpp >= full_price && below_limit(owner)) {
+    } else if (!owner.surrendered && controller.mpp >= full_price && below_limit(owner_id)) {
         country_id = owner_id;
         control_id = owner.parent_id;
         sprite_set = owner.alignment == PoliticalAlignmentConstants::allied ? allied_minor_sprites : axis_minor_sprites;

@@ -22,10 +22,8 @@ void AnimateUpgrades::animate_upgrades_of_resources()
                 Resource* resource = campaign.resource_map.item(x, y).get();
                 const Tile* tile = campaign.tile_map.item(x, y).get();
                 if (!campaign.upgrades || !resource || !tile || resource->resource_strength() <= 0) continue;
-                // A campaign whose research lists no upgrade step for the resource's kind never raises it.
-                const Country& owner = country_record(tile->country_id);
-                if (!owner.research->upgrade_list.valid_index(resource->id + 19)) continue;
                 if (!rules.upgradeable_resource(*resource, *tile) || !rules.friendly_tile(*tile)) continue;
+                const Country& owner = country_record(tile->country_id);
                 if (owner.capitals_list.is_empty() || !owner.capitals_list.first()) continue;
                 const MapPosition& capital = *owner.capitals_list.first();
                 const bool capital_threatened = rules.sorted_threatened_city_by_land_list.has(capital) ||

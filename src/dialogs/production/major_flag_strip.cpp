@@ -68,7 +68,8 @@ std::vector<int32_t> majors_of_side_to_move_where(const Campaign& campaign,
                                                   const std::function<bool(int32_t country_id)>& test)
 {
     std::vector<int32_t> list;
-    append_majors(list, campaign, side_to_move(campaign), [&](const Country& c) { return test(c.id); });
+    append_majors(list, campaign, side_to_move(campaign), [](const Country&) { return true; });
+    std::erase_if(list, [&](int32_t id) { return !test(id); });
     return list;
 }
 

@@ -28,7 +28,7 @@ protected:
     // Whether a unit may leave the position: there is no village, town, fortification or fortress on it, or
     // no enemy unit of the kinds that could take it can reach it (HQs counted when `hq_threats`), and, with
     // `threatened_city_test`, it is no town the enemy threatens by land.
-    bool position_may_be_left(const MapPosition& position, bool threatened_city_test, bool hq_threats) const;
+    bool position_may_be_left(const MapPosition& position, bool threatened_city_test, bool hq_threats);
     // The end of a unit's work for the turn: no action points, no strikes.
     static void end_unit_turn(Unit& unit);
 
@@ -36,7 +36,7 @@ private:
     // land_reorganization.cpp
     std::optional<MapPosition> land_reorganization_destination(const MapPosition& position, const Unit& unit,
                                                                const PlanEvent* plan);
-    bool defensive_plan_releases(const MapPosition& position, const Unit& unit, const PlanEvent& plan) const;
+    bool defensive_plan_releases(const MapPosition& position, const Unit& unit, const PlanEvent& plan);
     void prepare_paratroops_for_drop(const MapPosition& position, Paratroops& unit);
     void move_land_unit_for_reorganization(const MapPosition& position, const MapPosition& destination);
 
