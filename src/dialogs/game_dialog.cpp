@@ -7,9 +7,16 @@
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "sound/sound.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/support_files.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/main_menu_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -18,19 +25,19 @@ GameDialog::GameDialog(std::string dialog_name) : dialog_name_(std::move(dialog_
 int32_t GameDialog::run_dialog(Window& opener)
 {
     parent_window = &opener;
-    if (auto* window = dynamic_cast<MainWindow*>(&opener))
+    if (MainWindow* window = main_window_of(opener))
         main_window = window;
     else if (auto* dialog = dynamic_cast<GameDialog*>(&opener))
         main_window = dialog->main_window;
     else
         main_window = nullptr;
-    execution_path = main_window ? main_window->program_folder() : qvk::execution_path();
+    execution_path = main_window ? application_support(*main_window).program_folder() : qvk::execution_path();
     return run_modal(opener);
 }
 
 ErrorReporter* GameDialog::error_reporter() const
 {
-    return main_window;
+    return main_window ? &window_error_reporter(*main_window) : nullptr;
 }
 
 int32_t GameDialog::return_button_menu_constant(int32_t index) const
@@ -52,10 +59,11 @@ std::optional<std::string> GameDialog::picture_file_path(std::string_view file_n
 {
     if (!main_window)
         return std::nullopt;
-    const MainWindow& w = *main_window;
-    if (w.show_main_screen || !w.game || !w.game->campaign)
-        return w.interface_file_path(file_name);
-    return w.game->campaign->axis_turn ? w.interface_b_file_path(file_name) : w.interface_a_file_path(file_name);
+    const ApplicationSupport& files = application_support(*main_window);
+    const std::unique_ptr<Game>& game = game_play_state(*main_window).game;
+    if (main_menu_state(*main_window).show_main_screen || !game || !game->campaign)
+        return files.interface_file_path(file_name);
+    return game->campaign->axis_turn ? files.interface_b_file_path(file_name) : files.interface_a_file_path(file_name);
 }
 
 BitmapPtr GameDialog::load_dialog_picture(std::string_view file_name) const
@@ -68,7 +76,8 @@ BitmapPtr GameDialog::load_dialog_picture(std::string_view file_name) const
 
 BitmapPtr GameDialog::load_interface_picture(std::string_view file_name) const
 {
-    std::optional<std::string> path = main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+    std::optional<std::string> path =
+        main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
     if (!path)
         throw Failure("No picture " + std::string(file_name) + " in the Interface folder");
     return load_bmp(file_system::native_path(execution_path + *path));
@@ -78,8 +87,10 @@ const DeviceContext* GameDialog::parent_buffer_dc() const
 {
     if (auto* dialog = dynamic_cast<const GameDialog*>(parent_window))
         return dialog->client_buffer_dc ? &*dialog->client_buffer_dc : nullptr;
-    if (main_window && parent_window == main_window)
-        return main_window->client_buffer_dc ? &*main_window->client_buffer_dc : nullptr;
+    if (main_window && main_window_of(*parent_window) == main_window) {
+        const std::optional<DeviceContext>& buffer = gdi_buffer_state(*main_window).client_buffer_dc;
+        return buffer ? &*buffer : nullptr;
+    }
     return nullptr;
 }
 
@@ -87,19 +98,17 @@ const DeviceContext* GameDialog::parent_buffer_dc() const
 
 bool GameDialog::sound_effects_on() const
 {
-    return main_window && main_window->sound_effects && main_window->sound;
+    return main_window && display_option_state(*main_window).sound_effects && game_play_state(*main_window).sound;
 }
 
 void GameDialog::play_button_click()
 {
-    if (sound_effects_on())
-        main_window->sound->play_button_click_sound();
+    if (sound_effects_on()) game_play_state(*main_window).sound->play_button_click_sound();
 }
 
 void GameDialog::play_menu_selection()
 {
-    if (sound_effects_on())
-        main_window->sound->play_menu_selection_sound();
+    if (sound_effects_on()) game_play_state(*main_window).sound->play_menu_selection_sound();
 }
 
 // ---- set-up and paint -------------------------------------------------------------------------------------
@@ -263,8 +272,9 @@ void GameDialog::draw_highlight_frame(DeviceContext& dc, const Rect& r)
 
 void GameDialog::draw_title_line(const std::string& text)
 {
-    if (main_window && main_window->show_main_screen && main_window->client_dc && main_window->client_buffer_dc)
-        main_window->draw_main_screen_text_to_screen(text);
+    if (main_window && main_menu_state(*main_window).show_main_screen && display_state(*main_window).client_dc &&
+        gdi_buffer_state(*main_window).client_buffer_dc)
+        DialogHost(*main_window).draw_main_screen_text_to_screen(text);
 }
 
 void GameDialog::on_destroy()

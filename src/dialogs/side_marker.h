@@ -7,10 +7,10 @@
 
 namespace qvk {
 
-class GameWindow;
+class MainWindow;
 
 // The marker of the major `marker_id` (the activation sheet's sprite of that number) at (x, y), its key
 // colour left out; nothing while the window's surfaces are lost.
-void draw_side_marker(DeviceContext& dc, GameWindow& window, int32_t marker_id, int32_t x, int32_t y);
+void draw_side_marker(DeviceContext& dc, MainWindow& window, int32_t marker_id, int32_t x, int32_t y);
 
 } // namespace qvk

@@ -1,4 +1,5 @@
 // The main menu's multiplayer button: the menu, then the game of people it asks for.
+#include "dialogs/setup/multiplayer_dialog.h"
 #include "window/main_window.h"
 
 namespace qvk {

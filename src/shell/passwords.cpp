@@ -1,5 +1,6 @@
 // The sides' passwords in a game between people. A password keeps a turn from the other person at the same
 // screen or in the mail; only its salted one-way hash is kept with the game.
+#include "dialogs/setup/text_entry_dialog.h"
 #include "model/campaign.h"
 #include "support/options.h"
 #include "window/main_window.h"

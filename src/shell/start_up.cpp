@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dialogs/setup/video_mode_dialog.h"
 #include "platform/direct_draw.h"
 #include "platform/raster_ops.h"
 #include "sound/sound.h"

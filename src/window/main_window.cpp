@@ -1,8 +1,104 @@
 #include "window/main_window.h"
 
+#include "dialogs/production/new_units_dialog.h"
+#include "dialogs/production/production_dialog.h"
+#include "dialogs/production/purchase_unit_dialog.h"
+#include "dialogs/reports/diplomacy_dialog.h"
+#include "dialogs/reports/reports_dialog.h"
+#include "dialogs/research/research_dialog.h"
+#include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/multiplayer_dialog.h"
+#include "dialogs/setup/options_dialog.h"
+#include "dialogs/setup/saved_game_dialog.h"
+#include "dialogs/setup/select_campaign_dialog.h"
+#include "dialogs/setup/settings_dialog.h"
+#include "dialogs/setup/text_entry_dialog.h"
+#include "dialogs/setup/video_mode_dialog.h"
+#include "dialogs/unit/fortify_dialog.h"
+#include "dialogs/unit/reinforce_unit_dialog.h"
+#include "dialogs/unit/rename_dialog.h"
+#include "dialogs/unit/upgrade_dialog.h"
 #include "support/failure.h"
 
 namespace qvk {
+
+MainWindow::MainWindow() = default;
+MainWindow::MainWindow(std::string program_folder) : MainDrawWindow(std::move(program_folder)) {}
+MainWindow::~MainWindow() = default;
+
+// ---- the window's shared dialogs ----
+
+ChooseSideDialog& MainWindow::choose_side_dialog()
+{
+    return choose_side_dialog_.instance();
+}
+SelectCampaignDialog& MainWindow::select_campaign_dialog()
+{
+    return select_campaign_dialog_.instance();
+}
+OptionsDialog& MainWindow::options_dialog()
+{
+    return options_dialog_.instance();
+}
+SettingsDialog& MainWindow::settings_dialog()
+{
+    return settings_dialog_.instance();
+}
+PurchaseUnitDialog& MainWindow::purchase_unit_dialog()
+{
+    return purchase_unit_dialog_.instance();
+}
+GameProductionDialog& MainWindow::game_production_dialog()
+{
+    return game_production_dialog_.instance();
+}
+NewUnitsDialog& MainWindow::new_units_dialog()
+{
+    return new_units_dialog_.instance();
+}
+DiplomacyDialog& MainWindow::diplomacy_dialog()
+{
+    return diplomacy_dialog_.instance();
+}
+ReportsDialog& MainWindow::reports_dialog()
+{
+    return reports_dialog_.instance();
+}
+VideoModeDialog& MainWindow::video_mode_dialog()
+{
+    return video_mode_dialog_.instance();
+}
+
+MultiplayerChoice::Choice MainWindow::run_multiplayer_dialog()
+{
+    return multiplayer_dialog_.instance().activate_dialog(*this);
+}
+
+std::optional<std::string> MainWindow::run_saved_game_dialog(std::vector<SavedGameEntry> entries)
+{
+    return saved_game_dialog_.instance().activate_dialog(*this, std::move(entries));
+}
+
+int32_t MainWindow::run_options_dialog()
+{
+    return options_dialog().activate_dialog(*this);
+}
+void MainWindow::run_settings_dialog()
+{
+    settings_dialog().activate_dialog(*this);
+}
+void MainWindow::run_choose_side_dialog()
+{
+    choose_side_dialog().activate_dialog(*this, game && game->options->network);
+}
+void MainWindow::run_diplomacy_dialog()
+{
+    diplomacy_dialog().activate_dialog(*this);
+}
+void MainWindow::run_reports_dialog()
+{
+    reports_dialog().activate_dialog(*this);
+}
 
 void MainWindow::on_set_focus()
 {

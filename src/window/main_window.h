@@ -7,41 +7,46 @@
 #include <optional>
 #include <string>
 
-#include "dialogs/production/new_units_dialog.h"
-#include "dialogs/production/production_dialog.h"
-#include "dialogs/production/purchase_unit_dialog.h"
-#include "dialogs/reports/diplomacy_dialog.h"
-#include "dialogs/reports/reports_dialog.h"
-#include "dialogs/setup/choose_side_dialog.h"
-#include "dialogs/setup/multiplayer_dialog.h"
-#include "dialogs/setup/saved_game_dialog.h"
-#include "dialogs/setup/text_entry_dialog.h"
-#include "dialogs/setup/options_dialog.h"
-#include "dialogs/setup/select_campaign_dialog.h"
-#include "dialogs/setup/settings_dialog.h"
-#include "dialogs/setup/video_mode_dialog.h"
-#include "window/input/shared_dialog.h"
+#include "dialogs/setup/multiplayer_choice.h"
+#include "rules/engine/saved_game_entries.h"
 #include "window/input/game_screen_dialogs.h"
+#include "window/input/shared_dialog.h"
 #include "window/input/unit_menus.h"
 #include "window/main_draw_window.h"
 
 namespace qvk {
 
+class ChooseSideDialog;
 class Country;
+class DiplomacyDialog;
+class GameProductionDialog;
 class Message;
 class Hq;
 class HqStruct;
 class MapDialog;
+class MultiplayerDialog;
+class NewUnitsDialog;
+class OptionsDialog;
 class PropertiesDialog;
 class Paratroops;
+class PurchaseUnitDialog;
+class ReportsDialog;
 class Resource;
+class SavedGameDialog;
+class SelectCampaignDialog;
+class SettingsDialog;
 class Terrain;
+class TextEntryDialog;
 class Tile;
 class Sound;
+class VideoModeDialog;
 
 class MainWindow : public MainDrawWindow {
 public:
-    using MainDrawWindow::MainDrawWindow;
+    // Made and let go in main_window.cpp, where the window's dialogs are whole types.
+    MainWindow();
+    explicit MainWindow(std::string program_folder);
+    ~MainWindow() override;
 
     // ---- start-up (shell/start_up.cpp) ----
 
@@ -221,7 +226,7 @@ public:
 
     // Command 10: the multiplayer menu, then the game it asks for.
     void open_multiplayer_menu();
-    virtual MultiplayerDialog::Choice run_multiplayer_dialog() { return multiplayer_dialog_.instance().activate_dialog(*this); }
+    virtual MultiplayerChoice::Choice run_multiplayer_dialog();
     // Network play (shell/network_entry.cpp): one side hosts, the other joins.
     virtual void host_network_game();
     virtual void join_network_game();
@@ -234,10 +239,7 @@ public:
     // Command 9 (and the multiplayer menu's continue, with `multiplayer_only`): the saved-game list, then
     // the game chosen.
     void load_saved_game(bool multiplayer_only);
-    virtual std::optional<std::string> run_saved_game_dialog(std::vector<SavedGameEntry> entries)
-    {
-        return saved_game_dialog_.instance().activate_dialog(*this, std::move(entries));
-    }
+    virtual std::optional<std::string> run_saved_game_dialog(std::vector<SavedGameEntry> entries);
     // Reads the saved game or turn of the file and opens it; a refused one is said so, with its reason, and
     // the main menu stays as it was.
     void open_saved_game_file(const std::string& path);
@@ -311,18 +313,15 @@ public:
     virtual CampaignChoice select_campaign();
     // The options dialog, which writes the option keys of the settings file; answers its result (2 when it
     // was left through its settings button).
-    virtual int32_t run_options_dialog() { return options_dialog().activate_dialog(*this); }
+    virtual int32_t run_options_dialog();
     // The settings dialog, which writes the video, sound and tool-tip keys.
-    virtual void run_settings_dialog() { settings_dialog().activate_dialog(*this); }
+    virtual void run_settings_dialog();
     // The choice of side, on the window's shared instance; a network game's choice holds the turn timer.
-    virtual void run_choose_side_dialog()
-    {
-        choose_side_dialog().activate_dialog(*this, game && game->options->network);
-    }
+    virtual void run_choose_side_dialog();
     // The diplomacy screen, where the side to move places chits (command 20).
-    virtual void run_diplomacy_dialog() { diplomacy_dialog().activate_dialog(*this); }
+    virtual void run_diplomacy_dialog();
     // The statistics screen with its graphs, which leads on to the losses (command 21).
-    virtual void run_reports_dialog() { reports_dialog().activate_dialog(*this); }
+    virtual void run_reports_dialog();
 
     // A new transport's action points from the strength of its port and its kind's maximum: all of them
     // above 5 (or with a maximum of 1), one less above 0, half at 0.
@@ -373,19 +372,19 @@ public:
     // The next mouse move redraws the map cursor.
     void reset_last_map_position() { last_map_position = MapPosition(0, 0); }
 
-    // ---- the window's shared dialogs (window/input/shared_dialog.h) ----
-    ChooseSideDialog& choose_side_dialog() { return choose_side_dialog_.instance(); }
-    SelectCampaignDialog& select_campaign_dialog() { return select_campaign_dialog_.instance(); }
-    OptionsDialog& options_dialog() { return options_dialog_.instance(); }
-    SettingsDialog& settings_dialog() { return settings_dialog_.instance(); }
-    PurchaseUnitDialog& purchase_unit_dialog() { return purchase_unit_dialog_.instance(); }
-    GameProductionDialog& game_production_dialog() { return game_production_dialog_.instance(); }
-    NewUnitsDialog& new_units_dialog() { return new_units_dialog_.instance(); }
-    DiplomacyDialog& diplomacy_dialog() { return diplomacy_dialog_.instance(); }
-    ReportsDialog& reports_dialog() { return reports_dialog_.instance(); }
+    // ---- the window's shared dialogs (window/input/shared_dialog.h; window/main_window.cpp) ----
+    ChooseSideDialog& choose_side_dialog();
+    SelectCampaignDialog& select_campaign_dialog();
+    OptionsDialog& options_dialog();
+    SettingsDialog& settings_dialog();
+    PurchaseUnitDialog& purchase_unit_dialog();
+    GameProductionDialog& game_production_dialog();
+    NewUnitsDialog& new_units_dialog();
+    DiplomacyDialog& diplomacy_dialog();
+    ReportsDialog& reports_dialog();
     MapDialog& map_dialog();  // dialogs/maps/window_map_dialogs.cpp
     PropertiesDialog& properties_dialog();
-    VideoModeDialog& video_mode_dialog() { return video_mode_dialog_.instance(); }
+    VideoModeDialog& video_mode_dialog();
     // The start-up's choice of the play size when the desktop changed (window/input/video_mode_at_start_up.cpp).
     void run_video_mode_dialog() override;
 

@@ -2,10 +2,12 @@
 // redraws once they close.
 #include <gtest/gtest.h>
 
+#include "dialogs/reports/diplomacy_dialog.h"
+#include "dialogs/reports/reports_dialog.h"
+#include "fixtures/build_folders.h"
 #include "model/campaign.h"
 #include "rules/game.h"
 #include "splash_fixture.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {

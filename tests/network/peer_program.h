@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/multiplayer_dialog.h"
 #include "fixtures/player_window.h"
 #include "model/campaign.h"
 #include "platform/clock.h"

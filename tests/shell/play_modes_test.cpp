@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/setup/multiplayer_dialog.h"
 #include "fixtures/player_window.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/setup/video_mode_dialog.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"

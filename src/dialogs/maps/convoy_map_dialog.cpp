@@ -3,6 +3,7 @@
 #include "dialogs/maps/convoy_standing.h"
 #include "dialogs/maps/country_flags.h"
 #include "dialogs/maps/scaled_map.h"
+#include "dialogs/over_game_screen.h"
 #include "events/convoy_event.h"
 #include "model/campaign.h"
 #include "model/tile.h"
@@ -11,11 +12,17 @@
 #include "platform/file_system.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
 #include "window/panels/panel_texts.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -146,7 +153,7 @@ Rect ConvoyMapDialog::text_panel_rectangle() const
 void ConvoyMapDialog::setup_own_parts()
 {
     arrows.load(*this);
-    const std::optional<std::string> path = main_window->bitmap_file_path("activation_sprites.bmp");
+    const std::optional<std::string> path = DialogHost(*main_window).bitmap_file_path("activation_sprites.bmp");
     if (!path)
         throw Failure("No picture activation_sprites.bmp in the Bitmaps folder");
     activation_sprite_bitmap = load_bmp(file_system::native_path(execution_path + *path));
@@ -184,7 +191,7 @@ void ConvoyMapDialog::release_own_resources()
 
 bool ConvoyMapDialog::paint_suppressed() const
 {
-    return !is_visible() || !main_window || main_window->die_error_raised || main_window->lost_surfaces();
+    return paint_withheld(*this);
 }
 
 void ConvoyMapDialog::draw_own_parts_to_buffer()
@@ -217,9 +224,9 @@ void ConvoyMapDialog::show_selection()
 
 void ConvoyMapDialog::draw_hint()
 {
-    draw_text_in_rectangle(*client_dc, *client_buffer_dc, main_window->localized_text("#CONVOY_MAP_TEXT_7="),
-                           hint_line_rectangle(), text_centred, arial_14_semibold_font(), white_color, black_color,
-                           true, false, false);
+    draw_text_in_rectangle(
+        *client_dc, *client_buffer_dc, application_support(*main_window).localized_text("#CONVOY_MAP_TEXT_7="),
+        hint_line_rectangle(), text_centred, arial_14_semibold_font(), white_color, black_color, true, false, false);
 }
 
 void ConvoyMapDialog::draw_map_to_buffer()
@@ -240,7 +247,7 @@ void ConvoyMapDialog::draw_route(DeviceContext& dc, const ConvoyEvent& convoy, C
             route.push_back(*at);
     route.push_back(*convoy.destination_position);
     const Game& g = game();
-    const int32_t mw = main_window->map_width, mh = main_window->map_height;
+    const int32_t mw = display_option_state(*main_window).map_width, mh = display_option_state(*main_window).map_height;
     auto on_border = [&](const MapPosition& p) {
         return p.x == 0 || p.y == 0 || p.x == g.map_width - 1 || p.y == g.map_height - 1;
     };
@@ -291,7 +298,7 @@ void ConvoyMapDialog::draw_submarines(DeviceContext& dc)
 {
     const Game& g = game();
     const Campaign& c = *g.campaign;
-    const int32_t mw = main_window->map_width, mh = main_window->map_height;
+    const int32_t mw = display_option_state(*main_window).map_width, mh = display_option_state(*main_window).map_height;
     const Sprite* first = activation_sprite_array.find(1);
     if (!first)
         return;
@@ -345,12 +352,14 @@ void ConvoyMapDialog::draw_flags_to_buffer()
             // A country without a capital has no place for its flag.
             if (sender.capitals_list.is_empty())
                 continue;
-            const Rect r = flag_rectangle(map_image_rectangle(), window.map_width, window.map_height,
-                                          *sender.capitals_list.first(), frame_size);
+            const Rect r =
+                flag_rectangle(map_image_rectangle(), display_option_state(window).map_width,
+                               display_option_state(window).map_height, *sender.capitals_list.first(), frame_size);
             flag_rect_array[id] = r;
-            if (window.flag_sprite_dc)
-                if (const Sprite* flag = window.flag_sprite_array.find(id))
-                    draw_sprite_bitmap(*client_buffer_dc, r.left, r.top, *window.flag_sprite_dc, *flag, false);
+            if (gdi_buffer_state(window).flag_sprite_dc)
+                if (const Sprite* flag = sprite_sheet_state(window).flag_sprite_array.find(id))
+                    draw_sprite_bitmap(*client_buffer_dc, r.left, r.top, *gdi_buffer_state(window).flag_sprite_dc,
+                                       *flag, false);
             if (convoy_failed(g, *convoy))
                 failed_full_convoy_array[id] = true;
             const bool freed = sender.surrendered && country(sender.occupier_id).alignment == receiver.alignment;
@@ -375,9 +384,9 @@ void ConvoyMapDialog::draw_highlight_flag()
         const int32_t id = last_flag_highlighted;
         const Rect& r = flag_rect_array.at(id);
         MainWindow& window = *main_window;
-        if (window.flag_sprite_dc)
-            if (const Sprite* flag = window.flag_sprite_array.find(id))
-                draw_sprite_bitmap(*client_dc, r.left, r.top, *window.flag_sprite_dc, *flag, false);
+        if (gdi_buffer_state(window).flag_sprite_dc)
+            if (const Sprite* flag = sprite_sheet_state(window).flag_sprite_array.find(id))
+                draw_sprite_bitmap(*client_dc, r.left, r.top, *gdi_buffer_state(window).flag_sprite_dc, *flag, false);
         if (const Sprite* frame = flag_highlights_sprite_array.find(selected_flag_frame))
             draw_sprite_bitmap(*client_dc, r.left - 6, r.top - 6, *flag_highlights_sprite_dc, *frame, true);
     });
@@ -399,8 +408,8 @@ std::vector<ConvoyMapDialog::PanelLine> ConvoyMapDialog::convoy_panel_lines() co
     auto line = [&](std::string text, Rect place, ColorRef c = 0, TextFormat format = text_centred) {
         lines.push_back(PanelLine{std::move(text), place, c ? c : colour, format});
     };
-    auto text = [&](const char* key) { return window.localized_text(key); };
-    const Array<std::string> names = country_text(window);
+    auto text = [&](const char* key) { return application_support(window).localized_text(key); };
+    const Array<std::string> names = country_text(application_support(window));
     const std::string name = without_leading_blanks(convoy->name);
     if (g.options->fog_of_war && !controlled) {
         line(name, hint_line_rectangle());
@@ -424,7 +433,7 @@ std::vector<ConvoyMapDialog::PanelLine> ConvoyMapDialog::convoy_panel_lines() co
     const std::string production = text("#CONVOY_MAP_TEXT_3=") + ":  " +
                                    std::to_string(convoy_amount(g, *convoy, totals)) + " " + text("#MPP=") + " @ " +
                                    std::to_string(convoy_season_rate(g, *convoy)) + "% (" +
-                                   name_of(season_text(window), g.campaign->season) + ")";
+                                   name_of(season_text(application_support(window)), g.campaign->season) + ")";
     const std::string share = std::to_string(convoy->percentage) + "% " + text("#CONVOY_MAP_TEXT_6=") + " " +
                               name_of(names, s) + " " + text("#MPP=") + " (" + text("#CONVOY_MAP_TEXT_4=") + " " +
                               std::to_string(convoy->max_percentage) + "%)";

@@ -4,13 +4,17 @@
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/network_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
 Game& GameScreenDialog::game() const
 {
-    return *main_window->game;
+    return *game_play_state(*main_window).game;
 }
 
 const Country& GameScreenDialog::country(int32_t id) const
@@ -21,11 +25,12 @@ const Country& GameScreenDialog::country(int32_t id) const
 void GameScreenDialog::keep_network_clock(int32_t strip_width)
 {
     MainWindow& window = *main_window;
-    if (!window.game->options->network || !window.master_clock || !window.client_dc)
+    if (!game_play_state(window).game->options->network || !network_state(window).master_clock ||
+        !display_state(window).client_dc)
         return;
-    const Rect clock = window.screen_layout().info_bar_left_text_rectangle();
-    client_buffer_dc->bit_blt(clock.left, clock.top, strip_width, clock.height(), *window.client_dc, clock.left,
-                              clock.top, SRCCOPY);
+    const Rect clock = DialogHost(window).screen_layout().info_bar_left_text_rectangle();
+    client_buffer_dc->bit_blt(clock.left, clock.top, strip_width, clock.height(), *display_state(window).client_dc,
+                              clock.left, clock.top, SRCCOPY);
 }
 
 void GameScreenDialog::on_timer(int timer_id)

@@ -3,6 +3,7 @@
 #include "dialogs/maps/convoy_map_dialog.h"
 #include "dialogs/maps/scaled_map.h"
 #include "dialogs/maps/war_map_dialog.h"
+#include "dialogs/over_game_screen.h"
 #include "model/campaign.h"
 #include "model/unit.h"
 #include "platform/bmp_io.h"
@@ -10,8 +11,12 @@
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
 #include "window/map_geometry.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -29,7 +34,7 @@ MapDialog::~MapDialog() = default;
 
 std::optional<MapPosition> MapDialog::activate_dialog(MainWindow& window)
 {
-    run_dialog(window);
+    run_dialog(window_of(window));
     return center_position;
 }
 
@@ -84,17 +89,15 @@ Rect MapDialog::map_image_rectangle() const
 void MapDialog::setup_own_parts()
 {
     MainWindow& window = *main_window;
-    window.draw_map_to_screen();
-    window.draw_client_to_buffer_dc();
-    window.dialog_popped_up = true;
-    const std::optional<std::string> path = window.bitmap_file_path("activation_sprites.bmp");
+    open_over_game_screen(*this);
+    const std::optional<std::string> path = DialogHost(window).bitmap_file_path("activation_sprites.bmp");
     if (!path)
         throw Failure("No picture activation_sprites.bmp in the Bitmaps folder");
     activation_sprite_bitmap = load_bmp(file_system::native_path(execution_path + *path));
     activation_sprite_dc = DeviceContext(activation_sprite_bitmap);
     activation_sprite_array =
         SpriteArray(activation_sprite_bitmap->width(), activation_sprite_bitmap->height(), 18, 21);
-    const Campaign& campaign = *window.game->campaign;
+    const Campaign& campaign = *game_play_state(window).game->campaign;
     map_button_states = {campaign.show_war_map ? 0 : disabled, campaign.show_convoy_map ? 0 : disabled, 0};
     flash_timer.set_delay(flash_period);
     start_flashing();
@@ -113,14 +116,13 @@ void MapDialog::release_own_resources()
 bool MapDialog::paint_suppressed() const
 {
     auto on_screen = [](const auto& dialog) { return dialog && dialog->is_visible(); };
-    return !is_visible() || !main_window || main_window->die_error_raised || main_window->lost_surfaces() ||
-           on_screen(war_map) || on_screen(convoy_map);
+    return paint_withheld(*this) || on_screen(war_map) || on_screen(convoy_map);
 }
 
 const DeviceContext* MapDialog::backdrop_dc()
 {
     // The game screen as it shows.
-    return main_window && main_window->client_dc ? &*main_window->client_dc : nullptr;
+    return main_window && display_state(*main_window).client_dc ? &*display_state(*main_window).client_dc : nullptr;
 }
 
 void MapDialog::draw_own_parts_to_buffer()
@@ -138,18 +140,18 @@ void MapDialog::draw_map_to_buffer()
 
 bool MapDialog::axis_turn() const
 {
-    return main_window->game->campaign->axis_turn;
+    return game_play_state(*main_window).game->campaign->axis_turn;
 }
 
 bool MapDialog::visible_position(int32_t x, int32_t y) const
 {
-    const Game& game = *main_window->game;
+    const Game& game = *game_play_state(*main_window).game;
     return !game.options->fog_of_war || game.campaign->fog_of_war_map.item(x, y) != 1;
 }
 
 const Unit* MapDialog::unit_at(int32_t x, int32_t y) const
 {
-    return main_window->game->campaign->unit_map.item(x, y).get();
+    return game_play_state(*main_window).game->campaign->unit_map.item(x, y).get();
 }
 
 void MapDialog::draw_marker(const Unit& unit, int32_t x, int32_t y, Marker marker)
@@ -159,16 +161,17 @@ void MapDialog::draw_marker(const Unit& unit, int32_t x, int32_t y, Marker marke
     if (!sprite)
         return;  // a sheet without the country's marker shows none
     const Sprite& first = activation_sprite_array.item(1);
-    const Point at = scaled_map_point(map_image_rectangle(), main_window->map_width, main_window->map_height,
-                                      MapPosition(x, y), first.width, first.height);
+    const Point at =
+        scaled_map_point(map_image_rectangle(), display_option_state(*main_window).map_width,
+                         display_option_state(*main_window).map_height, MapPosition(x, y), first.width, first.height);
     draw_sprite_bitmap(*client_buffer_dc, at.x, at.y, *activation_sprite_dc, *sprite, true);
 }
 
 void MapDialog::draw_side_markers(bool axis)
 {
-    const Game& game = *main_window->game;
-    for (int32_t x = 0; x < main_window->map_width; ++x)
-        for (int32_t y = 0; y < main_window->map_height; ++y) {
+    const Game& game = *game_play_state(*main_window).game;
+    for (int32_t x = 0; x < display_option_state(*main_window).map_width; ++x)
+        for (int32_t y = 0; y < display_option_state(*main_window).map_height; ++y) {
             const Unit* unit = unit_at(x, y);
             if (unit && visible_position(x, y) && (axis ? game.axis_unit(*unit) : game.allied_unit(*unit)))
                 draw_marker(*unit, x, y, Marker::normal);
@@ -210,10 +213,10 @@ void MapDialog::animate_flashing()
         else
             draw_allied_activation_sprites_to_buffer();
         if (active_units_flashing) {
-            const Game& game = *main_window->game;
+            const Game& game = *game_play_state(*main_window).game;
             // The side's own units: no fog to look through.
-            for (int32_t x = 0; x < main_window->map_width; ++x)
-                for (int32_t y = 0; y < main_window->map_height; ++y) {
+            for (int32_t x = 0; x < display_option_state(*main_window).map_width; ++x)
+                for (int32_t y = 0; y < display_option_state(*main_window).map_height; ++y) {
                     const Unit* unit = unit_at(x, y);
                     if (unit && (axis ? game.axis_unit(*unit) : game.allied_unit(*unit)) &&
                         (unit->action_points != 0 || unit->strikes != 0))
@@ -267,7 +270,8 @@ void MapDialog::on_own_press(int x, int y)
     const Rect picture = map_image_rectangle();
     if (!point_in_rectangle(picture, x, y))
         return;
-    center_position = scaled_map_mouse_position(picture, main_window->map_width, main_window->map_height, x, y);
+    center_position = scaled_map_mouse_position(picture, display_option_state(*main_window).map_width,
+                                                display_option_state(*main_window).map_height, x, y);
     play_button_click();
     on_menu_command(return_command);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/maps/properties_dialog.h"
 
+#include "dialogs/over_game_screen.h"
 #include "dialogs/reports/honours_dialog.h"
 #include "model/campaign.h"
 #include "model/resource.h"
@@ -8,9 +9,15 @@
 #include "model/unit.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/selection_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -32,12 +39,13 @@ int32_t PropertiesDialog::activate_dialog(MainWindow& window, std::shared_ptr<St
     updated_unit.reset();
     tile.reset();
     if (!unit && (terrain || resource)) {
-        const MapPosition& at = terrain ? window.last_terrain_position_selected : window.last_resource_position_selected;
-        const Campaign& campaign = *window.game->campaign;
+        const MapPosition& at = terrain ? selection_state(window).last_terrain_position_selected
+                                        : selection_state(window).last_resource_position_selected;
+        const Campaign& campaign = *game_play_state(window).game->campaign;
         if (campaign.tile_map.valid_position(at.x, at.y))
             tile = std::dynamic_pointer_cast<Tile>(campaign.tile_map.item(at.x, at.y));
     }
-    return run_dialog(window);
+    return run_dialog(window_of(window));
 }
 
 std::string PropertiesDialog::dialog_bitmap_name() const
@@ -184,8 +192,10 @@ Rect PropertiesDialog::column_rectangle(Column column, int32_t row) const
 
 Array<std::string> PropertiesDialog::direction_text() const
 {
-    const std::string north = main_window->localized_text("#NORTH="), east = main_window->localized_text("#EAST=");
-    const std::string south = main_window->localized_text("#SOUTH="), west = main_window->localized_text("#WEST=");
+    const std::string north = application_support(*main_window).localized_text("#NORTH="),
+                      east = application_support(*main_window).localized_text("#EAST=");
+    const std::string south = application_support(*main_window).localized_text("#SOUTH="),
+                      west = application_support(*main_window).localized_text("#WEST=");
     return Array<std::string>(0, {north, north + " " + east, east, south + " " + east, south, south + " " + west,
                                   west, north + " " + west});
 }
@@ -195,8 +205,7 @@ Array<std::string> PropertiesDialog::target_type_text() const
     Array<std::string> names(0, 7);
     const char* const keys[] = {"#SOFT=", "#TANK=", "#AIR=", "#BOMBER=", "#NAVAL=", "#NAVAL_CARRIER=", "#SUBMARINE=",
                                 "#STRATEGIC="};
-    for (int32_t i = 0; i < 8; ++i)
-        names.put(main_window->localized_text(keys[i]), i);
+    for (int32_t i = 0; i < 8; ++i) names.put(application_support(*main_window).localized_text(keys[i]), i);
     return names;
 }
 
@@ -205,11 +214,9 @@ Array<std::string> PropertiesDialog::target_type_text() const
 void PropertiesDialog::setup_own_parts()
 {
     MainWindow& window = *main_window;
-    window.draw_map_to_screen();
-    window.draw_client_to_buffer_dc();
-    window.dialog_popped_up = true;
+    open_over_game_screen(*this);
     const Game& g = game();
-    const MapPosition& at = window.last_unit_position_selected;
+    const MapPosition& at = selection_state(window).last_unit_position_selected;
     properties_button_states[1] =
         unit && g.options->fog_of_war && g.campaign->fog_of_war_map.item(at.x, at.y) != in_plain_view ? disabled : 0;
     start_surface_watch();
@@ -217,7 +224,7 @@ void PropertiesDialog::setup_own_parts()
 
 bool PropertiesDialog::paint_suppressed() const
 {
-    return !is_visible() || !main_window || main_window->die_error_raised || main_window->lost_surfaces();
+    return paint_withheld(*this);
 }
 
 void PropertiesDialog::draw_own_parts_to_buffer()
@@ -250,8 +257,7 @@ void PropertiesDialog::draw_surface_sprite(const SurfacePtr& sheet, const Sprite
                                            int32_t x, int32_t y, bool transparent)
 {
     const Sprite* sprite = sprites.find(number);
-    if (!sheet || !sprite || main_window->lost_surfaces())
-        return;
+    if (!sheet || !sprite || DialogHost(*main_window).lost_surfaces()) return;
     DeviceContext picture(make_bitmap(sprite->width, sprite->height));
     sheet->blt_to_dc(picture, Rect{sprite->source_x, sprite->source_y, sprite->source_x + sprite->width,
                                    sprite->source_y + sprite->height},

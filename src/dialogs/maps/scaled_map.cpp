@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "window/main_window.h"
+#include "window/dialog_host.h"
 #include "window/map_geometry.h"
+#include "window/state/surface_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -41,9 +43,9 @@ Point scaled_map_point(const Rect& picture, int32_t map_width, int32_t map_heigh
 
 void draw_scaled_map_to_buffer(MainWindow& window, DeviceContext& buffer, const Rect& picture)
 {
-    if (window.lost_surfaces() || !window.war_map_buffer_surface)
-        return;
-    window.war_map_buffer_surface->blt_to_dc(buffer, Rect{0, 0, picture.width(), picture.height()}, picture);
+    if (DialogHost(window).lost_surfaces() || !surface_state(window).war_map_buffer_surface) return;
+    surface_state(window).war_map_buffer_surface->blt_to_dc(buffer, Rect{0, 0, picture.width(), picture.height()},
+                                                            picture);
 }
 
 } // namespace qvk

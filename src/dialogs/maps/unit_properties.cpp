@@ -8,13 +8,20 @@
 #include "model/country.h"
 #include "model/unit.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
 #include "window/panels/panel_texts.h"
+#include "window/state/display_option_state.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/selection_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/surface_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -108,13 +115,13 @@ std::string label_key(Row row)
 bool PropertiesDialog::unit_in_view() const
 {
     const Game& g = game();
-    const MapPosition& at = main_window->last_unit_position_selected;
+    const MapPosition& at = selection_state(*main_window).last_unit_position_selected;
     return !g.options->fog_of_war || g.campaign->fog_of_war_map.item(at.x, at.y) == in_plain_view;
 }
 
 bool PropertiesDialog::computer_unit() const
 {
-    return main_window->computer_side_unit(*unit);
+    return DialogHost(*main_window).computer_side_unit(*unit);
 }
 
 int32_t PropertiesDialog::unit_colour_column() const
@@ -133,12 +140,14 @@ void PropertiesDialog::draw_unit_to_buffer()
         const Rect a = properties_level_box_rectangle();
         const bool minor_hq = unit->id == U::hq && is_minor_country_id(unit->country_id);
         draw_unit_counter_to_buffer();
-        if (w.three_d_units && minor_hq)
-            draw_surface_sprite(w.three_d_flag_surface, w.three_d_flag_sprite_array, unit->country_id, a.left + 2,
-                                a.top - 117, true);
-        draw_surface_sprite(w.unit_surface, w.unit_sprite_array, unit->index, a.left - 4, a.top - 117, true);
-        if (!w.three_d_units && minor_hq)
-            draw_surface_sprite(w.military_flag_surface, w.military_flag_sprite_array, unit->country_id, a.left + 20,
+        if (display_option_state(w).three_d_units && minor_hq)
+            draw_surface_sprite(surface_state(w).three_d_flag_surface, sprite_sheet_state(w).three_d_flag_sprite_array,
+                                unit->country_id, a.left + 2, a.top - 117, true);
+        draw_surface_sprite(surface_state(w).unit_surface, sprite_sheet_state(w).unit_sprite_array, unit->index,
+                            a.left - 4, a.top - 117, true);
+        if (!display_option_state(w).three_d_units && minor_hq)
+            draw_surface_sprite(surface_state(w).military_flag_surface,
+                                sprite_sheet_state(w).military_flag_sprite_array, unit->country_id, a.left + 20,
                                 a.top - 107, false);
         draw_unit_level_to_buffer();
         draw_unit_secondary_level_to_buffer();
@@ -151,14 +160,14 @@ void PropertiesDialog::draw_unit_counter_to_buffer()
 {
     guarded("draw_unit_counter_to_buffer", [&] {
         MainWindow& w = *main_window;
-        const int32_t style = unit->type_id == TypeIdConstants::land    ? w.land_counter_style
-                              : unit->type_id == TypeIdConstants::water ? w.naval_counter_style
+        const int32_t style = unit->type_id == TypeIdConstants::land    ? display_option_state(w).land_counter_style
+                              : unit->type_id == TypeIdConstants::water ? display_option_state(w).naval_counter_style
                                                                         : 2;
         if (style < 0 || style > 1)
             return;
         const Rect a = properties_level_box_rectangle();
-        draw_surface_sprite(w.counter_surface, w.counter_sprite_array, unit_colour_column() + 8 * style, a.left - 28,
-                            a.top - 105, true);
+        draw_surface_sprite(surface_state(w).counter_surface, sprite_sheet_state(w).counter_sprite_array,
+                            unit_colour_column() + 8 * style, a.left - 28, a.top - 105, true);
     });
 }
 
@@ -174,8 +183,8 @@ void PropertiesDialog::draw_unit_level_to_buffer()
             return;
         const Rect a = properties_level_box_rectangle();
         MainWindow& w = *main_window;
-        draw_surface_sprite(w.unit_level_surface, w.unit_level_sprite_array, unit_colour_column() + 8 * (level - 1),
-                            a.left + 16, a.top - 65, true);
+        draw_surface_sprite(surface_state(w).unit_level_surface, sprite_sheet_state(w).unit_level_sprite_array,
+                            unit_colour_column() + 8 * (level - 1), a.left + 16, a.top - 65, true);
     });
 }
 
@@ -186,7 +195,7 @@ void PropertiesDialog::draw_unit_secondary_level_to_buffer()
             return;
         const Rect a = properties_level_box_rectangle();
         MainWindow& w = *main_window;
-        draw_surface_sprite(w.unit_level_surface, w.unit_level_sprite_array,
+        draw_surface_sprite(surface_state(w).unit_level_surface, sprite_sheet_state(w).unit_level_sprite_array,
                             unit_colour_column() + 8 * (unit->level_2 + 4), a.left + 7, a.top - 68, true);
     });
 }
@@ -198,7 +207,7 @@ void PropertiesDialog::draw_unit_tertiary_level_to_buffer()
             return;
         const Rect a = properties_level_box_rectangle();
         MainWindow& w = *main_window;
-        draw_surface_sprite(w.unit_level_surface, w.unit_level_sprite_array,
+        draw_surface_sprite(surface_state(w).unit_level_surface, sprite_sheet_state(w).unit_level_sprite_array,
                             unit_colour_column() + 8 * (unit->level_3 + 9), a.left + 1, a.top - 74, true);
     });
 }
@@ -227,7 +236,7 @@ std::array<int32_t, 2> PropertiesDialog::bonus_medal_states() const
 
 std::string PropertiesDialog::unit_experience_text() const
 {
-    const std::string experience = main_window->localized_text("#EXPERIENCE=");
+    const std::string experience = application_support(*main_window).localized_text("#EXPERIENCE=");
     if (!unit_in_view())
         return " " + experience + ": -";
     std::string text = experience + "=" + (unit->experience == 0.0f ? "0" : experience_number(unit->experience));
@@ -241,13 +250,13 @@ void PropertiesDialog::draw_unit_experience_medals_to_buffer()
     guarded("draw_unit_experience_medals_to_buffer", [&] {
         MainWindow& w = *main_window;
         const Rect e = properties_experience_text_rectangle();
-        if (unit_in_view() && w.unit_experience_medals) {
-            if (!w.medal_sprite_dc)
-                return;
+        if (unit_in_view() && display_option_state(w).unit_experience_medals) {
+            if (!gdi_buffer_state(w).medal_sprite_dc) return;
             const int32_t m = unit->country_id >= CountryIdConstants::first_minor ? 7 : unit->control_id;
             auto medal = [&](int32_t x, int32_t state) {
-                if (const Sprite* sprite = w.medal_sprite_array.find(state + 4 * (m - 1)))
-                    draw_sprite_bitmap(*client_buffer_dc, x, e.top, *w.medal_sprite_dc, *sprite, true);
+                if (const Sprite* sprite = sprite_sheet_state(w).medal_sprite_array.find(state + 4 * (m - 1)))
+                    draw_sprite_bitmap(*client_buffer_dc, x, e.top, *gdi_buffer_state(w).medal_sprite_dc, *sprite,
+                                       true);
             };
             const std::array<int32_t, 5> states = experience_medal_states();
             for (int32_t k = 0; k < 5; ++k)
@@ -267,8 +276,8 @@ void PropertiesDialog::draw_unit_experience_medals_to_buffer()
 std::string PropertiesDialog::unit_title_text() const
 {
     const bool name_hidden = unit->name.empty() || !unit_in_view();
-    const std::string type = name_of(unit_type_text(*main_window), unit->id);
-    const std::string nation = " (" + name_of(country_text(*main_window), unit->country_id) + ")";
+    const std::string type = name_of(unit_type_text(application_support(*main_window)), unit->id);
+    const std::string nation = " (" + name_of(country_text(application_support(*main_window)), unit->country_id) + ")";
     if (name_hidden)
         return " " + type + nation;
     if (transport_type(unit->id))
@@ -293,7 +302,7 @@ std::array<std::string, 3> PropertiesDialog::unit_level_texts() const
     if (!(g.friendly_unit(*unit) || !g.options->fog_of_war || unit_in_view()))
         return lines;
     const Array<int32_t>& country_levels = country(unit->country_id).research->level_array;
-    const Array<std::string> areas = research_area_text(*main_window);
+    const Array<std::string> areas = research_area_text(application_support(*main_window));
     const std::array<int32_t, 3> area = level_areas(unit->id);
     const int32_t own[] = {unit->level_1, unit->level_2, unit->level_3};
     for (size_t n = 0; n < 3; ++n) {
@@ -364,8 +373,8 @@ void PropertiesDialog::draw_unit_properties_text_to_buffer()
             const std::string value = unit_value_text(row);
             if (value.empty())
                 continue;
-            draw_text(main_window->localized_text(label_key(row)), label_rectangle(row), text_right, gold_font_color,
-                      true);
+            draw_text(application_support(*main_window).localized_text(label_key(row)), label_rectangle(row),
+                      text_right, gold_font_color, true);
             draw_text(value, value_rectangle(row), text_left, gold_font_color, true);
         }
     });

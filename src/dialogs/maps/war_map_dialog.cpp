@@ -3,15 +3,23 @@
 #include "dialogs/maps/country_flags.h"
 #include "dialogs/maps/scaled_map.h"
 #include "dialogs/messages/message_box_dialog.h"
+#include "dialogs/over_game_screen.h"
 #include "model/campaign.h"
 #include "model/replay_struct.h"
 #include "model/resource_data.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -45,7 +53,7 @@ QuestionMessageDialog& WarMapDialog::war_map_question_dialog()
 
 bool WarMapDialog::own_side(const Country& c) const
 {
-    const bool axis_turn = main_window->game->campaign->axis_turn;
+    const bool axis_turn = game_play_state(*main_window).game->campaign->axis_turn;
     return c.alignment == (axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied);
 }
 
@@ -158,7 +166,7 @@ void WarMapDialog::setup_own_parts()
     flag_highlighted = false;
     show_activations = false;
     flag_rect_array.fill(Rect{});
-    war_map_button_states[0] = main_window->game->campaign->game_over ? disabled : 0;
+    war_map_button_states[0] = game_play_state(*main_window).game->campaign->game_over ? disabled : 0;
     start_surface_watch();
 }
 
@@ -177,8 +185,7 @@ void WarMapDialog::release_own_resources()
 bool WarMapDialog::paint_suppressed() const
 {
     auto on_screen = [](const auto& box) { return box && box->is_visible(); };
-    return !is_visible() || !main_window || main_window->die_error_raised || main_window->lost_surfaces() ||
-           on_screen(information_dialog) || on_screen(question_dialog);
+    return paint_withheld(*this) || on_screen(information_dialog) || on_screen(question_dialog);
 }
 
 void WarMapDialog::draw_own_parts_to_buffer()
@@ -206,9 +213,9 @@ void WarMapDialog::draw_own_parts_to_screen()
 
 void WarMapDialog::draw_hint()
 {
-    draw_text_in_rectangle(*client_dc, *client_buffer_dc, main_window->localized_text("#WAR_MAP_DIALOG_TEXT_6="),
-                           hint_line_rectangle(), text_centred, arial_14_semibold_font(), white_color, black_color,
-                           true, false, false);
+    draw_text_in_rectangle(
+        *client_dc, *client_buffer_dc, application_support(*main_window).localized_text("#WAR_MAP_DIALOG_TEXT_6="),
+        hint_line_rectangle(), text_centred, arial_14_semibold_font(), white_color, black_color, true, false, false);
 }
 
 void WarMapDialog::draw_map_to_buffer()
@@ -229,15 +236,14 @@ Size WarMapDialog::frame_size() const
 void WarMapDialog::draw_flag(DeviceContext& dc, int32_t id, const Rect& r)
 {
     MainWindow& window = *main_window;
-    if (!window.flag_sprite_dc)
-        return;
+    if (!gdi_buffer_state(window).flag_sprite_dc) return;
     if (!show_activations) {
-        if (const Sprite* flag = window.flag_sprite_array.find(id))
-            draw_sprite_bitmap(dc, r.left, r.top, *window.flag_sprite_dc, *flag, false);
+        if (const Sprite* flag = sprite_sheet_state(window).flag_sprite_array.find(id))
+            draw_sprite_bitmap(dc, r.left, r.top, *gdi_buffer_state(window).flag_sprite_dc, *flag, false);
         return;
     }
-    if (const Sprite* flag = window.flag_sprite_array.find(neutral_flag))
-        draw_sprite_bitmap(dc, r.left, r.top, *window.flag_sprite_dc, *flag, false);
+    if (const Sprite* flag = sprite_sheet_state(window).flag_sprite_array.find(neutral_flag))
+        draw_sprite_bitmap(dc, r.left, r.top, *gdi_buffer_state(window).flag_sprite_dc, *flag, false);
     const Country& c = country(id);
     const ColorRef colour = c.alignment == PoliticalAlignmentConstants::axis     ? blue_color
                             : c.alignment == PoliticalAlignmentConstants::allied ? light_red_font_color
@@ -261,8 +267,9 @@ void WarMapDialog::draw_flags_to_buffer()
             const Country& c = country(id);
             if (c.surrendered || c.annexed || c.capitals_list.is_empty())
                 continue;
-            const Rect r = flag_rectangle(picture, main_window->map_width, main_window->map_height,
-                                          *c.capitals_list.first(), frame_size());
+            const Rect r =
+                flag_rectangle(picture, display_option_state(*main_window).map_width,
+                               display_option_state(*main_window).map_height, *c.capitals_list.first(), frame_size());
             flag_rect_array[id] = r;
             draw_flag(*client_buffer_dc, id, r);
             draw_frame(*client_buffer_dc, side_frame(c), r);
@@ -309,11 +316,12 @@ void WarMapDialog::draw_text_to_buffer()
             draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, text, r, format, arial_14_semibold_font(),
                                    colour, black_color, true, false, false);
         };
-        const Array<std::string> alignments = alignment_text(*main_window);
+        const Array<std::string> alignments = alignment_text(application_support(*main_window));
         const std::string alignment = alignments.valid_index(c.alignment) ? alignments.item(c.alignment) : "";
-        draw(country_text(*main_window).item(id) + " (" + alignment + ":" + std::to_string(c.activation) + "%)",
+        draw(country_text(application_support(*main_window)).item(id) + " (" + alignment + ":" +
+                 std::to_string(c.activation) + "%)",
              country_line_rectangle(), text_centred);
-        Game& game = *main_window->game;
+        Game& game = *game_play_state(*main_window).game;
         game.calculate_number_of_resources(id);
         const ResourceData& counts = *game.resource_info_array.item(id);
         const struct {
@@ -418,8 +426,9 @@ void WarMapDialog::keep_screen_for_box()
 void WarMapDialog::warn(const std::string& key)
 {
     keep_screen_for_box();
-    war_map_information_dialog().activate_dialog(*this, white_color, main_window->localized_text("#WARNING="), "",
-                                                 "", main_window->localized_text(key));
+    war_map_information_dialog().activate_dialog(*this, white_color,
+                                                 application_support(*main_window).localized_text("#WARNING="), "", "",
+                                                 application_support(*main_window).localized_text(key));
 }
 
 void WarMapDialog::declare_war()
@@ -434,20 +443,21 @@ void WarMapDialog::declare_war()
         return warn("#WAR_MAP_DIALOG_TEXT_2=");
     MainWindow& window = *main_window;
     keep_screen_for_box();
-    const std::string question = window.localized_text("#WAR_MAP_DIALOG_TEXT_4=") + " " +
-                                 country_text(window).item(id) + window.localized_text("#WAR_MAP_DIALOG_TEXT_5=");
+    const std::string question = application_support(window).localized_text("#WAR_MAP_DIALOG_TEXT_4=") + " " +
+                                 country_text(application_support(window)).item(id) +
+                                 application_support(window).localized_text("#WAR_MAP_DIALOG_TEXT_5=");
     const int32_t answer = war_map_question_dialog().activate_dialog(
-        *this, white_color, window.localized_text("#WAR_MAP_DIALOG_TEXT_3="), "", "", question);
+        *this, white_color, application_support(window).localized_text("#WAR_MAP_DIALOG_TEXT_3="), "", "", question);
     // The answer may come after the country went to war by other means: then nothing is declared.
     if (answer == MessageBoxDialog::yes_result && country(id).activation != Country::at_war) {
-        const Options& options = *window.game->options;
+        const Options& options = *game_play_state(window).game->options;
         if (options.email || options.network) {
             auto record = std::make_shared<ReplayStruct>();
             record->type = declaration_of_war_record;
             record->country_id = id;
-            window.replay_list.extend(record);
+            game_play_state(window).replay_list.extend(record);
         }
-        window.handle_declaration_of_war(id);
+        DialogHost(window).handle_declaration_of_war(id);
     }
     last_flag_highlighted = no_flag;
     flag_highlighted = false;

@@ -3,8 +3,11 @@
 #include "dialogs/splash/media_folder.h"
 #include "platform/text.h"
 #include "sound/sound.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -47,10 +50,10 @@ int32_t DecisionMessageMainDialog::activate_dialog(Window& parent, const std::st
 
 std::optional<std::string> DecisionMessageMainDialog::picture_file_path(std::string_view file_name) const
 {
-    if (!main_window || !main_window->game || !main_window->game->campaign)
-        return GameDialog::picture_file_path(file_name);
-    return main_window->game->campaign->axis_turn ? main_window->interface_b_file_path(file_name)
-                                                  : main_window->interface_a_file_path(file_name);
+    const Game* game = main_window ? game_play_state(*main_window).game.get() : nullptr;
+    if (!game || !game->campaign) return GameDialog::picture_file_path(file_name);
+    const ApplicationSupport& files = application_support(*main_window);
+    return game->campaign->axis_turn ? files.interface_b_file_path(file_name) : files.interface_a_file_path(file_name);
 }
 
 Size DecisionMessageMainDialog::picture_size() const
@@ -83,19 +86,21 @@ Rect DecisionMessageMainDialog::message_line_rectangle() const
 
 void DecisionMessageMainDialog::setup_own_parts()
 {
-    if (sound_list.empty() || !main_window || !main_window->game)
-        return;
-    const std::optional<std::string> folder = campaign_media_folder(*main_window, execution_path);
+    if (sound_list.empty() || !main_window || !game_play_state(*main_window).game) return;
+    GamePlayState& play = game_play_state(*main_window);
+    const DialogHost window(*main_window);
+    const std::optional<std::string> folder = campaign_media_folder(
+        play.game.get(), [&](std::string_view key) { return window.window_text(key); }, execution_path);
     const auto waves = folder ? guarded(" has_sound_in_media_folder",
                                         [&] { return listed_media_files(*folder, sound_list, ".wav"); })
                               : std::nullopt;
     if (!waves)
         return;
     // Drawn whether sound is on or off, so that the setting never changes the game's sequence.
-    const int32_t k = main_window->game->random_integer(1, static_cast<int32_t>(waves->size()));
+    const int32_t k = play.game->random_integer(1, static_cast<int32_t>(waves->size()));
     if (sound_effects_on()) {
-        main_window->sound->initialize_sound_buffer((*waves)[size_t(k - 1)]);
-        main_window->sound->play_sound_buffer();
+        play.sound->initialize_sound_buffer((*waves)[size_t(k - 1)]);
+        play.sound->play_sound_buffer();
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "dialogs/splash/splash_dialog.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/main_menu_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -54,12 +57,13 @@ std::vector<Rect> MessageBoxDialog::button_rectangles() const
 void MessageBoxDialog::setup_own_parts()
 {
     // A box over the main window shows the game screen as it stands, and tells the window a dialog is up.
-    if (main_window && parent_window == main_window) {
-        if (main_window->show_game) {
-            main_window->draw_map_to_screen();
-            draw_client_to_buffer_dc(*main_window);
+    if (main_window && main_window_of(*parent_window) == main_window) {
+        if (main_menu_state(*main_window).show_game) {
+            DialogHost window(*main_window);
+            window.draw_map_to_screen();
+            window.copy_screen_to_client_buffer();
         }
-        main_window->dialog_popped_up = true;
+        display_option_state(*main_window).dialog_popped_up = true;
     }
 }
 

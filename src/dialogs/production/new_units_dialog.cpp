@@ -1,6 +1,7 @@
 #include "dialogs/production/new_units_dialog.h"
 
 #include "dialogs/messages/message_box_dialog.h"
+#include "dialogs/over_game_screen.h"
 #include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/production/production_entries.h"
 #include "model/campaign.h"
@@ -8,9 +9,15 @@
 #include "model/unit.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/selection_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -19,7 +26,7 @@ NewUnitsDialog::~NewUnitsDialog() = default;
 
 int32_t NewUnitsDialog::activate_dialog(MainWindow& window)
 {
-    return run_dialog(window);
+    return run_dialog(window_of(window));
 }
 
 // ---- layout -----------------------------------------------------------------------------------------------
@@ -85,15 +92,14 @@ Rect NewUnitsDialog::unit_text_rectangle(int32_t row) const
 void NewUnitsDialog::initialize_new_units_list()
 {
     guarded("initialize_new_units_list", [&] {
-        production_list = arrived_units_of_major(*main_window->game->campaign, flag_strip.last_major_selected);
+        production_list =
+            arrived_units_of_major(*game_play_state(*main_window).game->campaign, flag_strip.last_major_selected);
     });
 }
 
 void NewUnitsDialog::setup_own_parts()
 {
-    main_window->draw_map_to_screen();
-    main_window->draw_client_to_buffer_dc();
-    main_window->dialog_popped_up = true;
+    open_over_game_screen(*this);
     arrows.load(*this);
     down_arrowa_bitmap = load_dialog_picture("down_arrowa.bmp");
     down_arrowb_bitmap = load_dialog_picture("down_arrowb.bmp");
@@ -101,7 +107,7 @@ void NewUnitsDialog::setup_own_parts()
     const Rect box = new_units_unit_box_rectangle();
     unit_box_buffer_dc.emplace(make_bitmap(box.width(), box.height()));
     up_arrow_down = down_arrow_down = false;
-    const Campaign& campaign = *main_window->game->campaign;
+    const Campaign& campaign = *game_play_state(*main_window).game->campaign;
     flag_strip.major_country_list =
         majors_of_side_to_move_where(campaign, [&](int32_t major) { return new_units_available(campaign, major); });
     flag_strip.last_major_selected =
@@ -127,15 +133,15 @@ void NewUnitsDialog::draw_own_parts_to_buffer()
 void NewUnitsDialog::draw_own_parts_to_screen()
 {
     flag_strip.draw_selected_highlight();
-    if (is_visible() && !main_window->die_error_raised && !main_window->lost_surfaces())
+    if (is_visible() && !display_state(*main_window).die_error_raised && !DialogHost(*main_window).lost_surfaces())
         draw_unit_to_screen();
     draw_arrows_to_screen();
 }
 
 std::string NewUnitsDialog::unit_text(const Unit& unit) const
 {
-    const Array<std::string> types = unit_type_text(*main_window);
-    const Array<std::string> countries = country_text(*main_window);
+    const Array<std::string> types = unit_type_text(application_support(*main_window));
+    const Array<std::string> countries = country_text(application_support(*main_window));
     std::string shown = (types.valid_index(unit.id) ? types.item(unit.id) : std::string()) + " (" +
                         (countries.valid_index(unit.country_id) ? countries.item(unit.country_id) : std::string()) +
                         ")";
@@ -168,7 +174,7 @@ void NewUnitsDialog::draw_unit_to_screen()
             return;
         const Rect box = new_units_unit_box_rectangle();
         client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *unit_box_buffer_dc, 0, 0, SRCCOPY);
-        const Campaign& campaign = *main_window->game->campaign;
+        const Campaign& campaign = *game_play_state(*main_window).game->campaign;
         for (int32_t row = 1; row <= rows && list_offset + row <= count(); ++row) {
             Unit& unit = *production_list[size_t(list_offset + row - 1)];
             const Rect item = new_units_item_rectangle(row);
@@ -313,18 +319,19 @@ void NewUnitsDialog::place_selected_unit()
     const std::shared_ptr<Unit> unit = selected_unit();
     if (!unit)
         return;
-    const Campaign& campaign = *main_window->game->campaign;
+    const Campaign& campaign = *game_play_state(*main_window).game->campaign;
     unit->set_control_id(campaign.country_array.item(unit->country_id)->parent_id);
-    if (!main_window->calculate_unit_purchase_placement_list(*unit).is_empty()) {
-        main_window->placing_new_unit = true;
-        main_window->new_units_dialog_popup = true;
+    if (!DialogHost(*main_window).calculate_unit_purchase_placement_list(*unit).is_empty()) {
+        selection_state(*main_window).placing_new_unit = true;
+        display_option_state(*main_window).new_units_dialog_popup = true;
         kill_timer(surface_timer);
         close_dialog(1);
         return;
     }
     client_dc->bit_blt(0, 0, client_width(), client_height(), *client_buffer_dc, 0, 0, SRCCOPY);
-    new_units_information_dialog().activate_dialog(*this, white_color, main_window->localized_text("#WARNING="), "",
-                                                   "", main_window->localized_text("#PURCHASE_UNIT_TEXT_1="));
+    new_units_information_dialog().activate_dialog(
+        *this, white_color, application_support(*main_window).localized_text("#WARNING="), "", "",
+        application_support(*main_window).localized_text("#PURCHASE_UNIT_TEXT_1="));
 }
 
 void NewUnitsDialog::on_command(int32_t command_id)
@@ -333,7 +340,7 @@ void NewUnitsDialog::on_command(int32_t command_id)
         place_selected_unit();
     } else if (command_id == cancel_button_command || command_id == cancel_command) {
         // Escape cancels as the cancel button does.
-        main_window->new_units_dialog_popup = false;
+        display_option_state(*main_window).new_units_dialog_popup = false;
         kill_timer(surface_timer);
         close_dialog(2);
     }
@@ -351,7 +358,8 @@ void NewUnitsDialog::release_own_resources()
 void NewUnitsDialog::remove_selected_unit_from_production_list()
 {
     if (const std::shared_ptr<Unit> unit = selected_unit())
-        remove_placed_unit_from_production_lists(*main_window->game->campaign, flag_strip.last_major_selected, *unit);
+        remove_placed_unit_from_production_lists(*game_play_state(*main_window).game->campaign,
+                                                 flag_strip.last_major_selected, *unit);
 }
 
 InformationMessageDialog& NewUnitsDialog::new_units_information_dialog()

@@ -1,5 +1,6 @@
 #include "dialogs/production/production_dialog.h"
 
+#include "dialogs/over_game_screen.h"
 #include <cmath>
 
 #include "dialogs/production/dialog_surface_recovery.h"
@@ -8,8 +9,13 @@
 #include "model/production_struct.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -49,7 +55,8 @@ Rect ProductionQueueDialog::production_page_down_rectangle(int32_t row) const
 void ProductionQueueDialog::initialize_production_lists()
 {
     guarded("initialize_production_lists", [&] {
-        production_lists = production_rows_of_major(*main_window->game->campaign, flag_strip.last_major_selected);
+        production_lists =
+            production_rows_of_major(*game_play_state(*main_window).game->campaign, flag_strip.last_major_selected);
     });
 }
 
@@ -59,8 +66,8 @@ void ProductionQueueDialog::setup_own_parts()
     flag_strip.load();
     const Rect area = production_list_area_rectangle();
     unit_box_buffer_dc.emplace(make_bitmap(area.width(), area.height()));
-    flag_strip.major_country_list =
-        majors_for_production_view(*main_window->game->campaign, *main_window->game->options);
+    flag_strip.major_country_list = majors_for_production_view(*game_play_state(*main_window).game->campaign,
+                                                               *game_play_state(*main_window).game->options);
     flag_strip.last_major_selected = first_major();
     initialize_production_lists();
     list_offsets.fill(0);
@@ -69,7 +76,8 @@ void ProductionQueueDialog::setup_own_parts()
 
 bool ProductionQueueDialog::paint_suppressed() const
 {
-    return !exists() || !main_window || main_window->die_error_raised || main_window->lost_surfaces();
+    return !exists() || !main_window || display_state(*main_window).die_error_raised ||
+           DialogHost(*main_window).lost_surfaces();
 }
 
 void ProductionQueueDialog::draw_own_parts_to_buffer()
@@ -94,7 +102,8 @@ std::string ProductionQueueDialog::arrival_text(const Date& date) const
     static constexpr const char* month_keys[12] = {"#JAN=", "#FEB=", "#MAR=", "#APR=", "#MAY=", "#JUN=",
                                                    "#JUL=", "#AUG=", "#SEP=", "#OCT=", "#NOV=", "#DEC="};
     const int32_t m = date.month();
-    const std::string month = m >= 1 && m <= 12 ? main_window->localized_text(month_keys[m - 1]) : std::string();
+    const std::string month =
+        m >= 1 && m <= 12 ? application_support(*main_window).localized_text(month_keys[m - 1]) : std::string();
     return std::to_string(date.day()) + " " + month + " '" + year;
 }
 
@@ -103,7 +112,7 @@ void ProductionQueueDialog::draw_card(const ProductionStruct& entry, int32_t row
     Unit& unit = *entry.unit;
     const Rect area = production_list_area_rectangle();
     const int32_t x = area.left + 92 * slot, y = area.top + 86 * row;
-    unit.set_index(unit_picture_number(unit, *main_window->game->campaign));
+    unit.set_index(unit_picture_number(unit, *game_play_state(*main_window).game->campaign));
     card.draw_unit_counter_to_buffer(unit, x - 15, y - 68);
     draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, arrival_text(entry.date),
                            Rect{x + 11, y - 19, x + 88, y - 2}, text_centred, arial_14_semibold_font(), black_color,
@@ -233,14 +242,12 @@ int32_t ProductionDialog::first_major() const
 int32_t GameProductionDialog::activate_dialog(MainWindow& window, int32_t major)
 {
     major_ = major;
-    return run_dialog(window);
+    return run_dialog(window_of(window));
 }
 
 void GameProductionDialog::setup_own_parts()
 {
-    main_window->draw_map_to_screen();
-    main_window->draw_client_to_buffer_dc();
-    main_window->dialog_popped_up = true;
+    open_over_game_screen(*this);
     ProductionQueueDialog::setup_own_parts();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/production/purchase_unit_dialog.h"
 
+#include "dialogs/over_game_screen.h"
 #include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/production/production_dialog.h"
 #include "dialogs/production/purchase_rules.h"
@@ -11,9 +12,14 @@
 #include "model/unit_build_struct.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/stored_graph.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -22,17 +28,17 @@ PurchaseUnitDialog::~PurchaseUnitDialog() = default;
 
 int32_t PurchaseUnitDialog::activate_dialog(MainWindow& window)
 {
-    return run_dialog(window);
+    return run_dialog(window_of(window));
 }
 
 Game& PurchaseUnitDialog::game() const
 {
-    return *main_window->game;
+    return *game_play_state(*main_window).game;
 }
 
 Campaign& PurchaseUnitDialog::campaign() const
 {
-    return *main_window->game->campaign;
+    return *game_play_state(*main_window).game->campaign;
 }
 
 Country& PurchaseUnitDialog::country(int32_t id) const
@@ -42,7 +48,7 @@ Country& PurchaseUnitDialog::country(int32_t id) const
 
 std::string PurchaseUnitDialog::text(const char* key) const
 {
-    return main_window ? main_window->localized_text(key) : std::string();
+    return main_window ? application_support(*main_window).localized_text(key) : std::string();
 }
 
 int32_t PurchaseUnitDialog::position_in(const std::vector<int32_t>& list, int32_t value) const
@@ -121,9 +127,7 @@ void PurchaseUnitDialog::BoxBuffer::restore(DeviceContext& to, const Rect& box) 
 
 void PurchaseUnitDialog::setup_own_parts()
 {
-    main_window->draw_map_to_screen();
-    main_window->draw_client_to_buffer_dc();
-    main_window->dialog_popped_up = true;
+    open_over_game_screen(*this);
     arrows.load(*this);
     flag_strip.load();
     for (BoxBuffer* box : {&level_box_buffer, &properties_box_buffer, &country_list_box_buffer, &unit_list_box_buffer,
@@ -155,8 +159,7 @@ void PurchaseUnitDialog::setup_own_parts()
 
 bool PurchaseUnitDialog::paint_suppressed() const
 {
-    if (!is_visible() || !main_window || main_window->die_error_raised || main_window->lost_surfaces())
-        return true;
+    if (paint_withheld(*this)) return true;
     return production_dialog_ && production_dialog_->exists() && production_dialog_->is_visible();
 }
 
@@ -258,7 +261,7 @@ void PurchaseUnitDialog::on_command(int32_t command_id)
 
 void PurchaseUnitDialog::close_purchase_dialog()
 {
-    main_window->new_units_dialog_popup = true;
+    display_option_state(*main_window).new_units_dialog_popup = true;
     kill_timer(surface_timer);
     close_dialog(2);
 }

@@ -11,9 +11,10 @@
 #include "model/unit_build_struct.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -95,7 +96,7 @@ void PurchaseUnitDialog::draw_country_row(int32_t k)
 {
     const int32_t id = country_list[size_t(k - 1)];
     const Rect r = text_in_row(country_row_rectangle(k));
-    const Array<std::string> names = country_text(*main_window);
+    const Array<std::string> names = country_text(application_support(*main_window));
     draw_row_text(*client_buffer_dc, " " + names.item(id), r, text_left, k == 1 ? gold_font_color : white_color);
     if (k == 1)
         draw_row_text(*client_buffer_dc, std::to_string(country(id).activation) + "%", r, text_right, gold_font_color);
@@ -146,7 +147,8 @@ void PurchaseUnitDialog::draw_unit_row(int32_t k)
     const int32_t limit = build.limit_array.item(type);
     const ColorRef colour = !game().options->soft_build_limits && limit <= built ? grey_color : white_color;
     Rect r = text_in_row(unit_row_rectangle(k));
-    draw_row_text(*client_buffer_dc, " " + unit_type_text(*main_window).item(type), r, text_left, colour);
+    draw_row_text(*client_buffer_dc, " " + unit_type_text(application_support(*main_window)).item(type), r, text_left,
+                  colour);
     if (game().options->production_delay) {
         draw_row_text(*client_buffer_dc, std::to_string(build.delay_array.item(type)), r, text_right, colour);
         r.right -= 20;

@@ -4,11 +4,16 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/unit.h"
+#include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "support/constants.h"
-#include "platform/raster_ops.h"
 #include "support/drawing_routines.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/surface_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -46,9 +51,8 @@ int32_t unit_level_sprite_number(int32_t column, int32_t research, int32_t value
 
 int32_t UnitCard::colour_column(const Unit& unit) const
 {
-    const MainWindow* window = dialog_.main_window;
-    return window && window->game && window->game->campaign ? unit_card_colour_column(unit, *window->game->campaign)
-                                                            : 0;
+    const Game* game = dialog_.main_window ? game_play_state(*dialog_.main_window).game.get() : nullptr;
+    return game && game->campaign ? unit_card_colour_column(unit, *game->campaign) : 0;
 }
 
 void UnitCard::draw_sheet_piece_to_buffer(const SurfacePtr& surface, const SpriteArray& sheet, int32_t number,
@@ -60,8 +64,7 @@ void UnitCard::draw_sheet_piece_to_buffer(const SurfacePtr& surface, const Sprit
         return;
     // The piece is copied into a picture of its own size, whose top-left pixel is its transparent colour.
     DeviceContext piece(create_compatible_bitmap(*dialog_.client_buffer_dc, sprite->width, sprite->height));
-    if (window->lost_surfaces())
-        return;
+    if (DialogHost(*window).lost_surfaces()) return;
     surface->blt_to_dc(piece,
                        Rect{sprite->source_x, sprite->source_y, sprite->source_x + sprite->width,
                             sprite->source_y + sprite->height},
@@ -75,21 +78,24 @@ void UnitCard::draw_sheet_piece_to_buffer(const SurfacePtr& surface, const Sprit
 
 void UnitCard::draw_unit_counter_to_buffer(const Unit& unit, int32_t x, int32_t y)
 {
-    const MainWindow* window = dialog_.main_window;
+    MainWindow* window = dialog_.main_window;
     if (!window)
         return;
     const int32_t n =
-        unit_counter_sprite_number(unit, colour_column(unit), window->land_counter_style, window->naval_counter_style);
+        unit_counter_sprite_number(unit, colour_column(unit), display_option_state(*window).land_counter_style,
+                                   display_option_state(*window).naval_counter_style);
     if (n != 0)
-        draw_sheet_piece_to_buffer(window->counter_surface, window->counter_sprite_array, n, x, y);
+        draw_sheet_piece_to_buffer(surface_state(*window).counter_surface,
+                                   sprite_sheet_state(*window).counter_sprite_array, n, x, y);
 }
 
 void UnitCard::draw_level(const Unit& unit, int32_t research, int32_t value, int32_t x, int32_t y)
 {
-    const MainWindow* window = dialog_.main_window;
+    MainWindow* window = dialog_.main_window;
     if (!window || value <= 0)
         return;
-    draw_sheet_piece_to_buffer(window->unit_level_surface, window->unit_level_sprite_array,
+    draw_sheet_piece_to_buffer(surface_state(*window).unit_level_surface,
+                               sprite_sheet_state(*window).unit_level_sprite_array,
                                unit_level_sprite_number(colour_column(unit), research, value), x, y);
 }
 
@@ -114,12 +120,15 @@ void UnitCard::draw_unit_picture_to_buffer(const Unit& unit, int32_t x, int32_t 
     if (!w)
         return;
     const bool minor_hq = unit.id == UnitIdConstants::hq && is_minor_country_id(unit.country_id);
-    if (w->three_d_units && minor_hq)
-        draw_sheet_piece_to_buffer(w->three_d_flag_surface, w->three_d_flag_sprite_array, unit.country_id,
+    if (display_option_state(*w).three_d_units && minor_hq)
+        draw_sheet_piece_to_buffer(surface_state(*w).three_d_flag_surface,
+                                   sprite_sheet_state(*w).three_d_flag_sprite_array, unit.country_id,
                                    x + UnitFlagOffsets::three_d.x, y + UnitFlagOffsets::three_d.y);
-    draw_sheet_piece_to_buffer(w->unit_surface, w->unit_sprite_array, unit.index, x, y);
-    if (!w->three_d_units && minor_hq)
-        draw_sheet_piece_to_buffer(w->military_flag_surface, w->military_flag_sprite_array, unit.country_id,
+    draw_sheet_piece_to_buffer(surface_state(*w).unit_surface, sprite_sheet_state(*w).unit_sprite_array, unit.index, x,
+                               y);
+    if (!display_option_state(*w).three_d_units && minor_hq)
+        draw_sheet_piece_to_buffer(surface_state(*w).military_flag_surface,
+                                   sprite_sheet_state(*w).military_flag_sprite_array, unit.country_id,
                                    x + UnitFlagOffsets::military.x, y + UnitFlagOffsets::military.y, false);
 }
 
@@ -132,9 +141,10 @@ void UnitCard::draw_unit_levels_to_buffer(const Unit& unit, int32_t x, int32_t y
 
 void UnitCard::draw_unit_activation_to_buffer(const Unit& unit, int32_t x, int32_t y)
 {
-    const MainWindow* window = dialog_.main_window;
+    MainWindow* window = dialog_.main_window;
     if (window)
-        draw_sheet_piece_to_buffer(window->activation_surface, window->activation_sprite_array, unit.country_id, x, y);
+        draw_sheet_piece_to_buffer(surface_state(*window).activation_surface,
+                                   sprite_sheet_state(*window).activation_sprite_array, unit.country_id, x, y);
 }
 
 } // namespace qvk

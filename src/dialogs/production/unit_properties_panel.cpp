@@ -9,7 +9,6 @@
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
 
 namespace qvk {
 

@@ -6,10 +6,11 @@
 #include "model/campaign.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -56,8 +57,8 @@ void DiplomacyDialog::draw_status_text_to_buffer()
         set_cost();
         const int32_t c = last_country_selected;
         const Country& target = country(c);
-        const Array<std::string> names = country_text(*main_window);
-        std::string alignment = " " + alignment_text(*main_window).item(target.alignment);
+        const Array<std::string> names = country_text(application_support(*main_window));
+        std::string alignment = " " + alignment_text(application_support(*main_window)).item(target.alignment);
         if (is_minor_country_id(c) && target.alignment == A::axis)
             alignment += " -> " + names.item(target.axis_parent_id);
         else if (is_minor_country_id(c) && target.alignment == A::allied)

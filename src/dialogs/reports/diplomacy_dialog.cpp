@@ -9,10 +9,14 @@
 #include "model/campaign.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -33,7 +37,7 @@ DiplomacyDialog::~DiplomacyDialog() = default;
 
 Campaign& DiplomacyDialog::campaign() const
 {
-    return *main_window->game->campaign;
+    return *game_play_state(*main_window).game->campaign;
 }
 
 Country& DiplomacyDialog::country(int32_t id) const
@@ -59,7 +63,7 @@ int32_t DiplomacyDialog::side_to_move() const
 
 std::string DiplomacyDialog::text(std::string_view key) const
 {
-    return main_window->localized_text(key);
+    return application_support(*main_window).localized_text(key);
 }
 
 int32_t DiplomacyDialog::chit_price(const Country& major, const Country& target, int32_t target_id)
@@ -206,9 +210,10 @@ Rect DiplomacyDialog::available_box_rectangle() const
 void DiplomacyDialog::setup_own_parts()
 {
     if (main_window) {
-        main_window->draw_map_to_screen();
-        draw_client_to_buffer_dc(*main_window);
-        main_window->dialog_popped_up = true;
+        DialogHost window(*main_window);
+        window.draw_map_to_screen();
+        window.copy_screen_to_client_buffer();
+        display_option_state(*main_window).dialog_popped_up = true;
     }
     arrows.load(*this);
     flags.load();
@@ -266,7 +271,7 @@ void DiplomacyDialog::draw_row(int32_t row)
     const FontPtr& font = is_major_country_id(c) ? arial_14_semibold_italic_font() : arial_14_semibold_font();
     const ColorRef color = chits_here ? white_color : medium_grey_font_color;
     const Rect r = row_text_rectangle(row);
-    const Array<std::string> names = country_text(*main_window);
+    const Array<std::string> names = country_text(application_support(*main_window));
     draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, " " + names.item(c), r, DT_VCENTER, font, color,
                            black_color, true, false, false);
     draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, std::to_string(target.activation) + "%", r,

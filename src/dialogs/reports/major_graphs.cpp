@@ -9,8 +9,8 @@
 #include "platform/text.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
-#include "window/main_window.h"
 #include "support/draw_text_routines.h"
+#include "window/dialog_host.h"
 
 namespace qvk {
 
@@ -210,7 +210,7 @@ std::vector<int32_t> reported_majors(const Campaign& campaign)
 BitmapPtr load_counter_sheet(const GameDialog& dialog)
 {
     const std::optional<std::string> path =
-        dialog.main_window ? dialog.main_window->bitmap_file_path("counter_sprites.bmp") : std::nullopt;
+        dialog.main_window ? DialogHost(*dialog.main_window).bitmap_file_path("counter_sprites.bmp") : std::nullopt;
     if (!path)
         throw Failure("No picture counter_sprites.bmp in the Bitmaps folder");
     return load_bmp(file_system::native_path(dialog.execution_path + *path));

@@ -6,7 +6,11 @@
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "support/constants.h"
-#include "window/main_window.h"
+#include "support/draw_text_routines.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -15,7 +19,7 @@ ReportsDialog::~ReportsDialog() = default;
 
 Campaign& ReportsDialog::campaign() const
 {
-    return *main_window->game->campaign;
+    return *game_play_state(*main_window).game->campaign;
 }
 
 int32_t ReportsDialog::first_selection(const Campaign& campaign, const std::vector<int32_t>& listed)
@@ -50,9 +54,10 @@ Rect ReportsDialog::reports_losses_button_rectangle() const
 void ReportsDialog::setup_own_parts()
 {
     if (main_window) {
-        main_window->draw_map_to_screen();
-        draw_client_to_buffer_dc(*main_window);
-        main_window->dialog_popped_up = true;
+        DialogHost window(*main_window);
+        window.draw_map_to_screen();
+        window.copy_screen_to_client_buffer();
+        display_option_state(*main_window).dialog_popped_up = true;
     }
     flags.load();
     resource_sprites_bitmap = load_interface_picture("resource_sprites.bmp");
@@ -64,7 +69,7 @@ void ReportsDialog::setup_own_parts()
     dc = DeviceContext(load_counter_sheet(*this));
     guarded("initialize_major_country_list", [&] { flags.major_country_list = reported_majors(campaign()); });
     flags.last_major_selected = first_selection(campaign(), flags.major_country_list);
-    Game& game = *main_window->game;
+    Game& game = *game_play_state(*main_window).game;
     game.calculate_number_of_axis_resources();
     game.calculate_number_of_allied_resources();
     game.calculate_axis_military_strength();

@@ -2,16 +2,19 @@
 
 #include <string>
 
-#include "dialogs/research/research_funding.h"
 #include "dialogs/over_game_screen.h"
+#include "dialogs/research/research_funding.h"
 #include "model/campaign.h"
 #include "model/research.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -25,7 +28,7 @@ Country* ResearchDialog::selected_major() const
 {
     if (!main_window || strip.last_major_selected == 0)
         return nullptr;
-    return &main_window->country_record(strip.last_major_selected);
+    return &DialogHost(*main_window).country_record(strip.last_major_selected);
 }
 
 // ---- layout -------------------------------------------------------------------------------------------------
@@ -99,8 +102,7 @@ Rect ResearchDialog::research_box_rectangle() const
 bool ResearchDialog::up_arrow_usable(int32_t area) const
 {
     const Country* major = selected_major();
-    if (!major || main_window->game->campaign->game_over)
-        return false;
+    if (!major || game_play_state(*main_window).game->campaign->game_over) return false;
     const ChitRefusal refusal = chit_purchase_refusal(*major, area);
     return refusal != ChitRefusal::no_chit && refusal != ChitRefusal::highest_level;
 }
@@ -108,7 +110,8 @@ bool ResearchDialog::up_arrow_usable(int32_t area) const
 bool ResearchDialog::down_arrow_usable(int32_t area) const
 {
     const Country* major = selected_major();
-    return major && !main_window->game->campaign->game_over && major->research->chit_array.item(area) != 0;
+    return major && !game_play_state(*main_window).game->campaign->game_over &&
+           major->research->chit_array.item(area) != 0;
 }
 
 // ---- set-up and painting ------------------------------------------------------------------------------------
@@ -121,7 +124,7 @@ void ResearchDialog::setup_own_parts()
     strip.load();
     const Rect box = research_box_rectangle();
     research_box_buffer_dc.emplace(create_compatible_bitmap(*client_dc, box.width(), box.height()));
-    strip.major_country_list = majors_of_side_to_move(*w.game->campaign);
+    strip.major_country_list = majors_of_side_to_move(*game_play_state(w).game->campaign);
     strip.last_major_selected = strip.major_country_list.empty() ? 0 : strip.major_country_list.front();
     up_arrow_down = {};
     down_arrow_down = {};
@@ -192,7 +195,7 @@ void ResearchDialog::draw_research_to_screen()
 void ResearchDialog::draw_research_text_to_buffer()
 {
     guarded("draw_research_text_to_buffer", [&] {
-        const Array<std::string> names = research_area_text(*main_window);
+        const Array<std::string> names = research_area_text(application_support(*main_window));
         for (int32_t area = 0; area < areas; ++area)
             draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, " " + names.item(area),
                                    research_area_name_rectangle(area), text_left, arial_14_semibold_font(),
@@ -234,21 +237,25 @@ void ResearchDialog::draw_funding_line(const std::string& label_key, const std::
 {
     for (const Rect& r : {label, text})
         client_dc->bit_blt(r.left, r.top, r.width(), r.height(), *client_buffer_dc, r.left, r.top, SRCCOPY);
-    draw_text_in_rectangle(*client_dc, *client_buffer_dc, main_window->localized_text(label_key) + " =", label,
-                           text_right, arial_14_semibold_font(), colour, black_color, true, false, false);
-    draw_text_in_rectangle(*client_dc, *client_buffer_dc, value + " " + main_window->localized_text("#MPP="), text,
-                           text_left, arial_14_semibold_font(), colour, black_color, true, false, false);
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc,
+                           application_support(*main_window).localized_text(label_key) + " =", label, text_right,
+                           arial_14_semibold_font(), colour, black_color, true, false, false);
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc,
+                           value + " " + application_support(*main_window).localized_text("#MPP="), text, text_left,
+                           arial_14_semibold_font(), colour, black_color, true, false, false);
 }
 
 void ResearchDialog::draw_maximum_funding_mpp_text_to_buffer()
 {
     guarded("draw_maximum_funding_mpp_text_to_buffer", [&] {
-        const MainWindow& w = *main_window;
-        draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, w.localized_text("#GAME_RESEARCH_TEXT_7=") + " =",
+        MainWindow& w = *main_window;
+        draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
+                               application_support(w).localized_text("#GAME_RESEARCH_TEXT_7=") + " =",
                                maximum_funding_mpp_label_rectangle(), text_right, arial_14_semibold_font(),
                                gold_font_color, black_color, true, false, false);
         draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
-                               std::to_string(selected_major()->research->max_mpp) + " " + w.localized_text("#MPP="),
+                               std::to_string(selected_major()->research->max_mpp) + " " +
+                                   application_support(w).localized_text("#MPP="),
                                maximum_funding_mpp_text_rectangle(), text_left, arial_14_semibold_font(),
                                gold_font_color, black_color, true, false, false);
     });
@@ -330,16 +337,16 @@ void ResearchDialog::cover_with_box()
 void ResearchDialog::refuse(const std::string& text_key)
 {
     cover_with_box();
-    const MainWindow& w = *main_window;
-    information_message_dialog().activate_dialog(*this, white_color, w.localized_text("#WARNING="), "", "",
-                                                 w.localized_text(text_key));
+    MainWindow& w = *main_window;
+    information_message_dialog().activate_dialog(*this, white_color, application_support(w).localized_text("#WARNING="),
+                                                 "", "", application_support(w).localized_text(text_key));
 }
 
 bool ResearchDialog::asked_yes(const std::string& title_key, const std::string& message)
 {
     cover_with_box();
-    return question_message_dialog().activate_dialog(*this, white_color, main_window->localized_text(title_key), "",
-                                                     "", message) == yes;
+    return question_message_dialog().activate_dialog(
+               *this, white_color, application_support(*main_window).localized_text(title_key), "", "", message) == yes;
 }
 
 void ResearchDialog::buy_chit_in(int32_t area)
@@ -350,10 +357,11 @@ void ResearchDialog::buy_chit_in(int32_t area)
         return;  // nothing to buy: the arrow does not take a press then
     if (refusal != ChitRefusal::none)
         return refuse(std::string(chit_refusal_text_key(refusal)));
-    const MainWindow& w = *main_window;
+    MainWindow& w = *main_window;
     const std::string price = std::to_string(major.research->cost_array.item(area));
-    if (asked_yes("#GAME_RESEARCH_TEXT_4=",
-                  w.localized_text("#GAME_RESEARCH_TEXT_5=") + " " + price + " " + w.localized_text("#GAME_RESEARCH_TEXT_6=")))
+    if (asked_yes("#GAME_RESEARCH_TEXT_4=", application_support(w).localized_text("#GAME_RESEARCH_TEXT_5=") + " " +
+                                                price + " " +
+                                                application_support(w).localized_text("#GAME_RESEARCH_TEXT_6=")))
         buy_chit(major, area);
 }
 
@@ -365,7 +373,7 @@ void ResearchDialog::return_chit_of(int32_t area)
         return;
     if (refusal != ChitRefusal::none)
         return refuse(std::string(chit_refusal_text_key(refusal)));
-    if (asked_yes("#GAME_RESEARCH_TEXT_2=", main_window->localized_text("#GAME_RESEARCH_TEXT_3=")))
+    if (asked_yes("#GAME_RESEARCH_TEXT_2=", application_support(*main_window).localized_text("#GAME_RESEARCH_TEXT_3=")))
         return_chit(major, area);
 }
 

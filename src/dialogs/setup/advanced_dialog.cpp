@@ -1,12 +1,16 @@
 #include "dialogs/setup/advanced_dialog.h"
 
-#include "model/campaign.h"
-#include "rules/game.h"
 #include "dialogs/setup/script_dialog.h"
 #include "dialogs/setup/setting_lines.h"
+#include "model/campaign.h"
+#include "rules/game.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/game_play_state.h"
+#include "window/state/main_menu_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -60,7 +64,8 @@ const char* AdvancedDialog::switch_key(int32_t s)
 
 bool AdvancedDialog::campaign_flag(int32_t s) const
 {
-    const std::shared_ptr<Campaign> c = main_window && main_window->game ? main_window->game->campaign : nullptr;
+    const std::shared_ptr<Campaign> c =
+        main_window && game_play_state(*main_window).game ? game_play_state(*main_window).game->campaign : nullptr;
     if (!c)
         return false;
     switch (advanced_switches[s].needs) {
@@ -76,20 +81,20 @@ bool AdvancedDialog::may_change(int32_t s) const
 {
     if (!is_rule(s))
         return campaign_flag(s);
-    const std::shared_ptr<Options> o = main_window ? main_window->game_options() : nullptr;
-    return main_window && (main_window->show_main_screen || (o && o->allow_changes)) && campaign_flag(s);
+    const std::shared_ptr<Options> o = main_window ? DialogHost(*main_window).game_options() : nullptr;
+    return main_window && (main_menu_state(*main_window).show_main_screen || (o && o->allow_changes)) &&
+           campaign_flag(s);
 }
 
 SwitchPictures::Look AdvancedDialog::switch_look(int32_t s) const
 {
     using Look = SwitchPictures::Look;
-    if (main_window->setting_whole_number(advanced_switches[s].key) != 1)
-        return Look::off;
+    if (application_support(*main_window).setting_whole_number(advanced_switches[s].key) != 1) return Look::off;
     if (!is_rule(s))
         return campaign_flag(s) ? Look::on : Look::off;
     if (may_change(s))
         return Look::on;
-    return main_window->show_game && campaign_flag(s) ? Look::disabled : Look::off;
+    return main_menu_state(*main_window).show_game && campaign_flag(s) ? Look::disabled : Look::off;
 }
 
 // ---- layout ----
@@ -127,7 +132,7 @@ bool AdvancedDialog::paint_suppressed() const
 void AdvancedDialog::draw_switches_to_buffer()
 {
     guarded("draw_switches_to_buffer", [&] {
-        main_window->load_settings(settings_file());
+        application_support(*main_window).load_settings(settings_file());
         for (int32_t s = 0; s < switch_count; ++s)
             switches.draw(*client_buffer_dc, switch_rectangle(s), switch_look(s));
     });
@@ -139,7 +144,7 @@ void AdvancedDialog::draw_text_to_screen()
         for (int32_t s = 0; s < switch_count; ++s) {
             const bool grey = (s == 0 && !campaign_flag(s)) || (is_rule(s) && !may_change(s));
             draw_text_in_rectangle(*client_dc, *client_buffer_dc,
-                                   " " + main_window->localized_text(advanced_switches[s].label),
+                                   " " + application_support(*main_window).localized_text(advanced_switches[s].label),
                                    switch_label_rectangle(s), text_left, arial_14_semibold_font(),
                                    grey ? medium_grey_font_color : gold_font_color, black_color, true, true, false);
         }
@@ -154,7 +159,7 @@ void AdvancedDialog::draw_own_parts_to_screen()
 
 void AdvancedDialog::draw_title(const std::string& key)
 {
-    draw_title_line(main_window->localized_text(key));
+    draw_title_line(application_support(*main_window).localized_text(key));
 }
 
 void AdvancedDialog::on_button_highlighted(int32_t button)
@@ -171,13 +176,13 @@ void AdvancedDialog::on_button_left()
 
 void AdvancedDialog::on_own_press(int x, int y)
 {
-    main_window->load_settings(settings_file());
+    application_support(*main_window).load_settings(settings_file());
     for (int32_t s = 0; s < switch_count; ++s)
         if (point_in_rectangle(switch_rectangle(s), x, y) && may_change(s)) {
             // The key's line is written whatever form it had, so the switch shows what the file now holds.
             const char* key = advanced_switches[s].key;
-            set_setting_line(*main_window, key, main_window->setting_whole_number(key) == 1 ? 0 : 1,
-                                          settings_file());
+            set_setting_line(application_support(*main_window), key,
+                             application_support(*main_window).setting_whole_number(key) == 1 ? 0 : 1, settings_file());
             switches.draw(*client_dc, switch_rectangle(s), switch_look(s));
             play_menu_selection();
             return;

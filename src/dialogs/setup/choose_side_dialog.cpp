@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "support/options.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "support/options.h"
+#include "window/dialog_host.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -31,16 +33,16 @@ int32_t ChooseSideDialog::activate_dialog(Window& window, bool network)
 {
     network_game = network;
     pressed_arrow = Arrow::none;
-    if (auto* w = dynamic_cast<MainWindow*>(&window)) {
+    if (auto* w = main_window_of(window)) {
         main_window = w;
         guarded("activate_dialog", [&] {
-            const float stored = w->setting_value("#TIMER=");
+            const float stored = application_support(*w).setting_value("#TIMER=");
             master_play_time_minutes = static_cast<int32_t>(std::trunc(stored));
             if (master_play_time_minutes > longest_timer) {
                 master_play_time_minutes = longest_timer;
                 write_timer(longest_timer);
             }
-            w->load_settings(settings_file());
+            application_support(*w).load_settings(settings_file());
         });
     }
     return run_dialog(window);
@@ -48,23 +50,24 @@ int32_t ChooseSideDialog::activate_dialog(Window& window, bool network)
 
 std::shared_ptr<Options> ChooseSideDialog::options() const
 {
-    return main_window ? main_window->game_options() : nullptr;
+    return main_window ? DialogHost(*main_window).game_options() : nullptr;
 }
 
 std::string ChooseSideDialog::settings_file() const
 {
-    return execution_path.empty() ? main_window->program_folder() + "qvk.ini" : execution_path + "qvk.ini";
+    return execution_path.empty() ? application_support(*main_window).program_folder() + "qvk.ini"
+                                  : execution_path + "qvk.ini";
 }
 
 void ChooseSideDialog::write_timer(int32_t minutes)
 {
     // Only a line "#TIMER= <value>" changes; the file keeps every other line.
-    main_window->write_setting("#TIMER=", minutes, settings_file());
+    application_support(*main_window).write_setting("#TIMER=", minutes, settings_file());
 }
 
 std::string ChooseSideDialog::text(const std::string& key) const
 {
-    return main_window ? main_window->localized_text(key) : std::string();
+    return main_window ? application_support(*main_window).localized_text(key) : std::string();
 }
 
 // ---- layout ----
@@ -76,7 +79,7 @@ std::string ChooseSideDialog::dialog_bitmap_name() const
 
 std::optional<std::string> ChooseSideDialog::picture_file_path(std::string_view file_name) const
 {
-    return main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+    return main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
 }
 
 Rect ChooseSideDialog::axis_button_rectangle() const
@@ -285,8 +288,7 @@ void ChooseSideDialog::on_own_release(int x, int y)
     pressed_arrow = Arrow::none;
     if (pressed != Arrow::none && arrow_at(x, y) == pressed && may_move(pressed))
         step(pressed);
-    if (network_game && main_window)
-        main_window->load_settings(settings_file());
+    if (network_game && main_window) application_support(*main_window).load_settings(settings_file());
     draw_text_to_screen();
     draw_arrows_to_screen();
 }

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "dialogs/setup/labelled_buttons_dialog.h"
+#include "dialogs/setup/multiplayer_choice.h"
 
 namespace qvk {
 
-class MultiplayerDialog : public LabelledButtonsDialog {
+class MultiplayerDialog : public LabelledButtonsDialog, public MultiplayerChoice {
 public:
     MultiplayerDialog() : LabelledButtonsDialog("multiplayer_dialog") {}
-
-    // What the player chose; back (also Escape) leaves the main menu as it was.
-    enum Choice : int32_t { hotseat = 1, email = 3, host = 4, join = 5, continue_game = 6, back = 2 };
 
     Choice activate_dialog(Window& window);
 

@@ -5,15 +5,21 @@
 #include "dialogs/reports/victory_conditions_dialog.h"
 #include "dialogs/setup/advanced_dialog.h"
 #include "dialogs/setup/campaign_list.h"
+#include "dialogs/setup/setting_lines.h"
 #include "dialogs/setup/settings_dialog.h"
 #include "model/campaign.h"
 #include "platform/bmp_io.h"
 #include "platform/file_system.h"
 #include "rules/game.h"
-#include "dialogs/setup/setting_lines.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/main_menu_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -76,17 +82,17 @@ const char* OptionsDialog::style_key(Style s)
 
 bool OptionsDialog::main_screen() const
 {
-    return main_window && main_window->show_main_screen;
+    return main_window && main_menu_state(*main_window).show_main_screen;
 }
 
 std::shared_ptr<Options> OptionsDialog::options() const
 {
-    return main_window ? main_window->game_options() : nullptr;
+    return main_window ? DialogHost(*main_window).game_options() : nullptr;
 }
 
 std::shared_ptr<Campaign> OptionsDialog::campaign() const
 {
-    return main_window && main_window->game ? main_window->game->campaign : nullptr;
+    return main_window && game_play_state(*main_window).game ? game_play_state(*main_window).game->campaign : nullptr;
 }
 
 bool OptionsDialog::campaign_borders() const
@@ -102,18 +108,18 @@ std::string OptionsDialog::settings_file() const
 
 void OptionsDialog::reload_settings()
 {
-    main_window->load_settings(settings_file());
+    application_support(*main_window).load_settings(settings_file());
 }
 
 int32_t OptionsDialog::setting(const char* key) const
 {
-    return main_window->setting_whole_number(key);
+    return application_support(*main_window).setting_whole_number(key);
 }
 
 void OptionsDialog::write(const char* key, int32_t value)
 {
     // The key's line is written whatever form it had, so what is drawn next is what the file holds.
-    set_setting_line(*main_window, key, value, settings_file());
+    set_setting_line(application_support(*main_window), key, value, settings_file());
 }
 
 int32_t OptionsDialog::style_value(Style s) const
@@ -126,7 +132,7 @@ bool OptionsDialog::has_victory_conditions() const
     const auto c = campaign();
     if (!c || !main_window)
         return false;
-    const std::optional<std::string> path = victory_conditions_path(campaigns_folder(*main_window), c->name);
+    const std::optional<std::string> path = victory_conditions_path(campaigns_folder(application_support(*main_window)), c->name);
     return path && file_system::exists(*path);
 }
 
@@ -233,9 +239,9 @@ Rect OptionsDialog::style_label_rectangle(Style s) const
 
 void OptionsDialog::setup_own_parts()
 {
-    if (main_window && main_window->show_game) {
-        main_window->draw_map_to_screen();
-        main_window->dialog_popped_up = true;
+    if (main_window && main_menu_state(*main_window).show_game) {
+        DialogHost(*main_window).draw_map_to_screen();
+        display_option_state(*main_window).dialog_popped_up = true;
     }
     switches.load(*this);
     arrows.load(*this);
@@ -244,13 +250,15 @@ void OptionsDialog::setup_own_parts()
             throw Failure("No picture " + std::string(name));
         return load_bmp(file_system::native_path(execution_path + *path));
     };
-    border_sprites_bitmap = sheet(main_window->bitmap_file_path("border_sprites.bmp"), "border_sprites.bmp");
+    border_sprites_bitmap =
+        sheet(DialogHost(*main_window).bitmap_file_path("border_sprites.bmp"), "border_sprites.bmp");
     border_sprites_dc = DeviceContext(border_sprites_bitmap);
     border_sprite_array = SpriteArray(border_sprites_bitmap->width(), border_sprites_bitmap->height(), 128, 64);
     unit_sprites_bitmap = load_interface_picture("unit_sprites.bmp");
     unit_sprites_dc = DeviceContext(unit_sprites_bitmap);
     unit_sprite_array = SpriteArray(unit_sprites_bitmap->width(), unit_sprites_bitmap->height(), 77, 71);
-    counter_sprites_bitmap = sheet(main_window->bitmap_file_path("counter_sprites.bmp"), "counter_sprites.bmp");
+    counter_sprites_bitmap =
+        sheet(DialogHost(*main_window).bitmap_file_path("counter_sprites.bmp"), "counter_sprites.bmp");
     counter_sprites_dc = DeviceContext(counter_sprites_bitmap);
     counter_sprite_array = SpriteArray(counter_sprites_bitmap->width(), counter_sprites_bitmap->height(), 128, 64);
     options_button_states()[victory_conditions_button] = has_victory_conditions() ? 0 : 4;
@@ -262,10 +270,9 @@ const DeviceContext* OptionsDialog::backdrop_dc()
     if (main_screen())
         return parent_buffer_dc();
     // In a game the backdrop is the game screen as it was at the first paint of this opening.
-    if (!run_once || !main_window || !main_window->client_dc)
-        return nullptr;
+    if (!run_once || !main_window || !display_state(*main_window).client_dc) return nullptr;
     run_once = false;
-    return &*main_window->client_dc;
+    return &*display_state(*main_window).client_dc;
 }
 
 bool OptionsDialog::paint_suppressed() const
@@ -288,7 +295,7 @@ void OptionsDialog::draw_own_parts_to_screen()
 
 void OptionsDialog::draw_title(const std::string& key)
 {
-    draw_title_line(main_window->localized_text(key));
+    draw_title_line(application_support(*main_window).localized_text(key));
 }
 
 void OptionsDialog::draw_style_pairs(DeviceContext& dc)
@@ -318,7 +325,8 @@ void OptionsDialog::draw_text_to_screen()
     guarded("draw_text_to_screen", [&] {
         const auto o = options();
         auto label = [&](const std::string& key, const Rect& at, TextFormat format, ColorRef color) {
-            draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + main_window->localized_text(key), at, format,
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc,
+                                   " " + application_support(*main_window).localized_text(key), at, format,
                                    arial_14_semibold_font(), color, black_color, true, true, false);
         };
         for (int32_t i = 0; i < switch_count; ++i) {
@@ -502,7 +510,7 @@ void OptionsDialog::on_command(int32_t command_id)
     case first_button_command + 2: {
         const auto c = campaign();
         const std::optional<std::string> path =
-            c ? victory_conditions_path(campaigns_folder(*main_window), c->name) : std::nullopt;
+            c ? victory_conditions_path(campaigns_folder(application_support(*main_window)), c->name) : std::nullopt;
         if (path && file_system::exists(*path))
             game_victory_conditions_dialog().activate_dialog(*this, *path);
         break;

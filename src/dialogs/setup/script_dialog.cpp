@@ -2,9 +2,13 @@
 
 #include "model/campaign.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/game_play_state.h"
+#include "window/state/main_menu_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -44,8 +48,7 @@ void ScriptDialog::set_script_list()
         "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_LOOP=",
         "#SCRIPT_VICTORY=",       "#SCRIPT_POPUP=",        "#SCRIPT_DECISION="};
     script_list.clear();
-    for (const char* key : keys)
-        script_list.push_back(main_window->localized_text(key));
+    for (const char* key : keys) script_list.push_back(application_support(*main_window).localized_text(key));
 }
 
 void ScriptDialog::set_event_list(int32_t kind)
@@ -81,8 +84,8 @@ bool ScriptDialog::changes_allowed() const
 {
     if (!main_window)
         return false;
-    const auto o = main_window->game_options();
-    return main_window->show_main_screen || (o && o->allow_changes);
+    const auto o = DialogHost(*main_window).game_options();
+    return main_menu_state(*main_window).show_main_screen || (o && o->allow_changes);
 }
 
 int32_t ScriptDialog::page_count() const
@@ -94,8 +97,10 @@ std::string ScriptDialog::page_info_text() const
 {
     if (static_cast<int32_t>(event_list.size()) < rows_per_page + 1)
         return "";
-    return main_window->localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(page_number()) + " " +
-           main_window->localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
+    return application_support(*main_window).localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " +
+           std::to_string(page_number()) + " " +
+           application_support(*main_window).localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " +
+           std::to_string(page_count());
 }
 
 // ---- layout ----
@@ -191,7 +196,8 @@ Rect ScriptDialog::page_arrows_rectangle() const
 
 void ScriptDialog::setup_own_parts()
 {
-    campaign = main_window && main_window->game ? main_window->game->campaign : nullptr;
+    campaign =
+        main_window && game_play_state(*main_window).game ? game_play_state(*main_window).game->campaign : nullptr;
     if (!campaign)
         throw Failure("The script list needs a campaign in play");
     const Rect script_box = script_box_rectangle();
@@ -233,7 +239,7 @@ void ScriptDialog::draw_own_parts_to_screen()
 
 void ScriptDialog::draw_title(const std::string& key)
 {
-    draw_title_line(main_window->localized_text(key));
+    draw_title_line(application_support(*main_window).localized_text(key));
 }
 
 void ScriptDialog::draw_script_row(int32_t item)

@@ -4,9 +4,10 @@
 #include "dialogs/reports/victory_conditions_dialog.h"
 #include "model/campaign.h"
 #include "platform/file_system.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/support_files.h"
-#include "window/main_window.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -33,12 +34,12 @@ const ApplicationSupport& SelectCampaignDialog::support() const
 {
     if (!main_window)
         throw Failure("The campaign selection needs the main window");
-    return *main_window;
+    return application_support(*main_window);
 }
 
 std::string SelectCampaignDialog::text(std::string_view key) const
 {
-    return main_window ? main_window->localized_text(key) : std::string();
+    return main_window ? application_support(*main_window).localized_text(key) : std::string();
 }
 
 const CampaignRow* SelectCampaignDialog::row_of(int32_t item) const
@@ -71,7 +72,7 @@ bool SelectCampaignDialog::has_victory_conditions() const
 
 std::optional<std::string> SelectCampaignDialog::picture_file_path(std::string_view file_name) const
 {
-    return main_window ? main_window->interface_file_path(file_name) : std::nullopt;
+    return main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
 }
 
 bool SelectCampaignDialog::button_disabled(int32_t button) const
@@ -559,7 +560,7 @@ void SelectCampaignDialog::set_custom_paths_and_verify_customizations(const std:
             return;
         }
         settings.load_settings(ini);
-        main_window->apply_campaign_support_files(folder, settings);
+        application_support(*main_window).apply_campaign_support_files(folder, settings);
     });
 }
 

@@ -1,11 +1,19 @@
 #include "dialogs/setup/settings_dialog.h"
 
+#include "dialogs/setup/setting_lines.h"
 #include "dialogs/setup/video_modes.h"
 #include "platform/direct_draw.h"
 #include "sound/sound.h"
-#include "dialogs/setup/setting_lines.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/direct_x_state.h"
+#include "window/state/display_option_state.h"
+#include "window/state/display_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/main_menu_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -106,7 +114,8 @@ Rect SettingsDialog::down_arrow_rectangle() const
 
 std::vector<DisplayMode> SettingsDialog::offered_display_modes() const
 {
-    return main_window && main_window->dd ? main_window->dd->display_modes() : display_modes();
+    return main_window && direct_x_state(*main_window).dd ? direct_x_state(*main_window).dd->display_modes()
+                                                          : display_modes();
 }
 
 void SettingsDialog::setup_own_parts()
@@ -121,25 +130,25 @@ void SettingsDialog::setup_own_parts()
     video_mode_offset = 0;
     last_item_selected = 0;  // no row, unless the settings name a listed mode
     const std::optional<int32_t> configured =
-        matching_video_mode(video_mode_list, main_window->setting_whole_number("#WINDOW_WIDTH="),
-                            main_window->setting_whole_number("#WINDOW_HEIGHT="),
-                            main_window->setting_whole_number("#BIT_DEPTH="));
+        matching_video_mode(video_mode_list, application_support(*main_window).setting_whole_number("#WINDOW_WIDTH="),
+                            application_support(*main_window).setting_whole_number("#WINDOW_HEIGHT="),
+                            application_support(*main_window).setting_whole_number("#BIT_DEPTH="));
     if (configured) {
         // A mode below the first page shows in the last row.
         video_mode_offset = std::max(0, *configured - max_items_listable);
         last_item_selected = *configured - video_mode_offset;
     }
     tool_tips_enabled = true;
-    tool_tips_checked = main_window->setting_is_on("#TOOL_TIPS=");
+    tool_tips_checked = application_support(*main_window).setting_is_on("#TOOL_TIPS=");
     full_screen_enabled = true;
     if (const auto item = selected_item()) {
         const auto mode = video_mode_entry(video_mode_list[static_cast<size_t>(*item - 1)]);
-        full_screen_enabled = mode && mode->width <= main_window->original_screen_width &&
-                              mode->height <= main_window->original_screen_height;
+        full_screen_enabled = mode && mode->width <= display_state(*main_window).original_screen_width &&
+                              mode->height <= display_state(*main_window).original_screen_height;
     }
-    full_screen_checked = main_window->setting_is_on("#FULL_SCREEN=");
-    sound_effects_enabled = main_window->sound && main_window->sound->enabled;
-    sound_effects_checked = main_window->setting_is_on("#SOUND_EFFECTS=");
+    full_screen_checked = application_support(*main_window).setting_is_on("#FULL_SCREEN=");
+    sound_effects_enabled = game_play_state(*main_window).sound && game_play_state(*main_window).sound->enabled;
+    sound_effects_checked = application_support(*main_window).setting_is_on("#SOUND_EFFECTS=");
     up_arrow_down = false;  // a press left over from an earlier opening is no press
     down_arrow_down = false;
     run_once = true;
@@ -149,14 +158,15 @@ void SettingsDialog::setup_own_parts()
 
 const DeviceContext* SettingsDialog::backdrop_dc()
 {
-    if (main_window && main_window->show_main_screen)
-        return main_window->client_buffer_dc ? &*main_window->client_buffer_dc : nullptr;
+    if (main_window && main_menu_state(*main_window).show_main_screen)
+        return gdi_buffer_state(*main_window).client_buffer_dc ? &*gdi_buffer_state(*main_window).client_buffer_dc
+                                                               : nullptr;
     if (!run_once)
         return nullptr;  // in a game the buffer keeps the opener's picture taken at the first paint
     run_once = false;
     if (auto* dialog = dynamic_cast<GameDialog*>(parent_window))
         return dialog->client_dc ? &*dialog->client_dc : nullptr;
-    return main_window && main_window->client_dc ? &*main_window->client_dc : nullptr;
+    return main_window && display_state(*main_window).client_dc ? &*display_state(*main_window).client_dc : nullptr;
 }
 
 void SettingsDialog::draw_own_parts_to_buffer()
@@ -177,7 +187,7 @@ void SettingsDialog::draw_own_parts_to_screen()
 
 void SettingsDialog::draw_title(const std::string& key)
 {
-    draw_title_line(main_window->localized_text(key));
+    draw_title_line(application_support(*main_window).localized_text(key));
 }
 
 void SettingsDialog::draw_switches(DeviceContext& dc)
@@ -192,7 +202,7 @@ void SettingsDialog::draw_switches(DeviceContext& dc)
 void SettingsDialog::draw_text_to_screen()
 {
     guarded("draw_text_to_screen", [&] {
-        const std::string& label = main_window->localized_text("#SETTINGS_MENU_TEXT_2=");
+        const std::string& label = application_support(*main_window).localized_text("#SETTINGS_MENU_TEXT_2=");
         const std::pair<Rect, bool> labels[] = {{text_rectangle_of(tool_tips_switch_rectangle()), tool_tips_enabled},
                                                 {text_rectangle_of(full_screen_switch_rectangle()), full_screen_enabled},
                                                 {text_rectangle_of(sound_effects_switch_rectangle()),
@@ -266,14 +276,14 @@ void SettingsDialog::on_button_left()
 void SettingsDialog::write_switch(const char* key, bool on)
 {
     // The key's line is written whatever form it had: the switch shows what the file holds.
-    set_setting_line(*main_window, key, on ? 1 : 0, settings_file());
+    set_setting_line(application_support(*main_window), key, on ? 1 : 0, settings_file());
 }
 
 void SettingsDialog::set_tool_tips()
 {
     write_switch("#TOOL_TIPS=", tool_tips_checked);
-    main_window->tool_tips = main_window->setting_is_on("#TOOL_TIPS=");
-    main_window->update_game_menu_tool_tips();
+    display_option_state(*main_window).tool_tips = application_support(*main_window).setting_is_on("#TOOL_TIPS=");
+    DialogHost(*main_window).update_game_menu_tool_tips();
 }
 
 void SettingsDialog::set_full_screen()
@@ -284,7 +294,7 @@ void SettingsDialog::set_full_screen()
 void SettingsDialog::set_sound_mode()
 {
     write_switch("#SOUND_EFFECTS=", sound_effects_checked);
-    main_window->change_sound_mode();
+    DialogHost(*main_window).change_sound_mode();
 }
 
 void SettingsDialog::write_selected_mode()
@@ -293,19 +303,19 @@ void SettingsDialog::write_selected_mode()
     const auto mode = item ? video_mode_entry(video_mode_list[static_cast<size_t>(*item - 1)]) : std::nullopt;
     if (!mode)
         return;
-    set_setting_line(*main_window, "#WINDOW_WIDTH=", mode->width, settings_file());
-    set_setting_line(*main_window, "#WINDOW_HEIGHT=", mode->height, settings_file());
-    set_setting_line(*main_window, "#BIT_DEPTH=", mode->bits, settings_file());
+    set_setting_line(application_support(*main_window), "#WINDOW_WIDTH=", mode->width, settings_file());
+    set_setting_line(application_support(*main_window), "#WINDOW_HEIGHT=", mode->height, settings_file());
+    set_setting_line(application_support(*main_window), "#BIT_DEPTH=", mode->bits, settings_file());
     // A mode larger than the desktop can only be shown in full screen.
-    full_screen_enabled =
-        mode->width <= main_window->original_screen_width && mode->height <= main_window->original_screen_height;
+    full_screen_enabled = mode->width <= display_state(*main_window).original_screen_width &&
+                          mode->height <= display_state(*main_window).original_screen_height;
     if (!full_screen_enabled) {
         full_screen_checked = true;
         set_full_screen();
     }
     draw_switches_to_screen();
     draw_text_to_screen();
-    main_window->load_settings(settings_file());
+    application_support(*main_window).load_settings(settings_file());
 }
 
 // ---- the mouse ----
@@ -338,7 +348,8 @@ void SettingsDialog::on_own_press(int x, int y)
     press(down_arrow_rectangle(), down_arrowb_bitmap, down_arrow_down);
 
     auto redraw_label = [&](const Rect& s, bool enabled) {
-        draw_text_in_rectangle(*client_dc, *client_buffer_dc, main_window->localized_text("#SETTINGS_MENU_TEXT_2="),
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc,
+                               application_support(*main_window).localized_text("#SETTINGS_MENU_TEXT_2="),
                                text_rectangle_of(s), text_left, arial_14_semibold_font(),
                                enabled ? gold_font_color : medium_grey_font_color, black_color, true, true, false);
     };

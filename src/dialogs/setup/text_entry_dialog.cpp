@@ -1,7 +1,7 @@
 #include "dialogs/setup/text_entry_dialog.h"
 
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -16,7 +16,7 @@ std::optional<std::string> TextEntryDialog::activate_dialog(Window& window, cons
                                                             const std::string& warning_line,
                                                             const std::string& initial_text)
 {
-    main_window = dynamic_cast<MainWindow*>(&window);
+    main_window = main_window_of(window);
     title = heading;
     prompt = question;
     warning = warning_line;

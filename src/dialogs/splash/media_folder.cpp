@@ -1,7 +1,7 @@
 #include "dialogs/splash/media_folder.h"
 
 #include "platform/file_system.h"
-#include "window/game_window.h"
+#include "rules/game.h"
 
 namespace qvk {
 
@@ -43,12 +43,11 @@ bool is_safe_campaign_name(std::string_view name)
     return file_system::is_plain_file_name(name) && name.find("..") == std::string_view::npos;
 }
 
-std::optional<std::string> campaign_media_folder(const GameWindow& window, std::string_view execution_path)
+std::optional<std::string> campaign_media_folder(const Game* game, const TextOfKey& text,
+                                                 std::string_view execution_path)
 {
-    if (!window.game || !window.game->campaign || !is_safe_campaign_name(window.game->campaign->name))
-        return std::nullopt;
-    return std::string(execution_path) + window.window_text("#CAMPAIGNS=") + "\\_" + window.game->campaign->name +
-           "\\Media\\";
+    if (!game || !game->campaign || !is_safe_campaign_name(game->campaign->name)) return std::nullopt;
+    return std::string(execution_path) + text("#CAMPAIGNS=") + "\\_" + game->campaign->name + "\\Media\\";
 }
 
 std::optional<std::vector<std::string>> listed_media_files(std::string_view folder,

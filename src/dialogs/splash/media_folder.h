@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/engine/saved_game_folders.h"
+
 namespace qvk {
 
-class GameWindow;
+class Game;
 
 // The text trimmed, cut at every comma (the rest after the last comma is the last name), each name trimmed
 // again. An empty or all-blank text gives no name; two commas in a row give an empty name.
@@ -23,8 +25,9 @@ std::vector<std::string> event_file_names(std::string_view text);
 bool is_safe_campaign_name(std::string_view name);
 
 // The Media folder of the campaign in play (program folder, the campaigns folder's text, "\_", the name,
-// "\Media\"); none without a campaign or with a name that is not safe.
-std::optional<std::string> campaign_media_folder(const GameWindow& window, std::string_view execution_path);
+// "\Media\"); none without a campaign or with a name that is not safe. `text` gives the window's texts.
+std::optional<std::string> campaign_media_folder(const Game* game, const TextOfKey& text,
+                                                 std::string_view execution_path);
 
 // The game path of every name, in order, in the folder (a game path ending with a backslash), when each is a file of the folder's listing whose name ends
 // with the extension (exact case) and equals the name exactly; none when one of them is missing, or the

@@ -1,7 +1,9 @@
 #include "dialogs/splash/splash_dialog.h"
 
 #include "platform/raster_ops.h"
-#include "window/main_window.h"
+#include "support/application_support.h"
+#include "window/game_window.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -37,16 +39,17 @@ std::optional<std::string> SplashDialog::picture_file_path(std::string_view file
 {
     if (!main_window)
         return std::nullopt;
-    const Game* game = main_window->game.get();
+    const Game* game = game_play_state(*main_window).game.get();
     const bool axis_turn = game && game->campaign && game->campaign->axis_turn;
-    return axis_turn ? main_window->interface_b_file_path(file_name) : main_window->interface_a_file_path(file_name);
+    const ApplicationSupport& files = application_support(*main_window);
+    return axis_turn ? files.interface_b_file_path(file_name) : files.interface_a_file_path(file_name);
 }
 
 void SplashDialog::guarded_as_splash(std::string_view routine, const std::function<void()>& body)
 {
     if (!main_window)
         return body();
-    guarded_window(*main_window, "splash_dialog: " + std::string(routine), body);
+    guarded_window(window_error_reporter(*main_window), "splash_dialog: " + std::string(routine), body);
 }
 
 void SplashDialog::setup_dialog()

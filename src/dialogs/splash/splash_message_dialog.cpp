@@ -6,7 +6,8 @@
 #include "platform/text.h"
 #include "sound/sound.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/game_window.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -34,7 +35,11 @@ std::optional<std::vector<std::string>> SplashMessageDialog::media_files(const s
                                                                          std::string_view extension) const
 {
     const GameWindow* window = game_window();
-    const std::optional<std::string> folder = window ? campaign_media_folder(*window, execution_path) : std::nullopt;
+    const std::optional<std::string> folder =
+        window ? campaign_media_folder(
+                     window->game.get(), [window](std::string_view key) { return window->window_text(key); },
+                     execution_path)
+               : std::nullopt;
     if (!folder)
         return std::nullopt;
     return listed_media_files(*folder, names, extension);
@@ -69,7 +74,7 @@ void SplashMessageDialog::setup_splash()
             // The pick is drawn whether sound is on or off, so the setting never changes the game's sequence.
             const int32_t k = window->game->random_integer(1, static_cast<int32_t>(waves->size()));
             if (sound_effects_on()) {
-                Sound& sound = *main_window->sound;
+                Sound& sound = *game_play_state(*main_window).sound;
                 sound.initialize_sound_buffer((*waves)[size_t(k - 1)]);
                 own_sound_ = sound.sound_buffer;
                 sound.play_sound_buffer();
@@ -125,8 +130,9 @@ void SplashMessageDialog::draw_splash_message_text()
 
 bool SplashMessageDialog::own_sound_playing() const
 {
-    return own_sound_ && main_window && main_window->sound && main_window->sound->sound_buffer == own_sound_ &&
-           !own_sound_->released() && own_sound_->status() == SoundStatus::playing;
+    const Sound* sound = main_window ? game_play_state(*main_window).sound.get() : nullptr;
+    return own_sound_ && sound && sound->sound_buffer == own_sound_ && !own_sound_->released() &&
+           own_sound_->status() == SoundStatus::playing;
 }
 
 bool SplashMessageDialog::may_close_after_delay()
@@ -139,8 +145,8 @@ void SplashMessageDialog::release_own_resources()
     dialog_media_bitmap.reset();
     image_bitmap.reset();
     // Only the sound this showing started is stopped: another one in the shared buffer plays on.
-    if (own_sound_ && main_window && main_window->sound && main_window->sound->sound_buffer == own_sound_)
-        main_window->sound->release_sound_buffer();
+    Sound* sound = main_window ? game_play_state(*main_window).sound.get() : nullptr;
+    if (own_sound_ && sound && sound->sound_buffer == own_sound_) sound->release_sound_buffer();
     own_sound_.reset();
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/text.h"
 #include "support/draw_text_routines.h"
-#include "window/main_window.h"
+#include "window/game_window.h"
 
 namespace qvk {
 

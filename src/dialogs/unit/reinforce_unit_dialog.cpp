@@ -4,19 +4,26 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/over_game_screen.h"
+#include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/production/unit_card.h"
 #include "dialogs/unit/unit_pictures.h"
 #include "dialogs/unit/unit_texts.h"
-#include "window/panels/panel_texts.h"
 #include "model/campaign.h"
 #include "model/unit.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/panels/panel_texts.h"
+#include "window/state/display_option_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/selection_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/surface_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -45,7 +52,7 @@ int32_t ReinforceUnitDialog::activate_dialog(Window& window, bool elite)
 
 int32_t ReinforceUnitDialog::cost() const
 {
-    Game& game = *main_window->game;
+    Game& game = *game_play_state(*main_window).game;
     return elite_reinforcements ? game.calculate_elite_reinforcement_cost(reinforce_value, *unit)
                                 : game.calculate_reinforcement_cost(reinforce_value, *unit);
 }
@@ -54,14 +61,15 @@ float ReinforceUnitDialog::experience_after() const
 {
     if (elite_reinforcements)
         return unit->experience;
-    return unit->experience - main_window->game->calculate_experience_point_loss(*unit, reinforce_value);
+    return unit->experience -
+           game_play_state(*main_window).game->calculate_experience_point_loss(*unit, reinforce_value);
 }
 
 int32_t ReinforceUnitDialog::experience_loss_percent() const
 {
     if (unit->experience == 0.0f)
         return 0;
-    const float loss = main_window->game->calculate_experience_point_loss(*unit, reinforce_value);
+    const float loss = game_play_state(*main_window).game->calculate_experience_point_loss(*unit, reinforce_value);
     return static_cast<int32_t>(std::trunc(100.0f * loss / unit->experience));
 }
 
@@ -74,12 +82,11 @@ void ReinforceUnitDialog::buy_reinforcement()
     const int32_t price = cost();
     unit->set_experience(experience_after());
     unit->set_strength(unit->strength + points);
-    w.record_action(8, w.last_unit_position_selected, std::nullopt, points);
-    if (w.game->options->network)
-        w.save_multiplayer_turn();
+    DialogHost(w).record_action(8, selection_state(w).last_unit_position_selected, std::nullopt, points);
+    if (game_play_state(w).game->options->network) DialogHost(w).save_multiplayer_turn();
     unit->set_action_points(0);
     unit->set_strikes(0);
-    Country& controller = w.country_record(unit->control_id);
+    Country& controller = DialogHost(w).country_record(unit->control_id);
     controller.set_mpp(controller.mpp - price);
 }
 
@@ -159,13 +166,13 @@ void ReinforceUnitDialog::setup_own_parts()
     max_button_down_bitmap = load_dialog_picture("max_button_down.bmp");
     arrows.load(*this);
     up_arrow_down = down_arrow_down = max_button_down = false;
-    const MapPosition& at = w.last_unit_position_selected;
-    unit = w.game->campaign->unit_map.item(at.x, at.y);
+    const MapPosition& at = selection_state(w).last_unit_position_selected;
+    unit = game_play_state(w).game->campaign->unit_map.item(at.x, at.y);
     if (!unit)
         throw Failure("No unit to reinforce");
     reinforce_value = 0;
-    max_points = elite_reinforcements ? w.game->calculate_max_elite_reinforcement_points(at)
-                                      : w.game->calculate_max_reinforcement_points(at);
+    max_points = elite_reinforcements ? game_play_state(w).game->calculate_max_elite_reinforcement_points(at)
+                                      : game_play_state(w).game->calculate_max_reinforcement_points(at);
     set_timer(surface_timer, surface_timer_period);
 }
 
@@ -223,9 +230,10 @@ void ReinforceUnitDialog::draw_unit_strength_to_screen()
         MainWindow& w = *main_window;
         const Rect a = reinforce_arrows_rectangle();
         const int32_t x = a.left + arrows.small_arrows_bitmap->width() / 2 + 12;
-        const int32_t y = a.top - (w.three_d_units ? 44 : 50) - (elite_reinforcements ? 5 : 0);
-        UnitCard(*this).draw_sheet_piece_to_buffer(w.strength_surface, w.strength_sprite_array,
-                                                   unit_card_colour_column(*unit, *w.game->campaign), x, y);
+        const int32_t y = a.top - (display_option_state(w).three_d_units ? 44 : 50) - (elite_reinforcements ? 5 : 0);
+        UnitCard(*this).draw_sheet_piece_to_buffer(
+            surface_state(w).strength_surface, sprite_sheet_state(w).strength_sprite_array,
+            unit_card_colour_column(*unit, *game_play_state(w).game->campaign), x, y);
         client_dc->bit_blt(x, y, 18, 17, *client_buffer_dc, x, y, SRCCOPY);
         draw_strength_value_to_screen();
     });
@@ -236,7 +244,8 @@ void ReinforceUnitDialog::draw_strength_value_to_screen()
     guarded("draw_strength_value_to_screen", [&] {
         const Rect a = reinforce_arrows_rectangle();
         const int32_t cx = a.left + arrows.small_arrows_bitmap->width() / 2 + 12;
-        const int32_t y = a.top - (main_window->three_d_units ? 44 : 50) - (elite_reinforcements ? 5 : 0);
+        const int32_t y =
+            a.top - (display_option_state(*main_window).three_d_units ? 44 : 50) - (elite_reinforcements ? 5 : 0);
         const int32_t s = unit->strength + reinforce_value;
         auto number = [&](const std::string& text, int32_t left, int32_t right) {
             draw_text_in_rectangle(*client_dc, *client_buffer_dc, text, Rect{left, y + 2, right, y + 17},
@@ -264,7 +273,8 @@ void ReinforceUnitDialog::text_line(const std::string& text, const Rect& r, Colo
 void ReinforceUnitDialog::draw_unit_text_to_screen()
 {
     guarded("draw_unit_text_to_screen", [&] {
-        text_line(unit_name_line(*main_window, *unit), reinforce_unit_text_rectangle(), white_color, false);
+        text_line(unit_name_line(application_support(*main_window), *unit), reinforce_unit_text_rectangle(),
+                  white_color, false);
     });
 }
 
@@ -273,11 +283,12 @@ void ReinforceUnitDialog::draw_unit_experience_medals_to_screen()
     guarded("draw_unit_experience_medals_to_screen", [&] {
         const Rect r = reinforce_experience_rectangle();
         const float e = experience_after();
-        if (main_window->unit_experience_medals)
+        if (display_option_state(*main_window).unit_experience_medals)
             draw_experience_medals(*main_window, *client_dc, *unit, e, r.left, r.top);
         else
-            text_line(" " + main_window->localized_text("#EXPERIENCE=") + "=" + experience_digits(e), r, white_color,
-                      true);
+            text_line(" " + application_support(*main_window).localized_text("#EXPERIENCE=") + "=" +
+                          experience_digits(e),
+                      r, white_color, true);
     });
 }
 
@@ -285,7 +296,7 @@ void ReinforceUnitDialog::draw_max_points_to_screen()
 {
     guarded("draw_max_points_to_screen", [&] {
         text_line("( +" + std::to_string(max_points) + " " +
-                      main_window->localized_text("#REINFORCE_UNIT_DIALOG_TEXT_1=") + " )",
+                      application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_1=") + " )",
                   reinforce_max_text_rectangle(), white_color, false);
     });
 }
@@ -296,8 +307,8 @@ void ReinforceUnitDialog::draw_experience_loss_to_screen()
         if (elite_reinforcements)
             return;
         const int32_t percent = experience_loss_percent();
-        text_line(main_window->localized_text("#REINFORCE_UNIT_DIALOG_TEXT_2=") + " = " + std::to_string(percent) +
-                      " %",
+        text_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_2=") + " = " +
+                      std::to_string(percent) + " %",
                   reinforce_experience_loss_rectangle(), percent == 0 ? medium_grey_font_color : white_color, true);
     });
 }
@@ -306,8 +317,8 @@ void ReinforceUnitDialog::draw_cost_to_screen()
 {
     guarded("draw_cost_to_screen", [&] {
         const int32_t price = cost();
-        text_line(main_window->localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + std::to_string(price) +
-                      " " + main_window->localized_text("#MPP="),
+        text_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " +
+                      std::to_string(price) + " " + application_support(*main_window).localized_text("#MPP="),
                   reinforce_cost_rectangle(), price == 0 ? medium_grey_font_color : white_color, true);
     });
 }
@@ -315,9 +326,9 @@ void ReinforceUnitDialog::draw_cost_to_screen()
 void ReinforceUnitDialog::draw_available_mpp_to_screen()
 {
     guarded("draw_available_mpp_to_screen", [&] {
-        const int32_t mpp = main_window->country_record(unit->control_id).mpp;
-        text_line(main_window->localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " = " + std::to_string(mpp) + " " +
-                      main_window->localized_text("#MPP="),
+        const int32_t mpp = DialogHost(*main_window).country_record(unit->control_id).mpp;
+        text_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " = " +
+                      std::to_string(mpp) + " " + application_support(*main_window).localized_text("#MPP="),
                   reinforce_available_mpp_rectangle(), white_color, false);
     });
 }

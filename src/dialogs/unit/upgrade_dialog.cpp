@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/over_game_screen.h"
+#include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/unit/unit_pictures.h"
 #include "model/campaign.h"
 #include "model/resource.h"
@@ -13,11 +13,15 @@
 #include "platform/raster_ops.h"
 #include "rules/engine/unit_research_slots.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
 #include "support/stored_graph.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/state/game_play_state.h"
+#include "window/state/selection_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -49,9 +53,9 @@ int32_t UpgradeDialog::activate_dialog(Window& window, const std::shared_ptr<Sto
     resource = std::dynamic_pointer_cast<Resource>(deep_copy(object));
     unit = resource ? nullptr : std::dynamic_pointer_cast<Unit>(deep_copy(object));
     tile = nullptr;
-    if (auto* w = dynamic_cast<MainWindow*>(&window); w && resource) {
-        const MapPosition& at = w->last_resource_position_selected;
-        tile = w->game->campaign->tile_map.item(at.x, at.y);
+    if (auto* w = main_window_of(window); w && resource) {
+        const MapPosition& at = selection_state(*w).last_resource_position_selected;
+        tile = game_play_state(*w).game->campaign->tile_map.item(at.x, at.y);
     }
     return run_dialog(window);
 }
@@ -65,7 +69,7 @@ void UpgradeDialog::take_initial_values()
     initial_level = {level(1), level(2), level(3)};
     original_cost = 0;
     if (unit) {
-        main_window->game->set_updated_unit_research_values(*unit, false, false, base_cost());
+        game_play_state(*main_window).game->set_updated_unit_research_values(*unit, false, false, base_cost());
         original_cost = unit->cost;
     }
     max_level = {};
@@ -80,21 +84,22 @@ int32_t UpgradeDialog::level(int32_t k) const
 
 int32_t UpgradeDialog::base_cost() const
 {
-    return main_window->country_record(unit->country_id).unit_build_info->cost_array.item(unit->id);
+    return DialogHost(*main_window).country_record(unit->country_id).unit_build_info->cost_array.item(unit->id);
 }
 
 void UpgradeDialog::set_max_levels()
 {
-    const Game& game = *main_window->game;
+    const Game& game = *game_play_state(*main_window).game;
     if (unit) {
-        const Research& research = *main_window->country_record(game.upgrade_research_country(*unit)).research;
+        const Research& research =
+            *DialogHost(*main_window).country_record(game.upgrade_research_country(*unit)).research;
         for (int32_t k = 1; k <= 3; ++k)
             if (const std::optional<int32_t> area = upgrade_level_area(unit->id, k))
                 max_level[k - 1] = research.level_array.item(*area);
         return;
     }
-    const Country& controller = main_window->country_record(tile->control_id);
-    const Country& owner = main_window->country_record(tile->country_id);
+    const Country& controller = DialogHost(*main_window).country_record(tile->control_id);
+    const Country& owner = DialogHost(*main_window).country_record(tile->country_id);
     const int32_t radar = controller.research->level_array.item(ResearchConstants::anti_aircraft_radar);
     const bool raisable = resource->id != ResourceIdConstants::fortification && radar > 0 &&
                           (is_major_country_id(tile->country_id) || game.occupied_tile(*tile) ||
@@ -120,20 +125,21 @@ bool UpgradeDialog::step_level(int32_t k, bool up)
         unit->set_level_3(next);
     if (k == 1 && picture_follows_first_level(unit->id))
         unit->set_index(unit->index + (up ? 1 : -1));
-    main_window->game->set_updated_unit_research_values(*unit, false, false, base_cost());
+    game_play_state(*main_window).game->set_updated_unit_research_values(*unit, false, false, base_cost());
     return true;
 }
 
 Country& UpgradeDialog::paying_country() const
 {
-    return main_window->country_record(unit ? unit->control_id : tile->control_id);
+    return DialogHost(*main_window).country_record(unit ? unit->control_id : tile->control_id);
 }
 
 int32_t UpgradeDialog::price() const
 {
     if (unit)
         return unit->cost - original_cost;
-    const LinkedList<Array<int>>& upgrades = main_window->country_record(tile->country_id).research->upgrade_list;
+    const LinkedList<Array<int>>& upgrades =
+        DialogHost(*main_window).country_record(tile->country_id).research->upgrade_list;
     const int32_t position = resource->id + 19;
     int32_t per_level = upgrades.valid_index(position) && upgrades.i_th(position).valid_index(1)
                             ? upgrades.i_th(position).item(1)
@@ -163,10 +169,10 @@ bool UpgradeDialog::upgrade()
     if (unit) {
         unit->set_action_points(0);
         unit->set_strikes(0);
-        w.add_unit_and_update_fog_of_war_map(unit, w.last_unit_position_selected);
+        DialogHost(w).add_unit_and_update_fog_of_war_map(unit, selection_state(w).last_unit_position_selected);
     } else {
-        const MapPosition& at = w.last_resource_position_selected;
-        w.game->campaign->resource_map.put(resource, at.x, at.y);
+        const MapPosition& at = selection_state(w).last_resource_position_selected;
+        game_play_state(w).game->campaign->resource_map.put(resource, at.x, at.y);
     }
     payer.set_mpp(payer.mpp - cost);
     return true;
@@ -367,7 +373,7 @@ void UpgradeDialog::draw_unit_level_text_to_screen()
 {
     guarded("draw_unit_level_text_to_screen", [&] {
         set_max_levels();
-        const Array<std::string> areas = research_area_text(*main_window);
+        const Array<std::string> areas = research_area_text(application_support(*main_window));
         for (int32_t k = 1; k <= 3; ++k) {
             const std::optional<int32_t> area = upgrade_level_area(unit->id, k);
             if (!area)
@@ -383,10 +389,11 @@ void UpgradeDialog::draw_resource_level_text_to_screen()
 {
     guarded("draw_resource_level_text_to_screen", [&] {
         set_max_levels();
-        const int32_t radar = main_window->country_record(tile->control_id)
+        const int32_t radar = DialogHost(*main_window)
+                                  .country_record(tile->control_id)
                                   .research->level_array.item(ResearchConstants::anti_aircraft_radar);
-        screen_line(research_area_text(*main_window).item(ResearchConstants::anti_aircraft_radar) + " " +
-                        std::to_string(level(1)) + " (" + std::to_string(radar) + ")",
+        screen_line(research_area_text(application_support(*main_window)).item(ResearchConstants::anti_aircraft_radar) +
+                        " " + std::to_string(level(1)) + " (" + std::to_string(radar) + ")",
                     upgrade_level_text_rectangle(1),
                     initial_level[0] == max_level[0] ? medium_grey_font_color : white_color, true);
     });
@@ -400,8 +407,8 @@ void UpgradeDialog::draw_cost_to_screen()
         upgrade_button_states()[0] = affordable ? 0 : disabled_look;
         draw_button_sprite_to_screen(0, affordable ? 1 : disabled_look);
         const ColorRef colour = !affordable ? pink_font_color : changed() ? white_color : medium_grey_font_color;
-        screen_line(main_window->localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + std::to_string(cost) +
-                        " " + main_window->localized_text("#MPP="),
+        screen_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " +
+                        std::to_string(cost) + " " + application_support(*main_window).localized_text("#MPP="),
                     upgrade_cost_text_rectangle(), colour, true);
     });
 }
@@ -409,8 +416,9 @@ void UpgradeDialog::draw_cost_to_screen()
 void UpgradeDialog::draw_available_mpp_to_screen()
 {
     guarded("draw_available_mpp_to_screen", [&] {
-        screen_line(main_window->localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " = " +
-                        std::to_string(paying_country().mpp) + " " + main_window->localized_text("#MPP="),
+        screen_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " = " +
+                        std::to_string(paying_country().mpp) + " " +
+                        application_support(*main_window).localized_text("#MPP="),
                     available_mpp_text_rectangle(), white_color, false);
     });
 }

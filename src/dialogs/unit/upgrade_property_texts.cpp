@@ -5,7 +5,6 @@
 
 #include "dialogs/unit/unit_pictures.h"
 #include "dialogs/unit/unit_texts.h"
-#include "window/panels/panel_texts.h"
 #include "dialogs/unit/upgrade_dialog.h"
 #include "model/campaign.h"
 #include "model/combat_target_struct.h"
@@ -15,11 +14,17 @@
 #include "model/unit_build_struct.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
 #include "support/options.h"
-#include "window/main_window.h"
+#include "window/dialog_host.h"
+#include "window/panels/panel_texts.h"
+#include "window/state/display_option_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/selection_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -103,34 +108,37 @@ void UpgradeDialog::draw_unit_properties_text_to_buffer()
         const Rect box = upgrade_properties_box_rectangle();
         client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *properties_box_buffer_dc, 0, 0,
                                   SRCCOPY);
-        const MainWindow& w = *main_window;
-        const Country& country = w.country_record(unit->country_id);
+        MainWindow& w = *main_window;
+        const Country& country = DialogHost(w).country_record(unit->country_id);
         const CombatTargetStruct& base = *country.combat_target_info.item(unit->id);
         const CombatTargetStruct& own = *unit->combat_target_info;
         for (const RealRow& r : attack_and_defence_rows)
-            draw_property(r.column, r.row, w.localized_text(r.key), value_text(base.*r.value, own.*r.value));
+            draw_property(r.column, r.row, application_support(w).localized_text(r.key),
+                          value_text(base.*r.value, own.*r.value));
         for (const IntegerRow& r : range_rows)
-            draw_property(r.column, r.row, w.localized_text(r.key), value_text(base.*r.value, own.*r.value));
+            draw_property(r.column, r.row, application_support(w).localized_text(r.key),
+                          value_text(base.*r.value, own.*r.value));
         if (unit->id == UnitIdConstants::paratroops)
-            draw_property(Column::lower_left, 4, w.localized_text("#PROPERTIES_TEXT_30="),
+            draw_property(Column::lower_left, 4, application_support(w).localized_text("#PROPERTIES_TEXT_30="),
                           value_text(base.opr, own.opr));
-        draw_property(Column::lower_right, 5, w.localized_text("#GAME_PROPERTIES_TEXT_3="),
-                      target_type_text(w).item(own.tt));
+        draw_property(Column::lower_right, 5, application_support(w).localized_text("#GAME_PROPERTIES_TEXT_3="),
+                      target_type_text(application_support(w)).item(own.tt));
         const bool transport =
             unit->id == UnitIdConstants::transport || unit->id == UnitIdConstants::amphibious_transport;
-        draw_property(Column::lower_right, 6, transport ? "" : w.localized_text("#PROPERTIES_TEXT_35="),
+        draw_property(Column::lower_right, 6,
+                      transport ? "" : application_support(w).localized_text("#PROPERTIES_TEXT_35="),
                       value_text(country.unit_build_info->cost_array.item(unit->id), unit->cost));
     });
 }
 
 bool UpgradeDialog::resource_in_sight() const
 {
-    const Game& game = *main_window->game;
+    const Game& game = *game_play_state(*main_window).game;
     if (!game.options->fog_of_war)
         return true;
     if (game.campaign->axis_turn ? game.axis_tile(*tile) : game.allied_tile(*tile))
         return true;
-    const MapPosition& at = main_window->last_resource_position_selected;
+    const MapPosition& at = selection_state(*main_window).last_resource_position_selected;
     for (const auto& [medium, kind] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{1, 2}, std::pair{2, 1}})
         if (game.adjacent_units(1, at, medium, kind, false, false))
             return true;
@@ -143,8 +151,8 @@ void UpgradeDialog::draw_resource_properties_text_to_buffer()
         const Rect box = upgrade_properties_box_rectangle();
         client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *properties_box_buffer_dc, 0, 0,
                                   SRCCOPY);
-        const MainWindow& w = *main_window;
-        const auto& values = w.country_record(tile->country_id).combat_target_info;
+        MainWindow& w = *main_window;
+        const auto& values = DialogHost(w).country_record(tile->country_id).combat_target_info;
         const int32_t entry = 22 + resource->id;
         if (!values.valid_index(entry) || !values.item(entry))
             return;  // a campaign without values for its resources shows none
@@ -155,28 +163,31 @@ void UpgradeDialog::draw_resource_properties_text_to_buffer()
             std::string text = general_number(base.*r.value);
             if (r.value == &CombatTargetStruct::bd && resource->resource_level() > 0 && resource_in_sight())
                 text += "[" + general_number(static_cast<float>(resource->resource_level()) + base.bd) + "]";
-            draw_property(r.column, r.row, w.localized_text(r.key), text);
+            draw_property(r.column, r.row, application_support(w).localized_text(r.key), text);
         }
-        draw_property(Column::lower_right, 1, w.localized_text("#PROPERTIES_TEXT_27="), std::to_string(base.sl));
-        draw_property(Column::lower_right, 2, w.localized_text("#PROPERTIES_TEXT_28="), std::to_string(base.sn));
+        draw_property(Column::lower_right, 1, application_support(w).localized_text("#PROPERTIES_TEXT_27="),
+                      std::to_string(base.sl));
+        draw_property(Column::lower_right, 2, application_support(w).localized_text("#PROPERTIES_TEXT_28="),
+                      std::to_string(base.sn));
     });
 }
 
 void UpgradeDialog::draw_unit_text_to_buffer()
 {
-    guarded("draw_unit_text_to_buffer",
-            [&] { buffer_line(unit_name_line(*main_window, *unit), upgrade_unit_name_rectangle()); });
+    guarded("draw_unit_text_to_buffer", [&] {
+        buffer_line(unit_name_line(application_support(*main_window), *unit), upgrade_unit_name_rectangle());
+    });
 }
 
 void UpgradeDialog::draw_unit_experience_medals_to_screen()
 {
     guarded("draw_unit_experience_medals_to_screen", [&] {
         const Rect r = upgrade_experience_rectangle();
-        if (main_window->unit_experience_medals)
+        if (display_option_state(*main_window).unit_experience_medals)
             draw_experience_medals(*main_window, *client_buffer_dc, *unit, unit->experience, r.left, r.top);
         else
             draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
-                                   " " + main_window->localized_text("#EXPERIENCE=") + "=" +
+                                   " " + application_support(*main_window).localized_text("#EXPERIENCE=") + "=" +
                                        general_number(unit->experience),
                                    r, text_left, arial_14_semibold_font(), white_color, black_color, true, true, false);
     });
@@ -184,19 +195,19 @@ void UpgradeDialog::draw_unit_experience_medals_to_screen()
 
 std::string UpgradeDialog::resource_status_text() const
 {
-    const MainWindow& w = *main_window;
+    MainWindow& w = *main_window;
     if (tile->country_id == CountryIdConstants::sea)
         return "";  // the sea has no standing
-    const Country& owner = w.country_record(tile->country_id);
-    const Country& controller = w.country_record(tile->control_id);
-    const Array<std::string> countries = country_text(w);
+    const Country& owner = DialogHost(w).country_record(tile->country_id);
+    const Country& controller = DialogHost(w).country_record(tile->control_id);
+    const Array<std::string> countries = country_text(application_support(w));
     if (owner.surrendered && owner.alignment == controller.alignment)
-        return w.localized_text("#LIBERATED=") + " -> " + countries.item(tile->control_id);
+        return application_support(w).localized_text("#LIBERATED=") + " -> " + countries.item(tile->control_id);
     if (owner.surrendered)
-        return w.localized_text("#SURRENDERED=") + " -> " + countries.item(owner.occupier_id);
+        return application_support(w).localized_text("#SURRENDERED=") + " -> " + countries.item(owner.occupier_id);
     if (tile->control_id != CountryIdConstants::neutral && owner.alignment != PoliticalAlignmentConstants::neutral &&
         owner.alignment != controller.alignment)
-        return w.localized_text("#OCCUPIED=") + " -> " + countries.item(tile->control_id);
+        return application_support(w).localized_text("#OCCUPIED=") + " -> " + countries.item(tile->control_id);
     if (owner.alignment == PoliticalAlignmentConstants::neutral)
         return alignment_names().item(0);
     return alignment_names().item(owner.alignment) + ":" + std::to_string(owner.activation) + "%";
@@ -205,11 +216,12 @@ std::string UpgradeDialog::resource_status_text() const
 void UpgradeDialog::draw_resource_text_to_buffer()
 {
     guarded("draw_resource_text_to_buffer", [&] {
-        const MainWindow& w = *main_window;
-        const std::string type = resource_type_text(w).item(resource->id);
+        MainWindow& w = *main_window;
+        const std::string type = resource_type_text(application_support(w)).item(resource->id);
         buffer_line(" " + (resource->name.empty() ? type : resource->name + " (" + type + ")"),
                     upgrade_resource_name_rectangle());
-        buffer_line(" " + country_text(w).item(tile->country_id), upgrade_resource_country_rectangle());
+        buffer_line(" " + country_text(application_support(w)).item(tile->country_id),
+                    upgrade_resource_country_rectangle());
         buffer_line(" " + resource_status_text(), upgrade_resource_status_rectangle());
     });
 }

@@ -1,6 +1,11 @@
 // The dialogs opened over the game screen: research from the game menu, and reinforce, upgrade, fortify and
 // rename from the unit pop-up. The commands (menu_commands.cpp, unit_commands.cpp) redraw the screen around
 // them.
+#include "dialogs/research/research_dialog.h"
+#include "dialogs/unit/fortify_dialog.h"
+#include "dialogs/unit/reinforce_unit_dialog.h"
+#include "dialogs/unit/rename_dialog.h"
+#include "dialogs/unit/upgrade_dialog.h"
 #include "window/main_window.h"
 
 namespace qvk {

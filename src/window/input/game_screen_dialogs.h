@@ -1,15 +1,17 @@
 // The window's dialogs of the game menu's research button and of the unit pop-up menu, each made at its
-// first opening and kept for the window's life (window/input/game_screen_dialogs.cpp opens them).
+// first opening and kept for the window's life (window/input/game_screen_dialogs.cpp opens them). The
+// dialogs are only named here: whoever makes or lets go of the group includes their headers.
 #pragma once
 
-#include "dialogs/research/research_dialog.h"
-#include "dialogs/unit/fortify_dialog.h"
-#include "dialogs/unit/reinforce_unit_dialog.h"
-#include "dialogs/unit/rename_dialog.h"
-#include "dialogs/unit/upgrade_dialog.h"
 #include "window/input/shared_dialog.h"
 
 namespace qvk {
+
+class FortifyDialog;
+class ReinforceUnitDialog;
+class RenameDialog;
+class ResearchDialog;
+class UpgradeDialog;
 
 struct GameScreenDialogs {
     SharedDialog<ResearchDialog> research_dialog;

@@ -1,6 +1,12 @@
 // The one command handler: every main menu button, game menu button, key and pop-up item arrives here
 // as a command id, 8 to 71. This file holds the commands that act on the game as a whole; the unit
 // commands are in unit_commands.cpp.
+#include "dialogs/production/new_units_dialog.h"
+#include "dialogs/production/purchase_unit_dialog.h"
+#include "dialogs/reports/diplomacy_dialog.h"
+#include "dialogs/reports/reports_dialog.h"
+#include "dialogs/setup/options_dialog.h"
+#include "dialogs/setup/settings_dialog.h"
 #include "model/campaign.h"
 #include "sound/sound.h"
 #include "support/draw_text_routines.h"

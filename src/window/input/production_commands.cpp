@@ -1,4 +1,7 @@
 // The window's side of buying: the purchase dialog, the production view of a major and the new units dialog.
+#include "dialogs/production/new_units_dialog.h"
+#include "dialogs/production/production_dialog.h"
+#include "dialogs/production/purchase_unit_dialog.h"
 #include "window/main_window.h"
 
 namespace qvk {

@@ -1,6 +1,9 @@
 // Starting a new game from the main menu: the campaign, the side and the options are chosen, the rules object
 // and the game screen are made, the first turn's state is worked out, and the first turn opens for the player
 // or the computer.
+#include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/options_dialog.h"
+#include "dialogs/setup/select_campaign_dialog.h"
 #include "model/campaign.h"
 #include "sound/sound.h"
 #include "support/failure.h"

@@ -3,6 +3,7 @@
 // then gives it the size and place the chosen settings ask for.
 #include <algorithm>
 
+#include "dialogs/setup/video_mode_dialog.h"
 #include "support/failure.h"
 #include "window/main_window.h"
 

@@ -6,6 +6,7 @@
 namespace qvk {
 
 class ApplicationSupport;
+class ErrorReporter;
 class MainWindow;
 class Window;
 struct DirectXState;
@@ -13,19 +14,26 @@ struct DisplayOptionState;
 struct DisplayState;
 struct GamePlayState;
 struct GdiBufferState;
+struct MainMenuState;
+struct NetworkState;
 struct SelectionState;
 struct SpriteSheetState;
 struct SurfaceState;
 
-// The one game window when `window` is it, else none.
+// The one game window when `window` is it, else none; and the other way, the window to open a dialog over.
 MainWindow* main_window_of(Window& window);
+Window& window_of(MainWindow& window);
 
 ApplicationSupport& application_support(MainWindow& window);
 DirectXState& direct_x_state(MainWindow& window);
 DisplayOptionState& display_option_state(MainWindow& window);
 DisplayState& display_state(MainWindow& window);
+// The window as the reporter of a dialog's failures.
+ErrorReporter& window_error_reporter(MainWindow& window);
 GamePlayState& game_play_state(MainWindow& window);
 GdiBufferState& gdi_buffer_state(MainWindow& window);
+MainMenuState& main_menu_state(MainWindow& window);
+NetworkState& network_state(MainWindow& window);
 SelectionState& selection_state(MainWindow& window);
 SpriteSheetState& sprite_sheet_state(MainWindow& window);
 SurfaceState& surface_state(MainWindow& window);
