@@ -405,7 +405,7 @@ TEST(ConnectionMaps, AreThoseOfTheStepTestsOnLargeMaps)
             });
     };
     for (const uint32_t seed : {12345u, 7u, 2024u}) {
-        for (const auto& [width, height] : {std::pair{256, 128}, std::pair{38, 22}}) {
+        for (const auto& [width, height] : {std::pair{256, 128}, std::pair{38, 22}, std::pair{37, 23}}) {
             auto campaign = fixtures::generated_campaign(width, height, seed);
             // Some land neither at war nor neutral, and resources on a few coasts.
             campaign->country_array.item(C::first_minor + 3)->activation = 0;

@@ -149,8 +149,18 @@ struct MapCase {
     uint32_t seed;
     int stride;  // how sparsely the starts are sampled
 };
-constexpr std::array<MapCase, 4> map_cases = {{{256, 128, 12345u, 4001}, {38, 22, 7u, 23}, {38, 22, 2024u, 23},
-                                               {64, 40, 99u, 211}}};
+constexpr std::array<MapCase, 5> map_cases = {{{256, 128, 12345u, 4001}, {38, 22, 7u, 23}, {38, 22, 2024u, 23},
+                                               {64, 40, 99u, 211}, {37, 23, 31u, 19}}};
+
+// Starts in the last row of the odd columns, outside every area and outside the steps' bounds but for the
+// steps along that row; every third one on a small map.
+std::vector<MapPosition> last_row_cells(const Game& game)
+{
+    std::vector<MapPosition> cells;
+    if (game.map_width > 64) return cells;
+    for (int x = 1; x < game.map_width; x += 6) cells.emplace_back(x, game.map_height - 1);
+    return cells;
+}
 
 TEST(FloodForms, LandDistancesAreThoseOfTheStepTests)
 {
@@ -158,8 +168,9 @@ TEST(FloodForms, LandDistancesAreThoseOfTheStepTests)
         auto game = featured_game(m.width, m.height, m.seed);
         for (const bool allow_neutral : {false, true}) {
             game->calculate_land_connection_map(allow_neutral);
-            const std::vector<MapPosition> starts = sample_cells(*game, TypeIdConstants::land, m.stride);
+            std::vector<MapPosition> starts = sample_cells(*game, TypeIdConstants::land, m.stride);
             ASSERT_GE(starts.size(), 3u);
+            for (const MapPosition& cell : last_row_cells(*game)) starts.push_back(cell);
             for (size_t s = 0; s < starts.size(); ++s) {
                 // Another start as the target, and a cell of the sea, which no land flood takes.
                 for (const MapPosition& target : {starts[(s * 7 + 3) % starts.size()], MapPosition(0, 0)}) {
@@ -182,8 +193,9 @@ TEST(FloodForms, NavalDistancesAreThoseOfTheStepTests)
     for (const MapCase& m : map_cases) {
         auto game = featured_game(m.width, m.height, m.seed);
         game->calculate_naval_connection_map(false);
-        const std::vector<MapPosition> starts = sample_cells(*game, TypeIdConstants::water, m.stride);
+        std::vector<MapPosition> starts = sample_cells(*game, TypeIdConstants::water, m.stride);
         ASSERT_GE(starts.size(), 3u);
+        for (const MapPosition& cell : last_row_cells(*game)) starts.push_back(cell);
         for (size_t s = 0; s < starts.size(); ++s) {
             for (const MapPosition& target : {starts[(s * 5 + 1) % starts.size()], MapPosition(1, 1)}) {
                 const Distance fast{game->calculate_naval_distance(starts[s], target), game->distance_reached_target()};

@@ -1,4 +1,5 @@
 // The step tests of the breadth-first floods over the tile map, and the land areas of the countries at war.
+#include "rules/engine/area_numbering.h"
 #include "rules/engine/connected_areas.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/game_engine.h"
@@ -97,20 +98,14 @@ void GameEngine::calculate_land_connection_map_special()
 {
     guarded_engine("calculate_land_connection_map_special", [&] {
         clear_map(land_connection_map, map_width, map_height);
-        if (take_tile_facts(area_work.facts, TileFactNeeds::countries_at_war)) {
-            const TileFact* facts = area_work.facts.data();
-            auto at_war_ground = [](const TileFact& f) {
-                return !f.has(TileFact::neutral_control) && f.has(TileFact::owner_at_war);
-            };
-            number_connected_areas_by_facts(
-                land_connection_map, area_work, NeighbourBounds::playable,
-                [&](int x, int y, size_t i) {
-                    return in_playable_area(x, y, map_width, map_height) && facts[i].kind == TileKind::land &&
-                           at_war_ground(facts[i]);
-                },
-                [&](size_t p, size_t q, int direction) {
-                    return at_war_ground(facts[q]) && land_step_open(facts[p], facts[q], direction, false);
-                });
+        if (take_tile_facts(area_work, TileFactNeeds::countries_at_war)) {
+            // Land and coasts owned by a country at war, not under neutral control.
+            open_area_cells(area_work, [&](int32_t x, int32_t y, const TileFact& fact) {
+                return in_playable_area(x, y, map_width, map_height) &&
+                       (fact.kind == TileKind::land || fact.kind == TileKind::land_and_water) &&
+                       !fact.has(TileFact::neutral_control) && fact.has(TileFact::owner_at_war);
+            });
+            number_land_areas(land_connection_map, area_work);
             return;
         }
         number_connected_areas(

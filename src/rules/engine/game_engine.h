@@ -330,7 +330,7 @@ protected:
 
     // The tiles' facts of the connection maps (tile_facts.h). The facts are false when a tile, or a country
     // they need, is missing: the map is then numbered through the step tests, which report it.
-    bool take_tile_facts(std::vector<TileFact>& facts, TileFactNeeds needs) const;
+    bool take_tile_facts(AreaWork& work, TileFactNeeds needs) const;
     mutable UnitIndex unit_index;  // made at its first use
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/engine/cell_grid.h"
 #include "rules/engine/game_engine.h"
 #include "rules/engine/map_neighbours.h"
 #include "support/constants.h"
@@ -49,28 +50,29 @@ PositionList GameEngine::resource_position_list() const
 }
 
 // Floods from `start` through the cells controlled by `control_id`, in the control walk, calling
-// taken(cell number) for every cell as it leaves the queue. The cells' controllers are those of the control
-// work (taken by calculate_and_clean_map_control).
+// taken(cell) for every cell of the grid as it leaves the queue. The cells' controllers are those of the
+// control work (taken by calculate_and_clean_map_control); the border's is no flood's.
 template <class Taken>
 void GameEngine::flood_control(const MapPosition& start, int32_t control_id, Taken&& taken)
 {
     ControlWork& work = control_flood_work;
+    const CellGrid& grid = work.grid;
     const int32_t* control = work.control.data();
     uint32_t* queued = work.queued.data();
+    int32_t* queue = work.queue.data();
     const uint32_t stamp = work.next_stamp();
-    work.queue.clear();
-    work.queue.push_back({start.x, start.y});
-    queued[size_t(start.y) * size_t(map_width) + size_t(start.x)] = stamp;
-    for (size_t head = 0; head < work.queue.size(); ++head) {
-        const QueuedCell p = work.queue[head];
-        taken(size_t(p.y) * size_t(map_width) + size_t(p.x));
-        walk_neighbours(p.x, p.y, map_width, map_height, NeighbourBounds::whole_map, control_walk,
-                        [&](int nx, int ny, int) {
-                            const size_t q = size_t(ny) * size_t(map_width) + size_t(nx);
-                            if (queued[q] == stamp || control[q] != control_id) return;
-                            queued[q] = stamp;
-                            work.queue.push_back({nx, ny});
-                        });
+    const int32_t first = grid.cell(start.x, start.y);
+    size_t head = 0, tail = 0;
+    queue[tail++] = first;
+    queued[first] = stamp;
+    while (head < tail) {
+        const int32_t p = queue[head++];
+        taken(p);
+        walk_grid_neighbours<control_walk>(grid, p, [&](int32_t q, int) {
+            if (queued[q] == stamp || control[q] != control_id) return;
+            queued[q] = stamp;
+            queue[tail++] = q;
+        });
     }
 }
 
@@ -78,7 +80,6 @@ void GameEngine::calculate_and_clean_map_control()
 {
     guarded_engine("calculate_and_clean_map_control", [&] {
         clear_map(control_values_map, map_width, map_height);
-        int32_t* values = control_values_map.cells().data();
         const PositionList strongholds = resource_position_list();
 
         // Each cell's controller and whether the cleaning looks at it, in one pass in the order the tiles lie.
@@ -86,16 +87,20 @@ void GameEngine::calculate_and_clean_map_control()
         if (tiles.width() != map_width || tiles.height() != map_height)
             throw Failure("The tile map is not of the map's size.");
         ControlWork& work = control_flood_work;
-        work.start(tiles.cells().size());
+        work.start(map_width, map_height);
+        const CellGrid& grid = work.grid;
+        int32_t* values = work.values.data();
         for (int32_t y = 0, i = 0; y < map_height; ++y) {
+            const int32_t row = grid.cell(0, y);
             for (int32_t x = 0; x < map_width; ++x, ++i) {
-                const Tile& tile = tile_at(x, y);
-                work.control[size_t(i)] = tile.control_id;
-                work.cleanable[size_t(i)] = tile.country_id != CountryId::sea &&
-                                            tile.control_id != CountryId::neutral && tile.edge_id != 0;
+                const Tile& tile = tiles.cells()[size_t(i)] ? *tiles.cells()[size_t(i)] : tile_at(x, y);
+                // The floods stop at the border by its controller, which no tile may hold.
+                if (tile.control_id == ControlWork::border) throw Failure("A tile's controller is out of range.");
+                work.control[size_t(row + x)] = tile.control_id;
+                work.cleanable[size_t(row + x)] = tile.country_id != CountryId::sea &&
+                                                  tile.control_id != CountryId::neutral && tile.edge_id != 0;
             }
         }
-        auto cell_of = [&](const MapPosition& p) { return size_t(p.y) * size_t(map_width) + size_t(p.x); };
 
         // Connected control: every cell joined to a stronghold of its controller through the controller's cells.
         for (int32_t c = 1; c <= CountryId::highest_id; ++c) {
@@ -103,10 +108,11 @@ void GameEngine::calculate_and_clean_map_control()
             const Country& holder = country(c);
             if (holder.activation != Country::at_war || holder.surrendered || holder.annexed) continue;
             for (const std::shared_ptr<MapPosition>& r : strongholds) {
-                if (work.control[cell_of(*r)] != c) continue;
+                const int32_t stronghold = grid.cell(r->x, r->y);
+                if (work.control[size_t(stronghold)] != c) continue;
                 // A stronghold inside territory already joined to c floods the same cells again.
-                if (values[cell_of(*r)] == c) continue;
-                flood_control(*r, c, [&](size_t p) {
+                if (values[stronghold] == c) continue;
+                flood_control(*r, c, [&](int32_t p) {
                     if (values[p] == 0) values[p] = c;
                 });
             }
@@ -115,12 +121,17 @@ void GameEngine::calculate_and_clean_map_control()
         // Cleaning: each cut-off piece, found row by row. A piece handed over is marked, so the controllers
         // the hand-over changes are never looked at again.
         for (int32_t y = 0; y < map_height; ++y) {
-            for (int32_t x = 0; x < map_width; ++x) {
-                const size_t i = size_t(y) * size_t(map_width) + size_t(x);
-                if (values[i] != 0 || !work.cleanable[i]) continue;
+            for (int32_t x = 0, i = grid.cell(0, y); x < map_width; ++x, ++i) {
+                if (values[i] != 0 || !work.cleanable[size_t(i)]) continue;
                 if (country(tile_at(x, y).country_id).activation != Country::at_war) continue;
-                hand_over_piece(MapPosition(x, y), work.control[i]);
+                hand_over_piece(MapPosition(x, y), work.control[size_t(i)]);
             }
+        }
+
+        int32_t* out = control_values_map.cells().data();
+        for (int32_t y = 0; y < map_height; ++y) {
+            const int32_t* row = values + grid.cell(0, y);
+            for (int32_t x = 0; x < map_width; ++x) *out++ = row[x];
         }
     });
 }
@@ -130,32 +141,31 @@ void GameEngine::calculate_and_clean_map_control()
 void GameEngine::hand_over_piece(const MapPosition& start, int32_t controller)
 {
     ControlWork& work = control_flood_work;
-    int32_t* values = control_values_map.cells().data();
-    std::vector<size_t>& piece = work.piece;
+    const CellGrid& grid = work.grid;
+    int32_t* values = work.values.data();
+    std::vector<int32_t>& piece = work.piece;
     piece.clear();
-    flood_control(start, controller, [&](size_t p) {
+    flood_control(start, controller, [&](int32_t p) {
         piece.push_back(p);
         values[p] = -1;
     });
 
     std::array<int32_t, CountryId::last_major + 1> tally{};
     const uint32_t counting = work.next_stamp();
-    for (const size_t q : piece) {
-        const int32_t qx = int32_t(q % size_t(map_width)), qy = int32_t(q / size_t(map_width));
-        if (has_resource(MapPosition(qx, qy)) || has_unit(MapPosition(qx, qy))) {
+    for (const int32_t q : piece) {
+        const MapPosition cell(grid.x_of(q), grid.y_of(q));
+        if (has_resource(cell) || has_unit(cell)) {
             piece.clear();
             break;
         }
-        const int32_t own = work.control[q];
-        walk_neighbours(qx, qy, map_width, map_height, NeighbourBounds::whole_map, control_walk,
-                        [&](int nx, int ny, int) {
-                            const size_t n = size_t(ny) * size_t(map_width) + size_t(nx);
-                            const int32_t m = work.control[n];
-                            if (m < CountryId::first_major || m > CountryId::last_major || m == own) return;
-                            if (work.counted[n] == counting) return;
-                            ++tally[m];
-                            work.counted[n] = counting;
-                        });
+        const int32_t own = work.control[size_t(q)];
+        walk_grid_neighbours<control_walk>(grid, q, [&](int32_t n, int) {
+            const int32_t m = work.control[size_t(n)];
+            if (m < CountryId::first_major || m > CountryId::last_major || m == own) return;
+            if (work.counted[size_t(n)] == counting) return;
+            ++tally[m];
+            work.counted[size_t(n)] = counting;
+        });
     }
 
     int32_t winner = 0;
@@ -167,12 +177,12 @@ void GameEngine::hand_over_piece(const MapPosition& start, int32_t controller)
         }
     }
     if (winner == 0) return;
-    for (const size_t q : piece) {
-        if (work.control[q] == winner) continue;
-        const MapPosition cell(int32_t(q % size_t(map_width)), int32_t(q / size_t(map_width)));
+    for (const int32_t q : piece) {
+        if (work.control[size_t(q)] == winner) continue;
+        const MapPosition cell(grid.x_of(q), grid.y_of(q));
         set_new_tile_control(cell, winner);
         set_auxilary_control_id(cell, winner);
-        work.control[q] = winner;
+        work.control[size_t(q)] = winner;
     }
 }
 

@@ -1,36 +1,42 @@
-// Taking the tiles' facts for the connection maps and the distance floods.
+// Taking the tiles' facts for the connection maps.
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/game_engine.h"
 #include "support/constants.h"
 
 namespace qvk {
 
-bool GameEngine::take_tile_facts(std::vector<TileFact>& facts, TileFactNeeds needs) const
+bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds needs) const
 {
-    const auto& tiles = campaign->tile_map.cells();
+    const auto& tile_map = campaign->tile_map;
+    if (tile_map.width() != map_width || tile_map.height() != map_height) return false;
+    const auto& tiles = tile_map.cells();
     const auto& resources = campaign->resource_map.cells();
+    const bool resources_known = resources.size() == tiles.size();
     const auto& countries = campaign->country_array;
     const int32_t enemy = campaign->axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
     auto known_country = [&](int32_t id) { return countries.valid_index(id) && countries.item(id) != nullptr; };
-    facts.resize(tiles.size());
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const Tile* tile = tiles[i].get();
-        if (!tile) return false;
-        TileFact& fact = facts[i];
-        fact = crossing_facts_of(*tile);
-        const int32_t type = tile->type_id;
-        uint8_t flags = fact.flags;
-        const bool land_or_coast = type == TypeIdConstants::land || type == TypeIdConstants::land_and_water;
-        if (needs == TileFactNeeds::countries_at_war && land_or_coast && !(flags & TileFact::neutral_control)) {
-            if (!known_country(tile->country_id)) return false;
-            if (countries.item(tile->country_id)->activation == Country::at_war) flags |= TileFact::owner_at_war;
+    work.start(map_width, map_height);
+    TileFact* facts = work.facts.data();
+    size_t i = 0;
+    for (int32_t y = 0; y < map_height; ++y) {
+        TileFact* row = facts + work.grid.cell(0, y);
+        for (int32_t x = 0; x < map_width; ++x, ++i) {
+            const Tile* tile = tiles[i].get();
+            if (!tile) return false;
+            TileFact fact = crossing_facts_of(*tile);
+            const int32_t type = tile->type_id;
+            const bool land_or_coast = type == TypeIdConstants::land || type == TypeIdConstants::land_and_water;
+            if (needs == TileFactNeeds::countries_at_war && land_or_coast && !fact.has(TileFact::neutral_control)) {
+                if (!known_country(tile->country_id)) return false;
+                if (countries.item(tile->country_id)->activation == Country::at_war) fact.flags |= TileFact::owner_at_war;
+            }
+            if (needs == TileFactNeeds::enemy_coasts) {
+                if (resources_known && resources[i]) fact.flags |= TileFact::resource;
+                if (!known_country(tile->control_id)) return false;
+                if (countries.item(tile->control_id)->alignment == enemy) fact.flags |= TileFact::enemy_control;
+            }
+            row[x] = fact;
         }
-        if (needs == TileFactNeeds::enemy_coasts) {
-            if (resources.size() == tiles.size() && resources[i]) flags |= TileFact::resource;
-            if (!known_country(tile->control_id)) return false;
-            if (countries.item(tile->control_id)->alignment == enemy) flags |= TileFact::enemy_control;
-        }
-        fact.flags = flags;
     }
     return true;
 }

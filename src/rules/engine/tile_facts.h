@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
 #include "model/tile.h"
+#include "rules/engine/cell_grid.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
 #include "support/constants.h"
@@ -77,104 +79,97 @@ inline bool sea_step_open(const TileFact& from, const TileFact& to, int directio
     return from.kind != water || ((to.sea_entries >> direction) & 1) != 0;
 }
 
-// A cell of a flood's queue.
-struct QueuedCell {
-    int32_t x, y;
-};
-
-// The tiles' facts and the numbering work of the connection maps, kept from one call to the next.
+// The tiles' facts and the numbering work of the connection maps, kept from one call to the next, by cell of
+// the grid (cell_grid.h).
 struct AreaWork {
+    CellGrid grid;
     std::vector<TileFact> facts;
-    std::vector<QueuedCell> queue;
+    // -1 where the numbering may not step (the border, cells outside the bounds, tiles the flood never
+    // enters), 0 where it may, else the number of the area that took the cell.
+    std::vector<int32_t> areas;
+    std::vector<int32_t> queue;
+
+    // The grid of a map of that size, and storage for it.
+    void start(int32_t width, int32_t height)
+    {
+        if (!grid.same_size(width, height)) grid = CellGrid::of(width, height);
+        facts.resize(grid.count);
+        areas.resize(grid.count);
+        queue.resize(size_t(width) * size_t(height));
+    }
 };
 
-// Numbers the connected areas of `areas` (all 0 on entry) as the generic numbering does (connected_areas.h):
-// column by column, each cell that is not numbered yet and for which is_seed(x, y, index) holds starts the
-// next area, flooded breadth-first in the adjacency walk; a neighbour joins when joins(from index, to index,
-// direction) holds.
-//
-// The generic numbering floods each area on a visited map of its own, so a later area may run through cells
-// an earlier one numbered and number the empty cells beyond them. It never finds one: every step out of a
-// numbered cell leads to a numbered cell (the area that numbered the one reached everything beyond it), so
-// the cells numbered so far stop a flood as well as cells it queued itself, and each cell is queued once.
-template <class IsSeed, class Joins>
-void number_connected_areas_by_facts(Map<int32_t>& areas, AreaWork& work, NeighbourBounds bounds, IsSeed&& is_seed,
-                                     Joins&& joins)
-{
-    const int32_t width = areas.width();
-    const int32_t height = areas.height();
-    int32_t* area_of = areas.cells().data();
-    int32_t area = 0;
-    for (int32_t x = 0; x < width; ++x) {
-        for (int32_t y = 0; y < height; ++y) {
-            const size_t seed = size_t(y) * size_t(width) + size_t(x);
-            if (area_of[seed] != 0 || !is_seed(x, y, seed)) continue;
-            area_of[seed] = ++area;
-            work.queue.clear();
-            work.queue.push_back({x, y});
-            for (size_t head = 0; head < work.queue.size(); ++head) {
-                const int32_t px = work.queue[head].x, py = work.queue[head].y;
-                const size_t p = size_t(py) * size_t(width) + size_t(px);
-                walk_neighbours(px, py, width, height, bounds, adjacency_walk, [&](int nx, int ny, int direction) {
-                    const size_t q = size_t(ny) * size_t(width) + size_t(nx);
-                    if (area_of[q] != 0 || !joins(p, q, direction)) return;
-                    area_of[q] = area;
-                    work.queue.push_back({nx, ny});
-                });
-            }
-        }
-    }
-}
-
-// The kept work of a distance flood inside one area (the distances of the path calculations): each cell's
-// facts, worked out when the flood first meets it, and its distance. A cell marked with an older stamp is
-// neither met nor reached in the flood under way, so a new flood clears nothing.
+// The kept work of a distance flood inside one area (the distances of the path calculations), by cell of the
+// grid: whether the flood may enter the cell, its facts, worked out when the flood first needs them, and its
+// distance. A cell marked with an older stamp is not met yet in the flood under way, so a new flood clears
+// nothing.
 struct DistanceWork {
     struct Cell {
         uint32_t stamp = 0;       // the flood that met the cell; the fields below are that flood's
-        TileFact fact;
+        bool in_area = false;     // on the map and in the start's area
+        bool in_bounds = false;   // and not in the last row of an odd column, which only the steps along that
+                                  // row enter
+        bool filled = false;      // the facts below are taken
         bool reached = false;     // queued or taken
+        TileFact fact;
         uint8_t road_exits = 0;   // the sides a road on the cell leads to, when the flood charges terrain
         int32_t cost = 0;         // what entering the cell costs
         int32_t terrain = 0;      // and what its terrain adds unless a road leads back (0 for nothing)
         int32_t distance = 0;     // the distance it was queued with last
     };
+    struct Queued {
+        int32_t cell, x, y;
+    };
+    CellGrid grid;
     std::vector<Cell> cells;
     uint32_t stamp = 0;
-    std::vector<QueuedCell> queue;
+    std::vector<Queued> queue;
 
-    // A new flood over a map of `count` cells.
-    void start(size_t count)
+    // A new flood over a map of that size.
+    void start(int32_t width, int32_t height)
     {
-        if (cells.size() != count || ++stamp == 0) {
-            cells.assign(count, Cell{});
+        if (!grid.same_size(width, height)) {
+            grid = CellGrid::of(width, height);
+            cells.clear();
+        }
+        if (cells.size() != grid.count || ++stamp == 0) {
+            cells.assign(grid.count, Cell{});
             stamp = 1;
         }
         queue.clear();
     }
 };
 
-// The kept work of the map control: each cell's controller and whether the cleaning looks at it, taken in one
-// pass over the tiles, and the floods' marks. A cell marked with an older stamp is not marked in the flood
-// under way, so a new flood clears nothing.
+// The kept work of the map control, by cell of the grid: each cell's controller and whether the cleaning
+// looks at it, taken in one pass over the tiles, the control values worked out, and the floods' marks. A cell
+// marked with an older stamp is not marked in the flood under way, so a new flood clears nothing.
 struct ControlWork {
+    static constexpr int32_t border = INT32_MIN;  // the controller of the border: no flood's, no major power
+    CellGrid grid;
     std::vector<int32_t> control;    // each cell's controller, kept in step with the tiles by the hand-over
     std::vector<uint8_t> cleanable;  // owned by a country, neither the sea's nor under neutral control, shaped
+    std::vector<int32_t> values;     // the control values, copied to the map at the end
     std::vector<uint32_t> queued;    // the control flood that last queued each cell
     std::vector<uint32_t> counted;   // the piece whose neighbours' tally last counted each cell
     uint32_t stamp = 0;
-    std::vector<QueuedCell> queue;
-    std::vector<size_t> piece;       // the cells of the piece being handed over
+    std::vector<int32_t> queue;
+    std::vector<int32_t> piece;      // the cells of the piece being handed over
 
-    // A new control recomputation over a map of `count` cells.
-    void start(size_t count)
+    // A new control recomputation over a map of that size.
+    void start(int32_t width, int32_t height)
     {
-        control.resize(count);
-        cleanable.resize(count);
+        if (!grid.same_size(width, height)) {
+            grid = CellGrid::of(width, height);
+            queued.clear();
+        }
+        control.assign(grid.count, border);
+        cleanable.resize(grid.count);
+        values.assign(grid.count, 0);
+        queue.resize(size_t(width) * size_t(height));
         // Each flood and each piece takes a stamp, at most two for every cell.
-        if (queued.size() != count || uint64_t(stamp) + 2 * uint64_t(count) > UINT32_MAX) {
-            queued.assign(count, 0);
-            counted.assign(count, 0);
+        if (queued.size() != grid.count || uint64_t(stamp) + 2 * uint64_t(grid.count) > UINT32_MAX) {
+            queued.assign(grid.count, 0);
+            counted.assign(grid.count, 0);
             stamp = 0;
         }
     }

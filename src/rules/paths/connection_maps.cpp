@@ -1,6 +1,7 @@
 // The land and naval connection maps and the distances inside one area.
 #include <optional>
 
+#include "rules/engine/area_numbering.h"
 #include "rules/engine/connected_areas.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
@@ -20,17 +21,13 @@ void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_
 {
     guarded_engine("calculate_land_connection_map", [&] {
         clear_map(land_connection_map, map_width, map_height);
-        if (take_tile_facts(area_work.facts, TileFactNeeds::crossings)) {
-            const TileFact* facts = area_work.facts.data();
-            number_connected_areas_by_facts(
-                land_connection_map, area_work, NeighbourBounds::playable,
-                [&](int x, int y, size_t i) {
-                    return in_playable_area(x, y, map_width, map_height) && facts[i].kind == TileKind::land &&
-                           (allow_neutral_tiles || !facts[i].has(TileFact::neutral_control));
-                },
-                [&](size_t p, size_t q, int direction) {
-                    return land_step_open(facts[p], facts[q], direction, allow_neutral_tiles);
-                });
+        if (take_tile_facts(area_work, TileFactNeeds::crossings)) {
+            open_area_cells(area_work, [&](int32_t x, int32_t y, const TileFact& fact) {
+                return in_playable_area(x, y, map_width, map_height) &&
+                       (fact.kind == TileKind::land || fact.kind == TileKind::land_and_water) &&
+                       (allow_neutral_tiles || !fact.has(TileFact::neutral_control));
+            });
+            number_land_areas(land_connection_map, area_work);
             return;
         }
         number_connected_areas(
@@ -51,17 +48,27 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
 {
     guarded_engine("calculate_naval_connection_map", [&] {
         clear_map(naval_connection_map, map_width, map_height);
-        if (take_tile_facts(area_work.facts,
-                            avoid_enemy_coast ? TileFactNeeds::enemy_coasts : TileFactNeeds::crossings)) {
+        if (take_tile_facts(area_work, avoid_enemy_coast ? TileFactNeeds::enemy_coasts : TileFactNeeds::crossings)) {
             const TileFact* facts = area_work.facts.data();
-            number_connected_areas_by_facts(
-                naval_connection_map, area_work, NeighbourBounds::sea_area,
-                [&](int x, int y, size_t i) {
-                    return !(x % 2 == 1 && y == map_height - 1) && facts[i].kind == TileKind::water &&
-                           facts[i].has(TileFact::sea_owner);
+            const int32_t last_row = map_height - 1;
+            // Open water, or a coast not under neutral control; with avoid_enemy_coast never an enemy's
+            // resource or coast; never row H-1 of an odd column.
+            open_area_cells(area_work, [&](int32_t x, int32_t y, const TileFact& fact) {
+                return !(x % 2 == 1 && y == last_row) &&
+                       (fact.kind == TileKind::water ||
+                        (fact.kind == TileKind::land_and_water && !fact.has(TileFact::neutral_control))) &&
+                       !(avoid_enemy_coast && fact.has(TileFact::enemy_control) &&
+                         (fact.has(TileFact::resource) || fact.kind == TileKind::land_and_water));
+            });
+            number_open_areas(
+                naval_connection_map, area_work,
+                [&](int32_t x, int32_t y, int32_t c) {
+                    return !(x % 2 == 1 && y == last_row) && facts[c].kind == TileKind::water &&
+                           facts[c].has(TileFact::sea_owner);
                 },
-                [&](size_t p, size_t q, int direction) {
-                    return sea_step_open(facts[p], facts[q], direction, avoid_enemy_coast);
+                [&](int32_t p, int32_t q, int direction) {
+                    // From water, only where the tile entered lets a ship in from that side.
+                    return facts[p].kind != TileKind::water || ((facts[q].sea_entries >> direction) & 1) != 0;
                 });
             return;
         }
@@ -101,49 +108,66 @@ bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition
 }
 
 // The flood of the two distances: first in, first out from the start, inside the start's area of `areas`,
-// until the target is taken. fill(x, y, cell) works out the facts of a cell at the flood's first meeting with
-// it; step(from, to, direction, distance) gives the cost of the step from a cell taken at that distance onto its
+// until the target is taken. fill(x, y, cell) works out the facts of a cell when the flood first may enter it;
+// step(from, to, direction, distance) gives the cost of the step from a cell taken at that distance onto its
 // neighbour, or none when the flood may not take the neighbour in. The distance of each cell is the one it had
 // when queued last. The result is the distance of the cell taken last.
+//
+// The steps keep to the map but for the last row of the odd columns, which only a step along that row enters
+// (from a start in it): a cell met knows both, and whether it is in the area, so a step tests no bound.
 template <class Fill, class Step>
 int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<int32_t>& areas,
                                                 const MapPosition& start, const MapPosition& target, Fill&& fill,
                                                 Step&& step)
 {
     const int32_t area = areas.item(start.x, start.y);
-    if (areas.width() != map_width || areas.height() != map_height)
+    const int32_t width = map_width, height = map_height;
+    if (areas.width() != width || areas.height() != height)
         throw Failure("The connection map is not of the map's size.");
     const int32_t* area_of = areas.cells().data();
-    work.start(areas.cells().size());
-    auto met = [&](int32_t x, int32_t y) -> DistanceWork::Cell& {
-        DistanceWork::Cell& cell = work.cells[size_t(y) * size_t(map_width) + size_t(x)];
-        if (cell.stamp != work.stamp) {
-            cell = DistanceWork::Cell{};
-            fill(x, y, cell);
-            cell.stamp = work.stamp;
-        }
-        return cell;
+    work.start(width, height);
+    const CellGrid& grid = work.grid;
+    DistanceWork::Cell* cells = work.cells.data();
+    const uint32_t stamp = work.stamp;
+    auto in_last_odd_row = [&](int32_t x, int32_t y) { return y == height - 1 && x % 2 == 1; };
+    auto meet = [&](DistanceWork::Cell& cell, int32_t x, int32_t y) {
+        cell = DistanceWork::Cell{};
+        cell.stamp = stamp;
+        cell.in_area = x >= 0 && x < width && y >= 0 && y < height && area_of[y * width + x] == area;
+        cell.in_bounds = cell.in_area && !in_last_odd_row(x, y);
     };
-    met(start.x, start.y).reached = true;
-    work.queue.push_back({start.x, start.y});
+    {
+        DistanceWork::Cell& first = cells[grid.cell(start.x, start.y)];
+        meet(first, start.x, start.y);
+        fill(start.x, start.y, first);
+        first.filled = first.reached = true;
+        work.queue.push_back({grid.cell(start.x, start.y), start.x, start.y});
+    }
     int32_t result = 0;
-    QueuedCell p{};
+    DistanceWork::Queued p{};
     for (size_t head = 0; head < work.queue.size();) {
         p = work.queue[head++];
-        const DistanceWork::Cell& from = work.cells[size_t(p.y) * size_t(map_width) + size_t(p.x)];
+        const DistanceWork::Cell& from = cells[p.cell];
         const int32_t distance = from.distance;
         result = distance;
-        walk_neighbours(p.x, p.y, map_width, map_height, NeighbourBounds::sea_area, adjacency_walk,
-                        [&](int nx, int ny, int direction) {
-                            // Only the start's area is flooded; its step test is asked only inside it.
-                            if (area_of[size_t(ny) * size_t(map_width) + size_t(nx)] != area) return;
-                            DistanceWork::Cell& to = met(nx, ny);
-                            const std::optional<int32_t> cost = step(from, to, direction, distance);
-                            if (!cost) return;
-                            to.reached = true;
-                            to.distance = distance + *cost;
-                            work.queue.push_back({nx, ny});
-                        });
+        const bool from_in_bounds = !in_last_odd_row(p.x, p.y);
+        const NeighbourOffset* offsets = p.x % 2 == 0 ? even_column_offsets : odd_column_offsets;
+        walk_grid_neighbours<adjacency_walk>(grid, p.cell, [&](int32_t q, int direction) {
+            DistanceWork::Cell& to = cells[q];
+            const int32_t nx = p.x + offsets[direction].dx, ny = p.y + offsets[direction].dy;
+            if (to.stamp != stamp) meet(to, nx, ny);
+            // Only the start's area is flooded; its step test is asked only inside it.
+            if (!(from_in_bounds ? to.in_bounds : to.in_area)) return;
+            if (!to.filled) {
+                fill(nx, ny, to);
+                to.filled = true;
+            }
+            const std::optional<int32_t> cost = step(from, to, direction, distance);
+            if (!cost) return;
+            to.reached = true;
+            to.distance = distance + *cost;
+            work.queue.push_back({q, nx, ny});
+        });
         if (p.x == target.x && p.y == target.y) break;
     }
     last_distance_reached_target = p.x == target.x && p.y == target.y;

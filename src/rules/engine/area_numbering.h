@@ -1,0 +1,84 @@
+// Numbering the connected areas of the connection maps from the tiles' facts (tile_facts.h), on the cells of
+// the grid (cell_grid.h): the same numbers as the generic numbering through the rules' step tests
+// (connected_areas.h), which numbers the maps when the facts cannot be taken.
+#pragma once
+
+#include <algorithm>
+
+#include "rules/engine/cell_grid.h"
+#include "rules/engine/tile_facts.h"
+#include "support/constants.h"
+#include "support/stored_containers.h"
+
+namespace qvk {
+
+// Marks every cell of work.areas closed (-1), then each map cell (x, y) for which open(x, y, fact) holds
+// open (0): the cells the numbering may step onto.
+template <class Open>
+void open_area_cells(AreaWork& work, Open&& open)
+{
+    const CellGrid& grid = work.grid;
+    std::fill(work.areas.begin(), work.areas.end(), -1);
+    int32_t* areas = work.areas.data();
+    const TileFact* facts = work.facts.data();
+    for (int32_t y = 0; y < grid.height; ++y) {
+        const int32_t row = grid.cell(0, y);
+        for (int32_t x = 0; x < grid.width; ++x)
+            if (open(x, y, facts[row + x])) areas[row + x] = 0;
+    }
+}
+
+// Numbers the areas into `areas` as the generic numbering does: column by column, each cell not numbered yet
+// for which is_seed(x, y, cell) holds starts the next area, flooded breadth-first in the adjacency walk; an open
+// neighbour (open_area_cells) joins when joins(from cell, to cell, direction) holds. Closed cells and the
+// border hold 0 in the result.
+//
+// The generic numbering floods each area on a visited map of its own, so a later area may run through cells
+// an earlier one numbered and number the empty cells beyond them. It never finds one: every step out of a
+// numbered cell leads to a numbered cell (the area that numbered the one reached everything beyond it), so
+// the cells numbered so far stop a flood as well as cells it queued itself, and each cell is queued once.
+template <class IsSeed, class Joins>
+void number_open_areas(Map<int32_t>& areas, AreaWork& work, IsSeed&& is_seed, Joins&& joins)
+{
+    const CellGrid& grid = work.grid;
+    int32_t* area_of = work.areas.data();
+    int32_t* queue = work.queue.data();
+    int32_t area = 0;
+    for (int32_t x = 0; x < grid.width; ++x) {
+        for (int32_t y = 0, seed = grid.cell(x, 0); y < grid.height; ++y, seed += grid.stride) {
+            if (area_of[seed] > 0 || !is_seed(x, y, seed)) continue;
+            area_of[seed] = ++area;
+            size_t head = 0, tail = 0;
+            queue[tail++] = seed;
+            while (head < tail) {
+                const int32_t p = queue[head++];
+                walk_grid_neighbours<adjacency_walk>(grid, p, [&](int32_t q, int direction) {
+                    if (area_of[q] != 0 || !joins(p, q, direction)) return;
+                    area_of[q] = area;
+                    queue[tail++] = q;
+                });
+            }
+        }
+    }
+    int32_t* out = areas.cells().data();
+    for (int32_t y = 0; y < grid.height; ++y) {
+        const int32_t* row = area_of + grid.cell(0, y);
+        for (int32_t x = 0; x < grid.width; ++x) *out++ = std::max(row[x], 0);
+    }
+}
+
+// The land areas, once open_area_cells has opened the land and the coasts the flood may enter: each open land
+// cell starts an area (a coast never does); a step onto land leaves through an open side of the cell left, a
+// step onto a coast always passes (the cells numbered are land or coasts, never water).
+inline void number_land_areas(Map<int32_t>& areas, AreaWork& work)
+{
+    const TileFact* facts = work.facts.data();
+    const int32_t* area_of = work.areas.data();
+    number_open_areas(
+        areas, work, [&](int32_t, int32_t, int32_t c) { return area_of[c] == 0 && facts[c].kind == TypeIdConstants::land; },
+        [&](int32_t p, int32_t q, int direction) {
+            return facts[q].kind != TypeIdConstants::land || ((facts[p].land_exits >> direction) & 1) != 0;
+        });
+}
+
+} // namespace qvk
