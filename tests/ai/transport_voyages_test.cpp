@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "ai/transport_fixture.h"
 #include "model/resource.h"
@@ -90,6 +91,42 @@ TEST_F(OpenSea, WithoutAWaypointAStagingShipWaitsAndAFleetMakesForItsGoal)
     ASSERT_TRUE(now);
     EXPECT_LT(game().calculate_distance_between_positions(*now, {9, 4}), before);
     EXPECT_EQ(route_at(now->x, now->y), (std::vector<std::pair<int, int>>{{1, 4}})) << "its route went along";
+}
+
+TEST_F(OpenSea, AFleetsLineNamesAnUnnamedShipByItsKindAndAGoalWithoutAResourceByItsCell)
+{
+    auto fleet = plan(Plan::fleet, {{9, 4}});
+    british(1, 4, U::cruiser, fleet)->name = "";
+    window.animate_fleet_movement();
+    EXPECT_TRUE(window.drew("Naval(2): Cruiser -> 9,4"));
+}
+
+TEST_F(OpenSea, DestroyersSubmarinesAndEveryShipWithoutTheFogTakeTheSafestRangeOthersOftenNot)
+{
+    struct Case {
+        const AnimateTransport::SailingForm& form;
+        int ship;
+        bool fog;
+        std::set<int> kinds;  // the range kinds drawn over many ships
+    };
+    const Case cases[] = {
+        {AnimateFleet::fleet_movement, U::destroyer, true, {1}},
+        {AnimateFleet::fleet_movement, U::sub, true, {1}},
+        {AnimateFleet::fleet_staging, U::battleship, false, {1}},
+        {AnimateFleet::fleet_movement, U::cruiser, true, {0, 1, 2}},
+        {AnimateFleet::fleet_staging, U::carrier, true, {0, 1, 2}},
+        {AnimateTransport::amphibious_sailing, U::amphibious_transport, false, {1}},
+        {AnimateTransport::amphibious_sailing, U::amphibious_transport, true, {1, 2}},
+        {AnimateTransport::sea_sailing, U::transport, true, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        window.game->options->fog_of_war = c.fog;
+        auto ship = british(4, 2, c.ship);
+        std::set<int> kinds;
+        for (int draw = 0; draw < 200; ++draw) kinds.insert(window.choose_naval_movement_list(c.form, *ship, {4, 2}));
+        EXPECT_EQ(kinds, c.kinds) << "ship " << c.ship << (c.fog ? " under the fog of war" : "");
+        EXPECT_GT(window.unit_movement_list.count(), 0) << "ship " << c.ship;
+    }
 }
 
 TEST_F(OpenSea, AnAmphibiousTransportSailsForItsPlansLastGoalAndIsDoneForTheTurn)
@@ -345,6 +382,21 @@ TEST_F(Beach, TroopsLandedOnATownAnEnemyCorpsCanReachHoldItAndStrikeIt)
     EXPECT_TRUE(drew_combat());
     EXPECT_EQ(cargo->action_points, 0);
     EXPECT_EQ(cargo->strikes, 0);
+}
+
+TEST_F(Beach, WithNoTileToLandOnTheTransportKeepsItsTroopsAndLeavesItsPlan)
+{
+    auto landing = plan(Plan::amphibious, {{2, 1}});
+    landing->initial_size = 3;
+    landing->size = 3;
+    campaign->plan_map.put(landing, 3, 1);
+    window.land_troops(AnimateTransport::goal_landing, {3, 1}, std::nullopt, {2, 1});
+    EXPECT_EQ(where(ship.get()), MapPosition(3, 1));
+    EXPECT_EQ(ship->unit, cargo);
+    EXPECT_FALSE(where(cargo.get()));
+    EXPECT_FALSE(plan_at(3, 1)) << "the transport left its plan";
+    EXPECT_EQ(landing->size, 2);
+    EXPECT_EQ(landing->initial_size, 3) << "nothing landed";
 }
 
 } // namespace
