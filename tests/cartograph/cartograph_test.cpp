@@ -15,6 +15,7 @@
 #include "bitmap_writer.h"
 #include "cartograph.h"
 #include "temporary_folder.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::cartograph {
 namespace {
@@ -217,7 +218,7 @@ protected:
 
     int run(std::string* errors = nullptr)
     {
-        std::string command = "cd '" + folder.native().string() + "' && '" QVK_BINARY_DIR "/bin/cartograph' " +
+        std::string command = "cd '" + folder.native().string() + "' && '" + std::string(qvk::fixtures::build_folder()) + "/bin/cartograph' " +
                               ">stdout.txt 2>stderr.txt";
         int status = std::system(command.c_str());
         if (errors)
@@ -296,7 +297,7 @@ TEST_F(CartographRun, MapThatCannotBeWrittenWholeKeepsTheOldOne)
     folder.write("map.txt", "earlier map\n");
     // No room for a single byte, as on a full disk: the write fails, and cartograph says so and why. Its
     // standard error goes through a pipe, which the limit does not cover.
-    const std::string command = "cd '" + folder.native().string() + "' && { (ulimit -f 0; exec '" QVK_BINARY_DIR
+    const std::string command = "cd '" + folder.native().string() + "' && { (ulimit -f 0; exec '" + std::string(qvk::fixtures::build_folder()) +
                                 "/bin/cartograph') 2>&1 >/dev/null; echo $? >status.txt; } | cat >stderr.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(read("status.txt"), "1\n");

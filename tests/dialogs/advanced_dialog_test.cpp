@@ -14,6 +14,7 @@
 #include "platform/png_io.h"
 #include "rules/game.h"
 #include "support/options.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -83,8 +84,8 @@ TEST_F(AdvancedTest, OkClosesWithOneAndThePictureIsKept)
         test_input::left_click(p.x, p.y);
     };
     EXPECT_EQ(dialog.activate_dialog(window), 1);
-    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-    save_png(seen, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "advanced_dialog.png");
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "advanced_dialog.png");
 }
 
 } // namespace

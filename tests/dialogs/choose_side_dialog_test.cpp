@@ -11,6 +11,7 @@
 #include "platform/png_io.h"
 #include "support/options.h"
 #include "support/text_directory_file_support.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -116,8 +117,8 @@ TEST_F(ChooseSide, ItsPictureIsKeptForAPersonToSee)
         seen = *dialog.screen();
         text = dialog.left_value_text_rectangle();
     });
-    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-    save_png(seen, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "choose_side_dialog.png");
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "choose_side_dialog.png");
     bool drawn = false;
     for (int x = text.left; x < text.right && !drawn; ++x)
         drawn = seen.pixel(x, text.top + 8) != seen.pixel(text.left, text.top);

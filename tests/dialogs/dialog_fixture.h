@@ -17,6 +17,7 @@
 #include "platform/message_loop.h"
 #include "temporary_folder.h"
 #include "window/main_window.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 
@@ -75,7 +76,7 @@ class DialogTestWith : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path data = std::filesystem::path(QVK_BINARY_DIR) / "data";
+        const std::filesystem::path data = std::filesystem::path(qvk::fixtures::build_folder()) / "data";
         std::filesystem::copy(data / "Interface", folder.native() / "Interface",
                               std::filesystem::copy_options::recursive);
         for (const char* file : {"qvk.ini", "localization.txt"})

@@ -14,6 +14,7 @@
 #include "platform/png_io.h"
 #include "rules/game.h"
 #include "shell/program_folder.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 
@@ -56,7 +57,7 @@ protected:
     }
     static void keep(const Bitmap& picture, const std::string& name)
     {
-        const auto screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+        const auto screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
         std::filesystem::create_directories(screens);
         save_png(picture, screens / (name + ".png"));
     }

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/draw_text_routines.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -20,8 +21,8 @@ protected:
     }
     static void keep_picture(const Window& box, const std::string& name)
     {
-        std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-        save_png(*box.screen(), std::filesystem::path(QVK_BINARY_DIR) / "screens" / (name + ".png"));
+        std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+        save_png(*box.screen(), std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / (name + ".png"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "dialog_fixture.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -54,8 +55,8 @@ TEST_F(Multiplayer, TheMenuShowsItsFiveLabelledButtons)
             escape();
         },
         false, [&] { return dialog.activate_dialog(window); });
-    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-    save_png(shot, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "multiplayer_menu.png");
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(shot, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "multiplayer_menu.png");
     ASSERT_EQ(buttons.size(), 5u);
     // Each button carries its words: light text on the button's picture.
     for (const Rect& button : buttons) {

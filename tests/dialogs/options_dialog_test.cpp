@@ -15,6 +15,7 @@
 #include "rules/game.h"
 #include "support/options.h"
 #include "support/text_directory_file_support.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        const std::filesystem::path data = std::filesystem::path(QVK_BINARY_DIR) / "data";
+        const std::filesystem::path data = std::filesystem::path(qvk::fixtures::build_folder()) / "data";
         std::filesystem::copy(data / "Bitmaps", folder.native() / "Bitmaps", std::filesystem::copy_options::recursive);
         window.game = fixtures::game_of(fixtures::small_campaign());
         window.game->campaign->borders = true;
@@ -153,8 +154,8 @@ TEST_F(OptionsTest, AGameHasFourButtonsAndOkClosesWithOne)
     // The small campaign has no victory conditions picture: its button cannot be used.
     EXPECT_EQ(OptionsDialog::options_button_states()[2], 4);
     EXPECT_EQ(run([] {}), OptionsDialog::display_changed);  // Escape
-    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-    save_png(seen, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "options_dialog_in_game.png");
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "options_dialog_in_game.png");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "fixtures/small_campaign.h"
 #include "platform/png_io.h"
 #include "rules/game.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 
@@ -81,8 +82,8 @@ protected:
 
     static void keep_picture(const Bitmap& shot, const std::string& name)
     {
-        std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-        save_png(shot, std::filesystem::path(QVK_BINARY_DIR) / "screens" / (name + ".png"));
+        std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+        save_png(shot, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / (name + ".png"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "model/unit_build_struct.h"
 #include "production_fixture.h"
 #include "support/options.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -22,7 +23,7 @@ protected:
     {
         ProductionTest::SetUp();
         // The unit templates come from the sample data's sprite data files.
-        window.set_game(fixtures::game_of(fixtures::small_campaign(), std::string(QVK_BINARY_DIR) + "/data/"));
+        window.set_game(fixtures::game_of(fixtures::small_campaign(), std::string(qvk::fixtures::build_folder()) + "/data/"));
         window.game->options->production_delay = true;
         Campaign& c = campaign();
         c.axis_turn = false;

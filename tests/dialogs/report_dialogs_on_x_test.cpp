@@ -23,6 +23,7 @@
 
 // Last: the X headers define short macros.
 #include "fixtures/x_display.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        const std::filesystem::path data = std::filesystem::path(QVK_BINARY_DIR) / "data";
+        const std::filesystem::path data = std::filesystem::path(qvk::fixtures::build_folder()) / "data";
         std::filesystem::create_directories(folder.native() / "Bitmaps");
         std::filesystem::copy(data / "Bitmaps" / "counter_sprites.bmp", folder.native() / "Bitmaps");
         window.support_file_path();
@@ -59,8 +60,8 @@ protected:
             different = differences(shot, window.capture(), 0, 0, 0, 0, width, height);
         }
         x.close(x.display);
-        std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-        save_png(shot, std::filesystem::path(QVK_BINARY_DIR) / "screens" / (name + "_on_x.png"));
+        std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+        save_png(shot, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / (name + "_on_x.png"));
         return different;
     }
     // Opens the dialog over a plain game screen, waits for the server to show it, then closes it with

@@ -10,6 +10,7 @@
 #include "rules/game.h"
 #include "repainted.h"
 #include "splash_fixture.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         SplashTest::SetUp();
-        const std::filesystem::path data = std::filesystem::path(QVK_BINARY_DIR) / "data";
+        const std::filesystem::path data = std::filesystem::path(qvk::fixtures::build_folder()) / "data";
         std::filesystem::create_directories(folder.native() / "Bitmaps");
         std::filesystem::copy(data / "Bitmaps" / "counter_sprites.bmp", folder.native() / "Bitmaps");
         window.support_file_path();

@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/options.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -128,8 +129,8 @@ TEST_F(SavedGames, DeleteRemovesTheFileOnlyAfterYes)
     EXPECT_FALSE(file_system::exists(entries[1].path));
     EXPECT_EQ(dialog.entries.size(), 3u);
     EXPECT_EQ(dialog.asked, (std::vector<std::string>{"First", "First"}));
-    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-    save_png(shot, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "saved_game_dialog.png");
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(shot, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "saved_game_dialog.png");
 }
 
 TEST(SavedGameNames, ATypedNameIsAPlainFileNameOrNone)

@@ -11,6 +11,7 @@
 #include "platform/png_io.h"
 #include "rules/game.h"
 #include "support/options.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -94,8 +95,8 @@ TEST_F(ScriptTest, TheArrowsAndPagesMoveTheHighlightAcrossPages)
         {19, 0, "Page 1 of 3"}, {20, 19, "Page 2 of 3"}, {19, 0, "Page 1 of 3"}, {20, 19, "Page 2 of 3"},
         {20, 19, "Page 2 of 3"}};
     EXPECT_EQ(seen, expected);
-    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-    save_png(picture, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "script_dialog.png");
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(picture, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "script_dialog.png");
 }
 
 TEST_F(ScriptTest, ACheckMarkSwitchesAnEventOnlyWhereChangesAreAllowed)

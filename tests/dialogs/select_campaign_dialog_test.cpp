@@ -13,6 +13,7 @@
 #include "platform/png_io.h"
 #include "support/stored_graph.h"
 #include "support/text_directory_file_support.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -219,8 +220,8 @@ TEST_F(SelectCampaign, ConfirmingReadsTheCampaignAndPutsItsOwnPicturesInForce)
     EXPECT_EQ(dialog.campaign->name, "Small War");
     EXPECT_EQ(dialog.last_path, folder.game_path("Campaigns\\_Europe\\"));
     EXPECT_EQ(window.interface_a_file_path("menu_buttons.bmp"), "Campaigns\\_Europe\\Interface\\A\\menu_buttons.bmp");
-    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-    save_png(seen, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "select_campaign_dialog.png");
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "select_campaign_dialog.png");
 }
 
 TEST_F(SelectCampaign, ACampaignThatCanNoLongerBeReadStartsNothingAndChangesNothing)

@@ -10,6 +10,7 @@
 #include "dialogs/setup/video_modes.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -171,8 +172,8 @@ TEST_F(SettingsTest, AnArrowPressLeftOverFromAnEarlierOpeningIsForgotten)
         dialog.then([&] { seen = *dialog.screen(); });
     });
     EXPECT_EQ(dialog.selected_item(), 2);
-    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-    save_png(seen, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "settings_dialog.png");
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "settings_dialog.png");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/bmp_io.h"
 #include "platform/png_io.h"
 #include "platform/wave_format.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 
@@ -87,8 +88,8 @@ protected:
 
     static void keep_picture(const Bitmap& shot, const std::string& name)
     {
-        std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-        save_png(shot, std::filesystem::path(QVK_BINARY_DIR) / "screens" / (name + ".png"));
+        std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+        save_png(shot, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / (name + ".png"));
     }
     static int count_of(const Bitmap& shot, const Rect& r, ColorRef color)
     {

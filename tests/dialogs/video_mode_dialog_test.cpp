@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/text_directory_file_support.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -89,8 +90,8 @@ TEST_F(VideoModeTest, AModeLargerThanTheDesktopForcesFullScreen)
     });
     EXPECT_EQ(value("#WINDOW_WIDTH="), " 1600");
     EXPECT_EQ(value("#FULL_SCREEN="), " 1");
-    std::filesystem::create_directories(std::filesystem::path(QVK_BINARY_DIR) / "screens");
-    save_png(seen, std::filesystem::path(QVK_BINARY_DIR) / "screens" / "video_mode_dialog.png");
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "video_mode_dialog.png");
 }
 
 TEST_F(VideoModeTest, AProfileNameKeepsToPrintableCharactersWithoutAKeySign)

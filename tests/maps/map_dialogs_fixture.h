@@ -15,6 +15,7 @@
 #include "platform/png_io.h"
 #include "rules/game.h"
 #include "window/main_window.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 
@@ -72,7 +73,7 @@ protected:
     static void escape() { test_input::key_press(VirtualKey::escape, CharacterCode::escape); }
     static void keep_picture(const Bitmap& picture, const std::string& name)
     {
-        const auto folder = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+        const auto folder = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
         std::filesystem::create_directories(folder);
         save_png(picture, folder / (name + ".png"));
     }

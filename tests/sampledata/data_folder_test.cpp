@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "fixtures/build_folders.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class SampleDataFolder : public ::testing::Test {
 protected:
     static std::string game_path(const std::string& relative)
     {
-        return qvk::file_system::game_path(fs::path(QVK_BINARY_DIR) / "data") + "\\" + relative;
+        return qvk::file_system::game_path(fs::path(qvk::fixtures::build_folder()) / "data") + "\\" + relative;
     }
     static fs::path path(const std::string& relative) { return qvk::file_system::native_path(game_path(relative)); }
 };

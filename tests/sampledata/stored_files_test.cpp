@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <set>
+#include "fixtures/build_folders.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using Templates = qvk::GameList<std::shared_ptr<qvk::GameObject>>;
 
 std::string game_path(const std::string& relative)
 {
-    return qvk::file_system::game_path(fs::path(QVK_BINARY_DIR) / "data") + "\\" + relative;
+    return qvk::file_system::game_path(fs::path(qvk::fixtures::build_folder()) / "data") + "\\" + relative;
 }
 
 std::shared_ptr<Templates> templates(const char* file)
@@ -253,7 +254,7 @@ TEST(SampleStoredFiles, TheCampaignFolderPassesTheSelectionChecks)
 TEST(SampleStoredFiles, TheStartUpCheckPasses)
 {
     qvk::ApplicationSupportFileInfo check;
-    EXPECT_TRUE(check.verify_application_support_files(qvk::file_system::game_path(fs::path(QVK_BINARY_DIR) / "data") + "\\"))
+    EXPECT_TRUE(check.verify_application_support_files(qvk::file_system::game_path(fs::path(qvk::fixtures::build_folder()) / "data") + "\\"))
         << check.last_support_file_error_string;
 }
 

@@ -18,6 +18,7 @@
 #include "program_folder.h"
 #include "support/draw_text_routines.h"
 #include "x_session.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -72,7 +73,7 @@ void run_child()
     testing::set_play_size(folder, width, height);
     folder.set_line("qvk.ini", "#TOOL_TIPS=", "#TOOL_TIPS= 0");
     folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
-    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+    const std::filesystem::path screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
     std::filesystem::create_directories(screens);
     auto keep = [&](const Bitmap& shot, const std::string& name) { save_png(shot, screens / ("hotseat_" + name + ".png")); };
     const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 
@@ -22,7 +23,7 @@ public:
                   ("qvk_program_" + std::to_string(getpid()) + "_" + std::to_string(++count));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        const std::filesystem::path data = std::filesystem::path(QVK_BINARY_DIR) / "data";
+        const std::filesystem::path data = std::filesystem::path(qvk::fixtures::build_folder()) / "data";
         for (const auto& entry : std::filesystem::directory_iterator(data)) {
             const auto name = entry.path().filename();
             if (name == "qvk.ini" || name == "localization.txt")

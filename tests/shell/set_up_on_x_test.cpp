@@ -21,6 +21,7 @@
 #include "platform/rect.h"
 #include "program_folder.h"
 #include "x_session.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -33,7 +34,7 @@ constexpr int width = 1024, height = 768;
 
 void keep(const Bitmap& shot, const std::string& name)
 {
-    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+    const std::filesystem::path screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
     std::filesystem::create_directories(screens);
     save_png(shot, screens / ("set_up_" + name + ".png"));
 }

@@ -26,6 +26,7 @@
 // Last: the X headers define short macros.
 #include "fixtures/x_display.h"
 #include <X11/keysym.h>
+#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -45,7 +46,7 @@ void run_child(int width, int height)
     folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_WIDTH=", "#ORIGINAL_SCREEN_WIDTH= " + w);
     folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_HEIGHT=", "#ORIGINAL_SCREEN_HEIGHT= " + h);
     folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
-    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+    const std::filesystem::path screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
     std::filesystem::create_directories(screens);
     auto keep = [&](const Bitmap& shot, const std::string& name) {
         save_png(shot, screens / (name + "_" + w + "x" + h + ".png"));
@@ -61,8 +62,8 @@ void run_child(int width, int height)
         setenv("SDL_VIDEODRIVER", "x11", 1);
         // In the sanitizer build the game is checked for leaks as the tests are, with the same allowance
         // for the system libraries under the platform layer.
-        setenv("LSAN_OPTIONS", "suppressions=" QVK_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0", 1);
-        const std::string program = std::string(QVK_BINARY_DIR) + "/bin/qvkgame";
+        setenv("LSAN_OPTIONS", (std::string("suppressions=") + qvk::fixtures::source_folder() + "/tests/lsan.supp:print_suppressions=0").c_str(), 1);
+        const std::string program = std::string(qvk::fixtures::build_folder()) + "/bin/qvkgame";
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

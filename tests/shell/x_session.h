@@ -20,6 +20,7 @@
 
 // Last: the X headers define short macros.
 #include "fixtures/x_display.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 
@@ -43,8 +44,8 @@ inline pid_t start_game_on_x(const std::filesystem::path& folder)
         setenv("SDL_VIDEODRIVER", "x11", 1);
         // In the sanitizer build the game is checked for leaks as the tests are, with the same allowance
         // for the system libraries under the platform layer.
-        setenv("LSAN_OPTIONS", "suppressions=" QVK_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0", 1);
-        const std::string program = std::string(QVK_BINARY_DIR) + "/bin/qvkgame";
+        setenv("LSAN_OPTIONS", (std::string("suppressions=") + qvk::fixtures::source_folder() + "/tests/lsan.supp:print_suppressions=0").c_str(), 1);
+        const std::string program = std::string(qvk::fixtures::build_folder()) + "/bin/qvkgame";
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -73,7 +74,7 @@ using KeepPicture = std::function<void(const Bitmap&, const std::string&)>;
 // Keeps a screen test's pictures in build/screens/ as <prefix>_<name>.png.
 inline KeepPicture screen_keeper(const std::string& prefix)
 {
-    const std::filesystem::path screens = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+    const std::filesystem::path screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
     std::filesystem::create_directories(screens);
     return [screens, prefix](const Bitmap& shot, const std::string& name) {
         save_png(shot, screens / (prefix + "_" + name + ".png"));

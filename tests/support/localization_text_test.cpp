@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "temporary_folder.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -155,7 +156,7 @@ TEST(LocalizationText, ACampaignNeverRenamesTheSaveFolders)
 
 TEST(LocalizationText, TheShippedTextsHoldEveryKey)
 {
-    const string file = file_system::game_path(QVK_SOURCE_DIR "/data/localization.txt");
+    const string file = file_system::game_path(std::string(qvk::fixtures::source_folder()) + "/data/localization.txt");
     ASSERT_TRUE(file_system::exists(file)) << "data/localization.txt is missing";
     ApplicationText texts;
     EXPECT_TRUE(texts.verify_localization_file(file)) << texts.last_localization_text_error_string;

@@ -11,6 +11,7 @@
 
 #include "support/text_directory_file_support.h"
 #include "temporary_folder.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -240,7 +241,7 @@ TEST(SettingsText, AMissingFileFails)
 
 TEST(SettingsText, TheShippedSettingsLoad)
 {
-    const string file = file_system::game_path(QVK_SOURCE_DIR "/data/qvk.ini");
+    const string file = file_system::game_path(std::string(qvk::fixtures::source_folder()) + "/data/qvk.ini");
     ASSERT_TRUE(file_system::exists(file)) << "data/qvk.ini is missing";
     ApplicationSettingsText settings;
     ASSERT_TRUE(settings.verify_settings_file(file)) << settings.last_settings_text_error_string;

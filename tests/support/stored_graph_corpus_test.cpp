@@ -6,13 +6,14 @@
 #include <iterator>
 
 #include "support/stored_graph_replay.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
 
 TEST(StoredGraphCorpus, EveryInputIsReadWholeOrRejected)
 {
-    const std::filesystem::path corpus = std::filesystem::path(QVK_SOURCE_DIR) / "tests/support/stored_graph_corpus";
+    const std::filesystem::path corpus = std::filesystem::path(qvk::fixtures::source_folder()) / "tests/support/stored_graph_corpus";
     int inputs = 0, read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         std::ifstream in(entry.path(), std::ios::binary);

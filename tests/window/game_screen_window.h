@@ -8,6 +8,7 @@
 #include "fixtures/game_screen.h"
 #include "platform/png_io.h"
 #include "window/game_draw_window.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk::testing_screens {
 
@@ -16,7 +17,7 @@ using fixtures::set_up_game_screen;
 // The picture kept in build/screens/ for a person to look at.
 inline void keep_picture(const Bitmap& picture, const std::string& name)
 {
-    const auto folder = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+    const auto folder = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
     std::filesystem::create_directories(folder);
     save_png(picture, folder / (name + ".png"));
 }

@@ -9,6 +9,7 @@
 #include "platform/png_io.h"
 #include "window/game_draw_window.h"
 #include "window/surface_table.h"
+#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -52,7 +53,7 @@ protected:
 
     void keep_picture(const std::string& name) const
     {
-        const auto folder = std::filesystem::path(QVK_BINARY_DIR) / "screens";
+        const auto folder = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
         std::filesystem::create_directories(folder);
         save_png(*shown_map(), folder / (name + ".png"));
     }
