@@ -11,11 +11,13 @@
 #include "ai/target_map.h"
 #include "model/country.h"
 #include "model/paratroops.h"
+#include "model/research.h"
 #include "model/weather.h"
 
 namespace qvk::testing {
 namespace {
 
+using C = CountryIdConstants;
 using U = UnitIdConstants;
 using P = PlanIdConstants;
 using Cell = std::pair<int, int>;
@@ -191,41 +193,44 @@ TEST(ParatroopDrops, AnOccupiedGoalIsStruckFromTheLandingTile)
 TEST(ParatroopDrops, AHeldLandingGoalWaitsForHalfItsTransports)
 {
     struct Transport {
-        int x;
-        int action_points;
+        int x;  // on row 7, east of the coast to land on at (9, 7): 1 step a second column
+        int action_points = 4;
     };
     const struct {
         const char* name;
         int kind;
-        std::vector<Transport> transports;  // on row 7, the coast to land on at (8, 7)
+        std::vector<Transport> transports;
         bool readied;
     } cases[] = {
         {"no transport", P::amphibious, {}, false},
-        {"one beside the coast", P::amphibious, {{7, 3}}, true},
-        {"one beside the coast, for a build-up", P::build_up_amphibious, {{7, 3}}, true},
-        {"one beside the coast, spent", P::amphibious, {{7, 0}}, false},
-        {"the only one, in its whole reach", P::amphibious, {{4, 3}}, true},
-        {"the only one, beyond its whole reach", P::amphibious, {{2, 3}}, false},
-        {"two of three near", P::amphibious, {{7, 3}, {6, 3}, {1, 3}}, true},
-        {"one of three near", P::amphibious, {{7, 3}, {2, 3}, {1, 3}}, false},
-        {"one of two near", P::amphibious, {{7, 3}, {1, 3}}, true},
+        {"one 1 step away", P::amphibious, {{11}}, true},
+        {"one 1 step away, for a build-up", P::build_up_amphibious, {{11}}, true},
+        {"one 1 step away, spent", P::amphibious, {{11, 0}}, false},
+        {"the only one, 3 steps away", P::amphibious, {{15}}, true},
+        {"the only one, 5 steps away", P::amphibious, {{19}}, false},
+        {"two of three within 2 steps", P::amphibious, {{11}, {13}, {19}}, true},
+        {"one of three within 2 steps", P::amphibious, {{11}, {15}, {19}}, false},
+        {"one of two within 2 steps", P::amphibious, {{11}, {19}}, true},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> rows(5, std::string(11, 'L'));
-        rows.push_back(std::string(11, 'C'));
-        rows.resize(9, std::string(11, 'W'));
+        std::vector<std::string> rows(5, std::string(21, 'L'));
+        rows.push_back(std::string(21, 'C'));
+        rows.resize(9, std::string(21, 'W'));
         Drop drop(rows);
-        // Amphibious transports reach 4 tiles: 2 with half their reach.
-        drop.campaign->country_array.item(C::uk)->combat_target_info.item(U::amphibious_transport)->ap = 4;
+        // Amphibious transports move 4 steps, no research added: half their reach is 2.
+        Country& uk = *drop.campaign->country_array.item(C::uk);
+        uk.combat_target_info.item(U::amphibious_transport)->ap = 4;
+        uk.research->level_array.put(0, ResearchConstants::amphibious_warfare);
         auto landing = drop.plan(c.kind, 9, 3);
-        landing->goal_position_list.extend(std::make_shared<MapPosition>(8, 7));
+        landing->goal_position_list.extend(std::make_shared<MapPosition>(9, 7));
         drop.german(9, 3, U::corps);
         for (const Transport& t : c.transports) {
             auto ship = place_unit(*drop.campaign, t.x, 7, C::uk, U::amphibious_transport);
             ship->action_points = t.action_points;
             drop.campaign->plan_map.put(landing, t.x, 7);
         }
-        drop.start();
+        Game& game = drop.start();
+        ASSERT_EQ(game.calculate_distance_between_positions({15, 7}, {9, 7}), 3.0f);
         drop.window.animate_paratroop_unit_combat();
         EXPECT_EQ(drop.unit->prepared, c.readied) << c.name;
         EXPECT_EQ(drop.campaign->plan_map.item(1, 3), c.readied ? landing : nullptr) << c.name;
