@@ -2,29 +2,35 @@
 // later one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "ai/pass_window.h"
 #include "ai/target_map.h"
+#include "model/country.h"
 #include "model/paratroops.h"
+#include "model/research.h"
 #include "model/weather.h"
 
 namespace qvk::testing {
 namespace {
 
+using C = CountryIdConstants;
 using U = UnitIdConstants;
 using P = PlanIdConstants;
 using Cell = std::pair<int, int>;
 
-// British paratroops on (1, 3) of an empty land map, walking 2 and dropping 8; every strike costs the
-// defender 3 and is written down as (attacker's tile, defender's tile).
+// British paratroops on (1, 3) of an empty land map (or the map drawn), walking 2 and dropping 8; every
+// strike costs the defender 3 and is written down as (attacker's tile, defender's tile).
 struct Drop : TargetMap {
     PassWindow window;
     std::shared_ptr<Paratroops> unit;
     std::vector<std::pair<Cell, Cell>> combats;
 
-    Drop()
+    explicit Drop(std::vector<std::string> rows = std::vector<std::string>(7, std::string(11, 'L')))
+        : TargetMap(std::move(rows))
     {
         window.texts.emplace("#PARATROOPS=", "Paratroops");
         unit = std::dynamic_pointer_cast<Paratroops>(briton(1, 3, U::paratroops));
@@ -55,8 +61,8 @@ struct Drop : TargetMap {
     }
     Cell where() const
     {
-        for (int x = 0; x < 11; ++x)
-            for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < campaign->unit_map.width(); ++x)
+            for (int y = 0; y < campaign->unit_map.height(); ++y)
                 if (campaign->unit_map.item(x, y) == unit) return {x, y};
         return {-1, -1};
     }
@@ -179,6 +185,93 @@ TEST(ParatroopDrops, AnOccupiedGoalIsStruckFromTheLandingTile)
     EXPECT_EQ(drop.unit->strikes, 0);
     EXPECT_EQ(drop.campaign->plan_map.item(landed.first, landed.second), nullptr);
     EXPECT_TRUE(drop.window.replay_refusals.is_empty());
+}
+
+// A landing's goal held by the enemy readies the unit only when half the landing's amphibious transports
+// (rounded up) can reach its coast: with half their reach, each with action points left; or, when the landing
+// has only one, with its whole reach.
+TEST(ParatroopDrops, AHeldLandingGoalWaitsForHalfItsTransports)
+{
+    struct Transport {
+        int x;  // on row 7, east of the coast to land on at (9, 7): 1 step a second column
+        int action_points = 4;
+    };
+    const struct {
+        const char* name;
+        int kind;
+        std::vector<Transport> transports;
+        bool readied;
+    } cases[] = {
+        {"no transport", P::amphibious, {}, false},
+        {"one 1 step away", P::amphibious, {{11}}, true},
+        {"one 1 step away, for a build-up", P::build_up_amphibious, {{11}}, true},
+        {"one 1 step away, spent", P::amphibious, {{11, 0}}, false},
+        {"the only one, 3 steps away", P::amphibious, {{15}}, true},
+        {"the only one, 5 steps away", P::amphibious, {{19}}, false},
+        {"two of three within 2 steps", P::amphibious, {{11}, {13}, {19}}, true},
+        {"one of three within 2 steps", P::amphibious, {{11}, {15}, {19}}, false},
+        {"one of two within 2 steps", P::amphibious, {{11}, {19}}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> rows(5, std::string(21, 'L'));
+        rows.push_back(std::string(21, 'C'));
+        rows.resize(9, std::string(21, 'W'));
+        Drop drop(rows);
+        // Amphibious transports move 4 steps, no research added: half their reach is 2.
+        Country& uk = *drop.campaign->country_array.item(C::uk);
+        uk.combat_target_info.item(U::amphibious_transport)->ap = 4;
+        uk.research->level_array.put(0, ResearchConstants::amphibious_warfare);
+        auto landing = drop.plan(c.kind, 9, 3);
+        landing->goal_position_list.extend(std::make_shared<MapPosition>(9, 7));
+        drop.german(9, 3, U::corps);
+        for (const Transport& t : c.transports) {
+            auto ship = place_unit(*drop.campaign, t.x, 7, C::uk, U::amphibious_transport);
+            ship->action_points = t.action_points;
+            drop.campaign->plan_map.put(landing, t.x, 7);
+        }
+        Game& game = drop.start();
+        ASSERT_EQ(game.calculate_distance_between_positions({15, 7}, {9, 7}), 3.0f);
+        drop.window.animate_paratroop_unit_combat();
+        EXPECT_EQ(drop.unit->prepared, c.readied) << c.name;
+        EXPECT_EQ(drop.campaign->plan_map.item(1, 3), c.readied ? landing : nullptr) << c.name;
+    }
+}
+
+// Under the fog of war a hidden enemy beside the landing tile shows itself and strikes first when it expects
+// to lose no more than the paratroops; else the paratroops strike once at the weakest enemy they see. Either
+// way they hold the landing tile, and their plan lets them go.
+TEST(ParatroopDrops, AHiddenEnemyAtTheLandingEndsTheDrop)
+{
+    for (const bool ambush : {true, false}) {
+        Drop drop;
+        drop.fog_of_war = true;
+        drop.readied();
+        drop.plan_at_unit(P::offensive, {7, 3});
+        auto hidden = drop.german(7, 4, U::corps);
+        drop.campaign->fog_of_war_map.put(1, 7, 4);  // not seen by the Allies
+        auto seen = drop.german(7, 2, U::corps);
+        // The ambusher's attack against the paratroops' defence.
+        TargetMap::arm(*hidden, ambush ? 4.0f : 0.0f, 0.0f);
+        TargetMap::arm(*drop.unit, 2.0f, ambush ? 0.0f : 4.0f);
+        Game& game = drop.start();
+        game.add_unit(drop.unit, {7, 3});  // as it will stand once landed
+        ASSERT_EQ(game.calculate_estimated_attacker_losses({7, 4}, {7, 3}, true, false) <=
+                      game.calculate_estimated_defender_losses({7, 4}, {7, 3}, true, false, false),
+                  ambush);
+        game.remove_unit({7, 3});
+        drop.window.animate_paratroop_unit_combat();
+
+        EXPECT_EQ(drop.where(), Cell(7, 3)) << ambush;
+        EXPECT_NE(std::find(drop.window.calls.begin(), drop.window.calls.end(), "highlight 7,4"),
+                  drop.window.calls.end())
+            << ambush;
+        const std::vector<std::pair<Cell, Cell>> expected = {ambush ? std::make_pair(Cell(7, 4), Cell(7, 3))
+                                                                    : std::make_pair(Cell(7, 3), Cell(7, 2))};
+        EXPECT_EQ(drop.combats, expected) << ambush;
+        EXPECT_EQ(seen->strength, ambush ? 10 : 7) << ambush;
+        EXPECT_EQ(drop.campaign->plan_map.item(1, 3), nullptr) << ambush;
+        EXPECT_EQ(drop.campaign->plan_map.item(7, 3), nullptr) << ambush;
+    }
 }
 
 } // namespace

@@ -34,6 +34,10 @@ class AiPositionCalculations : public FogOfWarCalculations {
 public:
     using FogOfWarCalculations::FogOfWarCalculations;
 
+    // The land (sea) connection map holds the same area number at both positions, as it was last numbered.
+    bool same_land_area(const MapPosition& a, const MapPosition& b) const;
+    bool same_sea_area(const MapPosition& a, const MapPosition& b) const;
+
     // ---- cities and ports (city_and_port_searches.cpp) ----
     // Every search renumbers the connection map it uses first (cities the land areas, ports the sea areas)
     // and leaves it so for later readers. `connected` keeps to the start's land (sea) area; with `at_war`
@@ -182,9 +186,6 @@ protected:
     bool owner_at_war(const MapPosition& position) const;
     // The side to move's exclusion list holds the position.
     bool side_excluded(const MapPosition& position) const;
-    // The land (sea) connection map holds the same area number at both positions.
-    bool same_land_area(const MapPosition& a, const MapPosition& b) const;
-    bool same_sea_area(const MapPosition& a, const MapPosition& b) const;
     // A unit can be moved aside to the tile: no unit, and no enemy port.
     bool bump_tile(const MapPosition& position) const;
 

@@ -71,16 +71,6 @@ bool has_combat_core(const AiPlanningCalculations& game, const PlanEvent& plan)
     return false;
 }
 
-bool same_land_area(const AiPlanningCalculations& game, const MapPosition& a, const MapPosition& b)
-{
-    return game.land_connection_map.item(a.x, a.y) == game.land_connection_map.item(b.x, b.y);
-}
-
-bool same_naval_area(const AiPlanningCalculations& game, const MapPosition& a, const MapPosition& b)
-{
-    return game.naval_connection_map.item(a.x, a.y) == game.naval_connection_map.item(b.x, b.y);
-}
-
 bool neutral_goal(const AiPlanningCalculations& game, const MapPosition& goal)
 {
     return game.campaign->tile_map.item(goal.x, goal.y)->control_id == CountryIdConstants::neutral;

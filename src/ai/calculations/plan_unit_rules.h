@@ -34,9 +34,6 @@ bool town_safe(AiPlanningCalculations& game, const MapPosition& position, bool c
 // it carries).
 bool has_combat_core(const AiPlanningCalculations& game, const PlanEvent& plan);
 
-bool same_land_area(const AiPlanningCalculations& game, const MapPosition& a, const MapPosition& b);
-bool same_naval_area(const AiPlanningCalculations& game, const MapPosition& a, const MapPosition& b);
-
 // The goal's tile is held by the neutral country: land plans towards it go through neutral ground.
 bool neutral_goal(const AiPlanningCalculations& game, const MapPosition& goal);
 

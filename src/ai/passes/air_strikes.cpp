@@ -1,17 +1,17 @@
 // Strategic bombers, tactical bombers and air fleets strike from where they stand. Every sortie first meets
 // the enemy's air defence over the target: anti-air fire, or else an interceptor, which a bomber's escort
 // may take on; an attacked submarine may dive away instead of being hit.
+#include <functional>
+
 #include "events/plan_event.h"
 #include "model/air_fleet.h"
 #include "model/campaign.h"
 #include "model/country.h"
-#include "model/land_unit.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "model/tile.h"
 #include "rules/game.h"
 #include "support/failure.h"
-#include "support/vorn_delay.h"
 #include "window/animation/animate_combat.h"
 
 namespace qvk {
@@ -37,57 +37,37 @@ bool intercepts_by_itself(const AirFleet* fleet)
 
 void AnimateCombat::animate_bomber_unit_combat()
 {
-    guarded_window(*this, "animate_bomber_unit_combat", [&] { strike_from_the_air(U::strategic_bombers); });
+    guarded_window(*this, "animate_bomber_unit_combat", [&] {
+        strike_from_where_they_stand(U::strategic_bombers, std::bind_front(&AnimateCombat::strike_from_the_air, this));
+    });
 }
 
 void AnimateCombat::animate_tactical_bomber_unit_combat()
 {
-    guarded_window(*this, "animate_tactical_bomber_unit_combat", [&] { strike_from_the_air(U::tactical_bombers); });
+    guarded_window(*this, "animate_tactical_bomber_unit_combat", [&] {
+        strike_from_where_they_stand(U::tactical_bombers, std::bind_front(&AnimateCombat::strike_from_the_air, this));
+    });
 }
 
 void AnimateCombat::animate_air_fleet_unit_combat()
 {
-    guarded_window(*this, "animate_air_fleet_unit_combat", [&] { strike_from_the_air(U::air_fleet); });
+    guarded_window(*this, "animate_air_fleet_unit_combat", [&] {
+        strike_from_where_they_stand(U::air_fleet, std::bind_front(&AnimateCombat::strike_from_the_air, this));
+    });
 }
 
-void AnimateCombat::strike_from_the_air(int32_t unit_id)
+bool AnimateCombat::strike_from_the_air(Unit& unit, const MapPosition& position, const MapPosition& target)
 {
-    draw_working_text_to_screen(window_text("#THINKING=") + "...");
-    const Campaign& campaign = *game->campaign;
-    const PositionValueList& positions = game->sorted_offensive_land_unit_list;
-    for (int32_t i = 1; i <= positions.count(); ++i) {
-        process_pending_message();
-        const MapPosition position = positions.i_th(i);
-        const std::shared_ptr<Unit> unit = campaign.unit_map.item(position.x, position.y);
-        if (!dynamic_cast<const LandUnit*>(unit.get())) continue;
-        if (unit->action_points == 0 || unit->strength <= 5 || unit->id != unit_id ||
-            country_record(unit->country_id).activation != 100)
-            continue;
-        if (held_back_by_build_up(position)) continue;
-
-        auto target = game->calculate_weakest_attackable_enemy_position(
-            position, game->calculate_unit_strike_range_list(position), false);
-        while (unit->strikes != 0 && target) {
-            if (unit_id != U::strategic_bombers && spares_fortress(*unit, position, *target)) break;
-            const std::vector<std::shared_ptr<Unit>> defenders = fly_sortie(*unit, position, *target);
-            animate_replay_list();
-            replay_list.wipe_out();
-            draw_working_text_to_screen("");
-            unit->action_points = 0;
-            unit->strikes = unit->strikes >= 2 ? unit->strikes - 1 : 0;
-            for (const auto& defender : defenders) {
-                defender->action_points = 0;
-                defender->strikes = 0;
-            }
-            if (game->has_unit(position) && unit->strikes != 0)
-                target = game->calculate_weakest_attackable_enemy_position(
-                    position, game->calculate_unit_strike_range_list(position), false);
-            else
-                unit->strikes = 0;
-        }
-        if (!game->has_unit(position) && campaign.plan_map.item(position.x, position.y))
-            game->remove_entry_from_plan(position);
+    if (unit.id != U::strategic_bombers && spares_fortress(unit, position, target)) return false;
+    const std::vector<std::shared_ptr<Unit>> defenders = fly_sortie(unit, position, target);
+    animate_replay_list();
+    replay_list.wipe_out();
+    draw_working_text_to_screen("");
+    for (const auto& defender : defenders) {
+        defender->action_points = 0;
+        defender->strikes = 0;
     }
+    return true;
 }
 
 std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const MapPosition& position,

@@ -15,7 +15,6 @@
 #include "model/map_edge.h"
 #include "model/paratroops.h"
 #include "model/replay_struct.h"
-#include "model/resource.h"
 #include "model/tile.h"
 #include "model/weather.h"
 #include "rules/game.h"
@@ -31,7 +30,6 @@ using U = UnitIdConstants;
 using P = PlanIdConstants;
 
 constexpr int32_t move_record = 4;
-constexpr int32_t any_kind = TypeIdConstants::land_and_water;
 
 // The kinds of enemy that keep paratroops on a town or fortress they could lose.
 const std::vector<int32_t> threats_to_held_towns = {U::corps,      U::army,       U::commando, U::engineers,
@@ -74,16 +72,9 @@ private:
         return std::dynamic_pointer_cast<Paratroops>(campaign_.unit_map.item(p.x, p.y));
     }
     const Country& country_of(const Unit& unit) const { return window_.country_record(unit.country_id); }
-    bool at_war(const Unit& unit) const { return country_of(unit).activation == 100; }
+    bool at_war(const Unit& unit) const { return country_of(unit).activation == Country::at_war; }
     // A unit on a village, town, capital or fort stays there while an enemy that could take it is in reach.
-    bool may_leave(const MapPosition& p)
-    {
-        const Resource* resource = campaign_.resource_map.item(p.x, p.y).get();
-        if (!resource || resource->id < ResourceIdConstants::village) return true;
-        return std::none_of(threats_to_held_towns.begin(), threats_to_held_towns.end(), [&](int32_t kind) {
-            return game_.enemy_units_within_range_of_position(1, p, kind, 1.0f, true, false);
-        });
-    }
+    bool may_leave(const MapPosition& p) { return window_.may_leave_position(p, threats_to_held_towns); }
     PlanEvent* plan_at(const MapPosition& p) const { return campaign_.plan_map.item(p.x, p.y).get(); }
     void leave_plan(const MapPosition& p)
     {
@@ -141,9 +132,10 @@ private:
         if (game_.adjacent_units(1, p, TypeIdConstants::land, TypeIdConstants::land, true, true)) return false;
         if (!game_.has_unit(goal)) return true;
         if (offensive_goal(plan.id)) return game_.friendly_units_within_range_of_offensive_goal_position(goal);
-        // Stand-in until the rules object tells whether half the plan's amphibious transports can land at
-        // its goal: an occupied landing goal is not dropped on.
-        return false;
+        // An occupied landing goal is dropped on when half the landing's amphibious transports (rounded up)
+        // can reach its coast.
+        const int32_t transports = game_.plan_unit_type_count(plan, U::amphibious_transport);
+        return game_.amphibious_transports_within_range_of_coastal_position(plan, (transports + 1) / 2, 0.5f);
     }
 
     // ---- a later turn: the drop ----
@@ -224,7 +216,8 @@ private:
                                    : game_.calculate_weakest_attackable_enemy_position(
                                          from, game_.calculate_unit_strike_range_list(from), moved);
         if (!target) return false;
-        strike_with_artillery(from, *target, attack ? weight_tag(attack->weight) : std::to_string(game_.combat_mode));
+        window_.strike_with_artillery_support(from, *target, true,
+                                              attack ? weight_tag(attack->weight) : std::to_string(game_.combat_mode));
         return true;
     }
 
@@ -236,73 +229,10 @@ private:
         unit.prepared = false;
         unit.action_points = 1;
         unit.strikes = 1;
-        strike_with_artillery(p, *target, std::to_string(game_.combat_mode));
+        window_.strike_with_artillery_support(p, *target, true, std::to_string(game_.combat_mode));
         leave_plan(p);
         rest(unit);
         return p;
-    }
-
-    // One attack from `from`: the enemy artillery in reach fires first, and the unit attacks with what it
-    // has left. Stand-in for the shared step's attack with artillery support.
-    void strike_with_artillery(const MapPosition& from, const MapPosition& target, const std::string& tag)
-    {
-        const std::shared_ptr<Unit> unit = campaign_.unit_map.item(from.x, from.y);
-        const std::shared_ptr<Unit> defender = campaign_.unit_map.item(target.x, target.y);
-        const int32_t strength = unit->strength;
-        std::shared_ptr<Unit> guns;
-        int32_t guns_strength = 0;
-        if (defender && game_.enemy_artillery_within_range_of_position(from, defender->control_id, true, false)) {
-            if (const auto at = game_.enemy_artillery_position_within_range_of_position(from, defender->control_id,
-                                                                                        true, false)) {
-                guns = campaign_.unit_map.item(at->x, at->y);
-                guns_strength = guns->strength;
-                window_.animate_unit_combat_and_tile_control_update(*at, from, false, false, true, false, false, true,
-                                                                    false);
-                unit->strength = window_.replay_list.last()->value_2;
-                guns->strength = window_.replay_list.last()->value_1;
-            }
-        }
-        window_.draw_combat_line(tag, unit->id);
-        if (unit->strength > 0)
-            window_.animate_unit_combat_and_tile_control_update(from, target, false, true, false, false, false, false,
-                                                                false);
-        unit->strength = strength;
-        if (guns) guns->strength = guns_strength;
-        window_.animate_replay_list();
-        window_.replay_list.wipe_out();
-        window_.draw_working_text_to_screen("");
-        if (guns) rest(*guns);
-    }
-
-    // The hidden enemy shows itself, and strikes first when both sides are at war and it expects to lose
-    // no more than the paratroops: whether it did. Stand-in for the shared step's own.
-    bool meet_hidden_enemy(const MapPosition& tile, const MapPosition& hidden)
-    {
-        const std::shared_ptr<Unit> enemy = campaign_.unit_map.item(hidden.x, hidden.y);
-        const std::shared_ptr<Unit> unit = campaign_.unit_map.item(tile.x, tile.y);
-        window_.draw_unit_selection_highlight_on_map_surface(hidden);
-        window_.draw_map_to_screen();
-        window_.show_splash_message(1000, window_.window_text("#SURPRISE_ENEMY_CONTACT="), enemy->country_id);
-        window_.draw_map_layers_on_map_surface();
-        window_.draw_map_to_screen();
-        if (!unit || !at_war(*unit) || !at_war(*enemy)) return false;
-        if (game_.calculate_estimated_attacker_losses(hidden, tile, true, false) >
-            game_.calculate_estimated_defender_losses(hidden, tile, true, false, false))
-            return false;
-        window_.animate_unit_combat_and_tile_control_update(hidden, tile, true, false, false, false, false, false,
-                                                            false);
-        window_.animate_replay_list();
-        window_.replay_list.wipe_out();
-        return true;
-    }
-
-    // A hidden enemy next to the tile, of the unit's kind first, else of any kind.
-    std::shared_ptr<MapPosition> hidden_contact(const Unit& unit, const MapPosition& tile) const
-    {
-        if (!game_.options->fog_of_war) return nullptr;
-        auto hidden = game_.adjacent_hidden_unit_position(tile, unit.type_id, unit.type_id, 1);
-        if (!hidden) hidden = game_.adjacent_hidden_unit_position(tile, unit.type_id, any_kind, 1);
-        return hidden;
     }
 
     void record(std::shared_ptr<MapPosition> start, std::shared_ptr<MapPosition> end, int32_t value_1,
@@ -318,7 +248,7 @@ private:
     MapPosition drop_on(Paratroops& unit, const MapPosition& p, const MapPosition& tile)
     {
         window_.unit_movement_list = game_.calculate_unit_movement_range_list(unit, p, PositionList());
-        const std::shared_ptr<MapPosition> contact = hidden_contact(unit, tile);
+        const std::shared_ptr<MapPosition> contact = window_.contact_next_to(unit, tile, PassStepChoices());
         record(std::make_shared<MapPosition>(p), std::make_shared<MapPosition>(tile), 0, 0);
         // Landing on rough ground or a town may cost the unit: the record tells the strength it keeps.
         int32_t kept = 0;
@@ -332,7 +262,7 @@ private:
         game_.update_hq_attached_unit_list_with_new_unit_position(p, tile, unit.country_id);
 
         if (contact) {
-            if (!meet_hidden_enemy(tile, *contact) && at_war(unit)) window_.strike_once_after_surprise(tile);
+            if (!window_.meet_hidden_enemy(tile, *contact)) window_.strike_after_pass_move(tile);
             leave_plan(p);
             return p;
         }
@@ -370,13 +300,9 @@ private:
         }
 
         window_.unit_movement_list = game_.calculate_unit_movement_range_list(unit, landed, PositionList());
-        const StrikeMove move = window_.move_to_strike(landed, *onward, 0);
-        if (!move.end || !at_war(unit)) return;
-        if (move.surprised) {
-            if (!move.hidden_enemy_struck) window_.strike_once_after_surprise(*move.end);
-            return;
-        }
-        strike(*move.end, attack, true);
+        const std::optional<MapPosition> end = window_.move_to_strike(landed, *onward, 0, true);
+        if (!end || !at_war(unit) || window_.last_pass_move.contact) return;
+        strike(*end, attack, true);
         unit.strikes = 0;
     }
 };

@@ -109,7 +109,7 @@ private:
             const auto* engineers = dynamic_cast<const Engineers*>(own_land_unit(*p));
             if (!engineers || engineers->id != U::engineers || engineers->fortification_start_date) continue;
             if ((served(*p) && served(*p)->id == P::fortify) || !room()) continue;
-            if (!same_land_area(game_, *p, goal_) || !town_safe(game_, *p, true)) continue;
+            if (!game_.same_land_area(*p, goal_) || !town_safe(game_, *p, true)) continue;
             take(*p);
         }
     }
@@ -119,7 +119,7 @@ private:
         if (neutral_goal(game_, goal_)) game_.calculate_land_connection_map(true);
         for (const auto& p : candidates(*plan_.friendly_position_list.first())) {
             if (!combat_land_unit(own_land_unit(*p)) || !steal_allows(served(*p), plan_.steal) || !room()) continue;
-            if (!same_land_area(game_, *p, goal_) || !town_safe(game_, *p, true)) continue;
+            if (!game_.same_land_area(*p, goal_) || !town_safe(game_, *p, true)) continue;
             take(*p);
         }
     }
@@ -130,13 +130,13 @@ private:
         for (const auto& p : candidates(destination)) {
             const Unit* ship = c_.unit_map.item(p->x, p->y).get();
             if (!ship || ship->country_id != plan_.country_id || ship->id != ship_id || !room()) continue;
-            if (!same_naval_area(game_, *p, destination) || served(*p)) continue;
+            if (!game_.same_sea_area(*p, destination) || served(*p)) continue;
             add_vessel(*p);
         }
         const MapPosition gathering = *plan_.friendly_position_list.first();
         for (const auto& p : candidates(gathering)) {
             if (!combat_land_unit(own_land_unit(*p)) || !steal_allows(served(*p), plan_.steal)) continue;
-            if (!same_land_area(game_, *p, gathering)) continue;
+            if (!game_.same_land_area(*p, gathering)) continue;
             if (!game_.calculate_nearest_transport_position(*p, destination, true, true)) continue;
             if (!room() || !town_safe(game_, *p, true)) continue;
             take(*p);
@@ -149,7 +149,7 @@ private:
         for (const auto& p : candidates(gathering)) {
             const Unit* ship = c_.unit_map.item(p->x, p->y).get();
             if (!ship || ship->country_id != plan_.country_id || !warship_id(ship->id)) continue;
-            if (!room() || !same_naval_area(game_, *p, gathering) || served(*p)) continue;
+            if (!room() || !game_.same_sea_area(*p, gathering) || served(*p)) continue;
             add_vessel(*p);
         }
     }

@@ -98,7 +98,7 @@ void assign_headquarters(Game& game)
                     continue;
                 if (!town_safe(game, *p, true) || !steal_allows(c.plan_map.item(p->x, p->y).get(), plan->steal))
                     continue;
-                if (!same_land_area(game, *p, origin)) continue;
+                if (!game.same_land_area(*p, origin)) continue;
                 if (landing && !has_combat_core(game, *plan)) continue;
                 // The HQ's old plan keeps counting it until the next recount.
                 game.add_entry_to_plan(*p, *plan);

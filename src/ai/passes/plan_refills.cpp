@@ -84,7 +84,7 @@ private:
             const auto* engineers = dynamic_cast<const Engineers*>(own_land_unit(*p));
             if (!engineers || engineers->id != U::engineers || engineers->fortification_start_date) continue;
             if (served(*p) && served(*p)->id == P::fortify) continue;
-            if (!room() || !same_land_area(game_, *p, goal_) || !town_safe(game_, *p, true)) continue;
+            if (!room() || !game_.same_land_area(*p, goal_) || !town_safe(game_, *p, true)) continue;
             take_unit_into_plan(game_, *p, *plan_);
         }
     }
@@ -95,7 +95,7 @@ private:
         if (across_neutral) game_.calculate_land_connection_map(true);
         for (const auto& p : candidates(goal_)) {
             if (!combat_land_unit(own_land_unit(*p)) || !steal_allows(served(*p), plan_->steal)) continue;
-            if (!room() || !same_land_area(game_, *p, goal_) || !town_safe(game_, *p, true)) continue;
+            if (!room() || !game_.same_land_area(*p, goal_) || !town_safe(game_, *p, true)) continue;
             take_unit_into_plan(game_, *p, *plan_);
         }
         if (across_neutral) game_.calculate_land_connection_map(false);
@@ -107,13 +107,13 @@ private:
         for (const auto& p : candidates(destination)) {
             const Unit* ship = unit_at(*p);
             if (!ship || ship->country_id != plan_->country_id || ship->id != ship_id) continue;
-            if (!room() || !same_naval_area(game_, *p, destination) || served(*p)) continue;
+            if (!room() || !game_.same_sea_area(*p, destination) || served(*p)) continue;
             game_.add_entry_to_plan(*p, *plan_);
         }
         const MapPosition gathering = *plan_->friendly_position_list.first();
         for (const auto& p : candidates(gathering)) {
             if (!combat_land_unit(own_land_unit(*p)) || !steal_allows(served(*p), plan_->steal)) continue;
-            if (!same_land_area(game_, *p, gathering) || !carriable_towards(*p, destination)) continue;
+            if (!game_.same_land_area(*p, gathering) || !carriable_towards(*p, destination)) continue;
             if (!room() || !town_safe(game_, *p, true)) continue;
             take_unit_into_plan(game_, *p, *plan_);
         }
@@ -125,7 +125,7 @@ private:
         for (const auto& p : candidates(gathering)) {
             const Unit* ship = unit_at(*p);
             if (!ship || ship->country_id != plan_->country_id || !warship_id(ship->id)) continue;
-            if (!room() || !same_naval_area(game_, *p, gathering) || served(*p)) continue;
+            if (!room() || !game_.same_sea_area(*p, gathering) || served(*p)) continue;
             game_.add_entry_to_plan(*p, *plan_);
         }
     }
@@ -134,7 +134,7 @@ private:
     {
         for (const auto& p : candidates(goal_)) {
             if (!combat_land_unit(own_land_unit(*p)) || !room() || served(*p)) continue;
-            if (!same_land_area(game_, *p, goal_)) continue;
+            if (!game_.same_land_area(*p, goal_)) continue;
             game_.add_entry_to_plan(*p, *plan_);
         }
     }
@@ -144,7 +144,7 @@ private:
         const MapPosition gathering = *plan_->friendly_position_list.first();
         for (const auto& p : candidates(gathering)) {
             if (!combat_land_unit(own_land_unit(*p)) || served(*p)) continue;
-            if (!same_land_area(game_, *p, gathering) || !carriable_towards(*p, last_goal_)) continue;
+            if (!game_.same_land_area(*p, gathering) || !carriable_towards(*p, last_goal_)) continue;
             if (!room() || !town_safe(game_, *p, true)) continue;
             game_.add_entry_to_plan(*p, *plan_);
         }

@@ -122,7 +122,7 @@ public:
             const LandUnit* unit = land_unit_at(game_, *q);
             if (!unit || !game_.friendly_unit(*unit) || unit->id != kind || unit->country_id != plan.country_id)
                 continue;
-            if (!town_safe(game_, *q, false) || c_.plan_map.item(q->x, q->y) || !same_land_area(game_, *q, goal))
+            if (!town_safe(game_, *q, false) || c_.plan_map.item(q->x, q->y) || !game_.same_land_area(*q, goal))
                 continue;
             game_.add_entry_to_plan(*q, plan);
             return;

@@ -42,13 +42,13 @@ bool area_fits(const Game& game, const PlanEvent& plan, int32_t unit_id, const M
 {
     const int32_t id = plan.id;
     if (ground_support(unit_id)) {
-        if (same_land_area(game, p, goal)) return true;
+        if (game.same_land_area(p, goal)) return true;
         const bool landing = id == P::build_up_amphibious || id == P::build_up_transport || id == P::amphibious ||
                              id == P::transport;
-        return landing && same_land_area(game, p, *plan.friendly_position_list.first());
+        return landing && game.same_land_area(p, *plan.friendly_position_list.first());
     }
     if (id == P::build_up_amphibious || id == P::build_up_amphibious_minor) return true;
-    return same_land_area(game, p, goal);
+    return game.same_land_area(p, goal);
 }
 
 } // namespace

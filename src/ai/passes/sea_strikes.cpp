@@ -326,8 +326,7 @@ private:
             advance_route(from_, false);
             return;
         }
-        const StrikeMove move = window_.move_to_strike(from_, *tile, kind);
-        finish_move(move);
+        finish_move(window_.move_to_strike(from_, *tile, kind, false));
     }
 
     // Whether a ship moves to strike: near enough, or its target is worth the trip (a landing goal near, a
@@ -363,18 +362,16 @@ private:
     {
         if (!worth_approaching()) return;
         window_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit_, from_, PositionList());
-        const StrikeMove move = window_.move_to_strike(from_, *attack_tile_, 0);
-        if (move.end && !move.surprised && at_war_) strike_from(*move.end, true);
-        if (move.end && move.surprised && !move.hidden_enemy_struck && at_war_) window_.strike_once_after_surprise(*move.end);
-        finish_move(move);
+        const std::optional<MapPosition> end = window_.move_to_strike(from_, *attack_tile_, 0, true);
+        if (end && !window_.last_pass_move.contact && at_war_) strike_from(*end, true);
+        finish_move(end);
     }
 
     // The route advance at the tile reached, then the plan entry and the route go with the unit (or with
     // it when it was lost on arrival).
-    void finish_move(const StrikeMove& move)
+    void finish_move(const std::optional<MapPosition>& moved_to)
     {
-        const std::optional<MapPosition> end =
-            move.end && unit_at(*move.end) == unit_ ? move.end : std::nullopt;
+        const std::optional<MapPosition> end = moved_to && unit_at(*moved_to) == unit_ ? moved_to : std::nullopt;
         if (end) advance_route(*end, true);
         if (end && *end == from_) return;
         auto carry = [&](auto& map) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,27 +34,30 @@ private:
     // A unit gathering for a build-up holds its fire unless the build-up's goal lies within its widest reach.
     bool held_back_by_build_up(const MapPosition& position);
 
-    // Rockets or artillery (by type) fire from where they stand (ai/passes/gun_strikes.cpp).
-    void fire_guns_in_place(int32_t unit_id);
+    // The units of the kind (by type) that are ready strike from where they stand, at a target chosen anew
+    // before every strike, while they have strikes and targets; `strike` makes and plays one strike, or
+    // answers false when the unit holds its fire for the turn.
+    using StrikeFromTile = std::function<bool(Unit& unit, const MapPosition& position, const MapPosition& target)>;
+    void strike_from_where_they_stand(int32_t unit_id, const StrikeFromTile& strike);
+
+    // One shot of rockets or artillery (ai/passes/gun_strikes.cpp).
+    bool fire_gun(Unit& unit, const MapPosition& position, const MapPosition& target);
 
     // ---- shared by the passes that strike after a move (ai/passes/strike_moves.cpp) ----
 
     // A best attack position's weight as a combat line's tag: 12.5 stays 12.5, 3.0 shows as 3.
     static std::string weight_tag(float weight);
 
-    // A move to strike from, through the passes' shared step: where the unit ended (none when it was
-    // lost), whether it stopped next to a hidden enemy and whether that enemy struck it.
-    struct StrikeMove {
-        std::optional<MapPosition> end;
-        bool surprised = false;
-        bool hidden_enemy_struck = false;
-    };
-    StrikeMove move_to_strike(const MapPosition& from, const MapPosition& to, int32_t range_kind);
-    // After a surprise the hidden unit did not follow up: one strike at the weakest target in reach.
-    void strike_once_after_surprise(const MapPosition& end);
+    // A move to strike from, through the passes' shared step, the plan entry left where it is (the passes
+    // carry it after their strikes): where the unit ended, its own tile when it found no way, none when it
+    // was lost; last_pass_move tells what it met. With `strike_after_contact`, after a hidden enemy that did
+    // not strike first the unit strikes once.
+    std::optional<MapPosition> move_to_strike(const MapPosition& from, const MapPosition& to, int32_t range_kind,
+                                              bool strike_after_contact);
 
-    // Bombers, tactical bombers or air fleets (by type) strike from where they stand (ai/passes/air_strikes.cpp).
-    void strike_from_the_air(int32_t unit_id);
+    // One sortie of a bomber, tactical bomber or air fleet, played, with those who fought it spent; false
+    // when it spares the target (ai/passes/air_strikes.cpp).
+    bool strike_from_the_air(Unit& unit, const MapPosition& position, const MapPosition& target);
     // One sortie of the unit at `position` on `target`, after the enemy's air defence over the target: the
     // units that fought it (anti-air, interceptor, escort), which cannot act again this turn.
     std::vector<std::shared_ptr<Unit>> fly_sortie(Unit& unit, const MapPosition& position, const MapPosition& target);
