@@ -12,20 +12,36 @@
 
 namespace qvk {
 
-// Marks every cell of work.areas closed (-1), then each map cell (x, y) for which open(x, y, fact) holds
-// open (0): the cells the numbering may step onto.
+// Which map cells the numbering may take at all: every one, or those of the land frame (columns 1 to W-2, rows
+// 0 to H-2 in odd columns and 1 to H-2 in even columns).
+enum class AreaFrame { whole_map, land };
+
+// Marks the border and every cell outside the frame closed (-1), and each cell (x, y) of the frame open (0)
+// when open(x, y, fact) holds, else closed: the cells the numbering may step onto.
 template <class Open>
-void open_area_cells(AreaWork& work, Open&& open)
+void open_area_cells(AreaWork& work, AreaFrame frame, Open&& open)
 {
     const CellGrid& grid = work.grid;
-    std::fill(work.areas.begin(), work.areas.end(), -1);
     int32_t* areas = work.areas.data();
     const TileFact* facts = work.facts.data();
+    // The border row above the map and the border cells before its first cell.
+    std::fill(areas, areas + grid.first, -1);
+    const bool land = frame == AreaFrame::land;
+    const int32_t first_column = land ? 1 : 0, end_column = land ? grid.width - 1 : grid.width;
     for (int32_t y = 0; y < grid.height; ++y) {
-        const int32_t row = grid.cell(0, y);
-        for (int32_t x = 0; x < grid.width; ++x)
-            if (open(x, y, facts[row + x])) areas[row + x] = 0;
+        int32_t* row = areas + grid.cell(0, y);
+        const bool in_frame = !land || y < grid.height - 1;
+        // The row's cells, then the border cells up to the next row.
+        std::fill(row, row + grid.stride, -1);
+        if (!in_frame) continue;
+        const TileFact* row_facts = facts + grid.cell(0, y);
+        for (int32_t x = first_column; x < end_column; ++x)
+            if (open(x, y, row_facts[x])) row[x] = 0;
+        // Row 0 of the even columns lies outside the land frame.
+        if (land && y == 0)
+            for (int32_t x = 0; x < grid.width; x += 2) row[x] = -1;
     }
+    std::fill(areas + grid.cell(0, grid.height), areas + grid.count, -1);
 }
 
 // Numbers the areas into `areas` as the generic numbering does: column by column, each cell not numbered yet

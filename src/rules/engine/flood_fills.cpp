@@ -100,9 +100,8 @@ void GameEngine::calculate_land_connection_map_special()
         clear_map(land_connection_map, map_width, map_height);
         if (take_tile_facts(area_work, TileFactNeeds::countries_at_war)) {
             // Land and coasts owned by a country at war, not under neutral control.
-            open_area_cells(area_work, [&](int32_t x, int32_t y, const TileFact& fact) {
-                return in_playable_area(x, y, map_width, map_height) &&
-                       (fact.kind == TileKind::land || fact.kind == TileKind::land_and_water) &&
+            open_area_cells(area_work, AreaFrame::land, [&](int32_t, int32_t, const TileFact& fact) {
+                return (fact.kind == TileKind::land || fact.kind == TileKind::land_and_water) &&
                        !fact.has(TileFact::neutral_control) && fact.has(TileFact::owner_at_war);
             });
             number_land_areas(land_connection_map, area_work);

@@ -16,29 +16,41 @@ bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds needs) const
     const int32_t enemy = campaign->axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
     auto known_country = [&](int32_t id) { return countries.valid_index(id) && countries.item(id) != nullptr; };
     work.start(map_width, map_height);
-    TileFact* facts = work.facts.data();
-    size_t i = 0;
-    for (int32_t y = 0; y < map_height; ++y) {
-        TileFact* row = facts + work.grid.cell(0, y);
-        for (int32_t x = 0; x < map_width; ++x, ++i) {
-            const Tile* tile = tiles[i].get();
-            if (!tile) return false;
-            TileFact fact = crossing_facts_of(*tile);
-            const int32_t type = tile->type_id;
-            const bool land_or_coast = type == TypeIdConstants::land || type == TypeIdConstants::land_and_water;
-            if (needs == TileFactNeeds::countries_at_war && land_or_coast && !fact.has(TileFact::neutral_control)) {
-                if (!known_country(tile->country_id)) return false;
-                if (countries.item(tile->country_id)->activation == Country::at_war) fact.flags |= TileFact::owner_at_war;
+    // One pass for each kind of needs, so that the pass tests nothing it does not need.
+    auto take = [&]<TileFactNeeds kind>() {
+        TileFact* facts = work.facts.data();
+        size_t i = 0;
+        for (int32_t y = 0; y < map_height; ++y) {
+            TileFact* row = facts + work.grid.cell(0, y);
+            for (int32_t x = 0; x < map_width; ++x, ++i) {
+                const Tile* tile = tiles[i].get();
+                if (!tile) return false;
+                TileFact fact = crossing_facts_of(*tile);
+                if constexpr (kind == TileFactNeeds::countries_at_war) {
+                    const int32_t type = tile->type_id;
+                    const bool land_or_coast = type == TypeIdConstants::land || type == TypeIdConstants::land_and_water;
+                    if (land_or_coast && !fact.has(TileFact::neutral_control)) {
+                        if (!known_country(tile->country_id)) return false;
+                        if (countries.item(tile->country_id)->activation == Country::at_war)
+                            fact.flags |= TileFact::owner_at_war;
+                    }
+                }
+                if constexpr (kind == TileFactNeeds::enemy_coasts) {
+                    if (resources_known && resources[i]) fact.flags |= TileFact::resource;
+                    if (!known_country(tile->control_id)) return false;
+                    if (countries.item(tile->control_id)->alignment == enemy) fact.flags |= TileFact::enemy_control;
+                }
+                row[x] = fact;
             }
-            if (needs == TileFactNeeds::enemy_coasts) {
-                if (resources_known && resources[i]) fact.flags |= TileFact::resource;
-                if (!known_country(tile->control_id)) return false;
-                if (countries.item(tile->control_id)->alignment == enemy) fact.flags |= TileFact::enemy_control;
-            }
-            row[x] = fact;
         }
+        return true;
+    };
+    switch (needs) {
+    case TileFactNeeds::crossings: return take.template operator()<TileFactNeeds::crossings>();
+    case TileFactNeeds::countries_at_war: return take.template operator()<TileFactNeeds::countries_at_war>();
+    case TileFactNeeds::enemy_coasts: return take.template operator()<TileFactNeeds::enemy_coasts>();
     }
-    return true;
+    return false;
 }
 
 } // namespace qvk

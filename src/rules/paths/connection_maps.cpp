@@ -22,9 +22,8 @@ void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_
     guarded_engine("calculate_land_connection_map", [&] {
         clear_map(land_connection_map, map_width, map_height);
         if (take_tile_facts(area_work, TileFactNeeds::crossings)) {
-            open_area_cells(area_work, [&](int32_t x, int32_t y, const TileFact& fact) {
-                return in_playable_area(x, y, map_width, map_height) &&
-                       (fact.kind == TileKind::land || fact.kind == TileKind::land_and_water) &&
+            open_area_cells(area_work, AreaFrame::land, [&](int32_t, int32_t, const TileFact& fact) {
+                return (fact.kind == TileKind::land || fact.kind == TileKind::land_and_water) &&
                        (allow_neutral_tiles || !fact.has(TileFact::neutral_control));
             });
             number_land_areas(land_connection_map, area_work);
@@ -53,7 +52,7 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
             const int32_t last_row = map_height - 1;
             // Open water, or a coast not under neutral control; with avoid_enemy_coast never an enemy's
             // resource or coast; never row H-1 of an odd column.
-            open_area_cells(area_work, [&](int32_t x, int32_t y, const TileFact& fact) {
+            open_area_cells(area_work, AreaFrame::whole_map, [&](int32_t x, int32_t y, const TileFact& fact) {
                 return !(x % 2 == 1 && y == last_row) &&
                        (fact.kind == TileKind::water ||
                         (fact.kind == TileKind::land_and_water && !fact.has(TileFact::neutral_control))) &&
@@ -147,7 +146,8 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
     DistanceWork::Queued p{};
     for (size_t head = 0; head < work.queue.size();) {
         p = work.queue[head++];
-        const DistanceWork::Cell& from = cells[p.cell];
+        // A copy: the steps below write other cells, which must not make the compiler read this one again.
+        const DistanceWork::Cell from = cells[p.cell];
         const int32_t distance = from.distance;
         result = distance;
         const bool from_in_bounds = !in_last_odd_row(p.x, p.y);
@@ -190,8 +190,8 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
                 cell.terrain = terrain ? terrain->movement_cost : 0;
                 cell.road_exits = road ? uint8_t(road->edge_id) : 0;
             },
-            [&](const DistanceWork::Cell& from, const DistanceWork::Cell& to, int direction,
-                int32_t distance) -> std::optional<int32_t> {
+            [allow_neutral_tiles](const DistanceWork::Cell& from, const DistanceWork::Cell& to, int direction,
+                                  int32_t distance) -> std::optional<int32_t> {
                 int32_t cost = to.cost;
                 // Terrain costs extra unless a road on the cell leads back where the step came from.
                 if (to.terrain != 0 && !((to.road_exits >> opposite_direction(direction)) & 1)) cost += to.terrain;
