@@ -73,6 +73,27 @@ TEST_F(OpenSea, AStagingShipPassesItsWaypointOnlyOnceTheBuildUpIsOver)
     EXPECT_TRUE(drew_starting("Naval(1): Unit -> "));
 }
 
+TEST_F(OpenSea, AStagingShipOnItsWaypointPassesItOnlyOnceTheBuildUpIsOverByItsLength)
+{
+    struct Case {
+        int length, turns_passed;
+        bool passes;
+    };
+    const Case cases[] = {{0, 0, true}, {3, 1, false}, {3, 2, true}};
+    for (const Case& c : cases) {
+        auto staging = plan(Plan::build_up_fleet, {{9, 2}});
+        staging->length = c.length;
+        staging->build_length = 3;  // the move's test would keep the waypoint
+        staging->turns_passed = c.turns_passed;
+        if (at(4, 2)) game().remove_unit({4, 2});
+        auto cruiser = british(4, 2, U::cruiser, staging);
+        give_route(4, 2, {{1, 2}, {4, 2}, {9, 2}});
+        window.animate_fleet_staging();
+        EXPECT_EQ(where(cruiser.get()), MapPosition(4, 2)) << "it stands on its waypoint";
+        EXPECT_EQ(route_at(4, 2).size(), c.passes ? 2u : 3u) << c.length << "/" << c.turns_passed;
+    }
+}
+
 TEST_F(OpenSea, WithoutAWaypointAStagingShipWaitsAndAFleetMakesForItsGoal)
 {
     auto staging = plan(Plan::build_up_fleet, {{9, 2}});
