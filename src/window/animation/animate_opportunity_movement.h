@@ -106,14 +106,17 @@ public:
     // what its country's infrastructure takes off.
     int32_t movement_cost_in_mpp(const Unit& unit, int32_t entry) const;
 
+protected:
+    // For the passes that put a unit on its tile without a path: the enemy next to the end tile that the
+    // move meets (none when the pass looks for none there), and the contact's enemy showing itself and
+    // striking first when it may (whether it did).
+    std::shared_ptr<MapPosition> contact_next_to(const Unit& unit, const MapPosition& end,
+                                                 const PassStepChoices& choices) const;
+    bool meet_hidden_enemy(const MapPosition& end, const MapPosition& hidden);
+
 private:
     // pass_step_move.cpp
     void play_move_record(const MapPosition& from, const MapPosition& to, int32_t type, int32_t list_kind);
-    // The contact's enemy shows itself, and strikes first when it may: whether it did.
-    bool meet_hidden_enemy(const MapPosition& end, const MapPosition& hidden);
-    // The enemy next to the end tile that the move meets, none when the pass looks for none there.
-    std::shared_ptr<MapPosition> contact_next_to(const Unit& unit, const MapPosition& end,
-                                                 const PassStepChoices& choices) const;
     // The attacks the pass allows after a move that ended at `end`.
     void attack_after_pass_move(const MapPosition& end, const PassStepChoices& choices);
 
