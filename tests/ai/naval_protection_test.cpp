@@ -148,12 +148,13 @@ TEST(NavalProtection, ADamagedShipEntersAFreePortInReachAndAHealthyWarshipThereM
 {
     struct Case {
         const char* what;
-        int in_port;  // the strength of a cruiser in port, 0: none
-        bool enters, cruiser_leaves;
+        int kind, in_port;  // the kind and strength of a ship in port, 0: none
+        bool enters, ship_in_port_leaves;
     } cases[] = {
-        {"an empty port", 0, true, false},
-        {"a cruiser of strength 8 in port", 8, true, true},
-        {"a cruiser of strength 7 in port", 7, false, false},
+        {"an empty port", U::cruiser, 0, true, false},
+        {"a cruiser of strength 8 in port", U::cruiser, 8, true, true},
+        {"a cruiser of strength 7 in port", U::cruiser, 7, false, false},
+        {"a transport of strength 10 in port", U::transport, 10, false, false},
     };
     for (const Case& c : cases) {
         Harbour map;
@@ -162,7 +163,7 @@ TEST(NavalProtection, ADamagedShipEntersAFreePortInReachAndAHealthyWarshipThereM
         ship->strength = 4;
         std::shared_ptr<Unit> cruiser;
         if (c.in_port) {
-            cruiser = place_unit(*map.campaign, map.portsmouth.x, map.portsmouth.y, C::uk, U::cruiser);
+            cruiser = place_unit(*map.campaign, map.portsmouth.x, map.portsmouth.y, C::uk, c.kind);
             cruiser->strength = c.in_port;
         }
 
@@ -171,7 +172,7 @@ TEST(NavalProtection, ADamagedShipEntersAFreePortInReachAndAHealthyWarshipThereM
         EXPECT_EQ(map.where(ship) == map.portsmouth, c.enters) << c.what;
         EXPECT_NE(map.where(ship), start) << c.what;
         if (cruiser) {
-            EXPECT_EQ(map.where(cruiser) != map.portsmouth, c.cruiser_leaves) << c.what;
+            EXPECT_EQ(map.where(cruiser) != map.portsmouth, c.ship_in_port_leaves) << c.what;
         }
     }
 }
@@ -256,23 +257,62 @@ TEST(NavalProtection, ALoadedTransportInPortLandsItsTroopsBesideIt)
     }
 }
 
+// Own units on every land tile beside the port: the first in the order of the neighbours that may go
+// elsewhere steps aside (an air fleet only where it may rebase under a clear sky), and the troops come ashore
+// on the tile it freed.
 TEST(NavalProtection, TroopsAroundTheQuayMakeRoomForALanding)
 {
+    struct Case {
+        const char* what;
+        int first_kind;
+        bool rebasing;
+        int sky;
+        size_t steps_aside;  // which unit of the ring makes room
+    } cases[] = {
+        {"a corps", U::corps, false, WeatherConstants::clear, 0},
+        {"an air fleet that may rebase", U::air_fleet, true, WeatherConstants::clear, 0},
+        {"an air fleet without rebasing", U::air_fleet, false, WeatherConstants::clear, 1},
+        {"an air fleet under snow", U::air_fleet, true, WeatherConstants::snow, 1},
+    };
+    for (const Case& c : cases) {
+        Harbour map;
+        const std::vector<MapPosition> quay = map.quay();
+        ASSERT_GE(quay.size(), 2u);
+        std::vector<std::shared_ptr<Unit>> ring;
+        for (const MapPosition& p : quay)
+            ring.push_back(place_unit(*map.campaign, p.x, p.y, C::uk, ring.empty() ? c.first_kind : U::corps));
+        map.campaign->rebasing = c.rebasing;
+        map.window.game->options->weather = true;
+        auto zone = std::make_shared<Weather>();
+        zone->secondary = c.sky;
+        map.campaign->weather_zone_list.extend(zone);
+        map.campaign->weather_map.put(map.campaign->weather_zone_list.count(), quay.front().x, quay.front().y);
+        auto transport = map.loaded(map.portsmouth.x, map.portsmouth.y);
+
+        map.run();
+
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const bool on_quay = std::find(quay.begin(), quay.end(), map.where(ring[i])) != quay.end();
+            EXPECT_EQ(on_quay, i != c.steps_aside) << c.what << " " << i;
+        }
+        const std::optional<MapPosition> landed = map.ashore(transport);
+        ASSERT_TRUE(landed) << c.what;
+        EXPECT_EQ(*landed, quay[c.steps_aside]) << c.what;
+    }
+}
+
+TEST(NavalProtection, AnAmphibiousTransportInPortLandsOnTheFirstTileOfItsUnloadList)
+{
     Harbour map;
-    const std::vector<MapPosition> quay = map.quay();
-    ASSERT_FALSE(quay.empty());
-    std::vector<std::shared_ptr<Unit>> ring;
-    for (const MapPosition& p : quay) ring.push_back(place_unit(*map.campaign, p.x, p.y, C::uk, U::corps));
-    auto transport = map.loaded(map.portsmouth.x, map.portsmouth.y);
+    auto transport = map.loaded(map.portsmouth.x, map.portsmouth.y, U::amphibious_transport);
+    const PositionValueList unload = map.rules().calculate_unit_unload_list(map.portsmouth, C::uk, true, false);
+    ASSERT_FALSE(unload.is_empty());
 
     map.run();
 
-    // The first of the ring stepped aside, and the troops came ashore on a quay tile.
-    EXPECT_EQ(std::find(quay.begin(), quay.end(), map.where(ring.front())), quay.end());
-    for (size_t i = 1; i < ring.size(); ++i) EXPECT_EQ(map.where(ring[i]), quay[i]);
     const std::optional<MapPosition> landed = map.ashore(transport);
     ASSERT_TRUE(landed);
-    EXPECT_EQ(*landed, quay.front());
+    EXPECT_EQ(*landed, unload.first());
 }
 
 TEST(NavalProtection, ALoadedTransportWithoutAPlanSailsIntoPortAndLandsItsTroops)

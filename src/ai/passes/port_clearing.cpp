@@ -46,13 +46,17 @@ void AnimateProtectiveMovement::make_room_for_unloading(const MapPosition& tile)
         const bool flies = air_kinds.has(unit->id);
         if (flies && air_unit_grounded(p)) continue;
 
-        // Aircraft meet no hidden enemy; HQs and aircraft never strike.
-        PassStepChoices choices;
-        choices.plan_entry = PlanEntryAfterMove::kept;
-        choices.meets_hidden_enemies = !flies;
-        choices.strikes_after_contact = choices.attacks_after_move = true;
-        choices.attack_rule = [](const Unit& mover) { return mover.id != U::hq && !air_kinds.has(mover.id); };
-        move_pass_unit(p, *aside, choices);
+        if (flies) {
+            // Aircraft have no path over the ground: they are put on the tile, meet no hidden enemy and
+            // never strike.
+            move_directly(p, *aside);
+        } else {
+            PassStepChoices choices;
+            choices.plan_entry = PlanEntryAfterMove::kept;
+            choices.strikes_after_contact = choices.attacks_after_move = true;
+            choices.attack_rule = [](const Unit& mover) { return mover.id != U::hq; };
+            move_pass_unit(p, *aside, choices);
+        }
         if (campaign.plan_map.item(p.x, p.y)) rules.remove_entry_from_plan(p);
         return;
     }
