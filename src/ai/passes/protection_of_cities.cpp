@@ -27,6 +27,7 @@ struct CityDefenderBlock {
     bool readiest;        // else the first that qualifies
     bool fortify_keeps;   // a unit keeping a capital for a Fortify plan stays too, not only for a Garrison plan
     bool busy_left_alone; // engineers at work and prepared paratroops are not taken
+    UnitKindSet attackers = UnitKindSet::every_kind(); // who strikes from the town it reached on foot
 };
 
 namespace {
@@ -37,8 +38,15 @@ constexpr CityDefenderBlock city_on_foot{
     "(1): ", {U::corps, U::army, U::commando, U::engineers, U::paratroops}, 5, false, true, true, true};
 constexpr CityDefenderBlock city_by_rail{
     "(2): ", {U::corps, U::army, U::commando, U::engineers, U::paratroops}, 5, true, true, true, true};
-constexpr CityDefenderBlock support_on_foot{
-    "(4): ", {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group}, 5, false, true, false, false};
+// Anti-air, artillery and rockets brought in on foot hold the town without attacking from it.
+constexpr CityDefenderBlock support_on_foot{"(4): ",
+                                            {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group},
+                                            5,
+                                            false,
+                                            true,
+                                            false,
+                                            false,
+                                            UnitKindSet::every_kind().without(support_kinds)};
 constexpr CityDefenderBlock support_by_rail{
     "(5): ", {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group}, 5, true, true, false, false};
 
@@ -77,6 +85,7 @@ void AnimateProtectiveMovement::animate_protection_of_cities_and_fortifications(
                             how.step.tag = block->tag;
                             how.step.mpp_text_after_operational_move = true;
                             how.plan_rule = ProtectivePlanRule::shrunk_and_removed;
+                            how.attackers = block->attackers;
                             move_straight_to(*found, target, block->by_rail, how, progress);
                             break;
                         }

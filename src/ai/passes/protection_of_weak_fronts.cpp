@@ -68,11 +68,11 @@ void AnimateProtectiveMovement::reinforce_weak_front(const MapPosition& city, bo
     how.step.tag = by_air ? "(2): " : "(1): ";
     how.step.wide_surprise_search = true;
     if (by_air) {
-        how.search = {0, 0, 5, true, false, true};
+        how.step.search = NearestTileSearch{0, 0, 5, true, false, true};
         how.plan_rule = ProtectivePlanRule::removed;
     } else {
         how.step.operational = OperationalMoves::land;
-        how.search = {4, 0, 5, false, false, true};
+        how.step.search = NearestTileSearch{4, 0, 5, false, false, true};
         how.plan_rule = ProtectivePlanRule::shrunk_and_removed;
     }
 
@@ -105,7 +105,7 @@ void AnimateProtectiveMovement::reinforce_weak_front(const MapPosition& city, bo
                        there < rules.calculate_distance_between_positions(from, city) && there < strike_range;
             };
             const bool grounded = unit->id == U::air_fleet && air_unit_grounded(q);
-            destination = grounded ? std::nullopt : protective_destination(q, city, how);
+            destination = grounded ? std::nullopt : pass_destination(q, city, how.step);
             if (!destination) continue;
             // Straight onto the tile, or there by an operational move; no path, no hidden enemy, no attack.
             draw_pass_thinking_line(*unit, q, *destination, city, how.step, progress);

@@ -40,7 +40,7 @@ void AnimateProtectiveMovement::animate_protective_movement_of_land_units()
         how.step.key = "#PROTECTIVE_MOVEMENT=";
         how.step.tag = "(4): ";
         how.step.operational = OperationalMoves::land;
-        how.search = {0, 0, 5, true, true, true};
+        how.step.search = NearestTileSearch{0, 0, 5, true, true, true};
         how.plan_rule = ProtectivePlanRule::removed;
         auto next_to_enemy = [&](const MapPosition& p) {
             return rules.adjacent_units(1, p, T::land, T::land, true, true) ||

@@ -58,9 +58,13 @@ void AnimateProtectiveMovement::special_unit_move(const MapPosition& from, const
         protective_move(from, destination, goal, how, progress);
         return;
     }
-    // Straight onto the destination.
+    // Straight onto the destination, where a hidden enemy beside it shows itself and may strike, unless the
+    // unit flies. The enemy is looked for before the move, which shows what stands around its end.
     draw_pass_thinking_line(*unit, from, destination, goal, how.step, progress);
+    const std::shared_ptr<MapPosition> hidden =
+        air_kinds.has(unit->id) ? nullptr : contact_next_to(*unit, destination, how.step);
     move_directly(from, destination);
+    if (hidden && campaign.unit_map.item(destination.x, destination.y) == unit) meet_hidden_enemy(destination, *hidden);
     if (campaign.plan_map.item(from.x, from.y)) game->remove_entry_from_plan(from);
 }
 
@@ -87,9 +91,9 @@ void AnimateProtectiveMovement::animate_protective_movement_of_special_units()
                 for (const MapPosition& q : rules.calculate_unit_operate_list(p))
                     unit_operate_list.extend(std::make_shared<MapPosition>(q));
         };
-        auto search = [&](const MapPosition& p, const MapPosition& goal, ProtectiveSearch s) {
-            how.search = s;
-            return protective_destination(p, goal, how);
+        auto search = [&](const MapPosition& p, const MapPosition& goal, NearestTileSearch s) {
+            how.step.search = s;
+            return pass_destination(p, goal, how.step);
         };
         auto city_other_than = [&](std::shared_ptr<MapPosition> city, const MapPosition& p) {
             return city && !(*city == p) ? city : nullptr;

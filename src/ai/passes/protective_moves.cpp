@@ -21,18 +21,6 @@ constexpr int32_t move_record = 4;
 
 } // namespace
 
-std::optional<MapPosition> AnimateProtectiveMovement::protective_destination(const MapPosition& from,
-                                                                             const MapPosition& goal,
-                                                                             const ProtectiveMoveChoices& how)
-{
-    const ProtectiveSearch& s = how.search;
-    const std::shared_ptr<MapPosition> found = game->calculate_position_nearest_desired_destination_position(
-        from, goal, unit_movement_list, unit_operate_list, s.extra_range, s.max_operate_distance, s.min_operate_gap,
-        s.avoid_enemy_threats, s.ignore_current_distance, s.air_supply_required);
-    if (!found || (how.step.accepts && !how.step.accepts(from, *found))) return std::nullopt;
-    return *found;
-}
-
 ProtectiveMoveResult AnimateProtectiveMovement::protective_step(const MapPosition& from, const MapPosition& goal,
                                                                 const ProtectiveMoveChoices& how,
                                                                 PassProgress& progress)
@@ -41,7 +29,7 @@ ProtectiveMoveResult AnimateProtectiveMovement::protective_step(const MapPositio
     const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
     if (!unit) return result;
     prepare_pass_movement(*unit, from, how.step.operational);
-    const std::optional<MapPosition> destination = protective_destination(from, goal, how);
+    const std::optional<MapPosition> destination = pass_destination(from, goal, how.step);
     if (!destination) return result;
     result.moved = true;
     result.end = protective_move(from, *destination, goal, how, progress);
@@ -60,6 +48,8 @@ std::optional<MapPosition> AnimateProtectiveMovement::protective_move(const MapP
     draw_pass_thinking_line(*unit, from, destination, goal, how.step, progress);
     PassStepChoices step = how.step;
     step.plan_entry = PlanEntryAfterMove::kept;
+    step.attacks_after_move = step.strikes_after_contact = true;
+    step.attack_rule = [&how](const Unit& mover) { return how.attackers.has(mover.id); };
     const std::optional<MapPosition> end = move_pass_unit(from, destination, step);
     if (!plan) return end;
     // The pass's books on the plan of the tile left.

@@ -91,11 +91,11 @@ bool AnimateProtectiveMovement::free_garrison_unit(const MapPosition& g, const s
     ProtectiveMoveChoices how;
     how.step.key = "#REORGANIZATION=";
     how.step.tag = tag;
-    how.search = {0, 0, 5, false, false, true};
+    how.step.search = NearestTileSearch{0, 0, 5, false, false, true};
     how.attackers = UnitKindSet::every_kind().without(support_kinds);
     // The garrison's place stays in the plan's counts for the corps that takes it over.
     how.plan_rule = ProtectivePlanRule::cleared;
-    const std::optional<MapPosition> destination = protective_destination(g, *target, how);
+    const std::optional<MapPosition> destination = pass_destination(g, *target, how.step);
     if (!destination || (air_kinds.has(unit->id) && air_unit_grounded(g))) return false;
     if (!(rules.calculate_distance_between_land_positions(*destination, *target, true, false) <
           rules.calculate_distance_between_land_positions(g, *target, true, false)))

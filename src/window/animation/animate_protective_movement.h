@@ -51,21 +51,14 @@ enum class ProtectivePlanRule {
     cleared,            // the tile's entry goes, the plan's counts stay as they are
 };
 
-// The six values the search for the tile nearest a goal takes (their meaning is the search's).
-struct ProtectiveSearch {
-    int32_t extra_range = 0;
-    int32_t max_operate_distance = 0;
-    int32_t min_operate_gap = 0;
-    bool avoid_enemy_threats = false;
-    bool ignore_current_distance = false;
-    bool air_supply_required = true;
-};
-
 // How a protective pass moves its units: the shared step's choices and the pass's own books.
 struct ProtectiveMoveChoices {
-    PassStepChoices step;    // key, tag, operational moves, the acceptance test, when the MPP figures are redrawn
-    ProtectiveSearch search; // where the unit goes for its goal
-    UnitKindSet attackers = UnitKindSet::every_kind(); // who strikes from the tile it reached
+    // Key, tag, operational moves, where the unit goes for its goal (the search), the acceptance test, when
+    // the MPP figures are redrawn.
+    PassStepChoices step;
+    // Who strikes from the tile it reached: after a move without contact while it has strikes and targets,
+    // after a contact whose enemy held back once (only units of a country at war).
+    UnitKindSet attackers = UnitKindSet::every_kind();
     ProtectivePlanRule plan_rule = ProtectivePlanRule::removed;
 };
 
@@ -100,7 +93,9 @@ public:
     // The empty positions of Garrison plans get a unit that walks in, walks nearer, comes by rail, or a corps
     // bought on the spot.
     void animate_protection_of_land_garrison_positions();
-    void animate_protective_movement_of_naval_units() {} // stand-in until built: finds nothing to do
+    // Loaded transports in port land their troops; damaged ships and loaded transports without a plan sail
+    // for port; ships in threatened waters, then in ports with enemy troops beside them, sail for a safe port.
+    void animate_protective_movement_of_naval_units();
     // HQs, anti-air, artillery, rockets and aircraft in danger go somewhere safer.
     void animate_protective_movement_of_special_units();
     // Weak fighting land units are restrengthened where they stand or sent to the nearest town of the side.
@@ -167,10 +162,6 @@ protected:
 
     // ---- carrying out a move (protective_moves.cpp) ----
 
-    // The tile of the lists prepared (unit_movement_list, unit_operate_list) nearest the goal by the search's
-    // values, if the pass's acceptance test takes it.
-    std::optional<MapPosition> protective_destination(const MapPosition& from, const MapPosition& goal,
-                                                      const ProtectiveMoveChoices& how);
     // The whole step for the unit at `from`: its lists, the destination, the move.
     ProtectiveMoveResult protective_step(const MapPosition& from, const MapPosition& goal,
                                          const ProtectiveMoveChoices& how, PassProgress& progress);
@@ -221,6 +212,33 @@ protected:
     // straight onto the destination; a hidden enemy shows itself (and may attack) unless the unit flies.
     void special_unit_move(const MapPosition& from, const MapPosition& destination, const MapPosition& goal,
                            UnitKindSet path_kinds, const ProtectiveMoveChoices& how, PassProgress& progress);
+
+    // ---- ships (protective_movement_of_naval_units.cpp) ----
+
+    // The naval pass's blocks: transports in port land their troops; damaged ships and loaded transports
+    // without a plan sail for port; ships at sea where the enemy outweighs them by sea or from the air, or
+    // (`in_port`) ships in a port with enemy troops beside it, sail for the nearest safe port.
+    void land_troops_in_port();
+    void bring_damaged_ships_in();
+    void take_ships_out_of_danger(bool in_port);
+    // The port the ship at `tile` heads for: a free safe port in its movement range (unit_movement_list),
+    // else the nearest safe port, else the nearest port; none when there is no port.
+    std::shared_ptr<MapPosition> naval_goal_port(const MapPosition& tile, bool at_war);
+    // The tile of the ship's movement range nearest the port, out of harm's way where there is one; its own
+    // tile when it lies in that port already.
+    std::optional<MapPosition> naval_destination(const MapPosition& tile, const MapPosition& port);
+
+    // ---- room in port and landings (port_clearing.cpp) ----
+
+    // When no land tile beside the transport's tile is free, the first own land unit beside it that can go
+    // elsewhere moves aside (and may fight where it ends); it leaves its plan.
+    void make_room_for_unloading(const MapPosition& tile);
+    // A healthy warship in the port that a ship heads for (and reaches, by unit_movement_list) leaves it for
+    // a free tile of its own range, when it can.
+    void clear_destination_port(const MapPosition& port);
+    // The loaded transport at `tile` lands its troops beside its port (or, amphibious, on the first tile of
+    // its unload list) when it may; `port_line` adds the naval pass's line naming the port.
+    void unload_transport(const MapPosition& tile, bool port_line);
 
     // ---- the defence of empty towns (protection_of_cities.cpp) ----
 

@@ -1,0 +1,135 @@
+// Room in port for the naval pass: an own land unit beside a transport's port steps aside when no land tile
+// there is free, a healthy warship leaves the port a damaged ship heads for, and a loaded transport lands its
+// troops.
+#include "ai/passes/protective_choices.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/replay_struct.h"
+#include "model/resource.h"
+#include "model/transport.h"
+#include "model/weather.h"
+#include "rules/game.h"
+#include "support/constants.h"
+#include "support/options.h"
+#include "window/animation/animate_protective_movement.h"
+
+namespace qvk {
+
+namespace {
+
+using U = UnitIdConstants;
+using T = TypeIdConstants;
+using protective::air_kinds;
+
+constexpr int32_t landing_record = 5;
+
+bool at_war(const Country& country) { return country.activation == Country::at_war; }
+
+} // namespace
+
+void AnimateProtectiveMovement::make_room_for_unloading(const MapPosition& tile)
+{
+    Game& rules = *game;
+    Campaign& campaign = *rules.campaign;
+    if (rules.adjacent_empty_tile(tile, T::water, T::land, false)) return;
+    const PositionList beside = rules.adjacent_units(1, tile, T::water, T::land, false, true)
+                                    ? rules.adjacent_unit_list(tile, T::water, T::land, false, true)
+                                    : PositionList();
+    for (const std::shared_ptr<MapPosition>& at : beside) {
+        const MapPosition p = *at;
+        const std::shared_ptr<Unit> unit = campaign.unit_map.item(p.x, p.y);
+        if (!unit || !rules.friendly_unit(*unit) || unit->action_points == 0) continue;
+        unit_movement_list = rules.calculate_unit_movement_range_list(*unit, p, PositionList());
+        const std::shared_ptr<MapPosition> aside = rules.calculate_nearest_unit_bump_position(p, unit_movement_list);
+        if (!aside) continue;
+        // Aircraft change their base only where the campaign allows it and the sky lets them fly.
+        const bool flies = air_kinds.has(unit->id);
+        if (flies && air_unit_grounded(p)) continue;
+
+        if (flies) {
+            // Aircraft have no path over the ground: they are put on the tile, meet no hidden enemy and
+            // never strike.
+            move_directly(p, *aside);
+        } else {
+            PassStepChoices choices;
+            choices.plan_entry = PlanEntryAfterMove::kept;
+            choices.strikes_after_contact = choices.attacks_after_move = true;
+            choices.attack_rule = [](const Unit& mover) { return mover.id != U::hq; };
+            move_pass_unit(p, *aside, choices);
+        }
+        if (campaign.plan_map.item(p.x, p.y)) rules.remove_entry_from_plan(p);
+        return;
+    }
+}
+
+void AnimateProtectiveMovement::clear_destination_port(const MapPosition& port)
+{
+    Game& rules = *game;
+    Campaign& campaign = *rules.campaign;
+    if (!rules.edge_list_has_map_position(unit_movement_list, port)) return;
+    // Only a ship of the side, fit to fight and able to go elsewhere, is sent out.
+    const std::shared_ptr<Unit> ship = campaign.unit_map.item(port.x, port.y);
+    if (!ship || !rules.friendly_unit(*ship) || ship->action_points == 0 || ship->strength < 8 ||
+        ship->id == U::transport || ship->id == U::amphibious_transport)
+        return;
+    const EdgeList range = rules.calculate_unit_movement_range_list(*ship, port, PositionList());
+    const std::shared_ptr<MapPosition> aside = rules.calculate_nearest_unit_bump_position(port, range);
+    if (!aside) return;
+    unit_movement_list = range;
+    PassStepChoices choices;
+    choices.plan_entry = PlanEntryAfterMove::kept;
+    choices.strikes_after_contact = choices.attacks_after_move = true;
+    move_pass_unit(port, *aside, choices);
+    if (campaign.plan_map.item(port.x, port.y)) rules.remove_entry_from_plan(port);
+}
+
+void AnimateProtectiveMovement::unload_transport(const MapPosition& tile, bool port_line)
+{
+    Game& rules = *game;
+    const Campaign& campaign = *rules.campaign;
+    const auto* transport = dynamic_cast<const Transport*>(campaign.unit_map.item(tile.x, tile.y).get());
+    if (!transport || !transport->unit || transport->action_points == 0) return;
+    const PositionValueList unload_list = rules.calculate_unit_unload_list(tile, transport->country_id, true, false);
+    const Resource* resource = campaign.resource_map.item(tile.x, tile.y).get();
+    const int32_t zone = campaign.weather_map.item(tile.x, tile.y);
+    const bool iced = rules.options->weather && zone != 0 && campaign.weather_zone_list.i_th(zone)->sea == SeaConstants::ice;
+    const bool open_quay = resource && resource->id == ResourceIdConstants::port &&
+                           rules.adjacent_empty_tile(tile, T::water, T::land, false) && !iced;
+
+    std::optional<MapPosition> landing;
+    if (transport->id == U::transport && open_quay) {
+        // A free tile beside the port, of the transport's own country or of an ally at war beside it.
+        const Country& own = country_record(transport->country_id);
+        for (const std::shared_ptr<MapPosition>& q : rules.adjacent_empty_tile_list(tile, T::water, T::land, false)) {
+            const Tile& ground = rules.tile_at(*q);
+            if (!rules.friendly_tile(ground)) continue;
+            if (ground.country_id == transport->country_id ||
+                (at_war(country_record(ground.country_id)) && at_war(own))) {
+                landing = *q;
+                break;
+            }
+        }
+    } else if (transport->id == U::amphibious_transport && !unload_list.is_empty() && (!resource || open_quay)) {
+        landing = unload_list.first();
+    }
+    if (!landing) return;
+
+    // Both lines stay hidden when the fog of war hides the transport's tile and the landing from the enemy.
+    PassStepChoices line;
+    line.key = "#PROTECTIVE_MOVEMENT=";
+    line.tag = "(5): ";
+    const std::string port_text = pass_thinking_line(*transport, tile, *landing, tile, line);
+    if (!port_text.empty()) {
+        draw_working_text_to_screen(window_text("#UNLOAD=") + ": " +
+                                    (transport->name.empty() ? unit_kind_text(transport->id) : transport->name));
+        if (port_line) draw_working_text_to_screen(port_text);
+    }
+    auto record = std::make_shared<ReplayStruct>();
+    record->make(std::make_shared<MapPosition>(tile), std::make_shared<MapPosition>(*landing), 0, 0, landing_record, 0,
+                 {}, nullptr, false, false);
+    replay_list.extend(record);
+    animate_replay_list();
+    replay_list.wipe_out();
+}
+
+} // namespace qvk
