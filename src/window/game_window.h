@@ -240,7 +240,7 @@ public:
                                            const std::vector<std::string>& sounds);
     // The victory splash, showing the first text of the list.
     virtual void show_splash_victory_summary(int32_t /*delay*/, const LinkedList<std::string>& /*texts*/) {}
-    virtual void play_game_over_sound() {}
+    virtual void play_game_over_sound();
 
     // ---- debug logs (debug_logs.cpp) ----
 
@@ -341,7 +341,7 @@ public:
     // The ships of the side whose turn ends that stand in a storm may be damaged or lost; each event is shown
     // on the map unless the computer plays that side with the fog of war on.
     void handle_naval_damages_at_sea();
-    virtual void play_storm_sound() {}
+    virtual void play_storm_sound();
 
     // ---- intelligence reports (intelligence_reports.cpp) ----
 
@@ -350,7 +350,7 @@ public:
     void handle_unit_intelligence_reports();
     // "Intelligence report: <unit> spotted in/near <place>", as the report tells it.
     std::string intelligence_report_text(const Unit& unit, const MapPosition& p) const;
-    virtual void play_report_sound() {}
+    virtual void play_report_sound();
 
     // ---- splashes and message boxes (dialogs/splash/window_splashes.cpp) ----
 
@@ -393,8 +393,8 @@ public:
                                                 const std::array<std::vector<int32_t>, 7>& lost_convoy_mpp_array,
                                                 const Array<LinkedList<int32_t>>& convoy_season_decrease_array,
                                                 const Array<LinkedList<int32_t>>& convoy_country_id_array);
-    virtual void play_mpp_collection_sound() {}
-    virtual void play_liberation_sound() {}
+    virtual void play_mpp_collection_sound();
+    virtual void play_liberation_sound();
     // Where a joining country's starting unit goes: its start (or a free neighbour when the campaign varies
     // the placement), else the first free tile within 5 (of the country, for a land unit); none when there is
     // none.
@@ -425,8 +425,9 @@ public:
     // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
     // the buffer on the window.
     virtual void draw_panels_over_black_map_to_screen() {}
-    // Stand-in until the sound object joins the window.
-    virtual void play_corps_army_movement2_sound() {}
+    virtual void play_corps_army_movement2_sound();
+    // The weather's sound when the weather in view changes to rain, winter or sandstorm: whether one played.
+    virtual bool play_weather_change_sound(int32_t weather_state);
 
     // ---- the events of a falling country (rules/turn/surrender_events.cpp) ----
     // A surrender event (of the country, with an answered decision when `linked`) fires for the falling

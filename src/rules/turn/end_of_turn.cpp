@@ -93,9 +93,9 @@ void GameWindow::close_turn()
     phase("handle_weather");
     handle_weather();
     const int32_t after = weather_category_in_view();
-    if (before != after && after != 0) {
-        phase("play_weather_sound");  // stand-in until the sound object joins the window
-        wait_milliseconds(250);
+    if (before != after && after != 0 && sound_effects) {
+        phase("play_weather_sound");
+        if (play_weather_change_sound(after)) wait_milliseconds(250);  // a moment to hear the new weather
     }
 
     // 5. The turn's unit lists go; the map is shown with the new weather.
