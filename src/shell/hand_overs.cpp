@@ -85,6 +85,14 @@ void MainWindow::open_person_turn()
 
 bool MainWindow::run_put_off_hand_over()
 {
+    if (new_units_dialog_skipped) {
+        // The turn opened while the window was in the background: its reports and new units now.
+        new_units_dialog_skipped = false;
+        handle_unit_intelligence_reports();
+        open_turn_scripts();
+        on_menu_command(17);
+        return true;
+    }
     if (hotseat_password_dialog_skipped) {
         hotseat_password_dialog_skipped = false;
         on_menu_command(14);

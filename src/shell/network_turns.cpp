@@ -233,7 +233,7 @@ void MainWindow::open_network_turn()
     if (game->campaign->game_over) {
         // 16. The war is decided: the whole map is seen and nothing moves any more.
         network_started = true;
-        game_menu_buttons_state_array[1] = game_menu_buttons_state_array[3] = 4;
+        disable_game_menu_buttons();
         if (game->options->fog_of_war)
             game->options->set_fog_of_war(false);
         game->calculate_axis_action_points();

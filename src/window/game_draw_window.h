@@ -145,15 +145,15 @@ public:
     void draw_background_to_buffer_dc();
     void draw_black_map_box_to_buffer_dc();
     void draw_info_bar_to_buffer_dc();
-    void draw_info_bar_to_screen();
+    virtual void draw_info_bar_to_screen();
     void draw_unit_box_to_buffer_dc();
     virtual void draw_unit_box_to_screen();
     void draw_date_mini_map_box_to_buffer_dc();
-    void draw_date_mini_map_box_to_screen();
+    virtual void draw_date_mini_map_box_to_screen();
     void draw_resource_box_to_buffer_dc();
     virtual void draw_resource_box_to_screen();
     void draw_flag_mpp_box_to_buffer_dc();
-    void draw_flag_mpp_box_to_screen();
+    virtual void draw_flag_mpp_box_to_screen();
     void draw_mpp_flags_to_buffer_dc();
     void draw_mpp_flags_to_screen();
     void draw_industry_to_buffer_dc();
@@ -174,7 +174,7 @@ public:
     void draw_game_menu_button_to_buffer_dc(int32_t button, int32_t state);
     virtual void draw_game_menu_button_to_screen(int32_t button, int32_t state);
     void draw_blank_game_menu_button_to_buffer_dc();
-    void draw_blank_game_menu_buttons_to_screen();
+    virtual void draw_blank_game_menu_buttons_to_screen();
     // The whole column as the situation asks: the page's buttons, or the layout of a special mode.
     void draw_all_game_menu_buttons_to_buffer_dc();
     virtual void draw_all_game_menu_buttons_to_screen();

@@ -103,7 +103,7 @@ public:
     void initialize_date_mini_map_box_bitmap();
     void initialize_flag_mpp_box_bitmap();
     // The seven pictures of the side to move, made again when the side changes.
-    void initialize_side_dependent_pictures();
+    virtual void initialize_side_dependent_pictures();
     // Everything the game screen draws with, in the order a game start makes it.
     void initialize_game_screen_resources();
 

@@ -266,6 +266,9 @@ public:
     virtual void on_end_of_turn_phase(std::string_view /*routine*/) {}
     // Stand-in until the window's focus handling is built: whether the window is shown and has the keys.
     virtual bool visible_with_focus() const { return false; }
+    // While the next side's turn is worked out: the game area black, "#CALCULATING_SUPPLY=" across its middle
+    // (rules/turn/turn_screen.cpp).
+    virtual void draw_calculating_supply_notice_to_screen();
     // The computer plays the whole turn of the side to move (ai/passes/computer_turn.cpp).
     virtual void animate_and_handle_artificial_intelligence();
     // Told of each step of the computer's turn as it begins, by its routine's name (a trace for tests).
@@ -503,6 +506,13 @@ protected:
     void start_computer_turn();
     void start_person_turn();
     void close_game();
+    // What the screen shows of the turn's passing (rules/turn/turn_screen.cpp): the frame's panels with a
+    // blank game menu column; the tray icon's blinking held while the turn closes; and, once the war is
+    // decided, the buttons of the turn (ending it, the new units) off for good.
+    void draw_panels_to_screen();
+    void stop_tray_icon_timer();
+    void start_tray_icon_timer();
+    void disable_game_menu_buttons();
 };
 
 } // namespace qvk

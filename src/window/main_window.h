@@ -270,7 +270,8 @@ public:
     void open_person_turn() override;
     // Command 14: no map shows until the side to move gave its password; going back leaves the game.
     void hand_over_hotseat_turn();
-    // What the paint found put off while the window was hidden: the hand-over, or the e-mail turn's store.
+    // What the paint found put off while the window was hidden: the turn's reports and new units, the
+    // hand-over, or the e-mail turn's store.
     bool run_put_off_hand_over();
     void draw_hand_over_screen();
     // The turn just ended stored in the e-mail folder: the game after it, the game it began with and its

@@ -56,6 +56,7 @@ TEST_F(VictoryScripts, EachRuleOfTheWin)
         campaign->set_game_over(false);
         window.victory_summary_list.wipe_out();
         window.calls.clear();
+        window.screen.clear();
         campaign->set_date(Date(1940, 1, 1));
         for (int x = 0; x < 3; ++x) campaign->tile_map.item(x, 0)->control_id = C::germany;
         auto e = victory(A::axis, {{0, 0}, {1, 0}, {2, 0}});
@@ -65,6 +66,10 @@ TEST_F(VictoryScripts, EachRuleOfTheWin)
         EXPECT_EQ(campaign->victory_event_list.count(), c.left) << c.what;
         EXPECT_EQ(window.victory_summary_list.count(), c.won ? 1 : 0) << c.what;
         EXPECT_EQ(called("victory splash 0 The Axis wins"), c.won) << c.what;
+        // The frame is drawn afresh under the victory's splash, the game menu column blank.
+        const std::vector<std::string> panels = {"info bar", "unit box", "resource box", "date box", "flag box",
+                                                 "blank buttons"};
+        EXPECT_EQ(window.screen, c.won ? panels : std::vector<std::string>{}) << c.what;
     }
 }
 
@@ -100,6 +105,7 @@ TEST_F(VictoryScripts, WithoutATextTheGameEndsSilently)
     EXPECT_TRUE(campaign->game_over);
     EXPECT_TRUE(window.victory_summary_list.is_empty());
     EXPECT_TRUE(window.calls.empty());
+    EXPECT_TRUE(window.screen.empty());
 }
 
 TEST_F(VictoryScripts, ANetworkGameKeepsTheTextButShowsAndPlaysNothing)

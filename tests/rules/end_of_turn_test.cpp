@@ -65,7 +65,7 @@ TEST_F(EndOfTurn, ThePhasesRunInTheirFixedOrder)
         "handle_active_convoy_event_list", "handle_convoy_scripts", "handle_research_development_levels",
         "handle_mpp_collection", "handle_victory_scripts",
         "wipe_out_production_lists_for_surrendered_or_annexed_countries", "calculate_naval_connection_map",
-        "draw_calculating_supply_notice", "calculate_resource_strength", "calculate_map_supply", "calculate_supply",
+        "draw_panels_to_screen", "initialize_side_dependent_pictures", "draw_calculating_supply_notice", "calculate_resource_strength", "calculate_map_supply", "calculate_supply",
         "calculate_entrenchment", "calculate_action_points", "calculate_unit_morale", "calculate_unit_strikes",
         "calculate_fog_of_war", "verify_mirror_status_of_unit_map", "reset_war_map_surface",
         "handle_turns_remaining", "handle_splash_summaries", "handle_loop_arrivals",
@@ -154,6 +154,7 @@ TEST_F(EndOfTurn, AWindowInTheBackgroundLeavesTheStartOfTurnDialogsForLater)
     EXPECT_NE(place_of("handle_loop_arrivals"), -1);
     EXPECT_EQ(place_of("handle_unit_intelligence_reports"), -1);
     EXPECT_EQ(place_of("new_units_command"), -1);
+    EXPECT_EQ(std::count(window.screen.begin(), window.screen.end(), "command 17"), 0);
 }
 
 TEST_F(EndOfTurn, TheComputersTurnIsPlayedAndClosedBeforeThePersonMovesAgain)
@@ -167,6 +168,9 @@ TEST_F(EndOfTurn, TheComputersTurnIsPlayedAndClosedBeforeThePersonMovesAgain)
     EXPECT_EQ(std::count(window.phases.begin(), window.phases.end(), "advance_date"), 2);
     EXPECT_EQ(std::count(window.phases.begin(), window.phases.end(), "handle_dynamic_convoy_adjustment"), 1);
     EXPECT_EQ(campaign->date, Date(1940, 5, 8));
+    // The new units are offered to the person only, as the last thing of the end of turn.
+    EXPECT_EQ(std::count(window.screen.begin(), window.screen.end(), "command 17"), 1);
+    EXPECT_EQ(window.screen.back(), "command 17");
 }
 
 TEST_F(EndOfTurn, WithDebugAiTheComputerPlaysTurnAfterTurnUntilTheWarIsDecided)
@@ -180,6 +184,7 @@ TEST_F(EndOfTurn, WithDebugAiTheComputerPlaysTurnAfterTurnUntilTheWarIsDecided)
     };
     window.handle_end_turn();
     EXPECT_EQ(window.computer_turns, 49);
+    EXPECT_EQ(std::count(window.screen.begin(), window.screen.end(), "command 17"), 0);
     EXPECT_TRUE(campaign->game_over);
     EXPECT_FALSE(window.ai_turn);
     EXPECT_FALSE(window.playing_replay);
@@ -188,8 +193,13 @@ TEST_F(EndOfTurn, WithDebugAiTheComputerPlaysTurnAfterTurnUntilTheWarIsDecided)
 TEST_F(EndOfTurn, AVictoryClosesTheGameWithTheSideToMoveUnchanged)
 {
     options().set_fog_of_war(true);
+    const auto buttons_before = window.game_menu_buttons_state_array;
+    bool buttons_off_before_the_last_redraw = false;
     window.at_phase = [&](std::string_view routine) {
         if (routine == "handle_victory_scripts") campaign->set_game_over(true);
+        if (routine == "reset_war_map_surface")
+            buttons_off_before_the_last_redraw =
+                window.game_menu_buttons_state_array[1] == 4 && window.game_menu_buttons_state_array[3] == 4;
     };
     window.handle_end_turn();
     EXPECT_TRUE(campaign->axis_turn);
@@ -197,6 +207,95 @@ TEST_F(EndOfTurn, AVictoryClosesTheGameWithTheSideToMoveUnchanged)
     EXPECT_NE(place_of("disable_game_menu_buttons"), -1);
     EXPECT_EQ(place_of("calculate_map_supply"), -1);
     EXPECT_EQ(place_of("new_units_command"), -1);
+    EXPECT_EQ(std::count(window.screen.begin(), window.screen.end(), "command 17"), 0);
+    // Ending the turn and the new units stay off; every other button is as it was, and the column is
+    // drawn once more with them off.
+    EXPECT_TRUE(buttons_off_before_the_last_redraw);
+    auto expected = buttons_before;
+    expected[1] = expected[3] = 4;
+    EXPECT_EQ(window.game_menu_buttons_state_array, expected);
+    EXPECT_EQ(window.screen.back(), "buttons");
+}
+
+// The screen's side of the end of turn, between two people: what each step asks of the screen, right after
+// the step is announced and before the next one. The Axis ends first (the date stays, the Allies' pictures
+// come), then the Allies (the date moves, the Axis pictures come).
+TEST_F(EndOfTurn, EachStepAsksTheScreenForItsPicturesInItsPlace)
+{
+    const std::string mark = "> ";
+    window.at_phase = [&](std::string_view routine) { window.screen.push_back(mark + std::string(routine)); };
+    // What the screen was asked between the step's announcement and the next one.
+    auto asked_at = [&](const std::string& routine) {
+        std::vector<std::string> asked;
+        auto at = std::find(window.screen.begin(), window.screen.end(), mark + routine);
+        if (at == window.screen.end()) return std::vector<std::string>{"(not announced)"};
+        for (++at; at != window.screen.end() && at->rfind(mark, 0) != 0; ++at) asked.push_back(*at);
+        return asked;
+    };
+    using Asked = std::vector<std::string>;
+    const Asked panels = {"info bar", "unit box", "resource box", "date box", "flag box", "blank buttons"};
+    struct Turn {
+        const char* date;
+        const char* pictures;
+    };
+    for (const Turn& turn : {Turn{"date 1940-5-1", "pictures of the Allies"}, Turn{"date 1940-5-8", "pictures of the Axis"}}) {
+        window.screen.clear();
+        window.handle_end_turn();
+        const struct {
+            const char* step;
+            Asked asked;
+        } steps[] = {
+            {"draw_info_bar_to_screen", {"info bar", "unit box", "resource box"}},
+            {"draw_date_text_to_screen", {turn.date}},
+            {"draw_panels_to_screen", panels},
+            {"initialize_side_dependent_pictures", {turn.pictures}},
+            {"draw_calculating_supply_notice", {"calculating"}},
+            {"new_units_command", {"command 17"}},
+        };
+        for (const auto& step : steps) EXPECT_EQ(asked_at(step.step), step.asked) << step.step << " " << turn.date;
+        // The new units are the last thing the end of turn asks for.
+        EXPECT_EQ(window.screen.back(), "command 17");
+        // The notice and the panels come after the side changed and before the next side's calculations.
+        auto at = [&](const std::string& entry) {
+            return std::find(window.screen.begin(), window.screen.end(), entry) - window.screen.begin();
+        };
+        EXPECT_LT(at(mark + "calculate_naval_connection_map"), at("blank buttons"));
+        EXPECT_LT(at("calculating"), at(mark + "calculate_resource_strength"));
+    }
+}
+
+// The tray icon's blinking (timer 4) stops as the turn closes and starts again once the turn is closed, with
+// the game's own icon shown in between whatever the blink had left.
+TEST_F(EndOfTurn, TheTrayIconHoldsStillWhileTheTurnCloses)
+{
+    window.tray_icon.emplace();
+    window.tray_icon->set_icon(GameWindow::class_icon_green);
+    window.tray_icon->add();
+    window.set_timer(4, 500);
+    std::vector<std::pair<std::string, bool>> timer_at;
+    window.at_phase = [&](std::string_view routine) { timer_at.emplace_back(routine, window.has_timer(4)); };
+    for (bool game_over : {false, true}) {
+        timer_at.clear();
+        campaign->set_game_over(game_over);
+        window.handle_end_turn();
+        ASSERT_GE(timer_at.size(), 3u);
+        auto running_at = [&](const std::string& routine) {
+            for (const auto& [name, running] : timer_at)
+                if (name == routine) return running;
+            ADD_FAILURE() << routine << " was not announced";
+            return false;
+        };
+        EXPECT_TRUE(running_at("stop_tray_icon_timer")) << "it ran as the turn began";
+        for (const char* still : {"advance_date", "handle_weather", "handle_victory_scripts",
+                                  "calculate_naval_connection_map", "start_tray_icon_timer"})
+            EXPECT_FALSE(running_at(still)) << still << (game_over ? " at game over" : "");
+        if (!game_over) {
+            EXPECT_TRUE(running_at("calculate_resource_strength"));
+        }
+        EXPECT_TRUE(window.has_timer(4));
+        EXPECT_EQ(window.tray_icon->icon(), GameWindow::class_icon);
+        EXPECT_EQ(window.tray_icon->shown_icon(), GameWindow::class_icon);
+    }
 }
 
 TEST_F(EndOfTurn, ASeatTakenFallsAtTheEndOfTheConquerorsTurnAndIsFreedAtTheEndOfItsOwnSidesTurn)

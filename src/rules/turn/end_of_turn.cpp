@@ -3,9 +3,8 @@
 //
 // Three stages: closing the turn (date, weather, politics, scripts, income, victory); passing it to the side
 // that moves next with its start-of-turn calculations; and, once the war is decided, the game-over close.
-// Every phase is announced through on_end_of_turn_phase as it begins. A phase whose subsystem is not built yet
-// is only announced, so that its place in the order stays visible: those are marked "stand-in until ..." below,
-// and the script events' handlers are called through script_events(), their seam.
+// Every phase is announced through on_end_of_turn_phase as it begins, so that tests can follow the order; the
+// script events' handlers are called through script_events(), which announces each by its name.
 #include <functional>
 #include <utility>
 #include "model/campaign.h"
@@ -62,7 +61,8 @@ void GameWindow::advance_date()
     const bool second_mover_ends = campaign.axis_started != campaign.axis_turn;
     if (economy.alternate || second_mover_ends)
         campaign.set_date(campaign.date.plus_days(economy.turn_length_of(campaign.date)));
-    phase("draw_date_text_to_screen");  // stand-in until the screen panels are built
+    phase("draw_date_text_to_screen");
+    draw_date_text_to_screen();
 }
 
 int32_t GameWindow::weather_category_in_view() const
@@ -77,12 +77,13 @@ void GameWindow::close_turn()
     Campaign& campaign = *game->campaign;
     const Options& options = *game->options;
 
-    // 1-2. The boxes as the turn ends; the tray icon's blinking stops (stand-ins until the info bar and the
-    // tray icon are built).
+    // 1-2. The boxes as the turn ends; the tray icon stops blinking.
     phase("draw_info_bar_to_screen");
+    draw_info_bar_to_screen();
     draw_unit_box_to_screen();
     draw_resource_box_to_screen();
     phase("stop_tray_icon_timer");
+    stop_tray_icon_timer();
 
     // 3. The date.
     phase("advance_date");
@@ -172,7 +173,8 @@ void GameWindow::close_turn()
     game->wipe_out_production_lists_for_surrendered_or_annexed_countries();
     phase("calculate_naval_connection_map");
     game->calculate_naval_connection_map(true);
-    phase("start_tray_icon_timer");  // stand-in until the tray icon is built
+    phase("start_tray_icon_timer");
+    start_tray_icon_timer();
 }
 
 void GameWindow::pass_turn()
@@ -183,10 +185,14 @@ void GameWindow::pass_turn()
     // 19. From here on axis_turn names the side that moves next.
     campaign.set_axis_turn(!campaign.axis_turn);
 
-    // 20-21. Stand-ins until the screen panels are built: the panels redrawn, the "#CALCULATING_SUPPLY="
-    // notice on a black game area.
+    // 20-21. The frame as the next side sees it, its pictures those of that side; the notice while its turn
+    // is worked out.
     phase("draw_panels_to_screen");
+    draw_panels_to_screen();
+    phase("initialize_side_dependent_pictures");
+    initialize_side_dependent_pictures();
     phase("draw_calculating_supply_notice");
+    draw_calculating_supply_notice_to_screen();
     wait_milliseconds(100);
 
     // 22. The start-of-turn calculations.
@@ -226,8 +232,8 @@ void GameWindow::pass_turn()
 
 void GameWindow::script_events(std::string_view handler)
 {
-    // The seam of the script events: each handler is announced in its place and called when it is built (the
-    // others are stand-ins until they are built). The end of turn's pass is the one of decision 0.
+    // Each handler of the script events is announced in its place and called by its name. The end of turn's
+    // pass is the one of decision 0.
     phase(handler);
     const std::pair<std::string_view, std::function<void()>> built[] = {
         {"handle_end_of_turn_decision_scripts", [&] { handle_end_of_turn_decision_scripts(false); }},
@@ -319,13 +325,15 @@ void GameWindow::start_person_turn()
     phase("handle_unit_intelligence_reports");
     handle_unit_intelligence_reports();
     open_turn_scripts();
-    phase("new_units_command");  // stand-in until the new-units dialog is built
+    phase("new_units_command");
+    on_menu_command(17);  // the new units due this turn
 }
 
 void GameWindow::close_game()
 {
     // 26-28. The war is decided: the turn buttons stay off, the whole map is seen, nothing moves any more.
-    phase("disable_game_menu_buttons");  // stand-in until the game menu buttons are built
+    phase("disable_game_menu_buttons");
+    disable_game_menu_buttons();
     if (game->options->fog_of_war) game->options->set_fog_of_war(false);
     phase("calculate_action_points");
     game->calculate_axis_action_points();

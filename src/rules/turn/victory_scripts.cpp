@@ -29,12 +29,7 @@ void GameWindow::handle_victory_scripts()
             if (!event_trigger_roll(*game, event)) return EventOutcome::roll_failed;
             if (!event.popup.empty()) {
                 victory_summary_list.extend(event.popup);
-                on_end_of_turn_phase("draw_info_bar_to_screen"); // stand-ins until the screen panels are built
-                draw_unit_box_to_screen();
-                draw_resource_box_to_screen();
-                on_end_of_turn_phase("draw_date_mini_map_box_to_screen");
-                on_end_of_turn_phase("draw_flag_mpp_box_to_screen");
-                on_end_of_turn_phase("draw_blank_game_menu_buttons_to_screen");
+                draw_panels_to_screen();
                 if (!options.network) {
                     if (sound_effects) play_game_over_sound();
                     show_splash_victory_summary(0, victory_summary_list);

@@ -4,12 +4,8 @@ namespace qvk {
 
 void MainWindow::reset_game_window()
 {
-    for (int timer = 1; timer <= 4; ++timer) kill_timer(timer);
-    // Undoes the blinking of timer 4.
-    if (tray_icon && tray_icon->icon() != class_icon) {
-        tray_icon->set_icon(class_icon);
-        tray_icon->modify();
-    }
+    for (int timer = 1; timer <= 3; ++timer) kill_timer(timer);
+    stop_tray_icon_timer();  // timer 4, its blink undone
     for (auto* dc : {&filled_tile_dc, &mini_map_dc, &mini_tile_dc, &game_menu_buttons_dc, &medal_sprite_dc,
                      &flag_sprite_dc, &interceptor_escort_dc, &industry_dc})
         dc->reset();

@@ -1,0 +1,70 @@
+// What the screen shows while a turn passes: the frame's panels drawn over whatever the phases left, the
+// notice on the black game area while the next side's turn is worked out, the tray icon held still while the
+// turn closes, and the turn's buttons switched off once the war is decided.
+#include "platform/raster_ops.h"
+#include "support/draw_text_routines.h"
+#include "support/failure.h"
+#include "window/game_window.h"
+
+namespace qvk {
+
+namespace {
+
+// One line, centred both ways.
+constexpr TextFormat one_line_centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+// The buttons of the turn: ending it and placing the new units.
+constexpr int end_turn_button = 1;
+constexpr int new_units_button = 3;
+constexpr int32_t disabled_button = 4;
+
+// How often the tray icon blinks while the window waits in the background.
+constexpr int tray_icon_timer = 4;
+constexpr int tray_icon_blink_period = 500;
+
+} // namespace
+
+void GameWindow::draw_panels_to_screen()
+{
+    draw_info_bar_to_screen();
+    draw_unit_box_to_screen();
+    draw_resource_box_to_screen();
+    draw_date_mini_map_box_to_screen();
+    draw_flag_mpp_box_to_screen();
+    draw_blank_game_menu_buttons_to_screen();
+}
+
+void GameWindow::draw_calculating_supply_notice_to_screen()
+{
+    guarded_window(*this, "draw_calculating_supply_notice_to_screen", [&] {
+        if (!client_dc)
+            return;
+        client_dc->bit_blt(game_rect.left, game_rect.top, game_rect.width(), game_rect.height(), BLACKNESS);
+        draw_text_in_rectangle(*client_dc, *client_dc, window_text("#CALCULATING_SUPPLY="), game_rect,
+                               one_line_centred, arial_14_semibold_font(), white_color, black_color, true, false,
+                               false);
+    });
+}
+
+void GameWindow::stop_tray_icon_timer()
+{
+    kill_timer(tray_icon_timer);
+    // A blink left half done shows the game's own icon again.
+    if (tray_icon && tray_icon->icon() != class_icon) {
+        tray_icon->set_icon(class_icon);
+        tray_icon->modify();
+    }
+}
+
+void GameWindow::start_tray_icon_timer()
+{
+    set_timer(tray_icon_timer, tray_icon_blink_period);
+}
+
+void GameWindow::disable_game_menu_buttons()
+{
+    game_menu_buttons_state_array[end_turn_button] = disabled_button;
+    game_menu_buttons_state_array[new_units_button] = disabled_button;
+}
+
+} // namespace qvk
