@@ -44,6 +44,8 @@ void run_child()
     const Rect map = twin.map_rect;
     const Rect date = twin.screen_layout().date_text_rectangle();
     const Rect working = twin.screen_layout().working_text_rectangle();
+    // The end-turn button stands in the game menu column only while the person may act.
+    const Rect end_turn_button = twin.game_menu_buttons_rect_array()[1];
     keep(shot, "axis_turn");
 
     // The end of the turn: Ctrl+E, and Enter answers the question yes.
@@ -55,8 +57,9 @@ void run_child()
     ASSERT_GT(box_differences(question, before_question, map), 1000) << "no question at the end of the turn";
     x.key(XK_Return);
 
-    // The computer's turn, then the Axis again on the next date: the date line changes and the screen comes
-    // to rest. Whatever the computer's turn showed on the way is kept as it was seen.
+    // The computer's turn, then the Axis again on the next date: the date line changes as the Allies' turn
+    // closes, the end-turn button is back once the Axis may act, and the screen comes to rest. Whatever the
+    // computer's turn showed on the way is kept as it was seen.
     std::optional<Bitmap> thinking;
     Bitmap previous = x.screen(width, height);
     auto last_change = std::chrono::steady_clock::now();
@@ -69,14 +72,17 @@ void run_child()
                 previous = s;
                 last_change = now;
             }
-            // The turn's summaries come and go over the map (none stays longer than five seconds) before the
-            // Axis move again; the computer may have left the view where it last bought a defender.
-            return box_differences(s, before_question, date) != 0 && now - last_change > std::chrono::seconds(6);
+            // The turn's summaries come and go over the map (none of the Axis turn's stays longer than five
+            // seconds); the computer may have left the view where it last bought a defender.
+            return box_differences(s, before_question, date) != 0 &&
+                   box_differences(s, before_question, end_turn_button) == 0 &&
+                   now - last_change > std::chrono::seconds(6);
         },
         std::chrono::seconds(400));
     if (thinking) keep(*thinking, "computer_thinking");
     keep(shot, "next_axis_turn");
     EXPECT_NE(box_differences(shot, before_question, date), 0) << "the date did not move on";
+    EXPECT_EQ(box_differences(shot, before_question, end_turn_button), 0) << "the Axis turn did not open";
     EXPECT_EQ(box_differences(shot, before_question, working), 0) << "the unit box kept a working text";
     int status = 0;
     EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the program ended during the computer's turn";
