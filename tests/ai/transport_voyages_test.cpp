@@ -9,6 +9,7 @@
 #include "ai/transport_fixture.h"
 #include "model/resource.h"
 #include "model/tile.h"
+#include "model/weather.h"
 
 namespace qvk {
 namespace {
@@ -322,6 +323,80 @@ TEST_F(Harbour, WithNoLandTileFreeAnOwnUnitMakesRoomAndLeavesItsPlan)
     EXPECT_NE(where(mover.get()), MapPosition(1, 1));
     EXPECT_EQ(garrison->size, 4) << "the unit that made room left its plan";
     EXPECT_EQ(where(cargo.get()), MapPosition(1, 1));
+}
+
+// Own units on every land tile beside the port, and around it: the first of them, in the order of the
+// neighbours, that can go elsewhere steps aside, an aircraft only where it may rebase under a sky that lets it
+// fly (it is put on its new tile, a few tiles off, having no path over the ground), and the troops come ashore
+// on the tile it freed.
+TEST_F(Harbour, TheFirstOwnUnitBesideAFullQuayThatCanGoElsewhereMakesRoomAnAircraftToo)
+{
+    using W = WeatherConstants;
+    struct Case {
+        int first_kind;  // of the unit on the first tile beside the port; the others are corps
+        bool rebasing;
+        int sky;  // over the first tile
+        size_t steps_aside;  // the unit of the ring that makes room
+        const char* what;
+    } const cases[] = {
+        {U::corps, false, W::clear, 0, "a corps"},
+        {U::air_fleet, true, W::clear, 0, "an air fleet that may rebase"},
+        {U::strategic_bombers, true, W::clear, 0, "strategic bombers that may rebase"},
+        {U::air_fleet, false, W::clear, 1, "an air fleet without rebasing"},
+        {U::air_fleet, true, W::rain_fog, 1, "an air fleet in rain or fog"},
+        {U::tactical_bombers, true, W::snow, 1, "tactical bombers under snow"},
+        {U::air_fleet, true, W::sandstorms, 1, "an air fleet in a sandstorm"},
+    };
+    // Land in columns 0 to 5, the coast in column 6 with the port at (6, 2), the sea beyond.
+    set_map(std::vector<std::string>(6, "LLLLLLCWWW"));
+    for (int y = 0; y < 6; ++y) tile(*campaign, 6, y).type_id = TypeIdConstants::land_and_water;
+    const MapPosition port(6, 2);
+    place_resource(*campaign, port.x, port.y, R::port, TypeIdConstants::land_and_water, 5);
+    std::vector<MapPosition> quay;
+    for (const std::shared_ptr<MapPosition>& p :
+         game().adjacent_tile_type_list(port, TypeIdConstants::water, TypeIdConstants::land, false))
+        quay.push_back(*p);
+    ASSERT_GE(quay.size(), 2u);
+    game().options->weather = true;
+    auto zone = std::make_shared<Weather>();
+    campaign->weather_zone_list.extend(zone);
+    campaign->weather_map.put(campaign->weather_zone_list.count(), quay.front().x, quay.front().y);
+    for (const Case& c : cases) {
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 6; ++y)
+                if (at(x, y)) game().remove_unit({x, y});
+        auto voyage = plan(Plan::transport, {port});
+        loaded(port.x, port.y, U::transport, voyage);
+        auto garrison = plan(Plan::build_up_transport, {{0, 0}});
+        garrison->size = static_cast<int>(quay.size());
+        std::vector<std::shared_ptr<Unit>> ring;
+        for (const MapPosition& p : quay)
+            ring.push_back(british(p.x, p.y, ring.empty() ? c.first_kind : U::corps, garrison));
+        // The land near the port is full too, so the nearest free tile lies some way off.
+        for (int x = 3; x <= 6; ++x)
+            for (int y = 0; y < 6; ++y)
+                if (!at(x, y) && tile(*campaign, x, y).type_id != TypeIdConstants::water)
+                    british(x, y, U::corps)->action_points = 0;
+        campaign->rebasing = c.rebasing;
+        zone->secondary = c.sky;
+        const int mpp = country(C::uk).mpp;
+
+        window.animate_sea_transport_move_and_unload();
+
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const std::optional<MapPosition> now = where(ring[i].get());
+            ASSERT_TRUE(now) << c.what << " " << i;
+            const bool on_quay = std::find(quay.begin(), quay.end(), *now) != quay.end();
+            EXPECT_EQ(on_quay, i != c.steps_aside) << c.what << " " << i;
+            if (i == c.steps_aside) {
+                EXPECT_LE(now->x, 2) << c.what;
+            }
+        }
+        EXPECT_EQ(where(cargo.get()), quay[c.steps_aside]) << c.what;
+        EXPECT_EQ(garrison->size, static_cast<int>(quay.size()) - 1)
+            << c.what << ": the unit that made room left its plan";
+        EXPECT_EQ(country(C::uk).mpp, mpp) << c.what << ": making room costs nothing";
+    }
 }
 
 TEST_F(Harbour, AtAPortWithoutRoomBesideItTheTransportWaitsLoadedWithItsPlan)

@@ -147,7 +147,7 @@ void AnimateTransport::land_on_goal(const MapPosition& at, const std::shared_ptr
     } else {
         return;
     }
-    if (game->has_unit(landing)) clear_landing_tile(landing, false);
+    if (game->has_unit(landing)) clear_landing_tile(landing);
     const std::shared_ptr<MapPosition> unload = game->calculate_best_amphibious_unload_position(tile, goal);
     land_troops(goal_landing, tile, unload ? std::optional(*unload) : std::nullopt, goal);
 }

@@ -1,7 +1,5 @@
-// Room in port for the naval pass: an own land unit beside a transport's port steps aside when no land tile
-// there is free, a healthy warship leaves the port a damaged ship heads for, and a loaded transport lands its
-// troops.
-#include "ai/passes/protective_choices.h"
+// Room in port for the naval pass: a healthy warship leaves the port a damaged ship heads for, and a loaded
+// transport lands its troops (the room beside the port is made by port_room.cpp).
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/replay_struct.h"
@@ -19,48 +17,12 @@ namespace {
 
 using U = UnitIdConstants;
 using T = TypeIdConstants;
-using protective::air_kinds;
 
 constexpr int32_t landing_record = 5;
 
 bool at_war(const Country& country) { return country.activation == Country::at_war; }
 
 } // namespace
-
-void AnimateProtectiveMovement::make_room_for_unloading(const MapPosition& tile)
-{
-    Game& rules = *game;
-    Campaign& campaign = *rules.campaign;
-    if (rules.adjacent_empty_tile(tile, T::water, T::land, false)) return;
-    const PositionList beside = rules.adjacent_units(1, tile, T::water, T::land, false, true)
-                                    ? rules.adjacent_unit_list(tile, T::water, T::land, false, true)
-                                    : PositionList();
-    for (const std::shared_ptr<MapPosition>& at : beside) {
-        const MapPosition p = *at;
-        const std::shared_ptr<Unit> unit = campaign.unit_map.item(p.x, p.y);
-        if (!unit || !rules.friendly_unit(*unit) || unit->action_points == 0) continue;
-        unit_movement_list = rules.calculate_unit_movement_range_list(*unit, p, PositionList());
-        const std::shared_ptr<MapPosition> aside = rules.calculate_nearest_unit_bump_position(p, unit_movement_list);
-        if (!aside) continue;
-        // Aircraft change their base only where the campaign allows it and the sky lets them fly.
-        const bool flies = air_kinds.has(unit->id);
-        if (flies && air_unit_grounded(p)) continue;
-
-        if (flies) {
-            // Aircraft have no path over the ground: they are put on the tile, meet no hidden enemy and
-            // never strike.
-            move_directly(p, *aside);
-        } else {
-            PassStepChoices choices;
-            choices.plan_entry = PlanEntryAfterMove::kept;
-            choices.strikes_after_contact = choices.attacks_after_move = true;
-            choices.attack_rule = [](const Unit& mover) { return mover.id != U::hq; };
-            move_pass_unit(p, *aside, choices);
-        }
-        if (campaign.plan_map.item(p.x, p.y)) rules.remove_entry_from_plan(p);
-        return;
-    }
-}
 
 void AnimateProtectiveMovement::clear_destination_port(const MapPosition& port)
 {

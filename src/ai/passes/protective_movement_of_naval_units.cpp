@@ -25,6 +25,10 @@ const Transport* loaded_transport(const Campaign& campaign, const MapPosition& p
     return transport && transport->unit ? transport : nullptr;
 }
 
+// The unit that makes room beside the port for a landing fights from its new tile unless it is an HQ.
+bool not_hq(int32_t unit_id) { return unit_id != U::hq; }
+constexpr AnimateTransport::RoomMakersFight quay_fight{not_hq, not_hq};
+
 // The ship's move for the naval pass: along its path, the contact with a hidden enemy, the attacks; the pass
 // keeps the plan books itself.
 PassStepChoices naval_move(const char* tag, bool attack_loop)
@@ -85,7 +89,7 @@ void AnimateProtectiveMovement::land_troops_in_port()
                 transport->action_points == 0 || transport->moved || campaign.plan_map.item(x, y))
                 continue;
             draw_searching_text(progress.dots);
-            make_room_for_unloading(p);
+            make_room_for_unloading(p, quay_fight);
             unload_transport(p, true);
         }
 }
@@ -131,7 +135,7 @@ void AnimateProtectiveMovement::bring_damaged_ships_in()
         draw_pass_thinking_line(*unit, p, *destination, *port, choices, progress);
         const std::optional<MapPosition> end = move_pass_unit(p, *destination, choices);
         if (end && transport_kind(unit->id) && unit->action_points > 0) {
-            make_room_for_unloading(*end);
+            make_room_for_unloading(*end, quay_fight);
             unload_transport(*end, false);
         }
     }

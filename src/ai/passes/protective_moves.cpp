@@ -2,7 +2,6 @@
 // books of each pass around it.
 #include "events/plan_event.h"
 #include "model/campaign.h"
-#include "model/replay_struct.h"
 #include "model/unit.h"
 #include "rules/game.h"
 #include "window/animation/animate_protective_movement.h"
@@ -16,8 +15,6 @@ using U = UnitIdConstants;
 // Kinds that do not count towards the size an Offensive or Defensive plan started with.
 constexpr UnitKindSet uncounted_kinds{U::hq,      U::anti_tank, U::anti_air,         U::artillery,
                                       U::rockets, U::air_fleet, U::tactical_bombers, U::strategic_bombers};
-
-constexpr int32_t move_record = 4;
 
 } // namespace
 
@@ -79,19 +76,6 @@ std::optional<MapPosition> AnimateProtectiveMovement::move_straight_to(const Map
     // target out.
     if (by_rail) unit_movement_list.wipe_out();
     return protective_move(from, target, target, how, progress);
-}
-
-void AnimateProtectiveMovement::move_directly(const MapPosition& from, const MapPosition& destination)
-{
-    const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
-    auto record = std::make_shared<ReplayStruct>();
-    record->make(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(destination), 0, 0, move_record,
-                 0, {}, nullptr, false, false);
-    replay_list.extend(record);
-    animate_replay_list();
-    replay_list.wipe_out();
-    if (unit->id != U::hq && game->campaign->unit_map.item(destination.x, destination.y) == unit)
-        game->update_hq_attached_unit_list_with_new_unit_position(from, destination, unit->country_id);
 }
 
 } // namespace qvk

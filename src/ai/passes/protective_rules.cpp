@@ -12,7 +12,6 @@
 #include "model/paratroops.h"
 #include "model/resource.h"
 #include "model/tile.h"
-#include "model/weather.h"
 #include "rules/game.h"
 #include "window/animation/animate_protective_movement.h"
 
@@ -112,17 +111,6 @@ bool AnimateProtectiveMovement::tile_threatened(const MapPosition& p, float fact
     const Game& rules = *game;
     return rules.tactical_land_threat_map.item(p.x, p.y) > factor * rules.tactical_land_defence_map.item(p.x, p.y) ||
            rules.tactical_air_threat_map.item(p.x, p.y) > factor * rules.tactical_air_defence_map.item(p.x, p.y);
-}
-
-bool AnimateProtectiveMovement::air_unit_grounded(const MapPosition& p) const
-{
-    const Campaign& campaign = *game->campaign;
-    if (!campaign.rebasing) return true;
-    if (!game->options->weather) return false;
-    const int32_t zone = campaign.weather_map.item(p.x, p.y);
-    if (zone == 0) return false;
-    const int32_t sky = campaign.weather_zone_list.i_th(zone)->secondary;
-    return sky == WeatherConstants::rain_fog || sky == WeatherConstants::snow || sky == WeatherConstants::sandstorms;
 }
 
 bool AnimateProtectiveMovement::air_operational_move_allowed(const Unit& unit) const

@@ -4,10 +4,8 @@
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/transport.h"
-#include "model/weather.h"
 #include "rules/game.h"
 #include "support/failure.h"
-#include "support/options.h"
 #include "window/animation/animate_transport.h"
 
 namespace qvk {
@@ -17,6 +15,11 @@ namespace {
 using U = UnitIdConstants;
 using Plan = PlanIdConstants;
 using TileKind = TypeIdConstants;
+
+// The unit that makes room beside the port strikes after a contact whatever its kind; without one the
+// fighting kinds attack, with the artillery's support.
+bool any_kind(int32_t) { return true; }
+constexpr AnimateTransport::RoomMakersFight quay_fight{any_kind, landing_kinds::attacks_after_move};
 
 } // namespace
 
@@ -78,36 +81,9 @@ void AnimateTransport::unload_sea_transport(const MapPosition& at, const std::sh
         if (!end) return;  // sunk on the way
         port = *end;
     }
-    free_tile_beside_port(port);
+    make_room_for_unloading(port, quay_fight);
     const std::shared_ptr<MapPosition> unload = game->calculate_best_transport_unload_position(port);
     land_troops(port_landing, port, unload ? std::optional(*unload) : std::nullopt, goal);
-}
-
-void AnimateTransport::free_tile_beside_port(const MapPosition& port)
-{
-    if (game->adjacent_empty_tile(port, TileKind::water, TileKind::land, false)) return;
-    const PositionList beside = game->adjacent_units(1, port, TileKind::water, TileKind::land, false, true)
-                                    ? game->adjacent_unit_list(port, TileKind::water, TileKind::land, false, true)
-                                    : PositionList();
-    for (const std::shared_ptr<MapPosition>& p : beside)
-        if (may_make_room_on_quay(*p)) {
-            clear_landing_tile(*p, true);
-            return;
-        }
-}
-
-bool AnimateTransport::may_make_room_on_quay(const MapPosition& p)
-{
-    const Campaign& campaign = *game->campaign;
-    const Unit* unit = campaign.unit_map.item(p.x, p.y).get();
-    if (!unit || !game->friendly_unit(*unit) || unit->action_points == 0 || !nearest_bump_tile(p)) return false;
-    if (!landing_kinds::air_unit(unit->id)) return true;
-    // Aircraft change their base only where the campaign allows it and the sky lets them fly.
-    if (!campaign.rebasing) return false;
-    const int32_t zone = campaign.weather_map.item(p.x, p.y);
-    if (!game->options->weather || zone == 0) return true;
-    const int32_t sky = campaign.weather_zone_list.i_th(zone)->secondary;
-    return sky < WeatherConstants::rain_fog || sky > WeatherConstants::sandstorms;
 }
 
 } // namespace qvk

@@ -1,5 +1,5 @@
-// Room for a landing: the transports' passes move their own units off the tile a transport is to stop on,
-// off the beach it lands on and off the quay beside a port, each to the nearest free tile of its range.
+// Room for a landing: the transports' passes move their own units off the tile a transport is to stop on and
+// off the beach it lands on, each to the nearest free tile of its range (the quay beside a port: port_room.cpp).
 #include "ai/passes/landing_unit_kinds.h"
 #include "model/campaign.h"
 #include "model/country.h"
@@ -29,22 +29,19 @@ void AnimateTransport::clear_stop_tile(const MapPosition& stop)
     if (campaign.plan_map.item(stop.x, stop.y)) game->remove_entry_from_plan(stop);
 }
 
-void AnimateTransport::clear_landing_tile(const MapPosition& tile, bool quay)
+void AnimateTransport::clear_landing_tile(const MapPosition& tile)
 {
     Campaign& campaign = *game->campaign;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(tile.x, tile.y);
     unit_movement_list = game->calculate_unit_movement_range_list(*unit, tile, PositionList());
     if (const std::shared_ptr<MapPosition> aside =
             game->calculate_nearest_unit_bump_position(tile, unit_movement_list)) {
-        // Aircraft moved off a quay only change their base.
-        const bool rebasing = quay && landing_kinds::air_unit(unit->id);
         PassStepChoices choices;
         choices.plan_entry = PlanEntryAfterMove::kept;
-        choices.meets_hidden_enemies = !rebasing;
-        choices.strikes_after_contact = quay || landing_kinds::attacks_after_move(unit->id);
+        choices.strikes_after_contact = landing_kinds::attacks_after_move(unit->id);
         const std::optional<MapPosition> end = move_pass_unit(tile, *aside, choices);
         // Fighting units of a country at war attack from where they made room, with the artillery's support.
-        if (end && !rebasing && !last_pass_move.contact &&
+        if (end && !last_pass_move.contact &&
             country_record(unit->country_id).activation == Country::at_war &&
             landing_kinds::attacks_after_move(unit->id) && !landing_kinds::air_unit(unit->id))
             attack_with_artillery_support(*end);

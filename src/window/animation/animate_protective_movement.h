@@ -142,9 +142,6 @@ protected:
     // The land threat at the tile is more than `factor` times its land defence, or else the air threat more
     // than `factor` times the air defence.
     bool tile_threatened(const MapPosition& p, float factor) const;
-    // An aircraft on the tile stays on the ground: the campaign allows no rebasing, or the weather is on and
-    // the sky over the tile rains, snows or blows sand.
-    bool air_unit_grounded(const MapPosition& p) const;
     // The air rules of an operational move, asked of a unit of any kind.
     bool air_operational_move_allowed(const Unit& unit) const;
     // The Garrison plans' goal positions on land, plan by plan, that hold a unit (`held`) or none.
@@ -174,9 +171,6 @@ protected:
     // The unit at `from` goes straight to the target, on foot along its movement range or by rail.
     std::optional<MapPosition> move_straight_to(const MapPosition& from, const MapPosition& target, bool by_rail,
                                                 const ProtectiveMoveChoices& how, PassProgress& progress);
-    // The unit at `from` is put on `destination` without a path (a move record from tile to tile, played at
-    // once); an HQ's attachment lists follow every unit but an HQ.
-    void move_directly(const MapPosition& from, const MapPosition& destination);
 
     // ---- the defence of capitals and weak fronts (protection_of_capitals.cpp, protection_of_weak_fronts.cpp) ----
 
@@ -230,9 +224,6 @@ protected:
 
     // ---- room in port and landings (port_clearing.cpp) ----
 
-    // When no land tile beside the transport's tile is free, the first own land unit beside it that can go
-    // elsewhere moves aside (and may fight where it ends); it leaves its plan.
-    void make_room_for_unloading(const MapPosition& tile);
     // A healthy warship in the port that a ship heads for (and reaches, by unit_movement_list) leaves it for
     // a free tile of its own range, when it can.
     void clear_destination_port(const MapPosition& port);

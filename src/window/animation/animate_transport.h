@@ -3,7 +3,7 @@
 //
 // The passes live in ai/passes/: transport_loading.cpp (troops board), route_sailing.cpp (ships sail their
 // routes), amphibious_unloading.cpp and sea_transport_unloading.cpp (transports make for a coast or a port),
-// transport_clearing.cpp (own units make room) and troop_landing.cpp (troops ashore). The rules the player's
+// transport_clearing.cpp and port_room.cpp (own units make room) and troop_landing.cpp (troops ashore). The rules the player's
 // own orders share with them (where a new transport may start, frozen seas) are in
 // window/animation/boarding_rules.cpp.
 #pragma once
@@ -126,6 +126,14 @@ public:
     // Half the plan's amphibious transports, a half rounded up: how many must gather off its goal.
     static int32_t gathering_quota(int32_t transports);
 
+    // Which of the units that make room beside a port fight from their new tile (units of a country at war,
+    // never aircraft): after a contact whose enemy held back, one strike; else attacks while strikes and
+    // targets last, each after the fire of the enemy artillery in reach.
+    struct RoomMakersFight {
+        bool (*strikes_after_contact)(int32_t unit_id);
+        bool (*attacks_after_move)(int32_t unit_id);
+    };
+
 protected:
     // route_sailing.cpp
     void sail_along_routes(const SailingForm& form);
@@ -158,16 +166,26 @@ protected:
     // sea_transport_unloading.cpp
     std::shared_ptr<PlanEvent> unloading_sea_transport_plan(const MapPosition& at) const;
     void unload_sea_transport(const MapPosition& at, const std::shared_ptr<PlanEvent>& plan);
-    // An own unit beside the port makes room when no land tile by it is free.
-    void free_tile_beside_port(const MapPosition& port);
-    bool may_make_room_on_quay(const MapPosition& p);
 
     // transport_clearing.cpp
     // An own unit on the tile a transport is to stop on moves aside, over its own range, when it can.
     void clear_stop_tile(const MapPosition& stop);
-    // The unit on a landing tile (or, `quay`, on a tile beside the port) moves aside when it can, and leaves
-    // its plan either way.
-    void clear_landing_tile(const MapPosition& tile, bool quay);
+    // The unit on a landing tile moves aside when it can, and leaves its plan either way.
+    void clear_landing_tile(const MapPosition& tile);
+
+    // ---- room beside a port, for the transports' pass and the ships' protective pass (port_room.cpp) ----
+
+    // When no land tile beside the port is free, the first own land unit beside it that can go elsewhere
+    // this turn moves aside and fights as `fight` says; an aircraft only when it may rebase and is not
+    // grounded, put straight on its new tile (it has no path over the ground), meeting nothing. The unit
+    // leaves its plan.
+    void make_room_for_unloading(const MapPosition& port, const RoomMakersFight& fight);
+    // An aircraft on the tile stays on the ground: the campaign allows no rebasing, or the weather is on and
+    // the sky over the tile rains, snows or blows sand.
+    bool air_unit_grounded(const MapPosition& p) const;
+    // The unit at `from` is put on `destination` without a path (a move record from tile to tile, played at
+    // once); an HQ's attachment lists follow every unit but an HQ.
+    void move_directly(const MapPosition& from, const MapPosition& destination);
 
     // troop_landing.cpp
     // The transport at `transport_tile` puts its troops ashore on the unload tile (none: it cannot, and
