@@ -264,7 +264,7 @@ public:
     void handle_end_turn();
     // Told of each phase of the end of turn as it begins, by its routine's name (a trace for tests).
     virtual void on_end_of_turn_phase(std::string_view /*routine*/) {}
-    // Stand-in until the window's focus handling is built: whether the window is shown and has the keys.
+    // Whether the window is shown and has the keys; a window that shows nothing never has them.
     virtual bool visible_with_focus() const { return false; }
     // While the next side's turn is worked out: the game area black, "#CALCULATING_SUPPLY=" across its middle
     // (rules/turn/turn_screen.cpp).

@@ -67,6 +67,16 @@ void MainWindow::on_timer(int timer_id)
                 active_units_flashing = false;
             }
         }
+        // While the window waits in the background the tray icon blinks, unless the other side's moves play
+        // or a network turn is not open yet; in front it shows the game's own icon.
+        if (timer_id == 4 && initialized && !die_error_raised && tray_icon) {
+            const bool blinking = !active() && !playing_replay && !(network && !network_started);
+            const int icon = blinking && tray_icon->icon() == class_icon ? class_icon_green : class_icon;
+            if (tray_icon->icon() != icon) {
+                tray_icon->set_icon(icon);
+                tray_icon->modify();
+            }
+        }
         if (timer_id == 7)
             scroll_credits();
         if (timer_id == 2)

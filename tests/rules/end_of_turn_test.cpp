@@ -264,6 +264,30 @@ TEST_F(EndOfTurn, EachStepAsksTheScreenForItsPicturesInItsPlace)
     }
 }
 
+// With the economy collecting, the MPP figures beside the flags are drawn again once the income is in, before
+// the victory scripts; without, the collection and its figures are left out.
+TEST_F(EndOfTurn, TheMppFiguresAreRedrawnAfterTheIncome)
+{
+    for (bool collect : {true, false}) {
+        campaign->economy->collect = collect;
+        window.calls.clear();
+        std::vector<std::string> calls_at_victory;
+        window.at_phase = [&](std::string_view routine) {
+            if (routine == "handle_victory_scripts") calls_at_victory = window.calls;
+        };
+        window.handle_end_turn();
+        const auto summary = std::find_if(calls_at_victory.begin(), calls_at_victory.end(), [](const std::string& c) {
+            return c.rfind("convoy summary", 0) == 0;
+        });
+        const auto figures = std::find(calls_at_victory.begin(), calls_at_victory.end(), "mpp text");
+        EXPECT_EQ(summary != calls_at_victory.end(), collect);
+        EXPECT_EQ(figures != calls_at_victory.end(), collect);
+        if (collect) {
+            EXPECT_LT(summary, figures) << "the figures before the income";
+        }
+    }
+}
+
 // The tray icon's blinking (timer 4) stops as the turn closes and starts again once the turn is closed, with
 // the game's own icon shown in between whatever the blink had left.
 TEST_F(EndOfTurn, TheTrayIconHoldsStillWhileTheTurnCloses)

@@ -164,6 +164,7 @@ void GameWindow::close_turn()
     if (campaign.economy->collect) {
         phase("handle_mpp_collection");
         handle_mpp_collection();
+        draw_mpp_text_to_screen();  // the new figures beside the flags
     }
     script_events("handle_victory_scripts");
 
