@@ -237,11 +237,9 @@ void ResearchDialog::draw_funding_line(const std::string& label_key, const std::
 {
     for (const Rect& r : {label, text})
         client_dc->bit_blt(r.left, r.top, r.width(), r.height(), *client_buffer_dc, r.left, r.top, SRCCOPY);
-    draw_text_in_rectangle(*client_dc, *client_buffer_dc,
-                           application_support(*main_window).localized_text(label_key) + " =", label, text_right,
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, localized_text(label_key) + " =", label, text_right,
                            arial_14_semibold_font(), colour, black_color, true, false, false);
-    draw_text_in_rectangle(*client_dc, *client_buffer_dc,
-                           value + " " + application_support(*main_window).localized_text("#MPP="), text, text_left,
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, value + " " + localized_text("#MPP="), text, text_left,
                            arial_14_semibold_font(), colour, black_color, true, false, false);
 }
 
@@ -345,8 +343,8 @@ void ResearchDialog::refuse(const std::string& text_key)
 bool ResearchDialog::asked_yes(const std::string& title_key, const std::string& message)
 {
     cover_with_box();
-    return question_message_dialog().activate_dialog(
-               *this, white_color, application_support(*main_window).localized_text(title_key), "", "", message) == yes;
+    return question_message_dialog().activate_dialog(*this, white_color, localized_text(title_key), "", "", message) ==
+           yes;
 }
 
 void ResearchDialog::buy_chit_in(int32_t area)
@@ -373,8 +371,7 @@ void ResearchDialog::return_chit_of(int32_t area)
         return;
     if (refusal != ChitRefusal::none)
         return refuse(std::string(chit_refusal_text_key(refusal)));
-    if (asked_yes("#GAME_RESEARCH_TEXT_2=", application_support(*main_window).localized_text("#GAME_RESEARCH_TEXT_3=")))
-        return_chit(major, area);
+    if (asked_yes("#GAME_RESEARCH_TEXT_2=", localized_text("#GAME_RESEARCH_TEXT_3="))) return_chit(major, area);
 }
 
 // ---- commands -----------------------------------------------------------------------------------------------

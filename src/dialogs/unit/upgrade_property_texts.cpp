@@ -187,9 +187,8 @@ void UpgradeDialog::draw_unit_experience_medals_to_screen()
             draw_experience_medals(*main_window, *client_buffer_dc, *unit, unit->experience, r.left, r.top);
         else
             draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
-                                   " " + application_support(*main_window).localized_text("#EXPERIENCE=") + "=" +
-                                       general_number(unit->experience),
-                                   r, text_left, arial_14_semibold_font(), white_color, black_color, true, true, false);
+                                   " " + localized_text("#EXPERIENCE=") + "=" + general_number(unit->experience), r,
+                                   text_left, arial_14_semibold_font(), white_color, black_color, true, true, false);
     });
 }
 
