@@ -96,6 +96,11 @@ const DeviceContext* GameDialog::parent_buffer_dc() const
 
 // ---- sounds -----------------------------------------------------------------------------------------------
 
+std::string GameDialog::localized_text(std::string_view key) const
+{
+    return main_window ? application_support(*main_window).localized_text(key) : std::string();
+}
+
 bool GameDialog::sound_effects_on() const
 {
     return main_window && display_option_state(*main_window).sound_effects && game_play_state(*main_window).sound;

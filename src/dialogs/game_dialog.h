@@ -133,6 +133,8 @@ protected:
     // The picture a paint starts from, copied into the buffer; none keeps the buffer's backdrop.
     virtual const DeviceContext* backdrop_dc() { return parent_buffer_dc(); }
     bool sound_effects_on() const;
+    // The program's text of the key, in the window's language; empty without a main window.
+    std::string localized_text(std::string_view key) const;
     void play_button_click();
     void play_menu_selection();
 

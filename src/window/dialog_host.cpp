@@ -1,7 +1,7 @@
 #include "window/dialog_host.h"
 
-#include "dialogs/splash/splash_dialog.h"
 #include "window/main_window.h"
+#include "window/splash_host.h"
 
 namespace qvk {
 
@@ -15,7 +15,7 @@ void DialogHost::draw_client_to_buffer_dc()
 }
 void DialogHost::copy_screen_to_client_buffer()
 {
-    qvk::draw_client_to_buffer_dc(window_);
+    SplashHost(window_).copy_screen_to_client_buffer();
 }
 void DialogHost::draw_main_screen_text_to_screen(const std::string& text)
 {

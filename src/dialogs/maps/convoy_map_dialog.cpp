@@ -224,9 +224,8 @@ void ConvoyMapDialog::show_selection()
 
 void ConvoyMapDialog::draw_hint()
 {
-    draw_text_in_rectangle(
-        *client_dc, *client_buffer_dc, application_support(*main_window).localized_text("#CONVOY_MAP_TEXT_7="),
-        hint_line_rectangle(), text_centred, arial_14_semibold_font(), white_color, black_color, true, false, false);
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, localized_text("#CONVOY_MAP_TEXT_7="), hint_line_rectangle(),
+                           text_centred, arial_14_semibold_font(), white_color, black_color, true, false, false);
 }
 
 void ConvoyMapDialog::draw_map_to_buffer()

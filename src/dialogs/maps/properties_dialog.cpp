@@ -192,10 +192,8 @@ Rect PropertiesDialog::column_rectangle(Column column, int32_t row) const
 
 Array<std::string> PropertiesDialog::direction_text() const
 {
-    const std::string north = application_support(*main_window).localized_text("#NORTH="),
-                      east = application_support(*main_window).localized_text("#EAST=");
-    const std::string south = application_support(*main_window).localized_text("#SOUTH="),
-                      west = application_support(*main_window).localized_text("#WEST=");
+    const std::string north = localized_text("#NORTH="), east = localized_text("#EAST=");
+    const std::string south = localized_text("#SOUTH="), west = localized_text("#WEST=");
     return Array<std::string>(0, {north, north + " " + east, east, south + " " + east, south, south + " " + west,
                                   west, north + " " + west});
 }
@@ -205,7 +203,7 @@ Array<std::string> PropertiesDialog::target_type_text() const
     Array<std::string> names(0, 7);
     const char* const keys[] = {"#SOFT=", "#TANK=", "#AIR=", "#BOMBER=", "#NAVAL=", "#NAVAL_CARRIER=", "#SUBMARINE=",
                                 "#STRATEGIC="};
-    for (int32_t i = 0; i < 8; ++i) names.put(application_support(*main_window).localized_text(keys[i]), i);
+    for (int32_t i = 0; i < 8; ++i) names.put(localized_text(keys[i]), i);
     return names;
 }
 

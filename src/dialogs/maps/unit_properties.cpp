@@ -236,7 +236,7 @@ std::array<int32_t, 2> PropertiesDialog::bonus_medal_states() const
 
 std::string PropertiesDialog::unit_experience_text() const
 {
-    const std::string experience = application_support(*main_window).localized_text("#EXPERIENCE=");
+    const std::string experience = localized_text("#EXPERIENCE=");
     if (!unit_in_view())
         return " " + experience + ": -";
     std::string text = experience + "=" + (unit->experience == 0.0f ? "0" : experience_number(unit->experience));
@@ -373,8 +373,7 @@ void PropertiesDialog::draw_unit_properties_text_to_buffer()
             const std::string value = unit_value_text(row);
             if (value.empty())
                 continue;
-            draw_text(application_support(*main_window).localized_text(label_key(row)), label_rectangle(row),
-                      text_right, gold_font_color, true);
+            draw_text(localized_text(label_key(row)), label_rectangle(row), text_right, gold_font_color, true);
             draw_text(value, value_rectangle(row), text_left, gold_font_color, true);
         }
     });

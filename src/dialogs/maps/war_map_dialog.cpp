@@ -213,9 +213,9 @@ void WarMapDialog::draw_own_parts_to_screen()
 
 void WarMapDialog::draw_hint()
 {
-    draw_text_in_rectangle(
-        *client_dc, *client_buffer_dc, application_support(*main_window).localized_text("#WAR_MAP_DIALOG_TEXT_6="),
-        hint_line_rectangle(), text_centred, arial_14_semibold_font(), white_color, black_color, true, false, false);
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, localized_text("#WAR_MAP_DIALOG_TEXT_6="),
+                           hint_line_rectangle(), text_centred, arial_14_semibold_font(), white_color, black_color,
+                           true, false, false);
 }
 
 void WarMapDialog::draw_map_to_buffer()
@@ -426,9 +426,8 @@ void WarMapDialog::keep_screen_for_box()
 void WarMapDialog::warn(const std::string& key)
 {
     keep_screen_for_box();
-    war_map_information_dialog().activate_dialog(*this, white_color,
-                                                 application_support(*main_window).localized_text("#WARNING="), "", "",
-                                                 application_support(*main_window).localized_text(key));
+    war_map_information_dialog().activate_dialog(*this, white_color, localized_text("#WARNING="), "", "",
+                                                 localized_text(key));
 }
 
 void WarMapDialog::declare_war()

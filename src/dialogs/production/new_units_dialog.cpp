@@ -329,9 +329,8 @@ void NewUnitsDialog::place_selected_unit()
         return;
     }
     client_dc->bit_blt(0, 0, client_width(), client_height(), *client_buffer_dc, 0, 0, SRCCOPY);
-    new_units_information_dialog().activate_dialog(
-        *this, white_color, application_support(*main_window).localized_text("#WARNING="), "", "",
-        application_support(*main_window).localized_text("#PURCHASE_UNIT_TEXT_1="));
+    new_units_information_dialog().activate_dialog(*this, white_color, localized_text("#WARNING="), "", "",
+                                                   localized_text("#PURCHASE_UNIT_TEXT_1="));
 }
 
 void NewUnitsDialog::on_command(int32_t command_id)

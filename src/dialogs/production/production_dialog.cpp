@@ -102,8 +102,7 @@ std::string ProductionQueueDialog::arrival_text(const Date& date) const
     static constexpr const char* month_keys[12] = {"#JAN=", "#FEB=", "#MAR=", "#APR=", "#MAY=", "#JUN=",
                                                    "#JUL=", "#AUG=", "#SEP=", "#OCT=", "#NOV=", "#DEC="};
     const int32_t m = date.month();
-    const std::string month =
-        m >= 1 && m <= 12 ? application_support(*main_window).localized_text(month_keys[m - 1]) : std::string();
+    const std::string month = m >= 1 && m <= 12 ? localized_text(month_keys[m - 1]) : std::string();
     return std::to_string(date.day()) + " " + month + " '" + year;
 }
 

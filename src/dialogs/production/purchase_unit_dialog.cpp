@@ -46,11 +46,6 @@ Country& PurchaseUnitDialog::country(int32_t id) const
     return *campaign().country_array.item(id);
 }
 
-std::string PurchaseUnitDialog::text(const char* key) const
-{
-    return main_window ? application_support(*main_window).localized_text(key) : std::string();
-}
-
 int32_t PurchaseUnitDialog::position_in(const std::vector<int32_t>& list, int32_t value) const
 {
     for (size_t i = 0; i < list.size(); ++i)
@@ -197,7 +192,8 @@ void PurchaseUnitDialog::draw_cost_text_to_buffer()
         if (!unit)
             return;
         const CostLine line = cost_line(game(), *unit, original_cost, last_country_selected);
-        const std::string shown = text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + line.amount + " " + text("#MPP=");
+        const std::string shown =
+            localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + line.amount + " " + localized_text("#MPP=");
         purchase_button_states[0] = line.buy_enabled ? 0 : 4;
         draw_button_sprite_to_screen(0, line.buy_enabled ? 1 : 4);
         draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, shown, cost_text_rectangle(), text_left,
@@ -211,11 +207,11 @@ void PurchaseUnitDialog::draw_available_mpp_text_to_screen()
     guarded("draw_available_mpp_text_to_screen", [&] {
         if (!unit || !client_dc)
             return;
-        draw_text_in_rectangle(*client_dc, *client_buffer_dc, text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " =",
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc, localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " =",
                                available_mpp_label_rectangle(), text_right, arial_14_semibold_font(), black_color,
                                silver_font_color, true, true, false);
         draw_text_in_rectangle(*client_dc, *client_buffer_dc,
-                               std::to_string(country(unit->control_id).mpp) + " " + text("#MPP="),
+                               std::to_string(country(unit->control_id).mpp) + " " + localized_text("#MPP="),
                                available_mpp_value_rectangle(), text_left, arial_14_semibold_font(), black_color,
                                silver_font_color, true, true, false);
     });
@@ -314,7 +310,7 @@ void PurchaseUnitDialog::buy_unit()
     if (destroyed)
         game().replace_build_list_name(unit->country_id, unit->id, name, shown);
     if (unit->id == 0 && shown.empty())
-        shown = hq_name_for_empty_field(game(), unit->country_id, list_name, text("#HQ="));
+        shown = hq_name_for_empty_field(game(), unit->country_id, list_name, localized_text("#HQ="));
     unit->set_name(shown);
     file_new_name_in_build_list(game(), *unit, shown, list_name);
     game().set_updated_unit_research_values(*unit, false, false, build.cost_array.item(unit->id));

@@ -166,8 +166,6 @@ private:
     Country& country(int32_t id) const;
     int32_t cx() const { return client_width() / 2; }
     int32_t cy() const { return client_height() / 2; }
-    // The text of a key.
-    std::string text(const char* key) const;
     int32_t position_in(const std::vector<int32_t>& list, int32_t value) const;
 
     // Selection by a press (each resets what lies below it in the chain major, country, type, name).

@@ -122,7 +122,7 @@ void PurchaseUnitDialog::draw_unit_properties_text_to_buffer()
         };
         for (int32_t r = 1; r <= 8; ++r)
             if (lines[r - 1].shown)
-                draw(text(lines[r - 1].key), unit_properties_label_rectangle(1, r), text_right);
+                draw(localized_text(lines[r - 1].key), unit_properties_label_rectangle(1, r), text_right);
         for (int32_t r = 1; r <= 8; ++r)
             if (lines[r - 1].shown)
                 draw(compared(lines[r - 1].country, lines[r - 1].unit), unit_properties_value_rectangle(1, r),
@@ -130,7 +130,7 @@ void PurchaseUnitDialog::draw_unit_properties_text_to_buffer()
         auto real_block = [&](int32_t block, const auto& rows) {
             int32_t r = 1;
             for (const RealRow& row : rows)
-                draw(text(row.key), unit_properties_label_rectangle(block, r++), text_right);
+                draw(localized_text(row.key), unit_properties_label_rectangle(block, r++), text_right);
             r = 1;
             for (const RealRow& row : rows)
                 draw(compared((kind.*row.value)(), (own.*row.value)()), unit_properties_value_rectangle(block, r++),
@@ -138,9 +138,9 @@ void PurchaseUnitDialog::draw_unit_properties_text_to_buffer()
         };
         real_block(2, attack_rows);
         real_block(3, defence_rows);
-        draw(text("#GAME_PROPERTIES_TEXT_3="), unit_properties_label_rectangle(4, 1), text_right);
+        draw(localized_text("#GAME_PROPERTIES_TEXT_3="), unit_properties_label_rectangle(4, 1), text_right);
         const int32_t target = own.target_type();
-        draw(target >= 0 && target < 8 ? text(target_type_keys[target]) : std::string(),
+        draw(target >= 0 && target < 8 ? localized_text(target_type_keys[target]) : std::string(),
              unit_properties_value_rectangle(4, 1), text_left);
     });
 }

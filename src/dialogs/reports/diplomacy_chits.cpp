@@ -30,10 +30,10 @@ void DiplomacyDialog::draw_box_text(const std::string& value, const Rect& r, Tex
 void DiplomacyDialog::draw_available_mpp_text_to_buffer()
 {
     guarded("draw_available_mpp_text_to_buffer", [&] {
-        draw_box_text(text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " =", available_label_rectangle(), text_right,
+        draw_box_text(localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " =", available_label_rectangle(), text_right,
                       gold_font_color);
-        draw_box_text(std::to_string(country(flags.last_major_selected).mpp) + " " + text("#MPP="), available_mpp_rectangle(),
-                      text_left, gold_font_color);
+        draw_box_text(std::to_string(country(flags.last_major_selected).mpp) + " " + localized_text("#MPP="),
+                      available_mpp_rectangle(), text_left, gold_font_color);
     });
 }
 
@@ -64,7 +64,8 @@ void DiplomacyDialog::draw_status_text_to_buffer()
         else if (is_minor_country_id(c) && target.alignment == A::allied)
             alignment += " -> " + names.item(target.allied_parent_id);
         draw_box_text(alignment, alignment_line_rectangle(), text_left, gold_font_color);
-        draw_box_text(" " + text("#GAME_DIPLOMACY_TEXT_5=") + " = " + std::to_string(cost) + " " + text("#MPP="),
+        draw_box_text(" " + localized_text("#GAME_DIPLOMACY_TEXT_5=") + " = " + std::to_string(cost) + " " +
+                          localized_text("#MPP="),
                       cost_line_rectangle(), text_left, gold_font_color);
 
         // What each major of the side has bought on the country, and the sum.
@@ -81,12 +82,15 @@ void DiplomacyDialog::draw_status_text_to_buffer()
             r = r.offset(0, row_height);
         }
         draw_box_text(" " + std::string(35, '_'), r.offset(-20, -13), text_left, gold_font_color);
-        draw_box_text(" " + std::to_string(total) + text("#GAME_DIPLOMACY_TEXT_4="), r, text_left, gold_font_color);
+        draw_box_text(" " + std::to_string(total) + localized_text("#GAME_DIPLOMACY_TEXT_4="), r, text_left,
+                      gold_font_color);
 
         const Diplomacy& d = major_diplomacy();
         const ColorRef left_color = all_chits_placed() ? medium_grey_font_color : gold_font_color;
-        draw_box_text(text("#GAME_DIPLOMACY_TEXT_2=") + " =", chits_label_rectangle(), text_right, left_color);
-        draw_box_text(std::to_string(d.max_chits - d.total_diplomacy_chits()) + " " + text("#GAME_DIPLOMACY_TEXT_3="),
+        draw_box_text(localized_text("#GAME_DIPLOMACY_TEXT_2=") + " =", chits_label_rectangle(), text_right,
+                      left_color);
+        draw_box_text(std::to_string(d.max_chits - d.total_diplomacy_chits()) + " " +
+                          localized_text("#GAME_DIPLOMACY_TEXT_3="),
                       chits_left_rectangle(), text_left, left_color);
         draw_box_text("@ " + std::to_string(d.influence) + " %", influence_per_chit_rectangle(), text_left,
                       gold_font_color);
@@ -125,14 +129,14 @@ void DiplomacyDialog::offer_chit()
 {
     Country& major = country(flags.last_major_selected);
     if (cost > major.mpp) {
-        diplomacy_information_dialog().activate_dialog(*this, white_color, text("#WARNING="), "", "",
-                                                       text("#GAME_RESEARCH_WARNING_1="));
+        diplomacy_information_dialog().activate_dialog(*this, white_color, localized_text("#WARNING="), "", "",
+                                                       localized_text("#GAME_RESEARCH_WARNING_1="));
         return;
     }
-    const std::string question = text("#GAME_RESEARCH_TEXT_5=") + " " + std::to_string(cost) + " " +
-                                 text("#GAME_RESEARCH_TEXT_6=");
-    if (diplomacy_question_dialog().activate_dialog(*this, white_color, text("#GAME_DIPLOMACY_TEXT_1="), "", "",
-                                                    question) != MessageBoxDialog::yes_result)
+    const std::string question = localized_text("#GAME_RESEARCH_TEXT_5=") + " " + std::to_string(cost) + " " +
+                                 localized_text("#GAME_RESEARCH_TEXT_6=");
+    if (diplomacy_question_dialog().activate_dialog(*this, white_color, localized_text("#GAME_DIPLOMACY_TEXT_1="), "",
+                                                    "", question) != MessageBoxDialog::yes_result)
         return;
     Diplomacy& d = *major.diplomacy;
     d.chit_array.put(d.chits_on(last_country_selected) + 1, last_country_selected);

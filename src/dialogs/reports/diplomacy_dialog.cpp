@@ -61,11 +61,6 @@ int32_t DiplomacyDialog::side_to_move() const
     return campaign().axis_turn ? A::axis : A::allied;
 }
 
-std::string DiplomacyDialog::text(std::string_view key) const
-{
-    return application_support(*main_window).localized_text(key);
-}
-
 int32_t DiplomacyDialog::chit_price(const Country& major, const Country& target, int32_t target_id)
 {
     const Diplomacy& d = *major.diplomacy;

@@ -118,7 +118,6 @@ private:
     Diplomacy& major_diplomacy() const;  // of the chosen major
     bool all_chits_placed() const;
     int32_t side_to_move() const;
-    std::string text(std::string_view key) const;
     void set_cost();
     void draw_row(int32_t row);
     void draw_box_text(const std::string& value, const Rect& r, TextFormat format, ColorRef color);

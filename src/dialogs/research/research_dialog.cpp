@@ -237,25 +237,20 @@ void ResearchDialog::draw_funding_line(const std::string& label_key, const std::
 {
     for (const Rect& r : {label, text})
         client_dc->bit_blt(r.left, r.top, r.width(), r.height(), *client_buffer_dc, r.left, r.top, SRCCOPY);
-    draw_text_in_rectangle(*client_dc, *client_buffer_dc,
-                           application_support(*main_window).localized_text(label_key) + " =", label, text_right,
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, localized_text(label_key) + " =", label, text_right,
                            arial_14_semibold_font(), colour, black_color, true, false, false);
-    draw_text_in_rectangle(*client_dc, *client_buffer_dc,
-                           value + " " + application_support(*main_window).localized_text("#MPP="), text, text_left,
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, value + " " + localized_text("#MPP="), text, text_left,
                            arial_14_semibold_font(), colour, black_color, true, false, false);
 }
 
 void ResearchDialog::draw_maximum_funding_mpp_text_to_buffer()
 {
     guarded("draw_maximum_funding_mpp_text_to_buffer", [&] {
-        MainWindow& w = *main_window;
-        draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
-                               application_support(w).localized_text("#GAME_RESEARCH_TEXT_7=") + " =",
+        draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, localized_text("#GAME_RESEARCH_TEXT_7=") + " =",
                                maximum_funding_mpp_label_rectangle(), text_right, arial_14_semibold_font(),
                                gold_font_color, black_color, true, false, false);
         draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
-                               std::to_string(selected_major()->research->max_mpp) + " " +
-                                   application_support(w).localized_text("#MPP="),
+                               std::to_string(selected_major()->research->max_mpp) + " " + localized_text("#MPP="),
                                maximum_funding_mpp_text_rectangle(), text_left, arial_14_semibold_font(),
                                gold_font_color, black_color, true, false, false);
     });
@@ -337,16 +332,15 @@ void ResearchDialog::cover_with_box()
 void ResearchDialog::refuse(const std::string& text_key)
 {
     cover_with_box();
-    MainWindow& w = *main_window;
-    information_message_dialog().activate_dialog(*this, white_color, application_support(w).localized_text("#WARNING="),
-                                                 "", "", application_support(w).localized_text(text_key));
+    information_message_dialog().activate_dialog(*this, white_color, localized_text("#WARNING="), "", "",
+                                                 localized_text(text_key));
 }
 
 bool ResearchDialog::asked_yes(const std::string& title_key, const std::string& message)
 {
     cover_with_box();
-    return question_message_dialog().activate_dialog(
-               *this, white_color, application_support(*main_window).localized_text(title_key), "", "", message) == yes;
+    return question_message_dialog().activate_dialog(*this, white_color, localized_text(title_key), "", "", message) ==
+           yes;
 }
 
 void ResearchDialog::buy_chit_in(int32_t area)
@@ -355,13 +349,10 @@ void ResearchDialog::buy_chit_in(int32_t area)
     const ChitRefusal refusal = chit_purchase_refusal(major, area);
     if (refusal == ChitRefusal::no_chit || refusal == ChitRefusal::highest_level)
         return;  // nothing to buy: the arrow does not take a press then
-    if (refusal != ChitRefusal::none)
-        return refuse(std::string(chit_refusal_text_key(refusal)));
-    MainWindow& w = *main_window;
+    if (refusal != ChitRefusal::none) return refuse(std::string(chit_refusal_text_key(refusal)));
     const std::string price = std::to_string(major.research->cost_array.item(area));
-    if (asked_yes("#GAME_RESEARCH_TEXT_4=", application_support(w).localized_text("#GAME_RESEARCH_TEXT_5=") + " " +
-                                                price + " " +
-                                                application_support(w).localized_text("#GAME_RESEARCH_TEXT_6=")))
+    if (asked_yes("#GAME_RESEARCH_TEXT_4=", localized_text("#GAME_RESEARCH_TEXT_5=") + " " + price + " " +
+                                                localized_text("#GAME_RESEARCH_TEXT_6=")))
         buy_chit(major, area);
 }
 
@@ -373,8 +364,7 @@ void ResearchDialog::return_chit_of(int32_t area)
         return;
     if (refusal != ChitRefusal::none)
         return refuse(std::string(chit_refusal_text_key(refusal)));
-    if (asked_yes("#GAME_RESEARCH_TEXT_2=", application_support(*main_window).localized_text("#GAME_RESEARCH_TEXT_3=")))
-        return_chit(major, area);
+    if (asked_yes("#GAME_RESEARCH_TEXT_2=", localized_text("#GAME_RESEARCH_TEXT_3="))) return_chit(major, area);
 }
 
 // ---- commands -----------------------------------------------------------------------------------------------

@@ -143,8 +143,7 @@ void AdvancedDialog::draw_text_to_screen()
     guarded("draw_text_to_screen", [&] {
         for (int32_t s = 0; s < switch_count; ++s) {
             const bool grey = (s == 0 && !campaign_flag(s)) || (is_rule(s) && !may_change(s));
-            draw_text_in_rectangle(*client_dc, *client_buffer_dc,
-                                   " " + application_support(*main_window).localized_text(advanced_switches[s].label),
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + localized_text(advanced_switches[s].label),
                                    switch_label_rectangle(s), text_left, arial_14_semibold_font(),
                                    grey ? medium_grey_font_color : gold_font_color, black_color, true, true, false);
         }
@@ -159,7 +158,7 @@ void AdvancedDialog::draw_own_parts_to_screen()
 
 void AdvancedDialog::draw_title(const std::string& key)
 {
-    draw_title_line(application_support(*main_window).localized_text(key));
+    draw_title_line(localized_text(key));
 }
 
 void AdvancedDialog::on_button_highlighted(int32_t button)

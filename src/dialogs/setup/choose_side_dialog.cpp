@@ -65,11 +65,6 @@ void ChooseSideDialog::write_timer(int32_t minutes)
     application_support(*main_window).write_setting("#TIMER=", minutes, settings_file());
 }
 
-std::string ChooseSideDialog::text(const std::string& key) const
-{
-    return main_window ? application_support(*main_window).localized_text(key) : std::string();
-}
-
 // ---- layout ----
 
 std::string ChooseSideDialog::dialog_bitmap_name() const
@@ -142,15 +137,15 @@ std::string ChooseSideDialog::left_value_text() const
 {
     if (network_game)
         return master_play_time_minutes == 0
-                   ? " " + text("#CHOOSE_SIDE_MENU_TEXT_8=")
-                   : " " + std::to_string(master_play_time_minutes) + " " + text("#CHOOSE_SIDE_MENU_TEXT_9=");
+                   ? " " + localized_text("#CHOOSE_SIDE_MENU_TEXT_8=")
+                   : " " + std::to_string(master_play_time_minutes) + " " + localized_text("#CHOOSE_SIDE_MENU_TEXT_9=");
     static const char* const keys[] = {"#CHOOSE_SIDE_MENU_TEXT_3=", "#CHOOSE_SIDE_MENU_TEXT_4=",
                                        "#CHOOSE_SIDE_MENU_TEXT_5=", "#CHOOSE_SIDE_MENU_TEXT_6=",
                                        "#CHOOSE_SIDE_MENU_TEXT_7="};
     static const char* const suffixes[] = {" (-100%)", " (-50%)", " (0%)", " (+50%)", " (+100%)"};
     const auto o = options();
     const int32_t step = std::clamp(o ? o->difficulty : 0, -highest_difficulty, highest_difficulty) + 2;
-    return " " + text(keys[step]) + suffixes[step];
+    return " " + localized_text(keys[step]) + suffixes[step];
 }
 
 std::string ChooseSideDialog::right_value_text() const
@@ -191,7 +186,7 @@ void ChooseSideDialog::draw_arrows_to_screen()
 
 void ChooseSideDialog::draw_title(const std::string& key)
 {
-    draw_title_line(text(key));
+    draw_title_line(localized_text(key));
 }
 
 void ChooseSideDialog::on_button_highlighted(int32_t button)

@@ -68,7 +68,6 @@ private:
     void step(Arrow arrow);
     Arrow arrow_at(int x, int y) const;
     void draw_title(const std::string& key);
-    std::string text(const std::string& key) const;
     std::string settings_file() const;
     void write_timer(int32_t minutes);
 };

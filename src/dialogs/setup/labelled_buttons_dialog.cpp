@@ -13,7 +13,7 @@ constexpr TextFormat one_line_centred = 37;
 
 std::string LabelledButtonsDialog::text(const std::string& key) const
 {
-    return main_window ? application_support(*main_window).localized_text(key) : key;
+    return main_window ? localized_text(key) : key;
 }
 
 void LabelledButtonsDialog::draw_labels(DeviceContext& dc)

@@ -295,7 +295,7 @@ void OptionsDialog::draw_own_parts_to_screen()
 
 void OptionsDialog::draw_title(const std::string& key)
 {
-    draw_title_line(application_support(*main_window).localized_text(key));
+    draw_title_line(localized_text(key));
 }
 
 void OptionsDialog::draw_style_pairs(DeviceContext& dc)
@@ -325,8 +325,7 @@ void OptionsDialog::draw_text_to_screen()
     guarded("draw_text_to_screen", [&] {
         const auto o = options();
         auto label = [&](const std::string& key, const Rect& at, TextFormat format, ColorRef color) {
-            draw_text_in_rectangle(*client_dc, *client_buffer_dc,
-                                   " " + application_support(*main_window).localized_text(key), at, format,
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + localized_text(key), at, format,
                                    arial_14_semibold_font(), color, black_color, true, true, false);
         };
         for (int32_t i = 0; i < switch_count; ++i) {

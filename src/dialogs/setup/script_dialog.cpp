@@ -48,7 +48,7 @@ void ScriptDialog::set_script_list()
         "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_LOOP=",
         "#SCRIPT_VICTORY=",       "#SCRIPT_POPUP=",        "#SCRIPT_DECISION="};
     script_list.clear();
-    for (const char* key : keys) script_list.push_back(application_support(*main_window).localized_text(key));
+    for (const char* key : keys) script_list.push_back(localized_text(key));
 }
 
 void ScriptDialog::set_event_list(int32_t kind)
@@ -97,10 +97,8 @@ std::string ScriptDialog::page_info_text() const
 {
     if (static_cast<int32_t>(event_list.size()) < rows_per_page + 1)
         return "";
-    return application_support(*main_window).localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " +
-           std::to_string(page_number()) + " " +
-           application_support(*main_window).localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " +
-           std::to_string(page_count());
+    return localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(page_number()) + " " +
+           localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
 }
 
 // ---- layout ----
@@ -239,7 +237,7 @@ void ScriptDialog::draw_own_parts_to_screen()
 
 void ScriptDialog::draw_title(const std::string& key)
 {
-    draw_title_line(application_support(*main_window).localized_text(key));
+    draw_title_line(localized_text(key));
 }
 
 void ScriptDialog::draw_script_row(int32_t item)

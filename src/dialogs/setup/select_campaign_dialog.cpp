@@ -37,11 +37,6 @@ const ApplicationSupport& SelectCampaignDialog::support() const
     return application_support(*main_window);
 }
 
-std::string SelectCampaignDialog::text(std::string_view key) const
-{
-    return main_window ? application_support(*main_window).localized_text(key) : std::string();
-}
-
 const CampaignRow* SelectCampaignDialog::row_of(int32_t item) const
 {
     return item >= 1 && item <= static_cast<int32_t>(rows.size()) ? &rows[static_cast<size_t>(item - 1)] : nullptr;
@@ -57,8 +52,8 @@ std::string SelectCampaignDialog::page_info_text() const
 {
     if (static_cast<int32_t>(rows.size()) <= rows_per_page)
         return "";
-    return text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(page_number()) + " " +
-           text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
+    return localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(page_number()) + " " +
+           localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
 }
 
 bool SelectCampaignDialog::has_victory_conditions() const
@@ -267,7 +262,7 @@ void SelectCampaignDialog::draw_own_parts_to_screen()
     draw_page_arrows_to_screen();
     painted = true;
     draw_page_info_text_to_screen();
-    draw_status_text(text("#SELECT_CAMPAIGN_MENU="));
+    draw_status_text(localized_text("#SELECT_CAMPAIGN_MENU="));
 }
 
 void SelectCampaignDialog::draw_status_text(const std::string& status)
@@ -391,14 +386,14 @@ void SelectCampaignDialog::draw_page_info_text_to_screen()
 
 void SelectCampaignDialog::on_button_highlighted(int32_t button)
 {
-    draw_status_text(button == 0 ? text("#SELECT_CAMPAIGN_MENU_TEXT_1=")
-                     : button == 2 ? text("#SELECT_CAMPAIGN_MENU_TEXT_2=")
+    draw_status_text(button == 0   ? localized_text("#SELECT_CAMPAIGN_MENU_TEXT_1=")
+                     : button == 2 ? localized_text("#SELECT_CAMPAIGN_MENU_TEXT_2=")
                                    : std::string());
 }
 
 void SelectCampaignDialog::on_button_left()
 {
-    draw_status_text(text("#SELECT_CAMPAIGN_MENU="));
+    draw_status_text(localized_text("#SELECT_CAMPAIGN_MENU="));
 }
 
 namespace {
@@ -537,16 +532,16 @@ VictoryConditionsDialog& SelectCampaignDialog::victory_conditions_dialog()
 
 void SelectCampaignDialog::show_load_error()
 {
-    information_message_dialog().activate_dialog(*this, white_color, text("#ERROR="), "", "",
-                                                 text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
+    information_message_dialog().activate_dialog(*this, white_color, localized_text("#ERROR="), "", "",
+                                                 localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
 }
 
 void SelectCampaignDialog::set_custom_paths_and_verify_customizations(const std::string& folder)
 {
     guarded("set_custom_paths_and_verify_customizations", [&] {
         auto warn = [&](const std::string& fault) {
-            information_message_dialog().activate_dialog(*this, white_color, text("#WARNING="), fault,
-                                                         text("#NO_CUSTOMIZATION="), "");
+            information_message_dialog().activate_dialog(*this, white_color, localized_text("#WARNING="), fault,
+                                                         localized_text("#NO_CUSTOMIZATION="), "");
         };
         CampaignSupportFileInfo support_files;
         if (!support_files.verify_campaign_support_files(folder)) {

@@ -128,7 +128,6 @@ private:
     void draw_status_text(const std::string& text);
     void load_selected_campaign();
     void show_load_error();
-    std::string text(std::string_view key) const;
     const CampaignRow* row_of(int32_t item) const;
     const ApplicationSupport& support() const;
 

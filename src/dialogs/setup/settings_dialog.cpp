@@ -187,7 +187,7 @@ void SettingsDialog::draw_own_parts_to_screen()
 
 void SettingsDialog::draw_title(const std::string& key)
 {
-    draw_title_line(application_support(*main_window).localized_text(key));
+    draw_title_line(localized_text(key));
 }
 
 void SettingsDialog::draw_switches(DeviceContext& dc)
@@ -202,7 +202,7 @@ void SettingsDialog::draw_switches(DeviceContext& dc)
 void SettingsDialog::draw_text_to_screen()
 {
     guarded("draw_text_to_screen", [&] {
-        const std::string& label = application_support(*main_window).localized_text("#SETTINGS_MENU_TEXT_2=");
+        const std::string& label = localized_text("#SETTINGS_MENU_TEXT_2=");
         const std::pair<Rect, bool> labels[] = {{text_rectangle_of(tool_tips_switch_rectangle()), tool_tips_enabled},
                                                 {text_rectangle_of(full_screen_switch_rectangle()), full_screen_enabled},
                                                 {text_rectangle_of(sound_effects_switch_rectangle()),
@@ -348,8 +348,7 @@ void SettingsDialog::on_own_press(int x, int y)
     press(down_arrow_rectangle(), down_arrowb_bitmap, down_arrow_down);
 
     auto redraw_label = [&](const Rect& s, bool enabled) {
-        draw_text_in_rectangle(*client_dc, *client_buffer_dc,
-                               application_support(*main_window).localized_text("#SETTINGS_MENU_TEXT_2="),
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc, localized_text("#SETTINGS_MENU_TEXT_2="),
                                text_rectangle_of(s), text_left, arial_14_semibold_font(),
                                enabled ? gold_font_color : medium_grey_font_color, black_color, true, true, false);
     };

@@ -206,7 +206,7 @@ void VideoModeDialog::draw_own_parts_to_buffer()
         draw_text_in_rectangle(dc, dc, value, at, format, arial_14_semibold_font(), color, black_color, true, false,
                                false);
     };
-    auto localized = [&](const char* key) { return application_support(*main_window).localized_text(key); };
+    auto localized = [&](const char* key) { return localized_text(key); };
     text(localized("#SETUP="), offset(o, 0, 12, panel_width, 32), text_centred, white_color);
     text(" " + localized("#VIDEO_MODE="), offset(o, 20, 46, 380, 64), text_left, gold_font_color);
     text(" " + localized("#SETUP_TEXT_1="), offset(o, 20, 306, 380, 324), text_left, gold_font_color);

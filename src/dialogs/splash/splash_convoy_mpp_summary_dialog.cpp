@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "platform/text.h"
+#include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
-#include "window/game_window.h"
+#include "window/splash_host.h"
+#include "window/state/game_play_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -71,11 +74,11 @@ std::vector<std::pair<int32_t, int32_t>> SplashConvoyMppSummaryDialog::sent_by(i
 
 void SplashConvoyMppSummaryDialog::set_dialog_height()
 {
-    const GameWindow* window = game_window();
+    const Game* in_play = game_window() ? game_play_state(*game_window()).game.get() : nullptr;
     major_country_list.clear();
     line_count = 0;
-    if (window && window->game && convoy_mpp_array) {
-        const Game& game = *window->game;
+    if (in_play && convoy_mpp_array) {
+        const Game& game = *in_play;
         const int32_t side = game.campaign->axis_turn ? 1 : 2;
         for (int32_t m = 1; m <= 6; ++m) {
             const Country& country = country_of(game, m);
@@ -134,20 +137,20 @@ void SplashConvoyMppSummaryDialog::draw_summary_text()
     guarded("draw_summary_text", [&] {
         drawn_lines_.clear();
         GameWindow* window = game_window();
-        if (!window || !window->game)
-            return;
-        const Game& game = *window->game;
-        const Array<std::string> names = country_text(*window);
-        const Array<std::string> seasons = season_text(*window);
-        const std::string mpp_text = window->window_text("#MPP=");
+        if (!window || !game_play_state(*window).game) return;
+        const Game& game = *game_play_state(*window).game;
+        const SplashHost host(*window);
+        const Array<std::string> names = country_text(application_support(*window));
+        const Array<std::string> seasons = season_text(application_support(*window));
+        const std::string mpp_text = host.window_text("#MPP=");
         const int32_t w = game_width();
         const int32_t right_from = w / 2 + 43;
         const int32_t total_right_from = w / 2 + 45;
         auto income_phrase = [&](int32_t m) {
             return names.item(m) + " " +
                    (game.has_active_minor(m)
-                        ? window->window_text("#AND_MINORS=") + " " + window->window_text("#COLLECT=") + " "
-                        : window->window_text("#COLLECTS=") + " ");
+                        ? host.window_text("#AND_MINORS=") + " " + host.window_text("#COLLECT=") + " "
+                        : host.window_text("#COLLECTS=") + " ");
         };
         const int32_t season = game.campaign->season;
         const std::string season_name = seasons.valid_index(season) ? seasons.item(season) : "";
@@ -175,9 +178,9 @@ void SplashConvoyMppSummaryDialog::draw_summary_text()
             };
             if (received.empty() && sent_sum == 0) {
                 const bool minors_only = country_of(game, m).surrendered && game.has_active_minor(m);
-                const std::string phrase = minors_only ? window->window_text("#MINORS=") + " " +
-                                                             window->window_text("#COLLECT=") + " "
-                                                       : income_phrase(m);
+                const std::string phrase =
+                    minors_only ? host.window_text("#MINORS=") + " " + host.window_text("#COLLECT=") + " "
+                                : income_phrase(m);
                 if (room)
                     room = draw_line(top, DrawnLine{phrase + std::to_string(current_change), mpp_text}, false, false,
                                      total_right_from);

@@ -2,18 +2,13 @@
 
 #include "platform/raster_ops.h"
 #include "support/application_support.h"
-#include "window/game_window.h"
+#include "window/splash_host.h"
+#include "window/state/display_option_state.h"
+#include "window/state/game_play_state.h"
+#include "window/state/map_view_state.h"
 #include "window/state/window_groups.h"
 
 namespace qvk {
-
-void draw_client_to_buffer_dc(GameWindow& window)
-{
-    window.draw_message_text_to_screen("");
-    if (window.client_buffer_dc)
-        window.client_buffer_dc->bit_blt(0, 0, window.client_width(), window.client_height(), window.get_dc(), 0,
-                                         0, SRCCOPY);
-}
 
 int32_t SplashDialog::run_splash()
 {
@@ -22,7 +17,7 @@ int32_t SplashDialog::run_splash()
 
 GameWindow* SplashDialog::game_window() const
 {
-    return dynamic_cast<GameWindow*>(parent_window);
+    return parent_window ? game_window_of(*parent_window) : nullptr;
 }
 
 int32_t SplashDialog::game_width() const
@@ -33,6 +28,12 @@ int32_t SplashDialog::game_width() const
 int32_t SplashDialog::game_height() const
 {
     return parent_window ? parent_window->client_height() : 0;
+}
+
+Rect SplashDialog::game_rect() const
+{
+    GameWindow* window = game_window();
+    return window ? map_view_state(*window).game_rect : Rect{};
 }
 
 std::optional<std::string> SplashDialog::picture_file_path(std::string_view file_name) const
@@ -64,8 +65,8 @@ void SplashDialog::setup_dialog()
     });
     guarded_as_splash("setup_dialog", [&] {
         if (GameWindow* window = game_window()) {
-            draw_client_to_buffer_dc(*window);
-            window->dialog_popped_up = true;
+            SplashHost(*window).copy_screen_to_client_buffer();
+            display_option_state(*window).dialog_popped_up = true;
         }
         set_focus();
         delay_ticks = 0;

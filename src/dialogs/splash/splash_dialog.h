@@ -62,6 +62,8 @@ protected:
     // The game window's client size, which the splash covers once painted.
     int32_t game_width() const;
     int32_t game_height() const;
+    // The game window's playing area; empty when its opener is not one.
+    Rect game_rect() const;
 
     // The base's own failure texts are "splash_dialog: <routine>", whichever splash runs them.
     void guarded_as_splash(std::string_view routine, const std::function<void()>& body);
@@ -77,9 +79,5 @@ protected:
 private:
     Window& owner_;
 };
-
-// The game window clears its message line and copies what it shows into its screen buffer: the backdrop
-// of the dialogs laid over it.
-void draw_client_to_buffer_dc(GameWindow& window);
 
 } // namespace qvk

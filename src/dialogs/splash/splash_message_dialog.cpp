@@ -6,7 +6,10 @@
 #include "platform/text.h"
 #include "sound/sound.h"
 #include "support/draw_text_routines.h"
-#include "window/game_window.h"
+#include "window/splash_host.h"
+#include "window/state/game_play_state.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/sprite_sheet_state.h"
 #include "window/state/window_groups.h"
 
 namespace qvk {
@@ -34,12 +37,13 @@ void SplashMessageDialog::activate_dialog(int32_t new_delay, const std::string& 
 std::optional<std::vector<std::string>> SplashMessageDialog::media_files(const std::vector<std::string>& names,
                                                                          std::string_view extension) const
 {
-    const GameWindow* window = game_window();
+    GameWindow* window = game_window();
     const std::optional<std::string> folder =
-        window ? campaign_media_folder(
-                     window->game.get(), [window](std::string_view key) { return window->window_text(key); },
-                     execution_path)
-               : std::nullopt;
+        window
+            ? campaign_media_folder(
+                  game_play_state(*window).game.get(),
+                  [host = SplashHost(*window)](std::string_view key) { return host.window_text(key); }, execution_path)
+            : std::nullopt;
     if (!folder)
         return std::nullopt;
     return listed_media_files(*folder, names, extension);
@@ -59,11 +63,11 @@ void SplashMessageDialog::setup_splash()
 {
     dialog_bitmap = load_dialog_picture("splash_message_dialog.bmp");
     GameWindow* window = game_window();
-    if (!window || !window->game)
-        return;
+    Game* game = window ? game_play_state(*window).game.get() : nullptr;
+    if (!game) return;
     if (!image_list.empty()) {
         if (const auto pictures = media_files(image_list, ".bmp")) {
-            const int32_t k = window->game->random_integer(1, static_cast<int32_t>(pictures->size()));
+            const int32_t k = game->random_integer(1, static_cast<int32_t>(pictures->size()));
             image_bitmap = load_bmp(file_system::native_path((*pictures)[size_t(k - 1)]));
             delay += picture_delay;
             dialog_media_bitmap = load_dialog_picture("splash_media_dialog.bmp");
@@ -72,7 +76,7 @@ void SplashMessageDialog::setup_splash()
     if (!sound_list.empty()) {
         if (const auto waves = media_files(sound_list, ".wav")) {
             // The pick is drawn whether sound is on or off, so the setting never changes the game's sequence.
-            const int32_t k = window->game->random_integer(1, static_cast<int32_t>(waves->size()));
+            const int32_t k = game->random_integer(1, static_cast<int32_t>(waves->size()));
             if (sound_effects_on()) {
                 Sound& sound = *game_play_state(*main_window).sound;
                 sound.initialize_sound_buffer((*waves)[size_t(k - 1)]);
@@ -85,8 +89,7 @@ void SplashMessageDialog::setup_splash()
 
 void SplashMessageDialog::rebuild_game_screen()
 {
-    if (GameWindow* window = game_window())
-        window->draw_reset_buffer_dc();
+    if (GameWindow* window = game_window()) SplashHost(*window).draw_reset_buffer_dc();
 }
 
 Rect SplashMessageDialog::strip_rectangle() const
@@ -117,9 +120,9 @@ void SplashMessageDialog::draw_splash_message_text()
         const Rect strip = strip_rectangle();
         const int32_t id = country_id == 0 ? neutral_id : country_id;
         GameWindow* window = game_window();
-        if (id != neutral_id && window && window->flag_sprite_dc)
-            if (const Sprite* flag = window->flag_sprite_array.find(id)) {
-                DeviceContext& flags = *window->flag_sprite_dc;
+        if (id != neutral_id && window && gdi_buffer_state(*window).flag_sprite_dc)
+            if (const Sprite* flag = sprite_sheet_state(*window).flag_sprite_array.find(id)) {
+                DeviceContext& flags = *gdi_buffer_state(*window).flag_sprite_dc;
                 draw_sprite_bitmap(*client_dc, strip.left + 25, strip.top + 26, flags, *flag, false);
                 draw_sprite_bitmap(*client_dc, strip.right - 60, strip.top + 26, flags, *flag, false);
             }

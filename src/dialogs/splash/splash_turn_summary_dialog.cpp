@@ -3,7 +3,6 @@
 #include "platform/raster_ops.h"
 #include "platform/text.h"
 #include "support/draw_text_routines.h"
-#include "window/game_window.h"
 
 namespace qvk {
 
@@ -26,14 +25,14 @@ void SplashTurnSummaryDialog::activate_dialog(int32_t new_delay, const std::stri
 
 void SplashTurnSummaryDialog::setup_splash()
 {
-    const Rect g = game_window() ? game_window()->game_rect : Rect{};
+    const Rect g = game_rect();
     rect_1 = Rect{g.left, g.top, g.right, g.bottom - 50};
     rect_2 = Rect{g.left, g.top + 50, g.right, g.bottom};
 }
 
 void SplashTurnSummaryDialog::draw_splash_to_buffer()
 {
-    const Rect g = game_window() ? game_window()->game_rect : Rect{};
+    const Rect g = game_rect();
     draw_over_black_map(*client_buffer_dc, g, message_1, rect_1);
     draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, message_2, rect_2,
                            DT_CENTER | DT_VCENTER | DT_SINGLELINE, arial_36_bold_font(), white_color,

@@ -1,7 +1,6 @@
 #include "dialogs/splash/splash_victory_summary_dialog.h"
 
 #include "dialogs/splash/splash_turn_summary_dialog.h"
-#include "window/game_window.h"
 
 namespace qvk {
 
@@ -18,7 +17,7 @@ void SplashVictorySummaryDialog::activate_dialog(int32_t new_delay, const Linked
 
 void SplashVictorySummaryDialog::draw_splash_to_buffer()
 {
-    const Rect g = game_window() ? game_window()->game_rect : Rect{};
+    const Rect g = game_rect();
     draw_over_black_map(*client_buffer_dc, g, message, g);
 }
 

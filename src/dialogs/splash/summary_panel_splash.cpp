@@ -4,7 +4,10 @@
 
 #include "platform/text.h"
 #include "support/draw_text_routines.h"
-#include "window/game_window.h"
+#include "window/splash_host.h"
+#include "window/state/gdi_buffer_state.h"
+#include "window/state/sprite_sheet_state.h"
+#include "window/state/window_groups.h"
 
 namespace qvk {
 
@@ -68,8 +71,7 @@ void SummaryPanelSplash::set_dialog_height()
 
 void SummaryPanelSplash::rebuild_game_screen()
 {
-    if (GameWindow* window = game_window())
-        window->draw_reset_buffer_dc();
+    if (GameWindow* window = game_window()) SplashHost(*window).draw_reset_buffer_dc();
 }
 
 void SummaryPanelSplash::draw_splash_to_buffer()
@@ -86,11 +88,12 @@ void SummaryPanelSplash::draw_splash_to_buffer()
 void SummaryPanelSplash::draw_flags(int32_t country_id, int32_t y)
 {
     GameWindow* window = game_window();
-    if (country_id == no_flag_id || !window || !window->flag_sprite_dc)
-        return;
-    if (const Sprite* flag = window->flag_sprite_array.find(country_id)) {
-        draw_sprite_bitmap(*client_dc, left_flag_x(), y, *window->flag_sprite_dc, *flag, false);
-        draw_sprite_bitmap(*client_dc, right_flag_x(), y, *window->flag_sprite_dc, *flag, false);
+    if (country_id == no_flag_id || !window) return;
+    std::optional<DeviceContext>& flags = gdi_buffer_state(*window).flag_sprite_dc;
+    if (!flags) return;
+    if (const Sprite* flag = sprite_sheet_state(*window).flag_sprite_array.find(country_id)) {
+        draw_sprite_bitmap(*client_dc, left_flag_x(), y, *flags, *flag, false);
+        draw_sprite_bitmap(*client_dc, right_flag_x(), y, *flags, *flag, false);
     }
 }
 

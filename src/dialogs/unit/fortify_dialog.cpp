@@ -12,7 +12,6 @@
 #include "model/unit.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
-#include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "window/state/display_option_state.h"
 #include "window/state/game_play_state.h"
@@ -240,11 +239,10 @@ void FortifyDialog::draw_text_to_screen()
             draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + text, r, text_left, arial_14_semibold_font(),
                                    bright_yellow_font_color, black_color, true, restore, false);
         };
-        const ApplicationSupport& texts = application_support(*main_window);
-        line(texts.localized_text("#FORTIFY_UNIT_TEXT_1="), fortify_sides_text_rectangle(), false);
-        line(texts.localized_text("#FORTIFY_UNIT_TEXT_2="), fortify_offset_text_rectangle(), false);
-        line(texts.localized_text("#FORTIFY_UNIT_TEXT_3=") + " (" + std::to_string(delay_turns()) + " " +
-                 texts.localized_text("#FORTIFY_UNIT_TEXT_4=") + ")",
+        line(localized_text("#FORTIFY_UNIT_TEXT_1="), fortify_sides_text_rectangle(), false);
+        line(localized_text("#FORTIFY_UNIT_TEXT_2="), fortify_offset_text_rectangle(), false);
+        line(localized_text("#FORTIFY_UNIT_TEXT_3=") + " (" + std::to_string(delay_turns()) + " " +
+                 localized_text("#FORTIFY_UNIT_TEXT_4=") + ")",
              fortify_delay_text_rectangle(), true);
     });
 }

@@ -286,17 +286,14 @@ void ReinforceUnitDialog::draw_unit_experience_medals_to_screen()
         if (display_option_state(*main_window).unit_experience_medals)
             draw_experience_medals(*main_window, *client_dc, *unit, e, r.left, r.top);
         else
-            text_line(" " + application_support(*main_window).localized_text("#EXPERIENCE=") + "=" +
-                          experience_digits(e),
-                      r, white_color, true);
+            text_line(" " + localized_text("#EXPERIENCE=") + "=" + experience_digits(e), r, white_color, true);
     });
 }
 
 void ReinforceUnitDialog::draw_max_points_to_screen()
 {
     guarded("draw_max_points_to_screen", [&] {
-        text_line("( +" + std::to_string(max_points) + " " +
-                      application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_1=") + " )",
+        text_line("( +" + std::to_string(max_points) + " " + localized_text("#REINFORCE_UNIT_DIALOG_TEXT_1=") + " )",
                   reinforce_max_text_rectangle(), white_color, false);
     });
 }
@@ -307,8 +304,7 @@ void ReinforceUnitDialog::draw_experience_loss_to_screen()
         if (elite_reinforcements)
             return;
         const int32_t percent = experience_loss_percent();
-        text_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_2=") + " = " +
-                      std::to_string(percent) + " %",
+        text_line(localized_text("#REINFORCE_UNIT_DIALOG_TEXT_2=") + " = " + std::to_string(percent) + " %",
                   reinforce_experience_loss_rectangle(), percent == 0 ? medium_grey_font_color : white_color, true);
     });
 }
@@ -317,8 +313,8 @@ void ReinforceUnitDialog::draw_cost_to_screen()
 {
     guarded("draw_cost_to_screen", [&] {
         const int32_t price = cost();
-        text_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " +
-                      std::to_string(price) + " " + application_support(*main_window).localized_text("#MPP="),
+        text_line(localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + std::to_string(price) + " " +
+                      localized_text("#MPP="),
                   reinforce_cost_rectangle(), price == 0 ? medium_grey_font_color : white_color, true);
     });
 }
@@ -327,8 +323,8 @@ void ReinforceUnitDialog::draw_available_mpp_to_screen()
 {
     guarded("draw_available_mpp_to_screen", [&] {
         const int32_t mpp = DialogHost(*main_window).country_record(unit->control_id).mpp;
-        text_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " = " +
-                      std::to_string(mpp) + " " + application_support(*main_window).localized_text("#MPP="),
+        text_line(localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " = " + std::to_string(mpp) + " " +
+                      localized_text("#MPP="),
                   reinforce_available_mpp_rectangle(), white_color, false);
     });
 }

@@ -5,7 +5,6 @@
 #include "model/transport.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
-#include "support/application_support.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
 #include "window/state/game_play_state.h"
@@ -142,9 +141,8 @@ void RenameDialog::confirm_name()
     }
     // The box takes the dialog as it shows now for its backdrop.
     client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), *client_dc, 0, 0, SRCCOPY);
-    const ApplicationSupport& texts = application_support(*main_window);
-    information_message_dialog().activate_dialog(*this, white_color, texts.localized_text("#WARNING="), "", "",
-                                                 texts.localized_text("#RENAME_WARNING="));
+    information_message_dialog().activate_dialog(*this, white_color, localized_text("#WARNING="), "", "",
+                                                 localized_text("#RENAME_WARNING="));
     typed = unit->name.substr(0, longest_name);
     invalidate();
 }

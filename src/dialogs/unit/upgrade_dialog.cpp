@@ -407,8 +407,8 @@ void UpgradeDialog::draw_cost_to_screen()
         upgrade_button_states()[0] = affordable ? 0 : disabled_look;
         draw_button_sprite_to_screen(0, affordable ? 1 : disabled_look);
         const ColorRef colour = !affordable ? pink_font_color : changed() ? white_color : medium_grey_font_color;
-        screen_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " +
-                        std::to_string(cost) + " " + application_support(*main_window).localized_text("#MPP="),
+        screen_line(localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + std::to_string(cost) + " " +
+                        localized_text("#MPP="),
                     upgrade_cost_text_rectangle(), colour, true);
     });
 }
@@ -416,9 +416,8 @@ void UpgradeDialog::draw_cost_to_screen()
 void UpgradeDialog::draw_available_mpp_to_screen()
 {
     guarded("draw_available_mpp_to_screen", [&] {
-        screen_line(application_support(*main_window).localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " = " +
-                        std::to_string(paying_country().mpp) + " " +
-                        application_support(*main_window).localized_text("#MPP="),
+        screen_line(localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " = " + std::to_string(paying_country().mpp) +
+                        " " + localized_text("#MPP="),
                     available_mpp_text_rectangle(), white_color, false);
     });
 }

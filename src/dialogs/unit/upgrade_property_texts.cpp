@@ -113,20 +113,16 @@ void UpgradeDialog::draw_unit_properties_text_to_buffer()
         const CombatTargetStruct& base = *country.combat_target_info.item(unit->id);
         const CombatTargetStruct& own = *unit->combat_target_info;
         for (const RealRow& r : attack_and_defence_rows)
-            draw_property(r.column, r.row, application_support(w).localized_text(r.key),
-                          value_text(base.*r.value, own.*r.value));
+            draw_property(r.column, r.row, localized_text(r.key), value_text(base.*r.value, own.*r.value));
         for (const IntegerRow& r : range_rows)
-            draw_property(r.column, r.row, application_support(w).localized_text(r.key),
-                          value_text(base.*r.value, own.*r.value));
+            draw_property(r.column, r.row, localized_text(r.key), value_text(base.*r.value, own.*r.value));
         if (unit->id == UnitIdConstants::paratroops)
-            draw_property(Column::lower_left, 4, application_support(w).localized_text("#PROPERTIES_TEXT_30="),
-                          value_text(base.opr, own.opr));
-        draw_property(Column::lower_right, 5, application_support(w).localized_text("#GAME_PROPERTIES_TEXT_3="),
+            draw_property(Column::lower_left, 4, localized_text("#PROPERTIES_TEXT_30="), value_text(base.opr, own.opr));
+        draw_property(Column::lower_right, 5, localized_text("#GAME_PROPERTIES_TEXT_3="),
                       target_type_text(application_support(w)).item(own.tt));
         const bool transport =
             unit->id == UnitIdConstants::transport || unit->id == UnitIdConstants::amphibious_transport;
-        draw_property(Column::lower_right, 6,
-                      transport ? "" : application_support(w).localized_text("#PROPERTIES_TEXT_35="),
+        draw_property(Column::lower_right, 6, transport ? "" : localized_text("#PROPERTIES_TEXT_35="),
                       value_text(country.unit_build_info->cost_array.item(unit->id), unit->cost));
     });
 }
@@ -163,12 +159,10 @@ void UpgradeDialog::draw_resource_properties_text_to_buffer()
             std::string text = general_number(base.*r.value);
             if (r.value == &CombatTargetStruct::bd && resource->resource_level() > 0 && resource_in_sight())
                 text += "[" + general_number(static_cast<float>(resource->resource_level()) + base.bd) + "]";
-            draw_property(r.column, r.row, application_support(w).localized_text(r.key), text);
+            draw_property(r.column, r.row, localized_text(r.key), text);
         }
-        draw_property(Column::lower_right, 1, application_support(w).localized_text("#PROPERTIES_TEXT_27="),
-                      std::to_string(base.sl));
-        draw_property(Column::lower_right, 2, application_support(w).localized_text("#PROPERTIES_TEXT_28="),
-                      std::to_string(base.sn));
+        draw_property(Column::lower_right, 1, localized_text("#PROPERTIES_TEXT_27="), std::to_string(base.sl));
+        draw_property(Column::lower_right, 2, localized_text("#PROPERTIES_TEXT_28="), std::to_string(base.sn));
     });
 }
 
@@ -187,9 +181,8 @@ void UpgradeDialog::draw_unit_experience_medals_to_screen()
             draw_experience_medals(*main_window, *client_buffer_dc, *unit, unit->experience, r.left, r.top);
         else
             draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
-                                   " " + application_support(*main_window).localized_text("#EXPERIENCE=") + "=" +
-                                       general_number(unit->experience),
-                                   r, text_left, arial_14_semibold_font(), white_color, black_color, true, true, false);
+                                   " " + localized_text("#EXPERIENCE=") + "=" + general_number(unit->experience), r,
+                                   text_left, arial_14_semibold_font(), white_color, black_color, true, true, false);
     });
 }
 
@@ -202,12 +195,11 @@ std::string UpgradeDialog::resource_status_text() const
     const Country& controller = DialogHost(w).country_record(tile->control_id);
     const Array<std::string> countries = country_text(application_support(w));
     if (owner.surrendered && owner.alignment == controller.alignment)
-        return application_support(w).localized_text("#LIBERATED=") + " -> " + countries.item(tile->control_id);
-    if (owner.surrendered)
-        return application_support(w).localized_text("#SURRENDERED=") + " -> " + countries.item(owner.occupier_id);
+        return localized_text("#LIBERATED=") + " -> " + countries.item(tile->control_id);
+    if (owner.surrendered) return localized_text("#SURRENDERED=") + " -> " + countries.item(owner.occupier_id);
     if (tile->control_id != CountryIdConstants::neutral && owner.alignment != PoliticalAlignmentConstants::neutral &&
         owner.alignment != controller.alignment)
-        return application_support(w).localized_text("#OCCUPIED=") + " -> " + countries.item(tile->control_id);
+        return localized_text("#OCCUPIED=") + " -> " + countries.item(tile->control_id);
     if (owner.alignment == PoliticalAlignmentConstants::neutral)
         return alignment_names().item(0);
     return alignment_names().item(owner.alignment) + ":" + std::to_string(owner.activation) + "%";

@@ -27,18 +27,6 @@ bool GameEngine::land_crossing_open(const MapPosition& origin, const Tile& to, c
     return direction < 0 || crossing::land_side_open(from.edge_id, direction);
 }
 
-bool GameEngine::queueable_land_connection_tile(const MapPosition& origin, const MapPosition& neighbour,
-                                                const Map<int32_t>& visited_map, bool include_neutral) const
-{
-    return guarded_engine("queueable_land_connection_tile", [&] {
-        const Tile& to = tile_at(neighbour);
-        if (!is_land_or_coast(to)) return false;
-        if (!include_neutral && to.control_id == CountryIdConstants::neutral) return false;
-        if (visited_map.item(neighbour.x, neighbour.y) != 0) return false;
-        return land_crossing_open(origin, to, neighbour);
-    });
-}
-
 bool GameEngine::queueable_land_connection_tile_special(const MapPosition& origin, const MapPosition& neighbour,
                                                         const Map<int32_t>& visited_map) const
 {
@@ -48,20 +36,6 @@ bool GameEngine::queueable_land_connection_tile_special(const MapPosition& origi
         if (country(to.country_id).activation != Country::at_war) return false;
         if (visited_map.item(neighbour.x, neighbour.y) != 0) return false;
         return land_crossing_open(origin, to, neighbour);
-    });
-}
-
-bool GameEngine::queueable_land_distance_tile(int32_t step_cost, const MapPosition& origin,
-                                              const MapPosition& neighbour, const Map<int32_t>& reached_map,
-                                              const Map<int32_t>& distance_map, bool include_neutral) const
-{
-    return guarded_engine("queueable_land_distance_tile", [&] {
-        const Tile& to = tile_at(neighbour);
-        if (!is_land_or_coast(to)) return false;
-        if (!include_neutral && to.control_id == CountryIdConstants::neutral) return false;
-        if (!land_crossing_open(origin, to, neighbour)) return false;
-        if (reached_map.item(neighbour.x, neighbour.y) == 0) return true;
-        return distance_map.item(origin.x, origin.y) + step_cost < distance_map.item(neighbour.x, neighbour.y);
     });
 }
 

@@ -117,23 +117,6 @@ public:
     // The weight of the first edge that reaches the position; the list must reach it.
     float return_edge_list_weight(const EdgeList& list, const MapPosition& position) const;
 
-    // ---- HQ attachment (hq_attachment.cpp) ----
-    // An HQ lists the positions of the units it leads; a unit is known by its position and its own country.
-
-    // The HQ of that country whose list holds the position, the first one met column by column; none if none.
-    std::shared_ptr<MapPosition> parent_hq_position(const MapPosition& position, int32_t country_id) const;
-    // An attached unit moved: its HQ's list holds the new position where the old one stood.
-    void update_hq_attached_unit_list_with_new_unit_position(const MapPosition& old_position,
-                                                             const MapPosition& new_position, int32_t country_id);
-    // An attached unit left the map: its position leaves its HQ's list.
-    void clear_hq_attached_unit_list_of_old_unit_position(const MapPosition& position, int32_t country_id);
-    // The HQ's experience moves by the increment, kept between 0 and the campaign's HQ maximum.
-    void update_parent_hq_experience_after_unit_combat(const MapPosition& position, int32_t country_id,
-                                                       float increment);
-    // What an attached unit's readiness takes from its HQ; 0 without an HQ.
-    float parent_hq_experience_value(const MapPosition& position, int32_t country_id) const;
-    float parent_hq_rating_value(const MapPosition& position, int32_t country_id) const;
-
     // ---- build lists and unit names (unit_names.cpp) ----
     // Type 0 (HQ) means the country's HQ list, every other type that type's list of names.
 
@@ -248,16 +231,11 @@ public:
                                                   bool enemy) const;
 
     // ---- flood steps: whether a flood at `origin` takes in `neighbour` ----
+    // (The land connection and land distance steps are the path calculations'.)
 
-    bool queueable_land_connection_tile(const MapPosition& origin, const MapPosition& neighbour,
-                                        const Map<int32_t>& visited_map, bool include_neutral) const;
-    // Only territory not under neutral control whose owner is at war.
+    // The land areas of the countries at war: only territory not under neutral control whose owner is at war.
     bool queueable_land_connection_tile_special(const MapPosition& origin, const MapPosition& neighbour,
                                                 const Map<int32_t>& visited_map) const;
-    // A neighbour reached before is taken in again only on a strictly shorter way.
-    bool queueable_land_distance_tile(int32_t step_cost, const MapPosition& origin, const MapPosition& neighbour,
-                                      const Map<int32_t>& reached_map, const Map<int32_t>& distance_map,
-                                      bool include_neutral) const;
     bool queueable_coastal_position_tile_from_sea_position(int32_t maximum_distance, const MapPosition& origin,
                                                            const MapPosition& neighbour,
                                                            const Map<int32_t>& reached_map,

@@ -23,6 +23,15 @@ public:
     // Whether the naval flood at `origin` takes in `neighbour`.
     bool queueable_naval_connection_tile(const MapPosition& origin, const MapPosition& neighbour,
                                          const Map<int32_t>& visited_map, bool avoid_enemy_coast) const;
+    // Whether the land flood at `origin` takes in `neighbour` (land_flood_steps.cpp): land or coast not
+    // reached before, neutral-held only with `include_neutral`, through an open side.
+    bool queueable_land_connection_tile(const MapPosition& origin, const MapPosition& neighbour,
+                                        const Map<int32_t>& visited_map, bool include_neutral) const;
+    // The same for the land distance flood: a neighbour reached before is taken in again only on a strictly
+    // shorter way.
+    bool queueable_land_distance_tile(int32_t step_cost, const MapPosition& origin, const MapPosition& neighbour,
+                                      const Map<int32_t>& reached_map, const Map<int32_t>& distance_map,
+                                      bool include_neutral) const;
 
     // The distance from start to target by a flood that never leaves the start's land area; with
     // `terrain_costs` entering a cell also costs its terrain unless a road leads back. When the target

@@ -71,6 +71,23 @@ public:
     int32_t adjacent_unit_count(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
                                 bool at_war) const;
 
+    // ---- HQ attachment (hq_attachment.cpp) ----
+    // An HQ lists the positions of the units it leads; a unit is known by its position and its own country.
+
+    // The HQ of that country whose list holds the position, the first one met column by column; none if none.
+    std::shared_ptr<MapPosition> parent_hq_position(const MapPosition& position, int32_t country_id) const;
+    // An attached unit moved: its HQ's list holds the new position where the old one stood.
+    void update_hq_attached_unit_list_with_new_unit_position(const MapPosition& old_position,
+                                                             const MapPosition& new_position, int32_t country_id);
+    // An attached unit left the map: its position leaves its HQ's list.
+    void clear_hq_attached_unit_list_of_old_unit_position(const MapPosition& position, int32_t country_id);
+    // The HQ's experience moves by the increment, kept between 0 and the campaign's HQ maximum.
+    void update_parent_hq_experience_after_unit_combat(const MapPosition& position, int32_t country_id,
+                                                       float increment);
+    // What an attached unit's readiness takes from its HQ; 0 without an HQ.
+    float parent_hq_experience_value(const MapPosition& position, int32_t country_id) const;
+    float parent_hq_rating_value(const MapPosition& position, int32_t country_id) const;
+
 protected:
     using GameEngine::GameEngine;
 

@@ -32,4 +32,33 @@ SelectionState& selection_state(MainWindow& window) { return window; }
 SpriteSheetState& sprite_sheet_state(MainWindow& window) { return window; }
 SurfaceState& surface_state(MainWindow& window) { return window; }
 
+GameWindow* game_window_of(Window& window)
+{
+    return dynamic_cast<GameWindow*>(&window);
+}
+ApplicationSupport& application_support(GameWindow& window)
+{
+    return window;
+}
+DisplayOptionState& display_option_state(GameWindow& window)
+{
+    return window;
+}
+GamePlayState& game_play_state(GameWindow& window)
+{
+    return window;
+}
+GdiBufferState& gdi_buffer_state(GameWindow& window)
+{
+    return window;
+}
+MapViewState& map_view_state(GameWindow& window)
+{
+    return window;
+}
+SpriteSheetState& sprite_sheet_state(GameWindow& window)
+{
+    return window;
+}
+
 } // namespace qvk

@@ -7,6 +7,7 @@ namespace qvk {
 
 class ApplicationSupport;
 class ErrorReporter;
+class GameWindow;
 class MainWindow;
 class Window;
 struct DirectXState;
@@ -15,6 +16,7 @@ struct DisplayState;
 struct GamePlayState;
 struct GdiBufferState;
 struct MainMenuState;
+struct MapViewState;
 struct NetworkState;
 struct SelectionState;
 struct SpriteSheetState;
@@ -37,5 +39,14 @@ NetworkState& network_state(MainWindow& window);
 SelectionState& selection_state(MainWindow& window);
 SpriteSheetState& sprite_sheet_state(MainWindow& window);
 SurfaceState& surface_state(MainWindow& window);
+
+// The same groups of any game window, for the splashes, which lie over the tests' recording windows too.
+GameWindow* game_window_of(Window& window);
+ApplicationSupport& application_support(GameWindow& window);
+DisplayOptionState& display_option_state(GameWindow& window);
+GamePlayState& game_play_state(GameWindow& window);
+GdiBufferState& gdi_buffer_state(GameWindow& window);
+MapViewState& map_view_state(GameWindow& window);
+SpriteSheetState& sprite_sheet_state(GameWindow& window);
 
 } // namespace qvk

@@ -4,7 +4,7 @@
 
 #include "model/campaign.h"
 #include "model/hq.h"
-#include "rules/engine/game_engine.h"
+#include "rules/units/unit_attribute_calculations.h"
 #include "support/failure.h"
 
 namespace qvk {
@@ -42,7 +42,8 @@ ParentHq parent_hq_of(const GameEngine& engine, const MapPosition& position, int
 
 } // namespace
 
-std::shared_ptr<MapPosition> GameEngine::parent_hq_position(const MapPosition& position, int32_t country_id) const
+std::shared_ptr<MapPosition> UnitAttributeCalculations::parent_hq_position(const MapPosition& position,
+                                                                           int32_t country_id) const
 {
     return guarded_engine("parent_hq_position", [&]() -> std::shared_ptr<MapPosition> {
         const ParentHq parent = parent_hq_of(*this, position, country_id);
@@ -51,9 +52,9 @@ std::shared_ptr<MapPosition> GameEngine::parent_hq_position(const MapPosition& p
     });
 }
 
-void GameEngine::update_hq_attached_unit_list_with_new_unit_position(const MapPosition& old_position,
-                                                                     const MapPosition& new_position,
-                                                                     int32_t country_id)
+void UnitAttributeCalculations::update_hq_attached_unit_list_with_new_unit_position(const MapPosition& old_position,
+                                                                                    const MapPosition& new_position,
+                                                                                    int32_t country_id)
 {
     guarded_engine("update_hq_attached_unit_list_with_new_unit_position", [&] {
         const ParentHq parent = parent_hq_of(*this, old_position, country_id);
@@ -63,7 +64,8 @@ void GameEngine::update_hq_attached_unit_list_with_new_unit_position(const MapPo
     });
 }
 
-void GameEngine::clear_hq_attached_unit_list_of_old_unit_position(const MapPosition& position, int32_t country_id)
+void UnitAttributeCalculations::clear_hq_attached_unit_list_of_old_unit_position(const MapPosition& position,
+                                                                                 int32_t country_id)
 {
     guarded_engine("clear_hq_attached_unit_list_of_old_unit_position", [&] {
         const ParentHq parent = parent_hq_of(*this, position, country_id);
@@ -71,14 +73,14 @@ void GameEngine::clear_hq_attached_unit_list_of_old_unit_position(const MapPosit
     });
 }
 
-void GameEngine::update_parent_hq_experience_after_unit_combat(const MapPosition& position, int32_t country_id,
-                                                               float increment)
+void UnitAttributeCalculations::update_parent_hq_experience_after_unit_combat(const MapPosition& position,
+                                                                              int32_t country_id, float increment)
 {
     guarded_engine("update_parent_hq_experience_after_unit_combat", [&] {
         const ParentHq parent = parent_hq_of(*this, position, country_id);
         if (!parent.hq) return;
         Hq& hq = *parent.hq;
-        const float maximum = campaign->combat_list.i_th(12);  // the most experience an HQ can gather
+        const float maximum = campaign->combat_list.i_th(12); // the most experience an HQ can gather
         const float raised = hq.experience + increment;
         if (raised <= 0.0f)
             hq.set_experience(0.0f);
@@ -87,7 +89,7 @@ void GameEngine::update_parent_hq_experience_after_unit_combat(const MapPosition
     });
 }
 
-float GameEngine::parent_hq_experience_value(const MapPosition& position, int32_t country_id) const
+float UnitAttributeCalculations::parent_hq_experience_value(const MapPosition& position, int32_t country_id) const
 {
     return guarded_engine("parent_hq_experience_value", [&] {
         const ParentHq parent = parent_hq_of(*this, position, country_id);
@@ -97,7 +99,7 @@ float GameEngine::parent_hq_experience_value(const MapPosition& position, int32_
     });
 }
 
-float GameEngine::parent_hq_rating_value(const MapPosition& position, int32_t country_id) const
+float UnitAttributeCalculations::parent_hq_rating_value(const MapPosition& position, int32_t country_id) const
 {
     return guarded_engine("parent_hq_rating_value", [&] {
         const ParentHq parent = parent_hq_of(*this, position, country_id);
