@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "fixtures/generated_campaign.h"
@@ -328,6 +329,72 @@ TEST(FloodForms, MapControlIsThatOfTheStepTests)
         MapControlByStepTests(*reference).run();
         EXPECT_EQ(fast->control_values_map, reference->control_values_map) << "seed " << m.seed;
         EXPECT_EQ(controllers(*fast), controllers(*reference)) << "seed " << m.seed;
+    }
+}
+
+// A copy of `layer` one column wider or narrower than it (`extra` +1 or -1), the cells both share kept.
+template <class T>
+Map<T> widened(const Map<T>& layer, int extra)
+{
+    Map<T> copy(layer.width() + extra, layer.height());
+    for (int y = 0; y < copy.height(); ++y)
+        for (int x = 0; x < std::min(copy.width(), layer.width()); ++x) copy.put(layer.item(x, y), x, y);
+    return copy;
+}
+
+// What a call did: "done", or the failure it ended with.
+template <class Call>
+std::string outcome(Call&& call)
+{
+    try {
+        call();
+        return "done";
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
+// Layers of another size than the map are read through the checked reads: the floods answer as the step
+// tests do, or fail where they fail, having changed the same tiles.
+TEST(FloodForms, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
+{
+    enum class Layer { resources, units, control, terrain, roads };
+    for (const Layer layer : {Layer::resources, Layer::units, Layer::control, Layer::terrain, Layer::roads}) {
+        for (const int extra : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << "layer " << int(layer) << ", " << extra << " column");
+            auto fast = featured_game(38, 22, 7u);
+            auto reference = featured_game(38, 22, 7u);
+            for (Game* game : {fast.get(), reference.get()}) {
+                Campaign& map = *game->campaign;
+                switch (layer) {
+                case Layer::resources: map.resource_map = widened(map.resource_map, extra); break;
+                case Layer::units: map.unit_map = widened(map.unit_map, extra); break;
+                case Layer::control: map.control_map = widened(map.control_map, extra); break;
+                case Layer::terrain: map.terrain_map = widened(map.terrain_map, extra); break;
+                case Layer::roads: map.road_map = widened(map.road_map, extra); break;
+                }
+            }
+            EXPECT_EQ(outcome([&] { fast->calculate_and_clean_map_control(); }),
+                      outcome([&] { MapControlByStepTests(*reference).run(); }));
+            EXPECT_EQ(controllers(*fast), controllers(*reference));
+            EXPECT_EQ(fast->campaign->control_map, reference->campaign->control_map);
+
+            const std::vector<MapPosition> starts = sample_cells(*fast, TypeIdConstants::land, 29);
+            ASSERT_GE(starts.size(), 3u);
+            for (size_t s = 0; s < starts.size(); ++s) {
+                const MapPosition& target = starts[(s + 1) % starts.size()];
+                Distance fast_distance{};
+                const std::string fast_outcome = outcome([&] {
+                    fast_distance = {fast->calculate_land_distance(starts[s], target, true, false),
+                                     fast->distance_reached_target()};
+                });
+                Distance reference_distance{};
+                const std::string reference_outcome = outcome(
+                    [&] { reference_distance = land_distance_by_step_tests(*fast, starts[s], target, true, false); });
+                EXPECT_EQ(fast_outcome, reference_outcome);
+                EXPECT_EQ(fast_distance, reference_distance);
+            }
+        }
     }
 }
 

@@ -30,13 +30,11 @@ void open_area_cells(AreaWork& work, AreaFrame frame, Open&& open)
     const int32_t first_column = land ? 1 : 0, end_column = land ? grid.width - 1 : grid.width;
     for (int32_t y = 0; y < grid.height; ++y) {
         int32_t* row = areas + grid.cell(0, y);
-        const bool in_frame = !land || y < grid.height - 1;
         // The row's cells, then the border cells up to the next row.
         std::fill(row, row + grid.stride, -1);
-        if (!in_frame) continue;
+        if (land && y == grid.height - 1) continue;
         const TileFact* row_facts = facts + grid.cell(0, y);
-        for (int32_t x = first_column; x < end_column; ++x)
-            if (open(x, y, row_facts[x])) row[x] = 0;
+        for (int32_t x = first_column; x < end_column; ++x) row[x] = open(x, y, row_facts[x]) ? 0 : -1;
         // Row 0 of the even columns lies outside the land frame.
         if (land && y == 0)
             for (int32_t x = 0; x < grid.width; x += 2) row[x] = -1;
@@ -53,10 +51,11 @@ void open_area_cells(AreaWork& work, AreaFrame frame, Open&& open)
 // an earlier one numbered and number the empty cells beyond them. It never finds one: every step out of a
 // numbered cell leads to a numbered cell (the area that numbered the one reached everything beyond it), so
 // the cells numbered so far stop a flood as well as cells it queued itself, and each cell is queued once.
+// `areas` is given the map's size and every cell its number.
 template <class IsSeed, class Joins>
 void number_open_areas(Map<int32_t>& areas, AreaWork& work, IsSeed&& is_seed, Joins&& joins)
 {
-    const CellGrid& grid = work.grid;
+    const CellGrid grid = work.grid;  // a copy: the steps stay out of reach of the stores below
     int32_t* area_of = work.areas.data();
     int32_t* queue = work.queue.data();
     int32_t area = 0;
@@ -76,6 +75,7 @@ void number_open_areas(Map<int32_t>& areas, AreaWork& work, IsSeed&& is_seed, Jo
             }
         }
     }
+    if (areas.width() != grid.width || areas.height() != grid.height) areas = Map<int32_t>(grid.width, grid.height);
     int32_t* out = areas.cells().data();
     for (int32_t y = 0; y < grid.height; ++y) {
         const int32_t* row = area_of + grid.cell(0, y);

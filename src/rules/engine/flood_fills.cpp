@@ -71,7 +71,6 @@ bool GameEngine::queueable_map_control_tile(int32_t control_id, const MapPositio
 void GameEngine::calculate_land_connection_map_special()
 {
     guarded_engine("calculate_land_connection_map_special", [&] {
-        clear_map(land_connection_map, map_width, map_height);
         if (take_tile_facts(area_work, TileFactNeeds::countries_at_war)) {
             // Land and coasts owned by a country at war, not under neutral control.
             open_area_cells(area_work, AreaFrame::land, [&](int32_t, int32_t, const TileFact& fact) {
@@ -81,6 +80,7 @@ void GameEngine::calculate_land_connection_map_special()
             number_land_areas(land_connection_map, area_work);
             return;
         }
+        clear_map(land_connection_map, map_width, map_height);
         number_connected_areas(
             land_connection_map, area_flood_work, NeighbourBounds::playable,
             [&](int x, int y) {

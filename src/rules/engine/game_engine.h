@@ -301,10 +301,8 @@ protected:
 
     // A land step into a land tile is barred by the closed side of the tile being left.
     bool land_crossing_open(const MapPosition& origin, const Tile& to, const MapPosition& neighbour) const;
-    // The map control floods and the hand-over of one cut-off piece.
-    template <class Taken>
-    void flood_control(const MapPosition& start, int32_t control_id, Taken&& taken);
-    void hand_over_piece(const MapPosition& start, int32_t controller);
+    // The hand-over of the cut-off piece of `controller`'s cells around `start` (map_control.cpp).
+    void hand_over_piece(const ControlWork::Queued& start, int32_t controller);
 
     // The tiles' facts of the connection maps (tile_facts.h). The facts are false when a tile, or a country
     // they need, is missing: the map is then numbered through the step tests, which report it.

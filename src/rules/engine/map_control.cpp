@@ -1,6 +1,7 @@
 // Who owns and who controls each cell, and the hand-over of territory cut off from its controller.
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/game_engine.h"
@@ -49,82 +50,99 @@ PositionList GameEngine::resource_position_list() const
     });
 }
 
-// Floods from `start` through the cells controlled by `control_id`, in the control walk, calling
-// taken(cell) for every cell of the grid as it leaves the queue. The cells' controllers are those of the
-// control work (taken by calculate_and_clean_map_control); the border's is no flood's.
-template <class Taken>
-void GameEngine::flood_control(const MapPosition& start, int32_t control_id, Taken&& taken)
+namespace {
+
+// The differences between a cell's map index and its neighbour's on a map of that width, by column parity
+// (even, odd) and direction, as CellGrid::step holds them for the grid's cell numbers.
+std::array<std::array<int32_t, 8>, 2> index_steps(int32_t width)
 {
-    ControlWork& work = control_flood_work;
-    const CellGrid& grid = work.grid;
-    const int32_t* control = work.control.data();
-    uint32_t* queued = work.queued.data();
-    int32_t* queue = work.queue.data();
-    const uint32_t stamp = work.next_stamp();
-    const int32_t first = grid.cell(start.x, start.y);
-    size_t head = 0, tail = 0;
-    queue[tail++] = first;
-    queued[first] = stamp;
-    while (head < tail) {
-        const int32_t p = queue[head++];
-        taken(p);
-        walk_grid_neighbours<control_walk>(grid, p, [&](int32_t q, int) {
-            if (queued[q] == stamp || control[q] != control_id) return;
-            queued[q] = stamp;
-            queue[tail++] = q;
-        });
+    std::array<std::array<int32_t, 8>, 2> steps{};
+    for (int direction = 0; direction < 8; ++direction) {
+        steps[0][direction] = even_column_offsets[direction].dy * width + even_column_offsets[direction].dx;
+        steps[1][direction] = odd_column_offsets[direction].dy * width + odd_column_offsets[direction].dx;
     }
+    return steps;
 }
+
+} // namespace
 
 void GameEngine::calculate_and_clean_map_control()
 {
     guarded_engine("calculate_and_clean_map_control", [&] {
         clear_map(control_values_map, map_width, map_height);
-        const PositionList strongholds = resource_position_list();
+        ControlWork& work = control_flood_work;
+        const auto& resources = campaign->resource_map;
+        const bool resources_known = resources.width() == map_width && resources.height() == map_height;
+        // The strongholds in the order of resource_position_list, which reports a resource map too small.
+        std::vector<int32_t>& strongholds = work.strongholds;
+        strongholds.clear();
+        if (!resources_known) {
+            const CellGrid grid = CellGrid::of(map_width, map_height);
+            for (const std::shared_ptr<MapPosition>& r : resource_position_list()) strongholds.push_back(grid.cell(r->x, r->y));
+        }
 
-        // Each cell's controller and whether the cleaning looks at it, in one pass in the order the tiles lie.
+        // Each cell's controller and traits, in one pass in the order the tiles lie.
         const auto& tiles = campaign->tile_map;
         if (tiles.width() != map_width || tiles.height() != map_height)
             throw Failure("The tile map is not of the map's size.");
-        ControlWork& work = control_flood_work;
+        const auto& units = campaign->unit_map;
+        // Without both maps of the map's size the hand-over asks has_resource and has_unit, which report it.
+        const bool holdings_known = resources_known && units.width() == map_width && units.height() == map_height;
         work.start(map_width, map_height);
-        const CellGrid& grid = work.grid;
+        const CellGrid grid = work.grid;  // a copy: the steps stay out of reach of the stores below
+        int32_t* control = work.control.data();
+        uint8_t* traits = work.traits.data();
         int32_t* values = work.values.data();
         for (int32_t y = 0, i = 0; y < map_height; ++y) {
             const int32_t row = grid.cell(0, y);
             for (int32_t x = 0; x < map_width; ++x, ++i) {
-                const Tile& tile = tiles.cells()[size_t(i)] ? *tiles.cells()[size_t(i)] : tile_at(x, y);
+                const Tile* cell_tile = tiles.cells()[size_t(i)].get();
+                const Tile& tile = cell_tile ? *cell_tile : tile_at(x, y);
                 // The floods stop at the border by its controller, which no tile may hold.
                 if (tile.control_id == ControlWork::border) throw Failure("A tile's controller is out of range.");
-                work.control[size_t(row + x)] = tile.control_id;
-                work.cleanable[size_t(row + x)] = tile.country_id != CountryId::sea &&
-                                                  tile.control_id != CountryId::neutral && tile.edge_id != 0;
+                control[row + x] = tile.control_id;
+                uint8_t trait = tile.country_id != CountryId::sea && tile.control_id != CountryId::neutral &&
+                                        tile.edge_id != 0
+                                    ? ControlWork::cleanable
+                                    : 0;
+                if (resources_known) {
+                    const Resource* resource = resources.cells()[size_t(i)].get();
+                    if (resource && is_stronghold(*resource)) strongholds.push_back(row + x);
+                    if (holdings_known && (resource || units.cells()[size_t(i)])) trait |= ControlWork::holds_something;
+                }
+                traits[row + x] = trait;
             }
         }
 
-        // Connected control: every cell joined to a stronghold of its controller through the controller's cells.
+        // Connected control: every cell joined to a stronghold of its controller through the controller's
+        // cells. A flood takes a whole piece of the controller's cells, so a cell's value marks it as taken.
+        ControlWork::Queued* queue = work.queue.data();
         for (int32_t c = 1; c <= CountryId::highest_id; ++c) {
             if (c == CountryId::neutral) continue;
             const Country& holder = country(c);
             if (holder.activation != Country::at_war || holder.surrendered || holder.annexed) continue;
-            for (const std::shared_ptr<MapPosition>& r : strongholds) {
-                const int32_t stronghold = grid.cell(r->x, r->y);
-                if (work.control[size_t(stronghold)] != c) continue;
-                // A stronghold inside territory already joined to c floods the same cells again.
-                if (values[stronghold] == c) continue;
-                flood_control(*r, c, [&](int32_t p) {
-                    if (values[p] == 0) values[p] = c;
-                });
+            for (const int32_t stronghold : strongholds) {
+                if (control[stronghold] != c || values[stronghold] == c) continue;
+                size_t head = 0, tail = 0;
+                queue[tail++].cell = stronghold;
+                values[stronghold] = c;
+                while (head < tail) {
+                    walk_grid_neighbours<control_walk>(grid, queue[head++].cell, [&](int32_t q, int) {
+                        if (control[q] != c || values[q] == c) return;
+                        values[q] = c;
+                        queue[tail++].cell = q;
+                    });
+                }
             }
         }
 
         // Cleaning: each cut-off piece, found row by row. A piece handed over is marked, so the controllers
         // the hand-over changes are never looked at again.
-        for (int32_t y = 0; y < map_height; ++y) {
-            for (int32_t x = 0, i = grid.cell(0, y); x < map_width; ++x, ++i) {
-                if (values[i] != 0 || !work.cleanable[size_t(i)]) continue;
+        for (int32_t y = 0, index = 0; y < map_height; ++y) {
+            for (int32_t x = 0, i = grid.cell(0, y); x < map_width; ++x, ++i, ++index) {
+                if (values[i] != 0 || !(traits[i] & ControlWork::cleanable)) continue;
                 if (country(tile_at(x, y).country_id).activation != Country::at_war) continue;
-                hand_over_piece(MapPosition(x, y), work.control[size_t(i)]);
+                hand_over_piece({i, index}, control[i]);
             }
         }
 
@@ -136,36 +154,51 @@ void GameEngine::calculate_and_clean_map_control()
     });
 }
 
-// Collects the piece of `controller`'s cells around `start`; when it holds no resource and no unit, hands it
-// to the major power with the most distinct cells bordering it (ties to the lower id).
-void GameEngine::hand_over_piece(const MapPosition& start, int32_t controller)
+// Floods the piece of `controller`'s cells around `start`, counting on the way the distinct cells of each
+// major power bordering it; when the piece holds no resource and no unit, hands it to the major power with
+// the most (ties to the lower id).
+void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t controller)
 {
     ControlWork& work = control_flood_work;
-    const CellGrid& grid = work.grid;
+    const CellGrid grid = work.grid;  // a copy: the steps stay out of reach of the stores below
+    const int32_t* control = work.control.data();
+    const uint8_t* traits = work.traits.data();
     int32_t* values = work.values.data();
-    std::vector<int32_t>& piece = work.piece;
-    piece.clear();
-    flood_control(start, controller, [&](int32_t p) {
-        piece.push_back(p);
-        values[p] = -1;
-    });
-
+    uint32_t* met = work.met.data();
+    ControlWork::Queued* queue = work.queue.data();
+    const std::array<std::array<int32_t, 8>, 2> index_step = index_steps(map_width);
+    const uint32_t mark = work.next_stamp();
     std::array<int32_t, CountryId::last_major + 1> tally{};
-    const uint32_t counting = work.next_stamp();
-    for (const int32_t q : piece) {
-        const MapPosition cell(grid.x_of(q), grid.y_of(q));
-        if (has_resource(cell) || has_unit(cell)) {
-            piece.clear();
-            break;
-        }
-        const int32_t own = work.control[size_t(q)];
-        walk_grid_neighbours<control_walk>(grid, q, [&](int32_t n, int) {
-            const int32_t m = work.control[size_t(n)];
-            if (m < CountryId::first_major || m > CountryId::last_major || m == own) return;
-            if (work.counted[size_t(n)] == counting) return;
-            ++tally[m];
-            work.counted[size_t(n)] = counting;
+    uint8_t held = 0;
+    size_t head = 0, tail = 0;
+    queue[tail++] = start;
+    met[start.cell] = mark;
+    while (head < tail) {
+        const ControlWork::Queued p = queue[head++];
+        values[p.cell] = -1;
+        held |= traits[p.cell];
+        walk_grid_neighbours<control_walk>(grid, p.cell, [&](int32_t q, int direction) {
+            if (met[q] == mark) return;
+            const int32_t m = control[q];
+            if (m == controller) {
+                met[q] = mark;
+                queue[tail++] = {q, p.index + index_step[p.cell & 1][direction]};
+            } else if (m >= CountryId::first_major && m <= CountryId::last_major) {
+                met[q] = mark;
+                ++tally[m];
+            }
         });
+    }
+    const std::span<const ControlWork::Queued> piece(queue, tail);
+    auto position_of = [&](const ControlWork::Queued& q) { return MapPosition(q.index % map_width, q.index / map_width); };
+    const auto& resources = campaign->resource_map;
+    const auto& units = campaign->unit_map;
+    if (resources.width() == map_width && resources.height() == map_height && units.width() == map_width &&
+        units.height() == map_height) {
+        if (held & ControlWork::holds_something) return;
+    } else {
+        for (const ControlWork::Queued& q : piece)
+            if (has_resource(position_of(q)) || has_unit(position_of(q))) return;
     }
 
     int32_t winner = 0;
@@ -177,12 +210,19 @@ void GameEngine::hand_over_piece(const MapPosition& start, int32_t controller)
         }
     }
     if (winner == 0) return;
-    for (const int32_t q : piece) {
-        if (work.control[size_t(q)] == winner) continue;
-        const MapPosition cell(grid.x_of(q), grid.y_of(q));
-        set_new_tile_control(cell, winner);
-        set_auxilary_control_id(cell, winner);
-        work.control[size_t(q)] = winner;
+    auto& tile_cells = campaign->tile_map.cells();
+    auto& control_map = campaign->control_map;
+    const bool control_map_known = control_map.width() == map_width && control_map.height() == map_height;
+    for (const ControlWork::Queued& q : piece) {
+        if (control[q.cell] == winner) continue;
+        if (control_map_known) {
+            tile_cells[size_t(q.index)]->control_id = winner;
+            control_map.cells()[size_t(q.index)] = winner;
+        } else {
+            set_new_tile_control(position_of(q), winner);
+            set_auxilary_control_id(position_of(q), winner);
+        }
+        work.control[size_t(q.cell)] = winner;
     }
 }
 

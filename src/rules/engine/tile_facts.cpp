@@ -5,6 +5,19 @@
 
 namespace qvk {
 
+const CrossingExitTable& crossing_exit_table()
+{
+    static const CrossingExitTable table = [] {
+        const crossing::ClosedDirections& land_closed = crossing::land_side_closures();
+        const crossing::ClosedDirections& sea_closed = crossing::sea_entry_closures();
+        CrossingExitTable exits{};
+        for (size_t edge = 0; edge < exits.size(); ++edge)
+            exits[edge] = {uint8_t(~land_closed[edge]), uint8_t(~sea_closed[edge])};
+        return exits;
+    }();
+    return table;
+}
+
 bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds needs) const
 {
     const auto& tile_map = campaign->tile_map;
@@ -15,6 +28,7 @@ bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds needs) const
     const auto& countries = campaign->country_array;
     const int32_t enemy = campaign->axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
     auto known_country = [&](int32_t id) { return countries.valid_index(id) && countries.item(id) != nullptr; };
+    const CrossingExitTable& exits = crossing_exit_table();
     work.start(map_width, map_height);
     // One pass for each kind of needs, so that the pass tests nothing it does not need.
     auto take = [&]<TileFactNeeds kind>() {
@@ -25,7 +39,7 @@ bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds needs) const
             for (int32_t x = 0; x < map_width; ++x, ++i) {
                 const Tile* tile = tiles[i].get();
                 if (!tile) return false;
-                TileFact fact = crossing_facts_of(*tile);
+                TileFact fact = crossing_facts_of(*tile, exits);
                 if constexpr (kind == TileFactNeeds::countries_at_war) {
                     const int32_t type = tile->type_id;
                     const bool land_or_coast = type == TypeIdConstants::land || type == TypeIdConstants::land_and_water;

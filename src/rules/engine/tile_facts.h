@@ -3,6 +3,8 @@
 // asking the rules object at every step; a 256 x 128 map is numbered in well under a millisecond.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <climits>
 #include <cstdint>
@@ -34,20 +36,28 @@ struct TileFact {
     bool has(uint8_t flag) const { return (flags & flag) != 0; }
 };
 
+// The sides by which a land step may leave a tile and a step at sea may enter it, for each of the 64K
+// combinations of its shape flags: one table, built once and handed to the passes that take facts, so that a
+// tile's crossings cost one read.
+struct CrossingExits {
+    uint8_t land_exits = 0;
+    uint8_t sea_entries = 0;
+};
+using CrossingExitTable = std::array<CrossingExits, 0x10000>;
+const CrossingExitTable& crossing_exit_table();
+
 // The facts of a tile that need no country: its kind, neutral control, the sea as owner, the land exits and the
 // sea entries.
-inline TileFact crossing_facts_of(const Tile& tile)
+inline TileFact crossing_facts_of(const Tile& tile, const CrossingExitTable& exits)
 {
-    static const crossing::ClosedDirections& land_closed = crossing::land_side_closures();
-    static const crossing::ClosedDirections& sea_closed = crossing::sea_entry_closures();
     TileFact fact;
     const int32_t type = tile.type_id;
     fact.kind = type == TypeIdConstants::land || type == TypeIdConstants::water || type == TypeIdConstants::land_and_water
                     ? uint8_t(type)
                     : 0;
-    const uint32_t edge = static_cast<uint32_t>(tile.edge_id) & 0xFFFFu;
-    fact.land_exits = uint8_t(~land_closed[edge]);
-    fact.sea_entries = uint8_t(~sea_closed[edge]);
+    const CrossingExits crossing = exits[static_cast<uint32_t>(tile.edge_id) & 0xFFFFu];
+    fact.land_exits = crossing.land_exits;
+    fact.sea_entries = crossing.sea_entries;
     if (tile.control_id == CountryIdConstants::neutral) fact.flags |= TileFact::neutral_control;
     if (tile.country_id == CountryIdConstants::sea) fact.flags |= TileFact::sea_owner;
     return fact;
@@ -104,18 +114,21 @@ struct AreaWork {
 // distance. A cell marked with an older stamp is not met yet in the flood under way, so a new flood clears
 // nothing.
 struct DistanceWork {
+    static constexpr int32_t never = INT32_MAX;  // the distance of a cell not reached; a step that never enters
     struct Cell {
-        uint32_t stamp = 0;       // the flood that met the cell; the fields below are that flood's
-        bool in_area = false;     // on the map and in the start's area
-        bool in_bounds = false;   // and not in the last row of an odd column, which only the steps along that
-                                  // row enter
-        bool filled = false;      // the facts below are taken
-        bool reached = false;     // queued or taken
+        uint32_t stamp = 0;          // the flood that met the cell; the fields below are that flood's
+        int32_t distance = never;    // the distance it was queued with last
+        int32_t least_step = never;  // the least a step from a cell in the bounds onto this one costs (never
+                                     // when such a step may not enter), which refuses most steps at once
+        bool in_area = false;        // on the map and in the start's area
+        bool in_bounds = false;      // and not in the last row of an odd column, which only the steps along
+                                     // that row enter
+        bool filled = false;         // the facts below are taken
+        bool reached = false;        // queued or taken
         TileFact fact;
-        uint8_t road_exits = 0;   // the sides a road on the cell leads to, when the flood charges terrain
-        int32_t cost = 0;         // what entering the cell costs
-        int32_t terrain = 0;      // and what its terrain adds unless a road leads back (0 for nothing)
-        int32_t distance = 0;     // the distance it was queued with last
+        uint8_t road_exits = 0;      // the sides a road on the cell leads to, when the flood charges terrain
+        int32_t cost = 0;            // what entering the cell costs
+        int32_t terrain = 0;         // and what its terrain adds unless a road leads back (0 for nothing)
     };
     struct Queued {
         int32_t cell, x, y;
@@ -123,6 +136,8 @@ struct DistanceWork {
     CellGrid grid;
     std::vector<Cell> cells;
     uint32_t stamp = 0;
+    // The queue, used as raw storage: as long as the map has cells (each cell of the area is queued once,
+    // unless a shorter way queues it again), grown when that overruns it.
     std::vector<Queued> queue;
 
     // A new flood over a map of that size.
@@ -136,40 +151,47 @@ struct DistanceWork {
             cells.assign(grid.count, Cell{});
             stamp = 1;
         }
-        queue.clear();
     }
 };
 
-// The kept work of the map control, by cell of the grid: each cell's controller and whether the cleaning
-// looks at it, taken in one pass over the tiles, the control values worked out, and the floods' marks. A cell
-// marked with an older stamp is not marked in the flood under way, so a new flood clears nothing.
+// The kept work of the map control, by cell of the grid: each cell's controller and traits, taken in one pass
+// over the tiles, the control values worked out, and the floods' marks. A cell marked with an older stamp is
+// not marked in the flood under way, so a new flood clears nothing.
 struct ControlWork {
     static constexpr int32_t border = INT32_MIN;  // the controller of the border: no flood's, no major power
+    static constexpr uint8_t cleanable = 1;       // owned by a country, neither the sea's nor under neutral
+                                                  // control, shaped
+    static constexpr uint8_t holds_something = 2; // a resource or a unit stands on it
+    struct Queued {
+        int32_t cell;   // the number of the cell in the grid
+        int32_t index;  // and on the map, y * width + x
+    };
     CellGrid grid;
-    std::vector<int32_t> control;    // each cell's controller, kept in step with the tiles by the hand-over
-    std::vector<uint8_t> cleanable;  // owned by a country, neither the sea's nor under neutral control, shaped
-    std::vector<int32_t> values;     // the control values, copied to the map at the end
-    std::vector<uint32_t> queued;    // the control flood that last queued each cell
-    std::vector<uint32_t> counted;   // the piece whose neighbours' tally last counted each cell
+    std::vector<int32_t> control;  // each cell's controller, kept in step with the tiles by the hand-over
+    std::vector<uint8_t> traits;
+    std::vector<int32_t> values;   // the control values, copied to the map at the end
+    // The cut-off piece flood that last met each cell: it queues its controller's cells and counts each other
+    // cell bordering the piece once.
+    std::vector<uint32_t> met;
     uint32_t stamp = 0;
-    std::vector<int32_t> queue;
-    std::vector<int32_t> piece;      // the cells of the piece being handed over
+    std::vector<Queued> queue;         // the cells of a flood in the order queued: a piece is the whole queue
+    std::vector<int32_t> strongholds;  // the cells of the villages, cities, capitals and fortresses, row by row
 
-    // A new control recomputation over a map of that size.
+    // A new control recomputation over a map of that size; the caller sets every map cell's controller.
     void start(int32_t width, int32_t height)
     {
-        if (!grid.same_size(width, height)) {
+        if (!grid.same_size(width, height) || control.size() != grid.count) {
             grid = CellGrid::of(width, height);
-            queued.clear();
+            control.assign(grid.count, border);
+            traits.assign(grid.count, 0);
+            met.assign(grid.count, 0);
+            stamp = 0;
         }
-        control.assign(grid.count, border);
-        cleanable.resize(grid.count);
         values.assign(grid.count, 0);
         queue.resize(size_t(width) * size_t(height));
-        // Each flood and each piece takes a stamp, at most two for every cell.
-        if (queued.size() != grid.count || uint64_t(stamp) + 2 * uint64_t(grid.count) > UINT32_MAX) {
-            queued.assign(grid.count, 0);
-            counted.assign(grid.count, 0);
+        // Each piece takes a stamp, at most one for every cell.
+        if (uint64_t(stamp) + uint64_t(grid.count) > UINT32_MAX) {
+            std::fill(met.begin(), met.end(), 0);
             stamp = 0;
         }
     }

@@ -1,5 +1,6 @@
 // The land and naval connection maps and the distances inside one area.
-#include <optional>
+#include <algorithm>
+#include <array>
 
 #include "rules/engine/area_numbering.h"
 #include "rules/engine/connected_areas.h"
@@ -20,7 +21,6 @@ using TileKind = TypeIdConstants;
 void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_tiles)
 {
     guarded_engine("calculate_land_connection_map", [&] {
-        clear_map(land_connection_map, map_width, map_height);
         if (take_tile_facts(area_work, TileFactNeeds::crossings)) {
             open_area_cells(area_work, AreaFrame::land, [&](int32_t, int32_t, const TileFact& fact) {
                 return (fact.kind == TileKind::land || fact.kind == TileKind::land_and_water) &&
@@ -29,6 +29,7 @@ void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_
             number_land_areas(land_connection_map, area_work);
             return;
         }
+        clear_map(land_connection_map, map_width, map_height);
         number_connected_areas(
             land_connection_map, area_flood_work, NeighbourBounds::playable,
             [&](int x, int y) {
@@ -46,7 +47,6 @@ void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_
 void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_coast)
 {
     guarded_engine("calculate_naval_connection_map", [&] {
-        clear_map(naval_connection_map, map_width, map_height);
         if (take_tile_facts(area_work, avoid_enemy_coast ? TileFactNeeds::enemy_coasts : TileFactNeeds::crossings)) {
             const TileFact* facts = area_work.facts.data();
             const int32_t last_row = map_height - 1;
@@ -71,6 +71,7 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
                 });
             return;
         }
+        clear_map(naval_connection_map, map_width, map_height);
         number_connected_areas(
             naval_connection_map, area_flood_work, NeighbourBounds::sea_area,
             [&](int x, int y) {
@@ -107,67 +108,107 @@ bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition
 }
 
 // The flood of the two distances: first in, first out from the start, inside the start's area of `areas`,
-// until the target is taken. fill(x, y, cell) works out the facts of a cell when the flood first may enter it;
-// step(from, to, direction, distance) gives the cost of the step from a cell taken at that distance onto its
-// neighbour, or none when the flood may not take the neighbour in. The distance of each cell is the one it had
-// when queued last. The result is the distance of the cell taken last.
+// until the target is taken. fill(x, y, cell) works out the facts of a cell when the flood first may enter it,
+// and the least a step onto it may cost; step(from, to, direction, distance) gives the cost of the step from
+// a cell taken at that distance onto its neighbour, or `never` when the flood may not take the neighbour in.
+// The distance of each cell is the one it had when queued last. The result is the distance of the cell taken
+// last.
 //
 // The steps keep to the map but for the last row of the odd columns, which only a step along that row enters
-// (from a start in it): a cell met knows both, and whether it is in the area, so a step tests no bound.
+// (from a start in it): a cell met knows both, and whether it is in the area, so a step tests no bound. A
+// step from a cell in the bounds is refused at once when even its least cost cannot shorten the neighbour's
+// distance (a cell not reached has the distance `never`, which every way shortens); a cell such a step may not
+// enter has no least cost (`never`), which refuses most of those steps too.
 template <class Fill, class Step>
 int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<int32_t>& areas,
                                                 const MapPosition& start, const MapPosition& target, Fill&& fill,
                                                 Step&& step)
 {
+    using Cell = DistanceWork::Cell;
+    constexpr int32_t never = DistanceWork::never;
     const int32_t area = areas.item(start.x, start.y);
     const int32_t width = map_width, height = map_height;
     if (areas.width() != width || areas.height() != height)
         throw Failure("The connection map is not of the map's size.");
     const int32_t* area_of = areas.cells().data();
     work.start(width, height);
-    const CellGrid& grid = work.grid;
-    DistanceWork::Cell* cells = work.cells.data();
+    const CellGrid grid = work.grid;
+    Cell* const cells = work.cells.data();
     const uint32_t stamp = work.stamp;
-    auto in_last_odd_row = [&](int32_t x, int32_t y) { return y == height - 1 && x % 2 == 1; };
-    auto meet = [&](DistanceWork::Cell& cell, int32_t x, int32_t y) {
-        cell = DistanceWork::Cell{};
+    // The cell met first in this flood, the neighbour in `direction` of (x, y): where it lies, and its facts
+    // when every step may enter it. Its captures are copies, so that the flood's own variables stay in
+    // registers around the call.
+    auto meet = [=, &fill](Cell& cell, int32_t x, int32_t y, int direction) {
+        const NeighbourOffset offset = neighbour_offset(x, direction);
+        x += offset.dx;
+        y += offset.dy;
+        cell = Cell{};
         cell.stamp = stamp;
         cell.in_area = x >= 0 && x < width && y >= 0 && y < height && area_of[y * width + x] == area;
-        cell.in_bounds = cell.in_area && !in_last_odd_row(x, y);
+        cell.in_bounds = cell.in_area && !(y == height - 1 && x % 2 == 1);
+        if (cell.in_bounds) {
+            fill(x, y, cell);
+            cell.filled = true;
+        }
     };
+    if (work.queue.size() < size_t(width) * size_t(height)) work.queue.resize(size_t(width) * size_t(height));
+    DistanceWork::Queued* queue = work.queue.data();
+    size_t capacity = work.queue.size();
+    size_t tail = 0;
     {
-        DistanceWork::Cell& first = cells[grid.cell(start.x, start.y)];
-        meet(first, start.x, start.y);
+        const int32_t first_cell = grid.cell(start.x, start.y);
+        Cell& first = cells[first_cell];
+        first = Cell{};
+        first.stamp = stamp;
+        first.in_area = true;
+        first.in_bounds = !(start.y == height - 1 && start.x % 2 == 1);
         fill(start.x, start.y, first);
         first.filled = first.reached = true;
-        work.queue.push_back({grid.cell(start.x, start.y), start.x, start.y});
+        first.distance = 0;
+        queue[tail++] = {first_cell, start.x, start.y};
     }
     int32_t result = 0;
     DistanceWork::Queued p{};
-    for (size_t head = 0; head < work.queue.size();) {
-        p = work.queue[head++];
-        // A copy: the steps below write other cells, which must not make the compiler read this one again.
-        const DistanceWork::Cell from = cells[p.cell];
-        const int32_t distance = from.distance;
+    for (size_t head = 0; head < tail;) {
+        p = queue[head++];
+        const TileFact from = cells[p.cell].fact;
+        const int32_t distance = cells[p.cell].distance;
         result = distance;
-        const bool from_in_bounds = !in_last_odd_row(p.x, p.y);
-        const NeighbourOffset* offsets = p.x % 2 == 0 ? even_column_offsets : odd_column_offsets;
-        walk_grid_neighbours<adjacency_walk>(grid, p.cell, [&](int32_t q, int direction) {
-            DistanceWork::Cell& to = cells[q];
-            const int32_t nx = p.x + offsets[direction].dx, ny = p.y + offsets[direction].dy;
-            if (to.stamp != stamp) meet(to, nx, ny);
-            // Only the start's area is flooded; its step test is asked only inside it.
-            if (!(from_in_bounds ? to.in_bounds : to.in_area)) return;
-            if (!to.filled) {
-                fill(nx, ny, to);
-                to.filled = true;
+        const std::array<int32_t, 8>& steps = grid.step[p.cell & 1];
+        // Along the last row of the odd columns every cell of the area may be entered: the quick refusal
+        // below is off there (no sum with so low a distance reaches a cell's distance).
+        const bool along_last_row = p.y == height - 1 && p.x % 2 == 1;
+        const int64_t refusing_distance = along_last_row ? int64_t(INT32_MIN) * 4 : distance;
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) {
+            const int direction = adjacency_walk[k];
+            const int32_t q = p.cell + steps[direction];
+            Cell& to = cells[q];
+            if (to.stamp != stamp) [[unlikely]]
+                meet(to, p.x, p.y, direction);
+            if (refusing_distance + to.least_step >= to.distance) [[likely]]
+                continue;
+            const NeighbourOffset offset = neighbour_offset(p.x, direction);
+            if (!along_last_row) {
+                if (!to.in_bounds) continue;
+            } else {
+                if (!to.in_area) continue;
+                if (!to.filled) {
+                    fill(p.x + offset.dx, p.y + offset.dy, to);
+                    to.filled = true;
+                }
             }
-            const std::optional<int32_t> cost = step(from, to, direction, distance);
-            if (!cost) return;
+            const int32_t cost = step(from, to, direction, distance);
+            if (cost == never) continue;
             to.reached = true;
-            to.distance = distance + *cost;
-            work.queue.push_back({q, nx, ny});
-        });
+            to.distance = distance + cost;
+            if (tail == capacity) [[unlikely]] {
+                work.queue.resize(2 * capacity);
+                queue = work.queue.data();
+                capacity = work.queue.size();
+            }
+            queue[tail++] = {q, p.x + offset.dx, p.y + offset.dy};
+        }
         if (p.x == target.x && p.y == target.y) break;
     }
     last_distance_reached_target = p.x == target.x && p.y == target.y;
@@ -178,26 +219,34 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
                                                           bool terrain_costs, bool allow_neutral_tiles)
 {
     return guarded_engine("calculate_land_distance", [&] {
+        const CrossingExitTable& exits = crossing_exit_table();
+        const Campaign& map = *campaign;
+        // Layers of the map's size are read by index; else through the checked reads, which report them.
+        auto fits = [&](const auto& layer) { return layer.width() == map_width && layer.height() == map_height; };
+        const bool by_index = fits(map.tile_map) && fits(map.terrain_map) && fits(map.road_map);
         return area_distance(
             land_distance_work, land_connection_map, start, target,
-            [&](int32_t x, int32_t y, DistanceWork::Cell& cell) {
-                const Tile& tile = tile_at(x, y);
-                cell.fact = crossing_facts_of(tile);
+            [&, by_index](int32_t x, int32_t y, DistanceWork::Cell& cell) {
+                const size_t i = size_t(y) * size_t(map_width) + size_t(x);
+                const Tile* indexed = by_index ? map.tile_map.cells()[i].get() : nullptr;
+                const Tile& tile = indexed ? *indexed : tile_at(x, y);
+                cell.fact = crossing_facts_of(tile, exits);
                 cell.cost = tile.movement_cost;
+                cell.least_step = cell.cost;
                 if (!terrain_costs) return;
-                const Terrain* terrain = campaign->terrain_map.item(x, y).get();
-                const Terrain* road = campaign->road_map.item(x, y).get();
+                const Terrain* terrain = by_index ? map.terrain_map.cells()[i].get() : map.terrain_map.item(x, y).get();
+                const Terrain* road = by_index ? map.road_map.cells()[i].get() : map.road_map.item(x, y).get();
                 cell.terrain = terrain ? terrain->movement_cost : 0;
                 cell.road_exits = road ? uint8_t(road->edge_id) : 0;
+                cell.least_step = cell.cost + std::min(cell.terrain, 0);
             },
-            [allow_neutral_tiles](const DistanceWork::Cell& from, const DistanceWork::Cell& to, int direction,
-                                  int32_t distance) -> std::optional<int32_t> {
+            [allow_neutral_tiles](TileFact from, const DistanceWork::Cell& to, int direction, int32_t distance) {
                 int32_t cost = to.cost;
                 // Terrain costs extra unless a road on the cell leads back where the step came from.
                 if (to.terrain != 0 && !((to.road_exits >> opposite_direction(direction)) & 1)) cost += to.terrain;
                 // A cell reached before is taken in again only on a strictly shorter way.
-                if (to.reached && distance + cost >= to.distance) return std::nullopt;
-                if (!land_step_open(from.fact, to.fact, direction, allow_neutral_tiles)) return std::nullopt;
+                if (to.reached && distance + cost >= to.distance) return DistanceWork::never;
+                if (!land_step_open(from, to.fact, direction, allow_neutral_tiles)) return DistanceWork::never;
                 return cost;
             });
     });
@@ -206,12 +255,15 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
 int32_t PathAndRangeCalculations::calculate_naval_distance(const MapPosition& start, const MapPosition& target)
 {
     return guarded_engine("calculate_naval_distance", [&] {
+        const CrossingExitTable& exits = crossing_exit_table();
         return area_distance(
             naval_distance_work, naval_connection_map, start, target,
-            [&](int32_t x, int32_t y, DistanceWork::Cell& cell) { cell.fact = crossing_facts_of(tile_at(x, y)); },
-            [&](const DistanceWork::Cell& from, const DistanceWork::Cell& to, int direction,
-                int32_t) -> std::optional<int32_t> {
-                if (to.reached || !sea_step_open(from.fact, to.fact, direction, false)) return std::nullopt;
+            [&](int32_t x, int32_t y, DistanceWork::Cell& cell) {
+                cell.fact = crossing_facts_of(tile_at(x, y), exits);
+                cell.least_step = 1;
+            },
+            [](TileFact from, const DistanceWork::Cell& to, int direction, int32_t) {
+                if (to.reached || !sea_step_open(from, to.fact, direction, false)) return DistanceWork::never;
                 return 1;
             });
     });
