@@ -47,6 +47,28 @@ std::unique_ptr<Game> game_on(int which)
     return campaign ? fixtures::game_of(campaign) : nullptr;
 }
 
+// The rules object of the map the argument names, made once for the program: the generated map (0), the
+// sample campaign (1), the generated map with tile costs, terrain, roads, rivers, resources and units (2).
+// The benchmark library's repeated runs then measure calls on one game, as the computer player makes them.
+inline Game* kept_game(int which)
+{
+    static std::unique_ptr<Game> games[3];
+    static bool made[3] = {false, false, false};
+    if (!made[which]) {
+        made[which] = true;
+        if (which == 2) {
+            auto campaign = fixtures::generated_campaign(256, 128);
+            fixtures::add_generated_features(*campaign, 7);
+            // The whole movement cost list: a point for a river crossed and for a zone of control.
+            while (campaign->movement_cost_list.items().size() < 18) campaign->movement_cost_list.extend(1);
+            games[which] = fixtures::game_of(campaign);
+        } else {
+            games[which] = game_on(which);
+        }
+    }
+    return games[which].get();
+}
+
 // The number of the land area with the most cells.
 inline int largest_land_area(const Game& game)
 {
@@ -61,9 +83,16 @@ inline int largest_land_area(const Game& game)
     return largest;
 }
 
-// Runs `call` on the game in the timed loop and reports its heap allocations per call.
+// The label of the map an argument names.
+inline const char* map_label(int64_t which)
+{
+    return which == 0 ? "generated 256 x 128" : which == 1 ? "Europe 1939" : "generated 256 x 128 with terrain, roads, rivers and units";
+}
+
+// Runs `call` on the game in the timed loop and reports its heap allocations per call; the game stays the
+// caller's.
 template <class Call>
-void measure_on(benchmark::State& state, std::unique_ptr<Game> game, Call&& call)
+void measure_on(benchmark::State& state, Game* game, Call&& call)
 {
     if (!game) {
         state.SkipWithError("the build has not written the sample campaign");
@@ -74,7 +103,13 @@ void measure_on(benchmark::State& state, std::unique_ptr<Game> game, Call&& call
     for (auto _ : state) call(*game);
     state.counters["allocs_per_call"] =
         benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
-    state.SetLabel(state.range(0) == 0 ? "generated 256 x 128" : "Europe 1939");
+    state.SetLabel(map_label(state.range(0)));
+}
+
+template <class Call>
+void measure_on(benchmark::State& state, std::unique_ptr<Game> game, Call&& call)
+{
+    measure_on(state, game.get(), call);
 }
 
 // The time of one call for each of `cells` cells (of the map, or of the part a flood covers).

@@ -1,8 +1,12 @@
 // The movement range of the land unit with the most action points of the sample campaign "Europe 1939", on
 // that campaign and, for the same allowance, from the middle of the largest land area of a generated 256 x 128
-// map; with the heap allocations per call and the time per cell taken. The range's storage is kept from call
-// to call, as the computer player keeps it.
+// map, plain (0) and with tile costs, terrain, roads, rivers, resources and units (2); with the heap
+// allocations per call and the time per cell taken. The range's storage is kept from call to call, as the
+// computer player keeps it, and so is each map's game: the benchmark library's repeated runs measure calls
+// on the same game, as the computer player makes them.
 #include "bench_maps.h"
+
+#include <array>
 
 namespace qvk {
 namespace {
@@ -33,7 +37,7 @@ Mover strongest_ground_unit(const Game& game)
 
 int sample_allowance()
 {
-    auto game = game_on(1);
+    const Game* game = kept_game(1);
     if (!game) return 10;
     const Mover mover = strongest_ground_unit(*game);
     return mover.unit ? mover.unit->action_points : 10;
@@ -62,23 +66,32 @@ Mover corps_in_the_middle(Game& game, int action_points)
     return {unit, best};
 }
 
+// The mover of the map the argument names, chosen once.
+const Mover& mover_of(int which, int allowance)
+{
+    static std::array<Mover, 3> movers;
+    Mover& mover = movers[size_t(which)];
+    if (!mover.unit && kept_game(which))
+        mover = which == 1 ? strongest_ground_unit(*kept_game(which)) : corps_in_the_middle(*kept_game(which), allowance);
+    return mover;
+}
+
 void BM_LandUnitMovementRange(benchmark::State& state)
 {
-    const int allowance = sample_allowance();
-    Mover mover;
-    MovementRange range;
+    static const int allowance = sample_allowance();
+    const int which = int(state.range(0));
+    const Mover& mover = mover_of(which, allowance);
+    static std::array<MovementRange, 3> ranges;
+    MovementRange& range = ranges[size_t(which)];
     size_t cells = 0;
-    measure(state, [&](Game& game) {
-        if (!mover.unit) mover = state.range(0) == 0 ? corps_in_the_middle(game, allowance) : strongest_ground_unit(game);
+    measure_on(state, kept_game(which), [&](Game& game) {
         game.unit_movement_range(*mover.unit, mover.at, {}, range);
         cells = range.entries().size();
     });
     state.counters["action_points"] = double(allowance);
-    state.counters["cells_taken"] = double(cells);
-    state.counters["time_per_cell"] = benchmark::Counter(double(cells) * double(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    report_time_per_cell(state, cells);
 }
-BENCHMARK(BM_LandUnitMovementRange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LandUnitMovementRange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qvk

@@ -1,6 +1,7 @@
 // A land path across the largest land area of the sample campaign "Europe 1939" and of a generated 256 x 128
-// map: the game's greedy best-first search against a plain A* over the same step costs and the same
-// passable cells, in the same run; cells taken (nodes expanded), time and heap allocations per search.
+// map (also with tile costs, terrain, roads, rivers, resources and units): the game's greedy best-first search
+// against a plain A* over the same step costs and the same passable cells, in the same run; cells taken
+// (nodes expanded), time per cell taken and heap allocations per search.
 #include "bench_maps.h"
 
 #include <queue>
@@ -40,14 +41,14 @@ void BM_GreedyBestFirstLandPath(benchmark::State& state)
     Journey journey;
     MovementRange edges;
     int64_t taken = 0;
-    measure(state, [&](Game& game) {
+    measure_on(state, kept_game(int(state.range(0))), [&](Game& game) {
         if (journey.start == journey.target) journey = across_the_largest_area(game);
         game.land_path_search(journey.start, journey.target, nullptr, terrain_and_rivers(), edges);
         taken = game.last_search_takings();
     });
-    state.counters["cells_taken"] = double(taken);
+    report_time_per_cell(state, size_t(taken));
 }
-BENCHMARK(BM_GreedyBestFirstLandPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GreedyBestFirstLandPath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A* with the straight walk as its estimate (every step costs at least one point): the cheapest route, for
 // comparison; the game's own searches are the greedy ones.
@@ -116,13 +117,13 @@ void BM_PlainAStarLandPath(benchmark::State& state)
     Journey journey;
     PlainAStar search;
     int64_t expanded = 0;
-    measure(state, [&](Game& game) {
+    measure_on(state, kept_game(int(state.range(0))), [&](Game& game) {
         if (journey.start == journey.target) journey = across_the_largest_area(game);
         expanded = search.search(game, journey, terrain_and_rivers());
     });
-    state.counters["cells_taken"] = double(expanded);
+    report_time_per_cell(state, size_t(expanded));
 }
-BENCHMARK(BM_PlainAStarLandPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainAStarLandPath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qvk

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "model/unit.h"
 #include "rules/movement/movement_costs.h"
@@ -32,45 +31,15 @@ struct Mover {
 
 // The facts of one cell for one mover.
 struct CellFacts {
-    uint32_t stamp = 0;       // the flood that worked them out
     bool enterable = false;   // every rule of the cell entered itself allows the unit onto it
     int8_t type_id = 0;       // the tile's surface
-    int32_t edge_id = 0;      // the tile's shape flags
+    uint8_t land_exits = 0;   // the directions in which a land step may leave the tile (its shape flags)
+    uint8_t sea_entries = 0;  // the directions in which a step at sea may enter it
     int32_t base_cost = 0;    // the tile, storms and the zone of control
     int32_t cancellable = 0;  // the terrain, or a land unit's weather: cancelled by a road leading back
     int32_t road_edge = 0;    // the sides a road on the cell leads to
     int32_t river_edge = 0;   // the sides of a river on the cell that cost a crossing, 0 when none does
     int32_t river_charge = 0; // what crossing it costs
-};
-
-// The kept facts of the cells of the flood under way: a cell whose stamp is not the flood's is not worked
-// out yet, so a new flood needs no clearing.
-class CellFactsCache {
-public:
-    void start(int32_t width, int32_t height)
-    {
-        const size_t cells = size_t(width) * size_t(height);
-        if (facts_.size() != cells || ++stamp_ == 0) {
-            facts_.assign(cells, CellFacts{});
-            stamp_ = 1;
-        }
-        width_ = width;
-    }
-    template <class Work>
-    const CellFacts& at(int32_t x, int32_t y, Work&& work_out)
-    {
-        CellFacts& facts = facts_[size_t(y) * size_t(width_) + size_t(x)];
-        if (facts.stamp != stamp_) {
-            facts = work_out();
-            facts.stamp = stamp_;
-        }
-        return facts;
-    }
-
-private:
-    std::vector<CellFacts> facts_;
-    uint32_t stamp_ = 0;
-    int32_t width_ = 0;
 };
 
 } // namespace qvk

@@ -4,7 +4,7 @@
 #include "model/campaign.h"
 #include "model/map_edge.h"
 #include "rules/movement/movement_costs.h"
-#include "rules/movement/movement_flood.h"
+#include "rules/movement/movement_flood_frame.h"
 #include "rules/movement/unit_movement_calculations.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -45,6 +45,17 @@ int32_t UnitMovementCalculations::zone_of_control_charge(const Unit& unit, const
     // Two hostile units of the mover's surface next to the cell, both of countries at war, unless one unit of
     // that surface next to it is hidden by the fog of war.
     if (country(unit.country_id).activation != Country::at_war) return 0;
+    // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map not
+    // of the map's size is left to the query, which reports it.)
+    const Map<std::shared_ptr<Unit>>& units = campaign->unit_map;
+    if (units.width() == map_width && units.height() == map_height) {
+        int standing = 0;
+        walk_neighbours(to.x, to.y, map_width, map_height, NeighbourBounds::whole_map, adjacency_walk,
+                        [&](int nx, int ny, int) {
+                            standing += units.cells()[size_t(ny) * size_t(map_width) + size_t(nx)] != nullptr;
+                        });
+        if (standing < 2) return 0;
+    }
     if (!adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
     if (options->fog_of_war && adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
     return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
@@ -137,23 +148,18 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
 {
     const Mover mover(unit);
     const bool water_rules = unit.type_id == TileKind::water;
-    cell_facts.start(map_width, map_height);
-    auto facts_of = [&](const MapPosition& p) -> const CellFacts& {
-        return cell_facts.at(p.x, p.y, [&] {
-            CellFacts facts;
-            fill_entry_facts(mover, p, sides, facts);
-            if (!mover.flies()) fill_cost_facts(mover, p, sides, facts);
-            return facts;
-        });
-    };
+    const bool flies = mover.flies();
     run_movement_flood(
         movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
-        [&](const MapPosition& p, const MapPosition& q, int direction) {
-            return mover.flies() ? 1 : step_cost_between(facts_of(p), facts_of(q), direction);
+        [&](const MapPosition& p, CellFacts& facts) {
+            fill_entry_facts(mover, p, sides, facts);
+            if (!flies) fill_cost_facts(mover, p, sides, facts);
         },
-        [&](int32_t cost, const MapPosition& p, const MapPosition& q, const Map<int32_t>& points,
-            const Map<int32_t>& visited) {
-            return step_allowed(unit, water_rules, cost, p, q, facts_of(p), facts_of(q), points, visited);
+        [&](const CellFacts& from, const CellFacts& to, int direction) {
+            return flies ? 1 : step_cost_between(from, to, direction);
+        },
+        [&](int32_t, const CellFacts& from, const CellFacts& to, int direction, int32_t reached) {
+            return to.enterable && reached <= unit.action_points && side_crossable(water_rules, direction, from, to);
         },
         [&](const MapPosition& p) { return records_movement_position(mover, start, p, sides); }, range);
 }
@@ -178,21 +184,15 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
                                                                       bool avoid_enemy_ships, MovementRange& range)
 {
     guarded_engine("calculate_unit_movement_range_list_for_ai_naval_units", [&] {
-        cell_facts.start(map_width, map_height);
-        auto facts_of = [&](const MapPosition& p) -> const CellFacts& {
-            return cell_facts.at(p.x, p.y, [&] {
-                CellFacts facts;
-                fill_naval_entry_facts(unit, p, avoid_enemy_resources, avoid_enemy_ships, facts);
-                facts.base_cost = tile_at(p).movement_cost + zone_of_control_charge(unit, p, true);
-                return facts;
-            });
-        };
         run_movement_flood(
             movement_flood_work, map_width, map_height, start, {}, unit.action_points,
-            [&](const MapPosition&, const MapPosition& q, int) { return facts_of(q).base_cost; },
-            [&](int32_t cost, const MapPosition& p, const MapPosition& q, const Map<int32_t>& points,
-                const Map<int32_t>& visited) {
-                return step_allowed(unit, true, cost, p, q, facts_of(p), facts_of(q), points, visited);
+            [&](const MapPosition& p, CellFacts& facts) {
+                fill_naval_entry_facts(unit, p, avoid_enemy_resources, avoid_enemy_ships, facts);
+                facts.base_cost = tile_at(p).movement_cost + zone_of_control_charge(unit, p, true);
+            },
+            [](const CellFacts&, const CellFacts& to, int) { return to.base_cost; },
+            [&](int32_t, const CellFacts& from, const CellFacts& to, int direction, int32_t reached) {
+                return to.enterable && reached <= unit.action_points && side_crossable(true, direction, from, to);
             },
             [](const MapPosition&) { return true; }, range);
     });

@@ -70,28 +70,29 @@ bool UnitMovementCalculations::step_allowed(const Unit& unit, bool water_rules, 
     const int32_t reached = points_map.item(from.x, from.y) + step_cost;
     if (reached > unit.action_points) return false;
     const int direction = direction_of_step(from.x, from.y, to.x, to.y);
-    if (direction >= 0) {
-        if (water_rules) {
-            // At sea the coastline of the cell entered may bar the side crossed.
-            if (from_facts.type_id == TileKind::water && to_facts.type_id != TileKind::land &&
-                !crossing::sea_entry_open(to_facts.edge_id, direction))
-                return false;
-        } else if (to_facts.type_id == TileKind::land && from_facts.type_id != TileKind::water &&
-                   !crossing::land_side_open(from_facts.edge_id, direction)) {
-            // Over land the closed side of the cell left bars the step, for aircraft too.
-            return false;
-        }
-    }
+    if (direction >= 0 && !side_crossable(water_rules, direction, from_facts, to_facts)) return false;
     return visited_map.item(to.x, to.y) == 0 || reached < points_map.item(to.x, to.y);
+}
+
+bool UnitMovementCalculations::side_crossable(bool water_rules, int direction, const CellFacts& from,
+                                              const CellFacts& to)
+{
+    if (water_rules)
+        return !(from.type_id == TileKind::water && to.type_id != TileKind::land && ((to.sea_entries >> direction) & 1) == 0);
+    return !(to.type_id == TileKind::land && from.type_id != TileKind::water && ((from.land_exits >> direction) & 1) == 0);
 }
 
 // ---------------------------------------------------------------------------------------------- the cell entered
 
 void UnitMovementCalculations::fill_shape_facts(const MapPosition& position, CellFacts& facts) const
 {
+    static const crossing::ClosedDirections& land_closed = crossing::land_side_closures();
+    static const crossing::ClosedDirections& sea_closed = crossing::sea_entry_closures();
     const Tile& tile = tile_at(position);
     facts.type_id = int8_t(tile.type_id);
-    facts.edge_id = tile.edge_id;
+    const uint32_t shape = static_cast<uint32_t>(tile.edge_id) & 0xFFFFu;
+    facts.land_exits = uint8_t(~land_closed[shape]);
+    facts.sea_entries = uint8_t(~sea_closed[shape]);
 }
 
 void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPosition& to, FloodSides sides,

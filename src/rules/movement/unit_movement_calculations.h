@@ -155,6 +155,15 @@ protected:
     // hostile meaning of the side not to move with `count_enemy_units`, of the side to move without.
     int32_t zone_of_control_charge(const Unit& unit, const MapPosition& to, bool count_enemy_units) const;
 
+    // The facts of the movement floods and the path searches about a cell (movement_cell_facts.h).
+    // The tile's surface and the sides its shape flags open.
+    void fill_shape_facts(const MapPosition& position, CellFacts& facts) const;
+    // What a step between two cells costs.
+    static int32_t step_cost_between(const CellFacts& from, const CellFacts& to, int direction);
+    // The coastline on the side crossed lets the step in `direction` through: at sea the cell entered decides,
+    // over land the cell left. Aircraft follow the land rule.
+    static bool side_crossable(bool water_rules, int direction, const CellFacts& from, const CellFacts& to);
+
 private:
     // The unit's allowance for a turn, by its supply and, for amphibious transports, research.
     int32_t unit_action_point_allowance(const Unit& unit) const;
@@ -171,7 +180,6 @@ private:
     static bool step_allowed(const Unit& unit, bool water_rules, int32_t step_cost, const MapPosition& from,
                              const MapPosition& to, const CellFacts& from_facts, const CellFacts& to_facts,
                              const Map<int32_t>& points_map, const Map<int32_t>& visited_map);
-    void fill_shape_facts(const MapPosition& position, CellFacts& facts) const;
     void fill_entry_facts(const Mover& mover, const MapPosition& to, FloodSides sides, CellFacts& facts) const;
     void fill_naval_entry_facts(const Unit& unit, const MapPosition& to, bool avoid_enemy_resources,
                                 bool avoid_enemy_ships, CellFacts& facts) const;
@@ -180,7 +188,6 @@ private:
     // A unit on the cell lets the step through: one of the flood's own side, or one of the other side hidden
     // by the fog of war.
     bool unit_lets_through(const MapPosition& to, FloodSides sides) const;
-    static int32_t step_cost_between(const CellFacts& from, const CellFacts& to, int direction);
     WeatherCharge weather_step_charge(const Unit& unit, const MapPosition& to) const;
     bool records_movement_position(const Mover& mover, const MapPosition& start, const MapPosition& position,
                                    FloodSides sides) const;
@@ -202,7 +209,6 @@ private:
                                 const MapPosition* stop_after) const;
 
     MovementFloodWork movement_flood_work;
-    CellFactsCache cell_facts;
     MovementRange path_range;  // an edge list read in for a path
     FloodWork operate_flood_work;
     WorkMap collected_map;     // the connection resources the operational flood listed

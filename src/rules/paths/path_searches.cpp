@@ -2,7 +2,7 @@
 // filters and tile tests.
 #include "model/campaign.h"
 #include "rules/movement/movement_costs.h"
-#include "rules/paths/best_first_search.h"
+#include "rules/paths/path_search_frame.h"
 #include "rules/paths/path_and_range_calculations.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -13,6 +13,26 @@ namespace {
 using TileKind = TypeIdConstants;
 
 bool has_bit(int32_t edge_id, int bit) { return (edge_id >> bit) & 1; }
+
+// The weather a land search charges for entering the cell, where no terrain cost applies: the first rule
+// that holds and costs something decides, and a road leading back cancels it.
+int32_t land_path_weather_charge(const Campaign& campaign, const Options& options, const MapPosition& at,
+                                 const Unit* unit)
+{
+    const int32_t zone_number = campaign.weather_map.item(at.x, at.y);
+    if (!options.weather || zone_number == 0 || !unit || unit->action_points == 1) return 0;
+    const Weather& zone = weather_zone(campaign, zone_number);
+    const bool land = unit->type_id == TileKind::land;
+    return first_weather_charge(campaign,
+                                {
+                                    {land && zone.primary == 1, MovementCostEntry::mud},
+                                    {land && zone.primary == 2, MovementCostEntry::frozen_ground},
+                                    {zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
+                                    {zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
+                                    {zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
+                                })
+        .second;
+}
 
 } // namespace
 
@@ -144,28 +164,9 @@ int32_t PathAndRangeCalculations::land_path_step_cost(const MapPosition& current
         const Terrain* road = campaign->road_map.item(neighbour.x, neighbour.y).get();
         const bool road_back = road && has_bit(road->edge_id, back);
         const Terrain* terrain = campaign->terrain_map.item(neighbour.x, neighbour.y).get();
-        if (terrain && terrain->movement_cost != 0) {
-            if (!road_back) cost += terrain->movement_cost;
-        } else {
-            const int32_t zone_number = campaign->weather_map.item(neighbour.x, neighbour.y);
-            if (options->weather && zone_number != 0 && unit && unit->action_points != 1) {
-                const Weather& zone = weather_zone(*campaign, zone_number);
-                const bool land = unit->type_id == TileKind::land;
-                // The first rule that holds and costs something decides, road or no road.
-                const int32_t charge =
-                    first_weather_charge(
-                        *campaign,
-                        {
-                            {land && zone.primary == 1, MovementCostEntry::mud},
-                            {land && zone.primary == 2, MovementCostEntry::frozen_ground},
-                            {zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
-                            {zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
-                            {zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
-                        })
-                        .second;
-                if (!road_back) cost += charge;
-            }
-        }
+        const int32_t charge = terrain && terrain->movement_cost != 0 ? terrain->movement_cost
+                                                                       : land_path_weather_charge(*campaign, *options, neighbour, unit);
+        if (!road_back) cost += charge;
     }
     if (with.river_crossing_costs) {
         // A river on either side of the step, on enemy ground, where it runs open.
@@ -216,24 +217,45 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
                                                 const Unit* unit, const LandPathSwitches& with, MovementRange& edges)
 {
     guarded_engine("calculate_land_path_list", [&] {
-        run_best_first_search(
-            path_search_work, map_width, map_height, NeighbourBounds::playable, start, target,
-            [&](const MapPosition& c, const MapPosition& n, int direction) {
-                return land_path_step_cost(c, n, direction, unit, with);
+        run_best_first_search<NeighbourBounds::playable>(
+            path_search_work, map_width, map_height, start, target,
+            [&](const MapPosition& p, PathCellFacts& facts) {
+                // The tests of the cell entered, in the order of the land tile test; then what entering costs.
+                CellFacts& cell = facts.cell;
+                fill_shape_facts(p, cell);
+                const Tile& tile = tile_at(p);
+                const Terrain* terrain = campaign->terrain_map.item(p.x, p.y).get();
+                cell.enterable = !(terrain && terrain->movement_cost == impassable_terrain_cost) &&
+                                 (tile.type_id == TileKind::land || tile.type_id == TileKind::land_and_water) &&
+                                 (with.allow_neutral_tiles || tile.control_id != CountryIdConstants::neutral) &&
+                                 keeps_off_own_units(p, with.avoid_friendly_units);
+                facts.clear = records_path_taking(start, p, start, with.avoid_friendly_units);
+                facts.target_distance = calculate_distance_between_positions(p, target);
+                // What entering costs, as land_path_step_cost adds it up.
+                cell.base_cost = tile.movement_cost;
+                if (with.terrain_costs) {
+                    const Terrain* road = campaign->road_map.item(p.x, p.y).get();
+                    cell.road_edge = road ? road->edge_id : 0;
+                    cell.cancellable = terrain && terrain->movement_cost != 0 ? terrain->movement_cost
+                                                                              : land_path_weather_charge(*campaign, *options, p, unit);
+                }
+                if (with.river_crossing_costs) {
+                    const Terrain* river_here = campaign->river_map.item(p.x, p.y).get();
+                    if (river_here && enemy_tile(tile) && !frozen_river_at(*campaign, *options, p.x, p.y)) {
+                        cell.river_edge = river_here->edge_id;
+                        cell.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
+                    }
+                }
+                if (with.zone_of_control_costs && unit)
+                    cell.base_cost += zone_of_control_charge(*unit, p, friendly_unit(*unit));
             },
-            [&](int32_t cost, const MapPosition& c, const MapPosition& n, const BestFirstWork& work) {
-                return queueable_land_path_tile(cost, c, n, target, work.visited_map.map(), work.path_cost_map.map(),
-                                                work.target_distance_map, with.avoid_friendly_units,
-                                                with.allow_neutral_tiles);
+            [](const CellFacts& from, const CellFacts& to, int direction) {
+                return step_cost_between(from, to, direction);
             },
-            [&](int32_t cost, const MapPosition& c, const MapPosition& n, const BestFirstWork& work) {
-                return listable_land_path_tile(cost, c, n, work.visited_map.map(), work.path_cost_map.map(),
-                                               with.avoid_friendly_units, with.allow_neutral_tiles);
+            [](const CellFacts& from, const CellFacts& to, int direction) {
+                return side_crossable(false, direction, from, to);
             },
-            [&](const MapPosition& c, const MapPosition& p) {
-                return records_path_taking(start, c, p, with.avoid_friendly_units);
-            },
-            [&](const MapPosition& a, const MapPosition& b) { return calculate_distance_between_positions(a, b); },
+            [](const PathCellFacts& cell, const PathCellFacts& predecessor) { return cell.clear && predecessor.clear; },
             edges);
     });
 }
@@ -242,27 +264,36 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
                                                  const Unit* unit, bool zone_of_control_costs,
                                                  const NavalAvoidance& avoid, bool convoy, MovementRange& edges)
 {
+    auto fill = [&](const MapPosition& p, PathCellFacts& facts) {
+        // The tests of the cell entered, in the order of the naval tile test; then what entering costs.
+        CellFacts& cell = facts.cell;
+        fill_shape_facts(p, cell);
+        const Tile& tile = tile_at(p);
+        cell.enterable =
+            (tile.type_id == TileKind::water ||
+             (tile.type_id == TileKind::land_and_water && tile.control_id != CountryIdConstants::neutral)) &&
+            !(avoid.enemy_resources && adjacent_resource(p, TileKind::water, true, false)) &&
+            !(avoid.enemy_land_units && adjacent_units(1, p, TileKind::water, TileKind::land, true, false)) &&
+            !(avoid.enemy_naval_units && adjacent_units(1, p, TileKind::water, TileKind::water, true, false)) &&
+            keeps_off_own_units(p, avoid.friendly_units);
+        facts.clear = records_path_taking(start, p, start, avoid.friendly_units);
+        facts.target_distance = calculate_distance_between_positions(p, target);
+        cell.base_cost = convoy ? tile.movement_cost : naval_path_step_cost(p, unit, zone_of_control_costs);
+    };
+    auto cost = [](const CellFacts&, const CellFacts& to, int) { return to.base_cost; };
+    auto crossable = [](const CellFacts& from, const CellFacts& to, int direction) {
+        return side_crossable(true, direction, from, to);
+    };
+    auto records = [](const PathCellFacts& cell, const PathCellFacts& predecessor) {
+        return cell.clear && predecessor.clear;
+    };
     guarded_engine(convoy ? "calculate_naval_convoy_path_list" : "calculate_naval_path_list", [&] {
-    run_best_first_search(
-        path_search_work, map_width, map_height, convoy ? NeighbourBounds::convoy_route : NeighbourBounds::playable,
-        start, target,
-        [&](const MapPosition&, const MapPosition& n, int) {
-            return convoy ? tile_at(n).movement_cost : naval_path_step_cost(n, unit, zone_of_control_costs);
-        },
-        [&](int32_t cost, const MapPosition& c, const MapPosition& n, const BestFirstWork& work) {
-            return queueable_naval_path_tile(cost, c, n, target, work.visited_map.map(), work.path_cost_map.map(),
-                                             work.target_distance_map, avoid.enemy_resources, avoid.enemy_land_units,
-                                             avoid.enemy_naval_units, avoid.friendly_units);
-        },
-        [&](int32_t cost, const MapPosition& c, const MapPosition& n, const BestFirstWork& work) {
-            return listable_naval_path_tile(cost, c, n, work.visited_map.map(), work.path_cost_map.map(),
-                                            avoid.enemy_resources, avoid.enemy_land_units, avoid.enemy_naval_units,
-                                            avoid.friendly_units);
-        },
-        [&](const MapPosition& c, const MapPosition& p) {
-            return records_path_taking(start, c, p, avoid.friendly_units);
-        },
-        [&](const MapPosition& a, const MapPosition& b) { return calculate_distance_between_positions(a, b); }, edges);
+        if (convoy)
+            run_best_first_search<NeighbourBounds::convoy_route>(path_search_work, map_width, map_height, start,
+                                                                 target, fill, cost, crossable, records, edges);
+        else
+            run_best_first_search<NeighbourBounds::playable>(path_search_work, map_width, map_height, start, target,
+                                                             fill, cost, crossable, records, edges);
     });
 }
 
