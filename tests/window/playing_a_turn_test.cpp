@@ -12,6 +12,8 @@
 
 #include "model/country.h"
 #include "model/map_edge.h"
+#include "model/production_struct.h"
+#include "model/unit_classes.h"
 #include "model/tile.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
@@ -167,8 +169,16 @@ TEST_F(PlayingATurn, SelectMoveAttackGiveACommandAndEndTheTurn)
     EXPECT_FALSE(window.unit_position_selected) << "Cancel clears the selection";
 
     // The end of the turn: Ctrl+E asks, and the turn passes to the Allies, whom the computer plays, and
-    // back to the player.
+    // back to the player. A German corps comes out of production on this date: the player's next turn
+    // offers it.
     const Date date = campaign.date;
+    auto corps = std::make_shared<ProductionStruct>();
+    corps->unit = new_unit_of_type(UnitIdConstants::corps);
+    corps->unit->country_id = corps->unit->control_id = CountryIdConstants::germany;
+    corps->unit->type_id = TypeIdConstants::land;
+    corps->date = date;
+    campaign.country_array.item(CountryIdConstants::germany)->production_list.extend(corps);
+    const int offered_before = window.new_units_offered;
     window.on_char_down(CharacterCode::control_letter('E'));
     ASSERT_FALSE(window.questions.empty());
     EXPECT_EQ(window.questions.back(), window.localized_text("#DONE_TEXT_1="));
@@ -176,6 +186,11 @@ TEST_F(PlayingATurn, SelectMoveAttackGiveACommandAndEndTheTurn)
     EXPECT_TRUE(window.game->campaign->axis_turn) << "the player moves again after the computer's turn";
     EXPECT_FALSE(window.ai_turn);
     EXPECT_NE(window.game->campaign->date.ordered_compact_date, date.ordered_compact_date);
+    // The new units open as the turn opens, or at the next paint when the window was in the background.
+    if (window.new_units_dialog_skipped) window.on_paint();
+    EXPECT_FALSE(window.new_units_dialog_skipped);
+    EXPECT_EQ(window.new_units_offered, offered_before + 1) << "the corps was not offered at the turn's start";
+    EXPECT_NE(window.game_menu_buttons_state_array[3], 4) << "the place button is off with a unit to place";
     if (const Unit* attacker = unit_at(plan->destination)) {
         EXPECT_GT(attacker->action_points, 0) << "a new turn gives the units their points again";
     }
