@@ -17,20 +17,21 @@ namespace {
 
 using U = UnitIdConstants;
 
-// The unit stands off the unit map while it lasts, so that it does not count among the friends around.
+// The unit stands off the unit map while it lasts, so that it does not count among the friends around. It is
+// lifted and put back through the rules object, so that the index of units by type stays true meanwhile.
 class OffTheMap {
 public:
-    OffTheMap(Campaign& campaign, const MapPosition& position)
-        : campaign(campaign), position(position), unit(campaign.unit_map.item(position.x, position.y))
+    OffTheMap(Game& game, const MapPosition& position)
+        : game(game), position(position), unit(game.campaign->unit_map.item(position.x, position.y))
     {
-        campaign.unit_map.put(nullptr, position.x, position.y);
+        game.remove_unit(position);
     }
-    ~OffTheMap() { campaign.unit_map.put(unit, position.x, position.y); }
+    ~OffTheMap() { game.add_unit(unit, position); }
     OffTheMap(const OffTheMap&) = delete;
     OffTheMap& operator=(const OffTheMap&) = delete;
 
 private:
-    Campaign& campaign;
+    Game& game;
     MapPosition position;
     std::shared_ptr<Unit> unit;
 };
@@ -60,7 +61,7 @@ void AnimateCombat::advance_after_combat(const MapPosition& position, bool first
 
     bool advances = false, makes_room = false;
     {
-        const OffTheMap off(campaign, position);
+        const OffTheMap off(*game, position);
         auto no_friend_reaches = [&](const MapPosition& tile) {
             for (int32_t kind :
                  {U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group, U::partisans})
