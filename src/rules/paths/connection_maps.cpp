@@ -144,7 +144,7 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
         y += offset.dy;
         cell = Cell{};
         cell.stamp = stamp;
-        cell.in_area = x >= 0 && x < width && y >= 0 && y < height && area_of[y * width + x] == area;
+        cell.in_area = uint32_t(x) < uint32_t(width) && uint32_t(y) < uint32_t(height) && area_of[y * width + x] == area;
         cell.in_bounds = cell.in_area && !(y == height - 1 && x % 2 == 1);
         if (cell.in_bounds) {
             fill(x, y, cell);
