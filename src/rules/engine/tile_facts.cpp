@@ -1,4 +1,6 @@
 // Taking the tiles' facts for the connection maps.
+#include <array>
+
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/game_engine.h"
 #include "support/constants.h"
@@ -30,6 +32,22 @@ bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds needs) const
     auto known_country = [&](int32_t id) { return countries.valid_index(id) && countries.item(id) != nullptr; };
     const CrossingExitTable& exits = crossing_exit_table();
     work.start(map_width, map_height);
+    // What the pass asks of a country (at war, or of the side not moving), looked up once for the usual ids:
+    // missing (0), known (1), known and asked for (3).
+    constexpr uint8_t missing = 0, known = 1, asked_for = 3;
+    auto mark_of_country = [&](int32_t id) -> uint8_t {
+        if (!known_country(id)) return missing;
+        const Country& country = *countries.item(id);
+        const bool asked = needs == TileFactNeeds::countries_at_war ? country.activation == Country::at_war
+                                                                    : country.alignment == enemy;
+        return asked ? asked_for : known;
+    };
+    std::array<uint8_t, 256> country_marks{};
+    if (needs != TileFactNeeds::crossings)
+        for (int32_t id = 0; id < int32_t(country_marks.size()); ++id) country_marks[size_t(id)] = mark_of_country(id);
+    auto country_mark = [&](int32_t id) {
+        return uint32_t(id) < country_marks.size() ? country_marks[size_t(id)] : mark_of_country(id);
+    };
     // One pass for each kind of needs, so that the pass tests nothing it does not need.
     auto take = [&]<TileFactNeeds kind>() {
         TileFact* facts = work.facts.data();
@@ -44,15 +62,16 @@ bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds needs) const
                     const int32_t type = tile->type_id;
                     const bool land_or_coast = type == TypeIdConstants::land || type == TypeIdConstants::land_and_water;
                     if (land_or_coast && !fact.has(TileFact::neutral_control)) {
-                        if (!known_country(tile->country_id)) return false;
-                        if (countries.item(tile->country_id)->activation == Country::at_war)
-                            fact.flags |= TileFact::owner_at_war;
+                        const uint8_t mark = country_mark(tile->country_id);
+                        if (mark == missing) return false;
+                        if (mark == asked_for) fact.flags |= TileFact::owner_at_war;
                     }
                 }
                 if constexpr (kind == TileFactNeeds::enemy_coasts) {
                     if (resources_known && resources[i]) fact.flags |= TileFact::resource;
-                    if (!known_country(tile->control_id)) return false;
-                    if (countries.item(tile->control_id)->alignment == enemy) fact.flags |= TileFact::enemy_control;
+                    const uint8_t mark = country_mark(tile->control_id);
+                    if (mark == missing) return false;
+                    if (mark == asked_for) fact.flags |= TileFact::enemy_control;
                 }
                 row[x] = fact;
             }

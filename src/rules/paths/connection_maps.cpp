@@ -144,7 +144,7 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
         y += offset.dy;
         cell = Cell{};
         cell.stamp = stamp;
-        cell.in_area = x >= 0 && x < width && y >= 0 && y < height && area_of[y * width + x] == area;
+        cell.in_area = uint32_t(x) < uint32_t(width) && uint32_t(y) < uint32_t(height) && area_of[y * width + x] == area;
         cell.in_bounds = cell.in_area && !(y == height - 1 && x % 2 == 1);
         if (cell.in_bounds) {
             fill(x, y, cell);
@@ -226,7 +226,8 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
         const bool by_index = fits(map.tile_map) && fits(map.terrain_map) && fits(map.road_map);
         return area_distance(
             land_distance_work, land_connection_map, start, target,
-            [&, by_index](int32_t x, int32_t y, DistanceWork::Cell& cell) {
+            // Inlined into the meeting of a cell, which is the flood's slow branch.
+            [&, by_index](int32_t x, int32_t y, DistanceWork::Cell& cell) __attribute__((always_inline)) {
                 const size_t i = size_t(y) * size_t(map_width) + size_t(x);
                 const Tile* indexed = by_index ? map.tile_map.cells()[i].get() : nullptr;
                 const Tile& tile = indexed ? *indexed : tile_at(x, y);
