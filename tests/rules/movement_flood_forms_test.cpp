@@ -109,11 +109,11 @@ std::vector<MapPosition> starts_of(const Game& game, int32_t kind, int stride)
     for (int x = 0; x < game.map_width; ++x)
         for (int y = 0; y < game.map_height; ++y)
             if (game.tile_at(x, y).type_id == kind && count++ % stride == 0) cells.emplace_back(x, y);
-    for (int y = 0; y < game.map_height; y += std::max(5, game.map_height / 6)) {
+    for (int y = 0; y < game.map_height; y += std::max(5, game.map_height / 3)) {
         if (game.tile_at(0, y).type_id == kind) cells.emplace_back(0, y);
         if (game.tile_at(game.map_width - 1, y).type_id == kind) cells.emplace_back(game.map_width - 1, y);
     }
-    for (int x = 0; x < game.map_width; x += std::max(7, game.map_width / 8))
+    for (int x = 0; x < game.map_width; x += std::max(7, game.map_width / 4))
         if (game.tile_at(x, game.map_height - 1).type_id == kind) cells.emplace_back(x, game.map_height - 1);
     return cells;
 }

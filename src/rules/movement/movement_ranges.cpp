@@ -1,8 +1,10 @@
 // Movement ranges: where a unit can go this turn, what each cell costs it and from where it is reached.
+#include <cstddef>
 #include <vector>
 
 #include "model/campaign.h"
 #include "model/map_edge.h"
+#include "rules/engine/map_neighbours.h"
 #include "rules/movement/movement_costs.h"
 #include "rules/movement/movement_flood_frame.h"
 #include "rules/movement/unit_movement_calculations.h"
@@ -15,6 +17,27 @@ namespace {
 using TileKind = TypeIdConstants;
 
 bool has_bit(int32_t edge_id, int bit) { return (edge_id >> bit) & 1; }
+
+// The units of any kind on the neighbours of a cell of the map.
+int units_around(const Map<std::shared_ptr<Unit>>& units, const MapPosition& at)
+{
+    const int32_t width = units.width(), height = units.height();
+    const std::shared_ptr<Unit>* cells = units.cells().data();
+    int standing = 0;
+    if (at.x >= 2 && at.x < width - 2 && at.y >= 1 && at.y < height - 1) {
+        // Every neighbour lies on the map.
+        const NeighbourOffset* offsets = at.x % 2 == 0 ? even_column_offsets : odd_column_offsets;
+        const std::shared_ptr<Unit>* here = cells + ptrdiff_t(at.y) * width + at.x;
+#pragma GCC unroll 8
+        for (int direction = 0; direction < 8; ++direction)
+            standing += here[offsets[direction].dy * width + offsets[direction].dx] != nullptr;
+        return standing;
+    }
+    walk_neighbours(at.x, at.y, width, height, NeighbourBounds::whole_map, adjacency_walk, [&](int nx, int ny, int) {
+        standing += cells[size_t(ny) * size_t(width) + size_t(nx)] != nullptr;
+    });
+    return standing;
+}
 
 } // namespace
 
@@ -48,14 +71,7 @@ int32_t UnitMovementCalculations::zone_of_control_charge(const Unit& unit, const
     // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map not
     // of the map's size is left to the query, which reports it.)
     const Map<std::shared_ptr<Unit>>& units = campaign->unit_map;
-    if (units.width() == map_width && units.height() == map_height) {
-        int standing = 0;
-        walk_neighbours(to.x, to.y, map_width, map_height, NeighbourBounds::whole_map, adjacency_walk,
-                        [&](int nx, int ny, int) {
-                            standing += units.cells()[size_t(ny) * size_t(map_width) + size_t(nx)] != nullptr;
-                        });
-        if (standing < 2) return 0;
-    }
+    if (units.width() == map_width && units.height() == map_height && units_around(units, to) < 2) return 0;
     if (!adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
     if (options->fog_of_war && adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
     return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
@@ -153,7 +169,8 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
         movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
         [&](const MapPosition& p, CellFacts& facts) {
             fill_entry_facts(mover, p, sides, facts);
-            if (!flies) fill_cost_facts(mover, p, sides, facts);
+            // A step leaves only the start and cells it could enter: no other cell's costs are ever asked.
+            if (!flies && (facts.enterable || p == start)) fill_cost_facts(mover, p, sides, facts);
         },
         [&](const CellFacts& from, const CellFacts& to, int direction) {
             return flies ? 1 : step_cost_between(from, to, direction);
@@ -188,7 +205,7 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
             movement_flood_work, map_width, map_height, start, {}, unit.action_points,
             [&](const MapPosition& p, CellFacts& facts) {
                 fill_naval_entry_facts(unit, p, avoid_enemy_resources, avoid_enemy_ships, facts);
-                facts.base_cost = tile_at(p).movement_cost + zone_of_control_charge(unit, p, true);
+                if (facts.enterable) facts.base_cost = tile_at(p).movement_cost + zone_of_control_charge(unit, p, true);
             },
             [](const CellFacts&, const CellFacts& to, int) { return to.base_cost; },
             [&](int32_t, const CellFacts& from, const CellFacts& to, int direction, int32_t reached) {

@@ -231,7 +231,9 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
                                  keeps_off_own_units(p, with.avoid_friendly_units);
                 facts.clear = records_path_taking(start, p, start, with.avoid_friendly_units);
                 facts.target_distance = calculate_distance_between_positions(p, target);
-                // What entering costs, as land_path_step_cost adds it up.
+                // What entering costs, as land_path_step_cost adds it up; a step leaves only the start and
+                // cells it could enter, so no other cell's costs are ever asked.
+                if (!cell.enterable && !(p == start)) return;
                 cell.base_cost = tile.movement_cost;
                 if (with.terrain_costs) {
                     const Terrain* road = campaign->road_map.item(p.x, p.y).get();
@@ -278,7 +280,9 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
             keeps_off_own_units(p, avoid.friendly_units);
         facts.clear = records_path_taking(start, p, start, avoid.friendly_units);
         facts.target_distance = calculate_distance_between_positions(p, target);
-        cell.base_cost = convoy ? tile.movement_cost : naval_path_step_cost(p, unit, zone_of_control_costs);
+        // A step costs only the cell it enters.
+        if (cell.enterable)
+            cell.base_cost = convoy ? tile.movement_cost : naval_path_step_cost(p, unit, zone_of_control_costs);
     };
     auto cost = [](const CellFacts&, const CellFacts& to, int) { return to.base_cost; };
     auto crossable = [](const CellFacts& from, const CellFacts& to, int direction) {
