@@ -8,6 +8,7 @@
 #include "ai/ai_window.h"
 #include "events/plan_event.h"
 #include "model/country.h"
+#include "model/hq.h"
 #include "model/land_unit.h"
 #include "model/morale.h"
 #include "model/research.h"
@@ -368,6 +369,8 @@ TEST_F(PassStep, AUnitTheReplayStopsShortOfItsPathsEndMeetsTheEnemyThereAndKeeps
     campaign->fog_of_war_map.put(1, hidden.x, hidden.y);
     auto plan = std::make_shared<PlanEvent>();
     campaign->plan_map.put(plan, from.x, from.y);
+    auto& hq = dynamic_cast<Hq&>(*place_unit(*campaign, 9, 6, C::uk, U::hq));
+    hq.attached_unit_list.extend(std::make_shared<MapPosition>(from));
     const PositionList around =
         window.game->adjacent_tile_type_list(hidden, TypeIdConstants::land, TypeIdConstants::land, false);
     window.unit_movement_list = window.game->calculate_unit_movement_range_list(*mover, from, around);
@@ -389,6 +392,8 @@ TEST_F(PassStep, AUnitTheReplayStopsShortOfItsPathsEndMeetsTheEnemyThereAndKeeps
     EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "highlight 3,2"), window.calls.end());
     EXPECT_EQ(campaign->plan_map.item(beside_hidden.x, beside_hidden.y), plan) << "the plan entry went with it";
     EXPECT_EQ(campaign->plan_map.item(from.x, from.y), nullptr);
+    ASSERT_EQ(hq.attached_unit_list.count(), 1);
+    EXPECT_EQ(*hq.attached_unit_list.i_th(1), beside_hidden) << "and its HQ's list";
 }
 
 } // namespace
