@@ -8,6 +8,7 @@
 #include "ai/ai_window.h"
 #include "events/plan_event.h"
 #include "model/country.h"
+#include "model/hq.h"
 #include "model/land_unit.h"
 #include "model/morale.h"
 #include "model/research.h"
@@ -353,6 +354,46 @@ TEST_F(PassStep, AnEnemyWarshipBesideTheEndIsMetWhereThePassLooksForOne)
         ASSERT_TRUE(window.move_pass_unit(from, to, choices)) << looks;
         EXPECT_EQ(window.last_pass_move.contact, looks) << looks;
     }
+}
+
+// The replay walks a unit along a path of its own, over the range it makes afresh. A pass's range made on
+// another map (here: without the tiles around a hidden enemy, as a range made while other units stood there)
+// can give another way, on which the replay meets the hidden enemy and stops the unit short of where the
+// pass's path ended: the move ends where the unit stands, with the enemy met there.
+TEST_F(PassStep, AUnitTheReplayStopsShortOfItsPathsEndMeetsTheEnemyThereAndKeepsItsPlan)
+{
+    window.game->options->fog_of_war = true;
+    const MapPosition from(1, 3), to(5, 3), hidden(3, 2), beside_hidden(3, 3);
+    std::shared_ptr<Unit> mover = place_unit(*campaign, from.x, from.y, C::uk, U::corps);
+    place_unit(*campaign, hidden.x, hidden.y, C::germany, U::corps);
+    campaign->fog_of_war_map.put(1, hidden.x, hidden.y);
+    auto plan = std::make_shared<PlanEvent>();
+    campaign->plan_map.put(plan, from.x, from.y);
+    auto& hq = dynamic_cast<Hq&>(*place_unit(*campaign, 9, 6, C::uk, U::hq));
+    hq.attached_unit_list.extend(std::make_shared<MapPosition>(from));
+    const PositionList around =
+        window.game->adjacent_tile_type_list(hidden, TypeIdConstants::land, TypeIdConstants::land, false);
+    window.unit_movement_list = window.game->calculate_unit_movement_range_list(*mover, from, around);
+    const PositionList pass_path =
+        window.game->calculate_shortest_unit_movement_path(*mover, from, to, window.unit_movement_list, true, true);
+    ASSERT_FALSE(pass_path.is_empty());
+    ASSERT_EQ(*pass_path.last(), to) << "the pass's way keeps clear of the hidden corps";
+    const PositionList replay_path = window.game->calculate_shortest_unit_movement_path(
+        *mover, from, to, window.game->calculate_unit_movement_range_list(*mover, from, PositionList()), true, true);
+    ASSERT_FALSE(replay_path.is_empty());
+    ASSERT_EQ(*replay_path.last(), beside_hidden) << "the replay's way passes beside it";
+
+    const auto end = window.move_pass_unit(from, to, choices);
+
+    ASSERT_TRUE(end) << "the unit is not lost";
+    EXPECT_EQ(*end, beside_hidden);
+    EXPECT_EQ(at(beside_hidden.x, beside_hidden.y), mover.get());
+    EXPECT_TRUE(window.last_pass_move.contact);
+    EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "highlight 3,2"), window.calls.end());
+    EXPECT_EQ(campaign->plan_map.item(beside_hidden.x, beside_hidden.y), plan) << "the plan entry went with it";
+    EXPECT_EQ(campaign->plan_map.item(from.x, from.y), nullptr);
+    ASSERT_EQ(hq.attached_unit_list.count(), 1);
+    EXPECT_EQ(*hq.attached_unit_list.i_th(1), beside_hidden) << "and its HQ's list";
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // recorded and played at once so that the watching player sees it; a hidden enemy met on the way; and what the
 // move leaves behind on the plan and waypoint maps.
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "events/plan_event.h"
 #include "model/campaign.h"
@@ -21,6 +24,15 @@ constexpr int32_t operational_move_record = 6;
 constexpr int32_t any_kind = TypeIdConstants::land_and_water;
 
 bool at_war(const Country& country) { return country.activation == Country::at_war; }
+
+// Where the unit stands, none when it is off the map.
+std::optional<MapPosition> position_of(const Campaign& campaign, const Unit& unit)
+{
+    for (int32_t x = 0; x < campaign.unit_map.width(); ++x)
+        for (int32_t y = 0; y < campaign.unit_map.height(); ++y)
+            if (campaign.unit_map.item(x, y).get() == &unit) return MapPosition(x, y);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -62,13 +74,26 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
     const PositionList path =
         game->calculate_shortest_unit_movement_path(*unit, from, destination, unit_movement_list, fog, ai_turn);
     if (path.is_empty()) return std::nullopt;
-    const MapPosition end = *path.last();
+    MapPosition end = *path.last();
 
-    const std::shared_ptr<MapPosition> contact = contact_next_to(*unit, end, choices);
+    std::shared_ptr<MapPosition> contact = contact_next_to(*unit, end, choices);
     if (!(end == from)) {
+        // The replay walks a path of its own, over the range the record names made afresh. Where the pass's
+        // range was made on another map (before other units moved), that path can meet a hidden enemy this
+        // one does not and stop the unit short: the move ends there, and meets that enemy, looked for on the
+        // fog of war as it stood before the move spotted it.
+        std::vector<int> fog_before = campaign.fog_of_war_map.cells();
         play_move_record(from, end, move_record, choices.movement_list_kind);
-        if (!unit_at(end)) return std::nullopt;  // the replay refused the move
-        if (unit->id != UnitIdConstants::hq)
+        if (!replay_refusals.is_empty()) return std::nullopt;  // the replay refused the move
+        if (!unit_at(end)) {
+            const std::optional<MapPosition> stopped = position_of(campaign, *unit);
+            if (!stopped) return std::nullopt;
+            end = *stopped;
+            std::swap(campaign.fog_of_war_map.cells(), fog_before);
+            contact = contact_next_to(*unit, end, choices);
+            std::swap(campaign.fog_of_war_map.cells(), fog_before);
+        }
+        if (!(end == from) && unit->id != UnitIdConstants::hq)
             game->update_hq_attached_unit_list_with_new_unit_position(from, end, unit->country_id);
     }
     last_pass_move.contact = contact != nullptr;

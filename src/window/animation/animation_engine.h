@@ -102,10 +102,6 @@ public:
     void animate_replay_list();
     // The records the last replay refused, each as "record n: reason".
     LinkedList<std::string> replay_refusals;
-    // Where playing a move record (type 4) from `from` to `to`, made on the range of `list_kind`, would leave
-    // its unit on the map as it stands now: a ground or naval unit walks the replay's own path, which stops
-    // beside the first hidden enemy; none when the replay finds no way.
-    std::optional<MapPosition> replayed_move_end(const MapPosition& from, const MapPosition& to, int32_t list_kind);
 
     // ---- what the turn layer above supplies (stand-ins here) ----
 

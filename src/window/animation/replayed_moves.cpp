@@ -8,7 +8,6 @@
 #include "model/replay_struct.h"
 #include "model/transport.h"
 #include "rules/game.h"
-#include "rules/movement/movement_costs.h"
 #include "sound/sound.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -317,21 +316,6 @@ PositionList AnimationEngine::replayed_path(const ReplayStruct& r, const Unit& u
     }
     motorised = three_d_units && range.count() > 2 && motorisable(unit);
     return game->calculate_shortest_unit_movement_path(unit, start, end, range, game->options->fog_of_war, ai_turn);
-}
-
-std::optional<MapPosition> AnimationEngine::replayed_move_end(const MapPosition& from, const MapPosition& to,
-                                                              int32_t list_kind)
-{
-    const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
-    if (!unit) return std::nullopt;
-    if (flies_over_the_map(*unit)) return to;  // flown straight there
-    ReplayStruct record;
-    record.make(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(to), list_kind, 0, 4, 0, {},
-                nullptr, false, false);
-    bool motorised = false;
-    const PositionList path = replayed_path(record, *unit, motorised);
-    if (path.is_empty()) return std::nullopt;
-    return *path.last();
 }
 
 void AnimationEngine::replay_ground_move(int32_t cursor)
