@@ -147,7 +147,7 @@ void MainWindow::open_network_game_screen(const std::shared_ptr<SavedGame>& turn
     draw_map_layers_on_map_surface();
     kill_timer(6);
     set_timer(1, 50);
-    set_timer(4, 500);
+    start_tray_icon_timer();
     turn->replay_list.wipe_out();
     store_network_autosave(*turn, true);
     invalidate();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/calculations/target_rules.h"
+#include "rules/engine/unit_off_its_tile.h"
 
 namespace qvk {
 
@@ -15,27 +16,11 @@ using R = ResourceIdConstants;
 using U = UnitIdConstants;
 } // namespace
 
-// The unit on a resource leaves the map while a resource striker weighs the resource alone, and comes back
-// when the candidate is decided.
-class TargetRules::Lift {
-public:
-    Lift(TargetRules& rules, const Cell& cell)
-        : game_(rules.game), cell_(cell), lifted_(rules.resource_striker() && cell.resource && cell.defender)
-    {
-        if (lifted_) game_.remove_unit(cell_.position);
-    }
-    ~Lift()
-    {
-        if (lifted_) game_.add_unit(cell_.defender, cell_.position);
-    }
-    Lift(const Lift&) = delete;
-    Lift& operator=(const Lift&) = delete;
 
-private:
-    AiCombatCalculations& game_;
-    const Cell& cell_;
-    bool lifted_;
-};
+UnitOffItsTile TargetRules::lift_off_resource(const Cell& cell)
+{
+    return UnitOffItsTile(game, cell.position, resource_striker() && cell.resource);
+}
 
 int32_t TargetRules::choose_air_artillery_or_rocket_target(const PositionValueList& candidates)
 {
@@ -52,7 +37,7 @@ int32_t TargetRules::choose_air_artillery_or_rocket_target(const PositionValueLi
             const bool worth = unit_target(cell) || lone_unit_target(cell) ||
                                (valuable_resource_target(cell) && !cell.resource_of_kind(R::fortress));
             if (!worth || !unit_or_resource_at_war(cell)) return false;
-            Lift lift(*this, cell);
+            const UnitOffItsTile lift = lift_off_resource(cell);
             if (remaining_after_strike(cell) >= 1) return false;
             const int32_t v = value(cell, false);
             return kept(attacker_losses(cell, false)) > 2 && odds(v, 2, 3);
@@ -65,7 +50,7 @@ int32_t TargetRules::choose_air_artillery_or_rocket_target(const PositionValueLi
                 (unit_target(cell) && !cell.resource_of_kind(R::fortress)) || valuable_resource_target(cell);
             return worth && unit_or_resource_at_war(cell);
         }, [&](const Cell& cell) {
-            Lift lift(*this, cell);
+            const UnitOffItsTile lift = lift_off_resource(cell);
             const int32_t v = value(cell, false);
             return kept(attacker_losses(cell, false)) > 4 && odds(v, 2, 3);
         });
@@ -127,7 +112,7 @@ int32_t TargetRules::plan_strike(const PositionValueList& candidates, int32_t mo
         if (beside_friends &&
             !game.adjacent_units(2, cell.position, cell.tile->type_id, cell.tile->type_id, false, true))
             return {};
-        Lift lift(*this, cell);
+        const UnitOffItsTile lift = lift_off_resource(cell);
         const int32_t v = value(cell, false);
         if (!(v > best && kept(attacker_losses(cell, false)) > 3) || !odds(v, 2, 3)) return {};
         return v;
@@ -148,7 +133,7 @@ int32_t TargetRules::weakest_supported_strike(const PositionValueList& candidate
         if (!game.adjacent_units(1, cell.position, 1, 1, false, true) &&
             !game.adjacent_units(1, cell.position, 2, 2, false, true))
             continue;
-        Lift lift(*this, cell);
+        const UnitOffItsTile lift = lift_off_resource(cell);
         const int32_t v = value(cell, false);
         if (kept(attacker_losses(cell, false)) > 4 && odds(v, 2, 3)) supported.push_back(i);
     }
@@ -156,7 +141,7 @@ int32_t TargetRules::weakest_supported_strike(const PositionValueList& candidate
     int32_t chosen = 0;
     for (size_t k = 0; k < supported.size() && best >= 1; ++k) {
         const Cell cell = cell_at(candidates.i_th(supported[k]));
-        Lift lift(*this, cell);
+        const UnitOffItsTile lift = lift_off_resource(cell);
         const int32_t remaining = remaining_after_strike(cell);
         if (remaining >= best) continue;
         best = remaining < 1 ? 0 : remaining;
@@ -185,7 +170,7 @@ int32_t TargetRules::weakest_strike_beside_friends(const PositionValueList& cand
             in_contact = game.adjacent_units(1, cell.position, 1, 1, false, true) &&
                          (!cell.resource || unit_striker() || cell.resource->id > R::mine);
         if (!in_contact) continue;
-        Lift lift(*this, cell);
+        const UnitOffItsTile lift = lift_off_resource(cell);
         const int32_t v = value(cell, false);
         const int32_t kept_strength = kept(attacker_losses(cell, false));
         const int32_t remaining = defender.strength - defender_losses(cell, false);

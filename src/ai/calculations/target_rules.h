@@ -12,6 +12,8 @@
 
 namespace qvk {
 
+class UnitOffItsTile;
+
 class TargetRules {
 public:
     TargetRules(AiCombatCalculations& game, const MapPosition& from, bool attacker_moved);
@@ -104,8 +106,8 @@ private:
     // A draw from low to high; the odds pass for an exchange losing at most that much, always for tactical
     // bombers, and for strategic bombers whose own tile the air defence covers.
     bool odds(int32_t value, int32_t low, int32_t high) const;
-    // Resource strikers weigh a resource alone: its unit leaves the map for the length of the lift.
-    class Lift;
+    // Resource strikers weigh a resource alone: its unit leaves the map for as long as the answer lasts.
+    UnitOffItsTile lift_off_resource(const Cell& cell);
     // What the strike leaves of the target: of the resource for a resource striker, else of the unit.
     int32_t remaining_after_strike(const Cell& cell) const;
     int32_t plan_strike(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,

@@ -7,6 +7,7 @@
 #include "model/campaign.h"
 #include "model/map_edge.h"
 #include "model/tile.h"
+#include "rules/engine/unit_off_its_tile.h"
 #include "rules/game.h"
 #include "support/constants.h"
 #include "window/animation/animate_combat.h"
@@ -16,25 +17,6 @@ namespace qvk {
 namespace {
 
 using U = UnitIdConstants;
-
-// The unit stands off the unit map while it lasts, so that it does not count among the friends around. It is
-// lifted and put back through the rules object, so that the index of units by type stays true meanwhile.
-class OffTheMap {
-public:
-    OffTheMap(Game& game, const MapPosition& position)
-        : game(game), position(position), unit(game.campaign->unit_map.item(position.x, position.y))
-    {
-        game.remove_unit(position);
-    }
-    ~OffTheMap() { game.add_unit(unit, position); }
-    OffTheMap(const OffTheMap&) = delete;
-    OffTheMap& operator=(const OffTheMap&) = delete;
-
-private:
-    Game& game;
-    MapPosition position;
-    std::shared_ptr<Unit> unit;
-};
 
 } // namespace
 
@@ -61,7 +43,8 @@ void AnimateCombat::advance_after_combat(const MapPosition& position, bool first
 
     bool advances = false, makes_room = false;
     {
-        const OffTheMap off(*game, position);
+        // Off the map meanwhile, so that it does not count among the friends around.
+        const UnitOffItsTile off(*game, position);
         auto no_friend_reaches = [&](const MapPosition& tile) {
             for (int32_t kind :
                  {U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group, U::partisans})

@@ -301,7 +301,7 @@ void MainWindow::start_game_screen_timers()
     }
     start_unit_flashing();
     set_timer(1, 50);
-    set_timer(4, 500);
+    start_tray_icon_timer();
 }
 
 void MainWindow::open_turn_on_screen()
