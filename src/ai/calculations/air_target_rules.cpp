@@ -16,7 +16,6 @@ using R = ResourceIdConstants;
 using U = UnitIdConstants;
 } // namespace
 
-
 UnitOffItsTile TargetRules::lift_off_resource(const Cell& cell)
 {
     return UnitOffItsTile(game, cell.position, resource_striker() && cell.resource);

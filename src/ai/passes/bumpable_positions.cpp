@@ -3,10 +3,10 @@
 // as free, and always put it back.
 #include <array>
 
-#include "ai/passes/standing_unit_aside.h"
 #include "model/campaign.h"
 #include "model/land_unit.h"
 #include "model/tile.h"
+#include "rules/engine/unit_off_its_tile.h"
 #include "rules/game.h"
 #include "window/animation/animate_protective_movement.h"
 
@@ -30,7 +30,7 @@ bool AnimateProtectiveMovement::bumpable_land_garrison_position(const MapPositio
         const MapPosition p(garrison_position.x, garrison_position.y);
         auto garrison = land_unit_at(p);
         if (!game->friendly_tile(game->tile_at(p)) || !garrison || garrison->action_points == 0) return false;
-        StandingUnitAside aside(*game, p);
+        const UnitOffItsTile aside(*game, p);
         const bool at_war = tile_owner_at_war(p);
 
         // Searches 1 and 2 take only the plan's own country, 3 and 4 any country of the side.
@@ -59,7 +59,7 @@ bool AnimateProtectiveMovement::bumpable_special_unit_position(const MapPosition
         const MapPosition p(position.x, position.y);
         auto standing = land_unit_at(p);
         if (!game->friendly_tile(game->tile_at(p)) || !standing || standing->action_points == 0) return false;
-        StandingUnitAside aside(*game, p);
+        const UnitOffItsTile aside(*game, p);
         const bool at_war = tile_owner_at_war(p);
 
         auto eligible = [&](const LandUnit& unit, const MapPosition& q) {

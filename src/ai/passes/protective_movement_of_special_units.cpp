@@ -5,12 +5,12 @@
 #include <array>
 
 #include "ai/passes/protective_choices.h"
-#include "ai/passes/standing_unit_aside.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/land_unit.h"
 #include "model/map_edge.h"
 #include "model/resource.h"
+#include "rules/engine/unit_off_its_tile.h"
 #include "rules/game.h"
 #include "window/animation/animate_protective_movement.h"
 
@@ -151,7 +151,7 @@ void AnimateProtectiveMovement::animate_protective_movement_of_special_units()
                 unit_movement_list = rules.calculate_unit_movement_range_list(*unit, p, PositionList());
                 std::shared_ptr<MapPosition> city, safe;
                 {
-                    StandingUnitAside aside(rules, p);
+                    const UnitOffItsTile aside(rules, p);
                     city = city_other_than(
                         rules.calculate_nearest_non_threatened_city_position(p, true, unit_at_war(*unit), false), p);
                     float best = 1000.0f;
