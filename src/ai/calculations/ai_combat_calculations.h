@@ -20,6 +20,15 @@ public:
     // A fresh combat map, every cell 0: the attacks of the computer's turn are counted from here on.
     void reset_combat_map();
 
+    // ---- what the choice of an attack tile asks of the map (combat_position_lists.cpp) ----
+
+    // Every cell with a resource of the other side, column by column.
+    PositionList enemy_resource_position_list() const;
+    // The neighbours adjacent_tile_type_position counts: of the kind, steppable for the medium, with `coast`
+    // a neutral-controlled one left out only when it is coastal, without it always.
+    PositionList adjacent_tile_type_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+                                         bool coast) const;
+
     // The position of `candidate_list` (a copy of it) that the unit on the attacker's position should attack,
     // none when no candidate is worth an attack; `combat_mode` tells which rule chose it. In bad weather
     // aircraft and carriers lose the candidates under rain, fog, snow or sandstorms: they leave the

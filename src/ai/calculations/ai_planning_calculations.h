@@ -86,6 +86,8 @@ public:
     void increment_plans();
     // The same plans, largest first; plans of one size keep their order.
     PlanList sorted_plan_list_by_size(const PlanList& list) const;
+    // Every cell that holds a unit, column by column.
+    PositionList unit_position_list() const;
     // The cells of the units of the side to move (or of the other side, with `enemy`), nearest the position
     // first; units at one distance keep the column-by-column order.
     PositionList sorted_unit_distance_list_from_position(const MapPosition& position, bool enemy) const;

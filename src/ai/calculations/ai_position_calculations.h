@@ -1,6 +1,9 @@
 // Where the computer player sends a unit: the nearest cities and ports of either side, the tile of a movement
 // range nearest a goal, the tiles to capture, to make room on, to land on and to raid convoys from.
 //
+// The first of the computer's classes of the chain: it carries the computer's work maps and sorted lists
+// (computer_work_maps.h) for itself and the classes above it, and makes them with the rules object.
+//
 // Friendly and enemy are seen from the side to move. A search that finds nothing answers none; the nearest
 // searches start from a best distance of 1000 and take only a strictly nearer candidate, so the first found
 // (column by column) wins a tie.
@@ -8,8 +11,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "rules/engine/computer_work_maps.h"
 #include "rules/engine/flood_work.h"
 #include "rules/fog/fog_of_war_calculations.h"
 #include "rules/movement/movement_range.h"
@@ -30,13 +35,38 @@ constexpr bool is_city_resource_kind(int32_t id)
            id == ResourceIdConstants::capital || id == ResourceIdConstants::fortress;
 }
 
-class AiPositionCalculations : public FogOfWarCalculations {
+class AiPositionCalculations : public FogOfWarCalculations, public ComputerWorkMaps {
 public:
-    using FogOfWarCalculations::FogOfWarCalculations;
-
     // The land (sea) connection map holds the same area number at both positions, as it was last numbered.
     bool same_land_area(const MapPosition& a, const MapPosition& b) const;
     bool same_sea_area(const MapPosition& a, const MapPosition& b) const;
+
+    // ---- what lies next to a position (position_queries.cpp): a position answer is the counting neighbour
+    // last in the walk ----
+
+    // A neighbour of the kind a mover can step to, with `coast` a neutral-controlled neighbour left out only
+    // when it is coastal, without it always; no empty-cell test.
+    std::shared_ptr<MapPosition> adjacent_tile_type_position(const MapPosition& position, int32_t medium,
+                                                             int32_t wanted_kind, bool coast) const;
+    // A land neighbour under neutral control, or whose owner is not at war.
+    bool adjacent_neutral_tile(const MapPosition& position, int32_t medium) const;
+    // A resource of the kind with at least the strength, of the other side (enemy) or of the side to move.
+    std::shared_ptr<MapPosition> adjacent_resource_type_position(const MapPosition& position, int32_t medium,
+                                                                 int32_t resource_id, int32_t minimum_strength,
+                                                                 bool enemy) const;
+    // Whether an edge of the list reaches the position.
+    bool edge_list_has_map_position(const EdgeList& list, const MapPosition& position) const;
+
+    // ---- floods of the searches (position_floods.cpp) ----
+
+    // Whether a flood from the sea at `origin` takes in `neighbour`: a sea or coastal tile within
+    // `maximum_distance` steps, not reached yet or reached only by a longer way.
+    bool queueable_coastal_position_tile_from_sea_position(int32_t maximum_distance, const MapPosition& origin,
+                                                           const MapPosition& neighbour,
+                                                           const Map<int32_t>& reached_map,
+                                                           const Map<int32_t>& distance_map) const;
+    // Numbers the land areas again, connecting only territory of countries at war.
+    void calculate_land_connection_map_special();
 
     // ---- cities and ports (city_and_port_searches.cpp) ----
     // Every search renumbers the connection map it uses first (cities the land areas, ports the sea areas)
@@ -180,6 +210,10 @@ public:
     std::vector<int32_t> maxed_out_convoy_list;
 
 protected:
+    // The chain up to here, then the computer's work maps with the campaign map's size, every cell 0.
+    AiPositionCalculations(std::shared_ptr<Campaign> campaign, std::shared_ptr<Options> options,
+                           std::string execution_path);
+
     // ---- shared by the searches ----
 
     // The owner of the position's tile is at war.

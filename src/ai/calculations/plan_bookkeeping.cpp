@@ -241,6 +241,17 @@ AiPlanningCalculations::PlanList AiPlanningCalculations::sorted_plan_list_by_siz
     });
 }
 
+PositionList AiPlanningCalculations::unit_position_list() const
+{
+    return guarded_engine("unit_position_list", [&] {
+        PositionList list;
+        for (int32_t x = 0; x < map_width; ++x)
+            for (int32_t y = 0; y < map_height; ++y)
+                if (campaign->unit_map.item(x, y)) list.extend(std::make_shared<MapPosition>(x, y));
+        return list;
+    });
+}
+
 PositionList AiPlanningCalculations::sorted_unit_distance_list_from_position(const MapPosition& position,
                                                                              bool enemy) const
 {

@@ -6,6 +6,7 @@
 
 #include "events/event_conditions.h"
 #include "model/campaign.h"
+#include "rules/engine/computer_work_maps.h"
 #include "rules/paths/path_and_range_calculations.h"
 #include "support/failure.h"
 
@@ -42,20 +43,20 @@ bool variable_failure(const PathAndRangeCalculations& game, const Event& event)
     return !country_conditions_hold(*game.campaign, event.list, ConditionForm::war_status);
 }
 
-// A place the event watches is threatened in the way its condition names.
+// A place the event watches is threatened in the way its condition names, by the computer's last assessment.
 template <class Event>
-bool tactical_failure(const PathAndRangeCalculations& game, const Event& event)
+bool tactical_failure(const ComputerWorkMaps& maps, const Event& event)
 {
     for (const auto& item : event.tactical_condition_list) {
         const TacticalConditionEventStruct& condition = event_list_item(item);
         const MapPosition& p = condition_place(condition.map_position);
         const auto asks = [&](int32_t threat) { return condition.id == ThreatKind::any || condition.id == threat; };
-        const bool by_land = asks(ThreatKind::land) && (game.sorted_threatened_city_by_land_list.has(p) ||
-                                                        game.sorted_threatened_port_by_land_list.has(p));
-        const bool by_air = asks(ThreatKind::air) && (game.sorted_threatened_city_by_air_list.has(p) ||
-                                                      game.sorted_threatened_port_by_air_list.has(p));
-        const bool by_sea = asks(ThreatKind::naval) && (game.sorted_threatened_city_by_naval_list.has(p) ||
-                                                        game.sorted_threatened_port_by_naval_list.has(p));
+        const bool by_land = asks(ThreatKind::land) && (maps.sorted_threatened_city_by_land_list.has(p) ||
+                                                        maps.sorted_threatened_port_by_land_list.has(p));
+        const bool by_air = asks(ThreatKind::air) && (maps.sorted_threatened_city_by_air_list.has(p) ||
+                                                      maps.sorted_threatened_port_by_air_list.has(p));
+        const bool by_sea = asks(ThreatKind::naval) && (maps.sorted_threatened_city_by_naval_list.has(p) ||
+                                                        maps.sorted_threatened_port_by_naval_list.has(p));
         if (by_land || by_air || by_sea) return true;
     }
     return false;

@@ -1,23 +1,20 @@
 // The computer player's work maps and sorted lists: the attacks made on each cell this turn, the power,
 // threat and defence maps, and the units and places sorted by what they offer or risk.
 //
-// Stand-in place until the computer's calculation classes are built: GameEngine carries this group for now;
-// the first of those classes takes it over, and the root no longer does.
+// The first of the computer's calculation classes, AiPositionCalculations, carries this group and makes the
+// maps; the classes above it and, through the rules object, the window's combat read and write them.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "model/map_access.h"
-#include "model/map_position.h"
 #include "model/offensive_defensive_power_struct.h"
+#include "rules/engine/position_lists.h"
 #include "support/constants.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
-
-// A list of positions whose look-ups compare positions by column and row.
-using PositionValueList = LinkedList<MapPosition>;
 
 struct ComputerWorkMaps {
     // The number of attacks made on each cell during the computer's turn.

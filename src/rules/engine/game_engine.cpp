@@ -52,8 +52,6 @@ GameEngine::GameEngine(std::shared_ptr<Campaign> campaign_, std::shared_ptr<Opti
     land_connection_map = make_map<int32_t>(map_height, map_width);
     naval_connection_map = make_map<int32_t>(map_height, map_width);
 
-    make_work_maps(map_height, map_width);
-
     const clock::LocalTime now = clock::local_time();
     rnd.set_seed(seed_from_time_of_day(now.hour, now.minute, now.second));
 }
@@ -237,32 +235,6 @@ bool GameEngine::active_units() const
     });
 }
 
-PositionList GameEngine::unit_position_list() const
-{
-    return guarded_engine("unit_position_list", [&] {
-        PositionList list;
-        for (int32_t x = 0; x < map_width; ++x)
-            for (int32_t y = 0; y < map_height; ++y)
-                if (campaign->unit_map.item(x, y)) list.extend(std::make_shared<MapPosition>(x, y));
-        return list;
-    });
-}
-
-PositionList GameEngine::enemy_resource_position_list() const
-{
-    return guarded_engine("enemy_resource_position_list", [&] {
-        PositionList list;
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                const Resource* resource = campaign->resource_map.item(x, y).get();
-                if (resource && enemy_resource(*resource, MapPosition(x, y)))
-                    list.extend(std::make_shared<MapPosition>(x, y));
-            }
-        }
-        return list;
-    });
-}
-
 int32_t GameEngine::return_edge_list_index(const EdgeList& list, const MapPosition& position) const
 {
     return guarded_engine("return_edge_list_index", [&] {
@@ -270,11 +242,6 @@ int32_t GameEngine::return_edge_list_index(const EdgeList& list, const MapPositi
             if (*list.i_th(i)->node2 == position) return i;
         return 0;
     });
-}
-
-bool GameEngine::edge_list_has_map_position(const EdgeList& list, const MapPosition& position) const
-{
-    return guarded_engine("edge_list_has_map_position", [&] { return return_edge_list_index(list, position) != 0; });
 }
 
 float GameEngine::return_edge_list_weight(const EdgeList& list, const MapPosition& position) const

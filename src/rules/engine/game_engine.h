@@ -1,5 +1,5 @@
-// The root of the rules object: the campaign and options in play, the game's one random sequence, the work
-// maps and the queries that every rule asks of the map.
+// The root of the rules object: the campaign and options in play, the game's one random sequence, the maps
+// the floods leave and the queries that every rule asks of the map.
 //
 // The rules object is one Game, built as a chain of calculation classes over GameEngine. Routines that a
 // higher class calls but a lower class defines are virtual here. A GameEngine is never made on its own:
@@ -17,12 +17,11 @@
 #include <vector>
 
 #include "model/campaign.h"
-#include "model/map_edge.h"
 #include "rules/engine/area_maps.h"
 #include "rules/engine/campaign_in_play.h"
-#include "rules/engine/computer_work_maps.h"
 #include "rules/engine/map_flood_work.h"
 #include "rules/engine/map_neighbours.h"
+#include "rules/engine/position_lists.h"
 #include "rules/engine/random_sequence.h"
 #include "rules/engine/sprite_data_lists.h"
 #include "rules/engine/tile_facts.h"
@@ -32,18 +31,12 @@
 
 namespace qvk {
 
-// A fresh list of fresh positions, owned by the caller.
-using PositionList = LinkedList<std::shared_ptr<MapPosition>>;
-// The result of a movement-range flood: node2 the tile reached, node1 where from, weight the points left.
-using EdgeList = LinkedList<std::shared_ptr<MapEdge>>;
-
 // The state of the root is in groups of their own (see their headers): what is played, the maps the floods
-// leave, the sprite data lists, the computer's work maps (a stand-in place until the computer's classes join
-// the chain) and the storage of the map's floods.
+// leave, the sprite data lists and the storage of the map's floods. The computer's work maps are carried by
+// its first calculation class (ai/calculations/ai_position_calculations.h).
 class GameEngine : public CampaignInPlay,
                    public AreaMaps,
                    public SpriteDataLists,
-                   public ComputerWorkMaps,
                    protected MapFloodWork {
 public:
     // Releases the sprite data lists it read, so that nothing they hold outlives the rules object.
@@ -107,13 +100,13 @@ public:
 
     // ---- unit and position lists ----
 
+    // (Every unit's position, the enemy's resources and whether an edge list reaches a position are declared
+    // by the computer's classes that ask them first.)
+
     // The side to move still has a unit with action points or strikes left.
     bool active_units() const;
-    PositionList unit_position_list() const;
-    PositionList enemy_resource_position_list() const;
     // The number (from 1) of the first edge that reaches the position, 0 when none does.
     int32_t return_edge_list_index(const EdgeList& list, const MapPosition& position) const;
-    bool edge_list_has_map_position(const EdgeList& list, const MapPosition& position) const;
     // The weight of the first edge that reaches the position; the list must reach it.
     float return_edge_list_weight(const EdgeList& list, const MapPosition& position) const;
 
@@ -180,30 +173,20 @@ public:
     // The forms of these families that a calculation class asks are declared by the first class of the chain
     // that asks them: unit_attribute_calculations.h (empty tiles, tile kinds, units and their count),
     // unit_movement_calculations.h (resources, hidden units), path_and_range_calculations.h
-    // (the list of empty tiles) and combat_calculations.h (resources of a kind, units of a side).
+    // (the list of empty tiles), combat_calculations.h (resources of a kind, units of a side),
+    // ai_position_calculations.h (a tile of a kind, neutral land, the position of a resource of a kind) and
+    // ai_combat_calculations.h (the list of tiles of a kind).
 
     // Empty neighbours a mover can step to; with `coast` a neutral-controlled neighbour is left out only
     // when it is coastal, without it always.
     std::shared_ptr<MapPosition> adjacent_empty_tile_position(const MapPosition& position, int32_t medium,
                                                               int32_t wanted_kind, bool coast) const;
-    // The same without the empty-cell test.
-    std::shared_ptr<MapPosition> adjacent_tile_type_position(const MapPosition& position, int32_t medium,
-                                                             int32_t wanted_kind, bool coast) const;
-    PositionList adjacent_tile_type_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
-                                         bool coast) const;
-    // A land neighbour under neutral control, or whose owner is not at war.
-    bool adjacent_neutral_tile(const MapPosition& position, int32_t medium) const;
-    // A resource of the kind with at least the strength, of the other side (enemy) or of the side to move.
-    std::shared_ptr<MapPosition> adjacent_resource_type_position(const MapPosition& position, int32_t medium,
-                                                                 int32_t resource_id, int32_t minimum_strength,
-                                                                 bool enemy) const;
     // A loop position of the country's loop events a ship can reach, with `empty` one without a unit.
     bool adjacent_loop(const MapPosition& position, int32_t country_id, bool empty) const;
     std::shared_ptr<MapPosition> adjacent_loop_position(const MapPosition& position, int32_t country_id,
                                                         bool empty) const;
-    // Whether the position is on the route of one of the country's loop events. The loop events belong to
-    // the computer player, which defines it; until then no position is one.
-    virtual bool is_loop_position(const MapPosition& position, int32_t country_id) const;
+    // Whether the position is on the route of one of the country's loop events.
+    bool is_loop_position(const MapPosition& position, int32_t country_id) const;
 
     // ---- adjacent units ----
 
@@ -231,19 +214,14 @@ public:
                                                   bool enemy) const;
 
     // ---- flood steps: whether a flood at `origin` takes in `neighbour` ----
-    // (The land connection and land distance steps are the path calculations'.)
+    // (The land connection and land distance steps are the path calculations', the coastal step from the sea
+    // and the land areas of the countries at war the computer's position calculations'.)
 
     // The land areas of the countries at war: only territory not under neutral control whose owner is at war.
     bool queueable_land_connection_tile_special(const MapPosition& origin, const MapPosition& neighbour,
                                                 const Map<int32_t>& visited_map) const;
-    bool queueable_coastal_position_tile_from_sea_position(int32_t maximum_distance, const MapPosition& origin,
-                                                           const MapPosition& neighbour,
-                                                           const Map<int32_t>& reached_map,
-                                                           const Map<int32_t>& distance_map) const;
     bool queueable_map_control_tile(int32_t control_id, const MapPosition& origin, const MapPosition& neighbour,
                                     const Map<int32_t>& visited_map) const;
-    // Numbers the land areas again, connecting only territory of countries at war.
-    void calculate_land_connection_map_special();
 
     // ---- map control ----
 
@@ -264,8 +242,8 @@ public:
     bool debug_ai = false;
 
 protected:
-    // The set-up of the root: the arguments, the sprite data, the map size, the work maps and the seed. The
-    // connection maps need the path calculations and are computed by Game's initialisation.
+    // The set-up of the root: the arguments, the sprite data, the map size, the empty connection maps and the
+    // seed. The connection maps need the path calculations and are computed by Game's initialisation.
     GameEngine(std::shared_ptr<Campaign> campaign, std::shared_ptr<Options> options, std::string execution_path);
 
     // Every rule reads countries through here: an id without a country fails with a text, never a crash.

@@ -107,33 +107,6 @@ std::shared_ptr<MapPosition> GameEngine::adjacent_empty_tile_position(const MapP
                           [&] { return empty_tile_hits(position, medium, wanted_kind, coast).last(); });
 }
 
-std::shared_ptr<MapPosition> GameEngine::adjacent_tile_type_position(const MapPosition& position, int32_t medium,
-                                                                     int32_t wanted_kind, bool coast) const
-{
-    return guarded_engine("adjacent_tile_type_position",
-                          [&] { return tile_type_hits(position, medium, wanted_kind, coast).last(); });
-}
-
-PositionList GameEngine::adjacent_tile_type_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
-                                                 bool coast) const
-{
-    return guarded_engine("adjacent_tile_type_list",
-                          [&] { return tile_type_hits(position, medium, wanted_kind, coast).list(); });
-}
-
-bool GameEngine::adjacent_neutral_tile(const MapPosition& position, int32_t medium) const
-{
-    return guarded_engine("adjacent_neutral_tile", [&] {
-        return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::playable,
-                                   adjacency_walk, [&](const MapPosition& n) {
-                                       if (!valid_adjacent_tile(position, n, medium, TileKind::land)) return false;
-                                       const Tile& tile = tile_at(n);
-                                       return tile.control_id == CountryIdConstants::neutral ||
-                                              country(tile.country_id).activation != Country::at_war;
-                                   })
-            .any();
-    });
-}
 
 // ---------------------------------------------------------------------------------------------- resources
 
@@ -148,16 +121,6 @@ NeighbourHits GameEngine::resource_type_hits(const MapPosition& position, int32_
             if (!(enemy ? enemy_resource(*resource, n) : friendly_resource(*resource, n))) return false;
             return valid_adjacent_tile(position, n, medium, resource->type_id);
         });
-}
-
-std::shared_ptr<MapPosition> GameEngine::adjacent_resource_type_position(const MapPosition& position,
-                                                                         int32_t medium, int32_t resource_id,
-                                                                         int32_t minimum_strength,
-                                                                         bool enemy) const
-{
-    return guarded_engine("adjacent_resource_type_position", [&] {
-        return resource_type_hits(position, medium, resource_id, minimum_strength, enemy).last();
-    });
 }
 
 // ---------------------------------------------------------------------------------------------- loops
