@@ -13,6 +13,7 @@ namespace qvk {
 namespace {
 using P = PlanIdConstants;
 using R = ResourceIdConstants;
+using T = TypeIdConstants;
 using U = UnitIdConstants;
 } // namespace
 
@@ -81,7 +82,8 @@ bool TargetRules::resource_target(const Cell& cell) const
 bool TargetRules::valuable_resource_target(const Cell& cell) const
 {
     if (!resource_target(cell) || cell.resource->id == R::fortification) return false;
-    if (cell.resource->id == R::port && game.adjacent_units(2, cell.position, 2, 1, true, true)) return true;
+    if (cell.resource->id == R::port && game.adjacent_units(2, cell.position, T::water, T::land, true, true))
+        return true;
     return game.campaign->resource_list.i_th(cell.resource->id + 1)->value != 0;
 }
 
@@ -129,8 +131,8 @@ int32_t TargetRules::weakest_supported_strike(const PositionValueList& candidate
         const bool worth = (unit_target(cell) && !cell.resource_of_kind(R::fortress)) || lone_unit_target(cell) ||
                            (valuable_resource_target(cell) && !cell.resource_of_kind(R::fortress));
         if (!worth || !unit_or_resource_at_war(cell)) continue;
-        if (!game.adjacent_units(1, cell.position, 1, 1, false, true) &&
-            !game.adjacent_units(1, cell.position, 2, 2, false, true))
+        if (!game.adjacent_units(1, cell.position, T::land, T::land, false, true) &&
+            !game.adjacent_units(1, cell.position, T::water, T::water, false, true))
             continue;
         const UnitOffItsTile lift = lift_off_resource(cell);
         const int32_t v = value(cell, false);
@@ -163,10 +165,10 @@ int32_t TargetRules::weakest_strike_beside_friends(const PositionValueList& cand
         if (!worth || !unit_or_resource_at_war(cell) || !defender_at_war(cell)) continue;
         const Unit& defender = *cell.defender;
         bool in_contact = false;
-        if (defender.type_id == TypeIdConstants::water)
-            in_contact = defender.id == U::sub || game.adjacent_units(1, cell.position, 2, 1, false, true);
-        else if (defender.type_id == TypeIdConstants::land)
-            in_contact = game.adjacent_units(1, cell.position, 1, 1, false, true) &&
+        if (defender.type_id == T::water)
+            in_contact = defender.id == U::sub || game.adjacent_units(1, cell.position, T::water, T::land, false, true);
+        else if (defender.type_id == T::land)
+            in_contact = game.adjacent_units(1, cell.position, T::land, T::land, false, true) &&
                          (!cell.resource || unit_striker() || cell.resource->id > R::mine);
         if (!in_contact) continue;
         const UnitOffItsTile lift = lift_off_resource(cell);

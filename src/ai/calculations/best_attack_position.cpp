@@ -11,6 +11,7 @@ namespace qvk {
 namespace {
 
 using unit_kinds::one_of;
+using T = TypeIdConstants;
 using U = UnitIdConstants;
 
 // The unit stands on the tile as well as on its own while a tile is tried; its HQ's list follows it there
@@ -33,7 +34,7 @@ public:
     TrialPlacement& operator=(const TrialPlacement&) = delete;
 
 private:
-    bool on_land() const { return unit_->type_id == TypeIdConstants::land; }
+    bool on_land() const { return unit_->type_id == T::land; }
 
     AiCombatCalculations& game_;
     const std::shared_ptr<Unit>& unit_;
@@ -58,8 +59,8 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
     return guarded_engine("calculate_best_attack_position", [&]() -> std::shared_ptr<MapEdge> {
         const Campaign& c = *campaign;
         const std::shared_ptr<Unit> unit = c.unit_map.item(position.x, position.y);
-        const bool naval = unit->type_id == TypeIdConstants::water;
-        const bool land = unit->type_id == TypeIdConstants::land;
+        const bool naval = unit->type_id == T::water;
+        const bool land = unit->type_id == T::land;
         const int32_t strike_range = unit->combat_target_info->sr;
 
         // With fewer enemy positions on the map than cells within the strike range, testing each of them is
@@ -82,10 +83,10 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
         // A ship is sent against something on land only from open water, or, with a strike range of 1, from
         // a tile beside one stretch of coast or out of reach of the side's landing craft.
         auto coast_allows = [&](const MapPosition& tile) {
-            if (!adjacent_tile_type(tile, 2, 1, false)) return true;
-            return strike_range == 1 && (adjacent_tile_type_list(tile, 2, 1, false).count() <= 1 ||
-                                         !friendly_units_within_range_of_position(1, tile, U::amphibious_transport,
-                                                                                  1.0f, true, false));
+            if (!adjacent_tile_type(tile, T::water, T::land, false)) return true;
+            return strike_range == 1 &&
+                   (adjacent_tile_type_list(tile, T::water, T::land, false).count() <= 1 ||
+                    !friendly_units_within_range_of_position(1, tile, U::amphibious_transport, 1.0f, true, false));
         };
         auto remaining = [&](const MapPosition& target, const MapPosition& tile, bool moved) {
             const Unit* defender = c.unit_map.item(target.x, target.y).get();
@@ -94,19 +95,18 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
             return strength - calculate_estimated_defender_losses(tile, target, false, moved, false);
         };
         auto distance_to_goal = [&](const MapPosition& tile, const Unit* defender) {
-            if (defender && land && defender->type_id == TypeIdConstants::land)
+            if (defender && land && defender->type_id == T::land)
                 return calculate_distance_between_land_positions(tile, goal, true, false);
-            if (defender && naval && defender->type_id == TypeIdConstants::water)
+            if (defender && naval && defender->type_id == T::water)
                 return calculate_distance_between_naval_positions(tile, goal);
             return calculate_distance_between_positions(tile, goal);
         };
         auto admissible = [&](const MapPosition& tile, const Unit* defender) {
-            return land || (naval && defender && defender->type_id == TypeIdConstants::water) ||
-                   coast_allows(tile);
+            return land || (naval && defender && defender->type_id == T::water) || coast_allows(tile);
         };
         // An enemy land unit a sea step away: a ship keeps out of such ports.
         auto enemy_land_unit_beside = [&](const MapPosition& tile) {
-            return adjacent_units(1, tile, 2, 1, true, true);
+            return adjacent_units(1, tile, T::water, T::land, true, true);
         };
         auto edge = [](const MapPosition& from, const MapPosition& target, int32_t mode) {
             return std::make_shared<MapEdge>(std::make_shared<MapPosition>(from),
@@ -131,12 +131,11 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
             bool taken = false;
             float distance = 0.0f;
             if (naval) {
-                if (defender && defender->type_id == TypeIdConstants::water) {
+                if (defender && defender->type_id == T::water) {
                     naval_target_seen = taken = true;
-                } else if (defender && defender->type_id == TypeIdConstants::land && coast_allows(position)) {
+                } else if (defender && defender->type_id == T::land && coast_allows(position)) {
                     land_best = taken = true;
-                } else if (resource && (!defender || defender->type_id != TypeIdConstants::land) &&
-                           coast_allows(position)) {
+                } else if (resource && (!defender || defender->type_id != T::land) && coast_allows(position)) {
                     taken = true;
                 }
                 if (taken) distance = calculate_distance_between_naval_positions(position, goal);
@@ -171,14 +170,14 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                 // Once a destroyed target is known, a heavier overkill still counts as better.
                 if (best != 0 && (*x == goal || value < 1)) value = 0;
                 bool accepted = false;
-                if (naval && defender && defender->type_id == TypeIdConstants::water) {
+                if (naval && defender && defender->type_id == T::water) {
                     naval_target_seen = true;
                     if (land_best) {
                         best = 1000;
                         land_best = false;
                     }
                     accepted = value == 0 || (value < best && (!resource || !enemy_land_unit_beside(tile)));
-                } else if (naval && defender && defender->type_id == TypeIdConstants::land && !naval_target_seen &&
+                } else if (naval && defender && defender->type_id == T::land && !naval_target_seen &&
                            coast_allows(tile)) {
                     accepted = value == 0 || value < best;
                     if (accepted) land_best = true;

@@ -15,8 +15,7 @@ using TileKind = TypeIdConstants;
 } // namespace
 
 std::shared_ptr<MapPosition> AiPositionCalculations::adjacent_tile_type_position(const MapPosition& position,
-                                                                                 int32_t medium,
-                                                                                 int32_t wanted_kind,
+                                                                                 int32_t medium, int32_t wanted_kind,
                                                                                  bool coast) const
 {
     return guarded_engine("adjacent_tile_type_position",
@@ -37,11 +36,9 @@ bool AiPositionCalculations::adjacent_neutral_tile(const MapPosition& position, 
     });
 }
 
-std::shared_ptr<MapPosition> AiPositionCalculations::adjacent_resource_type_position(const MapPosition& position,
-                                                                                     int32_t medium,
-                                                                                     int32_t resource_id,
-                                                                                     int32_t minimum_strength,
-                                                                                     bool enemy) const
+std::shared_ptr<MapPosition>
+AiPositionCalculations::adjacent_resource_type_position(const MapPosition& position, int32_t medium,
+                                                        int32_t resource_id, int32_t minimum_strength, bool enemy) const
 {
     return guarded_engine("adjacent_resource_type_position", [&] {
         return resource_type_hits(position, medium, resource_id, minimum_strength, enemy).last();

@@ -123,9 +123,8 @@ int32_t TargetRules::return_fire(const Cell& cell, bool moved) const
 
 int32_t TargetRules::draw(int32_t low, int32_t high) const { return game.random_integer(low, high); }
 
-int32_t TargetRules::best_plan_goal(
-    const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
-    const std::function<std::optional<int32_t>(const Cell&, int32_t best)>& exchange)
+int32_t TargetRules::best_plan_goal(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
+                                    FunctionRef<std::optional<int32_t>(const Cell&, int32_t best)> exchange)
 {
     int32_t best = -100;
     int32_t chosen = 0;
@@ -142,7 +141,7 @@ int32_t TargetRules::best_plan_goal(
 }
 
 int32_t TargetRules::last_accepted(const PositionValueList& candidates, int32_t mode,
-                                   const std::function<bool(const Cell&)>& accepts)
+                                   FunctionRef<bool(const Cell&)> accepts)
 {
     int32_t chosen = 0;
     for (int32_t i = 1; i <= candidates.count(); ++i) {
@@ -154,8 +153,7 @@ int32_t TargetRules::last_accepted(const PositionValueList& candidates, int32_t 
 }
 
 int32_t TargetRules::most_attacked(const PositionValueList& candidates, int32_t mode,
-                                   const std::function<bool(const Cell&)>& worth,
-                                   const std::function<bool(const Cell&)>& accepts)
+                                   FunctionRef<bool(const Cell&)> worth, FunctionRef<bool(const Cell&)> accepts)
 {
     int32_t best = 0;
     int32_t chosen = 0;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "ai/calculations/ai_combat_calculations.h"
+#include "support/function_ref.h"
 
 namespace qvk {
 
@@ -61,14 +61,12 @@ private:
     // with the best exchange; of equals the first. `exchange` answers the exchange of an accepted candidate
     // better than the best so far, none when it refuses it.
     int32_t best_plan_goal(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
-                           const std::function<std::optional<int32_t>(const Cell&, int32_t best)>& exchange);
+                           FunctionRef<std::optional<int32_t>(const Cell&, int32_t best)> exchange);
     // The last candidate that the rule's tests accept.
-    int32_t last_accepted(const PositionValueList& candidates, int32_t mode,
-                          const std::function<bool(const Cell&)>& accepts);
+    int32_t last_accepted(const PositionValueList& candidates, int32_t mode, FunctionRef<bool(const Cell&)> accepts);
     // The candidate attacked most often this turn of those the rule's own tests accept; of equals the first.
-    int32_t most_attacked(const PositionValueList& candidates, int32_t mode,
-                          const std::function<bool(const Cell&)>& worth,
-                          const std::function<bool(const Cell&)>& accepts);
+    int32_t most_attacked(const PositionValueList& candidates, int32_t mode, FunctionRef<bool(const Cell&)> worth,
+                          FunctionRef<bool(const Cell&)> accepts);
     // The follow-up of land units and ships: a fair exchange that keeps more than 4 points.
     bool fair_follow_up(const Cell& cell);
 

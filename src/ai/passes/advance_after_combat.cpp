@@ -16,6 +16,7 @@ namespace qvk {
 
 namespace {
 
+using T = TypeIdConstants;
 using U = UnitIdConstants;
 
 } // namespace
@@ -67,7 +68,7 @@ void AnimateCombat::advance_after_combat(const MapPosition& position, bool first
         for (const std::shared_ptr<MapEdge>& edge : unit_movement_list) {
             const MapPosition& tile = *edge->node2;
             if (!(tile == position) && game->friendly_tile(*campaign.tile_map.item(tile.x, tile.y)) &&
-                !game->has_unit(tile) && !game->adjacent_units(1, tile, 1, 1, true, false)) {
+                !game->has_unit(tile) && !game->adjacent_units(1, tile, T::land, T::land, true, false)) {
                 destination = edge->node2;
                 break;
             }

@@ -23,6 +23,7 @@ namespace {
 
 using P = PlanIdConstants;
 using R = ResourceIdConstants;
+using T = TypeIdConstants;
 using U = UnitIdConstants;
 
 constexpr int32_t neutral_country = CountryIdConstants::neutral;
@@ -196,7 +197,7 @@ void AnimateReorganization::prepare_paratroops_for_drop(const MapPosition& posit
         unit.set_prepared(true);
 
         bool drop = rules.calculate_distance_between_positions(position, goal) <= float(unit.action_points) &&
-                    !rules.adjacent_units(1, position, 1, 1, true, true);
+                    !rules.adjacent_units(1, position, T::land, T::land, true, true);
         if (drop && rules.has_unit(goal)) {
             if (kind == P::build_up_offensive || kind == P::offensive)
                 drop = rules.friendly_units_within_range_of_offensive_goal_position(goal);
