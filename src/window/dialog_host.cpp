@@ -1,7 +1,6 @@
 #include "window/dialog_host.h"
 
 #include "window/main_window.h"
-#include "window/splash_host.h"
 
 namespace qvk {
 
@@ -12,10 +11,6 @@ void DialogHost::draw_map_to_screen()
 void DialogHost::draw_client_to_buffer_dc()
 {
     window_.draw_client_to_buffer_dc();
-}
-void DialogHost::copy_screen_to_client_buffer()
-{
-    SplashHost(window_).copy_screen_to_client_buffer();
 }
 void DialogHost::draw_main_screen_text_to_screen(const std::string& text)
 {

@@ -28,11 +28,9 @@ public:
 
     // ---- the screen behind the dialog ----
     void draw_map_to_screen();
-    // The screen as it is into the window's client buffer, before a menu covers it (the window's stand-in).
+    // The screen as it stands into the window's client buffer, the message line cleared first: the backdrop
+    // of a dialog that shows the game screen.
     void draw_client_to_buffer_dc();
-    // The screen as it stands into the client buffer, the message line cleared first: the backdrop of a
-    // dialog that shows the game screen (the splashes' own, window/splash_host.h).
-    void copy_screen_to_client_buffer();
     void draw_main_screen_text_to_screen(const std::string& text);
     ScreenLayout screen_layout() const;
     std::optional<std::string> bitmap_file_path(std::string_view file_name) const;

@@ -117,6 +117,9 @@ public:
     void draw_map_to_screen_from_buffer();
     void draw_map_entry_to_screen_from_buffer(const MapPosition& p, int32_t dx, int32_t dy);
     void draw_map_to_buffer_dc();
+    // The message line cleared, then the whole screen as it stands into the client buffer: the backdrop of
+    // a dialog or a menu opened over the game screen, and what the buffer restores after it closes.
+    void draw_client_to_buffer_dc();
     virtual void reset_map_surface();
     virtual void center_map_on_map_position(const MapPosition& p, bool redraw);
     int32_t primary_to_client_x() const;
@@ -201,7 +204,8 @@ public:
     std::string date_text() const;
     // Whether the MPP stock of the major power is hidden from the side looking.
     bool mpp_hidden(int32_t country_id) const;
-    // The time left of a timed network turn (stand-in until network play is built: the turn's time).
+    // The time left of a timed network turn; without a connection, the turn's whole time (the main window
+    // counts it down from the turn clock in network play).
     virtual Time network_time_remaining() { return play_time; }
 
     // ---- the mini map and its scroll box (panels/mini_map.cpp) ----
@@ -268,9 +272,6 @@ protected:
     void draw_unit_with_lines(const Unit& unit, const MapPosition& p, bool defender);
     // The pictures and lines of a resource in the resource box (the defender's shorter form when asked).
     void draw_resource_with_lines(const Resource& resource, const MapPosition& p, bool defender);
-    // Whether an air fleet of the controller's side reaches the target to escort a bomber (stand-in until
-    // the air fleet reach is built: none does).
-    virtual bool friendly_air_fleet_in_reach(const MapPosition& target, int32_t control_id) const;
     // The twins' shared bodies, onto the device context given: the menu column (or its blank slots), the
     // flags of the major powers, the mini map stretched into its box, the date line.
     void draw_game_menu_slots(DeviceContext& dc, bool blank);
@@ -356,7 +357,6 @@ private:
     void draw_unit_stack(const Unit& u, const MapPosition& p, bool to_buffer, bool cursor_column, const Hq* selected_hq,
                          const Unit* escort, const Map<int>& fog);
     void draw_target_cursor(bool to_buffer, const std::optional<MapPosition>& attacker, const MapPosition& p);
-    std::vector<MapPosition> movement_path_to(const MapPosition& p) const;
     Point draw_path_segments(const std::vector<MapPosition>& path, ColorRef colour);
     void draw_path_end(const Point& end, const std::string& cost, int32_t sprite, bool blit_end, std::string_view label);
     void draw_convoy_route(DeviceContext& dc, const LinkedList<MapPosition>& route);

@@ -330,7 +330,7 @@ public:
     // The tile a new transport starts on for the land unit at `at`, none when no tile will take it.
     std::optional<MapPosition> sea_transport_start(const MapPosition& at, bool amphibious) const;
 
-    // ---- the game's dialogs: the command reaches each; one that is not built yet does nothing ----
+    // ---- the game's dialogs, one a command ----
     // The purchase, the production view and the new units (window/input/production_commands.cpp).
     virtual void run_purchase_unit_dialog();
     // The new units dialog: the unit chosen for placing, none when the player placed nothing.
@@ -347,8 +347,10 @@ public:
     virtual void run_properties_dialog(const std::shared_ptr<Stored>& shown);
     // The fortify dialog: the tile edge chosen, none when cancelled.
     virtual std::optional<int32_t> run_fortify_dialog();
-    // The display mode applied again after the settings changed (stand-in until display switching is built).
-    virtual void change_cooperative_level(bool /*keep_mode*/) {}
+    // The video settings of qvk.ini applied after the settings changed: the window's size, full screen or a
+    // window, the colour depth; with `force` the switch runs even when none of them differs
+    // (window/display_switching.cpp).
+    virtual void change_cooperative_level(bool force);
 
     // ---- ranges of the rules, as the selection keeps them ----
     // The enemy tiles the unit at the position may strike.
@@ -365,10 +367,6 @@ public:
     // In a network game, after a committed action: the turn's actions so far go to the other side and the
     // multiplayer autosave is written (shell/network_turns.cpp).
     virtual void save_multiplayer_turn();
-
-    // The screen as it is into the client buffer, before a menu covers it (stand-in: the menus draw
-    // over the screen as it is).
-    virtual void draw_client_to_buffer_dc() {}
 
     // The next mouse move redraws the map cursor.
     void reset_last_map_position() { last_map_position = MapPosition(0, 0); }
@@ -389,7 +387,7 @@ public:
     // The start-up's choice of the play size when the desktop changed (window/input/video_mode_at_start_up.cpp).
     void run_video_mode_dialog() override;
 
-    // Stand-in until the window's focus handling is built elsewhere: the window is shown and has the keys.
+    // The turn's messages are shown only while the player can see them: the window is shown and has the keys.
     bool visible_with_focus() const override { return active(); }
 
     // ---- lost surfaces (window/lost_surfaces.cpp) ----

@@ -1,6 +1,5 @@
 #include "window/splash_host.h"
 
-#include "platform/raster_ops.h"
 #include "window/game_window.h"
 
 namespace qvk {
@@ -15,12 +14,9 @@ void SplashHost::draw_reset_buffer_dc()
     window_.draw_reset_buffer_dc();
 }
 
-void SplashHost::copy_screen_to_client_buffer()
+void SplashHost::draw_client_to_buffer_dc()
 {
-    window_.draw_message_text_to_screen("");
-    if (window_.client_buffer_dc)
-        window_.client_buffer_dc->bit_blt(0, 0, window_.client_width(), window_.client_height(), window_.get_dc(), 0, 0,
-                                          SRCCOPY);
+    window_.draw_client_to_buffer_dc();
 }
 
 } // namespace qvk

@@ -19,9 +19,9 @@ public:
     std::string window_text(std::string_view key) const;
     // The whole game screen drawn anew into the window's client buffer.
     void draw_reset_buffer_dc();
-    // The window clears its message line and copies what it shows into its screen buffer: the backdrop of
+    // The window clears its message line and copies what it shows into its client buffer: the backdrop of
     // the dialogs laid over it.
-    void copy_screen_to_client_buffer();
+    void draw_client_to_buffer_dc();
 
 private:
     GameWindow& window_;

@@ -19,7 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "rules/engine/random_sequence.h"
-#include "shell/program_folder.h"
+#include "shell/program_window.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
 #include "fixtures/player_window.h"
@@ -29,28 +29,8 @@ namespace {
 
 using fixtures::PlayerWindow;
 
-struct PlayingATurn : ::testing::Test {
-    void SetUp() override
-    {
-        reset_message_state_for_tests();
-        set_message_box_responder([](const MessageBoxRequest&) { return 1; });
-        // The whole map is seen and no weather grounds anything, so that the turn below is the same in
-        // every run.
-        folder.set_line("qvk.ini", "#FOG_OF_WAR=", "#FOG_OF_WAR= 0");
-        folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
-        folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
-        window.make();
-        ASSERT_TRUE(window.runable);
-        window.show();
-        window.show_splash_1 = false;
-        window.show_main_screen = true;
-    }
-    void TearDown() override
-    {
-        window.destroy();
-        set_message_box_responder({});
-        reset_message_state_for_tests();
-    }
+// The whole map is seen and no weather grounds anything, so that the turn below is the same in every run.
+struct PlayingATurn : testing::ProgramWindowTest<PlayerWindow> {
     Point point_of(const MapPosition& p)
     {
         window.center_map_on_map_position(p, true);
@@ -66,9 +46,6 @@ struct PlayingATurn : ::testing::Test {
         window.on_left_button_up(0, at.x, at.y);
     }
     const Unit* unit_at(const MapPosition& p) const { return window.game->campaign->unit_map.item(p.x, p.y).get(); }
-
-    testing::ProgramFolder folder;
-    PlayerWindow window{folder.game_path()};
 };
 
 TEST_F(PlayingATurn, SelectMoveAttackGiveACommandAndEndTheTurn)

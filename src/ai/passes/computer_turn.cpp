@@ -3,8 +3,8 @@
 //
 // Nine blocks, each opened by a fresh assessment of the war so that every block sees the map the blocks
 // before it left. Every step is announced through on_computer_turn_step as it begins and is followed by one
-// pending window message, so that painting and input go on meanwhile. A pass that is not built yet finds
-// nothing to do (its stand-in on its animation class), so its place in the order stays visible.
+// pending window message, so that painting and input go on meanwhile. A pass that finds nothing to do is
+// announced all the same, so its place in the order stays visible.
 #include <string>
 #include <string_view>
 #include <utility>

@@ -61,7 +61,7 @@ void MessageBoxDialog::setup_own_parts()
         if (main_menu_state(*main_window).show_game) {
             DialogHost window(*main_window);
             window.draw_map_to_screen();
-            window.copy_screen_to_client_buffer();
+            window.draw_client_to_buffer_dc();
         }
         display_option_state(*main_window).dialog_popped_up = true;
     }

@@ -56,7 +56,7 @@ void ReportsDialog::setup_own_parts()
     if (main_window) {
         DialogHost window(*main_window);
         window.draw_map_to_screen();
-        window.copy_screen_to_client_buffer();
+        window.draw_client_to_buffer_dc();
         display_option_state(*main_window).dialog_popped_up = true;
     }
     flags.load();

@@ -65,7 +65,7 @@ void SplashDialog::setup_dialog()
     });
     guarded_as_splash("setup_dialog", [&] {
         if (GameWindow* window = game_window()) {
-            SplashHost(*window).copy_screen_to_client_buffer();
+            SplashHost(*window).draw_client_to_buffer_dc();
             display_option_state(*window).dialog_popped_up = true;
         }
         set_focus();

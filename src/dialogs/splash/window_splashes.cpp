@@ -15,7 +15,6 @@
 #include "support/draw_text_routines.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
-#include "window/splash_host.h"
 
 namespace qvk {
 
@@ -101,7 +100,7 @@ void GameWindow::handle_splash_summaries()
     guarded_window(*this, "handle_splash_summaries", [&] {
         splash_summary_dialog_popup = true;
         wait_milliseconds(100);
-        SplashHost(*this).copy_screen_to_client_buffer();
+        draw_client_to_buffer_dc();
         const struct {
             LinkedList<std::string>& list;
             int32_t header;

@@ -103,7 +103,7 @@ public:
     // The records the last replay refused, each as "record n: reason".
     LinkedList<std::string> replay_refusals;
 
-    // ---- what the turn layer above supplies (stand-ins here) ----
+    // ---- what the game window above supplies (empty on the engine alone) ----
 
     // Every unit's picture faces the enemy it is most concerned with.
     virtual void verify_mirror_status_of_unit_map() {}

@@ -5,13 +5,11 @@
 
 #include "model/campaign.h"
 #include "model/engineers.h"
-#include "model/tile.h"
 #include "model/replay_struct.h"
 #include "model/unit.h"
 #include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
-#include "rules/engine/map_neighbours.h"
 #include "rules/game.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -30,34 +28,6 @@ bool watched(const Game& game, const MapPosition& p)
     for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
         if (game.adjacent_units(1, p, medium, kind, false, false)) return true;
     return false;
-}
-
-// The tiles of the surface kind within `range` steps of the start, nearest first, the start left out.
-// Stand-in until the range floods of the paths are on main.
-PositionValueList range_list_from_position(const Game& game, const MapPosition& start, int32_t range,
-                                           int32_t tile_kind)
-{
-    const Campaign& c = *game.campaign;
-    PositionValueList result;
-    std::vector<MapPosition> ring{start}, seen{start};
-    for (int32_t step = 1; step <= range; ++step) {
-        std::vector<MapPosition> next;
-        for (const MapPosition& p : ring) {
-            for (int direction = 0; direction < 8; ++direction) {
-                const NeighbourOffset offset = neighbour_offset(p.x, direction);
-                const MapPosition q(p.x + offset.dx, p.y + offset.dy);
-                if (!c.tile_map.valid_position(q.x, q.y) || !c.tile_map.item(q.x, q.y)) continue;
-                if (std::find(seen.begin(), seen.end(), q) != seen.end()) continue;
-                seen.push_back(q);
-                const int32_t kind = c.tile_map.item(q.x, q.y)->type_id;
-                if (kind != tile_kind && kind != TypeIdConstants::land_and_water) continue;
-                result.extend(q);
-                next.push_back(q);
-            }
-        }
-        ring = std::move(next);
-    }
-    return result;
 }
 
 } // namespace
@@ -109,7 +79,7 @@ void AnimationEngine::animate_submarine_dive_and_move(const MapPosition& /*attac
         const std::shared_ptr<Unit> sub = game->campaign->unit_map.item(s.x, s.y);
         if (!sub) return;
         std::vector<MapPosition> candidates;
-        for (const MapPosition& p : range_list_from_position(*game, s, 2, sub->type_id)) {
+        for (const MapPosition& p : game->calculate_range_list_from_position(s, 2, sub->type_id, true)) {
             if (game->has_unit(p) || game->has_resource(p)) continue;
             if (game->adjacent_units(1, p, TileKind::water, TileKind::water, false, true) ||
                 game->adjacent_units(1, p, TileKind::water, TileKind::water, false, false))

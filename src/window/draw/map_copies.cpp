@@ -1,5 +1,7 @@
 // The painted map on its way to the screen: the map surface into the map buffer (whole or one tile's box),
-// either of them onto the screen, and the map into the client buffer; centring the view and repainting.
+// either of them onto the screen, the map or the whole screen into the client buffer; centring the view and
+// repainting.
+#include "platform/raster_ops.h"
 #include "support/failure.h"
 #include "window/game_draw_window.h"
 
@@ -183,6 +185,17 @@ void GameDrawWindow::draw_map_to_buffer_dc()
         const Rect source = Rect::from_size(64, 32, map_rect.width(), map_rect.height());
         map_surface->blt_to_dc(*client_buffer_dc, source,
                                Rect::from_size(map_rect.left, map_rect.top, source.width(), source.height()));
+    });
+}
+
+void GameDrawWindow::draw_client_to_buffer_dc()
+{
+    guarded_window(*this, "draw_client_to_buffer_dc", [&] {
+        // No surface takes part, so this works while surfaces are lost. The window's own DC is the screen
+        // itself, whatever `client_dc` a test gave the window.
+        draw_message_text_to_screen("");
+        if (client_buffer_dc)
+            client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), get_dc(), 0, 0, SRCCOPY);
     });
 }
 

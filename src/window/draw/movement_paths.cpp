@@ -5,6 +5,8 @@
 #include <string>
 
 #include "model/paratroops.h"
+#include "rules/game.h"
+#include "rules/movement/movement_range.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "support/vorn_delay.h"
@@ -23,22 +25,6 @@ Point step_vector(const MapPosition& a, const MapPosition& b)
     const bool even = a.x % 2 == 0;
     const bool up = even ? dy == -1 : dy == 0;
     return {64 * dx, up ? -32 : 32};
-}
-
-std::vector<MapPosition> GameDrawWindow::movement_path_to(const MapPosition& p) const
-{
-    // Stand-in until calculate_shortest_unit_movement_path is built: the range's predecessors read back
-    // from the target to the range's origin.
-    std::vector<MapPosition> path;
-    MapPosition at = p;
-    for (int32_t guard = 0; guard <= unit_movement_list.count(); ++guard) {
-        path.insert(path.begin(), at);
-        const MapEdge* edge = edge_to(unit_movement_list, at);
-        if (!edge || !edge->node1 || *edge->node1 == at)
-            break;
-        at = *edge->node1;
-    }
-    return path;
 }
 
 void GameDrawWindow::draw_path_end(const Point& end, const std::string& cost, int32_t sprite, bool blit_end,
@@ -102,13 +88,12 @@ void GameDrawWindow::draw_weighted_unit_movement_path_to_buffer(const MapPositio
             return;
         const auto* paratroops = dynamic_cast<const Paratroops*>(u);
         const bool flies = u->id == 11 || u->id == 12 || u->id == 13 || (u->id == 5 && paratroops && paratroops->prepared);
-        std::vector<MapPosition> path;
+        const auto& range_origin = unit_movement_list.first()->node1;
+        const MapPosition origin = range_origin ? *range_origin : last_unit_position_selected;
         if (flies) {
-            const auto& origin = unit_movement_list.first()->node1;
-            path = {origin ? *origin : last_unit_position_selected, p};
             // One straight line, not the steps between.
             const MapView view = map_view();
-            const Point a = tile_centre(view, path[0].x, path[0].y), b = tile_centre(view, p.x, p.y);
+            const Point a = tile_centre(view, origin.x, origin.y), b = tile_centre(view, p.x, p.y);
             with_surface_dc(map_buffer_surface, [&](DeviceContext& dc) {
                 dc.select_pen(Pen::solid(red_color, 1));
                 dc.move_to(a.x, a.y);
@@ -118,7 +103,9 @@ void GameDrawWindow::draw_weighted_unit_movement_path_to_buffer(const MapPositio
             return;
         }
         wait_milliseconds(10);
-        const Point end = draw_path_segments(movement_path_to(p), red_color);
+        const Point end = draw_path_segments(
+            position_values(game->calculate_shortest_unit_movement_path(*u, origin, p, unit_movement_list, false, false)),
+            red_color);
         draw_path_end(end, std::to_string(cost), 2, true, "draw_weighted_unit_movement_path_to_buffer*");
     });
 }

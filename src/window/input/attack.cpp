@@ -136,13 +136,31 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             splash("#INTERCEPTORS=", 2000, fighter->country_id);
             if (id == 13)
                 draw_map_layers_on_map_surface();
-            bool escorted = false;
-            if (without_move && (id == 12 || id == 13)) {
-                // (Escorts join once the air fleets' reach is built: no friendly fleet is in reach yet.)
-            }
-            if (!escorted)
+            // A bomber's escort in reach meets the interceptor in its place.
+            std::shared_ptr<MapPosition> escort;
+            if (without_move && (id == 12 || id == 13) &&
+                game->friendly_air_fleet_within_range_of_position(target, attacker->control_id, false, true, false,
+                                                                  true, false))
+                escort = game->friendly_air_fleet_position_within_range_of_position(
+                    target, attacker->control_id, false, true, false, true, false);
+            if (escort) {
+                wait_milliseconds(250);
+                const std::shared_ptr<Unit> fleet = campaign.unit_map.item(escort->x, escort->y);
+                fleet->set_action_points(0);
+                fleet->set_strikes(0);
+                draw_map_layers_on_map_surface();
+                draw_unit_selection_highlight_on_map_surface(*escort);
+                if (Sound* s = effects())
+                    s->play_escorts_sound(*fleet);
+                splash("#ESCORTS=", 2000, fleet->country_id);
+                draw_unit_selection_highlight_on_map_surface(*escort);
+                wait_milliseconds(500);
+                animate_unit_combat_and_tile_control_update(*escort, interceptor, false, false, true, false, true,
+                                                            false, false);
+            } else {
                 animate_unit_combat_and_tile_control_update(interceptor, from, false, false, true, true, false,
                                                             false, false);
+            }
         }
     }
     // A submarine may dive away from the attack.

@@ -214,8 +214,6 @@ void GameDrawWindow::draw_map_position_text_to_screen(int32_t x, int32_t y)
     });
 }
 
-bool GameDrawWindow::friendly_air_fleet_in_reach(const MapPosition&, int32_t) const { return false; }
-
 void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPosition& source, const MapPosition& target)
 {
     guarded_window(*this, "draw_estimated_combat_losses_text_to_screen", [&] {
@@ -275,8 +273,10 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
                                                       (defending_fleet->mode == 0 || defending_fleet->mode == 1) &&
                                                       defender->supply > 0 && defender->strength >= 5 &&
                                                       defender->action_points != 0);
+        // A bomber's escort: an air fleet of its side, in escort mode and able to act, in reach of the target.
         const bool escorted = (attacker->id == 12 || attacker->id == 13) &&
-                              friendly_air_fleet_in_reach(target, attacker->control_id);
+                              game->friendly_air_fleet_within_range_of_position(target, attacker->control_id, false,
+                                                                                true, false, true, false);
         MapPosition interceptor = target;
         if (enemy_fleet_near)
             if (auto found = game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false,
