@@ -64,8 +64,9 @@ struct BomberEscort : testing::ProgramWindowTest<AttackWindow> {
     std::shared_ptr<Unit> place(const MapPosition& p, int32_t country_id, int32_t type)
     {
         Campaign& c = *window.game->campaign;
+        // A country's `id` holds its worth for a plunder once a game runs: the unit takes the number given.
         std::shared_ptr<Unit> unit = fixtures::unit(*c.country_array.item(country_id), type, "Unit");
-        unit->control_id = country_id;
+        unit->country_id = unit->control_id = country_id;
         window.game->add_unit(unit, p);
         return unit;
     }

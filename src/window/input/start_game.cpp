@@ -193,7 +193,9 @@ void MainWindow::start_new_game(PlayMode mode)
     wait_milliseconds(250);
     build_game_screen();
 
-    // 24-27. The first turn's state. (The surrender stock joins once it is built.)
+    // 24-27. The first turn's state: each country's worth for a plunder counted afresh from what it holds.
+    game->reset_maximum_surrender_mpp();
+    game->calculate_maximum_surrender_mpp();
     game->remove_neutral_units_from_unit_map();
     game->wipe_out_production_lists_for_surrendered_or_annexed_countries();
     game->verify_integrity_of_unit_cost_values();
