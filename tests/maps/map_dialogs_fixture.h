@@ -20,15 +20,10 @@
 namespace qvk::testing {
 
 // The game window, whose failures are written down and whose declarations of war are only noted.
-class MapDialogWindow : public MainWindow {
+class MapDialogWindow : public ReportingMainWindow {
 public:
-    using MainWindow::MainWindow;
-    void log_error(const std::string& routine, const std::string& text, std::optional<int32_t>) override
-    {
-        logged.push_back(routine + ": " + text);
-    }
+    using ReportingMainWindow::ReportingMainWindow;
     void handle_declaration_of_war(int32_t country_id) override { declared.push_back(country_id); }
-    std::vector<std::string> logged;
     std::vector<int32_t> declared;
 };
 
