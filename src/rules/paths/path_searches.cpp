@@ -16,10 +16,10 @@ bool has_bit(int32_t edge_id, int bit) { return (edge_id >> bit) & 1; }
 
 // The weather a land search charges for entering the cell, where no terrain cost applies: the first rule
 // that holds and costs something decides, and a road leading back cancels it.
-int32_t land_path_weather_charge(const Campaign& campaign, const Options& options, const MapPosition& at,
-                                 const Unit* unit)
+int32_t land_path_weather_charge(const Campaign& campaign, const Options& options, const CellLayers& layers,
+                                 const MapPosition& at, const Unit* unit)
 {
-    const int32_t zone_number = campaign.weather_map.item(at.x, at.y);
+    const int32_t zone_number = layers.item(campaign.weather_map, at);
     if (!options.weather || zone_number == 0 || !unit || unit->action_points == 1) return 0;
     const Weather& zone = weather_zone(campaign, zone_number);
     const bool land = unit->type_id == TileKind::land;
@@ -164,8 +164,9 @@ int32_t PathAndRangeCalculations::land_path_step_cost(const MapPosition& current
         const Terrain* road = campaign->road_map.item(neighbour.x, neighbour.y).get();
         const bool road_back = road && has_bit(road->edge_id, back);
         const Terrain* terrain = campaign->terrain_map.item(neighbour.x, neighbour.y).get();
-        const int32_t charge = terrain && terrain->movement_cost != 0 ? terrain->movement_cost
-                                                                       : land_path_weather_charge(*campaign, *options, neighbour, unit);
+        const int32_t charge = terrain && terrain->movement_cost != 0
+                                   ? terrain->movement_cost
+                                   : land_path_weather_charge(*campaign, *options, CellLayers(), neighbour, unit);
         if (!road_back) cost += charge;
     }
     if (with.river_crossing_costs) {
@@ -239,8 +240,9 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
                 if (with.terrain_costs) {
                     const Terrain* road = layers.item(campaign->road_map, p).get();
                     cell.road_edge = road ? road->edge_id : 0;
-                    cell.cancellable = terrain && terrain->movement_cost != 0 ? terrain->movement_cost
-                                                                              : land_path_weather_charge(*campaign, *options, p, unit);
+                    cell.cancellable = terrain && terrain->movement_cost != 0
+                                           ? terrain->movement_cost
+                                           : land_path_weather_charge(*campaign, *options, layers, p, unit);
                 }
                 if (with.river_crossing_costs) {
                     const Terrain* river_here = layers.item(campaign->river_map, p).get();
