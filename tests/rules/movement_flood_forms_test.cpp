@@ -8,6 +8,8 @@
 #include <array>
 #include <ostream>
 #include <queue>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "fixtures/generated_campaign.h"
@@ -301,6 +303,44 @@ auto records_keeping_off(const Game& game, const MapPosition& start, bool keep_o
     };
 }
 
+// A unit's own movement range, or the range of the side not to move, through the public step tests.
+Edges movement_range_by_step_tests(const Game& game, const Unit& unit, const MapPosition& start,
+                                   const std::vector<MapPosition>& pre_marked, bool own)
+{
+    return range_by_step_tests(
+        game, start, pre_marked,
+        [&](const MapPosition& p, const MapPosition& q, int direction) {
+            return range_step_cost(game, unit, own, p, q, direction);
+        },
+        [&](int32_t cost, const MapPosition& p, const MapPosition& q, const Map<int32_t>& points,
+            const Map<int32_t>& visited) {
+            return own ? game.queueable_unit_movement_tile(unit, cost, p, q, points, visited)
+                       : game.queueable_unit_movement_tile_for_ai_enemy_units(unit, cost, p, q, points, visited);
+        });
+}
+
+// The land path search through the public tile tests and step cost.
+Edges land_path_by_step_tests(const Game& game, const MapPosition& start, const MapPosition& target,
+                              const Unit* mover, const PathAndRangeCalculations::LandPathSwitches& with)
+{
+    return search_by_step_tests(
+        game, NeighbourBounds::playable, start, target,
+        [&](const MapPosition& c, const MapPosition& n, int direction) {
+            return game.land_path_step_cost(c, n, direction, mover, with);
+        },
+        [&](int32_t cost, const MapPosition& c, const MapPosition& n, const Map<int32_t>& visited,
+            const Map<int32_t>& costs, const Map<float>& distances) {
+            return game.queueable_land_path_tile(cost, c, n, target, visited, costs, distances,
+                                                 with.avoid_friendly_units, with.allow_neutral_tiles);
+        },
+        [&](int32_t cost, const MapPosition& c, const MapPosition& n, const Map<int32_t>& visited,
+            const Map<int32_t>& costs) {
+            return game.listable_land_path_tile(cost, c, n, visited, costs, with.avoid_friendly_units,
+                                                with.allow_neutral_tiles);
+        },
+        records_keeping_off(game, start, with.avoid_friendly_units));
+}
+
 // A mover of the cell's owner (or of a country at war, on the sea) with the action points given.
 std::shared_ptr<Unit> mover_on(Game& game, const MapPosition& at, int type, int action_points)
 {
@@ -335,17 +375,7 @@ TEST(MovementFloodForms, MovementRangesAreThoseOfTheStepTests)
                         game->unit_movement_range(*unit, start, pre_marked, fast);
                     else
                         game->unit_movement_range_for_ai_enemy_units(*unit, start, pre_marked, fast);
-                    const Edges expected = range_by_step_tests(
-                        *game, start, pre_marked,
-                        [&](const MapPosition& p, const MapPosition& q, int direction) {
-                            return range_step_cost(*game, *unit, own, p, q, direction);
-                        },
-                        [&](int32_t cost, const MapPosition& p, const MapPosition& q, const Map<int32_t>& points,
-                            const Map<int32_t>& visited) {
-                            return own ? game->queueable_unit_movement_tile(*unit, cost, p, q, points, visited)
-                                       : game->queueable_unit_movement_tile_for_ai_enemy_units(*unit, cost, p, q,
-                                                                                               points, visited);
-                        });
+                    const Edges expected = movement_range_by_step_tests(*game, *unit, start, pre_marked, own);
                     ASSERT_EQ(edges_of(fast), expected) << "seed " << m.seed << ", from (" << start.x << ", "
                                                         << start.y << "), own " << own;
                     ++ranges;
@@ -391,22 +421,7 @@ TEST(MovementFloodForms, LandPathSearchesAreThoseOfTheStepTests)
             const Unit* mover = s % 6 == 5 ? nullptr : unit.get();
             MovementRange fast;
             game->land_path_search(start, target, mover, with, fast);
-            const Edges expected = search_by_step_tests(
-                *game, NeighbourBounds::playable, start, target,
-                [&](const MapPosition& c, const MapPosition& n, int direction) {
-                    return game->land_path_step_cost(c, n, direction, mover, with);
-                },
-                [&](int32_t cost, const MapPosition& c, const MapPosition& n, const Map<int32_t>& visited,
-                    const Map<int32_t>& costs, const Map<float>& distances) {
-                    return game->queueable_land_path_tile(cost, c, n, target, visited, costs, distances,
-                                                          with.avoid_friendly_units, with.allow_neutral_tiles);
-                },
-                [&](int32_t cost, const MapPosition& c, const MapPosition& n, const Map<int32_t>& visited,
-                    const Map<int32_t>& costs) {
-                    return game->listable_land_path_tile(cost, c, n, visited, costs, with.avoid_friendly_units,
-                                                         with.allow_neutral_tiles);
-                },
-                records_keeping_off(*game, start, with.avoid_friendly_units));
+            const Edges expected = land_path_by_step_tests(*game, start, target, mover, with);
             ASSERT_EQ(edges_of(fast), expected) << "seed " << m.seed << ", from (" << start.x << ", " << start.y
                                                 << ") to (" << target.x << ", " << target.y << "), case " << s;
         }
@@ -463,6 +478,87 @@ TEST(MovementFloodForms, NavalAndConvoyPathSearchesAreThoseOfTheStepTests)
                                                     << ") to (" << target.x << ", " << target.y << "), convoy "
                                                     << convoy << ", case " << s;
             }
+        }
+    }
+}
+
+// The layer read as a map one column wider or narrower than the map: its rows shift, so a read by the map's
+// index would find other cells than the layer's own reads.
+template <class T>
+void reshape(Map<T>& layer, int extra)
+{
+    Map<T> shaped(layer.width() + extra, layer.height());
+    std::copy_n(layer.cells().begin(), std::min(layer.cells().size(), shaped.cells().size()), shaped.cells().begin());
+    layer = std::move(shaped);
+}
+
+// The edges a flood gives, or the failure it ends with.
+template <class Flood>
+std::variant<Edges, std::string> edges_or_failure(Flood&& flood)
+{
+    try {
+        return flood();
+    } catch (const std::exception& failure) {
+        return std::string(failure.what());
+    }
+}
+
+// Layers of another size than the map are read through their own checked reads: the ranges and searches from
+// inside the frame answer as the step tests do, and a range from the last column, which reads there what a
+// narrower layer lacks, fails clearly. (A narrower unit layer is left out: the zones of control read it around
+// each cell, and the step tests, which work out the cost of every neighbour, fail at cells the floods never
+// enter.)
+TEST(MovementFloodForms, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
+{
+    enum class Layer { terrain, roads, rivers, units, resources, weather, fog, count };
+    for (int layer = 0; layer < int(Layer::count); ++layer) {
+        for (const int extra : {1, -1}) {
+            if (Layer(layer) == Layer::units && extra < 0) continue;
+            SCOPED_TRACE(testing::Message() << "layer " << layer << ", " << extra << " column");
+            auto game = movement_game({38, 22, 7u, 13});
+            Campaign& c = *game->campaign;
+            switch (Layer(layer)) {
+            case Layer::terrain: reshape(c.terrain_map, extra); break;
+            case Layer::roads: reshape(c.road_map, extra); break;
+            case Layer::rivers: reshape(c.river_map, extra); break;
+            case Layer::units: reshape(c.unit_map, extra); break;
+            case Layer::resources: reshape(c.resource_map, extra); break;
+            case Layer::weather: reshape(c.weather_map, extra); break;
+            case Layer::fog: reshape(c.fog_of_war_map, extra); break;
+            case Layer::count: break;
+            }
+            std::vector<MapPosition> starts;
+            for (const MapPosition& p : starts_of(*game, Kind::land, 17))
+                if (p.x > 0 && p.x < game->map_width - 1 && p.y < game->map_height - 1) starts.push_back(p);
+            ASSERT_GE(starts.size(), 3u);
+            PathAndRangeCalculations::LandPathSwitches with;
+            with.river_crossing_costs = with.terrain_costs = with.zone_of_control_costs = true;
+            MovementRange fast;
+            for (size_t s = 0; s < starts.size(); ++s) {
+                const MapPosition& start = starts[s];
+                const MapPosition& target = starts[(s + 1) % starts.size()];
+                auto unit = mover_on(*game, start, U::corps, 6);
+                EXPECT_EQ(edges_or_failure([&] {
+                              game->unit_movement_range(*unit, start, {}, fast);
+                              return edges_of(fast);
+                          }),
+                          edges_or_failure([&] { return movement_range_by_step_tests(*game, *unit, start, {}, true); }));
+                EXPECT_EQ(edges_or_failure([&] {
+                              game->land_path_search(start, target, unit.get(), with, fast);
+                              return edges_of(fast);
+                          }),
+                          edges_or_failure([&] { return land_path_by_step_tests(*game, start, target, unit.get(), with); }));
+            }
+            if (extra > 0 || Layer(layer) > Layer::rivers) continue;
+            const MapPosition corner(game->map_width - 1, 3);
+            c.tile_map.item(corner.x, corner.y)->type_id = Kind::land;
+            auto unit = mover_on(*game, corner, U::corps, 6);
+            const auto failure = edges_or_failure([&] {
+                game->unit_movement_range(*unit, corner, {}, fast);
+                return edges_of(fast);
+            });
+            ASSERT_TRUE(std::holds_alternative<std::string>(failure));
+            EXPECT_NE(std::get<std::string>(failure).find("map column"), std::string::npos);
         }
     }
 }

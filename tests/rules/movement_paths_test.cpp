@@ -81,6 +81,30 @@ TEST(MovementPaths, NoEdgeOnTheWayMeansNoPath)
     EXPECT_EQ(cells(game->calculate_shortest_path(start, MapPosition(2, 1), edges)), (Cells{{1, 1}, {2, 1}}));
 }
 
+TEST(MovementPaths, AnAircraftFliesStraightWhereItsWayCrossesCellsItCannotLandOn)
+{
+    auto campaign = testing::movement_campaign({"LLLLLLL", "LLLLLLL", "LLWWWLL", "LLLLLLL", "LLLLLLL"});
+    auto game = fixtures::game_of(campaign);
+    auto fleet = place(*campaign, 1, 2, C::uk, U::air_fleet, 3);
+    place(*campaign, 3, 1, C::uk, U::corps);
+    place(*campaign, 3, 3, C::uk, U::corps);
+    const MapPosition start(1, 2);
+    const EdgeList range = game->calculate_unit_movement_range_list(*fleet, start, PositionList());
+    auto path_to = [&](const Unit& unit, int x, int y) {
+        return cells(game->calculate_shortest_unit_movement_path(unit, start, MapPosition(x, y), range, false, true));
+    };
+    // Across the water and past the corps: its range holds no cell of the way.
+    EXPECT_EQ(path_to(*fleet, 5, 1), (Cells{{1, 2}, {5, 1}}));
+    // Over cells it may land on, cell by cell.
+    EXPECT_EQ(path_to(*fleet, 1, 0), (Cells{{1, 2}, {1, 1}, {1, 0}}));
+    // Not to a cell outside its range, nor onto water.
+    EXPECT_TRUE(path_to(*fleet, 3, 2).empty());
+    EXPECT_TRUE(path_to(*fleet, 6, 4).empty());
+    // A unit on the ground reads no path through cells its list lacks.
+    auto corps = place(*campaign, 1, 1, C::uk, U::corps, 3);
+    EXPECT_TRUE(path_to(*corps, 5, 1).empty());
+}
+
 TEST(MovementPaths, TheRangeOfAFloodReadsBackToTheTargetInValues)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));

@@ -8,6 +8,7 @@
 // map's own bound tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -68,5 +69,16 @@ struct GridBounds {
                         [&](int nx, int ny, int direction) { visit(grid.cell(nx, ny), direction); });
     }
 };
+
+// A new flood over kept cells marked with the stamp of the flood that met them: the next stamp, or fresh cells
+// when the grid's size changed or the stamps ran out.
+template <class Cell>
+void restart_stamps(std::vector<Cell>& cells, size_t count, uint32_t& stamp)
+{
+    if (cells.size() != count || ++stamp == 0) {
+        cells.assign(count, Cell{});
+        stamp = 1;
+    }
+}
 
 } // namespace qvk

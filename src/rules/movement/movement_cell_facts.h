@@ -6,10 +6,15 @@
 // meeting, and keeps them for the rest of the call. The campaign does not change during a flood.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "model/campaign.h"
 #include "model/unit.h"
+#include "rules/engine/map_neighbours.h"
+#include "rules/engine/tile_facts.h"
 #include "rules/movement/movement_costs.h"
+#include "support/constants.h"
 
 namespace qvk {
 
@@ -40,6 +45,63 @@ struct CellFacts {
     int32_t road_edge = 0;    // the sides a road on the cell leads to
     int32_t river_edge = 0;   // the sides of a river on the cell that cost a crossing, 0 when none does
     int32_t river_charge = 0; // what crossing it costs
+};
+
+// The tile's surface and the sides its shape flags open, from the one table of crossings.
+inline void take_shape_facts(const Tile& tile, const CrossingExitTable& exits, CellFacts& facts)
+{
+    facts.type_id = int8_t(tile.type_id);
+    const CrossingExits crossing = exits[static_cast<uint32_t>(tile.edge_id) & 0xFFFFu];
+    facts.land_exits = crossing.land_exits;
+    facts.sea_entries = crossing.sea_entries;
+}
+
+// What a step between two cells costs: the cell entered, its terrain or weather unless a road leads back, and
+// a river on either side of the step.
+inline int32_t step_cost_between(const CellFacts& from, const CellFacts& to, int direction)
+{
+    const int back = opposite_direction(direction);
+    int32_t cost = to.base_cost;
+    if (((to.road_edge >> back) & 1) == 0) cost += to.cancellable;
+    if ((to.river_edge >> back) & 1) cost += to.river_charge;
+    if ((from.river_edge >> direction) & 1) cost += from.river_charge;
+    return cost;
+}
+
+// The coastline on the side crossed lets the step in `direction` through: at sea the cell entered decides,
+// over land the cell left. Aircraft follow the land rule.
+inline bool side_crossable(bool water_rules, int direction, const CellFacts& from, const CellFacts& to)
+{
+    using TileKind = TypeIdConstants;
+    if (water_rules)
+        return !(from.type_id == TileKind::water && to.type_id != TileKind::land && ((to.sea_entries >> direction) & 1) == 0);
+    return !(to.type_id == TileKind::land && from.type_id != TileKind::water && ((from.land_exits >> direction) & 1) == 0);
+}
+
+// The campaign's layers as a flood reads them at a cell: by map index when every layer it reads has the map's
+// size, else through the checked maps, which report a cell outside a layer as before.
+class CellLayers {
+public:
+    // Every layer read through its checked map: for cells a caller names, which may lie anywhere.
+    CellLayers() = default;
+    // For the cells of a flood over a map of that size.
+    CellLayers(const Campaign& campaign, int32_t width, int32_t height)
+    {
+        auto sized = [&](const auto& layer) { return layer.width() == width && layer.height() == height; };
+        by_index_ = sized(campaign.tile_map) && sized(campaign.terrain_map) && sized(campaign.road_map) &&
+                    sized(campaign.river_map) && sized(campaign.unit_map) && sized(campaign.resource_map) &&
+                    sized(campaign.weather_map) && sized(campaign.fog_of_war_map);
+        width_ = width;
+    }
+    template <class T>
+    const T& item(const Map<T>& layer, const MapPosition& at) const
+    {
+        return by_index_ ? layer.cells()[size_t(at.y) * size_t(width_) + size_t(at.x)] : layer.item(at.x, at.y);
+    }
+
+private:
+    bool by_index_ = false;
+    int32_t width_ = 0;
 };
 
 } // namespace qvk

@@ -32,10 +32,7 @@ struct MovementFloodWork {
     void start(int32_t width, int32_t height)
     {
         bounds.start(width, height);
-        if (cells.size() != bounds.grid.count || ++stamp == 0) {
-            cells.assign(bounds.grid.count, Cell{});
-            stamp = 1;
-        }
+        restart_stamps(cells, bounds.grid.count, stamp);
         queue.clear();
         queue_head = 0;
     }

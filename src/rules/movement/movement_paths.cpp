@@ -23,7 +23,7 @@ const MovementRange& UnitMovementCalculations::range_of(const EdgeList& edges)
     path_range.reset(map_width, map_height);
     for (const std::shared_ptr<MapEdge>& edge : edges) {
         if (!edge || !edge->node1 || !edge->node2) continue;
-        if (!campaign->tile_map.valid_position(edge->node2->x, edge->node2->y)) continue;
+        if (!path_range.on_map(*edge->node2)) continue;
         path_range.add(*edge->node1, *edge->node2, edge->weight);
     }
     return path_range;
@@ -127,6 +127,10 @@ std::vector<MapPosition> UnitMovementCalculations::shortest_unit_movement_path(
 {
     return guarded_engine("calculate_shortest_unit_movement_path", [&] {
         std::vector<MapPosition> path = read_back(start, target, range);
+        // An aircraft's range lists only the cells it may land on (prepared paratroops': those they may drop
+        // on), so the way back to a cell of it can cross cells without an entry, over water and units. It then
+        // flies straight from its tile to the cell, as the player's aircraft do.
+        if (path.empty() && Mover(unit).flies() && range.reaches(target)) path = {start, target};
         if (submarine_rules_apply(unit, stop_at_hidden_units, computer_turn))
             apply_submarine_rules(path);
         else

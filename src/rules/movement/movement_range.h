@@ -5,12 +5,14 @@
 // storage instead and make the shared list only for the callers that keep or show it.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "model/map_position.h"
-#include "rules/engine/flood_work.h"
+#include "support/failure.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
@@ -27,13 +29,26 @@ public:
     // Empty, for a map of that size; the storage of the last range is kept.
     void reset(int32_t width, int32_t height)
     {
+        if (width != width_ || height != height_) {
+            width_ = std::max(width, 0);
+            height_ = std::max(height, 0);
+            first_taking_.assign(size_t(width_) * size_t(height_), 0);
+        } else {
+            for (const Entry& entry : entries_) first_taking_[index_of(entry.to)] = 0;
+        }
         entries_.clear();
-        first_taking_.reset(width, height);
     }
+    bool on_map(const MapPosition& position) const
+    {
+        return position.x >= 0 && position.x < width_ && position.y >= 0 && position.y < height_;
+    }
+    // `to` lies on the map of the range.
     void add(const MapPosition& from, const MapPosition& to, float weight)
     {
+        if (!on_map(to)) throw Failure("A range takes a cell off its map.");
         entries_.push_back({from, to, weight});
-        if (first_taking_.item(to) == 0) first_taking_.put(int32_t(entries_.size()), to);
+        int32_t& first = first_taking_[index_of(to)];
+        if (first == 0) first = int32_t(entries_.size());
     }
 
     const std::vector<Entry>& entries() const { return entries_; }
@@ -42,16 +57,19 @@ public:
     // The first taking of the cell, or none: the entry a route is read back through.
     const Entry* first_entry(const MapPosition& position) const
     {
-        const Map<int32_t>& taken = first_taking_.map();
-        if (!taken.valid_position(position.x, position.y)) return nullptr;
-        const int32_t number = taken.item(position.x, position.y);
+        if (!on_map(position)) return nullptr;
+        const int32_t number = first_taking_[index_of(position)];
         return number == 0 ? nullptr : &entries_[size_t(number - 1)];
     }
     bool reaches(const MapPosition& position) const { return first_entry(position) != nullptr; }
 
 private:
+    size_t index_of(const MapPosition& position) const { return size_t(position.y) * size_t(width_) + size_t(position.x); }
+
     std::vector<Entry> entries_;
-    WorkMap first_taking_;  // the number (from 1) of each cell's first entry, 0 for none
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    std::vector<int32_t> first_taking_;  // by map index: the number (from 1) of each cell's first entry, 0 for none
 };
 
 // The values of a list of shared positions; an empty entry fails.

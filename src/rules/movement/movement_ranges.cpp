@@ -16,8 +16,6 @@ namespace {
 
 using TileKind = TypeIdConstants;
 
-bool has_bit(int32_t edge_id, int bit) { return (edge_id >> bit) & 1; }
-
 // The units of any kind on the neighbours of a cell of the map.
 int units_around(const Map<std::shared_ptr<Unit>>& units, const MapPosition& at)
 {
@@ -77,23 +75,22 @@ int32_t UnitMovementCalculations::zone_of_control_charge(const Unit& unit, const
     return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
 }
 
-void UnitMovementCalculations::fill_cost_facts(const Mover& mover, const MapPosition& to, FloodSides sides,
-                                               CellFacts& facts) const
+void UnitMovementCalculations::fill_cost_facts(const Mover& mover, const MapPosition& to, const Tile& tile,
+                                               const CellLayers& layers, FloodSides sides, CellFacts& facts) const
 {
     const Unit& unit = mover.unit;
-    const Tile& tile = tile_at(to);
     facts.base_cost = tile.movement_cost;
-    const Terrain* road = campaign->road_map.item(to.x, to.y).get();
+    const Terrain* road = layers.item(campaign->road_map, to).get();
     facts.road_edge = road ? road->edge_id : 0;
-    const Terrain* terrain = campaign->terrain_map.item(to.x, to.y).get();
+    const Terrain* terrain = layers.item(campaign->terrain_map, to).get();
     if (terrain && terrain->movement_cost != 0) {
         facts.cancellable = terrain->movement_cost;
     } else if (sides == FloodSides::own) {
-        const WeatherCharge weather = weather_step_charge(unit, to);
+        const WeatherCharge weather = weather_step_charge(unit, to, layers);
         (weather.cancellable ? facts.cancellable : facts.base_cost) += weather.charge;
     }
     // A river where the unit's side does not hold the cell and the river runs open.
-    const Terrain* river = campaign->river_map.item(to.x, to.y).get();
+    const Terrain* river = layers.item(campaign->river_map, to).get();
     if (river && !unit_tile_alignment_match(unit, tile) && !frozen_river_at(*campaign, *options, to.x, to.y)) {
         facts.river_edge = river->edge_id;
         facts.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
@@ -101,20 +98,11 @@ void UnitMovementCalculations::fill_cost_facts(const Mover& mover, const MapPosi
     facts.base_cost += zone_of_control_charge(unit, to, sides == FloodSides::own);
 }
 
-int32_t UnitMovementCalculations::step_cost_between(const CellFacts& from, const CellFacts& to, int direction)
-{
-    const int back = opposite_direction(direction);
-    int32_t cost = to.base_cost;
-    if (!has_bit(to.road_edge, back)) cost += to.cancellable;
-    if (has_bit(to.river_edge, back)) cost += to.river_charge;
-    if (has_bit(from.river_edge, direction)) cost += from.river_charge;
-    return cost;
-}
-
 UnitMovementCalculations::WeatherCharge UnitMovementCalculations::weather_step_charge(const Unit& unit,
-                                                                                    const MapPosition& to) const
+                                                                                    const MapPosition& to,
+                                                                                    const CellLayers& layers) const
 {
-    const int32_t zone_number = campaign->weather_map.item(to.x, to.y);
+    const int32_t zone_number = layers.item(campaign->weather_map, to);
     if (!options->weather || zone_number == 0 || unit.action_points == 1) return {};
     const Weather& zone = weather_zone(*campaign, zone_number);
     const bool land = unit.type_id == TileKind::land;
@@ -134,21 +122,22 @@ UnitMovementCalculations::WeatherCharge UnitMovementCalculations::weather_step_c
 // ---------------------------------------------------------------------------------------------- recording
 
 bool UnitMovementCalculations::records_movement_position(const Mover& mover, const MapPosition& start,
-                                                         const MapPosition& position, FloodSides sides) const
+                                                         const MapPosition& position, const Tile& tile,
+                                                         const CellLayers& layers, FloodSides sides) const
 {
     if (mover.fortifying_engineers) return false;
     if (!mover.flies() || position == start) return true;
 
     const Unit& unit = mover.unit;
-    const Tile& tile = tile_at(position);
     if (tile.type_id == TileKind::water) return false;
-    if (mover.air) return !has_unit(position) && unit_tile_alignment_match(unit, tile);
+    const bool standing = layers.item(campaign->unit_map, position) != nullptr;
+    if (mover.air) return !standing && unit_tile_alignment_match(unit, tile);
 
     // Drop tiles: free, or held by a hidden unit on the other side's ground; ground of the paratroops' side,
     // or of a country at war that the other side holds.
     const bool other_side_tile = sides == FloodSides::own ? enemy_tile(tile) : friendly_tile(tile);
-    const bool free = !has_unit(position) ||
-                      (other_side_tile && options->fog_of_war && campaign->fog_of_war_map.item(position.x, position.y) == 1);
+    const bool free =
+        !standing || (other_side_tile && options->fog_of_war && layers.item(campaign->fog_of_war_map, position) == 1);
     if (!free) return false;
     if (unit_tile_alignment_match(unit, tile)) return true;
     const bool own_country_at_war =
@@ -165,20 +154,25 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
     const Mover mover(unit);
     const bool water_rules = unit.type_id == TileKind::water;
     const bool flies = mover.flies();
+    const CellLayers layers(*campaign, map_width, map_height);
     run_movement_flood(
         movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
         [&](const MapPosition& p, CellFacts& facts) {
-            fill_entry_facts(mover, p, sides, facts);
+            const Tile& tile = tile_in(layers, p);
+            fill_entry_facts(mover, p, tile, layers, sides, facts);
             // A step leaves only the start and cells it could enter: no other cell's costs are ever asked.
-            if (!flies && (facts.enterable || p == start)) fill_cost_facts(mover, p, sides, facts);
+            if (!flies && (facts.enterable || p == start)) fill_cost_facts(mover, p, tile, layers, sides, facts);
         },
         [&](const CellFacts& from, const CellFacts& to, int direction) {
             return flies ? 1 : step_cost_between(from, to, direction);
         },
-        [&](int32_t, const CellFacts& from, const CellFacts& to, int direction, int32_t reached) {
-            return to.enterable && reached <= unit.action_points && side_crossable(water_rules, direction, from, to);
+        [&](const CellFacts& from, const CellFacts& to, int direction, int32_t reached) {
+            return reached <= unit.action_points && side_crossable(water_rules, direction, from, to);
         },
-        [&](const MapPosition& p) { return records_movement_position(mover, start, p, sides); }, range);
+        [&](const MapPosition& p) {
+            return records_movement_position(mover, start, p, tile_in(layers, p), layers, sides);
+        },
+        range);
 }
 
 void UnitMovementCalculations::unit_movement_range(const Unit& unit, const MapPosition& start,
@@ -201,15 +195,17 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
                                                                       bool avoid_enemy_ships, MovementRange& range)
 {
     guarded_engine("calculate_unit_movement_range_list_for_ai_naval_units", [&] {
+        const CellLayers layers(*campaign, map_width, map_height);
         run_movement_flood(
             movement_flood_work, map_width, map_height, start, {}, unit.action_points,
             [&](const MapPosition& p, CellFacts& facts) {
-                fill_naval_entry_facts(unit, p, avoid_enemy_resources, avoid_enemy_ships, facts);
-                if (facts.enterable) facts.base_cost = tile_at(p).movement_cost + zone_of_control_charge(unit, p, true);
+                const Tile& tile = tile_in(layers, p);
+                fill_naval_entry_facts(unit, p, tile, layers, avoid_enemy_resources, avoid_enemy_ships, facts);
+                if (facts.enterable) facts.base_cost = tile.movement_cost + zone_of_control_charge(unit, p, true);
             },
             [](const CellFacts&, const CellFacts& to, int) { return to.base_cost; },
-            [&](int32_t, const CellFacts& from, const CellFacts& to, int direction, int32_t reached) {
-                return to.enterable && reached <= unit.action_points && side_crossable(true, direction, from, to);
+            [&](const CellFacts& from, const CellFacts& to, int direction, int32_t reached) {
+                return reached <= unit.action_points && side_crossable(true, direction, from, to);
             },
             [](const MapPosition&) { return true; }, range);
     });

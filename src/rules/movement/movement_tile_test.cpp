@@ -4,7 +4,6 @@
 // terrain) are worked out once a cell and flood (movement_cell_facts.h); the rules of the step itself (action
 // points, the coastline on the side crossed, a cheaper route to a cell met before) at every step.
 #include "model/campaign.h"
-#include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/movement/movement_costs.h"
 #include "rules/movement/unit_movement_calculations.h"
@@ -42,8 +41,9 @@ bool UnitMovementCalculations::queueable_unit_movement_tile_for_naval_units(
 {
     return guarded_engine("queueable_unit_movement_tile_for_naval_units", [&] {
         CellFacts from_facts, to_facts;
-        fill_shape_facts(from, from_facts);
-        fill_naval_entry_facts(unit, to, avoid_enemy_resources, avoid_enemy_ships, to_facts);
+        fill_shape_facts(tile_at(from), from_facts);
+        fill_naval_entry_facts(unit, to, tile_at(to), CellLayers(), avoid_enemy_resources, avoid_enemy_ships,
+                               to_facts);
         return step_allowed(unit, true, step_cost, from, to, from_facts, to_facts, points_map, visited_map);
     });
 }
@@ -53,8 +53,8 @@ bool UnitMovementCalculations::single_step_allowed(const Mover& mover, int32_t s
                                                    const Map<int32_t>& visited_map, FloodSides sides) const
 {
     CellFacts from_facts, to_facts;
-    fill_shape_facts(from, from_facts);
-    fill_entry_facts(mover, to, sides, to_facts);
+    fill_shape_facts(tile_at(from), from_facts);
+    fill_entry_facts(mover, to, tile_at(to), CellLayers(), sides, to_facts);
     return step_allowed(mover.unit, mover.unit.type_id == TileKind::water, step_cost, from, to, from_facts, to_facts,
                         points_map, visited_map);
 }
@@ -74,39 +74,19 @@ bool UnitMovementCalculations::step_allowed(const Unit& unit, bool water_rules, 
     return visited_map.item(to.x, to.y) == 0 || reached < points_map.item(to.x, to.y);
 }
 
-bool UnitMovementCalculations::side_crossable(bool water_rules, int direction, const CellFacts& from,
-                                              const CellFacts& to)
-{
-    if (water_rules)
-        return !(from.type_id == TileKind::water && to.type_id != TileKind::land && ((to.sea_entries >> direction) & 1) == 0);
-    return !(to.type_id == TileKind::land && from.type_id != TileKind::water && ((from.land_exits >> direction) & 1) == 0);
-}
-
 // ---------------------------------------------------------------------------------------------- the cell entered
 
-void UnitMovementCalculations::fill_shape_facts(const MapPosition& position, CellFacts& facts) const
+void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPosition& to, const Tile& tile,
+                                                const CellLayers& layers, FloodSides sides, CellFacts& facts) const
 {
-    static const crossing::ClosedDirections& land_closed = crossing::land_side_closures();
-    static const crossing::ClosedDirections& sea_closed = crossing::sea_entry_closures();
-    const Tile& tile = tile_at(position);
-    facts.type_id = int8_t(tile.type_id);
-    const uint32_t shape = static_cast<uint32_t>(tile.edge_id) & 0xFFFFu;
-    facts.land_exits = uint8_t(~land_closed[shape]);
-    facts.sea_entries = uint8_t(~sea_closed[shape]);
-}
-
-void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPosition& to, FloodSides sides,
-                                                CellFacts& facts) const
-{
-    fill_shape_facts(to, facts);
+    fill_shape_facts(tile, facts);
     const Unit& unit = mover.unit;
-    const Tile& tile = tile_at(to);
     switch (unit.type_id) {
     case TileKind::water:
-        facts.enterable = water_cell_enterable(unit, to, tile, sides);
+        facts.enterable = water_cell_enterable(unit, to, tile, layers, sides);
         return;
     case TileKind::land: {
-        const Terrain* terrain = campaign->terrain_map.item(to.x, to.y).get();
+        const Terrain* terrain = layers.item(campaign->terrain_map, to).get();
         if (terrain && terrain->movement_cost == impassable_terrain_cost) {
             facts.enterable = false;
         } else if (mover.flies()) {
@@ -118,7 +98,7 @@ void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPos
                                     country(tile.country_id).activation == Country::at_war) ||
                                    unit.country_id == tile.country_id;
             facts.enterable = (tile.type_id == TileKind::land || tile.type_id == TileKind::land_and_water) &&
-                              territory && unit_lets_through(to, sides);
+                              territory && unit_lets_through(to, layers, sides);
         }
         return;
     }
@@ -127,43 +107,44 @@ void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPos
     }
 }
 
-void UnitMovementCalculations::fill_naval_entry_facts(const Unit& unit, const MapPosition& to,
-                                                      bool avoid_enemy_resources, bool avoid_enemy_ships,
-                                                      CellFacts& facts) const
+void UnitMovementCalculations::fill_naval_entry_facts(const Unit& unit, const MapPosition& to, const Tile& tile,
+                                                      const CellLayers& layers, bool avoid_enemy_resources,
+                                                      bool avoid_enemy_ships, CellFacts& facts) const
 {
-    fill_shape_facts(to, facts);
-    facts.enterable = water_cell_enterable(unit, to, tile_at(to), FloodSides::own) &&
+    fill_shape_facts(tile, facts);
+    facts.enterable = water_cell_enterable(unit, to, tile, layers, FloodSides::own) &&
                       !(avoid_enemy_resources && adjacent_resource(to, TileKind::water, true, false)) &&
                       !(avoid_enemy_ships && adjacent_units(1, to, TileKind::water, TileKind::water, true, false));
 }
 
-bool UnitMovementCalculations::unit_lets_through(const MapPosition& to, FloodSides sides) const
+bool UnitMovementCalculations::unit_lets_through(const MapPosition& to, const CellLayers& layers,
+                                                 FloodSides sides) const
 {
-    const Unit* standing = campaign->unit_map.item(to.x, to.y).get();
+    const Unit* standing = layers.item(campaign->unit_map, to).get();
     if (!standing) return true;
     const bool own_side = sides == FloodSides::own ? friendly_unit(*standing) : enemy_unit(*standing);
     if (own_side) return true;
     const bool other_side = sides == FloodSides::own ? enemy_unit(*standing) : friendly_unit(*standing);
-    return other_side && options->fog_of_war && campaign->fog_of_war_map.item(to.x, to.y) == 1;
+    return other_side && options->fog_of_war && layers.item(campaign->fog_of_war_map, to) == 1;
 }
 
 bool UnitMovementCalculations::water_cell_enterable(const Unit& unit, const MapPosition& to, const Tile& to_tile,
-                                                    FloodSides sides) const
+                                                    const CellLayers& layers, FloodSides sides) const
 {
     // Open water, or a coast of the ship's own side.
     if (to_tile.type_id != TileKind::water &&
         !(to_tile.type_id == TileKind::land_and_water && unit_tile_alignment_match(unit, to_tile)))
         return false;
     // Of the resources only a port is entered: one's own, or one of the other side without strength.
-    if (const Resource* resource = campaign->resource_map.item(to.x, to.y).get()) {
+    if (const Resource* resource = layers.item(campaign->resource_map, to).get()) {
         if (resource->id != ResourceIdConstants::port) return false;
         const bool other_side =
             sides == FloodSides::own ? enemy_resource(*resource, to) : friendly_resource(*resource, to);
         if (!unit_tile_alignment_match(unit, to_tile) && !(other_side && resource->strength == 0)) return false;
     }
-    if (!unit_lets_through(to, sides)) return false;
+    if (!unit_lets_through(to, layers, sides)) return false;
     // In winter the seas of frozen zones are closed.
-    const int32_t zone_number = campaign->weather_map.item(to.x, to.y);
+    const int32_t zone_number = layers.item(campaign->weather_map, to);
     return !(options->weather && zone_number != 0 && campaign->season == SeasonConstants::winter &&
              weather_zone(*campaign, zone_number).zone == WeatherZoneConstants::frozen);
 }

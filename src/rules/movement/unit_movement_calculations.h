@@ -8,6 +8,8 @@
 
 #include "rules/movement/movement_cell_facts.h"
 #include "rules/movement/movement_flood.h"
+#include "rules/engine/flood_work.h"
+#include "rules/engine/walk_steps.h"
 #include "rules/movement/movement_range.h"
 #include "rules/units/unit_attribute_calculations.h"
 
@@ -34,10 +36,13 @@ public:
     // A unit on a neighbour whose fog of war value is `fog_value`, whoever's it is.
     bool adjacent_hidden_unit(const MapPosition& position, int32_t medium, int32_t kind, int32_t fog_value) const;
 
-    // ---- distances (walk_distance.cpp) ----
+    // ---- distances ----
 
     // The steps of a fixed greedy walk over the staggered grid, ignoring terrain, units and connections.
-    float calculate_distance_between_positions(const MapPosition& from, const MapPosition& to) const;
+    float calculate_distance_between_positions(const MapPosition& from, const MapPosition& to) const
+    {
+        return float(walk_steps(from.x, from.y, to.x, to.y));
+    }
 
     // ---- the step test of the movement floods (movement_tile_test.cpp) ----
     // Whether a flood may step from `from` onto its neighbour `to` at `step_cost`, given the points spent so
@@ -156,13 +161,17 @@ protected:
     int32_t zone_of_control_charge(const Unit& unit, const MapPosition& to, bool count_enemy_units) const;
 
     // The facts of the movement floods and the path searches about a cell (movement_cell_facts.h).
+    // The tile of a cell read through the flood's layers; a cell without one fails.
+    const Tile& tile_in(const CellLayers& layers, const MapPosition& position) const
+    {
+        const Tile* tile = layers.item(campaign->tile_map, position).get();
+        if (!tile) fail_for_missing_tile(position.x, position.y);
+        return *tile;
+    }
     // The tile's surface and the sides its shape flags open.
-    void fill_shape_facts(const MapPosition& position, CellFacts& facts) const;
-    // What a step between two cells costs.
-    static int32_t step_cost_between(const CellFacts& from, const CellFacts& to, int direction);
-    // The coastline on the side crossed lets the step in `direction` through: at sea the cell entered decides,
-    // over land the cell left. Aircraft follow the land rule.
-    static bool side_crossable(bool water_rules, int direction, const CellFacts& from, const CellFacts& to);
+    void fill_shape_facts(const Tile& tile, CellFacts& facts) const { take_shape_facts(tile, *crossing_exits, facts); }
+
+    const CrossingExitTable* crossing_exits = &crossing_exit_table();
 
 private:
     // The unit's allowance for a turn, by its supply and, for amphibious transports, research.
@@ -180,17 +189,21 @@ private:
     static bool step_allowed(const Unit& unit, bool water_rules, int32_t step_cost, const MapPosition& from,
                              const MapPosition& to, const CellFacts& from_facts, const CellFacts& to_facts,
                              const Map<int32_t>& points_map, const Map<int32_t>& visited_map);
-    void fill_entry_facts(const Mover& mover, const MapPosition& to, FloodSides sides, CellFacts& facts) const;
-    void fill_naval_entry_facts(const Unit& unit, const MapPosition& to, bool avoid_enemy_resources,
-                                bool avoid_enemy_ships, CellFacts& facts) const;
-    void fill_cost_facts(const Mover& mover, const MapPosition& to, FloodSides sides, CellFacts& facts) const;
-    bool water_cell_enterable(const Unit& unit, const MapPosition& to, const Tile& to_tile, FloodSides sides) const;
+    // The facts of the cell `to`, whose tile is `tile`, read through `layers`.
+    void fill_entry_facts(const Mover& mover, const MapPosition& to, const Tile& tile, const CellLayers& layers,
+                          FloodSides sides, CellFacts& facts) const;
+    void fill_naval_entry_facts(const Unit& unit, const MapPosition& to, const Tile& tile, const CellLayers& layers,
+                                bool avoid_enemy_resources, bool avoid_enemy_ships, CellFacts& facts) const;
+    void fill_cost_facts(const Mover& mover, const MapPosition& to, const Tile& tile, const CellLayers& layers,
+                         FloodSides sides, CellFacts& facts) const;
+    bool water_cell_enterable(const Unit& unit, const MapPosition& to, const Tile& to_tile, const CellLayers& layers,
+                              FloodSides sides) const;
     // A unit on the cell lets the step through: one of the flood's own side, or one of the other side hidden
     // by the fog of war.
-    bool unit_lets_through(const MapPosition& to, FloodSides sides) const;
-    WeatherCharge weather_step_charge(const Unit& unit, const MapPosition& to) const;
+    bool unit_lets_through(const MapPosition& to, const CellLayers& layers, FloodSides sides) const;
+    WeatherCharge weather_step_charge(const Unit& unit, const MapPosition& to, const CellLayers& layers) const;
     bool records_movement_position(const Mover& mover, const MapPosition& start, const MapPosition& position,
-                                   FloodSides sides) const;
+                                   const Tile& tile, const CellLayers& layers, FloodSides sides) const;
     void movement_range(const Unit& unit, const MapPosition& start, std::span<const MapPosition> pre_marked,
                         FloodSides sides, MovementRange& range);
     PositionValueList operate_list(const MapPosition& position, bool event_rules);

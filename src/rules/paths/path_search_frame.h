@@ -34,13 +34,15 @@ void run_best_first_search(BestFirstWork& work, int32_t width, int32_t height, c
     edges.reset(width, height);
     const CellGrid& grid = work.bounds.grid;
     auto position = [&](int32_t number) { return MapPosition(grid.x_of(number), grid.y_of(number)); };
+    // A cell met for the first time gets its facts (once a cell: no need to inline it into the walk).
+    auto fill_cell = [&](Cell& cell, const MapPosition& at) {
+        cell.facts = PathCellFacts{};
+        fill(at, cell.facts);
+        cell.filled = true;
+    };
     auto met = [&](int32_t number) -> Cell& {
         Cell& cell = work.meet(number);
-        if (!cell.filled) {
-            cell.facts = PathCellFacts{};
-            fill(position(number), cell.facts);
-            cell.filled = true;
-        }
+        if (!cell.filled) fill_cell(cell, position(number));
         return cell;
     };
 
@@ -61,15 +63,21 @@ void run_best_first_search(BestFirstWork& work, int32_t width, int32_t height, c
         ++work.takings;
         Cell& c = work.cells[size_t(current)];
         c.visited = true;
+        const MapPosition here = position(current);
         const Cell& predecessor = work.cells[size_t(c.predecessor)];
-        if (records(c.facts, predecessor.facts)) edges.add(position(c.predecessor), position(current), float(c.path_cost));
+        if (records(c.facts, predecessor.facts)) edges.add(position(c.predecessor), here, float(c.path_cost));
         if (current == last) break;
 
         const int32_t cost_so_far = c.path_cost;
-        work.bounds.walk<bounds>(current, [&](int32_t n, int direction) {
-            Cell& to = met(n);
-            const int32_t cost = step_cost(c.facts.cell, to.facts.cell, direction);
+        // The neighbours' positions follow from this cell's, without dividing their numbers by the row.
+        const NeighbourOffset* offsets = here.x % 2 == 0 ? even_column_offsets : odd_column_offsets;
+        // Inlined into each of the walk's eight unrolled steps: a call per neighbour would cost as much as the
+        // step itself.
+        work.bounds.walk<bounds>(current, [&](int32_t n, int direction) __attribute__((always_inline)) {
+            Cell& to = work.meet(n);
+            if (!to.filled) fill_cell(to, MapPosition(here.x + offsets[direction].dx, here.y + offsets[direction].dy));
             if (!to.facts.cell.enterable || !crossable(c.facts.cell, to.facts.cell, direction)) return;
+            const int32_t cost = step_cost(c.facts.cell, to.facts.cell, direction);
             if (to.visited && cost_so_far + cost >= to.path_cost) return;
             const bool queue = to.facts.target_distance < c.facts.target_distance;
             // A cell listed again keeps its place.

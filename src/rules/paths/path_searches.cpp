@@ -16,10 +16,10 @@ bool has_bit(int32_t edge_id, int bit) { return (edge_id >> bit) & 1; }
 
 // The weather a land search charges for entering the cell, where no terrain cost applies: the first rule
 // that holds and costs something decides, and a road leading back cancels it.
-int32_t land_path_weather_charge(const Campaign& campaign, const Options& options, const MapPosition& at,
-                                 const Unit* unit)
+int32_t land_path_weather_charge(const Campaign& campaign, const Options& options, const CellLayers& layers,
+                                 const MapPosition& at, const Unit* unit)
 {
-    const int32_t zone_number = campaign.weather_map.item(at.x, at.y);
+    const int32_t zone_number = layers.item(campaign.weather_map, at);
     if (!options.weather || zone_number == 0 || !unit || unit->action_points == 1) return 0;
     const Weather& zone = weather_zone(campaign, zone_number);
     const bool land = unit->type_id == TileKind::land;
@@ -164,8 +164,9 @@ int32_t PathAndRangeCalculations::land_path_step_cost(const MapPosition& current
         const Terrain* road = campaign->road_map.item(neighbour.x, neighbour.y).get();
         const bool road_back = road && has_bit(road->edge_id, back);
         const Terrain* terrain = campaign->terrain_map.item(neighbour.x, neighbour.y).get();
-        const int32_t charge = terrain && terrain->movement_cost != 0 ? terrain->movement_cost
-                                                                       : land_path_weather_charge(*campaign, *options, neighbour, unit);
+        const int32_t charge = terrain && terrain->movement_cost != 0
+                                   ? terrain->movement_cost
+                                   : land_path_weather_charge(*campaign, *options, CellLayers(), neighbour, unit);
         if (!road_back) cost += charge;
     }
     if (with.river_crossing_costs) {
@@ -217,14 +218,15 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
                                                 const Unit* unit, const LandPathSwitches& with, MovementRange& edges)
 {
     guarded_engine("calculate_land_path_list", [&] {
+        const CellLayers layers(*campaign, map_width, map_height);
         run_best_first_search<NeighbourBounds::playable>(
             path_search_work, map_width, map_height, start, target,
             [&](const MapPosition& p, PathCellFacts& facts) {
                 // The tests of the cell entered, in the order of the land tile test; then what entering costs.
                 CellFacts& cell = facts.cell;
-                fill_shape_facts(p, cell);
-                const Tile& tile = tile_at(p);
-                const Terrain* terrain = campaign->terrain_map.item(p.x, p.y).get();
+                const Tile& tile = tile_in(layers, p);
+                fill_shape_facts(tile, cell);
+                const Terrain* terrain = layers.item(campaign->terrain_map, p).get();
                 cell.enterable = !(terrain && terrain->movement_cost == impassable_terrain_cost) &&
                                  (tile.type_id == TileKind::land || tile.type_id == TileKind::land_and_water) &&
                                  (with.allow_neutral_tiles || tile.control_id != CountryIdConstants::neutral) &&
@@ -236,13 +238,14 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
                 if (!cell.enterable && !(p == start)) return;
                 cell.base_cost = tile.movement_cost;
                 if (with.terrain_costs) {
-                    const Terrain* road = campaign->road_map.item(p.x, p.y).get();
+                    const Terrain* road = layers.item(campaign->road_map, p).get();
                     cell.road_edge = road ? road->edge_id : 0;
-                    cell.cancellable = terrain && terrain->movement_cost != 0 ? terrain->movement_cost
-                                                                              : land_path_weather_charge(*campaign, *options, p, unit);
+                    cell.cancellable = terrain && terrain->movement_cost != 0
+                                           ? terrain->movement_cost
+                                           : land_path_weather_charge(*campaign, *options, layers, p, unit);
                 }
                 if (with.river_crossing_costs) {
-                    const Terrain* river_here = campaign->river_map.item(p.x, p.y).get();
+                    const Terrain* river_here = layers.item(campaign->river_map, p).get();
                     if (river_here && enemy_tile(tile) && !frozen_river_at(*campaign, *options, p.x, p.y)) {
                         cell.river_edge = river_here->edge_id;
                         cell.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
@@ -266,11 +269,12 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
                                                  const Unit* unit, bool zone_of_control_costs,
                                                  const NavalAvoidance& avoid, bool convoy, MovementRange& edges)
 {
+    const CellLayers layers(*campaign, map_width, map_height);
     auto fill = [&](const MapPosition& p, PathCellFacts& facts) {
         // The tests of the cell entered, in the order of the naval tile test; then what entering costs.
         CellFacts& cell = facts.cell;
-        fill_shape_facts(p, cell);
-        const Tile& tile = tile_at(p);
+        const Tile& tile = tile_in(layers, p);
+        fill_shape_facts(tile, cell);
         cell.enterable =
             (tile.type_id == TileKind::water ||
              (tile.type_id == TileKind::land_and_water && tile.control_id != CountryIdConstants::neutral)) &&
