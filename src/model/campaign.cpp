@@ -1,5 +1,6 @@
 #include "model/campaign.h"
 
+#include <atomic>
 #include <vector>
 
 #include "model/campaign_map_layers.h"
@@ -129,6 +130,18 @@ void Campaign::set_date(const Date& value)
 {
     date = value;
     season = season_of(value.month(), value.day());
+}
+
+uint64_t MapLayersVersion::next()
+{
+    static std::atomic<uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void Campaign::retrieve_fields(GraphReader& graph, const RecordView& record)
+{
+    Stored::retrieve_fields(graph, record);
+    note_map_layers_changed();
 }
 
 }  // namespace qvk

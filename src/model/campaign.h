@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include "events/activation_1_event.h"
@@ -43,6 +44,27 @@
 #include "support/stored_containers.h"
 
 namespace qvk {
+
+// Tells one state of a campaign's map layers (the tiles' kinds, shapes and movement costs, the terrain, road
+// and river layers) from every other state of every campaign of the program, so that what the rules keep of
+// those facts between calls is taken again once they change. Each value comes from one counter of the
+// program: a new campaign, even at the address of one gone, or a copy, never has the value of another.
+class MapLayersVersion {
+public:
+    MapLayersVersion() : value_(next()) {}
+    MapLayersVersion(const MapLayersVersion&) : value_(next()) {}
+    MapLayersVersion& operator=(const MapLayersVersion&)
+    {
+        value_ = next();
+        return *this;
+    }
+    uint64_t value() const { return value_; }
+    void renew() { value_ = next(); }
+
+private:
+    static uint64_t next();
+    uint64_t value_;
+};
 
 
 // The whole state of a scenario in play: countries, every map layer, dates, rule records, scripted events and
@@ -184,7 +206,11 @@ public:
     void set_game_over(bool value) { game_over = value; }
     void set_global_variables_array(Array<int> value) { global_variables_array = std::move(value); }
     void set_decision_variables_array(Array<int> value) { decision_variables_array = std::move(value); }
-    void set_tile_map(Map<std::shared_ptr<Tile>> value) { tile_map = std::move(value); }
+    void set_tile_map(Map<std::shared_ptr<Tile>> value)
+    {
+        tile_map = std::move(value);
+        note_map_layers_changed();
+    }
     void set_intelligence_map(Map<std::shared_ptr<GameObject>> value) { intelligence_map = std::move(value); }
     void set_fog_of_war_map(Map<int> value) { fog_of_war_map = std::move(value); }
     void set_ai_fog_of_war_map(Map<int> value) { ai_fog_of_war_map = std::move(value); }
@@ -192,7 +218,19 @@ public:
     // Sets the date and the season it falls in.
     void set_date(const Date& value);
 
+    // The version of the map layers, which is not stored. Whatever writes a tile's type_id, edge_id or
+    // movement_cost, or a cell of the tile, terrain, road or river layer, while the campaign is in play calls
+    // note_map_layers_changed() after it.
+    uint64_t map_layers_version() const { return map_layers_version_.value(); }
+    void note_map_layers_changed() { map_layers_version_.renew(); }
+
+    // Reads the stored fields, then takes a new map layers version.
+    void retrieve_fields(GraphReader& graph, const RecordView& record) override;
+
     QVK_STORED_CLASS(Campaign)
+
+private:
+    MapLayersVersion map_layers_version_;
 };
 
 // The season a day falls in: winter up to 20 March, spring from 21 March, summer from 21 June, fall from

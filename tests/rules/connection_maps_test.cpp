@@ -118,6 +118,7 @@ TEST(ConnectionMaps, ACrossingOpenOneWayKeepsTheFirstNumber)
     // Closing the east side of (2, 2) stops the first area there. The second area enters (2, 2) through
     // the open west side of (4, 2) and runs on through it, but (2, 2) and (1, 2) keep their first number.
     tile(*campaign, 2, 2).edge_id = 10240;
+    campaign->note_map_layers_changed();
     game->calculate_land_connection_map(false);
     EXPECT_EQ(areas(game->land_connection_map)[2], ".11.22.");
 }
@@ -254,6 +255,7 @@ TEST(AreaDistances, NavalDistanceCountsTheWayAroundALandMass)
     // to (6, 6), and up again.
     EXPECT_EQ(game->calculate_naval_distance(MapPosition(1, 3), MapPosition(7, 3)), 8);
     testing::tile(*game->campaign, 4, 6).type_id = TypeIdConstants::land;
+    game->campaign->note_map_layers_changed();
     EXPECT_EQ(game->calculate_naval_distance(MapPosition(1, 3), MapPosition(7, 3)), 9);
 }
 
@@ -268,8 +270,10 @@ TEST(AreaDistances, LandDistanceAddsTerrainUnlessARoadLeadsBack)
     // A road through the forest cell towards the west, where the step came from.
     auto road = fixtures::feature(TerrainIdConstants::road, 1 << 6, 1);
     campaign->road_map.put(road, 4, 2);
+    campaign->note_map_layers_changed();
     EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 1);
     road->edge_id = 1 << 2;  // a road leading east only
+    campaign->note_map_layers_changed();
     EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 3);
 }
 
@@ -311,6 +315,7 @@ TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
     Campaign& map = *used->campaign;
     tile(map, 3, 2).edge_id = 10240;
     tile(map, 7, 1).control_id = C::neutral;
+    map.note_map_layers_changed();
     used->calculate_land_connection_map(true);
     used->calculate_naval_connection_map(true);
     used->calculate_land_connection_map_special();
@@ -319,6 +324,7 @@ TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
     used->calculate_and_clean_map_control();
     tile(map, 3, 2).edge_id = 0;
     tile(map, 7, 1).control_id = C::uk;
+    map.note_map_layers_changed();
     used->calculate_land_connection_map(false);
     used->calculate_naval_connection_map(false);
 

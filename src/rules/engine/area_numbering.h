@@ -17,29 +17,36 @@ namespace qvk {
 enum class AreaFrame { whole_map, land };
 
 // Marks the border and every cell outside the frame closed (-1), and each cell (x, y) of the frame open (0)
-// when open(x, y, fact) holds, else closed: the cells the numbering may step onto.
+// when open(x, y, cell number) holds, else closed: the cells the numbering may step onto.
 template <class Open>
-void open_area_cells(AreaWork& work, AreaFrame frame, Open&& open)
+void open_frame_cells(AreaWork& work, AreaFrame frame, Open&& open)
 {
     const CellGrid& grid = work.grid;
     int32_t* areas = work.areas.data();
-    const TileFact* facts = work.facts.data();
     // The border row above the map and the border cells before its first cell.
     std::fill(areas, areas + grid.first, -1);
     const bool land = frame == AreaFrame::land;
     const int32_t first_column = land ? 1 : 0, end_column = land ? grid.width - 1 : grid.width;
     for (int32_t y = 0; y < grid.height; ++y) {
-        int32_t* row = areas + grid.cell(0, y);
+        const int32_t row_cell = grid.cell(0, y);
+        int32_t* row = areas + row_cell;
         // The row's cells, then the border cells up to the next row.
         std::fill(row, row + grid.stride, -1);
         if (land && y == grid.height - 1) continue;
-        const TileFact* row_facts = facts + grid.cell(0, y);
-        for (int32_t x = first_column; x < end_column; ++x) row[x] = open(x, y, row_facts[x]) ? 0 : -1;
+        for (int32_t x = first_column; x < end_column; ++x) row[x] = open(x, y, row_cell + x) ? 0 : -1;
         // Row 0 of the even columns lies outside the land frame.
         if (land && y == 0)
             for (int32_t x = 0; x < grid.width; x += 2) row[x] = -1;
     }
     std::fill(areas + grid.cell(0, grid.height), areas + grid.count, -1);
+}
+
+// The same with open(x, y, fact) deciding on the facts taken into the work (take_tile_facts).
+template <class Open>
+void open_area_cells(AreaWork& work, AreaFrame frame, Open&& open)
+{
+    const TileFact* facts = work.facts.data();
+    open_frame_cells(work, frame, [&](int32_t x, int32_t y, int32_t c) { return open(x, y, facts[c]); });
 }
 
 // Numbers the areas into `areas` as the generic numbering does: column by column, each cell not numbered yet
@@ -83,18 +90,24 @@ void number_open_areas(Map<int32_t>& areas, AreaWork& work, IsSeed&& is_seed, Jo
     }
 }
 
-// The land areas, once open_area_cells has opened the land and the coasts the flood may enter: each open land
-// cell starts an area (a coast never does); a step onto land leaves through an open side of the cell left, a
-// step onto a coast always passes (the cells numbered are land or coasts, never water).
-inline void number_land_areas(Map<int32_t>& areas, AreaWork& work)
+// The land areas on the cells' facts (by cell number), once the land and the coasts the flood may enter are
+// opened (open_frame_cells): each open land cell starts an area (a coast never does); a step onto land leaves
+// through an open side of the cell left, a step onto a coast always passes (the cells numbered are land or
+// coasts, never water).
+inline void number_land_areas(Map<int32_t>& areas, AreaWork& work, const TileFact* facts)
 {
-    const TileFact* facts = work.facts.data();
     const int32_t* area_of = work.areas.data();
     number_open_areas(
         areas, work, [&](int32_t, int32_t, int32_t c) { return area_of[c] == 0 && facts[c].kind == TypeIdConstants::land; },
         [&](int32_t p, int32_t q, int direction) {
             return facts[q].kind != TypeIdConstants::land || ((facts[p].land_exits >> direction) & 1) != 0;
         });
+}
+
+// The same on the facts taken into the work (take_tile_facts).
+inline void number_land_areas(Map<int32_t>& areas, AreaWork& work)
+{
+    number_land_areas(areas, work, work.facts.data());
 }
 
 } // namespace qvk

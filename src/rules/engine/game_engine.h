@@ -285,6 +285,8 @@ protected:
     // The tiles' facts of the connection maps (tile_facts.h). The facts are false when a tile, or a country
     // they need, is missing: the map is then numbered through the step tests, which report it.
     bool take_tile_facts(AreaWork& work, TileFactNeeds needs) const;
+    // The kept facts of the tiles, taken again first when the campaign's map layers have changed.
+    const KeptTileFacts& static_tile_facts() const;
     mutable UnitIndex unit_index;  // made at its first use
 };
 

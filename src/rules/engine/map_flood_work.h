@@ -16,6 +16,9 @@ struct MapFloodWork {
     ControlWork control_flood_work;
     // The tiles' facts and the numbering work of the connection maps (tile_facts.h).
     AreaWork area_work;
+    // The facts of the tiles that change only with the map layers version, taken again by
+    // GameEngine::static_tile_facts when it changes.
+    mutable KeptTileFacts kept_tile_facts;
 };
 
 } // namespace qvk

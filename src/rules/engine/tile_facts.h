@@ -109,33 +109,58 @@ struct AreaWork {
     }
 };
 
+// The facts of the tiles that only loading and the map's setters change (the kinds, the crossings, the movement
+// costs, the terrain costs and the roads' sides), by cell of the grid, in the order the cells lie in memory.
+// The rules object keeps them from one call to the next and takes them again when the campaign's map layers
+// version is not the one they were taken at; what changes in play (owners, controllers, wars, units, weather)
+// each flood reads from the tiles as it goes.
+struct KeptTileFacts {
+    struct Ground {
+        int32_t cost = 0;        // what entering the cell costs
+        int32_t terrain = 0;     // and what its terrain adds unless a road leads back (0 for nothing)
+        uint8_t road_exits = 0;  // the sides a road on the cell leads to
+    };
+    uint64_t version = 0;  // the map layers version they were taken at; none is 0
+    CellGrid grid;
+    // Every tile is there and the tile layer has the map's size: the crossings hold for every cell. Else the
+    // floods read the tiles through the checked reads, which report what is missing.
+    bool tiles_complete = false;
+    // And the terrain and road layers have the map's size: the ground holds for every cell too.
+    bool ground_complete = false;
+    std::vector<TileFact> crossings;  // the kind, the land exits and the sea entries, no flags; kind 0 outside
+    std::vector<Ground> ground;
+};
+
 // The kept work of a distance flood inside one area (the distances of the path calculations), by cell of the
-// grid: whether the flood may enter the cell, its facts, worked out when the flood first needs them, and its
-// distance. A cell marked with an older stamp is not met yet in the flood under way, so a new flood clears
-// nothing.
+// grid. A step is refused at once when even its least cost cannot shorten the neighbour's way: each cell
+// keeps a bar (the flood's offset plus its distance less the least a step onto it costs), and a step from a
+// cell at distance d is refused when offset + d reaches the bar: one load and one compare. Each flood takes
+// an offset below the one before by more than any distance, so every bar an earlier flood left lies above
+// every key of the flood under way: such a cell is met first, and a new flood clears nothing.
 struct DistanceWork {
-    static constexpr int32_t never = INT32_MAX;  // the distance of a cell not reached; a step that never enters
+    static constexpr int32_t never = INT32_MAX;    // the distance of a cell not reached; a step that never enters
+    static constexpr int64_t offset_step = int64_t(1) << 36;  // between the offsets of two floods
+    static constexpr int64_t met_limit = int64_t(1) << 34;    // a bar above offset + met_limit is an earlier flood's
+    static constexpr int64_t first_offset = int64_t(1) << 62;
     struct Cell {
-        uint32_t stamp = 0;          // the flood that met the cell; the fields below are that flood's
         int32_t distance = never;    // the distance it was queued with last
         int32_t least_step = never;  // the least a step from a cell in the bounds onto this one costs (never
-                                     // when such a step may not enter), which refuses most steps at once
+                                     // when such a step may not enter)
         bool in_area = false;        // on the map and in the start's area
         bool in_bounds = false;      // and not in the last row of an odd column, which only the steps along
                                      // that row enter
         bool filled = false;         // the facts below are taken
         bool reached = false;        // queued or taken
         TileFact fact;
-        uint8_t road_exits = 0;      // the sides a road on the cell leads to, when the flood charges terrain
-        int32_t cost = 0;            // what entering the cell costs
-        int32_t terrain = 0;         // and what its terrain adds unless a road leads back (0 for nothing)
+        KeptTileFacts::Ground ground;
     };
     struct Queued {
         int32_t cell, x, y;
     };
     CellGrid grid;
-    std::vector<Cell> cells;
-    uint32_t stamp = 0;
+    std::vector<int64_t> bars;
+    std::vector<Cell> cells;  // of the cells met in the flood under way
+    int64_t offset = first_offset;
     // The queue, used as raw storage: as long as the map has cells (each cell of the area is queued once,
     // unless a shorter way queues it again), grown when that overruns it.
     std::vector<Queued> queue;
@@ -143,15 +168,17 @@ struct DistanceWork {
     // A new flood over a map of that size.
     void start(int32_t width, int32_t height)
     {
-        if (!grid.same_size(width, height)) {
-            grid = CellGrid::of(width, height);
-            cells.clear();
-        }
-        if (cells.size() != grid.count || ++stamp == 0) {
+        if (!grid.same_size(width, height)) grid = CellGrid::of(width, height);
+        if (bars.size() != grid.count || offset - offset_step < -first_offset) {
+            bars.assign(grid.count, INT64_MAX);
             cells.assign(grid.count, Cell{});
-            stamp = 1;
+            offset = first_offset;
+        } else {
+            offset -= offset_step;
         }
     }
+    // The bar of a cell met in the flood under way.
+    int64_t bar_of(const Cell& cell) const { return offset + int64_t(cell.distance) - int64_t(cell.least_step); }
 };
 
 // The kept work of the map control, by cell of the grid: each cell's controller and traits, taken in one pass

@@ -1,0 +1,165 @@
+// The floods keep the tiles' kinds, shapes, movement costs, terrain and roads from one call to the next. A
+// change noted through the campaign's map layers version is seen by the next flood, and a new campaign, even
+// at the address of one gone, never meets the facts kept of another.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixtures/generated_campaign.h"
+#include "fixtures/rules_game.h"
+#include "rules/engine/tile_facts.h"
+
+namespace qvk {
+namespace {
+
+using Kind = TypeIdConstants;
+
+// What the whole-map floods answer on a game: the connection maps, and the land and naval distances between
+// a few cells (with and without terrain costs on land).
+struct FloodAnswers {
+    Map<int32_t> land, land_at_war, naval;
+    std::vector<int32_t> distances;
+    bool operator==(const FloodAnswers&) const = default;
+};
+
+// Every `stride`-th cell of a kind, column by column.
+std::vector<MapPosition> cells_of_kind(const Campaign& campaign, int32_t kind, int stride)
+{
+    std::vector<MapPosition> cells;
+    int count = 0;
+    for (int x = 0; x < campaign.tile_map.width(); ++x)
+        for (int y = 0; y < campaign.tile_map.height(); ++y)
+            if (campaign.tile_map.item(x, y)->type_id == kind && count++ % stride == 0) cells.emplace_back(x, y);
+    return cells;
+}
+
+FloodAnswers answers_of(Game& game, const std::vector<MapPosition>& land, const std::vector<MapPosition>& water)
+{
+    FloodAnswers answers;
+    game.calculate_land_connection_map_special();
+    answers.land_at_war = game.land_connection_map;
+    game.calculate_naval_connection_map(false);
+    answers.naval = game.naval_connection_map;
+    for (size_t s = 0; s < water.size(); ++s) {
+        answers.distances.push_back(game.calculate_naval_distance(water[s], water[(s + 3) % water.size()]));
+        answers.distances.push_back(game.distance_reached_target());
+    }
+    game.calculate_land_connection_map(false);
+    answers.land = game.land_connection_map;
+    for (size_t s = 0; s < land.size(); ++s) {
+        for (const bool terrain : {false, true}) {
+            answers.distances.push_back(game.calculate_land_distance(land[s], land[(s + 5) % land.size()], terrain, false));
+            answers.distances.push_back(game.distance_reached_target());
+        }
+    }
+    return answers;
+}
+
+std::shared_ptr<Campaign> featured_campaign(uint32_t seed)
+{
+    auto campaign = fixtures::generated_campaign(38, 22, seed);
+    fixtures::add_generated_features(*campaign, seed);
+    return campaign;
+}
+
+// A shape whose land sides are all closed and which lets no ship in from any side.
+int32_t closed_shape()
+{
+    const CrossingExitTable& exits = crossing_exit_table();
+    for (int32_t edge = 0; edge < int32_t(exits.size()); ++edge)
+        if (exits[size_t(edge)].land_exits == 0 && exits[size_t(edge)].sea_entries == 0) return edge;
+    return 0xFFFF;
+}
+
+// Calls change(tile, x, y) for every tile of the columns 15 to 22.
+void change_band(Campaign& campaign, const std::function<void(Tile&, int, int)>& change)
+{
+    for (int x = 15; x <= 22; ++x)
+        for (int y = 0; y < campaign.tile_map.height(); ++y) change(*campaign.tile_map.item(x, y), x, y);
+}
+
+struct Change {
+    std::string name;
+    std::function<void(Campaign&)> apply;
+};
+
+TEST(KeptTileFacts, AChangeNotedIsSeenByTheNextFlood)
+{
+    const int32_t closed = closed_shape();
+    const std::vector<Change> changes = {
+        {"land turned to sea", [](Campaign& c) {
+             change_band(c, [](Tile& tile, int x, int) {
+                 if (x == 19 && tile.type_id != Kind::water) tile.type_id = Kind::water;
+             });
+         }},
+        {"sea turned to land", [](Campaign& c) {
+             for (int y = 8; y <= 12; ++y)
+                 for (int x = 0; x < c.tile_map.width(); ++x)
+                     if (Tile& tile = *c.tile_map.item(x, y); tile.type_id == Kind::water) tile.type_id = Kind::land;
+         }},
+        {"every side closed", [closed](Campaign& c) {
+             change_band(c, [closed](Tile& tile, int, int) { tile.edge_id = closed; });
+         }},
+        {"dearer ground", [](Campaign& c) { change_band(c, [](Tile& tile, int, int) { tile.movement_cost += 4; }); }},
+        {"forests everywhere", [](Campaign& c) {
+             change_band(c, [&](Tile&, int x, int y) { c.terrain_map.put(fixtures::feature(1, 0, 3), x, y); });
+         }},
+        {"roads on every side", [](Campaign& c) {
+             change_band(c, [&](Tile&, int x, int y) { c.road_map.put(fixtures::feature(2, 0xFF, 0), x, y); });
+         }},
+        {"a new tile layer", [](Campaign& c) {
+             Map<std::shared_ptr<Tile>> tiles(c.tile_map.width(), c.tile_map.height());
+             for (int y = 0; y < tiles.height(); ++y)
+                 for (int x = 0; x < tiles.width(); ++x) {
+                     auto tile = std::make_shared<Tile>(*c.tile_map.item(x, y));
+                     if (x == 20) tile->type_id = Kind::water;
+                     tiles.put(tile, x, y);
+                 }
+             c.set_tile_map(std::move(tiles));
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        auto campaign = featured_campaign(7u);
+        auto game = fixtures::game_of(campaign);
+        const std::vector<MapPosition> land = cells_of_kind(*campaign, Kind::land, 17);
+        const std::vector<MapPosition> water = cells_of_kind(*campaign, Kind::water, 23);
+        ASSERT_GE(land.size(), 6u);
+        ASSERT_GE(water.size(), 6u);
+        const FloodAnswers before = answers_of(*game, land, water);
+        const uint64_t version = campaign->map_layers_version();
+        change.apply(*campaign);
+        campaign->note_map_layers_changed();
+        EXPECT_NE(campaign->map_layers_version(), version);
+        const FloodAnswers after = answers_of(*game, land, water);
+        // A rules object that never kept a fact of the campaign.
+        EXPECT_EQ(after, answers_of(*fixtures::game_of(campaign), land, water));
+        EXPECT_NE(after, before) << "the change should matter to the floods";
+    }
+}
+
+TEST(KeptTileFacts, ANewCampaignAtTheSameAddressIsTakenAnew)
+{
+    const auto first = featured_campaign(7u);
+    const auto second = featured_campaign(2024u);
+    const std::vector<MapPosition> land = cells_of_kind(*first, Kind::land, 17);
+    const std::vector<MapPosition> water = cells_of_kind(*first, Kind::water, 23);
+    std::optional<Campaign> place;
+    place.emplace(*first);
+    EXPECT_NE(place->map_layers_version(), first->map_layers_version()) << "a copy is a state of its own";
+    auto game = fixtures::game_of(std::shared_ptr<Campaign>(&*place, [](Campaign*) {}));
+    EXPECT_EQ(answers_of(*game, land, water), answers_of(*fixtures::game_of(first), land, water));
+    const uint64_t version = place->map_layers_version();
+    place.reset();
+    place.emplace(*second);
+    EXPECT_NE(place->map_layers_version(), version);
+    const FloodAnswers on_second = answers_of(*game, land, water);
+    EXPECT_EQ(on_second, answers_of(*fixtures::game_of(second), land, water));
+    EXPECT_NE(on_second, answers_of(*fixtures::game_of(first), land, water));
+}
+
+} // namespace
+} // namespace qvk
