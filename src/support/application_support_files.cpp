@@ -4,6 +4,7 @@ namespace qvk {
 
 const std::vector<std::string>& ApplicationSupportFileInfo::application_support_files()
 {
+    // clang-format off
     static const std::vector<std::string> files = {
         "Bitmaps\\activation_sprites.bmp", "Bitmaps\\arrow_sprites.bmp", "Bitmaps\\border_sprites.bmp",
         "Bitmaps\\counter_sprites.bmp", "Bitmaps\\explosion_sprites.bmp", "Bitmaps\\filled_tile.bmp",
@@ -160,6 +161,7 @@ const std::vector<std::string>& ApplicationSupportFileInfo::application_support_
         "Sound\\war2.wav", "Sound\\winter.wav",
         "qvk.ini",
     };
+    // clang-format on
     return files;
 }
 

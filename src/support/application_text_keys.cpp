@@ -4,6 +4,7 @@ namespace qvk {
 
 const std::vector<std::string>& ApplicationText::application_text_keys()
 {
+    // clang-format off
     static const std::vector<std::string> keys = {
         "#QVK_TITLE=", "#BITS_PER_PIXEL_ERROR_MESSAGE=", "#DISPLAY_RESOLUTION_ERROR_MESSAGE_PART_1=",
         "#DISPLAY_RESOLUTION_ERROR_MESSAGE_PART_2=", "#DIRECTX_ERROR_MESSAGE=", "#DEFAULT=", "#COPYRIGHT=",
@@ -139,6 +140,7 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#SCRIPT_WAR_ENTRY=", "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=",
         "#SCRIPT_LOOP=", "#SCRIPT_VICTORY=", "#SCRIPT_POPUP=", "#SCRIPT_DECISION=", "#WEBSITE=",
     };
+    // clang-format on
     return keys;
 }
 

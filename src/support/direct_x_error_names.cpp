@@ -29,6 +29,7 @@ ErrorNameTable build(std::initializer_list<Row> rows)
 
 const ErrorNameTable& direct_draw_error_names()
 {
+    // clang-format off
     static const ErrorNameTable table = build({
         {0, "dd_ok"}, {0, "ddenumret_cancel"}, {1, "ddenumret_ok"}, {dd(5), "dderr_alreadyinitialized"},
         {dd(10), "dderr_cannotattachsurface"}, {dd(20), "dderr_cannotdetachsurface"},
@@ -73,11 +74,13 @@ const ErrorNameTable& direct_draw_error_names()
         {0x800401F0, "dderr_notinitialized"}, {dd(181), "dderr_nostereohardware"},
         {dd(182), "dderr_nosurfaceleft"}
     });
+    // clang-format on
     return table;
 }
 
 const ErrorNameTable& direct_sound_error_names()
 {
+    // clang-format off
     static const ErrorNameTable table = build({
         {0, "ds_ok"}, {0x8878000A, "dserr_allocated"}, {0x8878001E, "dserr_controlunavail"},
         {0x80070057, "dserr_invalidparam"}, {0x88780032, "dserr_invalidcall"}, {0x80004005, "dserr_generic"},
@@ -86,6 +89,7 @@ const ErrorNameTable& direct_sound_error_names()
         {0x88780096, "dserr_bufferlost"}, {0x887800A0, "dserr_otherapphasprio"}, {0x887800AA, "dserr_uninitialized"},
         {430, "dserr_nointerface"},
     });
+    // clang-format on
     return table;
 }
 

@@ -89,6 +89,7 @@ TEST_F(AssessmentDisplays, PlansAreListedByCountryWithTheirCountsThenTheThreaten
     window.display_artificial_intelligence_info();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Artificial Intelligence Information");
+    // clang-format off
     EXPECT_EQ(boxes[0].text,
               " -- Germany --\n"
               "Hamburg (1,1) [Offensive]  S=4  SR=1.5  CR=0.75  R=0.666667  L=5  TP=2\n"
@@ -106,6 +107,7 @@ TEST_F(AssessmentDisplays, PlansAreListedByCountryWithTheirCountsThenTheThreaten
               " -- Threatened Ports (By Naval)-- \n"
               "Kiel (4,0)\n"
               " (2,2)\n");
+    // clang-format on
     EXPECT_EQ(boxes[0].style & MessageBoxStyle::icon_information, MessageBoxStyle::icon_information);
 }
 

@@ -29,6 +29,7 @@ struct LandMap : SupplyMap {
 };
 
 // Two seas parted by a land bridge two columns wide, each with a coast along its top and bottom.
+// clang-format off
 const std::vector<std::string> two_seas = {
     "LLLLLLLLLL",
     "LCCCLLCCCL",
@@ -38,6 +39,7 @@ const std::vector<std::string> two_seas = {
     "LCCCLLCCCL",
     "LLLLLLLLLL",
 };
+// clang-format on
 
 TEST(CityAndPortLists, TheListsHoldTheCitiesAndPortsOfEachSideColumnByColumn)
 {
@@ -63,6 +65,7 @@ TEST(CityAndPortLists, TheListsHoldTheCitiesAndPortsOfEachSideColumnByColumn)
 TEST(NearestCity, TheNearestCityOfTheSideAskedWinsAndTheEarlierColumnOnATie)
 {
     const MapPosition start(3, 6);
+    // clang-format off
     struct Case {
         const char* what;
         std::function<void(LandMap&)> set_up;
@@ -103,6 +106,7 @@ TEST(NearestCity, TheNearestCityOfTheSideAskedWinsAndTheEarlierColumnOnATie)
         {"no city of the side", [](LandMap& m) { m.place(3, 2, R::city, C::germany, C::germany); }, true, false,
          false, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         LandMap map;
         c.set_up(map);
@@ -115,6 +119,7 @@ TEST(NearestCity, TheNearestCityOfTheSideAskedWinsAndTheEarlierColumnOnATie)
 TEST(NearestCity, TheExclusionListHoldsForTheStartTheNeighboursAndTheList)
 {
     const MapPosition start(3, 6);
+    // clang-format off
     struct Case {
         const char* what;
         std::function<void(LandMap&)> set_up;
@@ -128,6 +133,7 @@ TEST(NearestCity, TheExclusionListHoldsForTheStartTheNeighboursAndTheList)
          [](LandMap& m) { m.place(3, 5); m.exclude(3, 5); m.place(3, 2); }, {}, {{3, 2}}},
         {"every city listed", [](LandMap& m) { m.place(3, 8); }, {{3, 8}}, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         LandMap map;
         c.set_up(map);
@@ -167,6 +173,7 @@ TEST(NearestCity, ConnectedKeepsToTheStartsIslandAndTheSearchRenumbersTheLand)
 TEST(NearestCity, NonThreatenedCitiesLeaveOutTheThreatenedAndThoseWithoutRoom)
 {
     const MapPosition start(3, 6);
+    // clang-format off
     struct Case {
         const char* what;
         std::function<void(LandMap&)> set_up;
@@ -199,6 +206,7 @@ TEST(NearestCity, NonThreatenedCitiesLeaveOutTheThreatenedAndThoseWithoutRoom)
          },
          [](Game&) {}, true, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         LandMap map;
         c.set_up(map);

@@ -43,6 +43,7 @@ TEST(ConnectionMaps, IslandsAreNumberedInTheOrderOfTheScan)
         "WLCWWWWWW",
         "WWWWWWWWW",
     }));
+    // clang-format off
     EXPECT_EQ(areas(game->land_connection_map), (Rows{
         ".........",
         ".....22..",
@@ -50,7 +51,9 @@ TEST(ConnectionMaps, IslandsAreNumberedInTheOrderOfTheScan)
         ".11......",
         ".........",
     }));
+    // clang-format on
     // One sea around both.
+    // clang-format off
     EXPECT_EQ(areas(game->naval_connection_map), (Rows{
         "111111111",
         "11111..11",
@@ -58,12 +61,14 @@ TEST(ConnectionMaps, IslandsAreNumberedInTheOrderOfTheScan)
         "1.1111111",
         "1.1.1.1.1",  // the last row of odd columns is never part of a sea
     }));
+    // clang-format on
 }
 
 TEST(ConnectionMaps, TheFrameNeverHoldsAnArea)
 {
     auto game = fixtures::game_of(testing::uniform_campaign(6, 5, 'L'));
     // Column 0, column W-1, row H-1 and row 0 of even columns stay 0 although they touch the area.
+    // clang-format off
     EXPECT_EQ(areas(game->land_connection_map), (Rows{
         ".1.1..",
         ".1111.",
@@ -71,6 +76,7 @@ TEST(ConnectionMaps, TheFrameNeverHoldsAnArea)
         ".1111.",
         "......",
     }));
+    // clang-format on
 }
 
 TEST(ConnectionMaps, ACoastIsNumberedOnlyWhenALandFillReachesIt)
@@ -303,6 +309,7 @@ namespace {
 // the map, answers as a fresh one.
 TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
 {
+    // clang-format off
     const std::vector<std::string> rows = {
         "WWWWWWWWWWW",
         "WLLLWWLLLWW",
@@ -311,6 +318,7 @@ TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
         "WWWWWLLWWWW",
         "WWWWWWWWWWW",
     };
+    // clang-format on
     auto used = fixtures::game_of(testing::drawn_campaign(rows));
     Campaign& map = *used->campaign;
     tile(map, 3, 2).edge_id = 10240;

@@ -273,6 +273,7 @@ PositionList AiPlanningCalculations::sorted_unit_distance_list_from_position(con
 
 const Array<std::string>& AiPlanningCalculations::plan_type_names()
 {
+    // clang-format off
     static const Array<std::string> names(0, {
         "Garrison",
         "Fortify",
@@ -290,6 +291,7 @@ const Array<std::string>& AiPlanningCalculations::plan_type_names()
         "Transport Minor",
         "Fleet",
     });
+    // clang-format on
     return names;
 }
 

@@ -42,6 +42,7 @@ ClosedDirections build(const Rule& rules)
 // pairs of their two neighbouring sides and four more.
 Rule land_side_rule()
 {
+    // clang-format off
     return {{
     {{{2, 9}, {2, 12}, {2, 13}, {3, 5}, {3, 8}, {3, 9}, {3, 12}, {3, 13}, {6, 13}, {7, 9}, {7, 12}, {7, 13}, {11, 13}},
      {{0, 7, 9, 14}, {1, 6, 8, 15}, {1, 7, 9, 15}}},
@@ -56,11 +57,13 @@ Rule land_side_rule()
      {{2, 4, 11, 13}, {3, 5, 10, 12}}},
     {{{2, 9}, {3, 5}, {3, 8}, {3, 9}, {7, 9}}, {{1, 7, 9, 15}, {3, 5, 10, 12}}},
     }};
+    // clang-format on
 }
 
 // From land onto a water-bearing tile, read on the tile being entered.
 Rule water_entry_from_land_rule()
 {
+    // clang-format off
     return {{
     {{{0, 10}, {0, 11}, {0, 14}, {1, 10}, {1, 15}, {2, 4}, {3, 5}, {4, 10}, {4, 14}, {4, 15}, {5, 14}, {10, 12}, {11, 13}}, {}},
     {{{0, 14}, {1, 15}, {2, 4}, {3, 5}, {4, 14}, {4, 15}, {5, 14}}, {}},
@@ -71,11 +74,13 @@ Rule water_entry_from_land_rule()
     {{{0, 6}, {0, 10}, {0, 11}, {0, 14}, {1, 10}, {1, 15}, {6, 8}, {6, 12}, {6, 13}, {7, 9}, {7, 12}, {10, 12}, {11, 13}}, {}},
     {{{0, 10}, {0, 11}, {0, 14}, {1, 10}, {1, 15}, {10, 12}, {11, 13}}, {}},
     }};
+    // clang-format on
 }
 
 // At sea, read on the tile being entered; no exceptions.
 Rule sea_entry_rule()
 {
+    // clang-format off
     return {{
     {{{0, 6}, {2, 8}, {2, 9}, {2, 12}, {3, 8}, {6, 8}, {6, 12}, {6, 13}, {7, 9}, {7, 12}, {8, 14}}, {}},
     {{{0, 6}, {2, 12}, {6, 12}, {6, 13}, {7, 12}}, {}},
@@ -86,6 +91,7 @@ Rule sea_entry_rule()
     {{{2, 4}, {2, 8}, {2, 9}, {2, 12}, {3, 5}, {3, 8}, {4, 10}, {4, 14}, {4, 15}, {5, 14}, {8, 14}}, {}},
     {{{2, 8}, {2, 9}, {2, 12}, {3, 8}, {8, 14}}, {}},
     }};
+    // clang-format on
 }
 
 } // namespace
