@@ -86,7 +86,9 @@ inline int largest_land_area(const Game& game)
 // The label of the map an argument names.
 inline const char* map_label(int64_t which)
 {
-    return which == 0 ? "generated 256 x 128" : which == 1 ? "Europe 1939" : "generated 256 x 128 with terrain, roads, rivers and units";
+    return which == 0   ? "generated 256 x 128"
+           : which == 1 ? "Europe 1939"
+                        : "generated 256 x 128 with terrain, roads, rivers and units";
 }
 
 // Runs `call` on the game in the timed loop and reports its heap allocations per call; the game stays the
@@ -98,7 +100,7 @@ void measure_on(benchmark::State& state, Game* game, Call&& call)
         state.SkipWithError("the build has not written the sample campaign");
         return;
     }
-    call(*game);  // the first call sizes the kept work storage
+    call(*game); // the first call sizes the kept work storage
     const long long before = allocations.load();
     for (auto _ : state) call(*game);
     state.counters["allocs_per_call"] =

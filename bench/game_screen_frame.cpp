@@ -68,7 +68,11 @@ void BM_WholeGameScreenFrame(benchmark::State& state)
         w.draw_client_buffer_to_screen();
     });
 }
-BENCHMARK(BM_WholeGameScreenFrame)->Args({1024, 768})->Args({1280, 1024})->Args({1600, 1200})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGameScreenFrame)
+    ->Args({1024, 768})
+    ->Args({1280, 1024})
+    ->Args({1600, 1200})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WholeMapRepaint(benchmark::State& state)
 {

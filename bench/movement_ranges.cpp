@@ -72,7 +72,8 @@ const Mover& mover_of(int which, int allowance)
     static std::array<Mover, 3> movers;
     Mover& mover = movers[size_t(which)];
     if (!mover.unit && kept_game(which))
-        mover = which == 1 ? strongest_ground_unit(*kept_game(which)) : corps_in_the_middle(*kept_game(which), allowance);
+        mover =
+            which == 1 ? strongest_ground_unit(*kept_game(which)) : corps_in_the_middle(*kept_game(which), allowance);
     return mover;
 }
 

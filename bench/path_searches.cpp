@@ -74,20 +74,19 @@ public:
             closed_[number(top.at)] = true;
             ++expanded;
             if (top.at == journey.target) break;
-            walk_neighbours(top.at.x, top.at.y, width, game.map_height, NeighbourBounds::playable, adjacency_walk,
-                            [&](int nx, int ny, int direction) {
-                                const MapPosition n(nx, ny);
-                                if (closed_[number(n)]) return;
-                                if (!game.listable_land_path_tile(0, top.at, n, none_visited(game), none, false,
-                                                                  with.allow_neutral_tiles))
-                                    return;
-                                const int32_t cost = top.cost + game.land_path_step_cost(top.at, n, direction,
-                                                                                         nullptr, with);
-                                if (cost >= cost_[number(n)]) return;
-                                cost_[number(n)] = cost;
-                                open.push({float(cost) + game.calculate_distance_between_positions(n, journey.target),
-                                           cost, n});
-                            });
+            walk_neighbours(
+                top.at.x, top.at.y, width, game.map_height, NeighbourBounds::playable, adjacency_walk,
+                [&](int nx, int ny, int direction) {
+                    const MapPosition n(nx, ny);
+                    if (closed_[number(n)]) return;
+                    if (!game.listable_land_path_tile(0, top.at, n, none_visited(game), none, false,
+                                                      with.allow_neutral_tiles))
+                        return;
+                    const int32_t cost = top.cost + game.land_path_step_cost(top.at, n, direction, nullptr, with);
+                    if (cost >= cost_[number(n)]) return;
+                    cost_[number(n)] = cost;
+                    open.push({float(cost) + game.calculate_distance_between_positions(n, journey.target), cost, n});
+                });
         }
         storage_.clear();
         return expanded;

@@ -55,7 +55,8 @@ void BM_keyed_blt_fast_frame(benchmark::State& state)
 {
     Surface source = make_source(), target(width, height);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(target.blt_fast(0, 0, source, source.bounds(), DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT));
+        benchmark::DoNotOptimize(
+            target.blt_fast(0, 0, source, source.bounds(), DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * width * height * 4);
@@ -68,9 +69,9 @@ void BM_draw_text_40_characters(benchmark::State& state)
     dc.select_font(create_font({"Arial", 14, 600, false}));
     dc.set_text_color(white);
     dc.set_bk_mode(BackgroundMode::transparent);
-    const char* text = "Panzer Group Guderian, 12 strength left.";  // 40 characters
+    const char* text = "Panzer Group Guderian, 12 strength left."; // 40 characters
     const Rect rect{0, 0, 400, 20};
-    draw_text(dc, text, rect, DT_LEFT);  // glyphs rendered once, as in the game
+    draw_text(dc, text, rect, DT_LEFT); // glyphs rendered once, as in the game
     for (auto _ : state) {
         benchmark::DoNotOptimize(draw_text(dc, text, rect, DT_LEFT));
         benchmark::ClobberMemory();

@@ -26,7 +26,7 @@ void every_cell(benchmark::State& state, Ask&& ask)
         for (int x = 0; x < game->map_width; ++x)
             for (int y = 0; y < game->map_height; ++y) ask(*game, MapPosition(x, y));
     };
-    all_cells();  // the first pass sizes the kept work storage
+    all_cells(); // the first pass sizes the kept work storage
     const long long before = allocations.load();
     for (auto _ : state) all_cells();
     state.counters["allocs_per_call"] =

@@ -45,5 +45,5 @@ void BM_StoreSampleCampaign(benchmark::State& state)
 }
 BENCHMARK(BM_StoreSampleCampaign)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

@@ -15,7 +15,7 @@
 #include "support/stored_graph.h"
 
 #if __has_include("model/campaign.h")
-#include "model/campaign.h"   // registers the campaign's classes for the sample campaign below
+#include "model/campaign.h" // registers the campaign's classes for the sample campaign below
 #endif
 
 namespace qvk {
@@ -34,10 +34,10 @@ public:
 
 const ClassDescription& Piece::description()
 {
-    static const ClassDescription d = describe<Piece>(
-        "BENCH_PIECE", attribute("x", &Piece::x), attribute("y", &Piece::y), attribute("strength", &Piece::strength),
-        attribute("entrenched", &Piece::entrenched), attribute("experience", &Piece::experience),
-        attribute("neighbour", &Piece::neighbour));
+    static const ClassDescription d =
+        describe<Piece>("BENCH_PIECE", attribute("x", &Piece::x), attribute("y", &Piece::y),
+                        attribute("strength", &Piece::strength), attribute("entrenched", &Piece::entrenched),
+                        attribute("experience", &Piece::experience), attribute("neighbour", &Piece::neighbour));
     return d;
 }
 
@@ -69,7 +69,7 @@ const Board& board()
             piece->strength = 1 + i % 10;
             piece->entrenched = i % 3 == 0;
             piece->experience = float(i % 5) * 0.5f;
-            if (i > 1) piece->neighbour = board.pieces.item(i / 2);   // a tree: shared, but never deep
+            if (i > 1) piece->neighbour = board.pieces.item(i / 2); // a tree: shared, but never deep
             board.pieces.put(piece, i);
             if (i % 10 == 0) board.reserves.extend(piece);
         }
@@ -79,8 +79,8 @@ const Board& board()
 }
 
 struct Measures {
-    std::vector<uint8_t> stored;   // the bytes written, compressed
-    size_t stream_bytes = 0;       // the uncompressed stream
+    std::vector<uint8_t> stored; // the bytes written, compressed
+    size_t stream_bytes = 0;     // the uncompressed stream
     size_t records = 0;
 };
 

@@ -15,8 +15,7 @@ int main()
         qvk::MainWindow window;
         window.make();
         // A failed start-up check has shown its box; the window is never shown.
-        if (!window.runable)
-            return window.start_up_exit_code;
+        if (!window.runable) return window.start_up_exit_code;
         window.show();
         return qvk::run_message_loop();
     } catch (const std::exception& failure) {

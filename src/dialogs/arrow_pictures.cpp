@@ -21,10 +21,7 @@ void ArrowPictures::load(const GameDialog& dialog)
     small_down_arrowb_bitmap = dialog.load_dialog_picture("small_down_arrowb.bmp");
 }
 
-void ArrowPictures::release()
-{
-    *this = ArrowPictures{};
-}
+void ArrowPictures::release() { *this = ArrowPictures{}; }
 
 Rect ArrowPictures::pair_rectangle(int32_t left, int32_t top) const
 {
@@ -43,8 +40,9 @@ Rect ArrowPictures::down_arrow(const Rect& pair) const
 
 void ArrowPictures::draw_pair(DeviceContext& dc, const Rect& pair, bool at_upper_limit, bool at_lower_limit) const
 {
-    const BitmapPtr& picture =
-        at_upper_limit ? small_arrowsa_bitmap : at_lower_limit ? small_arrowsb_bitmap : small_arrows_bitmap;
+    const BitmapPtr& picture = at_upper_limit   ? small_arrowsa_bitmap
+                               : at_lower_limit ? small_arrowsb_bitmap
+                                                : small_arrows_bitmap;
     draw_whole(dc, picture, pair.left, pair.top);
 }
 

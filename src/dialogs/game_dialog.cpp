@@ -57,8 +57,7 @@ Point GameDialog::dialog_origin() const
 
 std::optional<std::string> GameDialog::picture_file_path(std::string_view file_name) const
 {
-    if (!main_window)
-        return std::nullopt;
+    if (!main_window) return std::nullopt;
     const ApplicationSupport& files = application_support(*main_window);
     const std::unique_ptr<Game>& game = game_play_state(*main_window).game;
     if (main_menu_state(*main_window).show_main_screen || !game || !game->campaign)
@@ -69,8 +68,7 @@ std::optional<std::string> GameDialog::picture_file_path(std::string_view file_n
 BitmapPtr GameDialog::load_dialog_picture(std::string_view file_name) const
 {
     std::optional<std::string> path = picture_file_path(file_name);
-    if (!path)
-        throw Failure("No picture " + std::string(file_name) + " in the Interface folders");
+    if (!path) throw Failure("No picture " + std::string(file_name) + " in the Interface folders");
     return load_bmp(file_system::native_path(execution_path + *path));
 }
 
@@ -78,8 +76,7 @@ BitmapPtr GameDialog::load_interface_picture(std::string_view file_name) const
 {
     std::optional<std::string> path =
         main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
-    if (!path)
-        throw Failure("No picture " + std::string(file_name) + " in the Interface folder");
+    if (!path) throw Failure("No picture " + std::string(file_name) + " in the Interface folder");
     return load_bmp(file_system::native_path(execution_path + *path));
 }
 
@@ -121,7 +118,7 @@ void GameDialog::play_menu_selection()
 void GameDialog::setup_dialog()
 {
     guarded("setup_dialog", [&] {
-        move_window(0, 0, 1, 1);  // nothing shows before the first paint
+        move_window(0, 0, 1, 1); // nothing shows before the first paint
         client_dc = get_dc();
         client_buffer_dc = DeviceContext();
         client_buffer_bitmap =
@@ -145,9 +142,8 @@ void GameDialog::on_paint()
     guarded("on_paint", [&] {
         const int32_t width = parent_window->client_width();
         const int32_t height = parent_window->client_height();
-        move_window(0, 0, width, height);  // from now on the dialog covers its opener exactly
-        if (paint_suppressed() || !client_buffer_dc)
-            return;
+        move_window(0, 0, width, height); // from now on the dialog covers its opener exactly
+        if (paint_suppressed() || !client_buffer_dc) return;
         change_dialog_cursor_to_wait();
         if (const DeviceContext* backdrop = backdrop_dc())
             client_buffer_dc->bit_blt(0, 0, width, height, *backdrop, 0, 0, SRCCOPY);
@@ -155,8 +151,7 @@ void GameDialog::on_paint()
         draw_bitmap(*client_buffer_dc, dialog_bitmap, origin.x, origin.y, dialog_bitmap->width(),
                     dialog_bitmap->height());
         const auto buttons = static_cast<int32_t>(button_rectangles().size());
-        for (int32_t i = 0; i < buttons; ++i)
-            draw_button_sprite_to_buffer(i, button_disabled(i) ? 4 : 1);
+        for (int32_t i = 0; i < buttons; ++i) draw_button_sprite_to_buffer(i, button_disabled(i) ? 4 : 1);
         draw_own_parts_to_buffer();
         client_dc->bit_blt(0, 0, client_width(), client_height(), *client_buffer_dc, 0, 0, SRCCOPY);
         draw_own_parts_to_screen();
@@ -188,15 +183,13 @@ void GameDialog::on_mouse_move(int /*keys*/, int x, int y)
         const std::vector<Rect> buttons = button_rectangles();
         for (int32_t i = 0; last_button_highlighted == -1 && i < static_cast<int32_t>(buttons.size()); ++i)
             if (point_in_rectangle(buttons[i], x, y)) {
-                if (!button_disabled(i))
-                    draw_button_sprite_to_screen(i, 2);
+                if (!button_disabled(i)) draw_button_sprite_to_screen(i, 2);
                 last_button_highlighted = i;
                 on_button_highlighted(i);
             }
         if (last_button_highlighted != -1 && !point_in_rectangle(buttons[last_button_highlighted], x, y)) {
-            if (!button_disabled(last_button_highlighted))
-                draw_button_sprite_to_screen(last_button_highlighted, 1);
-            last_button_down = -1;  // leaving a button forgets its press
+            if (!button_disabled(last_button_highlighted)) draw_button_sprite_to_screen(last_button_highlighted, 1);
+            last_button_down = -1; // leaving a button forgets its press
             last_button_highlighted = -1;
             on_button_left();
         }
@@ -231,14 +224,14 @@ void GameDialog::on_left_button_up(int /*keys*/, int x, int y)
         }
         last_button_down = -1;
         last_button_highlighted = -1;
-        if (exists() && !ending())  // the command may have closed the dialog
+        if (exists() && !ending()) // the command may have closed the dialog
             on_own_release(x, y);
     });
 }
 
 void GameDialog::on_left_button_double_click(int keys, int x, int y)
 {
-    on_left_button_down(keys, x, y);  // the second click of a double click presses again
+    on_left_button_down(keys, x, y); // the second click of a double click presses again
 }
 
 // ---- commands and closing ---------------------------------------------------------------------------------

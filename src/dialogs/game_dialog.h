@@ -37,8 +37,8 @@ public:
     ~GameDialog() override = default;
 
     // The standard commands and results of a dialog.
-    static constexpr int32_t ok_command = 1;      // Enter
-    static constexpr int32_t cancel_command = 2;  // Escape, or the close command
+    static constexpr int32_t ok_command = 1;     // Enter
+    static constexpr int32_t cancel_command = 2; // Escape, or the close command
     static constexpr int32_t first_button_command = 40001;
 
     // Runs one opening over the opener (the main window, or the dialog that opens this one) and returns
@@ -82,7 +82,7 @@ public:
 
     // The window object, when the opener is the main window or a dialog opened from it; none in tests.
     MainWindow* main_window = nullptr;
-    Window* parent_window = nullptr;  // the opener, whose picture is the backdrop
+    Window* parent_window = nullptr; // the opener, whose picture is the backdrop
 
     std::optional<DeviceContext> client_dc;
     std::optional<DeviceContext> client_buffer_dc;
@@ -97,9 +97,9 @@ public:
 
 protected:
     // ---- what a dialog states: its pictures ----
-    virtual std::string dialog_bitmap_name() const = 0;   // "options_dialog.bmp"
-    virtual std::string buttons_sprite_name() const = 0;  // "menu_buttons.bmp"
-    virtual Size button_size() const = 0;                 // one cell of the sheet
+    virtual std::string dialog_bitmap_name() const = 0;  // "options_dialog.bmp"
+    virtual std::string buttons_sprite_name() const = 0; // "menu_buttons.bmp"
+    virtual Size button_size() const = 0;                // one cell of the sheet
     // The path of a picture of the Interface folders, relative to the program folder: on the main
     // screen or without a game the Interface list, else the list of the side to move (B for the Axis,
     // A for the Allies). A dialog that keeps to one list says so here. None when the list lacks the name.
@@ -108,20 +108,20 @@ protected:
     virtual BitmapPtr load_dialog_bitmap() const { return load_dialog_picture(dialog_bitmap_name()); }
 
     // ---- what a dialog adds to the steps of the base (each does nothing unless the dialog says) ----
-    virtual void setup_own_parts() {}                 // its further pictures, lists and state
-    virtual bool paint_suppressed() const { return false; }  // e.g. while a dialog it opened is up
+    virtual void setup_own_parts() {}                       // its further pictures, lists and state
+    virtual bool paint_suppressed() const { return false; } // e.g. while a dialog it opened is up
     // A button that may not be used now: drawn in sprite 4, never highlighted or pressed (its hover text
     // still shows).
     virtual bool button_disabled(int32_t /*button*/) const { return false; }
-    virtual void draw_own_parts_to_buffer() {}        // after the buttons, into the buffer
-    virtual void draw_own_parts_to_screen() {}        // texts and arrows, each restoring its place first
-    virtual void on_button_highlighted(int32_t /*button*/) {}  // e.g. its hover text
-    virtual void on_button_left() {}                  // e.g. the title line again
-    virtual void on_own_move(int /*x*/, int /*y*/) {}       // after the buttons: e.g. a held arrow left
-    virtual void on_own_press(int /*x*/, int /*y*/) {}      // arrows, switches, lists under the point
+    virtual void draw_own_parts_to_buffer() {}                // after the buttons, into the buffer
+    virtual void draw_own_parts_to_screen() {}                // texts and arrows, each restoring its place first
+    virtual void on_button_highlighted(int32_t /*button*/) {} // e.g. its hover text
+    virtual void on_button_left() {}                          // e.g. the title line again
+    virtual void on_own_move(int /*x*/, int /*y*/) {}         // after the buttons: e.g. a held arrow left
+    virtual void on_own_press(int /*x*/, int /*y*/) {}        // arrows, switches, lists under the point
     virtual void on_own_release(int /*x*/, int /*y*/) {}
-    virtual void on_command(int32_t /*command_id*/) {}  // the dialog's commands; Escape comes as 2
-    virtual void release_own_resources() {}          // its own DCs and bitmaps, before the base's
+    virtual void on_command(int32_t /*command_id*/) {} // the dialog's commands; Escape comes as 2
+    virtual void release_own_resources() {}            // its own DCs and bitmaps, before the base's
 
     // The yellow frame of a selected row, one pixel wide: its bottom line lies on the next row's first line.
     static void draw_highlight_frame(DeviceContext& dc, const Rect& row);
@@ -143,10 +143,8 @@ protected:
     template <class Body>
     decltype(auto) guarded(std::string_view routine, Body&& body)
     {
-        if (!error_reporter())
-            return std::forward<Body>(body)();
-        return guarded_window(*error_reporter(), dialog_name_ + ": " + std::string(routine),
-                              std::forward<Body>(body));
+        if (!error_reporter()) return std::forward<Body>(body)();
+        return guarded_window(*error_reporter(), dialog_name_ + ": " + std::string(routine), std::forward<Body>(body));
     }
 
 private:

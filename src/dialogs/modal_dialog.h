@@ -11,7 +11,7 @@ public:
     void change_dialog_cursor_to_wait();
     void change_dialog_cursor_to_default();
 
-    int cursor = 0;  // the system cursor the dialog set last; 0 before any
+    int cursor = 0; // the system cursor the dialog set last; 0 before any
 };
 
 } // namespace qvk

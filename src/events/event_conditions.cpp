@@ -18,10 +18,7 @@ const Country& country_of(const Campaign& campaign, int32_t id)
 
 } // namespace
 
-bool event_date_reached(const Campaign& campaign, const Date& date)
-{
-    return campaign.date >= date;
-}
+bool event_date_reached(const Campaign& campaign, const Date& date) { return campaign.date >= date; }
 
 bool country_condition_holds(const Campaign& campaign, const VariableConditionEventStruct& condition,
                              ConditionForm form)
@@ -72,14 +69,10 @@ bool event_trigger_roll(GameEngine& game, const GameEvent& event)
 bool event_retired(const GameEvent& event, EventOutcome outcome, Retirement form)
 {
     switch (outcome) {
-    case EventOutcome::skipped:
-        return false;
-    case EventOutcome::fired:
-        return event.type < EventTypeConstants::repeating;
-    case EventOutcome::roll_failed:
-        return event.type == EventTypeConstants::one_chance;
-    case EventOutcome::missed:
-        return form == Retirement::on_any_miss && event.type == EventTypeConstants::one_chance;
+    case EventOutcome::skipped: return false;
+    case EventOutcome::fired: return event.type < EventTypeConstants::repeating;
+    case EventOutcome::roll_failed: return event.type == EventTypeConstants::one_chance;
+    case EventOutcome::missed: return form == Retirement::on_any_miss && event.type == EventTypeConstants::one_chance;
     }
     return false;
 }

@@ -19,8 +19,8 @@ public:
     // The units to create. Its cursor tells which of them a placement test tries; it is kept with the
     // campaign.
     CursorList<std::shared_ptr<Unit>> unit_list;
-    bool full_research = false;                  // the new units get their country's research levels
-    int32_t country_id = 0;                      // the country that receives them
+    bool full_research = false; // the new units get their country's research levels
+    int32_t country_id = 0;     // the country that receives them
 
     QVK_STORED_CLASS(UnitEvent)
 };

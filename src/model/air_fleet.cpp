@@ -4,9 +4,9 @@ namespace qvk {
 
 const ClassDescription& AirFleet::description()
 {
-    static const ClassDescription d = describe<AirFleet>("AIR_FLEET", LandUnit::description(),
-        attribute("mode", &AirFleet::mode));
+    static const ClassDescription d =
+        describe<AirFleet>("AIR_FLEET", LandUnit::description(), attribute("mode", &AirFleet::mode));
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

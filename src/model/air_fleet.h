@@ -5,11 +5,11 @@ namespace qvk {
 
 class AirFleet : public LandUnit {
 public:
-    int mode = 0;  // AirModeConstants
+    int mode = 0; // AirModeConstants
 
     void set_mode(int value) { mode = value; }
 
     QVK_STORED_CLASS(AirFleet)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -144,4 +144,4 @@ void Campaign::retrieve_fields(GraphReader& graph, const RecordView& record)
     note_map_layers_changed();
 }
 
-}  // namespace qvk
+} // namespace qvk

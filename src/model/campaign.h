@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <memory>
-#include <string>
 #include "events/activation_1_event.h"
 #include "events/activation_2_event.h"
 #include "events/activation_3_event.h"
@@ -29,6 +26,7 @@
 #include "model/damage_struct.h"
 #include "model/economy.h"
 #include "model/game_object.h"
+#include "model/loop_circuit.h"
 #include "model/map_position.h"
 #include "model/map_text.h"
 #include "model/morale.h"
@@ -40,8 +38,10 @@
 #include "model/tile.h"
 #include "model/unit.h"
 #include "model/weather.h"
-#include "model/loop_circuit.h"
 #include "support/stored_containers.h"
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace qvk {
 
@@ -66,26 +66,25 @@ private:
     uint64_t value_;
 };
 
-
 // The whole state of a scenario in play: countries, every map layer, dates, rule records, scripted events and
 // plans, rule switches and whose turn it is. It comes whole from a campaign file and lives on in saved games.
 class Campaign : public Stored {
 public:
     // Countries and map layers. Every map has the size of tile_map.
-    Array<std::shared_ptr<Country>> country_array;  // by country id 0 to 45
+    Array<std::shared_ptr<Country>> country_array; // by country id 0 to 45
     Map<std::shared_ptr<Tile>> tile_map;
     Map<std::shared_ptr<Terrain>> river_map;
     Map<std::shared_ptr<Terrain>> terrain_map;
     Map<std::shared_ptr<Terrain>> rail_map;
     Map<std::shared_ptr<Terrain>> road_map;
-    Map<std::shared_ptr<Resource>> resource_map;  // resources and fortifications
+    Map<std::shared_ptr<Resource>> resource_map; // resources and fortifications
     Map<std::shared_ptr<GameObject>> arrow_map;
-    Map<std::shared_ptr<Unit>> unit_map;  // at most one unit a cell
+    Map<std::shared_ptr<Unit>> unit_map; // at most one unit a cell
     Map<std::shared_ptr<GameObject>> naval_map;
     Map<std::shared_ptr<GameObject>> raider_map;
     Map<std::shared_ptr<GameObject>> intelligence_map;
     Map<std::shared_ptr<MapText>> text_map;
-    Map<int> weather_map;  // the cell's zone: its position in weather_zone_list, 0 for none
+    Map<int> weather_map; // the cell's zone: its position in weather_zone_list, 0 for none
     Map<int> control_map;
     Map<int> fog_of_war_map;
     Map<int> resource_fog_of_war_map;
@@ -95,21 +94,21 @@ public:
     Map<std::shared_ptr<LinkedList<std::shared_ptr<MapPosition>>>> waypoint_map;
 
     // Dates, texts and rule records.
-    Date date;  // set through set_date, which keeps the season
+    Date date; // set through set_date, which keeps the season
     Date start_date;
     Date end_date;
     std::string name;
-    std::string description_text;  // stored as "description": description() names the class
+    std::string description_text; // stored as "description": description() names the class
     std::string author;
     std::shared_ptr<MapPosition> center_position;
     LinkedList<std::shared_ptr<Weather>> weather_zone_list;
     std::shared_ptr<Economy> economy;
-    LinkedList<std::shared_ptr<TerrainStruct>> terrain_defence_list;  // 1 open ground, id + 2 terrain, id + 12 resource
-    LinkedList<std::shared_ptr<ResourceStruct>> resource_list;        // by resource type + 1
+    LinkedList<std::shared_ptr<TerrainStruct>> terrain_defence_list; // 1 open ground, id + 2 terrain, id + 12 resource
+    LinkedList<std::shared_ptr<ResourceStruct>> resource_list;       // by resource type + 1
     LinkedList<int> movement_cost_list;
     LinkedList<float> combat_list;
     LinkedList<std::shared_ptr<DamageStruct>> damage_list;
-    LinkedList<std::shared_ptr<ReinforceReformationStruct>> reinforce_reformation_list;  // by unit type + 1
+    LinkedList<std::shared_ptr<ReinforceReformationStruct>> reinforce_reformation_list; // by unit type + 1
     std::shared_ptr<Morale> morale;
     LinkedList<ColorReference> text_color_list;
 
@@ -156,8 +155,8 @@ public:
     Array<int> event_script_stamp_array;
     LinkedList<std::shared_ptr<MapPosition>> axis_exclusion_position_list;
     LinkedList<std::shared_ptr<MapPosition>> allied_exclusion_position_list;
-    Array<int> global_variables_array;    // 1 to 10
-    Array<int> decision_variables_array;  // 1 to 100
+    Array<int> global_variables_array;   // 1 to 10
+    Array<int> decision_variables_array; // 1 to 100
 
     // Rule switches.
     bool objectives = false;
@@ -187,7 +186,7 @@ public:
     bool home_builds = false;
 
     // Game state and listing flags.
-    bool axis_turn = false;  // the side to move
+    bool axis_turn = false; // the side to move
     bool axis_started = false;
     bool game_over = false;
     bool c = false;
@@ -195,7 +194,7 @@ public:
     bool d = false;
     bool scenario = false;
 
-    int season = 0;  // SeasonConstants, kept by set_date
+    int season = 0; // SeasonConstants, kept by set_date
     int countdown_start = 0;
     int min_land_operational_supply = 0;
     int min_land_connection_operational_supply = 0;
@@ -237,4 +236,4 @@ private:
 // 21 September, winter again from 21 December.
 int season_of(int month, int day);
 
-}  // namespace qvk
+} // namespace qvk

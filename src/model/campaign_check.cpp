@@ -41,7 +41,7 @@ void check_unit(const Unit& unit, const MapSize& map, const std::string& what)
     if (const Unit* cargo = checked_cargo(unit, what)) check_unit(*cargo, map, what + "'s cargo");
 }
 
-}  // namespace campaign_check
+} // namespace campaign_check
 
 namespace {
 
@@ -70,12 +70,11 @@ void check_country(const Country& country, int index, const MapSize& map)
 
     check_present(country.research, what + "'s research");
     const Research& research = *country.research;
-    for (const auto* area_array : {&research.cost_array, &research.level_array, &research.max_level_array,
-                                   &research.chit_array, &research.max_chits_array, &research.increment_array,
-                                   &research.progression_array})
+    for (const auto* area_array :
+         {&research.cost_array, &research.level_array, &research.max_level_array, &research.chit_array,
+          &research.max_chits_array, &research.increment_array, &research.progression_array})
         check_bounds(*area_array, 0, last_research_area, what + "'s research arrays");
-    check_bounds(research.combat_target_values_increment_array, 0, last_research_area,
-                 what + "'s research increments");
+    check_bounds(research.combat_target_values_increment_array, 0, last_research_area, what + "'s research increments");
     for (const Array<int>& slots : research.upgrade_list)
         if (!slots.valid_index(1) || !slots.valid_index(3)) fault(what + "'s upgrade costs lack a level slot");
 
@@ -105,8 +104,8 @@ template <class T>
 void check_same_size(const Map<T>& map, const Map<std::shared_ptr<Tile>>& tiles, const std::string& name)
 {
     if (map.width() != tiles.width() || map.height() != tiles.height())
-        fault(name + " is " + std::to_string(map.width()) + " by " + std::to_string(map.height()) +
-              ", the tile map " + std::to_string(tiles.width()) + " by " + std::to_string(tiles.height()));
+        fault(name + " is " + std::to_string(map.width()) + " by " + std::to_string(map.height()) + ", the tile map " +
+              std::to_string(tiles.width()) + " by " + std::to_string(tiles.height()));
 }
 
 void check_maps(const Campaign& campaign)
@@ -148,7 +147,7 @@ void check_economy(const Economy& economy)
     if (economy.normalized) check_range(economy.normalization_period, 1, INT32_MAX, "the normalization period");
 }
 
-}  // namespace
+} // namespace
 
 using namespace campaign_check;
 
@@ -194,8 +193,7 @@ void check_campaign(const Campaign& campaign)
     if (campaign.terrain_defence_list.count() < ResourceIdConstants::highest_id + 12)
         fault("the terrain defence list is too short");
     if (campaign.resource_list.count() < ResourceIdConstants::highest_id + 1) fault("the resource list is too short");
-    if (campaign.reinforce_reformation_list.count() < last_unit_type + 1)
-        fault("the reinforcement list is too short");
+    if (campaign.reinforce_reformation_list.count() < last_unit_type + 1) fault("the reinforcement list is too short");
     for (const auto& entry : campaign.terrain_defence_list) check_present(entry, "a terrain defence entry");
     for (const auto& entry : campaign.resource_list) check_present(entry, "a resource entry");
     for (const auto& entry : campaign.reinforce_reformation_list) check_present(entry, "a reinforcement entry");
@@ -241,7 +239,7 @@ std::shared_ptr<T> checked(const std::shared_ptr<Stored>& root)
     return object;
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<Campaign> checked_campaign(const std::shared_ptr<Stored>& root)
 {
@@ -258,4 +256,4 @@ std::shared_ptr<SpriteDataList> checked_sprite_data_list(const std::shared_ptr<S
     return checked<SpriteDataList, check_sprite_data_list>(root);
 }
 
-}  // namespace qvk
+} // namespace qvk

@@ -2,9 +2,9 @@
 // Campaign files and saved games come from outside the program. Before the game uses one, every id and size
 // that the rules use to index a list, an array or a map is checked, so that a damaged or hostile file is a
 // clear failure of its load and never a wrong read.
-#include <memory>
 #include "model/campaign.h"
 #include "model/saved_game.h"
+#include <memory>
 
 namespace qvk {
 
@@ -29,4 +29,4 @@ std::shared_ptr<Campaign> checked_campaign(const std::shared_ptr<Stored>& root);
 std::shared_ptr<SavedGame> checked_saved_game(const std::shared_ptr<Stored>& root);
 std::shared_ptr<SpriteDataList> checked_sprite_data_list(const std::shared_ptr<Stored>& root);
 
-}  // namespace qvk
+} // namespace qvk

@@ -19,15 +19,9 @@ constexpr int last_unit_type = UnitIdConstants::highest_id;
 constexpr int last_research_area = ResearchConstants::highest_area;
 constexpr int last_country = CountryIdConstants::highest_id;
 
-[[noreturn]] inline void fault(const std::string& text)
-{
-    throw Failure("Campaign check: " + text);
-}
+[[noreturn]] inline void fault(const std::string& text) { throw Failure("Campaign check: " + text); }
 
-inline std::string at(int x, int y)
-{
-    return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
+inline std::string at(int x, int y) { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 inline void check_range(int value, int low, int high, const std::string& what)
 {
@@ -36,10 +30,7 @@ inline void check_range(int value, int low, int high, const std::string& what)
               std::to_string(high));
 }
 
-inline void check_country_id(int id, const std::string& what)
-{
-    check_range(id, 0, last_country, what);
-}
+inline void check_country_id(int id, const std::string& what) { check_range(id, 0, last_country, what); }
 
 // The size of the campaign's map, for the positions it holds.
 struct MapSize {

@@ -4,9 +4,9 @@ namespace qvk {
 
 const ClassDescription& Carrier::description()
 {
-    static const ClassDescription d = describe<Carrier>("CARRIER", Unit::description(),
-        attribute("mode", &Carrier::mode));
+    static const ClassDescription d =
+        describe<Carrier>("CARRIER", Unit::description(), attribute("mode", &Carrier::mode));
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

@@ -7,22 +7,22 @@ namespace qvk {
 // of the research levels it carries).
 class CombatTargetStruct : public Stored {
 public:
-    int tt = 0;   // target class (TargetTypeConstants)
-    int sl = 0;   // spotting range over land
-    int sn = 0;   // spotting range at sea
-    int ap = 0;   // action points per turn
-    int sr = 0;   // strike range in tiles
-    int srk = 0;  // strikes per turn
+    int tt = 0;  // target class (TargetTypeConstants)
+    int sl = 0;  // spotting range over land
+    int sn = 0;  // spotting range at sea
+    int ap = 0;  // action points per turn
+    int sr = 0;  // strike range in tiles
+    int srk = 0; // strikes per turn
     int opr = 0;
     int de = 0;
     int dm = 0;
-    int spla = 0;  // suppression: land attack, land defence, naval attack, naval defence
+    int spla = 0; // suppression: land attack, land defence, naval attack, naval defence
     int spld = 0;
     int spna = 0;
     int spnd = 0;
     float o = 0.0f;  // summary offence
     float d = 0.0f;  // summary defence
-    float sa = 0.0f;  // attack against soft, tank, air, bomber, naval, carrier, submarine, strategic targets
+    float sa = 0.0f; // attack against soft, tank, air, bomber, naval, carrier, submarine, strategic targets
     float ta = 0.0f;
     float aa = 0.0f;
     float ba = 0.0f;
@@ -30,7 +30,7 @@ public:
     float ca = 0.0f;
     float ua = 0.0f;
     float ra = 0.0f;
-    float sd = 0.0f;  // defence as a soft, tank, air, bomber, naval, carrier, submarine target
+    float sd = 0.0f; // defence as a soft, tank, air, bomber, naval, carrier, submarine target
     float td = 0.0f;
     float ad = 0.0f;
     float bd = 0.0f;
@@ -90,4 +90,4 @@ public:
     QVK_STORED_CLASS(CombatTargetStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

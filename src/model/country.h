@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-#include <string>
 #include "model/combat_target_struct.h"
 #include "model/data_map_entry.h"
 #include "model/diplomacy.h"
@@ -9,6 +7,8 @@
 #include "model/production_struct.h"
 #include "model/research.h"
 #include "model/unit_build_struct.h"
+#include <memory>
+#include <string>
 
 namespace qvk {
 
@@ -19,11 +19,11 @@ public:
     std::shared_ptr<UnitBuildStruct> unit_build_info;
     std::shared_ptr<Research> research;
     std::shared_ptr<Diplomacy> diplomacy;
-    Array<std::shared_ptr<CombatTargetStruct>> combat_target_info;  // templates by unit type 0 to 21
+    Array<std::shared_ptr<CombatTargetStruct>> combat_target_info; // templates by unit type 0 to 21
     LinkedList<std::shared_ptr<MapPosition>> capitals_list;
     LinkedList<std::shared_ptr<MapPosition>> industrial_centers_list;
     LinkedList<std::shared_ptr<DataMapEntry>> initial_units_list;
-    SortedTwoWayList<std::shared_ptr<ProductionStruct>> production_list;  // earliest arrival first
+    SortedTwoWayList<std::shared_ptr<ProductionStruct>> production_list; // earliest arrival first
     std::string user_name;
     bool human = false;
     bool surrendered = false;
@@ -31,21 +31,21 @@ public:
     bool prepared_for_war = false;
     bool annexed = false;
     bool cooperative = false;
-    bool mirrored_units = false;  // its units face west by default
+    bool mirrored_units = false; // its units face west by default
     int id = 0;
     int parent_id = 0;
     int allied_parent_id = 0;
     int axis_parent_id = 0;
     int occupier_id = 0;
-    int alignment = 0;  // PoliticalAlignmentConstants
+    int alignment = 0; // PoliticalAlignmentConstants
     int build_flag = 0;
     int scorched_earth_flag = 0;
     int mpp = 0;
     int industrial_modifier = 0;
-    int activation = 0;  // readiness for war in percent; 100 is at war
+    int activation = 0; // readiness for war in percent; 100 is at war
     int max_occupational_efficiency = 0;
     int build_penalty = 0;
-    int fortification_delay = 0;  // days
+    int fortification_delay = 0; // days
     int paratroops_supply = 0;
     int max_hq_attachments = 0;
     int max_hq_attachment_range = 0;
@@ -68,4 +68,4 @@ public:
     QVK_STORED_CLASS(Country)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -12,4 +12,4 @@ public:
     QVK_STORED_CLASS(DamageStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

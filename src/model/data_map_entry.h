@@ -1,6 +1,6 @@
 #pragma once
-#include <memory>
 #include "model/game_object.h"
+#include <memory>
 
 namespace qvk {
 
@@ -14,4 +14,4 @@ public:
     QVK_STORED_CLASS(DataMapEntry)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -7,7 +7,7 @@ namespace qvk {
 // A country's diplomacy state and rules.
 class Diplomacy : public Stored {
 public:
-    Array<int> chit_array;  // by country id 0 to 45
+    Array<int> chit_array; // by country id 0 to 45
     int max_chits = 0;
     int minor_friendly_cost = 0;
     int minor_enemy_cost = 0;
@@ -34,4 +34,4 @@ public:
     QVK_STORED_CLASS(Diplomacy)
 };
 
-}  // namespace qvk
+} // namespace qvk

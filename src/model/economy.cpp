@@ -7,15 +7,11 @@ namespace qvk {
 
 const ClassDescription& Economy::description()
 {
-    static const ClassDescription d = describe<Economy>("ECONOMY",
-        attribute("seasonal", &Economy::seasonal),
-        attribute("alternate", &Economy::alternate),
-        attribute("collect", &Economy::collect),
-        attribute("normalized", &Economy::normalized),
-        attribute("turn_length", &Economy::turn_length),
-        attribute("spring_length", &Economy::spring_length),
-        attribute("summer_length", &Economy::summer_length),
-        attribute("fall_length", &Economy::fall_length),
+    static const ClassDescription d = describe<Economy>(
+        "ECONOMY", attribute("seasonal", &Economy::seasonal), attribute("alternate", &Economy::alternate),
+        attribute("collect", &Economy::collect), attribute("normalized", &Economy::normalized),
+        attribute("turn_length", &Economy::turn_length), attribute("spring_length", &Economy::spring_length),
+        attribute("summer_length", &Economy::summer_length), attribute("fall_length", &Economy::fall_length),
         attribute("winter_length", &Economy::winter_length),
         attribute("normalization_period", &Economy::normalization_period));
     return d;
@@ -32,4 +28,4 @@ int Economy::turn_length_of(const Date& date) const
     }
 }
 
-}  // namespace qvk
+} // namespace qvk

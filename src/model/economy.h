@@ -7,7 +7,7 @@ namespace qvk {
 // Turn lengths and the production point rules of a campaign.
 class Economy : public Stored {
 public:
-    bool seasonal = false;  // the turn length follows the season
+    bool seasonal = false; // the turn length follows the season
     bool alternate = false;
     bool collect = false;
     bool normalized = false;
@@ -25,4 +25,4 @@ public:
     QVK_STORED_CLASS(Economy)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -5,9 +5,9 @@ namespace qvk {
 
 class Fortification : public Resource {
 public:
-    bool destroy_on_overrun = false;  // removed from the map when an enemy unit overruns its cell
+    bool destroy_on_overrun = false; // removed from the map when an enemy unit overruns its cell
 
     QVK_STORED_CLASS(Fortification)
 };
 
-}  // namespace qvk
+} // namespace qvk

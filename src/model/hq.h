@@ -8,11 +8,11 @@ class Hq : public LandUnit {
 public:
     LinkedList<std::shared_ptr<MapPosition>> attached_unit_list;
     LinkedList<std::shared_ptr<MapPosition>> attachment_range_list;
-    int mode = 0;  // HqModeConstants
+    int mode = 0; // HqModeConstants
 
     void set_hq_mode(int value) { mode = value; }
 
     QVK_STORED_CLASS(Hq)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -4,10 +4,9 @@ namespace qvk {
 
 const ClassDescription& HqStruct::description()
 {
-    static const ClassDescription d = describe<HqStruct>("HQ_STRUCT",
-        attribute("name", &HqStruct::name),
-        attribute("rating", &HqStruct::rating));
+    static const ClassDescription d =
+        describe<HqStruct>("HQ_STRUCT", attribute("name", &HqStruct::name), attribute("rating", &HqStruct::rating));
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

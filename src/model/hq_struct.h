@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include "support/stored_class.h"
+#include <string>
 
 namespace qvk {
 
@@ -11,7 +11,11 @@ public:
     std::string name;
     int rating = 0;
 
-    void make_hq_struct(const std::string& name_, int rating_) { name = name_; rating = rating_; }
+    void make_hq_struct(const std::string& name_, int rating_)
+    {
+        name = name_;
+        rating = rating_;
+    }
     void set_hq_struct_name(const std::string& name_) { name = name_; }
 
     bool operator<(const HqStruct& other) const { return other.rating < rating; }
@@ -19,4 +23,4 @@ public:
     QVK_STORED_CLASS(HqStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

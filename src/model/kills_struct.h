@@ -26,4 +26,4 @@ public:
     QVK_STORED_CLASS(KillsStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -7,8 +7,8 @@ namespace qvk {
 // Land and air units other than the plain naval types; the base of HQs, engineers, paratroops and air fleets.
 class LandUnit : public Unit {
 public:
-    std::shared_ptr<MapPosition> hq_position;  // the HQ it is attached to; none when unattached
-    bool unloaded = false;                     // unloaded from a transport this turn
+    std::shared_ptr<MapPosition> hq_position; // the HQ it is attached to; none when unattached
+    bool unloaded = false;                    // unloaded from a transport this turn
     int entrenchment = 0;
     int hq_rating = 0;
 
@@ -19,4 +19,4 @@ public:
     QVK_STORED_CLASS(LandUnit)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -43,4 +43,4 @@ const ClassDescription& LoopCircuit::description()
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

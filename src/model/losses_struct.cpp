@@ -8,10 +8,9 @@ namespace qvk {
 
 const ClassDescription& LossesStruct::description()
 {
-    static const ClassDescription d = describe<LossesStruct>("LOSSES_STRUCT",
-        attribute("unit_losses_array", &LossesStruct::unit_losses_array),
-        attribute("mpp_spent", &LossesStruct::mpp_spent),
-        attribute("mpp_losses", &LossesStruct::mpp_losses));
+    static const ClassDescription d = describe<LossesStruct>(
+        "LOSSES_STRUCT", attribute("unit_losses_array", &LossesStruct::unit_losses_array),
+        attribute("mpp_spent", &LossesStruct::mpp_spent), attribute("mpp_losses", &LossesStruct::mpp_losses));
     return d;
 }
 
@@ -24,7 +23,7 @@ int sum_of(const Array<int>& losses, std::initializer_list<int> types)
     return sum;
 }
 
-}  // namespace
+} // namespace
 
 int LossesStruct::naval_losses() const
 {
@@ -42,9 +41,8 @@ int LossesStruct::air_losses() const
 int LossesStruct::land_losses() const
 {
     using U = UnitIdConstants;
-    return sum_of(unit_losses_array, {U::hq, U::corps, U::army, U::commando, U::engineers, U::paratroops,
-                                      U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group,
-                                      U::partisans});
+    return sum_of(unit_losses_array, {U::hq, U::corps, U::army, U::commando, U::engineers, U::paratroops, U::anti_tank,
+                                      U::anti_air, U::artillery, U::rockets, U::tank_group, U::partisans});
 }
 
-}  // namespace qvk
+} // namespace qvk

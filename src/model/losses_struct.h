@@ -6,7 +6,7 @@ namespace qvk {
 // What a country has lost.
 class LossesStruct : public Stored {
 public:
-    Array<int> unit_losses_array;  // by unit type 0 to 21
+    Array<int> unit_losses_array; // by unit type 0 to 21
     int mpp_spent = 0;
     int mpp_losses = 0;
 
@@ -18,4 +18,4 @@ public:
     QVK_STORED_CLASS(LossesStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -1,6 +1,6 @@
 #pragma once
-#include <memory>
 #include "model/map_position.h"
+#include <memory>
 
 namespace qvk {
 
@@ -14,13 +14,17 @@ public:
 
     MapEdge() = default;
     MapEdge(std::shared_ptr<MapPosition> n1, std::shared_ptr<MapPosition> n2, float w)
-        : node1(std::move(n1)), node2(std::move(n2)), weight(w) {}
+        : node1(std::move(n1)), node2(std::move(n2)), weight(w)
+    {}
 
-    void make(std::shared_ptr<MapPosition> n1, std::shared_ptr<MapPosition> n2, float w) {
-        node1 = std::move(n1); node2 = std::move(n2); weight = w;
+    void make(std::shared_ptr<MapPosition> n1, std::shared_ptr<MapPosition> n2, float w)
+    {
+        node1 = std::move(n1);
+        node2 = std::move(n2);
+        weight = w;
     }
 
     QVK_STORED_CLASS(MapEdge)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -5,8 +5,8 @@ namespace qvk {
 const ClassDescription& MapObject::description()
 {
     static const ClassDescription d = describe<MapObject>("MAP_OBJECT", GameObject::description(),
-        attribute("movement_cost", &MapObject::movement_cost));
+                                                          attribute("movement_cost", &MapObject::movement_cost));
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

@@ -11,4 +11,4 @@ public:
     QVK_STORED_CLASS(MapObject)
 };
 
-}  // namespace qvk
+} // namespace qvk

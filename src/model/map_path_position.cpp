@@ -4,11 +4,10 @@ namespace qvk {
 
 const ClassDescription& MapPathPosition::description()
 {
-    static const ClassDescription d = describe<MapPathPosition>("MAP_PATH_POSITION",
-        attribute("x", &MapPathPosition::x),
-        attribute("y", &MapPathPosition::y),
+    static const ClassDescription d = describe<MapPathPosition>(
+        "MAP_PATH_POSITION", attribute("x", &MapPathPosition::x), attribute("y", &MapPathPosition::y),
         attribute("distance", &MapPathPosition::distance));
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

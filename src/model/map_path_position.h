@@ -14,11 +14,16 @@ public:
     MapPathPosition() = default;
     MapPathPosition(int x_, int y_, float distance_) : x(x_), y(y_), distance(distance_) {}
 
-    void make(int x_, int y_, float distance_) { x = x_; y = y_; distance = distance_; }
+    void make(int x_, int y_, float distance_)
+    {
+        x = x_;
+        y = y_;
+        distance = distance_;
+    }
 
     bool operator<(const MapPathPosition& other) const { return distance > other.distance; }
 
     QVK_STORED_CLASS(MapPathPosition)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -13,7 +13,11 @@ public:
     MapPosition() = default;
     MapPosition(int x_, int y_) : x(x_), y(y_) {}
 
-    void make(int x_, int y_) { x = x_; y = y_; }
+    void make(int x_, int y_)
+    {
+        x = x_;
+        y = y_;
+    }
     void set_x(int x_) { x = x_; }
     void set_y(int y_) { y = y_; }
 
@@ -22,4 +26,4 @@ public:
     QVK_STORED_CLASS(MapPosition)
 };
 
-}  // namespace qvk
+} // namespace qvk

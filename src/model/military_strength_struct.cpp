@@ -4,8 +4,8 @@ namespace qvk {
 
 const ClassDescription& MilitaryStrengthStruct::description()
 {
-    static const ClassDescription d = describe<MilitaryStrengthStruct>("MILITARY_STRENGTH_STRUCT",
-        attribute("num_land", &MilitaryStrengthStruct::num_land),
+    static const ClassDescription d = describe<MilitaryStrengthStruct>(
+        "MILITARY_STRENGTH_STRUCT", attribute("num_land", &MilitaryStrengthStruct::num_land),
         attribute("num_air", &MilitaryStrengthStruct::num_air),
         attribute("num_naval", &MilitaryStrengthStruct::num_naval),
         attribute("num_hq", &MilitaryStrengthStruct::num_hq),
@@ -33,4 +33,4 @@ const ClassDescription& MilitaryStrengthStruct::description()
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

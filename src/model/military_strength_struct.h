@@ -35,4 +35,4 @@ public:
     QVK_STORED_CLASS(MilitaryStrengthStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

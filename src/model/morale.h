@@ -25,9 +25,9 @@ public:
     int surrender_naval_max_loss = 0;
     int operational_min_loss = 0;
     int operational_max_loss = 0;
-    int initial_morale = 0;  // tenths of a morale point
+    int initial_morale = 0; // tenths of a morale point
 
     QVK_STORED_CLASS(Morale)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -13,4 +13,4 @@ public:
     QVK_STORED_CLASS(OffensiveDefensivePowerStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -4,9 +4,9 @@ namespace qvk {
 
 const ClassDescription& Paratroops::description()
 {
-    static const ClassDescription d = describe<Paratroops>("PARATROOPS", LandUnit::description(),
-        attribute("prepared", &Paratroops::prepared));
+    static const ClassDescription d =
+        describe<Paratroops>("PARATROOPS", LandUnit::description(), attribute("prepared", &Paratroops::prepared));
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

@@ -5,11 +5,11 @@ namespace qvk {
 
 class Paratroops : public LandUnit {
 public:
-    bool prepared = false;  // prepared for a drop
+    bool prepared = false; // prepared for a drop
 
     void set_prepared(bool value) { prepared = value; }
 
     QVK_STORED_CLASS(Paratroops)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -1,6 +1,6 @@
 #pragma once
-#include <memory>
 #include "model/unit.h"
+#include <memory>
 
 namespace qvk {
 
@@ -8,11 +8,11 @@ namespace qvk {
 class ProductionStruct : public Stored {
 public:
     std::shared_ptr<Unit> unit;
-    Date date;  // arrival date
+    Date date; // arrival date
 
     bool operator<(const ProductionStruct& other) const;
 
     QVK_STORED_CLASS(ProductionStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

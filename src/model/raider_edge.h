@@ -1,6 +1,6 @@
 #pragma once
-#include <memory>
 #include "model/map_position.h"
+#include <memory>
 
 namespace qvk {
 
@@ -11,11 +11,14 @@ public:
     std::shared_ptr<MapPosition> node2;
     std::shared_ptr<MapPosition> node3;
 
-    void make(std::shared_ptr<MapPosition> n1, std::shared_ptr<MapPosition> n2, std::shared_ptr<MapPosition> n3) {
-        node1 = std::move(n1); node2 = std::move(n2); node3 = std::move(n3);
+    void make(std::shared_ptr<MapPosition> n1, std::shared_ptr<MapPosition> n2, std::shared_ptr<MapPosition> n3)
+    {
+        node1 = std::move(n1);
+        node2 = std::move(n2);
+        node3 = std::move(n3);
     }
 
     QVK_STORED_CLASS(RaiderEdge)
 };
 
-}  // namespace qvk
+} // namespace qvk

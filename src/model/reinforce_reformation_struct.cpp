@@ -4,8 +4,8 @@ namespace qvk {
 
 const ClassDescription& ReinforceReformationStruct::description()
 {
-    static const ClassDescription d = describe<ReinforceReformationStruct>("REINFORCE_REFORMATION_STRUCT",
-        attribute("reformable", &ReinforceReformationStruct::reformable),
+    static const ClassDescription d = describe<ReinforceReformationStruct>(
+        "REINFORCE_REFORMATION_STRUCT", attribute("reformable", &ReinforceReformationStruct::reformable),
         attribute("reinforce_cost", &ReinforceReformationStruct::reinforce_cost),
         attribute("elite_reinforce_cost", &ReinforceReformationStruct::elite_reinforce_cost),
         attribute("min_supply", &ReinforceReformationStruct::min_supply),
@@ -14,4 +14,4 @@ const ClassDescription& ReinforceReformationStruct::description()
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

@@ -4,17 +4,13 @@ namespace qvk {
 
 const ClassDescription& ReplayStruct::description()
 {
-    static const ClassDescription d = describe<ReplayStruct>("REPLAY_STRUCT",
-        attribute("start_position", &ReplayStruct::start_position),
-        attribute("end_position", &ReplayStruct::end_position),
-        attribute("list", &ReplayStruct::list),
-        attribute("unit", &ReplayStruct::unit),
-        attribute("attacker_suppression", &ReplayStruct::attacker_suppression),
+    static const ClassDescription d = describe<ReplayStruct>(
+        "REPLAY_STRUCT", attribute("start_position", &ReplayStruct::start_position),
+        attribute("end_position", &ReplayStruct::end_position), attribute("list", &ReplayStruct::list),
+        attribute("unit", &ReplayStruct::unit), attribute("attacker_suppression", &ReplayStruct::attacker_suppression),
         attribute("defender_suppression", &ReplayStruct::defender_suppression),
-        attribute("value_1", &ReplayStruct::value_1),
-        attribute("value_2", &ReplayStruct::value_2),
-        attribute("type", &ReplayStruct::type),
-        attribute("country_id", &ReplayStruct::country_id));
+        attribute("value_1", &ReplayStruct::value_1), attribute("value_2", &ReplayStruct::value_2),
+        attribute("type", &ReplayStruct::type), attribute("country_id", &ReplayStruct::country_id));
     return d;
 }
 
@@ -35,4 +31,4 @@ void ReplayStruct::make(std::shared_ptr<MapPosition> start_position_, std::share
     defender_suppression = defender_suppression_;
 }
 
-}  // namespace qvk
+} // namespace qvk

@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
 #include "model/map_position.h"
 #include "model/unit.h"
+#include <memory>
 
 namespace qvk {
 
@@ -16,7 +16,7 @@ public:
     bool defender_suppression = false;
     int value_1 = 0;
     int value_2 = 0;
-    int type = 0;  // the kind of action
+    int type = 0; // the kind of action
     int country_id = 0;
 
     // What the strength record behind a paratroop drop (a move record without tiles) tells, in value_2:
@@ -27,11 +27,11 @@ public:
     static constexpr int failed_drop_survivors = 1;
     static constexpr int landing_casualties = 2;
 
-    void make(std::shared_ptr<MapPosition> start_position_, std::shared_ptr<MapPosition> end_position_,
-              int value_1_, int value_2_, int type_, int country_id_, LinkedList<std::shared_ptr<MapPosition>> list_,
+    void make(std::shared_ptr<MapPosition> start_position_, std::shared_ptr<MapPosition> end_position_, int value_1_,
+              int value_2_, int type_, int country_id_, LinkedList<std::shared_ptr<MapPosition>> list_,
               std::shared_ptr<Unit> unit_, bool attacker_suppression_, bool defender_suppression_);
 
     QVK_STORED_CLASS(ReplayStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -15,7 +15,7 @@ public:
     Array<float> combat_target_values_increment_array;
     Array<int> increment_array;
     Array<int> progression_array;
-    LinkedList<Array<int>> upgrade_list;  // element t belongs to unit type t; items 1 to 3 the slot costs
+    LinkedList<Array<int>> upgrade_list; // element t belongs to unit type t; items 1 to 3 the slot costs
     bool upgradeable_minors = false;
     int max_mpp = 0;
     int initial_dive = 0;
@@ -37,4 +37,4 @@ public:
     QVK_STORED_CLASS(Research)
 };
 
-}  // namespace qvk
+} // namespace qvk

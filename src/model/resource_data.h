@@ -18,4 +18,4 @@ public:
     QVK_STORED_CLASS(ResourceData)
 };
 
-}  // namespace qvk
+} // namespace qvk

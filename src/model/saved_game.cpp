@@ -4,19 +4,16 @@ namespace qvk {
 
 const ClassDescription& SavedGame::description()
 {
-    static const ClassDescription d = describe<SavedGame>("SAVED_GAME",
-        attribute("campaign", &SavedGame::campaign),
+    static const ClassDescription d = describe<SavedGame>(
+        "SAVED_GAME", attribute("campaign", &SavedGame::campaign),
         attribute("original_campaign", &SavedGame::original_campaign),
-        attribute("last_campaign", &SavedGame::last_campaign),
-        attribute("options", &SavedGame::options),
-        attribute("date_stamp", &SavedGame::date_stamp),
-        attribute("version", &SavedGame::version),
+        attribute("last_campaign", &SavedGame::last_campaign), attribute("options", &SavedGame::options),
+        attribute("date_stamp", &SavedGame::date_stamp), attribute("version", &SavedGame::version),
         attribute("losses_summary_list", &SavedGame::losses_summary_list),
         attribute("activity_summary_list", &SavedGame::activity_summary_list),
         attribute("research_summary_list", &SavedGame::research_summary_list),
         attribute("victory_summary_list", &SavedGame::victory_summary_list),
-        attribute("replay_list", &SavedGame::replay_list),
-        attribute("master_play_time", &SavedGame::master_play_time),
+        attribute("replay_list", &SavedGame::replay_list), attribute("master_play_time", &SavedGame::master_play_time),
         attribute("play_time", &SavedGame::play_time),
         attribute("reset_reloads_count", &SavedGame::reset_reloads_count),
         attribute("reloads_count", &SavedGame::reloads_count));
@@ -50,4 +47,4 @@ std::shared_ptr<SavedGame> make_saved_game(
     return game;
 }
 
-}  // namespace qvk
+} // namespace qvk

@@ -183,10 +183,7 @@ constexpr Description game_classes[] = {
     &WarEntryEvent::description,
 };
 
-std::shared_ptr<Stored> new_sprite_data_list()
-{
-    return std::make_shared<SpriteDataList>();
-}
+std::shared_ptr<Stored> new_sprite_data_list() { return std::make_shared<SpriteDataList>(); }
 
 } // namespace
 

@@ -4,9 +4,8 @@ namespace qvk {
 
 const ClassDescription& Sub::description()
 {
-    static const ClassDescription d = describe<Sub>("SUB", Unit::description(),
-        attribute("mode", &Sub::mode));
+    static const ClassDescription d = describe<Sub>("SUB", Unit::description(), attribute("mode", &Sub::mode));
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

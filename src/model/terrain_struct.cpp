@@ -4,16 +4,12 @@ namespace qvk {
 
 const ClassDescription& TerrainStruct::description()
 {
-    static const ClassDescription d = describe<TerrainStruct>("TERRAIN_STRUCT",
-        attribute("tdb", &TerrainStruct::tdb),
-        attribute("sdb", &TerrainStruct::sdb),
-        attribute("adb", &TerrainStruct::adb),
-        attribute("bdb", &TerrainStruct::bdb),
-        attribute("ndb", &TerrainStruct::ndb),
-        attribute("cdb", &TerrainStruct::cdb),
-        attribute("udb", &TerrainStruct::udb),
-        attribute("me", &TerrainStruct::me));
+    static const ClassDescription d = describe<TerrainStruct>(
+        "TERRAIN_STRUCT", attribute("tdb", &TerrainStruct::tdb), attribute("sdb", &TerrainStruct::sdb),
+        attribute("adb", &TerrainStruct::adb), attribute("bdb", &TerrainStruct::bdb),
+        attribute("ndb", &TerrainStruct::ndb), attribute("cdb", &TerrainStruct::cdb),
+        attribute("udb", &TerrainStruct::udb), attribute("me", &TerrainStruct::me));
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

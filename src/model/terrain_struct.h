@@ -7,16 +7,16 @@ namespace qvk {
 // feature or a resource type.
 class TerrainStruct : public Stored {
 public:
-    int tdb = 0;  // tank
-    int sdb = 0;  // soft
-    int adb = 0;  // air
-    int bdb = 0;  // bomber
-    int ndb = 0;  // naval
-    int cdb = 0;  // carrier
-    int udb = 0;  // submarine
-    int me = 0;   // maximum entrenchment
+    int tdb = 0; // tank
+    int sdb = 0; // soft
+    int adb = 0; // air
+    int bdb = 0; // bomber
+    int ndb = 0; // naval
+    int cdb = 0; // carrier
+    int udb = 0; // submarine
+    int me = 0;  // maximum entrenchment
 
     QVK_STORED_CLASS(TerrainStruct)
 };
 
-}  // namespace qvk
+} // namespace qvk

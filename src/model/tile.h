@@ -6,11 +6,11 @@ namespace qvk {
 // The ground of one cell: land or water, its owner and its controller.
 class Tile : public MapObject {
 public:
-    int country_id = 0;  // owner
-    int control_id = 0;  // controller: who holds the tile now
-    int edge_id = 0;     // sixteen shape flags read by the neighbour rules
+    int country_id = 0; // owner
+    int control_id = 0; // controller: who holds the tile now
+    int edge_id = 0;    // sixteen shape flags read by the neighbour rules
 
     QVK_STORED_CLASS(Tile)
 };
 
-}  // namespace qvk
+} // namespace qvk

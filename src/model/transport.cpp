@@ -4,10 +4,9 @@ namespace qvk {
 
 const ClassDescription& Transport::description()
 {
-    static const ClassDescription d = describe<Transport>("TRANSPORT", Unit::description(),
-        attribute("unit", &Transport::unit),
-        attribute("moved", &Transport::moved));
+    static const ClassDescription d = describe<Transport>(
+        "TRANSPORT", Unit::description(), attribute("unit", &Transport::unit), attribute("moved", &Transport::moved));
     return d;
 }
 
-}  // namespace qvk
+} // namespace qvk

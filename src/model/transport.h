@@ -6,8 +6,8 @@ namespace qvk {
 // A transport or amphibious transport and the land or air unit it carries.
 class Transport : public Unit {
 public:
-    std::shared_ptr<Unit> unit;  // none when empty
-    bool moved = false;          // moved this turn
+    std::shared_ptr<Unit> unit; // none when empty
+    bool moved = false;         // moved this turn
 
     void set_unit(std::shared_ptr<Unit> value) { unit = std::move(value); }
     void set_moved(bool value) { moved = value; }
@@ -15,4 +15,4 @@ public:
     QVK_STORED_CLASS(Transport)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -58,7 +58,8 @@ std::string replay_list_refusal(const Campaign& start, const LinkedList<std::sha
         const std::shared_ptr<ReplayStruct>& record = list.i_th(i);
         if (!record) return numbered(i, "missing");
         const ReplayStruct& r = *record;
-        if (r.type < 0 || r.type > highest_record_type) return numbered(i, "no such record type " + std::to_string(r.type));
+        if (r.type < 0 || r.type > highest_record_type)
+            return numbered(i, "no such record type " + std::to_string(r.type));
         const bool continuation = !r.start_position && !r.end_position && (r.type == 0 || r.type == 4 || r.type == 5);
         const bool country_record = r.type == 11 || r.type == 12 || r.type == 16 || r.type == 17;
         if (continuation) {
@@ -111,9 +112,8 @@ TurnReading read_turn(std::string_view bytes)
     std::shared_ptr<SavedGame> turn = checked_saved_game(root);
     if (!turn) return {nullptr, "the saved game of the turn is damaged"};
     if (!turn->replay_list.is_empty()) {
-        const std::string refusal = turn->last_campaign
-                                        ? replay_list_refusal(*turn->last_campaign, turn->replay_list)
-                                        : "the turn's actions come without the game they began from";
+        const std::string refusal = turn->last_campaign ? replay_list_refusal(*turn->last_campaign, turn->replay_list)
+                                                        : "the turn's actions come without the game they began from";
         if (!refusal.empty()) {
             release_graph(*turn);
             return {nullptr, refusal};

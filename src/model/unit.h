@@ -1,10 +1,10 @@
 #pragma once
-#include <memory>
-#include <string>
 #include "model/combat_target_struct.h"
 #include "model/game_object.h"
 #include "model/kills_struct.h"
 #include "support/stored_containers.h"
+#include <memory>
+#include <string>
 
 namespace qvk {
 
@@ -16,12 +16,12 @@ class Unit : public GameObject {
 public:
     std::shared_ptr<KillsStruct> kills;
     LinkedList<std::string> battle_honours;
-    std::shared_ptr<CombatTargetStruct> combat_target_info;  // its own values, research effects included
+    std::shared_ptr<CombatTargetStruct> combat_target_info; // its own values, research effects included
     std::string name;
-    int id = 0;          // the unit type
-    int country_id = 0;  // its own country
-    int control_id = 0;  // the country that commands it
-    int edge_id = 0;     // facing: bit 3 faces east, bit 5 mirrored and facing west
+    int id = 0;         // the unit type
+    int country_id = 0; // its own country
+    int control_id = 0; // the country that commands it
+    int edge_id = 0;    // facing: bit 3 faces east, bit 5 mirrored and facing west
     int strength = 0;
     int action_points = 0;
     int strikes = 0;
@@ -56,7 +56,7 @@ public:
 };
 
 // The modes a player picks from a unit's menu.
-struct AirModeConstants {  // air fleets and carriers
+struct AirModeConstants { // air fleets and carriers
     static constexpr int automatic = 0;
     static constexpr int intercept = 1;
     static constexpr int escort = 2;
@@ -72,4 +72,4 @@ struct HqModeConstants {
     static constexpr int manual = 2;
 };
 
-}  // namespace qvk
+} // namespace qvk

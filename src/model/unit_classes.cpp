@@ -1,7 +1,5 @@
 #include "model/unit_classes.h"
 
-#include <string>
-#include <typeinfo>
 #include "model/air_fleet.h"
 #include "model/carrier.h"
 #include "model/engineers.h"
@@ -11,6 +9,8 @@
 #include "model/transport.h"
 #include "support/constants.h"
 #include "support/failure.h"
+#include <string>
+#include <typeinfo>
 
 namespace qvk {
 namespace {
@@ -40,7 +40,7 @@ bool is_naval_type(int id)
     return (id >= U::battleship && id <= U::sub) || id == U::transport || id == U::amphibious_transport;
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<Unit> new_unit_of_type(int id)
 {
@@ -59,4 +59,4 @@ bool unit_class_fits_type(const Unit& unit)
     return typeid(unit) == typeid(*bare_unit_of_type(unit.id));
 }
 
-}  // namespace qvk
+} // namespace qvk

@@ -2,8 +2,8 @@
 // The class of a unit's object follows its type: HQ, engineers, paratroops, air fleets, carriers, subs and
 // transports have classes of their own, the other land and air types are land units, and battleships,
 // cruisers and destroyers plain units.
-#include <memory>
 #include "model/unit.h"
+#include <memory>
 
 namespace qvk {
 
@@ -14,4 +14,4 @@ std::shared_ptr<Unit> new_unit_of_type(int id);
 // True when the unit's object is of the class its type asks for.
 bool unit_class_fits_type(const Unit& unit);
 
-}  // namespace qvk
+} // namespace qvk

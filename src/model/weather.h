@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include "support/stored_containers.h"
+#include <string>
 
 namespace qvk {
 
@@ -8,16 +8,16 @@ namespace qvk {
 class Weather : public Stored {
 public:
     std::string name;
-    Array<Array<int>> primary_seasonal_array;    // ground: clear, mud, frozen
-    Array<Array<int>> secondary_seasonal_array;  // sky: clear, rain or fog, snow, sandstorms
-    Array<Array<int>> sea_seasonal_array;        // sea: calm, storms, ice
+    Array<Array<int>> primary_seasonal_array;   // ground: clear, mud, frozen
+    Array<Array<int>> secondary_seasonal_array; // sky: clear, rain or fog, snow, sandstorms
+    Array<Array<int>> sea_seasonal_array;       // sea: calm, storms, ice
     LinkedList<int> adjacent_zone_list;
-    int zone = 0;       // climate (WeatherZoneConstants)
-    int primary = 0;    // current ground state
-    int secondary = 0;  // current sky state (WeatherConstants)
-    int sea = 0;        // current sea state
+    int zone = 0;      // climate (WeatherZoneConstants)
+    int primary = 0;   // current ground state
+    int secondary = 0; // current sky state (WeatherConstants)
+    int sea = 0;       // current sea state
 
     QVK_STORED_CLASS(Weather)
 };
 
-}  // namespace qvk
+} // namespace qvk

@@ -61,8 +61,7 @@ uint32_t tick_count()
     TestClock& c = test_clock();
     if (c.active.load()) {
         uint32_t step = c.step.load();
-        if (step == 0)
-            return c.ticks.load();
+        if (step == 0) return c.ticks.load();
         c.epoch_ms.fetch_add(step);
         return c.ticks.fetch_add(step) + step;
     }
@@ -75,8 +74,7 @@ uint32_t tick_count()
 LocalTime local_time()
 {
     TestClock& c = test_clock();
-    if (c.active.load())
-        return from_epoch_ms(c.epoch_ms.load());
+    if (c.active.load()) return from_epoch_ms(c.epoch_ms.load());
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     std::tm t{};
@@ -106,10 +104,7 @@ void advance(uint32_t milliseconds)
     c.epoch_ms.fetch_add(milliseconds);
 }
 
-void set_test_clock_step(uint32_t milliseconds_per_reading)
-{
-    test_clock().step.store(milliseconds_per_reading);
-}
+void set_test_clock_step(uint32_t milliseconds_per_reading) { test_clock().step.store(milliseconds_per_reading); }
 
 void use_real_clock()
 {
@@ -118,9 +113,6 @@ void use_real_clock()
     c.step.store(0);
 }
 
-bool is_test_clock()
-{
-    return test_clock().active.load();
-}
+bool is_test_clock() { return test_clock().active.load(); }
 
 } // namespace qvk::clock

@@ -22,8 +22,8 @@ struct CopySpan {
     bool empty() const { return i0 >= i1 || j0 >= j1; }
 };
 
-CopySpan clip_copy(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& destination,
-                   int32_t sx, int32_t sy, const Bitmap& source)
+CopySpan clip_copy(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& destination, int32_t sx,
+                   int32_t sy, const Bitmap& source)
 {
     return {std::max({0, -x, -sx}), std::min({width, destination.width() - x, source.width() - sx}),
             std::max({0, -y, -sy}), std::min({height, destination.height() - y, source.height() - sy})};
@@ -69,8 +69,7 @@ void copy_rows(Bitmap& destination, int32_t x, int32_t y, int32_t width, int32_t
                int32_t sx, int32_t sy, Row&& row)
 {
     const CopySpan span = clip_copy(x, y, width, height, destination, sx, sy, source);
-    if (span.empty())
-        return;
+    if (span.empty()) return;
     const int32_t n = span.i1 - span.i0;
     const ColorRef* first = source.row(sy + span.j0) + sx + span.i0;
     ptrdiff_t stride = source.width();
@@ -103,32 +102,25 @@ void keyed_copy_row(const ColorRef* s, ColorRef* d, int32_t n, ColorRef key)
     }
 #endif
     for (; i < n; ++i)
-        if (s[i] != key)
-            d[i] = s[i];
+        if (s[i] != key) d[i] = s[i];
 }
 
 // Figures take their bounding box's corners in either order.
 void order_corners(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom)
 {
-    if (right < left)
-        std::swap(left, right);
-    if (bottom < top)
-        std::swap(top, bottom);
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
 }
 
 ColorRef pattern_for(const DeviceContext& dc)
 {
-    if (dc.brush().style == Brush::Style::null)
-        return dc.bitmap()->store_value(white);
+    if (dc.brush().style == Brush::Style::null) return dc.bitmap()->store_value(white);
     return dc.bitmap()->store_value(dc.brush().color);
 }
 
 } // namespace
 
-BitmapPtr DeviceContext::select_bitmap(BitmapPtr bitmap)
-{
-    return std::exchange(bitmap_, std::move(bitmap));
-}
+BitmapPtr DeviceContext::select_bitmap(BitmapPtr bitmap) { return std::exchange(bitmap_, std::move(bitmap)); }
 
 Pen DeviceContext::select_pen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush DeviceContext::select_brush(const Brush& brush) { return std::exchange(brush_, brush); }
@@ -140,10 +132,8 @@ BackgroundMode DeviceContext::set_bk_mode(BackgroundMode mode) { return std::exc
 bool DeviceContext::bit_blt(int32_t x, int32_t y, int32_t width, int32_t height, const DeviceContext& source,
                             int32_t source_x, int32_t source_y, RasterOp rop)
 {
-    if (!raster_op_uses_source(rop))
-        return bit_blt(x, y, width, height, rop);
-    if (!bitmap_ || !source.bitmap_)
-        return false;
+    if (!raster_op_uses_source(rop)) return bit_blt(x, y, width, height, rop);
+    if (!bitmap_ || !source.bitmap_) return false;
     Bitmap& destination = *bitmap_;
     if (rop == SRCCOPY && source.bitmap_->format() == destination.format()) {
         copy_rows(destination, x, y, width, height, *source.bitmap_, source_x, source_y,
@@ -167,8 +157,7 @@ bool DeviceContext::bit_blt(int32_t x, int32_t y, int32_t width, int32_t height,
 
 bool DeviceContext::bit_blt(int32_t x, int32_t y, int32_t width, int32_t height, RasterOp rop)
 {
-    if (!bitmap_ || raster_op_uses_source(rop))
-        return false;
+    if (!bitmap_ || raster_op_uses_source(rop)) return false;
     Bitmap& destination = *bitmap_;
     const Rect area = Rect::from_size(x, y, width, height).intersect({0, 0, destination.width(), destination.height()});
     const ColorRef pattern = pattern_for(*this);
@@ -186,10 +175,8 @@ bool DeviceContext::stretch_blt(int32_t x, int32_t y, int32_t width, int32_t hei
 {
     if (width == source_width && height == source_height)
         return bit_blt(x, y, width, height, source, source_x, source_y, rop);
-    if (!bitmap_ || !source.bitmap_ || width < 0 || height < 0 || source_width <= 0 || source_height <= 0)
-        return false;
-    if (!raster_op_uses_source(rop))
-        return bit_blt(x, y, width, height, rop);
+    if (!bitmap_ || !source.bitmap_ || width < 0 || height < 0 || source_width <= 0 || source_height <= 0) return false;
+    if (!raster_op_uses_source(rop)) return bit_blt(x, y, width, height, rop);
     // Sample the whole source block once (this also keeps a shared bitmap safe), then scale.
     DeviceContext block(make_bitmap(source_width, source_height, source.bitmap_->format()));
     block.bit_blt(0, 0, source_width, source_height, source, source_x, source_y, SRCCOPY);
@@ -204,8 +191,7 @@ bool DeviceContext::stretch_blt(int32_t x, int32_t y, int32_t width, int32_t hei
                 const ColorRef* s = sampled.row(int32_t(int64_t(py - y) * source_height / height));
                 ColorRef* d = destination.row(py);
                 for (int32_t px = area.left; px < area.right; ++px) {
-                    const ColorRef result =
-                        combine(convert(s[int64_t(px - x) * source_width / width]), d[px]);
+                    const ColorRef result = combine(convert(s[int64_t(px - x) * source_width / width]), d[px]);
                     d[px] = to_mask ? (result ? white : black) : result;
                 }
             }
@@ -214,11 +200,10 @@ bool DeviceContext::stretch_blt(int32_t x, int32_t y, int32_t width, int32_t hei
     return true;
 }
 
-bool DeviceContext::transparent_blt(int32_t x, int32_t y, int32_t width, int32_t height,
-                                    const DeviceContext& source, int32_t source_x, int32_t source_y, ColorRef key)
+bool DeviceContext::transparent_blt(int32_t x, int32_t y, int32_t width, int32_t height, const DeviceContext& source,
+                                    int32_t source_x, int32_t source_y, ColorRef key)
 {
-    if (!bitmap_ || !source.bitmap_)
-        return false;
+    if (!bitmap_ || !source.bitmap_) return false;
     key &= color_bits;
     if (source.bitmap_->format() == bitmap_->format()) {
         copy_rows(*bitmap_, x, y, width, height, *source.bitmap_, source_x, source_y,
@@ -229,8 +214,7 @@ bool DeviceContext::transparent_blt(int32_t x, int32_t y, int32_t width, int32_t
         copy_rows(*bitmap_, x, y, width, height, *source.bitmap_, source_x, source_y,
                   [&](const ColorRef* s, ColorRef* d, int32_t n) {
                       for (int32_t i = 0; i < n; ++i)
-                          if (s[i] != key)
-                              d[i] = convert(s[i]);
+                          if (s[i] != key) d[i] = convert(s[i]);
                   });
     });
     return true;
@@ -238,30 +222,23 @@ bool DeviceContext::transparent_blt(int32_t x, int32_t y, int32_t width, int32_t
 
 ColorRef DeviceContext::get_pixel(int32_t x, int32_t y) const
 {
-    if (!bitmap_ || !bitmap_->contains(x, y))
-        return invalid_color;
+    if (!bitmap_ || !bitmap_->contains(x, y)) return invalid_color;
     return bitmap_->pixel(x, y);
 }
 
 ColorRef DeviceContext::set_pixel(int32_t x, int32_t y, ColorRef color)
 {
-    if (!bitmap_ || !bitmap_->contains(x, y))
-        return invalid_color;
+    if (!bitmap_ || !bitmap_->contains(x, y)) return invalid_color;
     bitmap_->set_pixel(x, y, color);
     return bitmap_->pixel(x, y);
 }
 
-bool DeviceContext::fill_rect(const Rect& rect, ColorRef color)
-{
-    return fill_rect(rect, Brush::solid(color));
-}
+bool DeviceContext::fill_rect(const Rect& rect, ColorRef color) { return fill_rect(rect, Brush::solid(color)); }
 
 bool DeviceContext::fill_rect(const Rect& rect, const Brush& brush)
 {
-    if (!bitmap_)
-        return false;
-    if (brush.style == Brush::Style::null)
-        return true;
+    if (!bitmap_) return false;
+    if (brush.style == Brush::Style::null) return true;
     const Rect area = rect.intersect({0, 0, bitmap_->width(), bitmap_->height()});
     const ColorRef value = bitmap_->store_value(brush.color);
     for (int32_t y = area.top; y < area.bottom; ++y)
@@ -269,10 +246,7 @@ bool DeviceContext::fill_rect(const Rect& rect, const Brush& brush)
     return true;
 }
 
-Point DeviceContext::move_to(int32_t x, int32_t y)
-{
-    return std::exchange(position_, Point{x, y});
-}
+Point DeviceContext::move_to(int32_t x, int32_t y) { return std::exchange(position_, Point{x, y}); }
 
 void DeviceContext::plot_pen(int32_t x, int32_t y)
 {
@@ -281,17 +255,14 @@ void DeviceContext::plot_pen(int32_t x, int32_t y)
     const int32_t y0 = y - w / 2;
     for (int32_t py = y0; py < y0 + w; ++py)
         for (int32_t px = x0; px < x0 + w; ++px)
-            if (bitmap_->contains(px, py))
-                bitmap_->set_pixel(px, py, pen_.color);
+            if (bitmap_->contains(px, py)) bitmap_->set_pixel(px, py, pen_.color);
 }
 
 bool DeviceContext::line_to(int32_t x, int32_t y)
 {
-    if (!bitmap_)
-        return false;
+    if (!bitmap_) return false;
     const Point from = std::exchange(position_, Point{x, y});
-    if (pen_.style == Pen::Style::null)
-        return true;
+    if (pen_.style == Pen::Style::null) return true;
     // Bresenham's walk from the start point, stopping before the end point.
     const int32_t dx = std::abs(x - from.x), sx = from.x < x ? 1 : -1;
     const int32_t dy = -std::abs(y - from.y), sy = from.y < y ? 1 : -1;
@@ -314,16 +285,14 @@ bool DeviceContext::line_to(int32_t x, int32_t y)
 
 bool DeviceContext::rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    if (!bitmap_)
-        return false;
+    if (!bitmap_) return false;
     order_corners(left, top, right, bottom);
     if (pen_.style == Pen::Style::null) {
         fill_rect({left, top, right - 1, bottom - 1}, brush_);
         return true;
     }
     fill_rect({left + 1, top + 1, right - 1, bottom - 1}, brush_);
-    if (right - left < 1 || bottom - top < 1)
-        return true;
+    if (right - left < 1 || bottom - top < 1) return true;
     for (int32_t x = left; x < right; ++x) {
         plot_pen(x, top);
         plot_pen(x, bottom - 1);
@@ -335,16 +304,14 @@ bool DeviceContext::rectangle(int32_t left, int32_t top, int32_t right, int32_t 
     return true;
 }
 
-bool DeviceContext::pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t start_x,
-                        int32_t start_y, int32_t end_x, int32_t end_y)
+bool DeviceContext::pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t start_x, int32_t start_y,
+                        int32_t end_x, int32_t end_y)
 {
-    if (!bitmap_)
-        return false;
+    if (!bitmap_) return false;
     order_corners(left, top, right, bottom);
     const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
     const double rx = (right - left - 1) / 2.0, ry = (bottom - top - 1) / 2.0;
-    if (rx <= 0 || ry <= 0)
-        return true;
+    if (rx <= 0 || ry <= 0) return true;
 
     constexpr double full_turn = 2 * std::numbers::pi;
     // Angles count counter-clockwise on the screen, so y grows upward here.
@@ -354,20 +321,16 @@ bool DeviceContext::pie(int32_t left, int32_t top, int32_t right, int32_t bottom
     };
     const double start = angle_of(start_x, start_y);
     double sweep = angle_of(end_x, end_y) - start;
-    if (sweep < 0)
-        sweep += full_turn;
-    if (sweep == 0)
-        sweep = full_turn;
+    if (sweep < 0) sweep += full_turn;
+    if (sweep == 0) sweep = full_turn;
     auto inside = [&](int32_t x, int32_t y) {
         const double u = (x - cx) / rx, v = (y - cy) / ry;
         return u * u + v * v <= 1.0 + 1e-9;
     };
     auto in_wedge = [&](int32_t x, int32_t y) {
-        if (x == std::lround(cx) && y == std::lround(cy))
-            return true;
+        if (x == std::lround(cx) && y == std::lround(cy)) return true;
         double a = angle_of(x, y) - start;
-        if (a < 0)
-            a += full_turn;
+        if (a < 0) a += full_turn;
         return a <= sweep + 1e-9;
     };
 
@@ -375,8 +338,7 @@ bool DeviceContext::pie(int32_t left, int32_t top, int32_t right, int32_t bottom
     const bool filled = brush_.style != Brush::Style::null;
     for (int32_t y = top; y < bottom; ++y)
         for (int32_t x = left; x < right; ++x) {
-            if (!inside(x, y) || !in_wedge(x, y))
-                continue;
+            if (!inside(x, y) || !in_wedge(x, y)) continue;
             const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
             if (outline && edge)
                 plot_pen(x, y);

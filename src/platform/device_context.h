@@ -83,15 +83,14 @@ public:
 
     // Copies width x height from (source_x, source_y) of the source to (x, y), combining by `rop`.
     // Source and destination may be the same bitmap, overlapping or not.
-    bool bit_blt(int32_t x, int32_t y, int32_t width, int32_t height, const DeviceContext& source,
-                 int32_t source_x, int32_t source_y, RasterOp rop);
+    bool bit_blt(int32_t x, int32_t y, int32_t width, int32_t height, const DeviceContext& source, int32_t source_x,
+                 int32_t source_y, RasterOp rop);
     // The raster operations without a source (BLACKNESS, WHITENESS, PATCOPY with the brush).
     bool bit_blt(int32_t x, int32_t y, int32_t width, int32_t height, RasterOp rop);
 
     // Copies the source block into the destination block, scaling each way by nearest pixel.
-    bool stretch_blt(int32_t x, int32_t y, int32_t width, int32_t height, const DeviceContext& source,
-                     int32_t source_x, int32_t source_y, int32_t source_width, int32_t source_height,
-                     RasterOp rop);
+    bool stretch_blt(int32_t x, int32_t y, int32_t width, int32_t height, const DeviceContext& source, int32_t source_x,
+                     int32_t source_y, int32_t source_width, int32_t source_height, RasterOp rop);
 
     // A plain copy that leaves the destination wherever the source pixel has the key colour.
     bool transparent_blt(int32_t x, int32_t y, int32_t width, int32_t height, const DeviceContext& source,
@@ -119,8 +118,8 @@ public:
     // A wedge of the ellipse inside the bounding box, counter-clockwise (as seen on the screen) from the
     // radius through the start point to the radius through the end point; the whole ellipse when both
     // radii coincide. Filled with the brush, outlined (arc and both radii) with the pen.
-    bool pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t start_x, int32_t start_y,
-             int32_t end_x, int32_t end_y);
+    bool pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t start_x, int32_t start_y, int32_t end_x,
+             int32_t end_y);
 
 private:
     void plot_pen(int32_t x, int32_t y);

@@ -7,28 +7,23 @@
 
 namespace qvk {
 
-DirectDraw::DirectDraw()
-    : mode_(desktop_display_mode()), desktop_(mode_), modes_(qvk::display_modes())
-{
-}
+DirectDraw::DirectDraw() : mode_(desktop_display_mode()), desktop_(mode_), modes_(qvk::display_modes()) {}
 
 DisplayResult DirectDraw::set_cooperative_level(uint32_t flags)
 {
     const bool full = flags & DDSCL_FULLSCREEN;
-    if (full != bool(flags & DDSCL_EXCLUSIVE) || (full && (flags & DDSCL_NORMAL)))
-        return DDERR_INVALIDPARAMS;
+    if (full != bool(flags & DDSCL_EXCLUSIVE) || (full && (flags & DDSCL_NORMAL))) return DDERR_INVALIDPARAMS;
     cooperative_level_ = flags;
     return DD_OK;
 }
 
-DisplayResult DirectDraw::set_display_mode(int32_t width, int32_t height, int32_t bits_per_pixel,
-                                           int32_t refresh_rate, uint32_t flags)
+DisplayResult DirectDraw::set_display_mode(int32_t width, int32_t height, int32_t bits_per_pixel, int32_t refresh_rate,
+                                           uint32_t flags)
 {
     const bool known = std::any_of(modes_.begin(), modes_.end(), [&](const DisplayMode& m) {
         return m.width == width && m.height == height && m.bits_per_pixel == bits_per_pixel;
     });
-    if (!known || flags != 0 || refresh_rate < 0)
-        return DDERR_INVALIDMODE;
+    if (!known || flags != 0 || refresh_rate < 0) return DDERR_INVALIDMODE;
     mode_ = {width, height, bits_per_pixel, refresh_rate};
     return DD_OK;
 }
@@ -61,9 +56,9 @@ SurfacePtr DirectDraw::create_surface(const SurfaceDescription& description)
     const bool sized = (description.flags & DDSD_WIDTH) && (description.flags & DDSD_HEIGHT);
     if (!sized || description.width <= 0 || description.height <= 0)
         throw PlatformError("CreateSurface: an off-screen surface needs a width and a height", DDERR_INVALIDPARAMS);
-    return remember(std::make_shared<Surface>(description.width, description.height,
-                                              (description.flags & DDSD_CAPS) ? description.caps
-                                                                              : DDSCAPS_OFFSCREENPLAIN));
+    return remember(
+        std::make_shared<Surface>(description.width, description.height,
+                                  (description.flags & DDSD_CAPS) ? description.caps : DDSCAPS_OFFSCREENPLAIN));
 }
 
 SurfacePtr DirectDraw::create_surface_from_file(const std::filesystem::path& file, SurfaceDescription& description)
@@ -84,8 +79,7 @@ SurfacePtr DirectDraw::create_surface_from_file(const std::filesystem::path& fil
 void DirectDraw::simulate_surface_loss()
 {
     for (const std::weak_ptr<Surface>& weak : surfaces_)
-        if (SurfacePtr surface = weak.lock())
-            surface->simulate_loss();
+        if (SurfacePtr surface = weak.lock()) surface->simulate_loss();
 }
 
 } // namespace qvk

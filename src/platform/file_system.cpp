@@ -117,11 +117,9 @@ std::string_view file_name_part(std::string_view game_path)
 
 bool is_plain_file_name(std::string_view name)
 {
-    if (name.empty() || name == "." || name == "..")
-        return false;
+    if (name.empty() || name == "." || name == "..") return false;
     for (char c : name)
-        if (c == '\\' || c == '/' || c == ':' || static_cast<unsigned char>(c) < 0x20)
-            return false;
+        if (c == '\\' || c == '/' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
     return true;
 }
 
@@ -186,10 +184,7 @@ std::vector<std::string> text_lines(std::string_view text)
     return lines;
 }
 
-bool is_read_only(std::string_view game_path)
-{
-    return is_read_only_file(native_path(game_path).string());
-}
+bool is_read_only(std::string_view game_path) { return is_read_only_file(native_path(game_path).string()); }
 
 void write_file(std::string_view game_path, std::string_view content)
 {
@@ -237,10 +232,7 @@ void write_file(std::string_view game_path, std::string_view content)
     sync_folder(folder);
 }
 
-void report_oversized_writes()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-}
+void report_oversized_writes() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void append_file(std::string_view game_path, std::string_view content)
 {
@@ -280,11 +272,9 @@ std::vector<FolderEntry> list_folder(std::string_view game_path)
 
 std::optional<std::string> listed_file_in_folder(std::string_view folder, std::string_view name)
 {
-    if (!is_plain_file_name(name))
-        return std::nullopt;
+    if (!is_plain_file_name(name)) return std::nullopt;
     for (const FolderEntry& entry : list_folder(folder))
-        if (!entry.is_folder && entry.name == name)
-            return std::string(folder) + std::string(name);
+        if (!entry.is_folder && entry.name == name) return std::string(folder) + std::string(name);
     return std::nullopt;
 }
 

@@ -83,7 +83,7 @@ void append_file(std::string_view game_path, std::string_view content);
 void make_folder(std::string_view game_path);
 
 struct FolderEntry {
-    std::string name;   // the entry's own name, without the folder
+    std::string name; // the entry's own name, without the folder
     bool is_folder = false;
 };
 

@@ -22,7 +22,7 @@ namespace qvk {
 
 struct LogicalFont {
     std::string face_name;
-    int32_t height = 16;  // the character cell height in pixels
+    int32_t height = 16; // the character cell height in pixels
     int32_t weight = 400;
     bool italic = false;
     friend bool operator==(const LogicalFont&, const LogicalFont&) = default;

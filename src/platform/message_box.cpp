@@ -48,18 +48,14 @@ int system_message_box(const std::string& text, const std::string& title, int st
     std::vector<SDL_MessageBoxButtonData> data_buttons;
     for (size_t i = 0; i < buttons.size(); ++i) {
         uint32_t flags = 0;
-        if (i == 0)
-            flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        if (i + 1 == buttons.size())
-            flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (i + 1 == buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
         data_buttons.push_back({flags, buttons[i].id, buttons[i].label});
     }
     SDL_MessageBoxData data{};
     data.flags = SDL_MESSAGEBOX_INFORMATION;
-    if ((style & 0xF0) == MessageBoxStyle::icon_hand)
-        data.flags = SDL_MESSAGEBOX_ERROR;
-    if ((style & 0xF0) == MessageBoxStyle::icon_exclamation)
-        data.flags = SDL_MESSAGEBOX_WARNING;
+    if ((style & 0xF0) == MessageBoxStyle::icon_hand) data.flags = SDL_MESSAGEBOX_ERROR;
+    if ((style & 0xF0) == MessageBoxStyle::icon_exclamation) data.flags = SDL_MESSAGEBOX_WARNING;
     data.title = title.c_str();
     data.message = text.c_str();
     data.numbuttons = static_cast<int>(data_buttons.size());
@@ -102,14 +98,13 @@ public:
         int left = screen_width / 2 - width / 2;
         int top = screen_height / 2 - height / 2;
         box_ = Rect::from_size(left, top, width, height);
-        text_rect_ = Rect::from_size(left + margin, top + title_height + margin, width - 2 * margin,
-                                     text_rect_.height());
+        text_rect_ =
+            Rect::from_size(left + margin, top + title_height + margin, width - 2 * margin, text_rect_.height());
         int row_width = int(buttons_.size()) * button_width + (int(buttons_.size()) - 1) * button_gap;
         int x = left + width / 2 - row_width / 2;
         for (size_t i = 0; i < buttons_.size(); ++i)
             button_rects_.push_back(Rect::from_size(x + int(i) * (button_width + button_gap),
-                                                    box_.bottom - margin - button_height, button_width,
-                                                    button_height));
+                                                    box_.bottom - margin - button_height, button_width, button_height));
     }
 
     bool answered() const { return answer_ != 0; }
@@ -126,15 +121,12 @@ public:
         case MessageKind::left_button_down:
         case MessageKind::left_button_double_click: pressed_ = under; break;
         case MessageKind::left_button_up:
-            if (pressed_ >= 0 && pressed_ == under)
-                answer_ = buttons_[size_t(under)].id;
+            if (pressed_ >= 0 && pressed_ == under) answer_ = buttons_[size_t(under)].id;
             pressed_ = -1;
             break;
         case MessageKind::key_down:
-            if (m.code == VirtualKey::enter)
-                answer_ = buttons_.front().id;
-            if (m.code == VirtualKey::escape)
-                answer_ = escape_answer();
+            if (m.code == VirtualKey::enter) answer_ = buttons_.front().id;
+            if (m.code == VirtualKey::escape) answer_ = escape_answer();
             break;
         default: break;
         }
@@ -166,8 +158,7 @@ private:
     int button_at(int x, int y) const
     {
         for (size_t i = 0; i < button_rects_.size(); ++i)
-            if (button_rects_[i].contains(x, y))
-                return int(i);
+            if (button_rects_[i].contains(x, y)) return int(i);
         return -1;
     }
 
@@ -184,23 +175,18 @@ private:
 
 } // namespace
 
-void set_message_box_responder(MessageBoxResponder r)
-{
-    responder() = std::move(r);
-}
+void set_message_box_responder(MessageBoxResponder r) { responder() = std::move(r); }
 
 int message_box(const std::string& text, const std::string& title, int style)
 {
-    if (responder())
-        return responder()(MessageBoxRequest{text, title, style});
+    if (responder()) return responder()(MessageBoxRequest{text, title, style});
     if (headless()) {
         // Nobody can answer: the text goes to the standard error and the first button answers.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return buttons_of(style).front().id;
     }
     TopLevelWindow* top = WindowSystem::get().top_window();
-    if (top && top->is_visible())
-        return message_box_over_window(text, title, style);
+    if (top && top->is_visible()) return message_box_over_window(text, title, style);
     return system_message_box(text, title, style);
 }
 
@@ -208,8 +194,7 @@ int message_box_over_window(const std::string& text, const std::string& title, i
 {
     WindowSystem& ws = WindowSystem::get();
     TopLevelWindow* top = ws.top_window();
-    if (!top)
-        return system_message_box(text, title, style);
+    if (!top) return system_message_box(text, title, style);
     BoxTracker box(text, title, style, top->client_width(), top->client_height());
     ws.add_hook(&box);
     present_screen();

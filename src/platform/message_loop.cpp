@@ -27,17 +27,13 @@ int current_cursor_id = 0;
 int run_message_loop()
 {
     WindowSystem& ws = WindowSystem::get();
-    while (ws.take_and_dispatch(true)) {
-    }
+    while (ws.take_and_dispatch(true)) {}
     int code = ws.quit_code();
     ws.clear_quit();
     return code;
 }
 
-int message_dispatch_depth()
-{
-    return WindowSystem::get().dispatch_depth();
-}
+int message_dispatch_depth() { return WindowSystem::get().dispatch_depth(); }
 
 bool take_pending_message()
 {
@@ -50,34 +46,20 @@ bool take_pending_message()
 void run_until_idle()
 {
     WindowSystem& ws = WindowSystem::get();
-    while (ws.take_and_dispatch(false)) {
-    }
+    while (ws.take_and_dispatch(false)) {}
     ws.present(WindowSystem::Presentation::always);
 }
 
 void run_nested_loop(const std::function<bool()>& done)
 {
     WindowSystem& ws = WindowSystem::get();
-    while (!done() && !ws.quit_requested())
-        ws.take_and_dispatch(true);
+    while (!done() && !ws.quit_requested()) ws.take_and_dispatch(true);
 }
 
-void post_quit_message(int exit_code)
-{
-    WindowSystem::get().post_quit(exit_code);
-}
-bool quit_requested()
-{
-    return WindowSystem::get().quit_requested();
-}
-int quit_exit_code()
-{
-    return WindowSystem::get().quit_code();
-}
-void clear_quit_request()
-{
-    WindowSystem::get().clear_quit();
-}
+void post_quit_message(int exit_code) { WindowSystem::get().post_quit(exit_code); }
+bool quit_requested() { return WindowSystem::get().quit_requested(); }
+int quit_exit_code() { return WindowSystem::get().quit_code(); }
+void clear_quit_request() { WindowSystem::get().clear_quit(); }
 
 void post_menu_command(Window& window, int command_id)
 {
@@ -93,14 +75,8 @@ void present_screen(bool force)
     WindowSystem::get().present(force ? WindowSystem::Presentation::always : WindowSystem::Presentation::when_due);
 }
 
-int16_t key_state(int virtual_key)
-{
-    return WindowSystem::get().key_state(virtual_key);
-}
-bool is_key_down(int virtual_key)
-{
-    return key_state(virtual_key) < 0;
-}
+int16_t key_state(int virtual_key) { return WindowSystem::get().key_state(virtual_key); }
+bool is_key_down(int virtual_key) { return key_state(virtual_key) < 0; }
 
 Point cursor_position()
 {
@@ -118,38 +94,26 @@ void set_cursor_position(Point screen_point)
     Point client =
         top ? Point{screen_point.x - top->window_rect().left, screen_point.y - top->window_rect().top} : screen_point;
     ws.set_mouse(client);
-    if (top && top->sdl_window())
-        SDL_WarpMouseInWindow(top->sdl_window(), client.x, client.y);
+    if (top && top->sdl_window()) SDL_WarpMouseInWindow(top->sdl_window(), client.x, client.y);
 }
 
 void set_cursor(int system_cursor_id)
 {
     current_cursor_id = system_cursor_id;
-    if (!video_ready())
-        return;
+    if (!video_ready()) return;
     SDL_Cursor*& cursor = cursor_cache()[system_cursor_id];
     if (!cursor) {
         SDL_SystemCursor kind = SDL_SYSTEM_CURSOR_ARROW;
-        if (system_cursor_id == SystemCursor::wait)
-            kind = SDL_SYSTEM_CURSOR_WAIT;
-        if (system_cursor_id == SystemCursor::no)
-            kind = SDL_SYSTEM_CURSOR_NO;
-        if (system_cursor_id == SystemCursor::hand)
-            kind = SDL_SYSTEM_CURSOR_HAND;
+        if (system_cursor_id == SystemCursor::wait) kind = SDL_SYSTEM_CURSOR_WAIT;
+        if (system_cursor_id == SystemCursor::no) kind = SDL_SYSTEM_CURSOR_NO;
+        if (system_cursor_id == SystemCursor::hand) kind = SDL_SYSTEM_CURSOR_HAND;
         cursor = SDL_CreateSystemCursor(kind);
     }
-    if (cursor)
-        SDL_SetCursor(cursor);
+    if (cursor) SDL_SetCursor(cursor);
 }
 
-int current_cursor()
-{
-    return current_cursor_id;
-}
+int current_cursor() { return current_cursor_id; }
 
-void reset_message_state_for_tests()
-{
-    WindowSystem::get().reset();
-}
+void reset_message_state_for_tests() { WindowSystem::get().reset(); }
 
 } // namespace qvk

@@ -12,8 +12,7 @@ class PlatformError : public std::runtime_error {
 public:
     explicit PlatformError(const std::string& text, int32_t result_code = 0)
         : std::runtime_error(text), result_code_(result_code)
-    {
-    }
+    {}
     int32_t result_code() const { return result_code_; }
 
 private:

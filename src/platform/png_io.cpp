@@ -44,8 +44,7 @@ BitmapPtr load_png(const std::filesystem::path& file)
     BitmapPtr bitmap = make_bitmap(int32_t(image.width), int32_t(image.height));
     const uint8_t* in = rgb.data();
     for (int32_t y = 0; y < bitmap->height(); ++y)
-        for (int32_t x = 0; x < bitmap->width(); ++x, in += 3)
-            bitmap->row(y)[x] = qvk::rgb(in[0], in[1], in[2]);
+        for (int32_t x = 0; x < bitmap->width(); ++x, in += 3) bitmap->row(y)[x] = qvk::rgb(in[0], in[1], in[2]);
     return bitmap;
 }
 

@@ -40,30 +40,23 @@ void PopupMenu::append_popup(PopupMenu& sub_menu, const std::string& text, int f
 
 bool PopupMenu::remove_by_position(int position)
 {
-    if (position < 0 || position >= item_count())
-        return false;
+    if (position < 0 || position >= item_count()) return false;
     items_.erase(items_.begin() + position);
     return true;
 }
 
-void PopupMenu::remove_all()
-{
-    items_.clear();
-}
+void PopupMenu::remove_all() { items_.clear(); }
 
 const PopupMenu::Item* PopupMenu::find(int id_or_position, int flags) const
 {
     if (flags & MenuFlags::by_position) {
-        if (id_or_position < 0 || id_or_position >= item_count())
-            return nullptr;
+        if (id_or_position < 0 || id_or_position >= item_count()) return nullptr;
         return &items_[static_cast<size_t>(id_or_position)];
     }
     for (const Item& item : items_) {
-        if (!item.separator && !item.sub_menu && item.command_id == id_or_position)
-            return &item;
+        if (!item.separator && !item.sub_menu && item.command_id == id_or_position) return &item;
         if (item.sub_menu)
-            if (const Item* inner = item.sub_menu->find(id_or_position, flags))
-                return inner;
+            if (const Item* inner = item.sub_menu->find(id_or_position, flags)) return inner;
     }
     return nullptr;
 }
@@ -76,16 +69,14 @@ PopupMenu::Item* PopupMenu::find(int id_or_position, int flags)
 int PopupMenu::menu_state(int id_or_position, int flags) const
 {
     const Item* item = find(id_or_position, flags);
-    if (!item)
-        return -1;
+    if (!item) return -1;
     return item->state | (item->sub_menu ? MenuFlags::popup : 0) | (item->separator ? MenuFlags::separator : 0);
 }
 
 int PopupMenu::enable_item(int id_or_position, int flags)
 {
     Item* item = find(id_or_position, flags);
-    if (!item)
-        return -1;
+    if (!item) return -1;
     int before = item->state & (MenuFlags::grayed | MenuFlags::disabled);
     item->state = (item->state & ~(MenuFlags::grayed | MenuFlags::disabled)) |
                   (flags & (MenuFlags::grayed | MenuFlags::disabled));
@@ -95,8 +86,7 @@ int PopupMenu::enable_item(int id_or_position, int flags)
 int PopupMenu::check_item(int id_or_position, int flags)
 {
     Item* item = find(id_or_position, flags);
-    if (!item)
-        return -1;
+    if (!item) return -1;
     int before = item->state & MenuFlags::checked;
     item->state = (item->state & ~MenuFlags::checked) | (flags & MenuFlags::checked);
     return before;
@@ -125,16 +115,12 @@ struct OpenMenu {
     int highlighted = -1; // item index
 };
 
-int height_of(const PopupMenu::Item& item)
-{
-    return item.separator ? separator_height : item_height;
-}
+int height_of(const PopupMenu::Item& item) { return item.separator ? separator_height : item_height; }
 
 Rect item_rect(const OpenMenu& open, int index)
 {
     int y = open.rect.top + 2;
-    for (int i = 0; i < index; ++i)
-        y += height_of(open.menu->items()[static_cast<size_t>(i)]);
+    for (int i = 0; i < index; ++i) y += height_of(open.menu->items()[static_cast<size_t>(i)]);
     return Rect{open.rect.left + 2, y, open.rect.right - 2,
                 y + height_of(open.menu->items()[static_cast<size_t>(index)])};
 }
@@ -168,8 +154,7 @@ public:
             break;
         case MessageKind::left_button_up: {
             int level = level_at(p);
-            if (level < 0)
-                break;
+            if (level < 0) break;
             hover(p);
             choose(level);
             break;
@@ -184,8 +169,7 @@ public:
     {
         dc.select_font(layer_font());
         dc.set_bk_mode(BackgroundMode::transparent);
-        for (const OpenMenu& open : levels_)
-            draw(dc, open);
+        for (const OpenMenu& open : levels_) draw(dc, open);
     }
 
 private:
@@ -207,24 +191,21 @@ private:
     int level_at(Point p) const
     {
         for (int i = static_cast<int>(levels_.size()) - 1; i >= 0; --i)
-            if (levels_[static_cast<size_t>(i)].rect.contains(p.x, p.y))
-                return i;
+            if (levels_[static_cast<size_t>(i)].rect.contains(p.x, p.y)) return i;
         return -1;
     }
 
     int item_at(const OpenMenu& open, Point p) const
     {
         for (int i = 0; i < open.menu->item_count(); ++i)
-            if (item_rect(open, i).contains(p.x, p.y))
-                return i;
+            if (item_rect(open, i).contains(p.x, p.y)) return i;
         return -1;
     }
 
     void hover(Point p)
     {
         int level = level_at(p);
-        if (level < 0)
-            return;
+        if (level < 0) return;
         OpenMenu& open = levels_[static_cast<size_t>(level)];
         int index = item_at(open, p);
         levels_.resize(static_cast<size_t>(level) + 1);
@@ -237,8 +218,7 @@ private:
         levels_.resize(static_cast<size_t>(level) + 1);
         OpenMenu& open = levels_[static_cast<size_t>(level)];
         open.highlighted = index;
-        if (index < 0)
-            return;
+        if (index < 0) return;
         const PopupMenu::Item& item = open.menu->items()[static_cast<size_t>(index)];
         if (item.sub_menu && item.selectable()) {
             Rect r = item_rect(open, index);
@@ -252,11 +232,9 @@ private:
     void choose(int level)
     {
         const OpenMenu& open = levels_[static_cast<size_t>(level)];
-        if (open.highlighted < 0)
-            return;
+        if (open.highlighted < 0) return;
         const PopupMenu::Item& item = open.menu->items()[static_cast<size_t>(open.highlighted)];
-        if (!item.selectable() || item.sub_menu)
-            return;
+        if (!item.selectable() || item.sub_menu) return;
         finish(item.command_id);
     }
 
@@ -294,18 +272,15 @@ private:
         case VirtualKey::up: step(level, -1); break;
         case VirtualKey::right: {
             const OpenMenu& open = levels_[static_cast<size_t>(level)];
-            if (open.highlighted >= 0)
-                open_highlighted(level, open.highlighted);
+            if (open.highlighted >= 0) open_highlighted(level, open.highlighted);
             break;
         }
         case VirtualKey::left:
-            if (level > 0)
-                levels_.pop_back();
+            if (level > 0) levels_.pop_back();
             break;
         case VirtualKey::enter: {
             const OpenMenu& open = levels_[static_cast<size_t>(level)];
-            if (open.highlighted < 0)
-                break;
+            if (open.highlighted < 0) break;
             if (open.menu->items()[static_cast<size_t>(open.highlighted)].sub_menu)
                 open_highlighted(level, open.highlighted);
             else
@@ -336,8 +311,7 @@ private:
                 continue;
             }
             bool lit = i == open.highlighted;
-            if (lit)
-                dc.fill_rect(r, highlight_face);
+            if (lit) dc.fill_rect(r, highlight_face);
             ColorRef ink = !item.selectable() ? menu_grey_text : lit ? highlight_text : menu_text;
             dc.set_text_color(ink);
             Rect text_rect{r.left + check_margin, r.top, r.right - arrow_margin, r.bottom};
@@ -372,8 +346,7 @@ int track_popup_menu(PopupMenu& menu, Window& owner, Point screen_point)
 {
     WindowSystem& ws = WindowSystem::get();
     TopLevelWindow* top = ws.top_window();
-    if (!top || menu.item_count() == 0)
-        return 0;
+    if (!top || menu.item_count() == 0) return 0;
     Point at = top->screen_to_client(screen_point);
     MenuTracker tracker(menu, at, top->client_width(), top->client_height());
     MenuTracker* outer = current_tracker;
@@ -384,14 +357,10 @@ int track_popup_menu(PopupMenu& menu, Window& owner, Point screen_point)
     ws.remove_hook(&tracker);
     current_tracker = outer;
     present_screen();
-    if (tracker.chosen() != 0)
-        post_menu_command(owner, tracker.chosen());
+    if (tracker.chosen() != 0) post_menu_command(owner, tracker.chosen());
     return tracker.chosen();
 }
 
-const PopupMenu* tracked_popup_menu()
-{
-    return current_tracker ? current_tracker->menu() : nullptr;
-}
+const PopupMenu* tracked_popup_menu() { return current_tracker ? current_tracker->menu() : nullptr; }
 
 } // namespace qvk

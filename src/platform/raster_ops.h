@@ -47,8 +47,8 @@ constexpr ColorRef apply_raster_op(RasterOp rop, ColorRef source, ColorRef desti
     ColorRef result = 0;
     for (int k = 0; k < 8; ++k) {
         if ((table >> k) & 1)
-            result |= ((k & 4) ? pattern : ~pattern) & ((k & 2) ? source : ~source) &
-                      ((k & 1) ? destination : ~destination);
+            result |=
+                ((k & 4) ? pattern : ~pattern) & ((k & 2) ? source : ~source) & ((k & 1) ? destination : ~destination);
     }
     return result & color_bits;
 }

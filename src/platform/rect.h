@@ -40,10 +40,7 @@ struct Rect {
                 std::min(bottom, other.bottom)};
     }
 
-    static Rect from_size(int32_t x, int32_t y, int32_t width, int32_t height)
-    {
-        return {x, y, x + width, y + height};
-    }
+    static Rect from_size(int32_t x, int32_t y, int32_t width, int32_t height) { return {x, y, x + width, y + height}; }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -26,8 +26,7 @@ namespace {
 void make_non_blocking(int descriptor)
 {
     int flags = fcntl(descriptor, F_GETFL, 0);
-    if (flags >= 0)
-        fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
+    if (flags >= 0) fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
 }
 
 // Waits for the event up to the time-out, repeating waits that a signal interrupts. True when it came.
@@ -39,32 +38,22 @@ bool wait_for(int descriptor, short event, int timeout_ms)
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady::now()).count();
         pollfd p{descriptor, event, 0};
         int ready = poll(&p, 1, static_cast<int>(std::max<long long>(left, 0)));
-        if (ready > 0)
-            return true; // ready, or an error that the next call reports
-        if (ready == 0)
-            return false;
-        if (errno != EINTR)
-            fail_with_errno("Waiting on the socket failed");
+        if (ready > 0) return true; // ready, or an error that the next call reports
+        if (ready == 0) return false;
+        if (errno != EINTR) fail_with_errno("Waiting on the socket failed");
     }
 }
 
 } // namespace
 
-SocketStream::SocketStream(int descriptor) : descriptor_(descriptor)
-{
-    make_non_blocking(descriptor_);
-}
+SocketStream::SocketStream(int descriptor) : descriptor_(descriptor) { make_non_blocking(descriptor_); }
 
-SocketStream::~SocketStream()
-{
-    close();
-}
+SocketStream::~SocketStream() { close(); }
 
 std::pair<std::unique_ptr<SocketStream>, std::unique_ptr<SocketStream>> SocketStream::pair()
 {
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
-        fail_with_errno("A local socket pair could not be made");
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) fail_with_errno("A local socket pair could not be made");
     return {std::make_unique<SocketStream>(ends[0]), std::make_unique<SocketStream>(ends[1])};
 }
 
@@ -80,11 +69,9 @@ std::unique_ptr<SocketStream> SocketStream::connect(const std::string& host, int
     int last_error = ECONNREFUSED;
     for (addrinfo* a = found; a; a = a->ai_next) {
         int descriptor = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
-        if (descriptor < 0)
-            continue;
+        if (descriptor < 0) continue;
         int result;
-        do
-            result = ::connect(descriptor, a->ai_addr, a->ai_addrlen);
+        do result = ::connect(descriptor, a->ai_addr, a->ai_addrlen);
         while (result != 0 && errno == EINTR);
         if (result == 0) {
             freeaddrinfo(found);
@@ -102,8 +89,7 @@ void SocketStream::write(const void* data, size_t size)
 {
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        if (descriptor_ < 0)
-            throw PlatformError("The connection is closed", EBADF);
+        if (descriptor_ < 0) throw PlatformError("The connection is closed", EBADF);
         ssize_t sent = ::send(descriptor_, bytes, size, MSG_NOSIGNAL);
         if (sent > 0) {
             // A partial write goes on with the rest.
@@ -111,8 +97,7 @@ void SocketStream::write(const void* data, size_t size)
             size -= static_cast<size_t>(sent);
             continue;
         }
-        if (sent < 0 && errno == EINTR)
-            continue;
+        if (sent < 0 && errno == EINTR) continue;
         if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (!wait_for(descriptor_, POLLOUT, write_timeout_ms_))
                 throw PlatformError("Socket unavailable for writing");
@@ -124,26 +109,20 @@ void SocketStream::write(const void* data, size_t size)
 
 std::optional<size_t> SocketStream::read_some(void* data, size_t size, int timeout_ms)
 {
-    if (descriptor_ < 0)
-        throw PlatformError("The connection is closed", EBADF);
+    if (descriptor_ < 0) throw PlatformError("The connection is closed", EBADF);
     for (;;) {
         ssize_t got = ::recv(descriptor_, data, size, 0);
-        if (got >= 0)
-            return static_cast<size_t>(got);
-        if (errno == EINTR)
-            continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK)
-            fail_with_errno("Reading from the socket failed");
-        if (!wait_for(descriptor_, POLLIN, timeout_ms))
-            return std::nullopt;
+        if (got >= 0) return static_cast<size_t>(got);
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) fail_with_errno("Reading from the socket failed");
+        if (!wait_for(descriptor_, POLLIN, timeout_ms)) return std::nullopt;
         timeout_ms = 0; // it is readable now (or has an error the next call reports)
     }
 }
 
 void SocketStream::close()
 {
-    if (descriptor_ < 0)
-        return;
+    if (descriptor_ < 0) return;
     ::shutdown(descriptor_, SHUT_RDWR);
     ::close(descriptor_);
     descriptor_ = -1;
@@ -152,8 +131,7 @@ void SocketStream::close()
 SocketListener::SocketListener(int port)
 {
     descriptor_ = socket(AF_INET, SOCK_STREAM, 0);
-    if (descriptor_ < 0)
-        fail_with_errno("A listening socket could not be made");
+    if (descriptor_ < 0) fail_with_errno("A listening socket could not be made");
     int yes = 1;
     setsockopt(descriptor_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
@@ -174,22 +152,17 @@ SocketListener::SocketListener(int port)
 
 SocketListener::~SocketListener()
 {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 std::unique_ptr<SocketStream> SocketListener::accept(int timeout_ms)
 {
     for (;;) {
         int connection = ::accept(descriptor_, nullptr, nullptr);
-        if (connection >= 0)
-            return std::make_unique<SocketStream>(connection);
-        if (errno == EINTR)
-            continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK)
-            fail_with_errno("Accepting a connection failed");
-        if (!wait_for(descriptor_, POLLIN, timeout_ms))
-            return nullptr;
+        if (connection >= 0) return std::make_unique<SocketStream>(connection);
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) fail_with_errno("Accepting a connection failed");
+        if (!wait_for(descriptor_, POLLIN, timeout_ms)) return nullptr;
         timeout_ms = 0;
     }
 }

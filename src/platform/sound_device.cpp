@@ -38,8 +38,7 @@ public:
     std::unique_lock<std::mutex> lock()
     {
         std::unique_lock<std::mutex> guard(mutex_);
-        if (null_)
-            keep_time();
+        if (null_) keep_time();
         return guard;
     }
 
@@ -79,8 +78,7 @@ public:
         std::vector<int32_t>& sum = mix_buffer_;
         sum.assign(static_cast<size_t>(frames) * device_channels, 0);
         for (auto& [id, v] : voices_) {
-            if (!v.playing)
-                continue;
+            if (!v.playing) continue;
             for (int f = 0; f < frames && v.playing; ++f) {
                 for (int c = 0; c < device_channels; ++c)
                     sum[static_cast<size_t>(f) * device_channels + c] +=
@@ -88,16 +86,14 @@ public:
                 step(v, 1);
             }
         }
-        for (size_t i = 0; i < sum.size(); ++i)
-            out[i] = static_cast<int16_t>(std::clamp(sum[i], -32768, 32767));
+        for (size_t i = 0; i < sum.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(sum[i], -32768, 32767));
     }
 
 private:
     static void step(Voice& v, size_t frames)
     {
         v.position += frames;
-        if (v.position < v.frames)
-            return;
+        if (v.position < v.frames) return;
         if (v.looping && v.frames > 0) {
             v.position %= v.frames;
         } else {
@@ -114,11 +110,9 @@ private:
         uint64_t scaled = elapsed * device_rate + remainder_;
         size_t frames = static_cast<size_t>(scaled / 1000);
         remainder_ = scaled % 1000;
-        if (frames == 0)
-            return;
+        if (frames == 0) return;
         for (auto& [id, v] : voices_)
-            if (v.playing)
-                step(v, v.looping ? frames % std::max<size_t>(v.frames, 1) : std::min(frames, v.frames));
+            if (v.playing) step(v, v.looping ? frames % std::max<size_t>(v.frames, 1) : std::min(frames, v.frames));
     }
 
     std::mutex mutex_;
@@ -173,22 +167,16 @@ std::vector<int16_t> convert(const WaveFormat& format, std::vector<uint8_t> data
 
 SoundBuffer::SoundBuffer(std::shared_ptr<SoundMixer> mixer, int id, uint32_t flags)
     : mixer_(std::move(mixer)), id_(id), flags_(flags)
-{
-}
+{}
 
-SoundBuffer::~SoundBuffer()
-{
-    release();
-}
+SoundBuffer::~SoundBuffer() { release(); }
 
 int32_t SoundBuffer::play(uint32_t flags)
 {
-    if (!mixer_)
-        return SoundResult::invalid_call;
+    if (!mixer_) return SoundResult::invalid_call;
     auto guard = mixer_->lock();
     SoundMixer::Voice* v = mixer_->voice(id_);
-    if (v->lost)
-        return SoundResult::buffer_lost;
+    if (v->lost) return SoundResult::buffer_lost;
     v->looping = (flags & SoundPlay::looping) != 0;
     v->playing = v->frames > 0;
     return SoundResult::ok;
@@ -196,8 +184,7 @@ int32_t SoundBuffer::play(uint32_t flags)
 
 int32_t SoundBuffer::stop()
 {
-    if (!mixer_)
-        return SoundResult::invalid_call;
+    if (!mixer_) return SoundResult::invalid_call;
     auto guard = mixer_->lock();
     mixer_->voice(id_)->playing = false;
     return SoundResult::ok;
@@ -205,21 +192,17 @@ int32_t SoundBuffer::stop()
 
 uint32_t SoundBuffer::status() const
 {
-    if (!mixer_)
-        return SoundStatus::stopped;
+    if (!mixer_) return SoundStatus::stopped;
     auto guard = mixer_->lock();
     const SoundMixer::Voice* v = mixer_->voice(id_);
-    if (v->lost)
-        return SoundStatus::lost;
+    if (v->lost) return SoundStatus::lost;
     return v->playing ? SoundStatus::playing : SoundStatus::stopped;
 }
 
 int32_t SoundBuffer::set_volume(int32_t hundredths_of_decibel)
 {
-    if (!mixer_)
-        return SoundResult::invalid_call;
-    if (!(flags_ & SoundBufferFlags::control_volume))
-        return SoundResult::control_unavailable;
+    if (!mixer_) return SoundResult::invalid_call;
+    if (!(flags_ & SoundBufferFlags::control_volume)) return SoundResult::control_unavailable;
     if (hundredths_of_decibel > SoundVolume::full || hundredths_of_decibel < SoundVolume::silence)
         return SoundResult::invalid_parameter;
     auto guard = mixer_->lock();
@@ -233,16 +216,14 @@ int32_t SoundBuffer::set_volume(int32_t hundredths_of_decibel)
 
 int32_t SoundBuffer::volume() const
 {
-    if (!mixer_)
-        return SoundVolume::full;
+    if (!mixer_) return SoundVolume::full;
     auto guard = mixer_->lock();
     return mixer_->voice(id_)->volume;
 }
 
 void SoundBuffer::release()
 {
-    if (!mixer_)
-        return;
+    if (!mixer_) return;
     {
         auto guard = mixer_->lock();
         mixer_->remove(id_);
@@ -250,15 +231,11 @@ void SoundBuffer::release()
     mixer_.reset();
 }
 
-bool SoundBuffer::released() const
-{
-    return !mixer_;
-}
+bool SoundBuffer::released() const { return !mixer_; }
 
 void SoundBuffer::simulate_loss()
 {
-    if (!mixer_)
-        return;
+    if (!mixer_) return;
     auto guard = mixer_->lock();
     SoundMixer::Voice* v = mixer_->voice(id_);
     v->lost = true;
@@ -279,8 +256,7 @@ SoundDevice::SoundDevice(std::shared_ptr<SoundMixer> mixer) : mixer_(std::move(m
 
 std::unique_ptr<SoundDevice> SoundDevice::open()
 {
-    if (open_device_id() != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return open_null();
+    if (open_device_id() != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return open_null();
     auto mixer = std::make_shared<SoundMixer>(false);
     SDL_AudioSpec want{};
     want.freq = device_rate;
@@ -291,8 +267,7 @@ std::unique_ptr<SoundDevice> SoundDevice::open()
     want.userdata = mixer.get();
     SDL_AudioSpec have{};
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (id == 0)
-        return open_null();
+    if (id == 0) return open_null();
     open_device_id() = id;
     SDL_PauseAudioDevice(id, 0);
     return std::unique_ptr<SoundDevice>(new SoundDevice(mixer));
@@ -312,18 +287,14 @@ SoundDevice::~SoundDevice()
     }
 }
 
-bool SoundDevice::is_null() const
-{
-    return mixer_->is_null();
-}
+bool SoundDevice::is_null() const { return mixer_->is_null(); }
 
 SoundBufferPtr SoundDevice::create_buffer(const WaveFormat& format, std::vector<uint8_t> data,
                                           const SoundBufferDescription& description)
 {
     if (!valid(format))
         throw PlatformError("The sound buffer's format is not one of 8 or 16-bit PCM", SoundResult::bad_format);
-    if (description.buffer_bytes > 0)
-        data.resize(description.buffer_bytes, format.bits_per_sample == 8 ? 128 : 0);
+    if (description.buffer_bytes > 0) data.resize(description.buffer_bytes, format.bits_per_sample == 8 ? 128 : 0);
     if (data.size() < format.block_align)
         throw PlatformError("The sound buffer is empty", SoundResult::invalid_parameter);
     SoundMixer::Voice voice;

@@ -12,21 +12,16 @@ bool inside(const Rect& r, const Rect& bounds)
 
 } // namespace
 
-Surface::Surface(int32_t width, int32_t height, uint32_t caps)
-    : pixels_(make_bitmap(width, height)), caps_(caps)
-{
-}
+Surface::Surface(int32_t width, int32_t height, uint32_t caps) : pixels_(make_bitmap(width, height)), caps_(caps) {}
 
 Surface::Surface(BitmapPtr pixels, uint32_t caps) : pixels_(std::move(pixels)), caps_(caps)
 {
-    if (!pixels_ || pixels_->monochrome())
-        throw std::invalid_argument("Surface: needs colour pixels");
+    if (!pixels_ || pixels_->monochrome()) throw std::invalid_argument("Surface: needs colour pixels");
 }
 
 DisplayResult Surface::set_color_key(uint32_t flags, ColorKey key)
 {
-    if (flags != DDCKEY_SRCBLT || (key.low & color_bits) != (key.high & color_bits))
-        return DDERR_INVALIDPARAMS;
+    if (flags != DDCKEY_SRCBLT || (key.low & color_bits) != (key.high & color_bits)) return DDERR_INVALIDPARAMS;
     color_key_ = key;
     return DD_OK;
 }
@@ -39,14 +34,11 @@ DisplayResult Surface::blt_fast(int32_t x, int32_t y, Surface& source, const Rec
 
 DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect& source_rect, uint32_t flags)
 {
-    if (lost_ || source.lost_)
-        return DDERR_SURFACELOST;
-    if (!inside(destination, bounds()) || !inside(source_rect, source.bounds()))
-        return DDERR_INVALIDRECT;
+    if (lost_ || source.lost_) return DDERR_SURFACELOST;
+    if (!inside(destination, bounds()) || !inside(source_rect, source.bounds())) return DDERR_INVALIDRECT;
     std::optional<ColorKey> key;
     if (flags & DDBLT_KEYSRC) {
-        if (!source.color_key_)
-            return DDERR_NOCOLORKEY;
+        if (!source.color_key_) return DDERR_NOCOLORKEY;
         key = source.color_key_;
     }
     DeviceContext to(pixels_);
@@ -54,7 +46,8 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
     const int32_t w = destination.width(), h = destination.height();
     if (w == source_rect.width() && h == source_rect.height()) {
         if (key)
-            to.transparent_blt(destination.left, destination.top, w, h, from, source_rect.left, source_rect.top, key->low);
+            to.transparent_blt(destination.left, destination.top, w, h, from, source_rect.left, source_rect.top,
+                               key->low);
         else
             to.bit_blt(destination.left, destination.top, w, h, from, source_rect.left, source_rect.top, SRCCOPY);
         return DD_OK;
@@ -72,18 +65,15 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
 
 DisplayResult Surface::blt_color_fill(const Rect& rect, ColorRef color)
 {
-    if (lost_)
-        return DDERR_SURFACELOST;
-    if (!inside(rect, bounds()))
-        return DDERR_INVALIDRECT;
+    if (lost_) return DDERR_SURFACELOST;
+    if (!inside(rect, bounds())) return DDERR_INVALIDRECT;
     DeviceContext(pixels_).fill_rect(rect, color);
     return DD_OK;
 }
 
 void Surface::blt_to_dc(DeviceContext& dc, const Rect& source_rect, const Rect& destination)
 {
-    if (lost_)
-        return;
+    if (lost_) return;
     DeviceContext own(pixels_);
     dc.stretch_blt(destination.left, destination.top, destination.right - destination.left,
                    destination.bottom - destination.top, own, source_rect.left, source_rect.top,
@@ -92,15 +82,13 @@ void Surface::blt_to_dc(DeviceContext& dc, const Rect& source_rect, const Rect& 
 
 DeviceContext Surface::get_dc()
 {
-    if (lost_)
-        throw PlatformError("The surface is lost; it has no device context", DDERR_SURFACELOST);
+    if (lost_) throw PlatformError("The surface is lost; it has no device context", DDERR_SURFACELOST);
     return DeviceContext(pixels_);
 }
 
 DisplayResult Surface::release_dc(DeviceContext& dc)
 {
-    if (dc.bitmap() != pixels_)
-        return DDERR_INVALIDPARAMS;
+    if (dc.bitmap() != pixels_) return DDERR_INVALIDPARAMS;
     return DD_OK;
 }
 

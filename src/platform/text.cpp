@@ -20,11 +20,9 @@ std::vector<std::string_view> split_lines(std::string_view text)
     std::vector<std::string_view> lines;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
+        if (text[i] != '\r' && text[i] != '\n') continue;
         lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
     lines.push_back(text.substr(start));
@@ -37,11 +35,9 @@ TextLine prepare_line(const DrawingFont& font, std::string_view raw, bool prefix
     for (size_t i = 0; i < raw.size(); ++i) {
         char c = raw[i];
         if (prefix && c == '&') {
-            if (i + 1 >= raw.size())
-                break;
+            if (i + 1 >= raw.size()) break;
             c = raw[++i];
-            if (c != '&')
-                line.underlined = int32_t(line.characters.size());
+            if (c != '&') line.underlined = int32_t(line.characters.size());
         }
         line.characters += c;
     }
@@ -58,25 +54,20 @@ void break_words(const DrawingFont& font, TextLine line, int32_t width, std::vec
         int32_t extent = 0;
         size_t cut = std::string::npos;
         for (size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == ' ' && i > 0 && extent <= width)
-                cut = i;
+            if (s[i] == ' ' && i > 0 && extent <= width) cut = i;
             extent += font.advance(uint8_t(s[i]));
-            if (extent > width && cut != std::string::npos)
-                break;
+            if (extent > width && cut != std::string::npos) break;
         }
-        if (cut == std::string::npos)
-            break;
+        if (cut == std::string::npos) break;
         size_t rest = cut;
-        while (rest < s.size() && s[rest] == ' ')
-            ++rest;
+        while (rest < s.size() && s[rest] == ' ') ++rest;
         TextLine head{s.substr(0, cut), line.underlined < int32_t(cut) ? line.underlined : -1, 0};
         head.width = font.text_extent(head.characters).width;
         TextLine tail{s.substr(rest), line.underlined >= int32_t(rest) ? line.underlined - int32_t(rest) : -1, 0};
         tail.width = font.text_extent(tail.characters).width;
         out.push_back(std::move(head));
         line = std::move(tail);
-        if (line.characters.empty())
-            return;
+        if (line.characters.empty()) return;
     }
     out.push_back(std::move(line));
 }
@@ -88,8 +79,7 @@ std::vector<TextLine> lay_out(const DrawingFont& font, std::string_view text, Te
     if (format & DT_SINGLELINE) {
         std::string joined;
         for (char c : text)
-            if (c != '\r' && c != '\n')
-                joined += c;
+            if (c != '\r' && c != '\n') joined += c;
         lines.push_back(prepare_line(font, joined, prefix));
         return lines;
     }
@@ -130,8 +120,7 @@ void draw_line(DeviceContext& dc, const DrawingFont& font, const TextLine& line,
             ColorRef* row = bitmap.row(py);
             for (int32_t px = area.left; px < area.right; ++px) {
                 const uint32_t a = coverage[px - gx];
-                if (a == 0)
-                    continue;
+                if (a == 0) continue;
                 if (bitmap.monochrome())
                     row[px] = a >= 128 ? bitmap.store_value(color) : row[px];
                 else
@@ -160,18 +149,15 @@ int32_t draw_text(DeviceContext& dc, std::string_view text, Rect& rect, TextForm
     const int32_t height = int32_t(lines.size()) * cell;
     if (format & DT_CALCRECT) {
         int32_t widest = 0;
-        for (const TextLine& line : lines)
-            widest = std::max(widest, line.width);
+        for (const TextLine& line : lines) widest = std::max(widest, line.width);
         rect.right = rect.left + widest;
         rect.bottom = rect.top + height;
         return height;
     }
-    if (text.empty() || !dc.bitmap())
-        return text.empty() ? 0 : height;
+    if (text.empty() || !dc.bitmap()) return text.empty() ? 0 : height;
 
     Rect clip{0, 0, dc.width(), dc.height()};
-    if (!(format & DT_NOCLIP))
-        clip = clip.intersect(rect);
+    if (!(format & DT_NOCLIP)) clip = clip.intersect(rect);
     int32_t y = rect.top;
     if (format & DT_SINGLELINE) {
         if (format & DT_VCENTER)
@@ -185,8 +171,7 @@ int32_t draw_text(DeviceContext& dc, std::string_view text, Rect& rect, TextForm
             x = rect.left + (rect.right - rect.left - line.width) / 2;
         else if (format & DT_RIGHT)
             x = rect.right - line.width;
-        if (!clip.empty())
-            draw_line(dc, font, line, x, y, clip);
+        if (!clip.empty()) draw_line(dc, font, line, x, y, clip);
         y += cell;
     }
     return height;
@@ -200,8 +185,7 @@ int32_t draw_text(DeviceContext& dc, std::string_view text, const Rect& rect, Te
 
 void text_out(DeviceContext& dc, int32_t x, int32_t y, std::string_view text)
 {
-    if (!dc.bitmap() || text.empty())
-        return;
+    if (!dc.bitmap() || text.empty()) return;
     const DrawingFont& font = font_of(dc);
     TextLine line{std::string(text), -1, font.text_extent(text).width};
     draw_line(dc, font, line, x, y, {0, 0, dc.width(), dc.height()});

@@ -8,27 +8,17 @@
 
 namespace qvk {
 
-ToolTip::ToolTip(Window& owner) : owner_(owner)
-{
-    WindowSystem::get().add_hook(this);
-}
+ToolTip::ToolTip(Window& owner) : owner_(owner) { WindowSystem::get().add_hook(this); }
 
-ToolTip::~ToolTip()
-{
-    WindowSystem::get().remove_hook(this);
-}
+ToolTip::~ToolTip() { WindowSystem::get().remove_hook(this); }
 
 void ToolTip::activate(bool active)
 {
     active_ = active;
-    if (!active)
-        hide();
+    if (!active) hide();
 }
 
-void ToolTip::add_tool(const Rect& rect, const std::string& text)
-{
-    tools_.push_back(Tool{rect, text});
-}
+void ToolTip::add_tool(const Rect& rect, const std::string& text) { tools_.push_back(Tool{rect, text}); }
 
 void ToolTip::remove_all_tools()
 {
@@ -61,8 +51,7 @@ void ToolTip::observe_input(const InputMessage& m, Window* target)
     Point p{m.x - origin.x, m.y - origin.y};
     int tool = -1;
     for (int i = 0; i < tool_count(); ++i)
-        if (tools_[static_cast<size_t>(i)].rect.contains(p.x, p.y))
-            tool = i;
+        if (tools_[static_cast<size_t>(i)].rect.contains(p.x, p.y)) tool = i;
     if (m.kind != MessageKind::mouse_move) {
         hide();
         suppressed_ = tool >= 0;
@@ -80,8 +69,7 @@ void ToolTip::observe_input(const InputMessage& m, Window* target)
 
 std::optional<uint32_t> ToolTip::wake_tick() const
 {
-    if (!active_ || current_ < 0 || suppressed_)
-        return std::nullopt;
+    if (!active_ || current_ < 0 || suppressed_) return std::nullopt;
     return since_ + (shown_ ? show_time : initial_delay);
 }
 
@@ -99,8 +87,7 @@ void ToolTip::wake(uint32_t now)
 
 void ToolTip::draw_overlay(DeviceContext& dc)
 {
-    if (!shown_)
-        return;
+    if (!shown_) return;
     std::string text = shown_text();
     Size extent = layer_font()->text_extent(text);
     int width = extent.width + 8;

@@ -4,8 +4,7 @@ namespace qvk {
 
 bool TrayIcon::add()
 {
-    if (shown_)
-        return false;
+    if (shown_) return false;
     shown_ = true;
     shown_icon_ = icon_;
     return true;
@@ -13,16 +12,14 @@ bool TrayIcon::add()
 
 bool TrayIcon::modify()
 {
-    if (!shown_)
-        return false;
+    if (!shown_) return false;
     shown_icon_ = icon_;
     return true;
 }
 
 bool TrayIcon::remove()
 {
-    if (!shown_)
-        return false;
+    if (!shown_) return false;
     shown_ = false;
     shown_icon_ = 0;
     return true;

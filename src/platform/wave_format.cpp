@@ -12,15 +12,11 @@ uint32_t read32(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint16_t read16(const uint8_t* p)
-{
-    return uint16_t(p[0] | p[1] << 8);
-}
+uint16_t read16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 void put32(std::vector<uint8_t>& out, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(uint8_t(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
 void put16(std::vector<uint8_t>& out, uint16_t v)
 {
@@ -40,8 +36,7 @@ std::optional<WaveFile> read_wave_file(std::string_view game_path)
     }
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
     size_t size = bytes.size();
-    if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0)
-        return std::nullopt;
+    if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return std::nullopt;
     WaveFile wave;
     bool have_format = false;
     bool have_data = false;
@@ -64,8 +59,7 @@ std::optional<WaveFile> read_wave_file(std::string_view game_path)
         }
         at += 8 + size_t(length) + (length & 1);
     }
-    if (!have_format || !have_data)
-        return std::nullopt;
+    if (!have_format || !have_data) return std::nullopt;
     return wave;
 }
 
@@ -91,8 +85,7 @@ std::vector<uint8_t> make_wave_file(const WaveFormat& format, const std::vector<
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     put32(out, uint32_t(data.size()));
     out.insert(out.end(), data.begin(), data.end());
-    if (data.size() & 1)
-        out.push_back(0);
+    if (data.size() & 1) out.push_back(0);
     return out;
 }
 

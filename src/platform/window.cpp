@@ -20,28 +20,13 @@ namespace qvk {
 
 Window::Window() = default;
 
-Window::~Window()
-{
-    WindowSystem::get().remove_window(this);
-}
+Window::~Window() { WindowSystem::get().remove_window(this); }
 
-void Window::set_timer(int timer_id, int milliseconds)
-{
-    WindowSystem::get().set_timer(this, timer_id, milliseconds);
-}
-void Window::kill_timer(int timer_id)
-{
-    WindowSystem::get().kill_timer(this, timer_id);
-}
-bool Window::has_timer(int timer_id) const
-{
-    return WindowSystem::get().has_timer(this, timer_id);
-}
+void Window::set_timer(int timer_id, int milliseconds) { WindowSystem::get().set_timer(this, timer_id, milliseconds); }
+void Window::kill_timer(int timer_id) { WindowSystem::get().kill_timer(this, timer_id); }
+bool Window::has_timer(int timer_id) const { return WindowSystem::get().has_timer(this, timer_id); }
 
-void Window::invalidate()
-{
-    invalidated_ = true;
-}
+void Window::invalidate() { invalidated_ = true; }
 
 void Window::update_window()
 {
@@ -51,15 +36,11 @@ void Window::update_window()
     }
 }
 
-bool Window::has_focus() const
-{
-    return exists_ && WindowSystem::get().focus() == this;
-}
+bool Window::has_focus() const { return exists_ && WindowSystem::get().focus() == this; }
 
 void Window::set_focus()
 {
-    if (exists_)
-        WindowSystem::get().set_focus(this);
+    if (exists_) WindowSystem::get().set_focus(this);
 }
 
 void Window::move_window(int x, int y, int width, int height)
@@ -98,8 +79,7 @@ BitmapPtr Window::screen() const
 
 void Window::destroy()
 {
-    if (!exists_)
-        return;
+    if (!exists_) return;
     on_destroy();
     WindowSystem& ws = WindowSystem::get();
     exists_ = false;
@@ -115,8 +95,7 @@ TopLevelWindow::TopLevelWindow() = default;
 
 TopLevelWindow::~TopLevelWindow()
 {
-    if (sdl_window_)
-        SDL_DestroyWindow(sdl_window_);
+    if (sdl_window_) SDL_DestroyWindow(sdl_window_);
 }
 
 void TopLevelWindow::create(const std::string& title, int x, int y, int width, int height)
@@ -125,8 +104,7 @@ void TopLevelWindow::create(const std::string& title, int x, int y, int width, i
     width = std::max(width, 1);
     height = std::max(height, 1);
     sdl_window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-    if (!sdl_window_)
-        throw PlatformError(std::string("The window could not be made: ") + SDL_GetError());
+    if (!sdl_window_) throw PlatformError(std::string("The window could not be made: ") + SDL_GetError());
     SDL_GetWindowPosition(sdl_window_, &x, &y);
     set_rect(Rect{x, y, x + width, y + height});
     screen_ = make_bitmap(width, height);
@@ -139,8 +117,7 @@ void TopLevelWindow::create(const std::string& title, int x, int y, int width, i
 
 void TopLevelWindow::show()
 {
-    if (!exists())
-        return;
+    if (!exists()) return;
     on_show();
     set_visible(true);
     SDL_ShowWindow(sdl_window_);
@@ -152,21 +129,18 @@ void TopLevelWindow::show()
 
 void TopLevelWindow::minimize()
 {
-    if (sdl_window_)
-        SDL_MinimizeWindow(sdl_window_);
+    if (sdl_window_) SDL_MinimizeWindow(sdl_window_);
 }
 
 void TopLevelWindow::set_title(const std::string& title)
 {
-    if (sdl_window_)
-        SDL_SetWindowTitle(sdl_window_, title.c_str());
+    if (sdl_window_) SDL_SetWindowTitle(sdl_window_, title.c_str());
 }
 
 void TopLevelWindow::set_full_screen(bool full_screen)
 {
     full_screen_ = full_screen;
-    if (!sdl_window_)
-        return;
+    if (!sdl_window_) return;
     if (full_screen) {
         SDL_DisplayMode mode{};
         SDL_GetWindowDisplayMode(sdl_window_, &mode);
@@ -185,17 +159,14 @@ void TopLevelWindow::move_window(int x, int y, int width, int height)
     Window::move_window(x, y, width, height);
     if (sdl_window_) {
         SDL_SetWindowPosition(sdl_window_, x, y);
-        if (resized)
-            SDL_SetWindowSize(sdl_window_, width, height);
+        if (resized) SDL_SetWindowSize(sdl_window_, width, height);
     }
-    if (resized)
-        *screen_ = Bitmap(width, height); // DCs over the screen keep drawing on it
+    if (resized) *screen_ = Bitmap(width, height); // DCs over the screen keep drawing on it
 }
 
 void TopLevelWindow::destroy()
 {
-    if (!exists())
-        return;
+    if (!exists()) return;
     Window::destroy();
     if (sdl_window_) {
         SDL_DestroyWindow(sdl_window_);
@@ -204,15 +175,11 @@ void TopLevelWindow::destroy()
     WindowSystem::get().post_quit(0);
 }
 
-uint32_t TopLevelWindow::sdl_window_id() const
-{
-    return sdl_window_ ? SDL_GetWindowID(sdl_window_) : 0;
-}
+uint32_t TopLevelWindow::sdl_window_id() const { return sdl_window_ ? SDL_GetWindowID(sdl_window_) : 0; }
 
 void TopLevelWindow::present()
 {
-    if (!sdl_window_)
-        return;
+    if (!sdl_window_) return;
     // The menus and tool tips lie over the picture the windows drew: they are drawn on a copy.
     presented_ = *screen_;
     *composed_ = *screen_;
@@ -221,17 +188,13 @@ void TopLevelWindow::present()
     qvk::present(*composed_, sdl_window_);
 }
 
-bool TopLevelWindow::drawn_since_presented() const
-{
-    return screen_->pixels() != presented_.pixels();
-}
+bool TopLevelWindow::drawn_since_presented() const { return screen_->pixels() != presented_.pixels(); }
 
 Bitmap TopLevelWindow::capture() const
 {
     Bitmap out(client_width(), client_height());
     SDL_Surface* surface = sdl_window_ ? SDL_GetWindowSurface(sdl_window_) : nullptr;
-    if (!surface)
-        return out;
+    if (!surface) return out;
     int w = std::min(surface->w, client_width());
     int h = std::min(surface->h, client_height());
     SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_XBGR8888,
@@ -258,11 +221,9 @@ int DialogWindow::run_modal(Window& owner)
         if (!ending_ && exists()) {
             set_visible(true);
             invalidate();
-            if (!has_focus())
-                set_focus();
+            if (!has_focus()) set_focus();
             run_nested_loop([this] { return ending_ || !exists(); });
-            if (!ending_)
-                result_id_ = DialogResult::cancel; // ended by the quit request
+            if (!ending_) result_id_ = DialogResult::cancel; // ended by the quit request
         }
     } catch (...) {
         destroy();
@@ -272,8 +233,7 @@ int DialogWindow::run_modal(Window& owner)
     ws.pop_modal(this);
     if (owner.exists()) {
         owner.invalidate();
-        if (ws.active() && (ws.input_window() == &owner || ws.focus() == nullptr))
-            owner.set_focus();
+        if (ws.active() && (ws.input_window() == &owner || ws.focus() == nullptr)) owner.set_focus();
     }
     return result_id_;
 }
@@ -291,8 +251,7 @@ void DialogWindow::move_window(int x, int y, int width, int height)
     Rect after = window_rect();
     bool still_covered = after.left <= before.left && after.top <= before.top && after.right >= before.right &&
                          after.bottom >= before.bottom;
-    if (!still_covered && owner())
-        owner()->invalidate();
+    if (!still_covered && owner()) owner()->invalidate();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -303,12 +262,10 @@ namespace {
 Point screen_size()
 {
     TopLevelWindow* top = WindowSystem::get().top_window();
-    if (top && top->is_full_screen())
-        return Point{top->client_width(), top->client_height()};
+    if (top && top->is_full_screen()) return Point{top->client_width(), top->client_height()};
     ensure_video();
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
-        return Point{1024, 768};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Point{1024, 768};
     return Point{mode.w, mode.h};
 }
 } // namespace
@@ -323,13 +280,7 @@ bool display_available()
     }
 }
 
-int screen_width()
-{
-    return screen_size().x;
-}
-int screen_height()
-{
-    return screen_size().y;
-}
+int screen_width() { return screen_size().x; }
+int screen_height() { return screen_size().y; }
 
 } // namespace qvk

@@ -6,29 +6,23 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "platform/platform_error.h"
 #include "platform/present.h"
-#include "platform/font.h"
 
 namespace qvk {
 namespace {
 
-bool due(uint32_t now, uint32_t tick)
-{
-    return static_cast<int32_t>(now - tick) >= 0;
-}
+bool due(uint32_t now, uint32_t tick) { return static_cast<int32_t>(now - tick) >= 0; }
 
 // SDL key symbols to the virtual-key codes the game compares.
 int virtual_key_of(SDL_Keycode sym)
 {
-    if (sym >= SDLK_a && sym <= SDLK_z)
-        return VirtualKey::letter_a + (sym - SDLK_a);
-    if (sym >= SDLK_0 && sym <= SDLK_9)
-        return VirtualKey::digit_0 + (sym - SDLK_0);
-    if (sym >= SDLK_F1 && sym <= SDLK_F12)
-        return VirtualKey::f1 + (sym - SDLK_F1);
+    if (sym >= SDLK_a && sym <= SDLK_z) return VirtualKey::letter_a + (sym - SDLK_a);
+    if (sym >= SDLK_0 && sym <= SDLK_9) return VirtualKey::digit_0 + (sym - SDLK_0);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return VirtualKey::f1 + (sym - SDLK_F1);
     switch (sym) {
     case SDLK_BACKSPACE: return VirtualKey::backspace;
     case SDLK_TAB: return VirtualKey::tab;
@@ -61,8 +55,7 @@ int virtual_key_of(SDL_Keycode sym)
 // The character a key press gives that text input does not: control characters.
 int control_character_of(SDL_Keycode sym, bool control)
 {
-    if (control && sym >= SDLK_a && sym <= SDLK_z)
-        return 1 + (sym - SDLK_a);
+    if (control && sym >= SDLK_a && sym <= SDLK_z) return 1 + (sym - SDLK_a);
     switch (sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return CharacterCode::enter;
@@ -92,17 +85,12 @@ int combined_key_of(int virtual_key)
 // ---------------------------------------------------------------------------------------------------------
 // The video device
 
-bool video_ready()
-{
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
-}
+bool video_ready() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 void ensure_video()
 {
-    if (video_ready())
-        return;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw PlatformError(std::string("No video device: ") + SDL_GetError());
+    if (video_ready()) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlatformError(std::string("No video device: ") + SDL_GetError());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -117,8 +105,7 @@ WindowSystem& WindowSystem::get()
 
 void WindowSystem::add_window(Window* window)
 {
-    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
-        windows_.push_back(window);
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.push_back(window);
 }
 
 void WindowSystem::remove_window(Window* window)
@@ -127,21 +114,18 @@ void WindowSystem::remove_window(Window* window)
     modal_.erase(std::remove(modal_.begin(), modal_.end(), window), modal_.end());
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window; }),
                   timers_.end());
-    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const InputMessage& m) { return m.target == window; }),
-                 queue_.end());
-    if (focus_ == window)
-        focus_ = nullptr;
-    if (top_ == window)
-        top_ = nullptr;
+    queue_.erase(
+        std::remove_if(queue_.begin(), queue_.end(), [&](const InputMessage& m) { return m.target == window; }),
+        queue_.end());
+    if (focus_ == window) focus_ = nullptr;
+    if (top_ == window) top_ = nullptr;
 }
 
 void WindowSystem::set_focus(Window* window)
 {
-    if (focus_ == window)
-        return;
+    if (focus_ == window) return;
     focus_ = window;
-    if (window)
-        window->on_set_focus();
+    if (window) window->on_set_focus();
 }
 
 void WindowSystem::pop_modal(Window* window)
@@ -152,8 +136,7 @@ void WindowSystem::pop_modal(Window* window)
 Window* WindowSystem::input_window() const
 {
     for (auto it = modal_.rbegin(); it != modal_.rend(); ++it)
-        if ((*it)->is_visible())
-            return *it;
+        if ((*it)->is_visible()) return *it;
     return top_ && top_->is_visible() ? top_ : nullptr;
 }
 
@@ -197,8 +180,7 @@ bool WindowSystem::has_timer(const Window* window, int id) const
 
 int16_t WindowSystem::key_state(int virtual_key) const
 {
-    if (virtual_key < 0 || virtual_key > 255)
-        return 0;
+    if (virtual_key < 0 || virtual_key > 255) return 0;
     uint8_t k = keys_[static_cast<size_t>(virtual_key)];
     return static_cast<int16_t>(((k & 0x80) ? 0xFF80 : 0) | (k & 0x01));
 }
@@ -206,14 +188,10 @@ int16_t WindowSystem::key_state(int virtual_key) const
 int WindowSystem::mouse_keys() const
 {
     int keys = 0;
-    if (keys_[VirtualKey::left_button] & 0x80)
-        keys |= MouseKeys::left_button;
-    if (keys_[VirtualKey::right_button] & 0x80)
-        keys |= MouseKeys::right_button;
-    if (keys_[VirtualKey::shift] & 0x80)
-        keys |= MouseKeys::shift;
-    if (keys_[VirtualKey::control] & 0x80)
-        keys |= MouseKeys::control;
+    if (keys_[VirtualKey::left_button] & 0x80) keys |= MouseKeys::left_button;
+    if (keys_[VirtualKey::right_button] & 0x80) keys |= MouseKeys::right_button;
+    if (keys_[VirtualKey::shift] & 0x80) keys |= MouseKeys::shift;
+    if (keys_[VirtualKey::control] & 0x80) keys |= MouseKeys::control;
     return keys;
 }
 
@@ -253,25 +231,19 @@ bool WindowSystem::take_and_dispatch(bool may_wait)
             dispatch_input(m);
             return true;
         }
-        if (quit_)
-            return false;
-        if (dispatch_paint())
-            return true;
-        if (dispatch_timer())
-            return true;
-        if (!may_wait)
-            return false;
+        if (quit_) return false;
+        if (dispatch_paint()) return true;
+        if (dispatch_timer()) return true;
+        if (!may_wait) return false;
         wait_for_message();
     }
 }
 
 void WindowSystem::pump_system_events()
 {
-    if (!video_ready())
-        return;
+    if (!video_ready()) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-        translate_system_event(event);
+    while (SDL_PollEvent(&event)) translate_system_event(event);
 }
 
 void WindowSystem::translate_system_event(const SDL_Event& e)
@@ -294,22 +266,18 @@ void WindowSystem::translate_system_event(const SDL_Event& e)
         break;
     case SDL_KEYDOWN: {
         int vk = virtual_key_of(e.key.keysym.sym);
-        if (vk)
-            post(input_message(MessageKind::key_down, 0, 0, vk));
+        if (vk) post(input_message(MessageKind::key_down, 0, 0, vk));
         int c = control_character_of(e.key.keysym.sym, (e.key.keysym.mod & KMOD_CTRL) != 0);
-        if (c)
-            post(input_message(MessageKind::char_down, 0, 0, c));
+        if (c) post(input_message(MessageKind::char_down, 0, 0, c));
         break;
     }
     case SDL_KEYUP: {
         int vk = virtual_key_of(e.key.keysym.sym);
-        if (vk)
-            post(input_message(MessageKind::key_up, 0, 0, vk));
+        if (vk) post(input_message(MessageKind::key_up, 0, 0, vk));
         break;
     }
     case SDL_TEXTINPUT: {
-        if (SDL_GetModState() & KMOD_CTRL)
-            break; // control characters come from the key itself
+        if (SDL_GetModState() & KMOD_CTRL) break; // control characters come from the key itself
         // UTF-8 to Latin-1 character codes; characters beyond Latin-1 have no code in the game's texts.
         const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
         while (*s) {
@@ -317,12 +285,10 @@ void WindowSystem::translate_system_event(const SDL_Event& e)
             if (c >= 0xC0 && c < 0xE0 && (*s & 0xC0) == 0x80)
                 c = ((c & 0x1F) << 6) | (*s++ & 0x3F);
             else if (c >= 0x80) {
-                while ((*s & 0xC0) == 0x80)
-                    ++s;
+                while ((*s & 0xC0) == 0x80) ++s;
                 continue;
             }
-            if (c >= 32 && c != 127 && c < 256)
-                post(input_message(MessageKind::char_down, 0, 0, c));
+            if (c >= 32 && c != 127 && c < 256) post(input_message(MessageKind::char_down, 0, 0, c));
         }
         break;
     }
@@ -345,14 +311,11 @@ std::optional<uint32_t> WindowSystem::next_wake() const
     std::optional<uint32_t> wake;
     uint32_t now = clock::tick_count();
     auto consider = [&](uint32_t tick) {
-        if (!wake || static_cast<int32_t>(tick - now) < static_cast<int32_t>(*wake - now))
-            wake = tick;
+        if (!wake || static_cast<int32_t>(tick - now) < static_cast<int32_t>(*wake - now)) wake = tick;
     };
-    for (const Timer& t : timers_)
-        consider(t.due);
+    for (const Timer& t : timers_) consider(t.due);
     for (const LoopHook* h : hooks_)
-        if (auto tick = h->wake_tick())
-            consider(*tick);
+        if (auto tick = h->wake_tick()) consider(*tick);
     return wake;
 }
 
@@ -362,8 +325,7 @@ void WindowSystem::run_due_hooks()
     std::vector<LoopHook*> hooks = hooks_;
     for (LoopHook* h : hooks) {
         auto tick = h->wake_tick();
-        if (tick && due(now, *tick))
-            h->wake(now);
+        if (tick && due(now, *tick)) h->wake(now);
     }
 }
 
@@ -374,22 +336,18 @@ void WindowSystem::wait_for_message()
     uint32_t now = clock::tick_count();
     if (clock::is_test_clock()) {
         // Simulated time: jump to the next tick something waits for, instead of sleeping.
-        if (!wake)
-            throw PlatformError("The message loop waits for input that never comes");
-        if (!due(now, *wake))
-            clock::advance(*wake - now);
+        if (!wake) throw PlatformError("The message loop waits for input that never comes");
+        if (!due(now, *wake)) clock::advance(*wake - now);
         return;
     }
     int timeout = 100;
-    if (wake)
-        timeout = due(now, *wake) ? 0 : static_cast<int>(std::min<uint32_t>(*wake - now, 100));
+    if (wake) timeout = due(now, *wake) ? 0 : static_cast<int>(std::min<uint32_t>(*wake - now, 100));
     if (!video_ready()) {
         SDL_Delay(static_cast<uint32_t>(timeout));
         return;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout))
-        translate_system_event(event);
+    if (SDL_WaitEventTimeout(&event, timeout)) translate_system_event(event);
 }
 
 bool WindowSystem::dispatch_paint()
@@ -409,13 +367,10 @@ bool WindowSystem::dispatch_timer()
     uint32_t now = clock::tick_count();
     Timer* chosen = nullptr;
     for (Timer& t : timers_) {
-        if (!due(now, t.due))
-            continue;
-        if (!chosen || static_cast<int32_t>(t.due - chosen->due) < 0)
-            chosen = &t;
+        if (!due(now, t.due)) continue;
+        if (!chosen || static_cast<int32_t>(t.due - chosen->due) < 0) chosen = &t;
     }
-    if (!chosen)
-        return false;
+    if (!chosen) return false;
     // The next period starts now: late ticks are not caught up, so at most one waits per timer.
     chosen->due = now + chosen->period;
     Window* window = chosen->window;
@@ -428,8 +383,7 @@ void WindowSystem::update_input_state(const InputMessage& m)
 {
     auto press = [&](int vk) {
         uint8_t& k = keys_[static_cast<size_t>(vk)];
-        if (!(k & 0x80))
-            k ^= 0x01;
+        if (!(k & 0x80)) k ^= 0x01;
         k |= 0x80;
     };
     auto release = [&](int vk) { keys_[static_cast<size_t>(vk)] &= 0x01; };
@@ -441,35 +395,28 @@ void WindowSystem::update_input_state(const InputMessage& m)
     case MessageKind::right_button_up: release(VirtualKey::right_button); break;
     case MessageKind::key_down:
         press(m.code);
-        if (int c = combined_key_of(m.code))
-            press(c);
+        if (int c = combined_key_of(m.code)) press(c);
         break;
     case MessageKind::key_up: {
         release(m.code);
         if (int c = combined_key_of(m.code)) {
             int a = 0, b = 0;
-            if (c == VirtualKey::shift)
-                a = VirtualKey::left_shift, b = VirtualKey::right_shift;
-            if (c == VirtualKey::control)
-                a = VirtualKey::left_control, b = VirtualKey::right_control;
-            if (c == VirtualKey::alt)
-                a = VirtualKey::left_alt, b = VirtualKey::right_alt;
-            if (!(keys_[static_cast<size_t>(a)] & 0x80) && !(keys_[static_cast<size_t>(b)] & 0x80))
-                release(c);
+            if (c == VirtualKey::shift) a = VirtualKey::left_shift, b = VirtualKey::right_shift;
+            if (c == VirtualKey::control) a = VirtualKey::left_control, b = VirtualKey::right_control;
+            if (c == VirtualKey::alt) a = VirtualKey::left_alt, b = VirtualKey::right_alt;
+            if (!(keys_[static_cast<size_t>(a)] & 0x80) && !(keys_[static_cast<size_t>(b)] & 0x80)) release(c);
         }
         break;
     }
     default: break;
     }
-    if (m.is_mouse())
-        mouse_ = Point{m.x, m.y};
+    if (m.is_mouse()) mouse_ = Point{m.x, m.y};
 }
 
 void WindowSystem::dispatch_input(const InputMessage& m)
 {
     if (m.kind == MessageKind::menu_command) {
-        if (m.target && m.target->exists())
-            m.target->on_menu_command(m.code);
+        if (m.target && m.target->exists()) m.target->on_menu_command(m.code);
         return;
     }
     update_input_state(m);
@@ -478,8 +425,7 @@ void WindowSystem::dispatch_input(const InputMessage& m)
             LoopHook* taker = *it;
             std::vector<LoopHook*> others = hooks_;
             for (LoopHook* h : others)
-                if (h != taker)
-                    h->observe_input(m, nullptr); // no window sees it: tool tips hide
+                if (h != taker) h->observe_input(m, nullptr); // no window sees it: tool tips hide
             // An Enter or Escape that a menu takes is not also a character for the window once the menu
             // has closed.
             if (m.kind == MessageKind::key_down)
@@ -515,13 +461,10 @@ void WindowSystem::dispatch_input(const InputMessage& m)
     if (m.is_mouse()) {
         Window* target = input_window();
         std::vector<LoopHook*> hooks = hooks_;
-        for (LoopHook* h : hooks)
-            h->observe_input(m, target);
-        if (target)
-            route_mouse(m, target);
+        for (LoopHook* h : hooks) h->observe_input(m, target);
+        if (target) route_mouse(m, target);
     } else if (m.is_key()) {
-        if (focus_)
-            route_key(m, focus_);
+        if (focus_) route_key(m, focus_);
     }
 }
 
@@ -548,13 +491,11 @@ void WindowSystem::route_mouse(const InputMessage& m, Window* target)
 void WindowSystem::route_key(const InputMessage& m, Window* target)
 {
     auto* dialog = dynamic_cast<DialogWindow*>(target);
-    if (m.kind == MessageKind::key_up)
-        return;
+    if (m.kind == MessageKind::key_up) return;
     if (m.kind == MessageKind::char_down) {
         const int taken = std::exchange(taken_character_, 0);
         // In a dialog, Enter and Escape are commands, not characters.
-        if (m.code == taken || (dialog && (m.code == CharacterCode::enter || m.code == CharacterCode::escape)))
-            return;
+        if (m.code == taken || (dialog && (m.code == CharacterCode::enter || m.code == CharacterCode::escape))) return;
         target->on_char_down(m.code);
         return;
     }
@@ -577,21 +518,17 @@ void WindowSystem::route_key(const InputMessage& m, Window* target)
 
 void WindowSystem::present(Presentation presentation)
 {
-    if (!top_ || !top_->exists())
-        return;
+    if (!top_ || !top_->exists()) return;
     uint32_t now = clock::tick_count();
-    if (presentation == Presentation::when_due && static_cast<uint32_t>(now - last_present_) < 10)
-        return;
-    if (presentation != Presentation::always && !top_->drawn_since_presented())
-        return;
+    if (presentation == Presentation::when_due && static_cast<uint32_t>(now - last_present_) < 10) return;
+    if (presentation != Presentation::always && !top_->drawn_since_presented()) return;
     last_present_ = now;
     top_->present();
 }
 
 void WindowSystem::draw_overlays(DeviceContext& screen)
 {
-    for (LoopHook* h : hooks_)
-        h->draw_overlay(screen);
+    for (LoopHook* h : hooks_) h->draw_overlay(screen);
 }
 
 const FontPtr& layer_font()

@@ -14,8 +14,7 @@ public:
     // Makes the rules object for a campaign in play: the set-up of every class of the chain, then the
     // connection maps of the campaign as loaded.
     static std::unique_ptr<Game> load_sprite_data_files(std::shared_ptr<Campaign> campaign,
-                                                        std::shared_ptr<Options> options,
-                                                        std::string execution_path);
+                                                        std::shared_ptr<Options> options, std::string execution_path);
 
 protected:
     Game(std::shared_ptr<Campaign> campaign, std::shared_ptr<Options> options, std::string execution_path);

@@ -5,9 +5,9 @@
 #include "platform/message_loop.h"
 #include "platform/raster_ops.h"
 #include "sound/sound.h"
+#include "support/draw_text_routines.h"
 #include "support/drawing_routines.h"
 #include "support/failure.h"
-#include "support/draw_text_routines.h"
 #include "support/vorn_delay.h"
 #include "window/main_draw_window.h"
 
@@ -17,18 +17,18 @@ namespace {
 
 // What the credit lines hold: a heading's key, or a name of the game's makers.
 struct CreditLine {
-    const char* heading_key;  // null for a name line
+    const char* heading_key; // null for a name line
     const char* name;
 };
 
 constexpr CreditLine credit_lines[23] = {
-    {"#CREDITS_TEXT_1=", nullptr}, {nullptr, "Mara Lindqvist"},  {"#CREDITS_TEXT_2=", nullptr},
-    {nullptr, "Tomas Eberhardt"},  {nullptr, "Ines Okafor"},     {"#CREDITS_TEXT_3=", nullptr},
-    {nullptr, "Pavel Hruska"},     {nullptr, "Lena Moreau"},     {nullptr, "Sam Whitcombe"},
-    {"#CREDITS_TEXT_4=", nullptr}, {nullptr, "Yusuf Demir"},     {"#CREDITS_TEXT_5=", nullptr},
+    {"#CREDITS_TEXT_1=", nullptr}, {nullptr, "Mara Lindqvist"},   {"#CREDITS_TEXT_2=", nullptr},
+    {nullptr, "Tomas Eberhardt"},  {nullptr, "Ines Okafor"},      {"#CREDITS_TEXT_3=", nullptr},
+    {nullptr, "Pavel Hruska"},     {nullptr, "Lena Moreau"},      {nullptr, "Sam Whitcombe"},
+    {"#CREDITS_TEXT_4=", nullptr}, {nullptr, "Yusuf Demir"},      {"#CREDITS_TEXT_5=", nullptr},
     {nullptr, "Clara Baptiste"},   {"#CREDITS_TEXT_6=", nullptr}, {nullptr, "Oskar Nyberg"},
-    {"#CREDITS_TEXT_7=", nullptr}, {nullptr, "Hana Sato"},       {nullptr, "Ruben Castell"},
-    {"#CREDITS_TEXT_8=", nullptr}, {nullptr, "Greta Falk"},      {"#CREDITS_TEXT_9=", nullptr},
+    {"#CREDITS_TEXT_7=", nullptr}, {nullptr, "Hana Sato"},        {nullptr, "Ruben Castell"},
+    {"#CREDITS_TEXT_8=", nullptr}, {nullptr, "Greta Falk"},       {"#CREDITS_TEXT_9=", nullptr},
     {nullptr, "Daniel Ferreira"},  {"#CREDITS_TEXT_10=", nullptr}};
 
 } // namespace
@@ -103,16 +103,14 @@ void MainDrawWindow::scroll_credits()
     draw_credits_to_screen(credits_y, last_credits_y);
     credits_y = last_credits_y;
     last_credits_y = credits_y - 10;
-    if (credits_y <= 0)
-        kill_timer(7);
+    if (credits_y <= 0) kill_timer(7);
 }
 
 void MainDrawWindow::end_credits()
 {
     show_credits = false;
     kill_timer(7);
-    if (sound_effects)
-        sound->release_credits_buffer();
+    if (sound_effects) sound->release_credits_buffer();
     wait_milliseconds(500);
     destroy();
 }

@@ -26,9 +26,6 @@ Rect MainInitializationWindow::credits_line_rectangle(int32_t line)
     return {0, line_rows[line - 1][0], credits_width, line_rows[line - 1][1]};
 }
 
-Rect MainInitializationWindow::credits_logo_row_rectangle()
-{
-    return {0, 514, credits_width, 529};
-}
+Rect MainInitializationWindow::credits_logo_row_rectangle() { return {0, 514, credits_width, 529}; }
 
 } // namespace qvk

@@ -33,8 +33,7 @@ void MainWindow::show_saved_game(const SavedGame& saved, const std::shared_ptr<C
     // facing and everything else of the campaign stay as they were saved.
     game->calculate_naval_connection_map(true);
     game->calculate_map_supply(campaign.axis_turn);
-    if (campaign.center_position)
-        center_map_on_map_position(*campaign.center_position, false);
+    if (campaign.center_position) center_map_on_map_position(*campaign.center_position, false);
     reset_turn_lists();
     set_game_menu_at_start();
     start_game_screen_timers();

@@ -27,7 +27,8 @@ Date today()
 
 std::string MainWindow::play_mode_folder() const
 {
-    return program_folder() + save_folder_of_play_mode(*game->options, text_of_key()).value_or(localized_text("#SAVE="));
+    return program_folder() +
+           save_folder_of_play_mode(*game->options, text_of_key()).value_or(localized_text("#SAVE="));
 }
 
 std::shared_ptr<SavedGame> MainWindow::saved_game_of_window() const
@@ -52,10 +53,7 @@ bool MainWindow::store_saved_game(const std::string& folder, const std::string& 
     }
 }
 
-void MainWindow::store_autosave()
-{
-    store_saved_game(play_mode_folder(), autosave_file_name(text_of_key()));
-}
+void MainWindow::store_autosave() { store_saved_game(play_mode_folder(), autosave_file_name(text_of_key())); }
 
 void MainWindow::open_person_turn()
 {
@@ -78,7 +76,7 @@ void MainWindow::open_person_turn()
             return;
         }
         on_menu_command(14);
-        if (!initialized) return;  // the person went back to the main menu
+        if (!initialized) return; // the person went back to the main menu
     }
     start_person_turn_on_screen();
 }

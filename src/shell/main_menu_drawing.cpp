@@ -2,9 +2,9 @@
 // with one copy; hover and press redraw one button straight onto the screen.
 #include "platform/raster_ops.h"
 #include "sound/sound.h"
+#include "support/draw_text_routines.h"
 #include "support/drawing_routines.h"
 #include "support/failure.h"
-#include "support/draw_text_routines.h"
 #include "window/main_draw_window.h"
 
 namespace qvk {
@@ -34,8 +34,8 @@ void present_buffer(MainDrawWindow& window)
 void draw_debug_list(MainDrawWindow& window)
 {
     const Rect box = window.debug_list_rectangle();
-    window.debug_list_buffer_dc->bit_blt(0, 0, box.width(), box.height(), *window.client_buffer_dc, box.left,
-                                         box.top, SRCCOPY);
+    window.debug_list_buffer_dc->bit_blt(0, 0, box.width(), box.height(), *window.client_buffer_dc, box.left, box.top,
+                                         SRCCOPY);
     window.draw_debug_list_to_buffer();
 }
 
@@ -72,8 +72,8 @@ void MainDrawWindow::draw_small_message_popup_to_screen(const std::string& text,
         const int32_t left = cw / 2 - pw / 2 - 2;
         const int32_t top = below_centre ? ch / 2 + 220 : ch / 2 - ph / 2 - 2;
         draw_bitmap(*client_dc, small_popup_message_bitmap, left, top, pw, ph);
-        const Rect text_rect = below_centre ? Rect{left, ch / 2 + 222, cw / 2 + pw / 2 + 2, ch / 2 + 222 + ph}
-                                            : client_rect();
+        const Rect text_rect =
+            below_centre ? Rect{left, ch / 2 + 222, cw / 2 + pw / 2 + 2, ch / 2 + 222 + ph} : client_rect();
         draw_text_in_rectangle(*client_dc, *client_dc, text, text_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                                arial_14_semibold_font(), white_color, black_color, true, false, false);
     });
@@ -134,8 +134,8 @@ void MainDrawWindow::paint_credits_screen()
     draw_centred(*this, credits_bitmap);
     if (credits_y == 0) {
         const Rect box = credits_rectangle();
-        draw_transparent_bitmap(*client_buffer_dc, box.left, box.top, box.width(), box.height(), *credits_buffer_dc,
-                                0, 0, black_color);
+        draw_transparent_bitmap(*client_buffer_dc, box.left, box.top, box.width(), box.height(), *credits_buffer_dc, 0,
+                                0, black_color);
     }
     present_buffer(*this);
 }

@@ -12,8 +12,7 @@ namespace {
 BitmapPtr interface_picture(const MainInitializationWindow& window, const std::string& file_name)
 {
     const auto path = window.interface_file_path(file_name);
-    if (!path)
-        throw Failure("Could not find " + file_name + " in the interface pictures");
+    if (!path) throw Failure("Could not find " + file_name + " in the interface pictures");
     return load_bmp(file_system::native_path(window.program_folder() + *path));
 }
 
@@ -79,8 +78,7 @@ void MainInitializationWindow::initialize_main_screen_bitmap()
 
 void MainInitializationWindow::initialize_small_popup_message_bitmap()
 {
-    load_picture(*this, "initialize_small_popup_message_bitmap", small_popup_message_bitmap,
-                 "small_popup_message.bmp");
+    load_picture(*this, "initialize_small_popup_message_bitmap", small_popup_message_bitmap, "small_popup_message.bmp");
 }
 
 void MainInitializationWindow::initialize_logo_bitmap()
@@ -97,11 +95,9 @@ void MainInitializationWindow::initialize_splash_bitmap(const std::string* campa
 {
     guarded_window(*this, "initialize_splash_bitmap", [&] {
         splash_bitmap.reset();
-        if (!campaign_folder)
-            return;
+        if (!campaign_folder) return;
         const std::string file = *campaign_folder + "Interface\\splash.bmp";
-        if (file_system::exists(file))
-            splash_bitmap = load_bmp(file_system::native_path(file));
+        if (file_system::exists(file)) splash_bitmap = load_bmp(file_system::native_path(file));
     });
 }
 

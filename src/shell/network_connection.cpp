@@ -32,16 +32,14 @@ constexpr int reads_per_tick = 64;
 
 void MainWindow::write_to_connection(const Stored& graph)
 {
-    if (!connection || !connection->is_open())
-        throw Failure("There is no connection to the other player.");
+    if (!connection || !connection->is_open()) throw Failure("There is no connection to the other player.");
     SocketSink sink(*connection);
     store_graph(graph, sink);
 }
 
 bool MainWindow::network_send(const std::function<void()>& body)
 {
-    if (network_lost)
-        return false;
+    if (network_lost) return false;
     try {
         body();
         return true;
@@ -53,18 +51,15 @@ bool MainWindow::network_send(const std::function<void()>& body)
 
 void MainWindow::send_network_message(const Message& message, ColorRef color, bool echo)
 {
-    if (network_send([&] { write_to_connection(message); }) && echo)
-        draw_chat_text_to_screen(message.text(), color);
+    if (network_send([&] { write_to_connection(message); }) && echo) draw_chat_text_to_screen(message.text(), color);
 }
 
 void MainWindow::lose_network_game(const std::string& reason)
 {
-    if (network_lost)
-        return;
+    if (network_lost) return;
     network_lost = true;
     network_lost_text = reason;
-    if (connection)
-        connection->close();
+    if (connection) connection->close();
     // The end itself comes on the next tick that no handler is under way for.
     set_timer(2, 50);
 }
@@ -88,29 +83,23 @@ void MainWindow::poll_network()
 {
     // Only between handlers: what comes in may change or end the game, which a handler that runs a dialog
     // or a wait still holds.
-    if (message_dispatch_depth() > 1)
-        return;
+    if (message_dispatch_depth() > 1) return;
     if (network_lost) {
         const std::string reason = network_lost_text;
         network_lost = false;
         network_lost_text.clear();
-        if (initialized)
-            return_to_main_menu(false);
+        if (initialized) return_to_main_menu(false);
         close_network_connection();
-        show_information_message(localized_text("#NETWORK_ERROR_4="), localized_text("#NETWORK_ERROR_3="), "",
-                                 reason);
+        show_information_message(localized_text("#NETWORK_ERROR_4="), localized_text("#NETWORK_ERROR_3="), "", reason);
         return;
     }
-    if (!connection)
-        return;
-    if (!take_network_graphs())
-        return;
+    if (!connection) return;
+    if (!take_network_graphs()) return;
     if (game && master_clock) {
         play_clock = time_of_day_now();
         if (network_started) {
             const Time left = network_time_remaining();
-            if (left.minute() == 0 && left.second() == 0)
-                end_network_turn_on_time();
+            if (left.minute() == 0 && left.second() == 0) end_network_turn_on_time();
         }
     }
 }
@@ -118,20 +107,16 @@ void MainWindow::poll_network()
 bool MainWindow::take_network_graphs()
 {
     try {
-        if (!receiver)
-            throw Failure("Nothing receives from the other player.");
+        if (!receiver) throw Failure("Nothing receives from the other player.");
         uint8_t buffer[65536];
         for (int n = 0; n < reads_per_tick && connection && !network_lost; ++n) {
             const std::optional<size_t> got = connection->read_some(buffer, sizeof buffer, 0);
-            if (!got)
-                break;
-            if (*got == 0)
-                throw Failure(localized_text("#NETWORK_TEXT_16="));
+            if (!got) break;
+            if (*got == 0) throw Failure(localized_text("#NETWORK_TEXT_16="));
             receiver->take({buffer, *got});
             while (connection && !network_lost) {
                 const std::shared_ptr<Stored> graph = receiver->next_graph();
-                if (!graph)
-                    break;
+                if (!graph) break;
                 take_network_graph(graph);
             }
         }
@@ -144,9 +129,6 @@ bool MainWindow::take_network_graphs()
     return connection && !network_lost;
 }
 
-Time MainWindow::network_time_remaining()
-{
-    return turn_time_left(play_time, master_clock, play_clock);
-}
+Time MainWindow::network_time_remaining() { return turn_time_left(play_time, master_clock, play_clock); }
 
 } // namespace qvk

@@ -35,11 +35,9 @@ std::optional<std::array<int, 4>> address_numbers(const std::string& text)
     size_t at = 0;
     for (size_t i = 0; i < 4; ++i) {
         const size_t dot = i < 3 ? text.find('.', at) : text.size();
-        if (dot == std::string::npos)
-            return std::nullopt;
+        if (dot == std::string::npos) return std::nullopt;
         const std::optional<int> number = number_in(std::string_view(text).substr(at, dot - at), 0, 255);
-        if (!number)
-            return std::nullopt;
+        if (!number) return std::nullopt;
         numbers[i] = *number;
         at = dot + 1;
     }
@@ -53,18 +51,15 @@ std::optional<int> MainWindow::ask_for_network_port(const std::string& title)
     for (;;) {
         const std::optional<std::string> typed =
             ask_for_text(title, localized_text("#NETWORK_TEXT_6="), false, "", std::to_string(default_network_port));
-        if (!typed)
-            return std::nullopt;
-        if (const std::optional<int> port = number_in(*typed, 1, 65535))
-            return port;
+        if (!typed) return std::nullopt;
+        if (const std::optional<int> port = number_in(*typed, 1, 65535)) return port;
     }
 }
 
 void MainWindow::host_network_game()
 {
     const std::optional<int> port = ask_for_network_port(localized_text("#NETWORK_SERVER="));
-    if (!port || !host_network_game_on_port(*port))
-        return;
+    if (!port || !host_network_game_on_port(*port)) return;
     start_new_game(PlayMode::network);
     if (!game) {
         // The host chose no game after all: the other player is let go.
@@ -95,13 +90,11 @@ void MainWindow::join_network_game()
     while (!address) {
         const std::optional<std::string> typed =
             ask_for_text(localized_text("#NETWORK_CLIENT="), localized_text("#NETWORK_TEXT_4="), false, "", kept);
-        if (!typed)
-            return;
+        if (!typed) return;
         address = address_numbers(*typed);
     }
     const std::optional<int> port = ask_for_network_port(localized_text("#NETWORK_CLIENT="));
-    if (!port)
-        return;
+    if (!port) return;
     // The address is offered again next time.
     const std::string settings = program_folder() + "qvk.ini";
     std::string host;

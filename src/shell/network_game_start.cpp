@@ -95,8 +95,7 @@ void MainWindow::begin_network_game()
     std::shared_ptr<SavedGame> start = network_saved_game(master_play_time);
     network_send([&] { write_to_connection(*start); });
     store_network_autosave(*start, true);
-    if (master_play_time.minute() != 0)
-        master_clock = time_of_day_now();
+    if (master_play_time.minute() != 0) master_clock = time_of_day_now();
     network_started = true;
 }
 
@@ -112,8 +111,7 @@ void MainWindow::open_network_game_screen(const std::shared_ptr<SavedGame>& turn
     // The game screen as the start of a game makes it, for the game the host chose.
     show_main_screen = false;
     show_game = true;
-    if (sound && sound->enabled && sound_effects)
-        sound->stop_intro_sound();
+    if (sound && sound->enabled && sound_effects) sound->stop_intro_sound();
     set_game(Game::load_sprite_data_files(turn->campaign, turn->options, program_folder()));
     take_display_settings();
     master_play_time = turn->master_play_time;
@@ -128,14 +126,12 @@ void MainWindow::open_network_game_screen(const std::shared_ptr<SavedGame>& turn
     initialize_map_rect();
     initialized = true;
     initialize_game_screen_resources();
-    if (sound && sound->enabled)
-        sound->initialize_all_sound_buffers();
+    if (sound && sound->enabled) sound->initialize_all_sound_buffers();
     draw_map_on_mini_map_dc();
     map_offset_x = map_offset_y = 0;
     reset_last_map_position();
     verify_mirror_status_of_unit_map();
-    if (game->campaign->center_position)
-        center_map_on_map_position(*game->campaign->center_position, false);
+    if (game->campaign->center_position) center_map_on_map_position(*game->campaign->center_position, false);
     clear_selection_lists();
     missed_splash_list.wipe_out();
     replay_list.wipe_out();
@@ -154,8 +150,7 @@ void MainWindow::open_network_game_screen(const std::shared_ptr<SavedGame>& turn
     update_window();
     if (game->campaign->axis_turn != game->options->axis_ai) {
         send_network_message(SynchronizationMessage(""), soft_grey_font_color, false);
-        if (!network_lost)
-            open_network_turn();
+        if (!network_lost) open_network_turn();
         return;
     }
     network_started = false;

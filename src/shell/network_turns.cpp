@@ -13,6 +13,7 @@
 #include "model/campaign_check.h"
 #include "model/turn_file.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "rules/engine/saved_game_folders.h"
 #include "sound/sound.h"
 #include "support/draw_text_routines.h"
@@ -22,7 +23,6 @@
 #include "support/storage.h"
 #include "support/stored_graph.h"
 #include "support/turn_clock.h"
-#include "platform/file_system.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -39,8 +39,7 @@ constexpr ColorRef peer_chat_color = rgb(255, 255, 160);
 std::string shown_text(const std::string& text)
 {
     std::string shown;
-    for (char c : text)
-        shown.push_back(c >= 32 && c <= 126 ? c : '?');
+    for (char c : text) shown.push_back(c >= 32 && c <= 126 ? c : '?');
     return shown;
 }
 
@@ -106,8 +105,7 @@ void MainWindow::hand_over_network_turn()
 void MainWindow::end_network_turn_on_time()
 {
     draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_17="), soft_grey_font_color);
-    if (unit_moved)
-        commit_last_unit_moved();
+    if (unit_moved) commit_last_unit_moved();
     stop_unit_flashing(true);
     master_clock.reset();
     handle_end_turn();
@@ -119,16 +117,14 @@ void MainWindow::take_network_graph(const std::shared_ptr<Stored>& graph)
 {
     if (const auto message = std::dynamic_pointer_cast<Message>(graph)) {
         const std::string text = message->text();
-        if (text.size() > longest_message_text)
-            throw Failure("The other player sent a message too long to show.");
+        if (text.size() > longest_message_text) throw Failure("The other player sent a message too long to show.");
         if (std::dynamic_pointer_cast<PauseMessage>(message)) {
             if (!ends_with_tag(text, pause_request_tag()))
                 throw Failure("The other player sent a pause request without its tag.");
             paused_by_peer = true;
             draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_8="), soft_grey_font_color);
         } else if (std::dynamic_pointer_cast<SynchronizationMessage>(message)) {
-            if (paused_by_me)
-                release_network_pause();
+            if (paused_by_me) release_network_pause();
         } else if (std::dynamic_pointer_cast<TextMessage>(message)) {
             std::string name;
             if (ends_with_tag(text, terminate_tag(), &name)) {
@@ -165,8 +161,7 @@ void MainWindow::refuse_network_actions(const LinkedList<std::shared_ptr<ReplayS
     if (actions.count() > most_turn_replay_records)
         throw Failure("The other player sent more moves than a turn holds.");
     const std::string refusal = replay_list_refusal(*game->campaign, actions);
-    if (!refusal.empty())
-        throw Failure("The other player sent a move that cannot be played: " + refusal);
+    if (!refusal.empty()) throw Failure("The other player sent a move that cannot be played: " + refusal);
 }
 
 void MainWindow::play_network_actions(LinkedList<std::shared_ptr<ReplayStruct>> actions)
@@ -189,8 +184,7 @@ void MainWindow::take_network_turn(const std::shared_ptr<SavedGame>& turn)
     const bool this_side_moves = turn->campaign->axis_turn != turn->options->axis_ai;
     if (game && initialized && (network_started || !this_side_moves))
         throw Failure("The other player sent a game while it was not its turn.");
-    if (!game || !initialized)
-        return open_network_game_screen(turn);
+    if (!game || !initialized) return open_network_game_screen(turn);
 
     refuse_network_actions(turn->replay_list);
     // 1. The other side's actions since its last list.
@@ -218,8 +212,7 @@ void MainWindow::take_network_turn(const std::shared_ptr<SavedGame>& turn)
     initialize_side_dependent_pictures();
     // 12. The other side learns that the turn has arrived.
     send_network_message(SynchronizationMessage(""), soft_grey_font_color, false);
-    if (network_lost)
-        return;
+    if (network_lost) return;
     // 13-14. A fresh selection and the first page of the game menu.
     clear_selection_lists();
     game_menu_buttons_offset = last_game_menu_buttons_offset = 0;
@@ -234,8 +227,7 @@ void MainWindow::open_network_turn()
         // 16. The war is decided: the whole map is seen and nothing moves any more.
         network_started = true;
         disable_game_menu_buttons();
-        if (game->options->fog_of_war)
-            game->options->set_fog_of_war(false);
+        if (game->options->fog_of_war) game->options->set_fog_of_war(false);
         game->calculate_axis_action_points();
         game->calculate_allied_action_points();
         game->calculate_unit_strikes();
@@ -248,8 +240,7 @@ void MainWindow::open_network_turn()
         return;
     }
     // 15. The turn opens, with its clock when the game has one.
-    if (master_play_time.minute() != 0)
-        master_clock = time_of_day_now();
+    if (master_play_time.minute() != 0) master_clock = time_of_day_now();
     network_started = true;
     start_unit_flashing();
     draw_map_layers_on_map_surface();
@@ -275,8 +266,8 @@ void MainWindow::request_network_pause()
         network_timer_buffer_was_playing = true;
         sound->stop_all_sounds();
     }
-    send_network_message(PauseMessage(localized_text("#NETWORK_TEXT_8=") + pause_request_tag()),
-                         soft_grey_font_color, false);
+    send_network_message(PauseMessage(localized_text("#NETWORK_TEXT_8=") + pause_request_tag()), soft_grey_font_color,
+                         false);
     draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_8="), soft_grey_font_color);
     play_time = network_time_remaining();
     master_clock.reset();
@@ -318,16 +309,14 @@ void MainWindow::release_network_pause()
 
 void MainWindow::start_chat_entry()
 {
-    if (!game || !game->options->network || !connection)
-        return;
+    if (!game || !game->options->network || !connection) return;
     chat_entry = std::string();
     draw_message_text_to_screen(localized_text("#NETWORK_TEXT_18="));
 }
 
 bool MainWindow::chat_entry_takes(int character)
 {
-    if (!chat_entry)
-        return false;
+    if (!chat_entry) return false;
     constexpr int enter = 13, escape = 27, backspace = 8;
     std::string& line = *chat_entry;
     if (character == enter || character == escape) {

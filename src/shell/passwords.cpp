@@ -14,10 +14,7 @@ std::optional<std::string> MainWindow::ask_for_text(const std::string& title, co
     return text_entry_dialog_.instance().activate_dialog(*this, title, prompt, hidden, warning, initial);
 }
 
-std::string MainWindow::side_name(bool axis) const
-{
-    return localized_text(axis ? "#AXIS=" : "#ALLIES=");
-}
+std::string MainWindow::side_name(bool axis) const { return localized_text(axis ? "#AXIS=" : "#ALLIES="); }
 
 void MainWindow::choose_side_password(Options& options, bool axis)
 {

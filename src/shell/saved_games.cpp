@@ -32,10 +32,7 @@ void MainWindow::load_saved_game(bool multiplayer_only)
     if (chosen) open_saved_game_file(*chosen);
 }
 
-void MainWindow::continue_multiplayer_game()
-{
-    load_saved_game(true);
-}
+void MainWindow::continue_multiplayer_game() { load_saved_game(true); }
 
 void MainWindow::open_saved_game_file(const std::string& path)
 {
@@ -95,8 +92,8 @@ void MainWindow::save_game_under_name()
     stop_unit_flashing(true);
     std::string warning;
     for (;;) {
-        const std::optional<std::string> typed = ask_for_text(localized_text("#SAVED_GAME_TEXT_6="),
-                                                              localized_text("#SAVED_GAME_TEXT_13="), false, warning);
+        const std::optional<std::string> typed =
+            ask_for_text(localized_text("#SAVED_GAME_TEXT_6="), localized_text("#SAVED_GAME_TEXT_13="), false, warning);
         if (!typed) break;
         const std::optional<std::string> file_name = saved_game_file_name(*typed);
         if (!file_name) {
@@ -105,7 +102,8 @@ void MainWindow::save_game_under_name()
         }
         const std::string folder = play_mode_folder();
         if (file_system::exists(folder + "\\" + *file_name) &&
-            show_question_message(localized_text("#SAVED_GAME_TEXT_6="), "", "", localized_text("#SAVED_GAME_TEXT_14=")) != yes)
+            show_question_message(localized_text("#SAVED_GAME_TEXT_6="), "", "",
+                                  localized_text("#SAVED_GAME_TEXT_14=")) != yes)
             continue;
         store_saved_game(folder, *file_name);
         break;

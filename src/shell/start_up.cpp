@@ -28,17 +28,13 @@ std::string shortest_real(float value)
 bool has_mode(const DirectDraw& dd, auto&& fits)
 {
     for (const DisplayMode& mode : dd.display_modes())
-        if (fits(mode))
-            return true;
+        if (fits(mode)) return true;
     return false;
 }
 
 } // namespace
 
-std::string MainWindow::window_title() const
-{
-    return localized_text("#QVK_TITLE=") + " " + version_text();
-}
+std::string MainWindow::window_title() const { return localized_text("#QVK_TITLE=") + " " + version_text(); }
 
 void MainWindow::make()
 {
@@ -60,11 +56,9 @@ void MainWindow::make()
         if (!verify_application_support_files(program_folder()))
             return fail(last_support_file_error_string, check_box_title);
         const std::string texts_file = program_folder() + "localization.txt";
-        if (!verify_localization_file(texts_file))
-            return fail(last_localization_text_error_string, check_box_title);
+        if (!verify_localization_file(texts_file)) return fail(last_localization_text_error_string, check_box_title);
         load_localized_texts(texts_file);
-        if (!verify_settings_file(settings_file))
-            return fail(last_settings_text_error_string, check_box_title);
+        if (!verify_settings_file(settings_file)) return fail(last_settings_text_error_string, check_box_title);
         load_settings(settings_file);
 
         // The display: without one there is no window to open, and the program ends with status 1.
@@ -83,8 +77,9 @@ void MainWindow::make()
         if (!has_mode(*dd, [&](const DisplayMode& m) {
                 return m.width >= 1024 && m.height >= 768 && m.bits_per_pixel == desktop_depth;
             }))
-            return fail(localized_text("#ERROR=") + ":  " + localized_text("#DISPLAY_RESOLUTION_ERROR_MESSAGE_PART_1=") +
-                            " 1024x768x" + std::to_string(desktop_depth) + " (" + localized_text("#DEFAULT=") + ") " +
+            return fail(localized_text("#ERROR=") + ":  " +
+                            localized_text("#DISPLAY_RESOLUTION_ERROR_MESSAGE_PART_1=") + " 1024x768x" +
+                            std::to_string(desktop_depth) + " (" + localized_text("#DEFAULT=") + ") " +
                             localized_text("#DISPLAY_RESOLUTION_ERROR_MESSAGE_PART_2="),
                         localized_text("#QVK_TITLE="));
 
@@ -106,8 +101,7 @@ void MainWindow::make()
         bit_depth = setting("#BIT_DEPTH=");
         initialize_game_rect();
         initialize_map_rect();
-        if (const auto name = file_key_text("#PROFILE_NAME=", settings_file))
-            profile_name = *name;
+        if (const auto name = file_key_text("#PROFILE_NAME=", settings_file)) profile_name = *name;
 
         if (!has_mode(*dd, [&](const DisplayMode& m) {
                 return m.width == main_window_width && m.height == main_window_height && m.bits_per_pixel == bit_depth;
@@ -158,8 +152,7 @@ void MainWindow::make()
         else
             sound->release_intro_buffer();
         wait_milliseconds(250);
-        if (sound_effects)
-            set_timer(6, 55);
+        if (sound_effects) set_timer(6, 55);
         set_timer(5, 55);
         chat_list.clear();
         show_splash_1 = true;

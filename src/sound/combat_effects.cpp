@@ -7,7 +7,7 @@
 namespace qvk {
 
 namespace {
-constexpr int jet_pause = 1000;  // after a jet strike, whether or not the jet sound was heard
+constexpr int jet_pause = 1000; // after a jet strike, whether or not the jet sound was heard
 }
 
 // ---- ground and naval ----

@@ -9,22 +9,20 @@
 namespace qvk {
 
 namespace {
-constexpr int jet_level = 5;  // the first research level from which air units are jets
+constexpr int jet_level = 5; // the first research level from which air units are jets
 }
 
 void Sound::play_jet_rule(SoundEffect own, SoundEffect jet, const Unit& unit, int jet_pause)
 {
     // The own buffer decides whether anything happens at all, also when the jet plays in its stead.
     const SoundBufferPtr& b = buffer(own);
-    if (!b || b->released() || b->status() == SoundStatus::lost)
-        return;
+    if (!b || b->released() || b->status() == SoundStatus::lost) return;
     if (unit.level_1 < jet_level) {
         play_effect(own);
         return;
     }
     play_effect(jet);
-    if (jet_pause > 0)
-        wait_milliseconds(jet_pause);
+    if (jet_pause > 0) wait_milliseconds(jet_pause);
 }
 
 void Sound::play_air_fleet_movement1_sound(const Unit& unit)
@@ -69,8 +67,7 @@ void Sound::play_movement_sound(const Unit& unit, bool transported)
 {
     using U = UnitIdConstants;
     const int id = unit.id;
-    if (id < 0)
-        return;
+    if (id < 0) return;
     if (id == U::hq) {
         coin_toss_won() ? play_hq_movement2_sound() : play_hq_movement1_sound();
     } else if ((id >= U::corps && id <= U::rockets) || id == U::partisans) {
@@ -101,14 +98,11 @@ void Sound::play_movement_sound(const Unit& unit, bool transported)
     } else if (id == U::amphibious_transport) {
         play_amphibious_transport_sound();
     } else {
-        play_transport_movement_sound();  // transports, and any type above the known ones
+        play_transport_movement_sound(); // transports, and any type above the known ones
     }
 }
 
-void Sound::play_storm_sound()
-{
-    coin_toss_won() ? play_storm2_sound() : play_storm1_sound();
-}
+void Sound::play_storm_sound() { coin_toss_won() ? play_storm2_sound() : play_storm1_sound(); }
 
 bool Sound::play_weather_change_sound(int weather_state)
 {

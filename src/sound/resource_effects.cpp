@@ -36,7 +36,7 @@ void Sound::play_resource_sound(const Resource& resource, bool occupied)
         else
             play_capital_western_sound();
         break;
-    default: break;  // fortifications and fortresses are silent
+    default: break; // fortifications and fortresses are silent
     }
 }
 

@@ -17,8 +17,7 @@ namespace qvk {
 template <class Body>
 decltype(auto) Sound::guarded(std::string_view routine, Body&& body)
 {
-    if (!parent_window)
-        return std::forward<Body>(body)();
+    if (!parent_window) return std::forward<Body>(body)();
     return guarded_window(*parent_window, routine, std::forward<Body>(body));
 }
 
@@ -31,10 +30,8 @@ void Sound::make(StrategyGameWindow* window, const std::vector<std::string>& sou
         execution_path = std::move(program_folder);
         ds = std::move(device);
         enabled = ds && !ds->is_null();
-        if (!ds)
-            ds = SoundDevice::open_null();
-        if (!enabled)
-            std::cerr << "qvkgame: no sound device could be opened; the game plays without sound.\n";
+        if (!ds) ds = SoundDevice::open_null();
+        if (!enabled) std::cerr << "qvkgame: no sound device could be opened; the game plays without sound.\n";
     });
 }
 
@@ -58,17 +55,13 @@ void Sound::initialize_all_sound_buffers()
     make_buffer_list();
 }
 
-void Sound::make_buffer_list()
-{
-    buffer_list.assign(effect_buffers.begin(), effect_buffers.end());
-}
+void Sound::make_buffer_list() { buffer_list.assign(effect_buffers.begin(), effect_buffers.end()); }
 
 std::string Sound::sound_file_path(std::string_view wave_file) const
 {
     std::optional<std::string> entry =
         sound_path_list_ ? path_with_file_name(*sound_path_list_, wave_file) : std::nullopt;
-    if (!entry)
-        throw Failure("No sound file " + std::string(wave_file) + " in the Sound folder");
+    if (!entry) throw Failure("No sound file " + std::string(wave_file) + " in the Sound folder");
     return execution_path + *entry;
 }
 
@@ -101,11 +94,9 @@ void Sound::initialize_sound_buffer(const std::string& path)
 
 bool Sound::play_buffer(const SoundBufferPtr& buffer, int pause_after_play)
 {
-    if (!buffer || buffer->released() || buffer->status() == SoundStatus::lost)
-        return false;
+    if (!buffer || buffer->released() || buffer->status() == SoundStatus::lost) return false;
     check_result(buffer->play(SoundPlay::once), "The sound buffer could not be played");
-    if (pause_after_play > 0)
-        wait_milliseconds(pause_after_play);
+    if (pause_after_play > 0) wait_milliseconds(pause_after_play);
     return true;
 }
 
@@ -124,10 +115,7 @@ void Sound::play_sound_buffer()
     guarded("play_sound", [&] { play_buffer(sound_buffer, 0); });
 }
 
-void Sound::play_war_sound()
-{
-    coin_toss_won() ? play_war2_sound() : play_war1_sound();
-}
+void Sound::play_war_sound() { coin_toss_won() ? play_war2_sound() : play_war1_sound(); }
 
 int Sound::random_sound_choice(int low, int high) const
 {
@@ -147,20 +135,17 @@ bool Sound::is_playing(SoundEffect effect) const
 void Sound::stop_all_sounds()
 {
     for (const SoundBufferPtr& b : buffer_list)
-        if (b && b->status() == SoundStatus::playing)
-            b->stop();
+        if (b && b->status() == SoundStatus::playing) b->stop();
 }
 
 void Sound::stop_intro_sound()
 {
-    if (is_intro_playing())
-        buffer(SoundEffect::intro)->stop();
+    if (is_intro_playing()) buffer(SoundEffect::intro)->stop();
 }
 
 void Sound::fade_out_load_sound()
 {
-    if (!is_load_playing())
-        return;
+    if (!is_load_playing()) return;
     const SoundBufferPtr& load = buffer(SoundEffect::load);
     // Each stage ends when the volume reaches or passes its mark, so no set volume can make it run on.
     auto fade_to = [&](int32_t mark, int32_t step) {
@@ -178,10 +163,8 @@ void Sound::fade_out_load_sound()
 
 void Sound::discard(SoundBufferPtr& buffer)
 {
-    if (!buffer)
-        return;
-    if (buffer->status() == SoundStatus::playing)
-        buffer->stop();
+    if (!buffer) return;
+    if (buffer->status() == SoundStatus::playing) buffer->stop();
     buffer->release();
     std::replace(buffer_list.begin(), buffer_list.end(), buffer, SoundBufferPtr());
     buffer.reset();
@@ -190,15 +173,11 @@ void Sound::discard(SoundBufferPtr& buffer)
 void Sound::release_effect_buffer(SoundEffect effect)
 {
     SoundBufferPtr& b = effect_buffers[static_cast<size_t>(effect)];
-    if (!b)
-        return;
+    if (!b) return;
     discard(b);
     make_buffer_list();
 }
 
-void Sound::release_sound_buffer()
-{
-    discard(sound_buffer);
-}
+void Sound::release_sound_buffer() { discard(sound_buffer); }
 
 } // namespace qvk

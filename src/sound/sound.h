@@ -33,8 +33,8 @@ public:
     // program; the sound path list (of the window, kept by reference) names every wave file relative to
     // the program folder. A machine without a sound device gets a silent one: the game goes on without
     // sound and says so once on the error output, and enabled stays false.
-    void make(StrategyGameWindow* window, const std::vector<std::string>& sound_path_list,
-              std::string program_folder, std::unique_ptr<SoundDevice> device = SoundDevice::open());
+    void make(StrategyGameWindow* window, const std::vector<std::string>& sound_path_list, std::string program_folder,
+              std::unique_ptr<SoundDevice> device = SoundDevice::open());
 
     // The six buffers of the main screen and its buttons: button click, click, hover click, intro, load,
     // menu selection.
@@ -48,8 +48,8 @@ public:
     // The buffer list anew: the 104 effect buffers in effect order, empty ones included.
     void make_buffer_list();
 
-#define QVK_EFFECT_LOADER(effect, file, kind, two_seconds, pause)                                            \
-    void initialize_##effect##_buffer() { initialize_effect_buffer(SoundEffect::effect); }                   \
+#define QVK_EFFECT_LOADER(effect, file, kind, two_seconds, pause)                                                      \
+    void initialize_##effect##_buffer() { initialize_effect_buffer(SoundEffect::effect); }                             \
     const SoundBufferPtr& effect##_buffer() const { return buffer(SoundEffect::effect); }
     QVK_SOUND_EFFECTS(QVK_EFFECT_LOADER)
 #undef QVK_EFFECT_LOADER
@@ -58,9 +58,9 @@ public:
 
     // ---- stopping, fading, queries and releases (sound.cpp) ----
 
-    void stop_all_sounds();      // every playing buffer of the buffer list
+    void stop_all_sounds(); // every playing buffer of the buffer list
     void stop_intro_sound();
-    void fade_out_load_sound();  // a playing load piece fades to silence over 110 steps and stops
+    void fade_out_load_sound(); // a playing load piece fades to silence over 110 steps and stops
     // A whole number from low to high taken from the clock's milliseconds: with (1, 100) above 50 exactly
     // when the millisecond is 500 or more.
     int random_sound_choice(int low, int high) const;
@@ -80,7 +80,7 @@ public:
     // ---- interface, music and events ----
 
     void play_click_sound() { play_effect(SoundEffect::click); }
-    void play_button_click_sound() { play_unguarded(SoundEffect::button_click); }  // pauses 200 ms
+    void play_button_click_sound() { play_unguarded(SoundEffect::button_click); } // pauses 200 ms
     void play_hover_click_sound() { play_effect(SoundEffect::hover_click); }
     void play_menu_selection_sound() { play_effect(SoundEffect::menu_selection); }
     void play_intro_sound() { play_unguarded(SoundEffect::intro); }
@@ -89,12 +89,12 @@ public:
     void play_game_over_sound() { play_effect(SoundEffect::game_over); }
     void play_war1_sound() { play_effect(SoundEffect::war1); }
     void play_war2_sound() { play_effect(SoundEffect::war2); }
-    void play_war_sound();  // coin toss between the two
+    void play_war_sound(); // coin toss between the two
     void play_liberation_sound() { play_effect(SoundEffect::liberation); }
     void play_mpp_collection_sound() { play_effect(SoundEffect::mpp_collection); }
     void play_chat_sound() { play_effect(SoundEffect::chat); }
     void play_report_sound() { play_effect(SoundEffect::report); }
-    void play_sound_buffer();  // the popup sound
+    void play_sound_buffer(); // the popup sound
 
     // ---- unit movement (movement_effects.cpp) ----
 
@@ -108,7 +108,7 @@ public:
     void play_motorized_movement_sound() { play_effect(SoundEffect::motorized_movement); }
     void play_naval_movement_sound() { play_effect(SoundEffect::naval_movement); }
     void play_operational_movement_sound() { play_effect(SoundEffect::operational_movement); }
-    void play_paratroops_transport_sound() { play_effect(SoundEffect::paratroops_transport); }  // 200 ms
+    void play_paratroops_transport_sound() { play_effect(SoundEffect::paratroops_transport); } // 200 ms
     void play_partisans_movement_sound() { play_effect(SoundEffect::partisans_movement); }
     void play_rocket_movement_sound() { play_effect(SoundEffect::rocket_movement); }
     void play_sub_dives_sound() { play_effect(SoundEffect::sub_dives); }
@@ -123,7 +123,7 @@ public:
     void play_bomber_movement2_sound(const Unit& unit);
     void play_tactical_bomber_movement1_sound(const Unit& unit);
     void play_tactical_bomber_movement2_sound(const Unit& unit);
-    void play_air_fleet_movement_sound(const Unit& unit);  // the second variant below strength 5
+    void play_air_fleet_movement_sound(const Unit& unit); // the second variant below strength 5
     void play_bomber_movement_sound(const Unit& unit);
     void play_tactical_bomber_movement_sound(const Unit& unit);
     // The effect of a unit's move by its type; transported: a land unit carried (motorised, or flown as
@@ -135,8 +135,8 @@ public:
     void play_rain_sound() { play_effect(SoundEffect::rain); }
     void play_winter_sound() { play_effect(SoundEffect::winter); }
     void play_sandstorm_sound() { play_effect(SoundEffect::sandstorm); }
-    void play_storm1_sound() { play_effect(SoundEffect::storm1); }  // 600 ms
-    void play_storm2_sound() { play_effect(SoundEffect::storm2); }  // 600 ms
+    void play_storm1_sound() { play_effect(SoundEffect::storm1); } // 600 ms
+    void play_storm2_sound() { play_effect(SoundEffect::storm2); } // 600 ms
     void play_storm_sound();
     // The effect of a new dominant weather state of the visible map: 1 rain, 2 winter, 3 sandstorm, none
     // for clear weather. True when the state has an effect (the caller then pauses).
@@ -145,7 +145,7 @@ public:
     // ---- ground and naval combat (combat_effects.cpp) ----
 
     void play_anti_tank_attack_sound() { play_effect(SoundEffect::anti_tank_attack); }
-    void play_artillery_attack1_sound();  // stops every other sound first; 800 ms
+    void play_artillery_attack1_sound(); // stops every other sound first; 800 ms
     void play_artillery_attack2_sound();
     void play_battle1_sound() { play_effect(SoundEffect::battle1); }
     void play_battle2_sound() { play_effect(SoundEffect::battle2); }
@@ -226,11 +226,11 @@ public:
 
     std::unique_ptr<SoundDevice> ds;
     std::array<SoundBufferPtr, sound_effect_count> effect_buffers;
-    SoundBufferPtr sound_buffer;                 // the popup sound; not in the buffer list
-    std::vector<SoundBufferPtr> buffer_list;     // what stop_all_sounds reaches
+    SoundBufferPtr sound_buffer;             // the popup sound; not in the buffer list
+    std::vector<SoundBufferPtr> buffer_list; // what stop_all_sounds reaches
     StrategyGameWindow* parent_window = nullptr;
     std::string execution_path;
-    bool enabled = false;  // a real sound device was opened
+    bool enabled = false; // a real sound device was opened
 
 private:
     // Starts the buffer once unless it is missing, released or lost, then pauses for the effect's pause.

@@ -40,11 +40,11 @@ public:
     int32_t mci_wave_bits_per_sample() { return mci_wave_status(status_bits_per_sample); }
 
     bool opened = false;
-    int32_t error = 0;  // result of the last command, 0 for success
-    int32_t item = 0;   // the open device's identifier; 0 while none is open
+    int32_t error = 0; // result of the last command, 0 for success
+    int32_t item = 0;  // the open device's identifier; 0 while none is open
 
 private:
-    WaveFormat format_;  // of the open file
+    WaveFormat format_; // of the open file
 };
 
 // The wave format of a file as the sound loader fills it from the device: PCM, then the five status items

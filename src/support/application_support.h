@@ -46,7 +46,7 @@ public:
 
     // Paths relative to the program folder; the caller puts execution_path before them.
     std::vector<std::string> bitmap_path_list;
-    std::vector<std::string> interface_path_list;   // Interface\, then Interface\A\, then Interface\B\ .
+    std::vector<std::string> interface_path_list; // Interface\, then Interface\A\, then Interface\B\ .
     std::vector<std::string> interface_a_path_list;
     std::vector<std::string> interface_b_path_list;
     std::vector<std::string> sound_path_list;

@@ -22,16 +22,18 @@ Array<std::string> fixed_array(std::initializer_list<const char*> words)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 // The text keys of the country names, by country id 0 to 45.
 constexpr const char* country_keys[] = {
-    "#SEA=", "#UK=", "#FRANCE=", "#USA=", "#USSR=", "#GERMANY=", "#ITALY=", "#NEUTRAL=",
-    "#ALBANIA=", "#ALGERIA=", "#AUSTRIA=", "#BALTIC_STATES=", "#BENELUX=", "#BULGARIA=", "#CANADA=", "#CUBA=",
-    "#CZECHOSLOVAKIA=", "#DENMARK=", "#EGYPT=", "#FINLAND=", "#GREECE=", "#HUNGARY=", "#ICELAND=", "#IRAN=",
-    "#IRAQ=", "#IRELAND=", "#JORDAN=", "#LIBYA=", "#LITHUANIA=", "#LUXEMBOURG=", "#MEXICO=", "#NETHERLANDS=",
-    "#NORWAY=", "#POLAND=", "#PORTUGAL=", "#REPUBLICAN_SPAIN=", "#ROMANIA=", "#SAUDI_ARABIA=", "#SPAIN=",
-    "#SWEDEN=", "#SWITZERLAND=", "#SYRIA=", "#TUNISIA=", "#TURKEY=", "#VICHY_FRANCE=", "#YUGOSLAVIA="};
+    "#SEA=",     "#UK=",           "#FRANCE=",       "#USA=",       "#USSR=",           "#GERMANY=",
+    "#ITALY=",   "#NEUTRAL=",      "#ALBANIA=",      "#ALGERIA=",   "#AUSTRIA=",        "#BALTIC_STATES=",
+    "#BENELUX=", "#BULGARIA=",     "#CANADA=",       "#CUBA=",      "#CZECHOSLOVAKIA=", "#DENMARK=",
+    "#EGYPT=",   "#FINLAND=",      "#GREECE=",       "#HUNGARY=",   "#ICELAND=",        "#IRAN=",
+    "#IRAQ=",    "#IRELAND=",      "#JORDAN=",       "#LIBYA=",     "#LITHUANIA=",      "#LUXEMBOURG=",
+    "#MEXICO=",  "#NETHERLANDS=",  "#NORWAY=",       "#POLAND=",    "#PORTUGAL=",       "#REPUBLICAN_SPAIN=",
+    "#ROMANIA=", "#SAUDI_ARABIA=", "#SPAIN=",        "#SWEDEN=",    "#SWITZERLAND=",    "#SYRIA=",
+    "#TUNISIA=", "#TURKEY=",       "#VICHY_FRANCE=", "#YUGOSLAVIA="};
 
 std::string_view country_text_key(int country_id)
 {
@@ -48,18 +50,36 @@ Array<std::string> country_text(const LocalizationText& texts)
 
 Array<std::string> terrain_text(const LocalizationText& texts)
 {
-    return localized_array(texts, 0, {"#RIVER=", "#FOREST=", "#MARSH=", "#FIELD=", "#BOCAGE=", "#HILL=",
-                                      "#MOUNTAIN=", "#OASIS=", "#DESERT=", "#DEPRESSION=", "#ROAD=", "#RAIL="});
+    return localized_array(texts, 0,
+                           {"#RIVER=", "#FOREST=", "#MARSH=", "#FIELD=", "#BOCAGE=", "#HILL=", "#MOUNTAIN=", "#OASIS=",
+                            "#DESERT=", "#DEPRESSION=", "#ROAD=", "#RAIL="});
 }
 
-constexpr const char* resource_type_keys[] = {"#PORT=", "#OIL=", "#MINE=", "#VILLAGE=", "#CITY=", "#CAPITAL=",
-                                              "#FORTIFICATION=", "#FORTRESS="};
+constexpr const char* resource_type_keys[] = {
+    "#PORT=", "#OIL=", "#MINE=", "#VILLAGE=", "#CITY=", "#CAPITAL=", "#FORTIFICATION=", "#FORTRESS="};
 
-constexpr const char* unit_type_keys[] = {
-    "#HQ=", "#CORPS=", "#ARMY=", "#COMMANDO=", "#ENGINEERS=", "#PARATROOPS=", "#ANTI_TANK=", "#ANTI_AIR=",
-    "#ARTILLERY=", "#ROCKETS=", "#TANK_GROUP=", "#AIR_FLEET=", "#TACTICAL_BOMBERS=", "#STRATEGIC_BOMBERS=",
-    "#BATTLESHIP=", "#CRUISER=", "#DESTROYER=", "#CARRIER=", "#SUB=", "#PARTISANS=", "#TRANSPORT=",
-    "#AMPHIBIOUS_TRANSPORT="};
+constexpr const char* unit_type_keys[] = {"#HQ=",
+                                          "#CORPS=",
+                                          "#ARMY=",
+                                          "#COMMANDO=",
+                                          "#ENGINEERS=",
+                                          "#PARATROOPS=",
+                                          "#ANTI_TANK=",
+                                          "#ANTI_AIR=",
+                                          "#ARTILLERY=",
+                                          "#ROCKETS=",
+                                          "#TANK_GROUP=",
+                                          "#AIR_FLEET=",
+                                          "#TACTICAL_BOMBERS=",
+                                          "#STRATEGIC_BOMBERS=",
+                                          "#BATTLESHIP=",
+                                          "#CRUISER=",
+                                          "#DESTROYER=",
+                                          "#CARRIER=",
+                                          "#SUB=",
+                                          "#PARTISANS=",
+                                          "#TRANSPORT=",
+                                          "#AMPHIBIOUS_TRANSPORT="};
 
 template <size_t N>
 std::string_view key_of(const char* const (&keys)[N], int id)
@@ -103,11 +123,24 @@ Array<std::string> climate_text(const LocalizationText& texts)
 }
 
 // The text keys of the research areas, by area 0 to 17.
-constexpr const char* research_area_keys[] = {
-    "#INFANTRY_WEAPONS=", "#HEAVY_TANKS=", "#JETS=", "#HEAVY_BOMBERS=", "#GUN_LAYING_RADAR=",
-    "#LONG_RANGE_AIRCRAFT=", "#ADVANCED_SUBS=", "#ARTILLERY=", "#ROCKETS=", "#ANTI_TANK_WEAPONS=",
-    "#MOTORIZATION=", "#ANTI_SUBMARINE_WARFARE=", "#ANTI_AIRCRAFT_RADAR=", "#AMPHIBIOUS_WARFARE=",
-    "#INTELLIGENCE=", "#INFRASTRUCTURE=", "#PRODUCTION_TECHNOLOGY=", "#INDUSTRIAL_TECHNOLOGY="};
+constexpr const char* research_area_keys[] = {"#INFANTRY_WEAPONS=",
+                                              "#HEAVY_TANKS=",
+                                              "#JETS=",
+                                              "#HEAVY_BOMBERS=",
+                                              "#GUN_LAYING_RADAR=",
+                                              "#LONG_RANGE_AIRCRAFT=",
+                                              "#ADVANCED_SUBS=",
+                                              "#ARTILLERY=",
+                                              "#ROCKETS=",
+                                              "#ANTI_TANK_WEAPONS=",
+                                              "#MOTORIZATION=",
+                                              "#ANTI_SUBMARINE_WARFARE=",
+                                              "#ANTI_AIRCRAFT_RADAR=",
+                                              "#AMPHIBIOUS_WARFARE=",
+                                              "#INTELLIGENCE=",
+                                              "#INFRASTRUCTURE=",
+                                              "#PRODUCTION_TECHNOLOGY=",
+                                              "#INDUSTRIAL_TECHNOLOGY="};
 
 std::string_view research_area_text_key(int area)
 {
@@ -124,8 +157,9 @@ Array<std::string> research_area_text(const LocalizationText& texts)
 
 Array<std::string> month_text(const LocalizationText& texts)
 {
-    return localized_array(texts, 1, {"#JANUARY=", "#FEBRUARY=", "#MARCH=", "#APRIL=", "#MAY=", "#JUNE=", "#JULY=",
-                                      "#AUGUST=", "#SEPTEMBER=", "#OCTOBER=", "#NOVEMBER=", "#DECEMBER="});
+    return localized_array(texts, 1,
+                           {"#JANUARY=", "#FEBRUARY=", "#MARCH=", "#APRIL=", "#MAY=", "#JUNE=", "#JULY=", "#AUGUST=",
+                            "#SEPTEMBER=", "#OCTOBER=", "#NOVEMBER=", "#DECEMBER="});
 }
 
 Array<std::string> season_text(const LocalizationText& texts)
@@ -141,8 +175,8 @@ const Array<std::string>& alignment_names()
 
 const Array<std::string>& direction_names()
 {
-    static const Array<std::string> names = fixed_array(
-        {"North", "North East", "East", "South East", "South", "South West", "West", "North West"});
+    static const Array<std::string> names =
+        fixed_array({"North", "North East", "East", "South East", "South", "South West", "West", "North West"});
     return names;
 }
 
@@ -157,4 +191,4 @@ std::string direction_mask_text(int mask)
     return text;
 }
 
-}  // namespace qvk
+} // namespace qvk

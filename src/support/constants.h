@@ -61,17 +61,21 @@ struct CountryIdConstants {
     static constexpr int highest_id = yugoslavia;
 };
 
-constexpr bool is_major_country_id(int id) {
+constexpr bool is_major_country_id(int id)
+{
     return id >= CountryIdConstants::first_major && id <= CountryIdConstants::last_major;
 }
-constexpr bool is_minor_country_id(int id) {
+constexpr bool is_minor_country_id(int id)
+{
     return id >= CountryIdConstants::first_minor && id <= CountryIdConstants::last_minor;
 }
 // The sea, the majors and neutral.
-constexpr bool is_non_minor_country_id(int id) {
+constexpr bool is_non_minor_country_id(int id)
+{
     return id >= CountryIdConstants::sea && id <= CountryIdConstants::neutral;
 }
-constexpr bool is_country_id(int id) {
+constexpr bool is_country_id(int id)
+{
     return id >= CountryIdConstants::lowest_id && id <= CountryIdConstants::highest_id;
 }
 
@@ -267,7 +271,7 @@ struct DirectionConstants {
     static constexpr int north_west = 7;
 };
 
-}  // namespace qvk
+} // namespace qvk
 
 namespace qvk {
 
@@ -282,12 +286,14 @@ struct TileConstants {
 };
 
 // The top-left pixel of tile (x, y) relative to the tile (x0, y0) at the top-left of the view.
-constexpr int tile_pixel_left(int x, int x0) {
+constexpr int tile_pixel_left(int x, int x0)
+{
     return (x - x0) * (TileConstants::tile_picture_width - TileConstants::tile_pixel_width);
 }
-constexpr int tile_pixel_top(int x, int y, int y0) {
+constexpr int tile_pixel_top(int x, int y, int y0)
+{
     return x % 2 == 0 ? (y - y0) * TileConstants::row_pixel_height
                       : (y - y0 + 1) * TileConstants::row_pixel_height - TileConstants::tile_pixel_height;
 }
 
-}  // namespace qvk
+} // namespace qvk

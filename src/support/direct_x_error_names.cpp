@@ -20,8 +20,7 @@ constexpr uint32_t dd(uint32_t n) { return 0x88760000u + n; }
 ErrorNameTable build(std::initializer_list<Row> rows)
 {
     ErrorNameTable table;
-    for (const Row& row : rows)
-        table[static_cast<int32_t>(row.code)] = row.name;
+    for (const Row& row : rows) table[static_cast<int32_t>(row.code)] = row.name;
     return table;
 }
 
@@ -107,10 +106,8 @@ bool is_fatal_direct_draw_code(int32_t code)
     case result_code::out_of_video_memory:
     case result_code::primary_surface_already_exists:
     case result_code::surface_lost:
-    case result_code::cant_create_dc:
-        return true;
-    default:
-        return false;
+    case result_code::cant_create_dc: return true;
+    default: return false;
     }
 }
 

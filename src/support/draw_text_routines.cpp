@@ -9,8 +9,8 @@ void draw_text_in_rectangle(DeviceContext& dc, const DeviceContext& background_d
                             ColorRef shade_color, bool shade, bool copy_background, bool heavy_shade)
 {
     if (copy_background)
-        dc.bit_blt(rectangle.left, rectangle.top, rectangle.width(), rectangle.height(), background_dc,
-                   rectangle.left, rectangle.top, SRCCOPY);
+        dc.bit_blt(rectangle.left, rectangle.top, rectangle.width(), rectangle.height(), background_dc, rectangle.left,
+                   rectangle.top, SRCCOPY);
     const FontPtr previous = dc.select_font(font);
     dc.set_bk_mode(BackgroundMode::transparent);
     format |= DT_NOPREFIX;
@@ -21,8 +21,7 @@ void draw_text_in_rectangle(DeviceContext& dc, const DeviceContext& background_d
                                           : std::span<const Point>();
     if (!shade_copies.empty()) {
         dc.set_text_color(shade_color);
-        for (Point offset : shade_copies)
-            draw_text(dc, text, rectangle.offset(offset.x, offset.y), format);
+        for (Point offset : shade_copies) draw_text(dc, text, rectangle.offset(offset.x, offset.y), format);
     }
     dc.set_text_color(color);
     draw_text(dc, text, rectangle, format);
@@ -31,11 +30,11 @@ void draw_text_in_rectangle(DeviceContext& dc, const DeviceContext& background_d
 
 Size text_size(std::string_view text, const FontPtr& font) { return font->text_extent(text); }
 
-#define QVK_SHARED_FONT(name, face, height, weight, italic)                                    \
-    const FontPtr& name()                                                                       \
-    {                                                                                           \
-        static const FontPtr font = create_font(LogicalFont{face, height, weight, italic});     \
-        return font;                                                               \
+#define QVK_SHARED_FONT(name, face, height, weight, italic)                                                            \
+    const FontPtr& name()                                                                                              \
+    {                                                                                                                  \
+        static const FontPtr font = create_font(LogicalFont{face, height, weight, italic});                            \
+        return font;                                                                                                   \
     }
 
 QVK_SHARED_FONT(arial_14_semibold_font, "Arial", 14, 600, false)

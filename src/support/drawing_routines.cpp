@@ -14,8 +14,7 @@ void draw_bitmap(DeviceContext& destination, const BitmapPtr& bitmap, int32_t x,
 }
 
 void draw_transparent_bitmap(DeviceContext& destination, int32_t x, int32_t y, int32_t width, int32_t height,
-                             DeviceContext& source, int32_t source_x, int32_t source_y,
-                             ColorRef transparent_color)
+                             DeviceContext& source, int32_t source_x, int32_t source_y, ColorRef transparent_color)
 {
     // The mask method: a mask that is white where the source is transparent, its inverse, the
     // destination's block cut out by the mask, the sprite cut out by the inverse, and the two joined.
@@ -41,8 +40,8 @@ void draw_transparent_bitmap(DeviceContext& destination, int32_t x, int32_t y, i
     destination.bit_blt(x, y, width, height, work, 0, 0, SRCCOPY);
 }
 
-void draw_sprite_bitmap(DeviceContext& destination, int32_t x, int32_t y, DeviceContext& source,
-                        const Sprite& sprite, bool transparent)
+void draw_sprite_bitmap(DeviceContext& destination, int32_t x, int32_t y, DeviceContext& source, const Sprite& sprite,
+                        bool transparent)
 {
     if (transparent)
         draw_transparent_bitmap(destination, x, y, sprite.width, sprite.height, source, sprite.source_x,
@@ -67,8 +66,8 @@ bool point_in_rectangle(const Rect& rectangle, int32_t x, int32_t y)
 
 void draw_button_sprite_to_screen(const DialogButtonSprites& dialog, int32_t i, int32_t k)
 {
-    draw_sprite(dialog.client_dc, dialog.button_rectangles, dialog.buttons_sprite_dc, dialog.buttons_sprite_array,
-                i, k, true);
+    draw_sprite(dialog.client_dc, dialog.button_rectangles, dialog.buttons_sprite_dc, dialog.buttons_sprite_array, i, k,
+                true);
 }
 
 void draw_button_sprite_to_buffer(const DialogButtonSprites& dialog, int32_t i, int32_t k)

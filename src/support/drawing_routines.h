@@ -21,13 +21,12 @@ void draw_bitmap(DeviceContext& destination, const BitmapPtr& bitmap, int32_t x,
 // leaving the destination unchanged wherever the source pixel has the transparent colour. The source is
 // never changed, and the destination is written once.
 void draw_transparent_bitmap(DeviceContext& destination, int32_t x, int32_t y, int32_t width, int32_t height,
-                             DeviceContext& source, int32_t source_x, int32_t source_y,
-                             ColorRef transparent_color);
+                             DeviceContext& source, int32_t source_x, int32_t source_y, ColorRef transparent_color);
 
 // Copies the sprite's cell of the source to (x, y); when `transparent`, the colour of the source's pixel
 // (0, 0) is left out, so every sprite of a sheet shares the sheet's key colour.
-void draw_sprite_bitmap(DeviceContext& destination, int32_t x, int32_t y, DeviceContext& source,
-                        const Sprite& sprite, bool transparent);
+void draw_sprite_bitmap(DeviceContext& destination, int32_t x, int32_t y, DeviceContext& source, const Sprite& sprite,
+                        bool transparent);
 
 // Draws, at the top-left corner of rectangle i (counted from 0), sprite k of the array when `direct`,
 // else sprite k + 4 i (sheets with four sprites per button, in button order). Always a plain copy.

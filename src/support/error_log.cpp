@@ -3,9 +3,9 @@
 // report: the line goes to standard error instead.
 #include "support/error_log.h"
 
-#include "support/support_files.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "support/support_files.h"
 
 #include <sys/utsname.h>
 
@@ -44,8 +44,8 @@ std::string log_date_time_text(const LogTime& time)
 {
     int hour = time.hour % 12 == 0 ? 12 : time.hour % 12;
     char text[48];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %d:%02d:%02d", time.month, time.day, time.year, hour,
-                  time.minute, time.second);
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %d:%02d:%02d", time.month, time.day, time.year, hour, time.minute,
+                  time.second);
     return text;
 }
 
@@ -55,10 +55,8 @@ std::string operating_system_version(std::string_view release)
     int parts = 0;
     std::size_t i = 0;
     while (parts < 3 && i < release.size() && std::isdigit(static_cast<unsigned char>(release[i]))) {
-        if (parts > 0)
-            version += '.';
-        while (i < release.size() && std::isdigit(static_cast<unsigned char>(release[i])))
-            version += release[i++];
+        if (parts > 0) version += '.';
+        while (i < release.size() && std::isdigit(static_cast<unsigned char>(release[i]))) version += release[i++];
         ++parts;
         if (i < release.size() && release[i] == '.')
             ++i;
@@ -71,15 +69,11 @@ std::string operating_system_version(std::string_view release)
 std::string operating_system_version()
 {
     utsname names{};
-    if (uname(&names) != 0)
-        return operating_system_version("");
+    if (uname(&names) != 0) return operating_system_version("");
     return operating_system_version(names.release);
 }
 
-bool error_report_in_progress()
-{
-    return report_in_progress;
-}
+bool error_report_in_progress() { return report_in_progress; }
 
 void log_error_engine(const std::string& routine, const std::string& text)
 {

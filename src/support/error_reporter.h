@@ -13,8 +13,7 @@ class ErrorReporter {
 public:
     // Logs the full line, shows the "Error" box, stores ERROR.sav, closes the window and ends the program
     // (a display or sound code the program survives returns instead).
-    virtual void log_error(const std::string& routine, const std::string& text,
-                           std::optional<int32_t> code = {}) = 0;
+    virtual void log_error(const std::string& routine, const std::string& text, std::optional<int32_t> code = {}) = 0;
     // Logs the full line, stores ERROR.sav and shows the "Error" box; the program goes on.
     virtual void log_error_and_report(const std::string& routine, const std::string& text) = 0;
 

@@ -10,8 +10,7 @@ namespace qvk {
 
 void check_result(int32_t result, const std::string& text)
 {
-    if (result != 0)
-        throw Failure(text, result);
+    if (result != 0) throw Failure(text, result);
 }
 
 namespace detail {
@@ -34,14 +33,11 @@ CaughtFailure caught_failure()
         caught = {failure.text(), failure.code()};
     } catch (const PlatformError& failure) {
         caught.text = failure.what();
-        if (failure.result_code() != 0)
-            caught.code = failure.result_code();
+        if (failure.result_code() != 0) caught.code = failure.result_code();
     } catch (const std::exception& failure) {
         caught.text = failure.what();
-    } catch (...) {
-    }
-    if (caught.text.empty())
-        caught.text = "unknown failure";
+    } catch (...) {}
+    if (caught.text.empty()) caught.text = "unknown failure";
     return caught;
 }
 
@@ -65,8 +61,7 @@ void report_window_failure(ErrorReporter& window, std::string_view routine)
     // Still here: either a report is already under way, which ends the program once it is done, or the
     // display survived a failed call (a non-fatal display code). Both pass the failure on; the latter as an
     // ordinary failure, so the next window routine up reports it and ends the program.
-    if (nested)
-        throw;
+    if (nested) throw;
     throw Failure(caught.text);
 }
 

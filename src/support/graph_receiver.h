@@ -42,11 +42,11 @@ private:
     size_t graph_end();
 
     size_t byte_limit_;
-    std::vector<uint8_t> pending_;   // from the first byte of the graph under way
-    size_t scanned_ = 0;             // the end of the frame followed so far (after the kind byte, whole blocks)
-    size_t unpacked_ = 0;            // the bytes the whole blocks unpack to
-    bool last_block_full_ = false;   // the last whole block held a full 262144 bytes
-    size_t tried_at_ = 0;            // the frame's end when the reader last found the graph unfinished
+    std::vector<uint8_t> pending_; // from the first byte of the graph under way
+    size_t scanned_ = 0;           // the end of the frame followed so far (after the kind byte, whole blocks)
+    size_t unpacked_ = 0;          // the bytes the whole blocks unpack to
+    bool last_block_full_ = false; // the last whole block held a full 262144 bytes
+    size_t tried_at_ = 0;          // the frame's end when the reader last found the graph unfinished
     std::chrono::steady_clock::time_point since_{};
 };
 

@@ -57,8 +57,13 @@ void LocalizationText::set_localized_text(std::string_view key, const std::strin
 const std::vector<std::string>& ApplicationText::folder_text_keys()
 {
     static const std::vector<std::string> keys = {
-        "#SAVE=", "#AUTOSAVE=", "#MULTIPLAYER=", "#CAMPAIGNS=",
-        "#SAVED_GAME_TEXT_2=", "#SAVED_GAME_TEXT_3=", "#SAVED_GAME_TEXT_4=",
+        "#SAVE=",
+        "#AUTOSAVE=",
+        "#MULTIPLAYER=",
+        "#CAMPAIGNS=",
+        "#SAVED_GAME_TEXT_2=",
+        "#SAVED_GAME_TEXT_3=",
+        "#SAVED_GAME_TEXT_4=",
     };
     return keys;
 }

@@ -45,17 +45,12 @@ const std::string& terminate_tag()
     return tag;
 }
 
-std::string terminate_text(const std::string& profile_name)
-{
-    return profile_name + terminate_tag();
-}
+std::string terminate_text(const std::string& profile_name) { return profile_name + terminate_tag(); }
 
 bool ends_with_tag(const std::string& text, const std::string& tag, std::string* before)
 {
-    if (text.size() < tag.size() || text.compare(text.size() - tag.size(), tag.size(), tag) != 0)
-        return false;
-    if (before)
-        *before = text.substr(0, text.size() - tag.size());
+    if (text.size() < tag.size() || text.compare(text.size() - tag.size(), tag.size(), tag) != 0) return false;
+    if (before) *before = text.substr(0, text.size() - tag.size());
     return true;
 }
 

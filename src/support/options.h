@@ -20,20 +20,20 @@ public:
     bool fog_of_war = false;
     bool weather = false;
     bool undo_moves = false;
-    bool allow_changes = false;      // option changes made during a game take effect on it
+    bool allow_changes = false; // option changes made during a game take effect on it
     bool production_delay = false;
     bool soft_build_limits = false;
-    bool ai = false;                 // the computer plays one side ...
+    bool ai = false; // the computer plays one side ...
     bool hotseat = false;
     bool email = false;
     bool network = false;
-    bool axis_ai = false;            // ... the Axis when true, the Allies when false
+    bool axis_ai = false; // ... the Axis when true, the Allies when false
     bool research = false;
     bool diplomacy = false;
-    bool railheads = false;          // kept and stored; the campaign's own flag governs the rules
-    bool home_builds = false;        // kept and stored; the campaign's own flag governs the rules
-    int32_t difficulty = 0;          // -2 to 2
-    float computer_experience_bonus = 0.0f;   // 0.0 to 2.0 in steps of 0.5
+    bool railheads = false;                 // kept and stored; the campaign's own flag governs the rules
+    bool home_builds = false;               // kept and stored; the campaign's own flag governs the rules
+    int32_t difficulty = 0;                 // -2 to 2
+    float computer_experience_bonus = 0.0f; // 0.0 to 2.0 in steps of 0.5
 
     void set_ai(bool value) { ai = value; }
     void set_axis_ai(bool value) { axis_ai = value; }

@@ -77,8 +77,7 @@ bool SettingsText::verify_settings_file(std::string_view file_name)
     }
     for (const std::string& key : settings_keys()) {
         if (!is_valid_number(file.key_value(key).value_or(""))) {
-            last_settings_text_error_string =
-                name + ":  " + key.substr(0, key.size() - 1) + " is not a valid number";
+            last_settings_text_error_string = name + ":  " + key.substr(0, key.size() - 1) + " is not a valid number";
             return false;
         }
     }
@@ -89,7 +88,8 @@ void SettingsText::load_settings(std::string_view file_name)
 {
     const KeyedTextFile file(file_name, settings_keys());
     settings_list.clear();
-    for (const std::string& key : settings_keys()) settings_list.push_back(number_value(file.key_value(key).value_or("")));
+    for (const std::string& key : settings_keys())
+        settings_list.push_back(number_value(file.key_value(key).value_or("")));
 }
 
 float SettingsText::setting_value(std::string_view key) const
@@ -104,7 +104,7 @@ int SettingsText::setting_whole_number(std::string_view key) const
     const float value = setting_value(key);
     if (std::isnan(value)) return 0;
     constexpr float lowest = static_cast<float>(std::numeric_limits<int>::min());
-    constexpr float highest = 2147483520.0f;   // the largest float below 2^31
+    constexpr float highest = 2147483520.0f; // the largest float below 2^31
     return static_cast<int>(std::clamp(value, lowest, highest));
 }
 
@@ -119,22 +119,53 @@ void SettingsText::flip_setting(std::string_view key, std::string_view file_name
 {
     const std::string off = std::string(key) + " 0";
     const std::string on = std::string(key) + " 1";
-    if (file_has_line(off, file_name)) replace_in_file(off, on, file_name);
-    else if (file_has_line(on, file_name)) replace_in_file(on, off, file_name);
+    if (file_has_line(off, file_name))
+        replace_in_file(off, on, file_name);
+    else if (file_has_line(on, file_name))
+        replace_in_file(on, off, file_name);
     load_settings(file_name);
 }
 
 const std::vector<std::string>& ApplicationSettingsText::application_settings_keys()
 {
     static const std::vector<std::string> keys = {
-        "#ORIGINAL_SCREEN_WIDTH=", "#ORIGINAL_SCREEN_HEIGHT=", "#WINDOW_WIDTH=", "#WINDOW_HEIGHT=",
-        "#FULL_SCREEN=", "#BIT_DEPTH=", "#3D_UNITS=", "#GRID=", "#NATIONAL_COLORS=", "#BORDERS=",
-        "#UNIT_EXPERIENCE_MEDALS=", "#UNIT_STRENGTH_VALUES=", "#RESOURCE_STRENGTH_VALUES=", "#RESEARCH_VALUES=",
-        "#HQ_ATTACHMENT_HIGHLIGHTS=", "#INTERCEPT_RANGE_HIGHLIGHTS=", "#ESCORT_RANGE_HIGHLIGHTS=",
-        "#LAST_TURN_SUMMARY=", "#FOG_OF_WAR=", "#WEATHER=", "#UNDO_MOVES=", "#ALLOW_CHANGES=",
-        "#PRODUCTION_DELAY=", "#SOFT_BUILD_LIMITS=", "#RESEARCH=", "#DIPLOMACY=", "#BORDER_STYLE=",
-        "#LAND_COUNTER_STYLE=", "#NAVAL_COUNTER_STYLE=", "#TOOL_TIPS=", "#SOUND_EFFECTS=", "#IP_0=", "#IP_1=",
-        "#IP_2=", "#IP_3=", "#TIMER=", "#INTERNATIONAL_DATE_FORMAT=",
+        "#ORIGINAL_SCREEN_WIDTH=",
+        "#ORIGINAL_SCREEN_HEIGHT=",
+        "#WINDOW_WIDTH=",
+        "#WINDOW_HEIGHT=",
+        "#FULL_SCREEN=",
+        "#BIT_DEPTH=",
+        "#3D_UNITS=",
+        "#GRID=",
+        "#NATIONAL_COLORS=",
+        "#BORDERS=",
+        "#UNIT_EXPERIENCE_MEDALS=",
+        "#UNIT_STRENGTH_VALUES=",
+        "#RESOURCE_STRENGTH_VALUES=",
+        "#RESEARCH_VALUES=",
+        "#HQ_ATTACHMENT_HIGHLIGHTS=",
+        "#INTERCEPT_RANGE_HIGHLIGHTS=",
+        "#ESCORT_RANGE_HIGHLIGHTS=",
+        "#LAST_TURN_SUMMARY=",
+        "#FOG_OF_WAR=",
+        "#WEATHER=",
+        "#UNDO_MOVES=",
+        "#ALLOW_CHANGES=",
+        "#PRODUCTION_DELAY=",
+        "#SOFT_BUILD_LIMITS=",
+        "#RESEARCH=",
+        "#DIPLOMACY=",
+        "#BORDER_STYLE=",
+        "#LAND_COUNTER_STYLE=",
+        "#NAVAL_COUNTER_STYLE=",
+        "#TOOL_TIPS=",
+        "#SOUND_EFFECTS=",
+        "#IP_0=",
+        "#IP_1=",
+        "#IP_2=",
+        "#IP_3=",
+        "#TIMER=",
+        "#INTERNATIONAL_DATE_FORMAT=",
     };
     return keys;
 }
@@ -142,7 +173,10 @@ const std::vector<std::string>& ApplicationSettingsText::application_settings_ke
 const std::vector<std::string>& CampaignSettingsText::campaign_settings_keys()
 {
     static const std::vector<std::string> keys = {
-        "#CUSTOM_BITMAPS=", "#CUSTOM_INTERFACE=", "#CUSTOM_SOUND=", "#CUSTOM_LOCALIZATION=",
+        "#CUSTOM_BITMAPS=",
+        "#CUSTOM_INTERFACE=",
+        "#CUSTOM_SOUND=",
+        "#CUSTOM_LOCALIZATION=",
     };
     return keys;
 }

@@ -1,9 +1,9 @@
 #include "support/storage.h"
 
 #include "platform/file_system.h"
+#include "support/error_reporter.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
-#include "support/error_reporter.h"
 
 namespace qvk {
 

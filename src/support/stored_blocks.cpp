@@ -15,7 +15,7 @@ namespace {
 // Compresses a chunk into `out` (payload only); returns the payload length and sets the padding bits.
 size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, uint8_t& padding)
 {
-    uint32_t bits = 0;   // pending bits, right-aligned
+    uint32_t bits = 0; // pending bits, right-aligned
     int pending = 0;
     size_t length = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -47,9 +47,9 @@ size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* o
 {
     if (padding > 7 || (length == 0 && padding != 0)) fail(text_block_corrupt);
     if (length > 0 && (payload[length - 1] & ((1u << padding) - 1)) != 0) fail(text_block_corrupt);
-    uint64_t remaining = uint64_t(length) * 8 - padding;   // bits still to decode
-    uint64_t window = 0;                                     // next bits, most significant first
-    int held = 0;                                            // valid bits in the window
+    uint64_t remaining = uint64_t(length) * 8 - padding; // bits still to decode
+    uint64_t window = 0;                                 // next bits, most significant first
+    int held = 0;                                        // valid bits in the window
     size_t next = 0;
     size_t produced = 0;
     while (remaining > 0) {
@@ -61,7 +61,7 @@ size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* o
         const int zeros = std::min(window == 0 ? 64 : std::countl_zero(window), usable);
         if (zeros > 0) {
             if (produced + size_t(zeros) > block_size) fail(text_block_too_long);
-            std::memset(out + produced, 0, 64);   // a whole window at once: `out` has the slack
+            std::memset(out + produced, 0, 64); // a whole window at once: `out` has the slack
             produced += size_t(zeros);
             window = zeros == 64 ? 0 : window << zeros;
             held -= zeros;
@@ -86,7 +86,7 @@ size_t encode_block(const uint8_t* chunk, size_t n, uint8_t* out)
     uint8_t padding = 0;
     size_t length = compress(chunk, n, payload, padding);
     uint8_t mode = 1;
-    if (length + block_header_size > n) {   // compression does not pay: store the chunk as it is
+    if (length + block_header_size > n) { // compression does not pay: store the chunk as it is
         mode = 0;
         length = n;
         padding = 0;

@@ -19,11 +19,11 @@ namespace qvk::stored_blocks {
 // ------------------------------------------------------------------------------------------ constants
 
 inline constexpr uint8_t general_kind = 7;
-inline constexpr size_t block_size = 262144;                           // uncompressed bytes per block
+inline constexpr size_t block_size = 262144; // uncompressed bytes per block
 inline constexpr size_t block_header_size = 6;
-inline constexpr size_t max_payload = block_size * 9 / 8 + 7 - block_header_size;   // 294913
+inline constexpr size_t max_payload = block_size * 9 / 8 + 7 - block_header_size; // 294913
 inline constexpr size_t max_header_line = 1023;
-inline constexpr size_t expand_slack = 64;   // room after a block that the expansion may scribble on
+inline constexpr size_t expand_slack = 64; // room after a block that the expansion may scribble on
 // The most the reader takes in: far beyond any campaign or saved game, and a bound on what a hostile
 // stream can make it allocate.
 inline constexpr uint64_t max_stream_bytes = uint64_t(128) << 20;
@@ -85,7 +85,7 @@ inline uint64_t get_le(const uint8_t* in, int width)
 // One uncompressed and one compressed buffer, made at first use and kept (one graph at a time).
 struct Buffers {
     std::vector<uint8_t> plain;
-    std::vector<uint8_t> packed;   // block header + payload
+    std::vector<uint8_t> packed; // block header + payload
 };
 
 Buffers& buffers();

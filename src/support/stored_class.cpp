@@ -14,15 +14,21 @@ std::vector<const ClassDescription*> library_stored_classes();
 int kind_width(Kind kind)
 {
     switch (kind) {
-    case Kind::reference: case Kind::integer: case Kind::real: case Kind::pointer:
-    case Kind::natural_32: case Kind::wide_character:
-        return 4;
-    case Kind::character: case Kind::boolean: case Kind::integer_8: case Kind::natural_8:
-        return 1;
-    case Kind::integer_16: case Kind::natural_16:
-        return 2;
-    case Kind::double_real: case Kind::integer_64: case Kind::natural_64:
-        return 8;
+    case Kind::reference:
+    case Kind::integer:
+    case Kind::real:
+    case Kind::pointer:
+    case Kind::natural_32:
+    case Kind::wide_character: return 4;
+    case Kind::character:
+    case Kind::boolean:
+    case Kind::integer_8:
+    case Kind::natural_8: return 1;
+    case Kind::integer_16:
+    case Kind::natural_16: return 2;
+    case Kind::double_real:
+    case Kind::integer_64:
+    case Kind::natural_64: return 8;
     }
     return 0;
 }
@@ -73,8 +79,8 @@ int32_t round_up_4(int32_t n) { return (n + 3) & ~3; }
 // ------------------------------------------------------------------------------------ descriptions
 
 ClassDescription::ClassDescription(std::string name, const ClassDescription* parent,
-                                   std::vector<AttributeDescription> own, Factory factory,
-                                   std::vector<Kind> parameters, bool array_storage)
+                                   std::vector<AttributeDescription> own, Factory factory, std::vector<Kind> parameters,
+                                   bool array_storage)
     : name_(std::move(name)), parent_(parent), factory_(factory), parameters_(std::move(parameters)),
       array_storage_(array_storage)
 {
@@ -91,7 +97,7 @@ ClassDescription::ClassDescription(std::string name, const ClassDescription* par
     std::stable_sort(canonical_.begin(), canonical_.end(), [&](uint16_t a, uint16_t b) {
         const int ga = canonical_group(attributes_[a].kind), gb = canonical_group(attributes_[b].kind);
         if (ga != gb) return ga < gb;
-        return attributes_[a].name < attributes_[b].name;   // byte by byte
+        return attributes_[a].name < attributes_[b].name; // byte by byte
     });
 
     // The size rule: references from 0, the 1-byte kinds packed after them, every 4- and 8-byte kind at the
@@ -164,7 +170,7 @@ std::string TypeExpression::text() const
             text += parameters[next++].text();
         else {
             ++next;
-            text += "ANY";  // not named: any object
+            text += "ANY"; // not named: any object
         }
     }
     return text + "]";
@@ -208,7 +214,8 @@ void Stored::clear_references()
 {
     EmptyGraphReader empty;
     for (const AttributeDescription& attribute : stored_class().attributes())
-        if (attribute.binding && attribute.kind == Kind::reference) attribute.binding->retrieve(*this, FieldValue{}, empty);
+        if (attribute.binding && attribute.kind == Kind::reference)
+            attribute.binding->retrieve(*this, FieldValue{}, empty);
 }
 
 RecordView GraphReader::expect(int32_t identity, const ClassDescription& type) const

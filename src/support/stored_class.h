@@ -106,7 +106,7 @@ struct FieldValue {
     }
     static FieldValue identity(int32_t identity) { return of(identity); }
 
-    bool as_boolean() const { return (bits & 0xFF) != 0; }   // any nonzero byte is true
+    bool as_boolean() const { return (bits & 0xFF) != 0; } // any nonzero byte is true
     char as_character() const { return static_cast<char>(bits & 0xFF); }
     int32_t as_integer() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
     float as_real() const
@@ -134,7 +134,7 @@ struct TypeExpression {
     const ClassDescription* type = nullptr;
     std::vector<TypeExpression> parameters;
 
-    std::string text() const;   // "LINKED_LIST [UNIT]"
+    std::string text() const; // "LINKED_LIST [UNIT]"
     friend bool operator==(const TypeExpression&, const TypeExpression&);
 };
 
@@ -225,7 +225,7 @@ struct StoredMarks;
 class Stored {
 public:
     Stored() = default;
-    Stored(const Stored&) {}   // a copy is a new object: it has no mark of its own yet
+    Stored(const Stored&) {} // a copy is a new object: it has no mark of its own yet
     Stored& operator=(const Stored&) { return *this; }
     virtual ~Stored() = default;
     virtual const ClassDescription& stored_class() const = 0;
@@ -258,10 +258,10 @@ public:
 
     const ClassDescription& type() const;
     int32_t identity() const;
-    FieldValue field(size_t attribute) const;   // by attribute index of type()
-    int32_t element_count() const;              // array storage
-    FieldValue element(size_t index) const;     // array storage
-    std::string_view characters() const;        // array storage of CHARACTER
+    FieldValue field(size_t attribute) const; // by attribute index of type()
+    int32_t element_count() const;            // array storage
+    FieldValue element(size_t index) const;   // array storage
+    std::string_view characters() const;      // array storage of CHARACTER
     uint32_t index() const { return index_; }
 
 private:
@@ -314,7 +314,7 @@ public:
 // ---- how each C++ member type maps onto a stored value ----
 
 template <class T, class Enable = void>
-struct StoredValue;   // not defined: the format cannot hold this member type
+struct StoredValue; // not defined: the format cannot hold this member type
 
 template <class T, Kind K>
 struct BasicStoredValue {
@@ -344,7 +344,7 @@ struct StoredValue<double> : BasicStoredValue<double, Kind::double_real> {
     static void retrieve(double& value, FieldValue field, GraphReader&) { value = field.as_double(); }
 };
 
-const ClassDescription& string_description();   // STRING
+const ClassDescription& string_description(); // STRING
 
 // A text. A string that a file holds as none reads as the empty text; a text is always written as a STRING.
 template <>
@@ -404,7 +404,7 @@ template <class X>
 TypeExpression declared_type()
 {
     if constexpr (std::is_same_v<X, Stored>)
-        return {};  // any object: the parameter is left unnamed (ANY)
+        return {}; // any object: the parameter is left unnamed (ANY)
     else if constexpr (detail::has_static_stored_type<X>::value)
         return X::static_stored_type();
     else
@@ -552,7 +552,7 @@ void for_each_attribute(const Stored& object,
 // Declares a stored class's description. Put it in the class body; define `Class::description()` with
 // `describe`, and add the class to the game's list of stored classes (model/stored_classes.cpp) so that the
 // reader knows it by its stored name.
-#define QVK_STORED_CLASS(Class)                                                                             \
-public:                                                                                                     \
-    static const ::qvk::ClassDescription& description();                                                    \
+#define QVK_STORED_CLASS(Class)                                                                                        \
+public:                                                                                                                \
+    static const ::qvk::ClassDescription& description();                                                               \
     const ::qvk::ClassDescription& stored_class() const override { return description(); }

@@ -53,16 +53,14 @@ const Derivations& arrays()
 
 std::vector<AttributeDescription> list_fields()
 {
-    return {field("active", Kind::reference), field("first_element", Kind::reference),
-            field("after", Kind::boolean),    field("before", Kind::boolean),
-            field("object_comparison", Kind::boolean), field("count", Kind::integer)};
+    return {field("active", Kind::reference), field("first_element", Kind::reference),   field("after", Kind::boolean),
+            field("before", Kind::boolean),   field("object_comparison", Kind::boolean), field("count", Kind::integer)};
 }
 
 const Derivations& linked_lists()
 {
     static const Derivations d = derive({Kind::reference, Kind::integer, Kind::real}, [](Kind k) {
-        return std::make_unique<ClassDescription>("LINKED_LIST", nullptr, list_fields(), nullptr,
-                                                  std::vector<Kind>{k});
+        return std::make_unique<ClassDescription>("LINKED_LIST", nullptr, list_fields(), nullptr, std::vector<Kind>{k});
     });
     return d;
 }
@@ -71,9 +69,8 @@ const Derivations& linkables()
 {
     static const Derivations d = derive({Kind::reference, Kind::integer, Kind::real}, [](Kind k) {
         return std::make_unique<ClassDescription>(
-            "LINKABLE", nullptr,
-            std::vector<AttributeDescription>{field("item", k), field("right", Kind::reference)}, nullptr,
-            std::vector<Kind>{k});
+            "LINKABLE", nullptr, std::vector<AttributeDescription>{field("item", k), field("right", Kind::reference)},
+            nullptr, std::vector<Kind>{k});
     });
     return d;
 }
@@ -126,21 +123,20 @@ const ClassDescription& bi_linkable_description()
 
 const ClassDescription& sorted_two_way_list_description()
 {
-    static const ClassDescription d(
-        "SORTED_TWO_WAY_LIST", nullptr,
-        {field("active", Kind::reference), field("first_element", Kind::reference),
-         field("last_element", Kind::reference), field("sublist", Kind::reference), field("after", Kind::boolean),
-         field("before", Kind::boolean), field("object_comparison", Kind::boolean), field("count", Kind::integer)},
-        nullptr, {Kind::reference});
+    static const ClassDescription d("SORTED_TWO_WAY_LIST", nullptr,
+                                    {field("active", Kind::reference), field("first_element", Kind::reference),
+                                     field("last_element", Kind::reference), field("sublist", Kind::reference),
+                                     field("after", Kind::boolean), field("before", Kind::boolean),
+                                     field("object_comparison", Kind::boolean), field("count", Kind::integer)},
+                                    nullptr, {Kind::reference});
     return d;
 }
 
 std::vector<const ClassDescription*> library_stored_classes()
 {
-    std::vector<const ClassDescription*> all{&string_description(), &game_list_description(),
-                                             &bi_linkable_description(), &sorted_two_way_list_description(),
-                                             &Date::description(), &Time::description(), &Font::description(),
-                                             &ColorReference::description()};
+    std::vector<const ClassDescription*> all{
+        &string_description(), &game_list_description(), &bi_linkable_description(), &sorted_two_way_list_description(),
+        &Date::description(),  &Time::description(),     &Font::description(),       &ColorReference::description()};
     for (const Derivations* d : {&specials(), &arrays(), &linked_lists(), &linkables(), &maps()})
         for (const auto& derivation : d->kinds) all.push_back(derivation.get());
     return all;
@@ -175,7 +171,8 @@ void String::retrieve_fields(GraphReader& graph, const RecordView& record)
     const int32_t area_identity = record.field(string_area).as_identity();
     if (graph.find(area_identity))
         area = std::string(graph.expect(area_identity, special_description(Kind::character)).characters());
-    if (count < 0 || size_t(count) > area.size()) graph.reject("Retrieve: a STRING counts more characters than its area holds.");
+    if (count < 0 || size_t(count) > area.size())
+        graph.reject("Retrieve: a STRING counts more characters than its area holds.");
 }
 
 // ----------------------------------------------------------------------------------- dates and times
@@ -215,8 +212,7 @@ Date Date::plus_days(int32_t days) const
 
 int32_t Date::days_since(const Date& other) const
 {
-    return int32_t(days_from_civil(year(), month(), day()) -
-                   days_from_civil(other.year(), other.month(), other.day()));
+    return int32_t(days_from_civil(year(), month(), day()) - days_from_civil(other.year(), other.month(), other.day()));
 }
 
 const ClassDescription& Date::description()

@@ -28,25 +28,31 @@
 namespace qvk {
 
 // Descriptions of the library classes' derivations (kind: the element kind of the derivation).
-const ClassDescription& special_description(Kind element);   // SPECIAL: reference, INTEGER, CHARACTER, REAL
-const ClassDescription& array_description(Kind element);     // ARRAY: reference, INTEGER, REAL
-const ClassDescription& linked_list_description(Kind element);   // LINKED_LIST: reference, INTEGER, REAL
-const ClassDescription& game_list_description();              // GAME_LIST of references
-const ClassDescription& linkable_description(Kind element);  // LINKABLE: reference, INTEGER, REAL
-const ClassDescription& bi_linkable_description();            // BI_LINKABLE of references
-const ClassDescription& sorted_two_way_list_description();    // SORTED_TWO_WAY_LIST of references
-const ClassDescription& map_description(Kind element);       // MAP: reference, INTEGER, REAL
+const ClassDescription& special_description(Kind element);     // SPECIAL: reference, INTEGER, CHARACTER, REAL
+const ClassDescription& array_description(Kind element);       // ARRAY: reference, INTEGER, REAL
+const ClassDescription& linked_list_description(Kind element); // LINKED_LIST: reference, INTEGER, REAL
+const ClassDescription& game_list_description();               // GAME_LIST of references
+const ClassDescription& linkable_description(Kind element);    // LINKABLE: reference, INTEGER, REAL
+const ClassDescription& bi_linkable_description();             // BI_LINKABLE of references
+const ClassDescription& sorted_two_way_list_description();     // SORTED_TWO_WAY_LIST of references
+const ClassDescription& map_description(Kind element);         // MAP: reference, INTEGER, REAL
 
 // Attribute indices of the library records, in the order their descriptions list them.
 namespace stored_fields {
 enum String { string_area, string_object_comparison, string_count, string_internal_hash_code };
 enum Array { array_area, array_object_comparison, array_lower, array_upper };
 enum List { list_active, list_first_element, list_after, list_before, list_object_comparison, list_count };
-enum Linkable { linkable_item, linkable_right };   // the same indices for every element kind
+enum Linkable { linkable_item, linkable_right }; // the same indices for every element kind
 enum BiLinkable { bi_linkable_item, bi_linkable_left, bi_linkable_right };
 enum SortedList {
-    sorted_active, sorted_first_element, sorted_last_element, sorted_sublist,
-    sorted_after, sorted_before, sorted_object_comparison, sorted_count
+    sorted_active,
+    sorted_first_element,
+    sorted_last_element,
+    sorted_sublist,
+    sorted_after,
+    sorted_before,
+    sorted_object_comparison,
+    sorted_count
 };
 enum Map { map_area, map_object_comparison, map_height, map_lower, map_upper, map_width };
 } // namespace stored_fields
@@ -528,7 +534,7 @@ public:
     String() = default;
     explicit String(std::string text) : area(std::move(text)), count(int32_t(area.size())) {}
 
-    std::string area;   // the whole storage; its size is the stored area size
+    std::string area; // the whole storage; its size is the stored area size
     int32_t count = 0;
     bool object_comparison = false;
     int32_t internal_hash_code = 0;
@@ -569,8 +575,7 @@ public:
     Time() = default;
     Time(int32_t hour, int32_t minute, int32_t second, double fraction = 0.0)
         : compact_time(hour * 65536 + minute * 256 + second), fractional_second(fraction)
-    {
-    }
+    {}
 
     int32_t compact_time = 0;
     double fractional_second = 0.0;
@@ -609,8 +614,7 @@ public:
     ColorReference() = default;
     ColorReference(int32_t red, int32_t green, int32_t blue)
         : item((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16)
-    {
-    }
+    {}
 
     int32_t item = 0;
 

@@ -54,10 +54,8 @@ public:
 class MemorySource : public ByteSource {
 public:
     explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
-    MemorySource(const std::vector<uint8_t>& bytes)
-        : bytes_(reinterpret_cast<const char*>(bytes.data()), bytes.size())
-    {
-    }
+    MemorySource(const std::vector<uint8_t>& bytes) : bytes_(reinterpret_cast<const char*>(bytes.data()), bytes.size())
+    {}
     long read(uint8_t* buffer, size_t length) override;
 
 private:
@@ -72,16 +70,16 @@ public:
     struct Record {
         const ClassDescription* type = nullptr;
         int32_t identity = 0;
-        uint32_t compound_offset = 0;   // the full type's parameters, flattened depth first, in `compound`
+        uint32_t compound_offset = 0; // the full type's parameters, flattened depth first, in `compound`
         uint16_t compound_count = 0;
-        int32_t element_count = 0;      // array storage
-        uint64_t body_offset = 0;       // in `bytes`
+        int32_t element_count = 0; // array storage
+        uint64_t body_offset = 0;  // in `bytes`
     };
 
     std::vector<Record> records;
-    std::vector<const ClassDescription*> compound;   // depth-first lists of parameter classes
-    std::vector<uint8_t> bytes;                      // the bodies, as stored
-    uint32_t root = 0;                               // index of the root record
+    std::vector<const ClassDescription*> compound; // depth-first lists of parameter classes
+    std::vector<uint8_t> bytes;                    // the bodies, as stored
+    uint32_t root = 0;                             // index of the root record
 
     size_t size() const { return records.size(); }
     RecordView view(uint32_t index) const { return RecordView(*this, index); }
@@ -93,7 +91,7 @@ public:
     void index_last();
 
 private:
-    std::vector<uint32_t> dense_;   // small identities: index + 1, 0 for none
+    std::vector<uint32_t> dense_; // small identities: index + 1, 0 for none
     std::unordered_map<int32_t, uint32_t> by_identity_;
 };
 
@@ -155,7 +153,7 @@ bool same_graph(const Stored& a, const Stored& b);
 namespace detail {
 // Builds the objects of a form; the root made by `create_root`.
 std::shared_ptr<Stored> build_graph(const StoredForm& form, std::shared_ptr<Stored> (*create_root)(const RecordView&));
-}
+} // namespace detail
 
 template <class Root>
 std::shared_ptr<Root> build_graph_as(const StoredForm& form)

@@ -101,7 +101,8 @@ StoredForm retrieve_form(ByteSource& source)
         if (parts.size() < 4 || !number(parts[0], id) || !number(parts[2], size) || !number(parts[3], generics))
             fail(text_type_line);
         if (generics < 0 || generics > 16) fail(text_generic);
-        if (parts.size() != size_t(4 + generics)) fail(parts.size() < size_t(4 + generics) ? text_generic : text_type_line);
+        if (parts.size() != size_t(4 + generics))
+            fail(parts.size() < size_t(4 + generics) ? text_generic : text_type_line);
         std::vector<int64_t> kinds(static_cast<size_t>(generics));
         for (int64_t g = 0; g < generics; ++g)
             if (!number(parts[size_t(4 + g)], kinds[size_t(g)])) fail(text_generic);
@@ -134,7 +135,8 @@ StoredForm retrieve_form(ByteSource& source)
         if (flags & (flag_expanded_elements | flag_tuple)) fail(text_retrieve_not_storable);
         const bool array_storage = (flags & flag_array_storage) != 0;
         if (array_storage != record.type->is_array_storage()) fail(text_array_flags);
-        if (array_storage && ((flags & flag_reference_elements) != 0) != (record.type->element_kind() == Kind::reference))
+        if (array_storage &&
+            ((flags & flag_reference_elements) != 0) != (record.type->element_kind() == Kind::reference))
             fail(text_array_flags);
         if (!record.type->is_storable()) fail(text_retrieve_not_storable);
 
@@ -156,7 +158,7 @@ StoredForm retrieve_form(ByteSource& source)
         if (array_storage) {
             record.element_count = int32_t(uint32_t(in.get_le(4)));
             if (record.element_count < 0) fail(text_element_count);
-            in.get_le(4);   // the element size: the reader knows it from the type
+            in.get_le(4); // the element size: the reader knows it from the type
         }
         in.append(form.bytes, body_length(record));
         form.records.push_back(record);

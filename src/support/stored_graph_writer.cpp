@@ -230,10 +230,10 @@ std::vector<uint32_t> post_order(const StoredForm& form)
     std::vector<uint32_t> order;
     if (form.records.empty()) return order;
     order.reserve(form.records.size());
-    std::vector<uint8_t> state(form.records.size(), 0);   // 0 new, 1 open, 2 written
+    std::vector<uint8_t> state(form.records.size(), 0); // 0 new, 1 open, 2 written
     struct Frame {
         uint32_t index;
-        uint32_t next;   // next canonical attribute or element to look at
+        uint32_t next; // next canonical attribute or element to look at
     };
     std::vector<Frame> stack;
     stack.push_back({form.root, 0});

@@ -25,7 +25,7 @@ std::string summary_line(std::string_view text, int32_t country_id);
 
 struct SummaryLine {
     std::string text;
-    int32_t country_id = no_flag_id;  // no_flag_id for a line without a flag
+    int32_t country_id = no_flag_id; // no_flag_id for a line without a flag
 };
 
 SummaryLine read_summary_line(std::string_view line);

@@ -107,7 +107,8 @@ KeyedTextFile::KeyedTextFile(std::string_view file_name, const std::vector<std::
         // overlap, so the pass reads each character at most twice.
         size_t after_last_equals = 0;
         for (size_t at = line.find('='); at != std::string_view::npos; at = line.find('=', at + 1)) {
-            const size_t earliest = at + 1 >= longest ? std::max(after_last_equals, at + 1 - longest) : after_last_equals;
+            const size_t earliest =
+                at + 1 >= longest ? std::max(after_last_equals, at + 1 - longest) : after_last_equals;
             for (size_t start = at; start-- > earliest;) {
                 if (line[start] != '#') continue;
                 const auto key = first_line_of_key_.find(std::string(line.substr(start, at + 1 - start)));
@@ -141,10 +142,7 @@ std::optional<std::string> KeyedTextFile::key_text(std::string_view key) const
     return value;
 }
 
-bool KeyedTextFile::has_key(std::string_view key) const
-{
-    return line_with_key(key).has_value();
-}
+bool KeyedTextFile::has_key(std::string_view key) const { return line_with_key(key).has_value(); }
 
 std::string trimmed(std::string_view text)
 {

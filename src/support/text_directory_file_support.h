@@ -54,12 +54,12 @@ constexpr std::uintmax_t largest_keyed_text_file = 4 * 1024 * 1024;
 class KeyedTextFile {
 public:
     KeyedTextFile(std::string_view file_name, const std::vector<std::string>& keys);
-    KeyedTextFile(const KeyedTextFile&) = delete;   // the table points into the text it holds
+    KeyedTextFile(const KeyedTextFile&) = delete; // the table points into the text it holds
     KeyedTextFile& operator=(const KeyedTextFile&) = delete;
 
-    std::optional<std::string> key_value(std::string_view key) const;   // as file_key_value
-    std::optional<std::string> key_text(std::string_view key) const;    // as file_key_text
-    bool has_key(std::string_view key) const;                           // as file_has_key
+    std::optional<std::string> key_value(std::string_view key) const; // as file_key_value
+    std::optional<std::string> key_text(std::string_view key) const;  // as file_key_text
+    bool has_key(std::string_view key) const;                         // as file_has_key
 
 private:
     std::optional<std::string_view> line_with_key(std::string_view key) const;

@@ -13,15 +13,10 @@ void wait_milliseconds(int milliseconds)
     timer.set_delay(milliseconds);
     timer.start_timer();
     // A test clock that stands still would hold the wait for ever: it lets the wait's time pass at once.
-    if (clock::is_test_clock() && milliseconds > 0)
-        clock::advance(static_cast<uint32_t>(milliseconds));
-    while (!timer.has_elapsed()) {
-    }
+    if (clock::is_test_clock() && milliseconds > 0) clock::advance(static_cast<uint32_t>(milliseconds));
+    while (!timer.has_elapsed()) {}
 }
 
-void process_pending_message()
-{
-    take_pending_message();
-}
+void process_pending_message() { take_pending_message(); }
 
 } // namespace qvk

@@ -31,8 +31,7 @@ bool StrategyGameWindow::on_set_cursor(int hit_code)
 {
     return guarded_window(*this, "on_set_cursor", [&] {
         // Before the first switch the client area keeps the platform's cursor.
-        if (hit_code != hit_client || !cursor)
-            return false;
+        if (hit_code != hit_client || !cursor) return false;
         set_cursor(*cursor);
         return true;
     });

@@ -20,8 +20,7 @@ void MainWindow::change_cooperative_level(bool force)
         const bool differs = setting("#WINDOW_WIDTH=") != main_window_width ||
                              setting("#WINDOW_HEIGHT=") != main_window_height || new_full_screen != full_screen ||
                              setting("#BIT_DEPTH=") != bit_depth;
-        if (!differs && !force)
-            return;
+        if (!differs && !force) return;
 
         main_window_width = setting("#WINDOW_WIDTH=");
         main_window_height = setting("#WINDOW_HEIGHT=");
@@ -31,8 +30,7 @@ void MainWindow::change_cooperative_level(bool force)
         // The tile the new view will be centred on: the old top-left tile plus half the new view.
         const MapPosition kept(map_offset_x + max_visible_horizontal_tiles() / 2,
                                map_offset_y + max_visible_vertical_tiles() / 2);
-        if (initialized)
-            release_surfaces();
+        if (initialized) release_surfaces();
 
         if (dd) {
             dd->set_cooperative_level(DDSCL_NORMAL);

@@ -50,8 +50,7 @@ void report_step(const char* name, Step&& step) noexcept
 
 } // namespace
 
-void StrategyGameWindow::log_error(const std::string& routine, const std::string& text,
-                                   std::optional<int32_t> code)
+void StrategyGameWindow::log_error(const std::string& routine, const std::string& text, std::optional<int32_t> code)
 {
     if (code && direct_sound_error_names().contains(*code)) {
         log_direct_sound_error(routine, *code);
@@ -63,40 +62,32 @@ void StrategyGameWindow::log_error(const std::string& routine, const std::string
     }
     die_error_raised = true;
     append_error_log_line(full_stamp(*this) + "\tFAILED(" + routine + "):  " + text);
-    if (error_report_in_progress())
-        return;
+    if (error_report_in_progress()) return;
     ErrorReportScope report;
-    report_step("the error box", [&] {
-        message_box().show(this, "FAILED(" + routine + "):  " + text, "Error", MessageBoxIcon::stop);
-    });
+    report_step("the error box",
+                [&] { message_box().show(this, "FAILED(" + routine + "):  " + text, "Error", MessageBoxIcon::stop); });
     report_step("store_error_saved_game", [&] { store_error_saved_game(); });
-    if (routine != "on_destroy")
-        report_step("on_destroy", [&] { on_destroy(); });
+    if (routine != "on_destroy") report_step("on_destroy", [&] { on_destroy(); });
     end_program();
 }
 
 void StrategyGameWindow::log_direct_x_error(const std::string& routine, int32_t code)
 {
-    if (code == result_code::ok || code == result_code::unsupported)
-        return;
+    if (code == result_code::ok || code == result_code::unsupported) return;
     bool fatal = is_fatal_direct_draw_code(code);
     bool ends = fatal || !direct_draw_error_names().contains(code);
     // A result the program survives is reported once for each routine and code: a blit failing inside a
     // repaint loop would otherwise open box after box.
     static std::set<std::pair<std::string, int32_t>> survived;
-    if (!ends && !survived.insert({routine, code}).second)
-        return;
+    if (!ends && !survived.insert({routine, code}).second) return;
     die_error_raised = fatal;
     const std::string& name = error_name(direct_draw_error_names(), code);
     append_error_log_line(full_stamp(*this) + "\tDIRECTX FAILED(" + routine + "):  " + name);
-    if (error_report_in_progress())
-        return;
+    if (error_report_in_progress()) return;
     ErrorReportScope report;
-    report_step("the error box", [&] {
-        message_box().show(this, "DIRECTX FAILED:  " + name, routine, MessageBoxIcon::information);
-    });
-    if (!ends)
-        return;
+    report_step("the error box",
+                [&] { message_box().show(this, "DIRECTX FAILED:  " + name, routine, MessageBoxIcon::information); });
+    if (!ends) return;
     report_step("on_destroy", [&] { on_destroy(); });
     end_program();
 }
@@ -104,9 +95,9 @@ void StrategyGameWindow::log_direct_x_error(const std::string& routine, int32_t 
 void StrategyGameWindow::log_direct_sound_error(const std::string& routine, int32_t code)
 {
     const std::string& name = error_name(direct_sound_error_names(), code);
-    append_error_log_line("[" + log_date_time_text(local_log_time()) + "]" + "\tDIRECTSOUND FAILED(" + routine + "):  " + name);
-    if (error_report_in_progress())
-        return;
+    append_error_log_line("[" + log_date_time_text(local_log_time()) + "]" + "\tDIRECTSOUND FAILED(" + routine +
+                          "):  " + name);
+    if (error_report_in_progress()) return;
     ErrorReportScope report;
     report_step("the error box", [&] {
         message_box().show(this, "DIRECTSOUND FAILED:  " + name, routine, MessageBoxIcon::information);
@@ -118,13 +109,11 @@ void StrategyGameWindow::log_direct_sound_error(const std::string& routine, int3
 void StrategyGameWindow::log_error_and_report(const std::string& routine, const std::string& text)
 {
     append_error_log_line(full_stamp(*this) + "\tFAILED(" + routine + "):  " + text);
-    if (error_report_in_progress())
-        return;
+    if (error_report_in_progress()) return;
     ErrorReportScope report;
     report_step("store_error_saved_game", [&] { store_error_saved_game(); });
-    report_step("the error box", [&] {
-        message_box().show(this, "FAILED(" + routine + "):  " + text, "Error", MessageBoxIcon::stop);
-    });
+    report_step("the error box",
+                [&] { message_box().show(this, "FAILED(" + routine + "):  " + text, "Error", MessageBoxIcon::stop); });
 }
 
 } // namespace qvk

@@ -15,8 +15,8 @@
 #include "support/draw_text_routines.h"
 #include "window/draw/number_boxes.h"
 #include "window/draw/sprite_placement.h"
-#include "window/panels/screen_layout.h"
 #include "window/game_initialization_window.h"
+#include "window/panels/screen_layout.h"
 
 namespace qvk {
 
@@ -358,7 +358,8 @@ private:
                          const Unit* escort, const Map<int>& fog);
     void draw_target_cursor(bool to_buffer, const std::optional<MapPosition>& attacker, const MapPosition& p);
     Point draw_path_segments(const std::vector<MapPosition>& path, ColorRef colour);
-    void draw_path_end(const Point& end, const std::string& cost, int32_t sprite, bool blit_end, std::string_view label);
+    void draw_path_end(const Point& end, const std::string& cost, int32_t sprite, bool blit_end,
+                       std::string_view label);
     void draw_convoy_route(DeviceContext& dc, const LinkedList<MapPosition>& route);
     void draw_raider_marker(const Unit& raider, int32_t x, int32_t y);
     // The tiles and what lies on the ground, up to the railways: the first passes of the map and the war map.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "support/application_support.h"
+#include "window/map_geometry.h"
 #include "window/state/direct_x_state.h"
 #include "window/state/display_option_state.h"
 #include "window/state/game_menu_state.h"
@@ -22,7 +23,6 @@
 #include "window/state/support_state.h"
 #include "window/state/surface_state.h"
 #include "window/state/tool_tip_state.h"
-#include "window/map_geometry.h"
 #include "window/strategy_game_window.h"
 
 namespace qvk {

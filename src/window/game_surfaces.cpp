@@ -52,8 +52,7 @@ std::optional<std::string> GameInitializationWindow::bitmap_file_path(std::strin
 BitmapPtr GameInitializationWindow::load_support_picture(const std::optional<std::string>& entry,
                                                          std::string_view file_name) const
 {
-    if (!entry)
-        throw Failure("The support file " + std::string(file_name) + " is missing");
+    if (!entry) throw Failure("The support file " + std::string(file_name) + " is missing");
     return load_bmp(file_system::native_path(program_folder() + *entry));
 }
 
@@ -64,13 +63,11 @@ void GameInitializationWindow::initialize_sheet_surface(const SheetSurface& shee
     guarded_window(*this, sheet.routine, [&] {
         SurfacePtr& surface = this->*sheet.surface;
         surface.reset();
-        if (sheet.mirrored && !three_d_units)
-            (this->*sheet.mirrored).reset();
+        if (sheet.mirrored && !three_d_units) (this->*sheet.mirrored).reset();
         const std::string_view file = sheet.military_file.empty() || three_d_units ? sheet.file : sheet.military_file;
         const std::optional<std::string> entry = bitmap_file_path(file);
         surface = make_with_one_retry(off_screen_in_video_memory, off_screen_in_system_memory, [&](uint32_t caps) {
-            if (!entry)
-                throw Failure("The support file " + std::string(file) + " is missing");
+            if (!entry) throw Failure("The support file " + std::string(file) + " is missing");
             SurfaceDescription description{DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH, 0, 0, caps};
             return dd->create_surface_from_file(file_system::native_path(program_folder() + *entry), description);
         });
@@ -78,16 +75,17 @@ void GameInitializationWindow::initialize_sheet_surface(const SheetSurface& shee
         const ColorRef key = surface->bitmap()->pixel(0, 0);
         check_result(surface->set_color_key(DDCKEY_SRCBLT, {key, key}), "SetColorKey");
         if (sheet.sprite_array)
-            this->*sheet.sprite_array = SpriteArray(surface->width(), surface->height(), sheet.cell.width,
-                                                    sheet.cell.height);
-        if (sheet.whole_sprite)
-            this->*sheet.whole_sprite = Sprite{surface->width(), surface->height(), 0, 0};
+            this->*sheet.sprite_array =
+                SpriteArray(surface->width(), surface->height(), sheet.cell.width, sheet.cell.height);
+        if (sheet.whole_sprite) this->*sheet.whole_sprite = Sprite{surface->width(), surface->height(), 0, 0};
     });
-    if (sheet.mirrored && three_d_units)
-        initialize_sheet_surface(sheet_surface(sheet.mirrored));
+    if (sheet.mirrored && three_d_units) initialize_sheet_surface(sheet_surface(sheet.mirrored));
 }
 
-void GameInitializationWindow::initialize_unit_surface() { initialize_sheet_surface(sheet_surface(&GameInitializationWindow::unit_surface)); }
+void GameInitializationWindow::initialize_unit_surface()
+{
+    initialize_sheet_surface(sheet_surface(&GameInitializationWindow::unit_surface));
+}
 
 void GameInitializationWindow::initialize_unit_silhouettes_surface()
 {
@@ -104,18 +102,20 @@ void GameInitializationWindow::initialize_primary_surface()
     guarded_window(*this, "initialize_primary_surface", [&] {
         primary_surface.reset();
         primary_surface = make_with_one_retry(DDSCAPS_PRIMARYSURFACE | DDSCAPS_VIDEOMEMORY, DDSCAPS_PRIMARYSURFACE,
-                                              [&](uint32_t caps) { return dd->create_surface({DDSD_CAPS, 0, 0, caps}); });
+                                              [&](uint32_t caps) {
+                                                  return dd->create_surface({DDSD_CAPS, 0, 0, caps});
+                                              });
     });
 }
 
 SurfacePtr GameInitializationWindow::make_map_sized_surface(bool keyed)
 {
-    SurfacePtr surface = make_with_one_retry(off_screen_in_video_memory, off_screen_in_system_memory, [&](uint32_t caps) {
-        return dd->create_surface(
-            {DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH, game_rect.width() + 128, game_rect.height() + 64, caps});
-    });
-    if (keyed)
-        check_result(surface->set_color_key(DDCKEY_SRCBLT, {0xFFFFFFFF, 0xFFFFFFFF}), "SetColorKey");
+    SurfacePtr surface =
+        make_with_one_retry(off_screen_in_video_memory, off_screen_in_system_memory, [&](uint32_t caps) {
+            return dd->create_surface(
+                {DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH, game_rect.width() + 128, game_rect.height() + 64, caps});
+        });
+    if (keyed) check_result(surface->set_color_key(DDCKEY_SRCBLT, {0xFFFFFFFF, 0xFFFFFFFF}), "SetColorKey");
     return surface;
 }
 
@@ -148,16 +148,14 @@ void GameInitializationWindow::refresh_surfaces()
 {
     guarded_window(*this, "refresh_surfaces", [&] {
         for (const SheetSurface& sheet : sheet_surfaces())
-            if (!sheet.made_by_partner)
-                initialize_sheet_surface(sheet);
+            if (!sheet.made_by_partner) initialize_sheet_surface(sheet);
     });
 }
 
 void GameInitializationWindow::release_surfaces()
 {
     const auto& sheets = sheet_surfaces();
-    for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet)
-        (this->*sheet->surface).reset();
+    for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) (this->*sheet->surface).reset();
     war_map_buffer_surface.reset();
     map_surface.reset();
     map_buffer_surface.reset();
@@ -171,11 +169,9 @@ bool GameDrawWindow::lost_surfaces()
         auto lost = [](const SurfacePtr& s) { return !s || s->is_lost() == DDERR_SURFACELOST; };
         // The primary surface, the map surface and the two buffers first, then the sheets the test asks.
         for (size_t i = 0; i < game_surface_count - sheet_surface_count; ++i)
-            if (lost(this->*game_surfaces()[i]))
-                return true;
+            if (lost(this->*game_surfaces()[i])) return true;
         for (const SheetSurface& sheet : sheet_surfaces())
-            if (sheet.asked_by_loss_test && lost(this->*sheet.surface))
-                return true;
+            if (sheet.asked_by_loss_test && lost(this->*sheet.surface)) return true;
         return false;
     });
 }
@@ -195,8 +191,7 @@ void GameDrawWindow::restore_lost_surfaces()
 void GameInitializationWindow::erase_surface(Surface& surface, const Rect& rect)
 {
     guarded_window(*this, "erase_surface", [&] {
-        if (surface.is_lost() == DDERR_SURFACELOST)
-            return;
+        if (surface.is_lost() == DDERR_SURFACELOST) return;
         log_direct_x_error("erase_surface", surface.blt_color_fill(rect.intersect(surface.bounds()), 0));
     });
 }
@@ -224,18 +219,50 @@ struct BufferDc {
 const BufferDc buffer_dcs[] = {
     {"initialize_filled_tile_dc", &W::filled_tile_dc, &W::filled_tile_bitmap, PictureSource::filled_tile},
     {"initialize_mini_map_dc", &W::mini_map_dc, &W::mini_map_bitmap, PictureSource::blank_mini_map},
-    {"initialize_mini_tile_dc", &W::mini_tile_dc, &W::mini_tile_bitmap, PictureSource::bitmaps,
-     "mini_tile_sprites.bmp", &W::mini_tile_sprite_array, {4, 2}},
-    {"initialize_game_menu_buttons_dc", &W::game_menu_buttons_dc, &W::game_menu_buttons_bitmap,
-     PictureSource::side_interface, "game_menu_buttons.bmp", &W::game_menu_buttons_sprite_array, {49, 42}},
-    {"initialize_medal_sprite_dc", &W::medal_sprite_dc, &W::medal_sprite_bitmap, PictureSource::interface_folder,
-     "medal_sprites.bmp", &W::medal_sprite_array, {18, 17}},
-    {"initialize_flag_sprite_dc", &W::flag_sprite_dc, &W::flag_sprite_bitmap, PictureSource::interface_folder,
-     "flag_sprites.bmp", &W::flag_sprite_array, {35, 22}},
-    {"initialize_interceptor_escort_dc", &W::interceptor_escort_dc, &W::interceptor_escort_bitmap,
-     PictureSource::interface_folder, "interceptor_escort.bmp", nullptr, {}, &W::interceptor_escort_sprite},
-    {"initialize_industry_dc", &W::industry_dc, &W::industry_bitmap, PictureSource::interface_folder, "industry.bmp",
-     nullptr, {}, &W::industry_sprite},
+    {"initialize_mini_tile_dc",
+     &W::mini_tile_dc,
+     &W::mini_tile_bitmap,
+     PictureSource::bitmaps,
+     "mini_tile_sprites.bmp",
+     &W::mini_tile_sprite_array,
+     {4, 2}},
+    {"initialize_game_menu_buttons_dc",
+     &W::game_menu_buttons_dc,
+     &W::game_menu_buttons_bitmap,
+     PictureSource::side_interface,
+     "game_menu_buttons.bmp",
+     &W::game_menu_buttons_sprite_array,
+     {49, 42}},
+    {"initialize_medal_sprite_dc",
+     &W::medal_sprite_dc,
+     &W::medal_sprite_bitmap,
+     PictureSource::interface_folder,
+     "medal_sprites.bmp",
+     &W::medal_sprite_array,
+     {18, 17}},
+    {"initialize_flag_sprite_dc",
+     &W::flag_sprite_dc,
+     &W::flag_sprite_bitmap,
+     PictureSource::interface_folder,
+     "flag_sprites.bmp",
+     &W::flag_sprite_array,
+     {35, 22}},
+    {"initialize_interceptor_escort_dc",
+     &W::interceptor_escort_dc,
+     &W::interceptor_escort_bitmap,
+     PictureSource::interface_folder,
+     "interceptor_escort.bmp",
+     nullptr,
+     {},
+     &W::interceptor_escort_sprite},
+    {"initialize_industry_dc",
+     &W::industry_dc,
+     &W::industry_bitmap,
+     PictureSource::interface_folder,
+     "industry.bmp",
+     nullptr,
+     {},
+     &W::industry_sprite},
 };
 
 const BufferDc& buffer_dc(std::optional<DeviceContext> W::*dc)
@@ -258,19 +285,19 @@ void GameInitializationWindow::initialize_buffer_dc(std::optional<DeviceContext>
             break;
         case PictureSource::filled_tile: picture = make_filled_tile_bitmap(); break;
         case PictureSource::bitmaps: picture = load_support_picture(bitmap_file_path(b.file), b.file); break;
-        case PictureSource::interface_folder: picture = load_support_picture(interface_file_path(b.file), b.file); break;
+        case PictureSource::interface_folder:
+            picture = load_support_picture(interface_file_path(b.file), b.file);
+            break;
         case PictureSource::side_interface:
-            picture = load_support_picture(axis_to_move(*this) ? interface_b_file_path(b.file)
-                                                               : interface_a_file_path(b.file),
-                                           b.file);
+            picture = load_support_picture(
+                axis_to_move(*this) ? interface_b_file_path(b.file) : interface_a_file_path(b.file), b.file);
             break;
         }
         this->*b.bitmap = picture;
         this->*b.dc = DeviceContext(picture);
         if (b.sprite_array)
             this->*b.sprite_array = SpriteArray(picture->width(), picture->height(), b.cell.width, b.cell.height);
-        if (b.whole_sprite)
-            this->*b.whole_sprite = Sprite{picture->width(), picture->height(), 0, 0};
+        if (b.whole_sprite) this->*b.whole_sprite = Sprite{picture->width(), picture->height(), 0, 0};
     });
 }
 
@@ -285,16 +312,11 @@ void GameInitializationWindow::initialize_industry_dc() { initialize_buffer_dc(&
 
 std::string GameInitializationWindow::panel_file_name(BitmapPtr GameInitializationWindow::*panel) const
 {
-    if (panel == &W::background_bitmap)
-        return "background.bmp";
-    if (panel == &W::date_mini_map_box_bitmap)
-        return "date_mini_map_box.bmp";
-    if (panel == &W::info_bar_bitmap)
-        return by_size("info_bar", main_window_width, 1280, 1600);
-    if (panel == &W::unit_box_bitmap)
-        return by_size("unit_box", main_window_width, 1280, 1600);
-    if (panel == &W::resource_box_bitmap)
-        return by_size("resource_box", main_window_width, 1280, 1600);
+    if (panel == &W::background_bitmap) return "background.bmp";
+    if (panel == &W::date_mini_map_box_bitmap) return "date_mini_map_box.bmp";
+    if (panel == &W::info_bar_bitmap) return by_size("info_bar", main_window_width, 1280, 1600);
+    if (panel == &W::unit_box_bitmap) return by_size("unit_box", main_window_width, 1280, 1600);
+    if (panel == &W::resource_box_bitmap) return by_size("resource_box", main_window_width, 1280, 1600);
     return by_size("flag_mpp_box", main_window_height, 1024, 1200);
 }
 
@@ -304,17 +326,35 @@ void GameInitializationWindow::initialize_panel_bitmap(std::string_view routine,
     guarded_window(*this, routine, [&] {
         (this->*panel).reset();
         const std::string file = panel_file_name(panel);
-        this->*panel = load_support_picture(
-            axis_to_move(*this) ? interface_b_file_path(file) : interface_a_file_path(file), file);
+        this->*panel =
+            load_support_picture(axis_to_move(*this) ? interface_b_file_path(file) : interface_a_file_path(file), file);
     });
 }
 
-void GameInitializationWindow::initialize_background_bitmap() { initialize_panel_bitmap("initialize_background_bitmap", &W::background_bitmap); }
-void GameInitializationWindow::initialize_date_mini_map_box_bitmap() { initialize_panel_bitmap("initialize_date_mini_map_box_bitmap", &W::date_mini_map_box_bitmap); }
-void GameInitializationWindow::initialize_info_bar_dc() { initialize_panel_bitmap("initialize_info_bar_dc", &W::info_bar_bitmap); }
-void GameInitializationWindow::initialize_unit_box_bitmap() { initialize_panel_bitmap("initialize_unit_box_bitmap", &W::unit_box_bitmap); }
-void GameInitializationWindow::initialize_resource_box_bitmap() { initialize_panel_bitmap("initialize_resource_box_bitmap", &W::resource_box_bitmap); }
-void GameInitializationWindow::initialize_flag_mpp_box_bitmap() { initialize_panel_bitmap("initialize_flag_mpp_box_bitmap", &W::flag_mpp_box_bitmap); }
+void GameInitializationWindow::initialize_background_bitmap()
+{
+    initialize_panel_bitmap("initialize_background_bitmap", &W::background_bitmap);
+}
+void GameInitializationWindow::initialize_date_mini_map_box_bitmap()
+{
+    initialize_panel_bitmap("initialize_date_mini_map_box_bitmap", &W::date_mini_map_box_bitmap);
+}
+void GameInitializationWindow::initialize_info_bar_dc()
+{
+    initialize_panel_bitmap("initialize_info_bar_dc", &W::info_bar_bitmap);
+}
+void GameInitializationWindow::initialize_unit_box_bitmap()
+{
+    initialize_panel_bitmap("initialize_unit_box_bitmap", &W::unit_box_bitmap);
+}
+void GameInitializationWindow::initialize_resource_box_bitmap()
+{
+    initialize_panel_bitmap("initialize_resource_box_bitmap", &W::resource_box_bitmap);
+}
+void GameInitializationWindow::initialize_flag_mpp_box_bitmap()
+{
+    initialize_panel_bitmap("initialize_flag_mpp_box_bitmap", &W::flag_mpp_box_bitmap);
+}
 
 void GameInitializationWindow::initialize_side_dependent_pictures()
 {

@@ -3,7 +3,6 @@
 #include "sound/sound.h"
 #include "support/options.h"
 
-
 namespace qvk {
 
 void GameWindow::set_game(std::unique_ptr<Game> new_game)
@@ -15,14 +14,11 @@ void GameWindow::set_game(std::unique_ptr<Game> new_game)
 
 void GameWindow::draw_chat_text_to_screen(const std::string& text, ColorRef color)
 {
-    if (chat_list.size() >= 6)
-        chat_list.erase(chat_list.begin());
+    if (chat_list.size() >= 6) chat_list.erase(chat_list.begin());
     chat_list.push_back({text, color});
-    if (!initialized)
-        return;
+    if (!initialized) return;
     draw_map_layers_on_map_surface();
-    if (game && game->options->network && sound_effects && sound)
-        sound->play_chat_sound();
+    if (game && game->options->network && sound_effects && sound) sound->play_chat_sound();
     draw_map_to_screen();
 }
 

@@ -401,8 +401,7 @@ public:
     // Where a joining country's starting unit goes: its start (or a free neighbour when the campaign varies
     // the placement), else the first free tile within 5 (of the country, for a land unit); none when there is
     // none.
-    std::shared_ptr<MapPosition> starting_unit_position(const Unit& unit, const MapPosition& start,
-                                                        int32_t country_id);
+    std::shared_ptr<MapPosition> starting_unit_position(const Unit& unit, const MapPosition& start, int32_t country_id);
     // The activation events that answer a declaration of war on the victim (activation_scripts.cpp).
     virtual void handle_declaration_of_war_events(int32_t victim_id);
     // The unit events of a country entering the war, tried once its starting units stand
@@ -460,7 +459,7 @@ public:
 
 private:
     struct Dialogs;
-    std::shared_ptr<Dialogs> dialogs_;  // made at the first dialog's use
+    std::shared_ptr<Dialogs> dialogs_; // made at the first dialog's use
     // The steps of a fired event (event_firing.cpp): the map centred on the country's first capital, the
     // event's message with its summary line, the map redrawn; the decision's linked pass.
     void center_map_on_event_country(int32_t country_id);

@@ -5,8 +5,7 @@ namespace qvk {
 void MainWindow::recover_lost_surfaces()
 {
     // While another program holds the display nothing is restored; the next tick of timer 5 tries again.
-    if (!dd || dd->test_cooperative_level() != DD_OK || !lost_surfaces())
-        return;
+    if (!dd || dd->test_cooperative_level() != DD_OK || !lost_surfaces()) return;
     change_cursot_to_wait();
     restore_lost_surfaces();
     reset_war_map_surface();

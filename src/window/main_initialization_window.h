@@ -24,16 +24,16 @@ public:
     Rect main_menu_button_rectangle(int32_t i) const;
     // The six button rectangles, button 1 first.
     std::vector<Rect> main_menu_button_rectangles() const;
-    Rect main_menu_buttons_rectangle() const;   // the button column
-    Rect main_screen_rectangle() const;         // the help line at the foot of the main screen
-    Rect main_screen_bitmap_rectangle() const;  // the version-text line
-    Rect debug_list_rectangle() const;          // the debug switches, 200 x 51 near the top left
+    Rect main_menu_buttons_rectangle() const;  // the button column
+    Rect main_screen_rectangle() const;        // the help line at the foot of the main screen
+    Rect main_screen_bitmap_rectangle() const; // the version-text line
+    Rect debug_list_rectangle() const;         // the debug switches, 200 x 51 near the top left
     // The command a main menu button sends: 8 to 13 for buttons 1 to 6, 0 for any other number.
     static int32_t main_menu_button_command(int32_t button);
 
     // ---- the credits' layout (shell/credits_layout.cpp) ----
 
-    Rect credits_rectangle() const;  // the 550 x 620 box, centred
+    Rect credits_rectangle() const; // the 550 x 620 box, centred
     // Line 1 to 25 of the credits, in the credits buffer's coordinates.
     static Rect credits_line_rectangle(int32_t line);
     static Rect credits_logo_row_rectangle();

@@ -28,46 +28,16 @@ MainWindow::~MainWindow() = default;
 
 // ---- the window's shared dialogs ----
 
-ChooseSideDialog& MainWindow::choose_side_dialog()
-{
-    return choose_side_dialog_.instance();
-}
-SelectCampaignDialog& MainWindow::select_campaign_dialog()
-{
-    return select_campaign_dialog_.instance();
-}
-OptionsDialog& MainWindow::options_dialog()
-{
-    return options_dialog_.instance();
-}
-SettingsDialog& MainWindow::settings_dialog()
-{
-    return settings_dialog_.instance();
-}
-PurchaseUnitDialog& MainWindow::purchase_unit_dialog()
-{
-    return purchase_unit_dialog_.instance();
-}
-GameProductionDialog& MainWindow::game_production_dialog()
-{
-    return game_production_dialog_.instance();
-}
-NewUnitsDialog& MainWindow::new_units_dialog()
-{
-    return new_units_dialog_.instance();
-}
-DiplomacyDialog& MainWindow::diplomacy_dialog()
-{
-    return diplomacy_dialog_.instance();
-}
-ReportsDialog& MainWindow::reports_dialog()
-{
-    return reports_dialog_.instance();
-}
-VideoModeDialog& MainWindow::video_mode_dialog()
-{
-    return video_mode_dialog_.instance();
-}
+ChooseSideDialog& MainWindow::choose_side_dialog() { return choose_side_dialog_.instance(); }
+SelectCampaignDialog& MainWindow::select_campaign_dialog() { return select_campaign_dialog_.instance(); }
+OptionsDialog& MainWindow::options_dialog() { return options_dialog_.instance(); }
+SettingsDialog& MainWindow::settings_dialog() { return settings_dialog_.instance(); }
+PurchaseUnitDialog& MainWindow::purchase_unit_dialog() { return purchase_unit_dialog_.instance(); }
+GameProductionDialog& MainWindow::game_production_dialog() { return game_production_dialog_.instance(); }
+NewUnitsDialog& MainWindow::new_units_dialog() { return new_units_dialog_.instance(); }
+DiplomacyDialog& MainWindow::diplomacy_dialog() { return diplomacy_dialog_.instance(); }
+ReportsDialog& MainWindow::reports_dialog() { return reports_dialog_.instance(); }
+VideoModeDialog& MainWindow::video_mode_dialog() { return video_mode_dialog_.instance(); }
 
 MultiplayerChoice::Choice MainWindow::run_multiplayer_dialog()
 {
@@ -79,39 +49,26 @@ std::optional<std::string> MainWindow::run_saved_game_dialog(std::vector<SavedGa
     return saved_game_dialog_.instance().activate_dialog(*this, std::move(entries));
 }
 
-int32_t MainWindow::run_options_dialog()
-{
-    return options_dialog().activate_dialog(*this);
-}
-void MainWindow::run_settings_dialog()
-{
-    settings_dialog().activate_dialog(*this);
-}
+int32_t MainWindow::run_options_dialog() { return options_dialog().activate_dialog(*this); }
+void MainWindow::run_settings_dialog() { settings_dialog().activate_dialog(*this); }
 void MainWindow::run_choose_side_dialog()
 {
     choose_side_dialog().activate_dialog(*this, game && game->options->network);
 }
-void MainWindow::run_diplomacy_dialog()
-{
-    diplomacy_dialog().activate_dialog(*this);
-}
-void MainWindow::run_reports_dialog()
-{
-    reports_dialog().activate_dialog(*this);
-}
+void MainWindow::run_diplomacy_dialog() { diplomacy_dialog().activate_dialog(*this); }
+void MainWindow::run_reports_dialog() { reports_dialog().activate_dialog(*this); }
 
 void MainWindow::on_set_focus()
 {
     guarded_window(*this, "on_set_focus", [&] {
         // On the start screens, and after a fatal error, a gain of focus changes nothing.
-        if (!initialized || die_error_raised)
-            return;
+        if (!initialized || die_error_raised) return;
         kill_timer(5);
         recover_lost_surfaces();
         // Restarted even when no recovery could run: its ticks retry it.
         set_timer(5, 55);
-        if (!unit_position_selected && !resource_position_selected && !placing_new_unit &&
-            !temporarily_hiding_units && !playing_replay)
+        if (!unit_position_selected && !resource_position_selected && !placing_new_unit && !temporarily_hiding_units &&
+            !playing_replay)
             start_unit_flashing();
     });
 }
@@ -126,8 +83,7 @@ void MainWindow::on_destroy()
     client_buffer_bitmap.reset();
     reset_game_window();
     release_main_menu_bitmaps();
-    if (tray_icon)
-        tray_icon->remove();
+    if (tray_icon) tray_icon->remove();
     StrategyGameWindow::on_destroy();
 }
 

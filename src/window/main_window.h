@@ -75,16 +75,16 @@ public:
     // The computer plays the side to move: the player's commands and map presses wait for the player's turn.
     bool computer_moving() const;
     // The game-wide commands (window/input/menu_commands.cpp).
-    void end_turn_after_question();                      // 15
-    void run_game_menu_dialog(int command_id);           // 16, 19, 20, 21
-    void offer_new_units();                              // 17
-    void show_map_and_missed_messages();                 // 18
-    void change_options();                               // 27
+    void end_turn_after_question();            // 15
+    void run_game_menu_dialog(int command_id); // 16, 19, 20, 21
+    void offer_new_units();                    // 17
+    void show_map_and_missed_messages();       // 18
+    void change_options();                     // 27
     // The unit commands, 33 to 71 (window/input/unit_commands.cpp).
     void run_unit_command(int command_id);
-    void undo_last_move();                // 33
-    void replace_commander(int32_t n);    // 62 to 71: candidate n
-    void put_to_sea(bool amphibious);     // 39 and 40 (window/input/sea_transport.cpp)
+    void undo_last_move();             // 33
+    void replace_commander(int32_t n); // 62 to 71: candidate n
+    void put_to_sea(bool amphibious);  // 39 and 40 (window/input/sea_transport.cpp)
     // What moving the unit by rail or by sea costs: movement_cost_in_mpp (entry 19, 20, 21), of the pass layer.
     // What disbanding gives back: a tenth of the cost for each point of the lower of strength and supply, a
     // fifth of that for land and air units, a twentieth for ships.
@@ -164,7 +164,7 @@ public:
         const Terrain* rail = nullptr;
         const Resource* resource = nullptr;
         const Unit* unit = nullptr;
-        bool visible_unit = false;  // the unit is there and the side to move sees it
+        bool visible_unit = false; // the unit is there and the side to move sees it
     };
     TileContents tile_contents(const MapPosition& pos) const;
     UnitMenus& unit_menus();
@@ -381,7 +381,7 @@ public:
     NewUnitsDialog& new_units_dialog();
     DiplomacyDialog& diplomacy_dialog();
     ReportsDialog& reports_dialog();
-    MapDialog& map_dialog();  // dialogs/maps/window_map_dialogs.cpp
+    MapDialog& map_dialog(); // dialogs/maps/window_map_dialogs.cpp
     PropertiesDialog& properties_dialog();
     VideoModeDialog& video_mode_dialog();
     // The start-up's choice of the play size when the desktop changed (window/input/video_mode_at_start_up.cpp).
@@ -490,7 +490,7 @@ private:
     std::shared_ptr<MapDialog> map_dialog_;
     std::shared_ptr<PropertiesDialog> properties_dialog_;
     SharedDialog<SavedGameDialog> saved_game_dialog_;
-    bool email_turn_to_store = false;  // an e-mail game's turn has ended and waits to be stored
+    bool email_turn_to_store = false; // an e-mail game's turn has ended and waits to be stored
 };
 
 // Shared positions of a list of position values.

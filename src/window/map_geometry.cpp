@@ -21,17 +21,14 @@ GameArea game_area(int32_t main_window_width, int32_t main_window_height, int32_
     // position's column (always even) and the view's last column keep their parity.
     const int32_t columns = main_window_width >= 64 ? main_window_width / 64 : 0;
     int32_t area_width = 64 * (columns - 1);
-    if (std::min(map_width, columns) % 2 != 0)
-        area_width -= 64;
+    if (std::min(map_width, columns) % 2 != 0) area_width -= 64;
     area.width_padding = main_window_width - area_width - 64;
-    if (area.width_padding != 0)
-        area.width_padding /= 2;
+    if (area.width_padding != 0) area.width_padding /= 2;
 
     const int32_t rows = main_window_height >= 128 ? (main_window_height - 128) / 64 + 1 : 0;
     const int32_t area_height = 64 * rows - 64;
     area.height_padding = main_window_height - area_height - 128;
-    if (area.height_padding != 0)
-        area.height_padding /= 2;
+    if (area.height_padding != 0) area.height_padding /= 2;
 
     const int32_t left = area.width_padding + 7, top = area.height_padding + 21;
     area.game_rect = {left, top, left + area_width, top + area_height};
@@ -53,8 +50,7 @@ BitmapPtr make_filled_tile_bitmap()
     tile->fill(white);
     for (int32_t y = 0; y < 64; ++y) {
         const int32_t r = y <= 31 ? y : 63 - y;
-        for (int32_t x = 63 - 2 * r; x <= 64 + 2 * r; ++x)
-            tile->set_pixel(x, y, black);
+        for (int32_t x = 63 - 2 * r; x <= 64 + 2 * r; ++x) tile->set_pixel(x, y, black);
     }
     return tile;
 }
@@ -73,12 +69,10 @@ std::optional<MapPosition> map_mouse_position(const MapView& view, const DeviceC
     const int32_t columns = max_visible_horizontal_tiles(view);
     // The even columns' cells, one band at a time; the corners of a cell belong to the odd columns.
     for (int32_t i = 0; i < columns; i += 2) {
-        if (sx > 64 * i + 127)
-            continue;
+        if (sx > 64 * i + 127) continue;
         const int32_t xc = sx - 64 * i;
         const int32_t column = view.map_offset_x + i, tile_row = view.map_offset_y + row;
-        if (mouse_on_tile(filled_tile_dc, xc, yc))
-            return MapPosition(column, tile_row);
+        if (mouse_on_tile(filled_tile_dc, xc, yc)) return MapPosition(column, tile_row);
         const int32_t odd_column = xc < 64 ? column - 1 : column + 1;
         return MapPosition(odd_column, yc > 32 ? tile_row : tile_row - 1);
     }
@@ -91,18 +85,14 @@ std::optional<Point> mouse_map_position(const MapView& view, const DeviceContext
     const Rect& r = view.map_rect;
     auto hits = [&](int32_t x, int32_t y) { return map_mouse_position(view, filled_tile_dc, x, y) == position; };
     int32_t x = r.left + 5, y = r.top + 5;
-    if (hits(x, y))
-        return Point{x, y};
+    if (hits(x, y)) return Point{x, y};
     // Columns left to right, rows top to bottom, 64 pixels apart; past the view's last band no probe can hit.
     const int32_t last_x = r.left + 64 * (max_visible_horizontal_tiles(view) + 1);
     while (x <= last_x) {
         y = r.top + 5;
-        while (y < r.bottom - 2 && !hits(x, y))
-            y += 64;
-        if (!hits(x, y))
-            x += 64;
-        if (hits(x, y))
-            return Point{x, y};
+        while (y < r.bottom - 2 && !hits(x, y)) y += 64;
+        if (!hits(x, y)) x += 64;
+        if (hits(x, y)) return Point{x, y};
     }
     return std::nullopt;
 }
@@ -115,8 +105,7 @@ MapPosition scaled_map_offsets(const MapView& view, const MapPosition& position)
         x = view.map_width - w;
     else if (x < 0)
         x = 0;
-    if (x % 2 != 0)
-        x = x < view.map_width - 1 ? x + 1 : x - 1;
+    if (x % 2 != 0) x = x < view.map_width - 1 ? x + 1 : x - 1;
     int32_t y = position.y - h / 2;
     if (view.map_height - h < y)
         y = view.map_height - h;
@@ -125,8 +114,7 @@ MapPosition scaled_map_offsets(const MapView& view, const MapPosition& position)
     return MapPosition(x, y);
 }
 
-MapPosition scaled_map_mouse_position(const Rect& picture, int32_t map_width, int32_t map_height, int32_t x,
-                                      int32_t y)
+MapPosition scaled_map_mouse_position(const Rect& picture, int32_t map_width, int32_t map_height, int32_t x, int32_t y)
 {
     const int32_t w = picture.width(), h = picture.height();
     return MapPosition(w == 0 ? 0 : (x - picture.left) * map_width / w,
@@ -149,8 +137,7 @@ bool in_view_range(const MapView& view, int32_t x, int32_t y)
 
 bool on_view(const MapView& view, int32_t x, int32_t y)
 {
-    return in_view_range(view, x, y) &&
-           !(x % 2 != 0 && y == view.map_offset_y + max_visible_vertical_tiles(view) - 1);
+    return in_view_range(view, x, y) && !(x % 2 != 0 && y == view.map_offset_y + max_visible_vertical_tiles(view) - 1);
 }
 
 int32_t last_painted_column(const MapView& view)

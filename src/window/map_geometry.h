@@ -37,8 +37,14 @@ struct MapView {
 // The columns and rows of the view, at most the map's.
 int32_t max_visible_horizontal_tiles(const Rect& game_rect, int32_t map_width);
 int32_t max_visible_vertical_tiles(const Rect& game_rect, int32_t map_height);
-inline int32_t max_visible_horizontal_tiles(const MapView& v) { return max_visible_horizontal_tiles(v.game_rect, v.map_width); }
-inline int32_t max_visible_vertical_tiles(const MapView& v) { return max_visible_vertical_tiles(v.game_rect, v.map_height); }
+inline int32_t max_visible_horizontal_tiles(const MapView& v)
+{
+    return max_visible_horizontal_tiles(v.game_rect, v.map_width);
+}
+inline int32_t max_visible_vertical_tiles(const MapView& v)
+{
+    return max_visible_vertical_tiles(v.game_rect, v.map_height);
+}
 
 // The playing area of a window: the margins around it and its rectangle, a whole number of tiles and an
 // even number of columns (when the map is wider than the area).
@@ -81,8 +87,7 @@ std::optional<Point> mouse_map_position(const MapView& view, const DeviceContext
 MapPosition scaled_map_offsets(const MapView& view, const MapPosition& position);
 
 // The map position that a point of a picture of the whole map stands for (the mini map, the map dialog).
-MapPosition scaled_map_mouse_position(const Rect& picture, int32_t map_width, int32_t map_height, int32_t x,
-                                      int32_t y);
+MapPosition scaled_map_mouse_position(const Rect& picture, int32_t map_width, int32_t map_height, int32_t x, int32_t y);
 
 // The mini map on the screen: 276 x 76 pixels below the map area, right of the unit box, from the widths
 // of the unit box, resource box and date box pictures.

@@ -4,8 +4,7 @@
 
 namespace qvk {
 
-void MessageBox::show(const StrategyGameWindow*, const std::string& text, const std::string& title,
-                      MessageBoxIcon icon)
+void MessageBox::show(const StrategyGameWindow*, const std::string& text, const std::string& title, MessageBoxIcon icon)
 {
     int style = MessageBoxStyle::ok |
                 (icon == MessageBoxIcon::stop ? MessageBoxStyle::icon_hand : MessageBoxStyle::icon_information);

@@ -14,8 +14,7 @@ enum class MessageBoxIcon { stop, information };
 class MessageBox {
 public:
     // Shows the box over the window (or over no window) and waits until it is closed.
-    void show(const StrategyGameWindow* owner, const std::string& text, const std::string& title,
-              MessageBoxIcon icon);
+    void show(const StrategyGameWindow* owner, const std::string& text, const std::string& title, MessageBoxIcon icon);
 };
 
 // The shared box, made at its first use and kept to the end of the program.

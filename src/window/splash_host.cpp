@@ -4,19 +4,10 @@
 
 namespace qvk {
 
-std::string SplashHost::window_text(std::string_view key) const
-{
-    return window_.window_text(key);
-}
+std::string SplashHost::window_text(std::string_view key) const { return window_.window_text(key); }
 
-void SplashHost::draw_reset_buffer_dc()
-{
-    window_.draw_reset_buffer_dc();
-}
+void SplashHost::draw_reset_buffer_dc() { window_.draw_reset_buffer_dc(); }
 
-void SplashHost::draw_client_to_buffer_dc()
-{
-    window_.draw_client_to_buffer_dc();
-}
+void SplashHost::draw_client_to_buffer_dc() { window_.draw_client_to_buffer_dc(); }
 
 } // namespace qvk

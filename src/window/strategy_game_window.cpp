@@ -17,8 +17,7 @@ void StrategyGameWindow::strategy_game_window_make(const std::string& title)
 void StrategyGameWindow::set_full_screen_mode(bool value)
 {
     full_screen = value;
-    if (exists())
-        set_full_screen(value);
+    if (exists()) set_full_screen(value);
 }
 
 void StrategyGameWindow::on_show()

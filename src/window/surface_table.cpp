@@ -117,11 +117,11 @@ std::array<SheetSurface, sheet_surface_count> make_sheet_surfaces()
               &W::activation_sprite_array, {18, 21}),
         sheet("initialize_resource_silhouettes_surface", &W::resource_silhouettes_surface,
               "resource_silhouettes_sprites.bmp", &W::resource_silhouettes_sprite_array, {128, 77}),
-        with_mirror(with_military_file(sheet("initialize_unit_silhouettes_surface", &W::unit_silhouettes_surface,
-                                             "unit_silhouettes_sprites_3d.bmp", &W::unit_silhouettes_sprite_array,
-                                             {77, 71}),
-                                       "unit_silhouettes_sprites_military.bmp"),
-                    &W::unit_silhouettes_mirrored_surface),
+        with_mirror(
+            with_military_file(sheet("initialize_unit_silhouettes_surface", &W::unit_silhouettes_surface,
+                                     "unit_silhouettes_sprites_3d.bmp", &W::unit_silhouettes_sprite_array, {77, 71}),
+                               "unit_silhouettes_sprites_military.bmp"),
+            &W::unit_silhouettes_mirrored_surface),
         mirrored("initialize_unit_silhouettes_mirrored_surface", &W::unit_silhouettes_mirrored_surface,
                  "unit_silhouettes_sprites_3d_mirrored.bmp"),
         sheet("initialize_counter_surface", &W::counter_surface, "counter_sprites.bmp", &W::counter_sprite_array,
@@ -144,8 +144,7 @@ const std::array<SheetSurface, sheet_surface_count>& sheet_surfaces()
 const SheetSurface& sheet_surface(SurfacePtr W::*surface)
 {
     for (const SheetSurface& s : sheet_surfaces())
-        if (s.surface == surface)
-            return s;
+        if (s.surface == surface) return s;
     throw std::out_of_range("not a sprite sheet surface");
 }
 
@@ -154,8 +153,7 @@ const std::array<SurfacePtr W::*, game_surface_count>& game_surfaces()
     static const std::array<SurfacePtr W::*, game_surface_count> table = [] {
         std::array<SurfacePtr W::*, game_surface_count> all{&W::primary_surface, &W::map_surface,
                                                             &W::map_buffer_surface, &W::war_map_buffer_surface};
-        for (size_t i = 0; i < sheet_surface_count; ++i)
-            all[4 + i] = sheet_surfaces()[i].surface;
+        for (size_t i = 0; i < sheet_surface_count; ++i) all[4 + i] = sheet_surfaces()[i].surface;
         return all;
     }();
     return table;

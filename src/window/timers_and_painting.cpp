@@ -9,8 +9,7 @@ void MainWindow::on_paint()
 {
     guarded_window(*this, "on_paint", [&] {
         // An inactive window keeps its last picture: nothing is drawn, and the paint counts as done.
-        if (!active())
-            return;
+        if (!active()) return;
         if (show_splash_1)
             paint_splash_screen(splash_1_bitmap);
         else if (show_splash_2)
@@ -26,8 +25,7 @@ void MainWindow::on_paint()
                 draw_hand_over_screen();
                 return;
             }
-            if (run_put_off_hand_over())
-                return;
+            if (run_put_off_hand_over()) return;
             // The game screen: the frame and its panels, then the map over them.
             draw_reset_buffer_dc();
             draw_client_buffer_to_screen();
@@ -43,24 +41,19 @@ void MainWindow::on_timer(int timer_id)
         // The intro music starts again within a tick of its end, while the main menu is shown.
         if (timer_id == 6 && sound_effects && show_main_screen && sound &&
             (sound->has_no_intro_buffer() || !sound->is_intro_playing())) {
-            if (sound->has_no_intro_buffer())
-                sound->initialize_intro_buffer();
-            if (sound->has_no_load_buffer())
-                sound->initialize_load_buffer();
+            if (sound->has_no_intro_buffer()) sound->initialize_intro_buffer();
+            if (sound->has_no_load_buffer()) sound->initialize_load_buffer();
             sound->play_intro_sound();
         }
-        if (timer_id == 5 && initialized && has_focus() && !die_error_raised)
-            recover_lost_surfaces();
+        if (timer_id == 5 && initialized && has_focus() && !die_error_raised) recover_lost_surfaces();
         // The map scrolls at the screen's edges and under the arrow keys; the side's units that can still act
         // flash. A replay scrolls only in a network game, and never flashes.
         const bool drawable = initialized && !die_error_raised && !lost_surfaces();
         const bool network = game && game->options->network;
-        if (timer_id == 1 && (!playing_replay || network) && drawable && active())
-            animate_scroll(true);
+        if (timer_id == 1 && (!playing_replay || network) && drawable && active()) animate_scroll(true);
         if (!playing_replay && drawable) {
             if (active()) {
-                if (timer_id == 1 && !(network && !network_started))
-                    animate_unit_flashing();
+                if (timer_id == 1 && !(network && !network_started)) animate_unit_flashing();
             } else {
                 // Hidden or without the focus: the flashing stops until the focus comes back.
                 unit_flash_timer.started = false;
@@ -77,10 +70,8 @@ void MainWindow::on_timer(int timer_id)
                 tray_icon->modify();
             }
         }
-        if (timer_id == 7)
-            scroll_credits();
-        if (timer_id == 2)
-            poll_network();
+        if (timer_id == 7) scroll_credits();
+        if (timer_id == 2) poll_network();
         // Once a dialog has gone and the window has the keys again, the game screen takes presses.
         if (dialog_popped_up && initialized && !die_error_raised && active() && !lost_surfaces())
             dialog_popped_up = false;

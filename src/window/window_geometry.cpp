@@ -25,15 +25,13 @@ MapView GameInitializationWindow::map_view() const
 
 std::optional<MapPosition> GameInitializationWindow::map_mouse_position(int32_t x, int32_t y) const
 {
-    if (!filled_tile_dc)
-        return std::nullopt;
+    if (!filled_tile_dc) return std::nullopt;
     return qvk::map_mouse_position(map_view(), *filled_tile_dc, x, y);
 }
 
 std::optional<Point> GameInitializationWindow::mouse_map_position(const MapPosition& position) const
 {
-    if (!filled_tile_dc)
-        return std::nullopt;
+    if (!filled_tile_dc) return std::nullopt;
     return qvk::mouse_map_position(map_view(), *filled_tile_dc, position);
 }
 

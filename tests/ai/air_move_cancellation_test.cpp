@@ -35,8 +35,8 @@ protected:
     }
 
     const MapPosition start{4, 4};
-    const MapPosition still_covering{4, 3};  // one row nearer the place
-    const MapPosition far_away{4, 9};      // seven rows from the place
+    const MapPosition still_covering{4, 3}; // one row nearer the place
+    const MapPosition far_away{4, 9};       // seven rows from the place
 
     std::shared_ptr<Campaign> campaign = testing::uniform_campaign(12, 10);
     std::unique_ptr<Game> game;
@@ -59,7 +59,7 @@ TEST_F(AirMoveCancellation, AThreatenedTownMustStayCoveredFromTheDestination)
     Game& g = with_cover_unit(U::anti_air);
     place_resource(*campaign, 4, 2, R::city);
     g.sorted_threatened_city_by_air_list.extend(MapPosition(4, 2));
-    air_values_at_place(1.0f, 9.0f);  // rule of the town's own values would not hold it back
+    air_values_at_place(1.0f, 9.0f); // rule of the town's own values would not hold it back
     EXPECT_FALSE(g.cancel_anti_air_move(start, still_covering));
     EXPECT_TRUE(g.cancel_anti_air_move(start, far_away));
     // Afterwards the unit stands where it stood, and only there.
@@ -78,12 +78,12 @@ TEST_F(AirMoveCancellation, ATownWhoseDefenceHangsOnTheUnitHoldsItBack)
     };
     // The unit's share at distance 2 is 4.0 / 2 = 2.0: the move is given up when defence - 2.0 < threat.
     const Case cases[] = {
-        {R::city, false, 3.0f, 4.5f, true},     {R::city, false, 3.0f, 5.0f, false},
-        {R::city, false, 3.0f, 5.5f, false},    {R::village, false, 1.0f, 0.0f, true},
-        {R::capital, false, 1.0f, 0.0f, true},  {R::fortress, false, 1.0f, 0.0f, true},
+        {R::city, false, 3.0f, 4.5f, true},           {R::city, false, 3.0f, 5.0f, false},
+        {R::city, false, 3.0f, 5.5f, false},          {R::village, false, 1.0f, 0.0f, true},
+        {R::capital, false, 1.0f, 0.0f, true},        {R::fortress, false, 1.0f, 0.0f, true},
         {R::fortification, false, 9.0f, 0.0f, false}, {R::port, false, 9.0f, 0.0f, false},
-        {R::oil, false, 9.0f, 0.0f, false},     {R::mine, false, 9.0f, 0.0f, false},
-        {R::city, true, 9.0f, 0.0f, false},     {R::city, false, 0.0f, 0.0f, false},
+        {R::oil, false, 9.0f, 0.0f, false},           {R::mine, false, 9.0f, 0.0f, false},
+        {R::city, true, 9.0f, 0.0f, false},           {R::city, false, 0.0f, 0.0f, false},
     };
     for (const int type : {U::anti_air, U::air_fleet}) {
         for (const Case& c : cases) {
@@ -112,7 +112,7 @@ TEST_F(AirMoveCancellation, ADestinationThatHoldsAUnitIsRefusedAndTheMapKept)
     g.add_unit(corps, far_away);
     EXPECT_THROW(g.cancel_anti_air_move(start, far_away), Failure);
     EXPECT_EQ(campaign->unit_map.item(far_away.x, far_away.y), corps);
-    EXPECT_THROW(g.cancel_air_fleet_move(MapPosition(0, 0), MapPosition(1, 1)), Failure);  // nobody to move
+    EXPECT_THROW(g.cancel_air_fleet_move(MapPosition(0, 0), MapPosition(1, 1)), Failure); // nobody to move
 }
 
 } // namespace

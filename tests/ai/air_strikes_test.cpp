@@ -99,7 +99,8 @@ TEST(AirStrikes, AnAntiAirCoverFiresFirstAndExcludesTheFighters)
              r.guard(6, 4, U::air_fleet, 3);
          },
          {{{5, 3}, {2, 3}, 10}, {{2, 3}, {3, 3}, 7}}},
-        {"fighters: the interceptor attacks the bomber", [](AirRaid& r) { r.guard(6, 4, U::air_fleet, 3); },
+        {"fighters: the interceptor attacks the bomber",
+         [](AirRaid& r) { r.guard(6, 4, U::air_fleet, 3); },
          {{{6, 4}, {2, 3}, 10}, {{2, 3}, {3, 3}, 7}}},
         {"fighters and an escort: the escort fights, the bomber strikes whole",
          [](AirRaid& r) {
@@ -138,7 +139,7 @@ TEST(AirStrikes, WhoFoughtTheSortieIsSpentForTheTurn)
     raid.fly();
     EXPECT_EQ(gun->action_points, 0);
     EXPECT_EQ(gun->strikes, 0);
-    EXPECT_EQ(gun->strength, 10);  // its fire cost it nothing
+    EXPECT_EQ(gun->strength, 10); // its fire cost it nothing
 
     AirRaid escorted;
     auto fighter = escorted.guard(6, 4, U::air_fleet, 3);
@@ -150,7 +151,7 @@ TEST(AirStrikes, WhoFoughtTheSortieIsSpentForTheTurn)
         EXPECT_EQ(unit->action_points, 0);
         EXPECT_EQ(unit->strikes, 0);
     }
-    EXPECT_EQ(escorted.target->action_points, 3);  // struck, but it fought nothing
+    EXPECT_EQ(escorted.target->action_points, 3); // struck, but it fought nothing
 }
 
 // Anti-air fire that leaves the bomber nothing ends the sortie: only the fire is played, the bomber is lost
@@ -238,9 +239,12 @@ TEST(AirStrikes, StrikesLastWhileTargetsDo)
         raid.start();
         raid.flyer->id = c.type;
         const int kind = c.pass;
-        if (kind == U::strategic_bombers) raid.window.animate_bomber_unit_combat();
-        else if (kind == U::tactical_bombers) raid.window.animate_tactical_bomber_unit_combat();
-        else raid.window.animate_air_fleet_unit_combat();
+        if (kind == U::strategic_bombers)
+            raid.window.animate_bomber_unit_combat();
+        else if (kind == U::tactical_bombers)
+            raid.window.animate_tactical_bomber_unit_combat();
+        else
+            raid.window.animate_air_fleet_unit_combat();
         EXPECT_EQ(int(raid.combats.size()), c.sorties) << c.name;
         EXPECT_EQ(raid.window.lines_starting("Combat ("), c.sorties) << c.name;
         EXPECT_EQ(raid.window.lines.front(), "Thinking...") << c.name;
@@ -272,7 +276,7 @@ TEST(AirStrikes, AnOffensiveSparesAFortressOffItsWay)
     for (const auto& c : cases) {
         AirRaid raid(c.type);
         raid.resource(3, 3, R::fortress);
-        raid.leave_target({2, 3}, {3, 3}, 0);  // a target worth striking: the strike destroys it
+        raid.leave_target({2, 3}, {3, 3}, 0); // a target worth striking: the strike destroys it
         raid.campaign->min_air_operational_supply = 0;
         raid.campaign->plan_map.put(raid.plan(c.plan, c.goal.first, c.goal.second), 2, 3);
         raid.start();

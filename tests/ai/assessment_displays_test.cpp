@@ -62,7 +62,7 @@ protected:
 TEST_F(AssessmentDisplays, PlansAreListedByCountryWithTheirCountsThenTheThreatenedPlaces)
 {
     testing::place_resource(*campaign, 1, 1, ResourceIdConstants::city)->name = "Hamburg";
-    testing::place_resource(*campaign, 2, 2, ResourceIdConstants::port)->name = "";  // no name of its own
+    testing::place_resource(*campaign, 2, 2, ResourceIdConstants::port)->name = ""; // no name of its own
     testing::place_resource(*campaign, 4, 0, ResourceIdConstants::port)->name = "Kiel";
     auto offensive = plan(C::germany, P::offensive, 1, 1);
     offensive->size = 4;
@@ -75,7 +75,7 @@ TEST_F(AssessmentDisplays, PlansAreListedByCountryWithTheirCountsThenTheThreaten
     auto fleet_build_up = plan(C::uk, P::build_up_fleet, 2, 2);
     fleet_build_up->build_length = 7;
     fleet_build_up->length = 99;
-    auto garrison = plan(C::germany, P::garrison, 5, 0);  // a goal without a resource: its owner names it
+    auto garrison = plan(C::germany, P::garrison, 5, 0); // a goal without a resource: its owner names it
     garrison->tactical_defence = 9.0f;
     auto attack_without_threat = plan(C::germany, P::build_up_offensive, 1, 1);
     attack_without_threat->tactical_defence = 12.0f;
@@ -122,7 +122,7 @@ TEST_F(AssessmentDisplays, TheSelectedTileShowsItsPlanAndTheAssessmentThere)
 {
     Game& game = *window.game;
     const float values[] = {1.5f, 2.0f, 0.25f, 1e-7f, 3.0f, 4.0f, 1234567.0f, 0.0f};
-    Map<float>* maps[] = {&game.offensive_power_map,      &game.defensive_power_map,
+    Map<float>* maps[] = {&game.offensive_power_map,       &game.defensive_power_map,
                           &game.tactical_land_threat_map,  &game.tactical_air_threat_map,
                           &game.tactical_naval_threat_map, &game.tactical_land_defence_map,
                           &game.tactical_air_defence_map,  &game.tactical_naval_defence_map};

@@ -82,8 +82,10 @@ TEST_F(Assessment, PowerIsReadinessTimesTheValueWithExperienceExceptForTransport
         char surface;
         bool with_experience;
     };
-    const Case cases[] = {{U::corps, 'L', true},      {U::air_fleet, 'L', true},
-                          {U::battleship, 'W', true}, {U::transport, 'W', false},
+    const Case cases[] = {{U::corps, 'L', true},
+                          {U::air_fleet, 'L', true},
+                          {U::battleship, 'W', true},
+                          {U::transport, 'W', false},
                           {U::amphibious_transport, 'W', false}};
     for (const Case& c : cases) {
         campaign = testing::drawn_campaign({std::string(4, c.surface)});
@@ -101,10 +103,10 @@ TEST_F(Assessment, PowerIsReadinessTimesTheValueWithExperienceExceptForTransport
 
 TEST_F(Assessment, UnitsOfCountriesNotAtWarCountOnlyOnTheSideToMove)
 {
-    unit_at(0, 0, C::germany, U::corps);  // the enemy at war
-    unit_at(2, 0, C::sweden, U::corps);   // neutral
-    unit_at(4, 0, C::hungary, U::corps);  // an Axis minor not at war
-    unit_at(6, 0, C::canada, U::corps);   // an Allied minor not at war: on the side to move
+    unit_at(0, 0, C::germany, U::corps); // the enemy at war
+    unit_at(2, 0, C::sweden, U::corps);  // neutral
+    unit_at(4, 0, C::hungary, U::corps); // an Axis minor not at war
+    unit_at(6, 0, C::canada, U::corps);  // an Allied minor not at war: on the side to move
     assessed();
     EXPECT_GT(offence(0, 0), 0.0f);
     EXPECT_GT(defence(0, 0), 0.0f);
@@ -142,7 +144,7 @@ TEST_F(RankedUnits, TheSideToMoveRanksStrongestFirstAndEqualPowerInScanOrder)
     unit_at(0, 1, C::uk, U::corps, 1.0f, 4.0f);
     unit_at(1, 0, C::uk, U::tank_group, 3.0f, 1.0f);
     unit_at(3, 0, C::uk, U::air_fleet, 1.0f, 1.0f);
-    unit_at(4, 1, C::germany, U::army, 9.0f, 9.0f);  // the enemy is never ranked
+    unit_at(4, 1, C::germany, U::army, 9.0f, 9.0f); // the enemy is never ranked
     unit_at(0, 3, C::uk, U::destroyer, 1.0f, 2.0f);
     unit_at(2, 2, C::uk, U::battleship, 5.0f, 2.0f);
     unit_at(4, 2, C::uk, U::transport, 0.0f, 0.0f);
@@ -174,9 +176,9 @@ TEST_F(RankedUnits, AmphibiousTransportsRankByTheOffenceOfTheUnitTypeTheyCarry)
     carrying(0, 2, 1.0f, 10);
     carrying(1, 2, 3.0f, 2);
     carrying(2, 3, 3.0f, 10);
-    unit_at(3, 2, C::uk, U::amphibious_transport);  // empty: nothing to land
+    unit_at(3, 2, C::uk, U::amphibious_transport); // empty: nothing to land
     carrying(4, 2, 8.0f, 10);
-    dynamic_cast<Transport&>(*campaign->unit_map.item(4, 2)).id = U::transport;  // a plain transport
+    dynamic_cast<Transport&>(*campaign->unit_map.item(4, 2)).id = U::transport; // a plain transport
     assessed();
     EXPECT_EQ(cells(*game->sorted_amphibious_transport_list),
               (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {0, 2}, {3, 2}}));
@@ -187,11 +189,11 @@ TEST_F(RankedUnits, AmphibiousTransportsRankByTheOffenceOfTheUnitTypeTheyCarry)
 TEST_F(Assessment, LandThreatIsEnemyPowerWeighedByDistanceAndDefenceTheOwnUnitsAround)
 {
     unit_at(4, 4, C::uk, U::corps);
-    unit_at(4, 5, C::germany, U::army, 2.0f);        // next to it: its whole power
-    unit_at(4, 1, C::germany, U::tank_group, 3.0f);  // three away: a third
+    unit_at(4, 5, C::germany, U::army, 2.0f);       // next to it: its whole power
+    unit_at(4, 1, C::germany, U::tank_group, 3.0f); // three away: a third
     hold(4, 1, C::germany);
-    unit_at(4, 3, C::germany, U::air_fleet, 5.0f);   // aircraft add nothing
-    unit_at(4, 2, C::uk, U::army, 1.0f, 4.0f);       // two away: half its defence
+    unit_at(4, 3, C::germany, U::air_fleet, 5.0f); // aircraft add nothing
+    unit_at(4, 2, C::uk, U::army, 1.0f, 4.0f);     // two away: half its defence
     assessed();
     EXPECT_FLOAT_EQ(game->tactical_land_threat_map.item(4, 4), offence(4, 5) + offence(4, 1) / 3.0f);
     EXPECT_FLOAT_EQ(game->tactical_land_defence_map.item(4, 4), defence(4, 2) / 2.0f);
@@ -209,9 +211,9 @@ TEST_F(Assessment, OnlyTheUnitsThatTheFiveMoveLandFloodTakesCount)
     campaign = testing::drawn_campaign({land, land, std::string(20, 'W'), land, land});
     campaign->axis_turn = false;
     unit_at(4, 1, C::uk, U::corps);
-    unit_at(8, 1, C::germany, U::army);   // two columns east twice: two moves
-    unit_at(4, 3, C::germany, U::army);   // two rows away, but across the water
-    unit_at(18, 1, C::germany, U::army);  // seven moves east: beyond five
+    unit_at(8, 1, C::germany, U::army);  // two columns east twice: two moves
+    unit_at(4, 3, C::germany, U::army);  // two rows away, but across the water
+    unit_at(18, 1, C::germany, U::army); // seven moves east: beyond five
     const PositionValueList flood = rules().calculate_range_list_from_position(MapPosition(4, 1), 5, 1, false);
     ASSERT_TRUE(flood.has(MapPosition(8, 1)));
     ASSERT_FALSE(flood.has(MapPosition(4, 3)));
@@ -260,13 +262,13 @@ TEST_F(NavalMaps, AShipAloneIsDefendedByItselfAndThreatenedByEnemyShipsWithinRea
 
     unit_at(2, 4, C::germany, U::battleship, 4.0f);
     unit_at(4, 2, C::uk, U::destroyer, 1.0f, 2.0f);
-    unit_at(3, 0, C::germany, U::army, 9.0f);  // on land: not a ship
+    unit_at(3, 0, C::germany, U::army, 9.0f); // on land: not a ship
     assessed();
     const float distance_east =
         std::round(rules().calculate_distance_between_positions(MapPosition(2, 2), MapPosition(4, 2)));
     EXPECT_FLOAT_EQ(game->tactical_naval_threat_map.item(2, 2), offence(2, 4) / 2.0f);
     EXPECT_FLOAT_EQ(game->tactical_naval_defence_map.item(2, 2), defence(2, 2) + defence(4, 2) / distance_east);
-    EXPECT_EQ(game->tactical_naval_threat_map.item(2, 4), 0.0f);  // the enemy's own ship
+    EXPECT_EQ(game->tactical_naval_threat_map.item(2, 4), 0.0f); // the enemy's own ship
 }
 
 TEST_F(NavalMaps, AFriendlyPortWithoutAUnitIsAssessedAtSeaAndInTheAirButNotOnLand)
@@ -289,7 +291,7 @@ TEST_F(Assessment, AirThreatSumsTheEnemyAircraftInRangeAndAntiAirAloneDefendsNot
     place_resource(*campaign, 4, 4, R::city);
     unit_at(4, 6, C::uk, U::anti_air, 1.0f, 2.0f).combat_target_info->sr = 3;
     unit_at(4, 1, C::germany, U::air_fleet, 2.0f).combat_target_info->sr = 4;
-    unit_at(0, 0, C::germany, U::air_fleet, 2.0f).combat_target_info->sr = 1;  // out of range
+    unit_at(0, 0, C::germany, U::air_fleet, 2.0f).combat_target_info->sr = 1; // out of range
     hold(4, 1, C::germany);
     hold(0, 0, C::germany);
     assessed();
@@ -319,17 +321,15 @@ TEST_F(ThreatenedPlaces, SortedListsHoldThreatAboveDefenceGreatestThreatFirst)
         float threat, defence;
     };
     const Place places[] = {
-        {0, 0, R::village, 2.0f, 1.0f},        // threatened
-        {1, 0, R::capital, 5.0f, 1.0f},        // more: goes first
-        {2, 0, R::city, 9.0f, 9.5f},           // defended well enough
-        {3, 0, R::fortification, 9.0f, 0.0f},  // a fortification is no town
-        {4, 0, R::fortress, 2.0f, 0.0f},       // a fortress is: after the village, on the same threat
-        {5, 0, R::city, 3.0f, 3.0f},           // threat equal to defence
-        {6, 0, R::city, 9.0f, 0.0f},           // the enemy's
-        {0, 1, R::oil, 9.0f, 0.0f},
-        {0, 2, R::port, 1.0f, 0.5f},
-        {1, 2, R::port, 4.0f, 0.0f},
-        {2, 2, R::port, 0.0f, 0.0f},
+        {0, 0, R::village, 2.0f, 1.0f},       // threatened
+        {1, 0, R::capital, 5.0f, 1.0f},       // more: goes first
+        {2, 0, R::city, 9.0f, 9.5f},          // defended well enough
+        {3, 0, R::fortification, 9.0f, 0.0f}, // a fortification is no town
+        {4, 0, R::fortress, 2.0f, 0.0f},      // a fortress is: after the village, on the same threat
+        {5, 0, R::city, 3.0f, 3.0f},          // threat equal to defence
+        {6, 0, R::city, 9.0f, 0.0f},          // the enemy's
+        {0, 1, R::oil, 9.0f, 0.0f},           {0, 2, R::port, 1.0f, 0.5f},
+        {1, 2, R::port, 4.0f, 0.0f},          {2, 2, R::port, 0.0f, 0.0f},
     };
     for (const Place& place : places) place_resource(*campaign, place.x, place.y, place.resource);
     hold(6, 0, C::germany);
@@ -369,10 +369,10 @@ TEST_F(ThreatenedPlaces, TownsNextToEnemyShipsAndPortsNextToEnemyLandUnitsOfCoun
     place_resource(*campaign, 3, 2, R::city, TypeIdConstants::land_and_water);
     place_resource(*campaign, 5, 2, R::port, TypeIdConstants::land_and_water);
     place_resource(*campaign, 7, 2, R::port, TypeIdConstants::land_and_water);
-    unit_at(3, 3, C::germany, U::destroyer);  // under the coastal city
-    unit_at(5, 1, C::germany, U::corps);      // above the first port
-    unit_at(7, 3, C::hungary, U::cruiser);    // not at war: no danger to the second port's sea...
-    unit_at(7, 1, C::hungary, U::corps);      // ...nor from its land
+    unit_at(3, 3, C::germany, U::destroyer); // under the coastal city
+    unit_at(5, 1, C::germany, U::corps);     // above the first port
+    unit_at(7, 3, C::hungary, U::cruiser);   // not at war: no danger to the second port's sea...
+    unit_at(7, 1, C::hungary, U::corps);     // ...nor from its land
     hold(5, 1, C::germany);
     hold(7, 1, C::hungary);
     assessed();
@@ -380,7 +380,6 @@ TEST_F(ThreatenedPlaces, TownsNextToEnemyShipsAndPortsNextToEnemyLandUnitsOfCoun
     EXPECT_EQ(cells(game->sorted_threatened_city_by_naval_list), (Cells{{3, 2}}));
     EXPECT_EQ(cells(game->sorted_threatened_port_by_land_list), (Cells{{5, 2}}));
 }
-
 
 // ---- the whole assessment of the sample campaign, for each side ----
 
@@ -395,8 +394,7 @@ TEST(SampleCampaignAssessment, EveryListHoldsWhatItPromisesInItsOrder)
         SCOPED_TRACE(axis_turn);
         const auto descending = [&](const PositionValueList& list, const Map<float>& key) {
             for (int32_t i = 2; i <= list.count(); ++i)
-                EXPECT_GE(key.item(list.i_th(i - 1).x, list.i_th(i - 1).y),
-                          key.item(list.i_th(i).x, list.i_th(i).y));
+                EXPECT_GE(key.item(list.i_th(i - 1).x, list.i_th(i - 1).y), key.item(list.i_th(i).x, list.i_th(i).y));
         };
         const auto friendly_units = [&](const PositionValueList& list) {
             for (const MapPosition& p : list) EXPECT_TRUE(game->friendly_unit(*campaign->unit_map.item(p.x, p.y)));

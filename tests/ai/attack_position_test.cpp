@@ -38,8 +38,8 @@ TEST(AttackPosition, TheTileNearestTheGoalOfEqualOnesIsTaken)
 {
     Approach map;
     map.weaken(3);
-    const auto answer = map.game().calculate_best_attack_position(map.from, {5, 1},
-                                                                  range_of({{2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 1}}));
+    const auto answer =
+        map.game().calculate_best_attack_position(map.from, {5, 1}, range_of({{2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 1}}));
     EXPECT_EQ(from_of(answer), std::make_pair(5, 1));
     EXPECT_EQ(target_of(answer), std::make_pair(6, 2));
     ASSERT_TRUE(answer);
@@ -54,8 +54,7 @@ TEST(AttackPosition, OfEqualDistancesTheFirstTileStays)
     Approach map;
     map.weaken(3);
     // (4, 2) and (5, 2) are both one step from (5, 1).
-    const auto answer =
-        map.game().calculate_best_attack_position(map.from, {5, 1}, range_of({{2, 2}, {4, 2}, {5, 2}}));
+    const auto answer = map.game().calculate_best_attack_position(map.from, {5, 1}, range_of({{2, 2}, {4, 2}, {5, 2}}));
     EXPECT_EQ(from_of(answer), std::make_pair(4, 2));
 }
 
@@ -79,8 +78,8 @@ TEST(AttackPosition, TheGoalOutranksAWeakerTarget)
     for (bool on_goal : {true, false}) {
         TargetMap map;
         map.briton(2, 2, U::corps);
-        map.german(6, 2, U::corps);  // reached from (5, 2)
-        map.german(2, 5, U::corps);  // reached from (2, 4)
+        map.german(6, 2, U::corps); // reached from (5, 2)
+        map.german(2, 5, U::corps); // reached from (2, 4)
         map.leave_target_after_move({2, 2}, {5, 2}, {6, 2}, 6);
         map.leave_target_after_move({2, 2}, {2, 4}, {2, 5}, 2);
         const MapPosition goal = on_goal ? MapPosition{6, 2} : MapPosition{9, 5};
@@ -128,8 +127,8 @@ TEST(AttackPosition, AShipPrefersAShipAtSeaToTheShore)
 {
     TargetMap map({"LLLLLLLLLLL", "LLLLLLLLLLL", "CCCCCCCCCCC", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW"});
     map.briton(4, 4, U::destroyer);
-    map.german(4, 2, U::corps);      // reached from (4, 3)
-    map.german(8, 4, U::destroyer);  // reached from (7, 4)
+    map.german(4, 2, U::corps);     // reached from (4, 3)
+    map.german(8, 4, U::destroyer); // reached from (7, 4)
     map.leave_target_after_move({4, 4}, {4, 3}, {4, 2}, 1);
     map.leave_target_after_move({4, 4}, {7, 4}, {8, 4}, 5);
     const auto answer = map.game().calculate_best_attack_position({4, 4}, {4, 4}, range_of({{4, 4}, {4, 3}, {7, 4}}));

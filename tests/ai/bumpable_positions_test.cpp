@@ -11,7 +11,6 @@
 namespace qvk::testing {
 namespace {
 
-
 // The garrison: a British army on (6, 6) that a plan of the UK holds.
 struct Garrison : ProtectiveMap {
     Garrison() { garrison = unit(6, 6, U::army); }

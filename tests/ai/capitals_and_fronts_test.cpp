@@ -10,7 +10,6 @@
 namespace qvk::testing {
 namespace {
 
-
 // London, the British capital at (6, 1), threatened by land; the defenders come from the ranked list. A
 // defender nearer than its march and four tiles more goes by rail, which the UK can pay for.
 struct Capital : ProtectiveMap {

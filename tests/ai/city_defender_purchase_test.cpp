@@ -12,7 +12,6 @@
 namespace qvk::testing {
 namespace {
 
-
 const MapPosition target(6, 5);
 
 // The UK's capital at (2, 2) and an empty city at (6, 5) for which a corps is bought.
@@ -185,7 +184,7 @@ TEST(CityDefenderPurchase, UnderTheFogOfWarNothingIsAnnouncedAndAnUnseenTownShow
 {
     for (const bool seen : {true, false}) {
         Purchase map;
-        map.country(C::uk).unit_build_info->name_array.item(U::corps).wipe_out();  // shown by its kind
+        map.country(C::uk).unit_build_info->name_array.item(U::corps).wipe_out(); // shown by its kind
         map.start().game->options->fog_of_war = true;
         map.campaign->ai_fog_of_war_map.put(seen ? 3 : 1, target.x, target.y);
         map.give_corps_pictures(map.window);

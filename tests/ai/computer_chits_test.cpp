@@ -89,7 +89,9 @@ TEST_F(Chits, TheSidesMajorsAtWarTakeTheirChitsOffCountriesAtWar)
 TEST_F(Chits, AnEventBuysOneChitOnItsTargetAtThePriceOfItsKind)
 {
     country(C::norway).alignment = PoliticalAlignmentConstants::axis;
-    struct Case { int target, price; };
+    struct Case {
+        int target, price;
+    };
     for (const Case& c : {Case{C::usa, 30}, Case{C::germany, 40}, Case{C::canada, 10}, Case{C::norway, 20}}) {
         campaign().diplomacy_event_list.wipe_out();
         invest(C::uk, c.target);
@@ -131,7 +133,7 @@ TEST_F(Chits, AreasResearchedToTheEndGiveHalfTheirChitsBack)
 {
     for (int major : {C::uk, C::germany}) {
         Research& r = research_of(major);
-        r.level_array.put(5, ResearchConstants::jets);  // its highest
+        r.level_array.put(5, ResearchConstants::jets); // its highest
         r.chit_array.put(3, ResearchConstants::jets);
         r.cost_array.put(25, ResearchConstants::jets);
         r.chit_array.put(2, ResearchConstants::rockets);
@@ -158,9 +160,9 @@ TEST_F(Chits, AnEventFundsTheAreasItFavoursWithinTheirLimits)
     testing::place_resource(campaign(), 4, 3, ResourceIdConstants::capital, TypeIdConstants::land, 10);
     const float income = game().calculate_military_production_points_from_country(C::uk, C::uk);
     ASSERT_GE(4.0f * income, 10.0f);
-    country(C::uk).mpp = int(4.0f * income);  // not more than four turns of income: one round
+    country(C::uk).mpp = int(4.0f * income); // not more than four turns of income: one round
     const int mpp = country(C::uk).mpp;
-    country(C::uk).id = 412;  // in play a country record's own id holds its surrender worth
+    country(C::uk).id = 412; // in play a country record's own id holds its surrender worth
     research(C::uk, {{ResearchConstants::rockets, 100}, {ResearchConstants::jets, 0}});
     // One round: the chance draw and the free-chit draw of the rockets; none for the jets.
     EXPECT_EQ(draws([&] { window.handle_ai_research_assignment(); }), 2);

@@ -28,14 +28,13 @@ TEST(ComputerPlaysTheSampleCampaign, SixTurnsOfTheAlliesAgainstAPerson)
 
     for (int turn = 1; turn <= 6; ++turn) {
         window.turn_steps.clear();
-        window.handle_end_turn();  // the person's Axis turn ends, the computer's Allies play theirs
+        window.handle_end_turn(); // the person's Axis turn ends, the computer's Allies play theirs
         ASSERT_TRUE(campaign->axis_turn) << "turn " << turn << ": the turn did not come back to the person";
         ASSERT_FALSE(window.ai_turn) << "turn " << turn;
         EXPECT_EQ(std::count(window.turn_steps.begin(), window.turn_steps.end(), "increment_plans"), 1)
             << "turn " << turn << ": the computer's turn did not run to its end";
         EXPECT_EQ(window.turn_steps.back(), "text ") << "turn " << turn << ": the unit box was not cleared";
-        EXPECT_TRUE(window.replay_refusals.is_empty())
-            << "turn " << turn << ": " << window.replay_refusals.first();
+        EXPECT_TRUE(window.replay_refusals.is_empty()) << "turn " << turn << ": " << window.replay_refusals.first();
         EXPECT_TRUE(window.replay_list.is_empty()) << "turn " << turn;
         ASSERT_NO_THROW(check_campaign(*campaign)) << "turn " << turn;
     }

@@ -4,6 +4,7 @@
 
 #include "ai/purchasing_window.h"
 #include "dialogs/production/production_entries.h"
+#include "dialogs/production/purchase_rules.h"
 #include "events/plan_event.h"
 #include "events/purchase_event.h"
 #include "model/hq_struct.h"
@@ -12,7 +13,6 @@
 #include "model/reinforce_reformation_struct.h"
 #include "model/unit_build_struct.h"
 #include "model/unit_classes.h"
-#include "dialogs/production/purchase_rules.h"
 
 namespace qvk {
 namespace {
@@ -81,7 +81,10 @@ protected:
         return names;
     }
     const Unit* unit_at(int x, int y) { return campaign().unit_map.item(x, y).get(); }
-    void file_in(const std::shared_ptr<Unit>& unit, const Date& arrival) { file_in_production_list(uk(), unit, arrival); }
+    void file_in(const std::shared_ptr<Unit>& unit, const Date& arrival)
+    {
+        file_in_production_list(uk(), unit, arrival);
+    }
 };
 
 TEST_F(ComputerPurchases, AUnitOfAnEventIsBoughtPaidForAndPlacedInTheSamePass)
@@ -99,7 +102,8 @@ TEST_F(ComputerPurchases, AUnitOfAnEventIsBoughtPaidForAndPlacedInTheSamePass)
     EXPECT_EQ(corps->control_id, C::uk);
     EXPECT_FLOAT_EQ(corps->morale, 0.5f);
     EXPECT_TRUE(uk().production_list.is_empty());
-    const std::vector<std::string> lines = {"Thinking.", "Thinking..", "Thinking...", "Purchasing/Placement(7): 1st Corps"};
+    const std::vector<std::string> lines = {"Thinking.", "Thinking..", "Thinking...",
+                                            "Purchasing/Placement(7): 1st Corps"};
     EXPECT_EQ(window.working_lines, lines);
 }
 
@@ -129,7 +133,7 @@ TEST_F(ComputerPurchases, TheProductionDelayGivesTheArrivalDate)
     game().options->production_delay = true;
     build().delay_array.put(2, U::tank_group);
     asks_for(U::tank_group, 1);
-    uk().mpp = build().cost_array.item(U::tank_group);  // one, however often the rows are gone through
+    uk().mpp = build().cost_array.item(U::tank_group); // one, however often the rows are gone through
     window.animate_purchases();
     ASSERT_EQ(uk().production_list.count(), 1);
     EXPECT_EQ(uk().production_list.first()->date, Date(1940, 5, 10).plus_days(60));
@@ -212,7 +216,7 @@ TEST_F(ComputerPurchases, AGarrisonGoalAmongThePlacementTilesIsWhereTheUnitGoes)
     auto plan = std::make_shared<PlanEvent>();
     plan->id = 0;
     plan->country_id = C::uk;
-    plan->goal_position_list.extend(fixtures::position(8, 0));  // not a placement tile
+    plan->goal_position_list.extend(fixtures::position(8, 0)); // not a placement tile
     plan->goal_position_list.extend(fixtures::position(5, 3));
     campaign().plan_event_list.extend(plan);
     file_in(fixtures::unit(uk(), U::corps, "Home Guard"), campaign().date);

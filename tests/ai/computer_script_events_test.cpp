@@ -88,7 +88,10 @@ TEST_F(ScriptEvents, AnEmptyMasterListEmptiesTheActiveListWithoutADraw)
 
 TEST_F(ScriptEvents, TheEventTypeSaysWhatStaysInTheMasterList)
 {
-    struct Case { int trigger, type; bool fires, stays; };
+    struct Case {
+        int trigger, type;
+        bool fires, stays;
+    };
     const Case cases[] = {
         {100, EventTypeConstants::one_chance, true, false}, {100, EventTypeConstants::until_fired, true, false},
         {100, EventTypeConstants::repeating, true, true},   {100, 5, true, true},
@@ -107,7 +110,11 @@ TEST_F(ScriptEvents, TheEventTypeSaysWhatStaysInTheMasterList)
 
 TEST_F(ScriptEvents, AMissedEventStaysWhateverItsTypeAndIsNotRolledFor)
 {
-    struct Case { const char* why; std::function<void(PurchaseEvent&)> make_miss; int draws; };
+    struct Case {
+        const char* why;
+        std::function<void(PurchaseEvent&)> make_miss;
+        int draws;
+    };
     const Case cases[] = {
         {"its country surrendered", [&](PurchaseEvent&) { country(C::uk).set_surrendered(true); }, 0},
         {"its date has not come", [](PurchaseEvent& e) { e.date = Date(1941, 1, 1); }, 0},
@@ -127,8 +134,12 @@ TEST_F(ScriptEvents, AMissedEventStaysWhateverItsTypeAndIsNotRolledFor)
 
 TEST_F(ScriptEvents, TheDifficultyPlusTwoMustReachTheLevel)
 {
-    struct Case { int difficulty, level; bool fires; };
-    for (const Case& c : {Case{0, 2, true}, Case{0, 3, false}, Case{1, 3, true}, Case{-2, 0, true}, Case{-2, 1, false}}) {
+    struct Case {
+        int difficulty, level;
+        bool fires;
+    };
+    for (const Case& c :
+         {Case{0, 2, true}, Case{0, 3, false}, Case{1, 3, true}, Case{-2, 0, true}, Case{-2, 1, false}}) {
         game().options->set_difficulty(c.difficulty);
         campaign().master_purchase_event_list.wipe_out();
         purchase(C::uk)->level = c.level;
@@ -191,7 +202,7 @@ TEST_F(ScriptEvents, DiplomacyNeedsAnInvestorAtWarAndATargetNotYetAtWar)
     diplomacy(C::uk, C::norway);
     diplomacy(C::uk, C::sweden);
     diplomacy(C::canada, C::norway);
-    diplomacy(C::uk, C::norway);  // the same investor and target again
+    diplomacy(C::uk, C::norway); // the same investor and target again
     diplomacy(C::france, C::norway);
     window.handle_ai_diplomacy();
     std::vector<std::pair<int, int>> in_force;
@@ -225,7 +236,13 @@ TEST_F(ScriptEvents, PlacesToKeepMustBeHeldByTheSideToMove)
 
 TEST_F(ScriptEvents, CountryConditionsAskForTheSideTheWarAndTheSurrender)
 {
-    struct Case { int activation_asked; bool surrendered_asked; int activation; bool surrendered; bool holds; };
+    struct Case {
+        int activation_asked;
+        bool surrendered_asked;
+        int activation;
+        bool surrendered;
+        bool holds;
+    };
     const Case cases[] = {
         {100, false, 100, false, true}, {100, false, 99, false, false}, {0, false, 99, false, true},
         {0, false, 100, false, false},  {40, false, 39, false, false},  {40, false, 40, false, true},
@@ -258,9 +275,12 @@ TEST_F(ScriptEvents, TacticalConditionsFailWhenThePlaceIsThreatenedTheWayTheyNam
     game().sorted_threatened_city_by_land_list.extend(MapPosition(1, 1));
     game().sorted_threatened_port_by_air_list.extend(MapPosition(3, 3));
     game().sorted_threatened_city_by_naval_list.extend(MapPosition(5, 5));
-    struct Case { int x, y, id; bool fails; };
+    struct Case {
+        int x, y, id;
+        bool fails;
+    };
     const Case cases[] = {
-        {1, 1, 0, true}, {3, 3, 0, true}, {5, 5, 0, true},  {2, 2, 0, false}, {1, 1, 1, true}, {1, 1, 2, false},
+        {1, 1, 0, true}, {3, 3, 0, true},  {5, 5, 0, true}, {2, 2, 0, false}, {1, 1, 1, true},  {1, 1, 2, false},
         {3, 3, 2, true}, {3, 3, 3, false}, {5, 5, 3, true}, {5, 5, 1, false}, {1, 1, 4, false},
     };
     for (const Case& c : cases) {

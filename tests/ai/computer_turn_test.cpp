@@ -22,8 +22,8 @@ protected:
         campaign->t = false;
         campaign->start_date = campaign->date;
         campaign->purchases = campaign->diplomacy = campaign->research = true;
-        for (const char* key : {"#DEFENSIVE_ASSESSMENT=", "#OFFENSIVE_PLANNING=", "#REORGANIZATION=", "#PURCHASING=",
-                                "#SCRIPT_PLAN="})
+        for (const char* key :
+             {"#DEFENSIVE_ASSESSMENT=", "#OFFENSIVE_PLANNING=", "#REORGANIZATION=", "#PURCHASING=", "#SCRIPT_PLAN="})
             window.texts[key] = key;
         testing::computer_plays(window, campaign);
     }
@@ -33,10 +33,7 @@ protected:
         return step.rfind("calculate_", 0) == 0 || (step.rfind("text #", 0) == 0 && !plan_text(step));
     }
     static bool plan_text(const std::string& step) { return step.rfind("text #SCRIPT_PLAN=", 0) == 0; }
-    static bool plan_step(const std::string& step)
-    {
-        return plan_text(step) || step.rfind("handle_plan_", 0) == 0;
-    }
+    static bool plan_step(const std::string& step) { return plan_text(step) || step.rfind("handle_plan_", 0) == 0; }
 
     // The passes of each block: what runs between one assessment and the next, plans left out, and the
     // working lines the passes draw themselves too.
@@ -108,25 +105,36 @@ TEST_F(ComputerTurnOrder, NineBlocksRunTheirPassesInTheirOrder)
         {"animate_amphibious_transport", "animate_sea_transport", "animate_protective_movement_of_naval_units",
          "animate_protective_movement_of_special_units", "animate_protective_movement_of_special_units",
          "animate_protection_of_cities_and_fortifications", "animate_protection_of_cities_and_fortifications"},
-        {"animate_protection_of_capitals", "animate_opportunity_movement", "animate_restrengthening_of_units_in_capitals",
+        {"animate_protection_of_capitals", "animate_opportunity_movement",
+         "animate_restrengthening_of_units_in_capitals",
          "animate_restrengthening_of_units_in_cities_and_fortifications"},
         {"animate_protective_movement_of_land_units", "animate_fortification",
          "animate_replacement_of_garrisoned_positions", "animate_protection_of_land_garrison_positions"},
         {"animate_protection_of_weak_fronts"},
-        joined({air_and_artillery, air_and_artillery,
+        joined({air_and_artillery,
+                air_and_artillery,
                 {"animate_opportunity_movement", "animate_paratroop_unit_combat", "animate_paratroop_unit_combat",
                  "animate_destroyer_unit_combat", "animate_destroyer_unit_combat", "animate_naval_combat",
                  "animate_naval_combat", "animate_fleet_staging"},
-                naval, {"animate_fleet_staging", "animate_fleet_movement"}, naval, {"animate_fleet_movement"},
-                {"animate_amphibious_transport_move_and_unload", "animate_sea_transport_move_and_unload"}, naval,
-                {"animate_land_unit_combat"}, air_and_artillery, {"animate_land_unit_combat"}}),
+                naval,
+                {"animate_fleet_staging", "animate_fleet_movement"},
+                naval,
+                {"animate_fleet_movement"},
+                {"animate_amphibious_transport_move_and_unload", "animate_sea_transport_move_and_unload"},
+                naval,
+                {"animate_land_unit_combat"},
+                air_and_artillery,
+                {"animate_land_unit_combat"}}),
         {"animate_restrengthening_of_land_units", "animate_protective_movement_of_land_units",
          "animate_restrengthening_of_naval_units"},
         {"animate_amphibious_transport", "animate_sea_transport", "handle_land_unit_reorganization",
          "handle_air_unit_reorganization", "animate_sea_transport_move_and_unload", "handle_naval_unit_reorganization",
          "animate_amphibious_transport_move_and_unload", "animate_amphibious_transport_move",
          "animate_sea_transport_move_and_unload", "animate_sea_transport_move"},
-        joined({{"animate_fleet_staging"}, naval, {"animate_fleet_staging", "animate_fleet_movement"}, naval,
+        joined({{"animate_fleet_staging"},
+                naval,
+                {"animate_fleet_staging", "animate_fleet_movement"},
+                naval,
                 {"animate_fleet_movement"}}),
         {"handle_ai_purchases", "animate_purchases", "handle_ai_diplomacy", "handle_ai_diplomacy_assignment",
          "handle_ai_research", "handle_ai_research_assignment", "animate_restrengthening_of_land_units_special",
@@ -152,9 +160,9 @@ TEST_F(ComputerTurnOrder, EachAssessmentRebuildsEveryMapAndListUnderItsWorkingTe
         for (const char* dots : {".", "..", "...", ".", "..", "..."}) expected.push_back(key + dots);
     EXPECT_EQ(assessment_texts(), expected);
     // Each calculation once per assessment, and the tactical maps after the power maps, the threatened lists last.
-    for (const char* routine : {"calculate_offensive_power_map", "calculate_sorted_amphibious_transport_list",
-                                "calculate_tactical_land_maps", "calculate_tactical_naval_maps",
-                                "calculate_sorted_threatened_port_by_naval_list"})
+    for (const char* routine :
+         {"calculate_offensive_power_map", "calculate_sorted_amphibious_transport_list", "calculate_tactical_land_maps",
+          "calculate_tactical_naval_maps", "calculate_sorted_threatened_port_by_naval_list"})
         EXPECT_EQ(count(routine), 9u) << routine;
     const auto at = [&](const char* s) { return std::find(window.turn_steps.begin(), window.turn_steps.end(), s); };
     EXPECT_LT(at("calculate_defensive_power_map"), at("calculate_tactical_land_maps"));
@@ -187,9 +195,9 @@ TEST_F(ComputerTurnOrder, TheCampaignsSwitchesLeaveOutWhatTheyTurnOff)
         {true, false, true, false, {"handle_ai_diplomacy", "handle_ai_diplomacy_assignment"}},
         {true, true, false, false, {"handle_ai_research", "handle_ai_research_assignment"}},
     };
-    const std::set<std::string> switched = {"animate_protection_of_weak_fronts", "handle_ai_purchases",
-                                            "handle_ai_diplomacy", "handle_ai_diplomacy_assignment",
-                                            "handle_ai_research", "handle_ai_research_assignment"};
+    const std::set<std::string> switched = {
+        "animate_protection_of_weak_fronts", "handle_ai_purchases", "handle_ai_diplomacy",
+        "handle_ai_diplomacy_assignment",    "handle_ai_research",  "handle_ai_research_assignment"};
     for (const Case& c : cases) {
         window.turn_steps.clear();
         campaign->purchases = c.purchases;
@@ -197,8 +205,7 @@ TEST_F(ComputerTurnOrder, TheCampaignsSwitchesLeaveOutWhatTheyTurnOff)
         campaign->research = c.research;
         campaign->date = c.first_date ? campaign->start_date : campaign->start_date.plus_days(1);
         window.animate_and_handle_artificial_intelligence();
-        for (const std::string& step : switched)
-            EXPECT_EQ(count(step), c.missing.count(step) ? 0u : 1u) << step;
+        for (const std::string& step : switched) EXPECT_EQ(count(step), c.missing.count(step) ? 0u : 1u) << step;
         EXPECT_EQ(count("animate_purchases"), 1u);
     }
 }

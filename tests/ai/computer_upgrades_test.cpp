@@ -63,11 +63,20 @@ protected:
 TEST_F(ComputerUpgrades, EachLevelThatCanRiseIsPricedFromItsTypesCost)
 {
     // The build cost of type t is 100 + t; the steps are 10, 20 and 30 percent of it, rounded.
-    struct Case { int type; std::vector<int> expected; };
+    struct Case {
+        int type;
+        std::vector<int> expected;
+    };
     const Case cases[] = {
-        {U::hq, {0, 0, 0}},           {U::corps, {111, 121, 131}},     {U::paratroops, {116, 126, 137}},
-        {U::anti_tank, {117, 127, 0}}, {U::battleship, {125, 137, 0}}, {U::carrier, {129, 140, 152}},
-        {U::sub, {130, 0, 0}},        {U::partisans, {0, 0, 0}},       {U::transport, {0, 0, 0}},
+        {U::hq, {0, 0, 0}},
+        {U::corps, {111, 121, 131}},
+        {U::paratroops, {116, 126, 137}},
+        {U::anti_tank, {117, 127, 0}},
+        {U::battleship, {125, 137, 0}},
+        {U::carrier, {129, 140, 152}},
+        {U::sub, {130, 0, 0}},
+        {U::partisans, {0, 0, 0}},
+        {U::transport, {0, 0, 0}},
         {U::amphibious_transport, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -79,8 +88,8 @@ TEST_F(ComputerUpgrades, EachLevelThatCanRiseIsPricedFromItsTypesCost)
 TEST_F(ComputerUpgrades, ALevelAtItsResearchOrBeyondTheOwnStockGivesNothing)
 {
     auto corps = fixtures::unit(uk(), U::corps, "");
-    corps->level_1 = 1;  // at its research level
-    corps->level_3 = 2;  // above it: still a step
+    corps->level_1 = 1; // at its research level
+    corps->level_3 = 2; // above it: still a step
     uk().mpp = 20;
     EXPECT_EQ(prices(*corps), (std::vector<int>{0, 121, 0}));
     uk().mpp = 30;
@@ -117,7 +126,7 @@ TEST_F(ComputerUpgrades, TheWealthyMajorsLandPassRaisesOneLevelAndPaysItsPrice)
 {
     auto corps = unit_of(C::uk, U::corps, 2, 3);
     corps->name = "1st Corps";
-    corps->level_1 = corps->level_2 = 1;  // only level 3 can rise
+    corps->level_1 = corps->level_2 = 1; // only level 3 can rise
     defend({{2, 3}});
     window.animate_upgrades_of_land_units_special();
     EXPECT_EQ(corps->level_3, 1);
@@ -131,9 +140,13 @@ TEST_F(ComputerUpgrades, TheWealthyMajorsLandPassRaisesOneLevelAndPaysItsPrice)
 
 TEST_F(ComputerUpgrades, LandPassesPassOverUnitsTheyMayNotUpgrade)
 {
-    struct Case { const char* why; std::function<void(Unit&)> make; };
+    struct Case {
+        const char* why;
+        std::function<void(Unit&)> make;
+    };
     const Case cases[] = {
-        {"in a garrison", [&](Unit&) {
+        {"in a garrison",
+         [&](Unit&) {
              auto plan = std::make_shared<PlanEvent>();
              plan->id = 0;
              campaign().plan_map.put(plan, 2, 3);
@@ -144,9 +157,8 @@ TEST_F(ComputerUpgrades, LandPassesPassOverUnitsTheyMayNotUpgrade)
         {"without action points", [](Unit& u) { u.action_points = 0; }},
         {"of the other side", [&](Unit& u) { u.control_id = u.country_id = C::germany; }},
         {"its capital threatened", [&](Unit&) { game().sorted_threatened_city_by_air_list.extend(MapPosition(4, 3)); }},
-        {"not rich enough", [&](Unit&) {
-             uk().mpp = 2 * int(std::lround(game().calculate_military_production_points(C::uk)));
-         }},
+        {"not rich enough",
+         [&](Unit&) { uk().mpp = 2 * int(std::lround(game().calculate_military_production_points(C::uk))); }},
     };
     for (const Case& c : cases) {
         campaign().plan_map = Map<std::shared_ptr<PlanEvent>>(9, 7);
@@ -182,7 +194,7 @@ TEST_F(ComputerUpgrades, TheWeatherPassNeedsTheWeatherOption)
 TEST_F(ComputerUpgrades, ShipsInPortAreUpgradedAndTheirControllerPays)
 {
     place_resource(campaign(), 6, 3, R::port, TypeIdConstants::land_and_water, 5);
-    auto sub = unit_of(C::canada, U::sub, 6, 3);  // Canadian, under British control
+    auto sub = unit_of(C::canada, U::sub, 6, 3); // Canadian, under British control
     auto at_sea = unit_of(C::uk, U::sub, 2, 3);
     place_resource(campaign(), 6, 5, R::port, TypeIdConstants::land_and_water, 5);
     auto transport = unit_of(C::uk, U::transport, 6, 5);
@@ -216,7 +228,7 @@ TEST_F(ComputerUpgrades, ResourcesWithinReachOfEnemyBombersRiseALevel)
     auto city = place_resource(campaign(), 2, 3, R::city, TypeIdConstants::land, 6);
     city->name = "Coventry";
     auto far = place_resource(campaign(), 8, 5, R::city, TypeIdConstants::land, 6);
-    bomber_at(0, 3, 1);  // Coventry one tile away, London two
+    bomber_at(0, 3, 1); // Coventry one tile away, London two
     window.animate_upgrades_of_resources();
     EXPECT_EQ(city->level, 1);
     EXPECT_EQ(far->level, 0);

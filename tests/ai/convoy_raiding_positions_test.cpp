@@ -63,44 +63,51 @@ TEST(SurplusSubmarines, SubmarinesBeyondWhatSinksAConvoyInFullAreSurplus)
              sub_at(c, 5, 0);
              sub_at(c, 6, 0);
          },
-         100, {{{6, 0}}, {1}, {1}}},
+         100,
+         {{{6, 0}}, {1}, {1}}},
         {"one alone is not", [](Campaign& c) { sub_at(c, 5, 0); }, 100, {}},
         {"in a season without shipping none raids and none is surplus",
          [](Campaign& c) {
              sub_at(c, 5, 0);
              sub_at(c, 6, 0);
          },
-         0, {}},
+         0,
+         {}},
         {"a submarine beside an enemy warship neither raids nor is surplus",
          [](Campaign& c) {
              sub_at(c, 5, 0);
              sub_at(c, 6, 0);
              place_unit(c, 5, 1, C::germany, U::destroyer);
          },
-         100, {}},
+         100,
+         {}},
         {"beside the path of a convoy sunk in full it is surplus",
          [](Campaign& c) {
              sub_at(c, 5, 0);
              sub_at(c, 4, 1);
          },
-         100, {{{4, 1}}, {1}, {1}}},
+         100,
+         {{{4, 1}}, {1}, {1}}},
         {"a submarine lying silent is left out",
          [](Campaign& c) {
              sub_at(c, 5, 0);
              static_cast<Sub&>(*sub_at(c, 6, 0)).mode = SubModeConstants::silent;
          },
-         100, {}},
-        {"the enemy's submarines are not the side's", [](Campaign& c) {
+         100,
+         {}},
+        {"the enemy's submarines are not the side's",
+         [](Campaign& c) {
              sub_at(c, 5, 0, C::germany);
              sub_at(c, 6, 0, C::germany);
          },
-         100, {}},
+         100,
+         {}},
     };
     for (const Case& c : cases) {
         RaidSea sea;
         c.set_up(*sea.campaign);
         auto game = sea.game(c.season_share);
-        game->sub_to_be_moved_list.extend(MapPosition(1, 1));  // a stale entry goes
+        game->sub_to_be_moved_list.extend(MapPosition(1, 1)); // a stale entry goes
         game->calculate_sub_to_be_moved_lists();
         const Lists found = lists_of(*game);
         EXPECT_EQ(found.subs, c.expected.subs) << c.what;
@@ -150,16 +157,29 @@ TEST(ConvoyTargets, ASubmarineHeadsForTheNearestEnemyPathTileOrStaysBesideOne)
         {"away from the path: the nearest tile of it", 10, 1, [](Game&) {}, C::germany, C::italy, {{6, 1}}},
         {"beside it: where it stands", 7, 2, [](Game&) {}, C::germany, C::italy, {{7, 2}}},
         {"surplus at the convoy: nowhere",
-         10, 1,
+         10,
+         1,
          [](Game& g) {
              g.sub_to_be_moved_list.extend(MapPosition(10, 1));
              g.sub_to_be_moved_convoy_list.push_back(1);
          },
-         C::germany, C::italy, {}},
-        {"a convoy sunk in full is no goal", 10, 1, [](Game& g) { g.maxed_out_convoy_list.push_back(1); }, C::germany,
-         C::italy, {}},
-        {"but a submarine beside it stays", 7, 2, [](Game& g) { g.maxed_out_convoy_list.push_back(1); }, C::germany,
-         C::italy, {{7, 2}}},
+         C::germany,
+         C::italy,
+         {}},
+        {"a convoy sunk in full is no goal",
+         10,
+         1,
+         [](Game& g) { g.maxed_out_convoy_list.push_back(1); },
+         C::germany,
+         C::italy,
+         {}},
+        {"but a submarine beside it stays",
+         7,
+         2,
+         [](Game& g) { g.maxed_out_convoy_list.push_back(1); },
+         C::germany,
+         C::italy,
+         {{7, 2}}},
         {"the side's own convoys are no goal", 10, 1, [](Game&) {}, C::uk, C::usa, {}},
     };
     for (const Case& c : cases) {
@@ -196,18 +216,31 @@ TEST(ConvoyTargets, ADestroyerHuntsTheEnemySubmarineBesideItsOwnConvoysPath)
         int from, to;
         Cells expected;
     } cases[] = {
-        {"a raider beside the path", [](Campaign& c) { sub_at(c, 7, 3, C::germany); }, false, C::uk, C::usa,
+        {"a raider beside the path",
+         [](Campaign& c) { sub_at(c, 7, 3, C::germany); },
+         false,
+         C::uk,
+         C::usa,
          {{7, 3}, {6, 0}, {6, 6}}},
-        {"not beside the enemy's convoy", [](Campaign& c) { sub_at(c, 7, 3, C::germany); }, false, C::germany,
-         C::italy, {}},
-        {"a submarine far from the path", [](Campaign& c) { sub_at(c, 10, 1, C::germany); }, false, C::uk, C::usa,
+        {"not beside the enemy's convoy",
+         [](Campaign& c) { sub_at(c, 7, 3, C::germany); },
+         false,
+         C::germany,
+         C::italy,
          {}},
+        {"a submarine far from the path", [](Campaign& c) { sub_at(c, 10, 1, C::germany); }, false, C::uk, C::usa, {}},
         {"a silent submarine under the fog of war is not seen",
-         [](Campaign& c) { static_cast<Sub&>(*sub_at(c, 7, 3, C::germany)).mode = SubModeConstants::silent; }, true,
-         C::uk, C::usa, {}},
+         [](Campaign& c) { static_cast<Sub&>(*sub_at(c, 7, 3, C::germany)).mode = SubModeConstants::silent; },
+         true,
+         C::uk,
+         C::usa,
+         {}},
         {"without the fog it is",
-         [](Campaign& c) { static_cast<Sub&>(*sub_at(c, 7, 3, C::germany)).mode = SubModeConstants::silent; }, false,
-         C::uk, C::usa, {{7, 3}, {6, 0}, {6, 6}}},
+         [](Campaign& c) { static_cast<Sub&>(*sub_at(c, 7, 3, C::germany)).mode = SubModeConstants::silent; },
+         false,
+         C::uk,
+         C::usa,
+         {{7, 3}, {6, 0}, {6, 6}}},
     };
     for (const Case& c : cases) {
         ConvoySea sea;
@@ -217,8 +250,10 @@ TEST(ConvoyTargets, ADestroyerHuntsTheEnemySubmarineBesideItsOwnConvoysPath)
         game->options->fog_of_war = c.fog_of_war;
         const std::shared_ptr<RaiderEdge> found = game->calculate_nearest_convoy_raider_position({9, 5});
         Cells got;
-        if (found) got = {{found->node1->x, found->node1->y}, {found->node2->x, found->node2->y},
-                          {found->node3->x, found->node3->y}};
+        if (found)
+            got = {{found->node1->x, found->node1->y},
+                   {found->node2->x, found->node2->y},
+                   {found->node3->x, found->node3->y}};
         EXPECT_EQ(got, c.expected) << c.what;
     }
 }

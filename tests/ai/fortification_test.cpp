@@ -44,8 +44,7 @@ TEST(Fortification, AnEngineerOnItsSiteStartsUnlessAnEnemyAtWarStandsBesideIt)
     };
     const Case cases[] = {
         {"nothing beside it", [](FortifyMap&) {}, true},
-        {"an enemy corps beside it", [](FortifyMap& t) { place_unit(*t.campaign, 7, 4, C::germany, U::corps); },
-         false},
+        {"an enemy corps beside it", [](FortifyMap& t) { place_unit(*t.campaign, 7, 4, C::germany, U::corps); }, false},
         {"the enemy's country not at war",
          [](FortifyMap& t) {
              place_unit(*t.campaign, 7, 4, C::germany, U::corps);
@@ -58,8 +57,8 @@ TEST(Fortification, AnEngineerOnItsSiteStartsUnlessAnEnemyAtWarStandsBesideIt)
              t.uk().activation = 50;
          },
          true},
-        {"another country's plan", [](FortifyMap& t) { t.campaign->plan_map.item(site.x, site.y)->country_id = C::france; },
-         false},
+        {"another country's plan",
+         [](FortifyMap& t) { t.campaign->plan_map.item(site.x, site.y)->country_id = C::france; }, false},
     };
     for (const Case& c : cases) {
         FortifyMap t;

@@ -10,7 +10,6 @@
 namespace qvk::testing {
 namespace {
 
-
 // A British Garrison plan for Leeds, a city at (6, 5).
 struct Garrison : ProtectiveMap {
     Garrison()
@@ -148,7 +147,8 @@ TEST(ReplacementOfGarrisonedPositions, AnArmyHoldingAGarrisonTownHandsItToACorps
     EXPECT_TRUE(map.said("Protect(R1a): Unit -> Leeds"));
     // The army went towards the German corps.
     bool army_nearer = false;
-    for (int y = 2; y < 5; ++y) army_nearer = army_nearer || map.at(6, y) == army || map.at(5, y) == army || map.at(7, y) == army;
+    for (int y = 2; y < 5; ++y)
+        army_nearer = army_nearer || map.at(6, y) == army || map.at(5, y) == army || map.at(7, y) == army;
     EXPECT_TRUE(army_nearer);
 }
 

@@ -74,8 +74,8 @@ TEST(GunStrikes, OnlyReadyGunsOfTheirKindAtWarFire)
         {"artillery of strength 6", U::artillery, false, [](Battery& b) { b.gun->strength = 6; }, true},
         {"artillery of strength 5", U::artillery, false, [](Battery& b) { b.gun->strength = 5; }, false},
         {"no action points", U::artillery, false, [](Battery& b) { b.gun->action_points = 0; }, false},
-        {"not at war", U::artillery, false,
-         [](Battery& b) { b.campaign->country_array.item(C::uk)->activation = 99; }, false},
+        {"not at war", U::artillery, false, [](Battery& b) { b.campaign->country_array.item(C::uk)->activation = 99; },
+         false},
         {"artillery in the rocket pass", U::artillery, true, [](Battery&) {}, false},
         {"rockets in the rocket pass", U::rockets, true, [](Battery&) {}, true},
         {"rockets in the artillery pass", U::rockets, false, [](Battery&) {}, false},
@@ -84,8 +84,10 @@ TEST(GunStrikes, OnlyReadyGunsOfTheirKindAtWarFire)
         Battery map(c.type);
         c.set_up(map);
         map.start();
-        if (c.rocket_pass) map.window.animate_rocket_unit_combat();
-        else map.window.animate_artillery_unit_combat();
+        if (c.rocket_pass)
+            map.window.animate_rocket_unit_combat();
+        else
+            map.window.animate_artillery_unit_combat();
         EXPECT_EQ(map.window.strikes_resolved > 0, c.fires) << c.name;
         EXPECT_EQ(map.window.lines.front(), "Thinking...") << c.name;
     }
@@ -115,8 +117,11 @@ TEST(GunStrikes, ABuildUpHoldsItsGunsBackUnlessTheGoalIsInReach)
         int plan;
         int goal_x;
         bool fires;
-    } cases[] = {{P::build_up_offensive, 9, false}, {P::build_up_transport_minor, 9, false},
-                 {P::build_up_offensive, 5, true},  {P::garrison, 9, true}, {P::offensive, 9, true}};
+    } cases[] = {{P::build_up_offensive, 9, false},
+                 {P::build_up_transport_minor, 9, false},
+                 {P::build_up_offensive, 5, true},
+                 {P::garrison, 9, true},
+                 {P::offensive, 9, true}};
     for (const auto& c : cases) {
         Battery map;
         map.campaign->plan_map.put(map.plan(c.plan, c.goal_x, 2), 4, 2);

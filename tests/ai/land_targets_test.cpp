@@ -203,10 +203,10 @@ TEST(LandTargets, FromATownOnlyAnEvenExchangeIsTaken)
 TEST(LandTargets, AGarrisonKeepsMoreStrengthBeforeAttacking)
 {
     const struct {
-        int plan;  // -1: none
+        int plan; // -1: none
         int attacker_strength;
         bool attacks;
-    } cases[] = {{-1, 6, true}, {-1, 4, false}, {P::garrison, 6, false}, {P::defensive, 6, false},
+    } cases[] = {{-1, 6, true},          {-1, 4, false},         {P::garrison, 6, false}, {P::defensive, 6, false},
                  {P::garrison, 8, true}, {P::offensive, 6, true}};
     for (const auto& c : cases) {
         LandFront map;

@@ -33,7 +33,7 @@ struct Line : TargetMap {
         campaign->plan_map.put(plan(P::defensive, 4, 4), home.x, home.y);
         german(enemy.x, enemy.y, U::corps);
     }
-    int remaining = 5;  // what the estimate of an attack leaves the German
+    int remaining = 5; // what the estimate of an attack leaves the German
     Game& start()
     {
         if (campaign->unit_map.item(enemy.x, enemy.y)) leave_target(home, enemy, remaining);

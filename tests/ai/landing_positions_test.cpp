@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "ai/range_list_fixture.h"
 #include "events/plan_event.h"
 #include "model/weather.h"
-#include "ai/range_list_fixture.h"
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
@@ -27,8 +27,7 @@ struct CoastMap : SupplyMap {
               "WWWWWWWWW",
               "WWWWWWWWW",
           })
-    {
-    }
+    {}
     std::shared_ptr<Unit> spent(int x, int y, int type, int country_id = C::uk)
     {
         auto placed = unit(x, y, type, country_id);
@@ -53,8 +52,8 @@ Cells cells(const std::shared_ptr<MapEdge>& edge)
 }
 using testing::cells;
 
-const MapPosition afloat(4, 4);  // beside the coast tiles (5, 3), (3, 3) and (4, 3)
-const MapPosition goal(4, 1);    // two from (4, 3), three from the other two
+const MapPosition afloat(4, 4); // beside the coast tiles (5, 3), (3, 3) and (4, 3)
+const MapPosition goal(4, 1);   // two from (4, 3), three from the other two
 
 TEST(LandingPositions, AnAmphibiousTransportLandsItsCargoNearestTheGoal)
 {
@@ -68,20 +67,26 @@ TEST(LandingPositions, AnAmphibiousTransportLandsItsCargoNearestTheGoal)
         {"the nearest taken, the first of the next", [](CoastMap& m) { m.unit(4, 3, U::corps); }, false, {{5, 3}}},
         {"from a tile with a city the gate is shut", [](CoastMap& m) { m.city(4, 4, 5); }, false, {}},
         {"from a port with room it is open", [](CoastMap& m) { m.port(4, 4, 5); }, false, {{4, 3}}},
-        {"but not an ice-bound port", [](CoastMap& m) {
+        {"but not an ice-bound port",
+         [](CoastMap& m) {
              m.port(4, 4, 5);
              m.zone(4, 4, 2, 0);
          },
-         true, {}},
-        {"ice counts only with the weather on", [](CoastMap& m) {
+         true,
+         {}},
+        {"ice counts only with the weather on",
+         [](CoastMap& m) {
              m.port(4, 4, 5);
              m.zone(4, 4, 2, 0);
          },
-         false, {{4, 3}}},
-        {"never into the goal's other land", [](CoastMap& m) {
+         false,
+         {{4, 3}}},
+        {"never into the goal's other land",
+         [](CoastMap& m) {
              for (int x = 0; x < 9; ++x) m.campaign->tile_map.item(x, 2)->type_id = TypeIdConstants::water;
          },
-         false, {}},
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         CoastMap map;
@@ -104,33 +109,40 @@ TEST(LandingPositions, TheAmphibiousLandingPicksTheSeaTileAndTheLandingTile)
     } cases[] = {
         {"from the approach, beside the goal's coast", [](CoastMap&) {}, false, {{4, 4}, {4, 3}}},
         {"a friendly unit that can step aside leaves its tile to the landing",
-         [](CoastMap& m) { m.unit(4, 3, U::corps); }, false, {{4, 4}, {4, 3}}},
-        {"one with no action points blocks it", [](CoastMap& m) { m.spent(4, 3, U::corps); }, false,
-         {{4, 4}, {5, 3}}},
-        {"an air fleet blocks it without rebasing", [](CoastMap& m) { m.unit(4, 3, U::air_fleet); }, false,
-         {{4, 4}, {5, 3}}},
-        {"an air fleet makes room with rebasing", [](CoastMap& m) { m.unit(4, 3, U::air_fleet); }, true,
+         [](CoastMap& m) { m.unit(4, 3, U::corps); },
+         false,
          {{4, 4}, {4, 3}}},
-        {"an enemy unit blocks it", [](CoastMap& m) { m.unit(4, 3, U::corps, C::germany); }, false,
+        {"one with no action points blocks it", [](CoastMap& m) { m.spent(4, 3, U::corps); }, false, {{4, 4}, {5, 3}}},
+        {"an air fleet blocks it without rebasing",
+         [](CoastMap& m) { m.unit(4, 3, U::air_fleet); },
+         false,
          {{4, 4}, {5, 3}}},
+        {"an air fleet makes room with rebasing",
+         [](CoastMap& m) { m.unit(4, 3, U::air_fleet); },
+         true,
+         {{4, 4}, {4, 3}}},
+        {"an enemy unit blocks it", [](CoastMap& m) { m.unit(4, 3, U::corps, C::germany); }, false, {{4, 4}, {5, 3}}},
         {"the sea tile must be free of units that cannot move: the next round the approach",
-         [](CoastMap& m) { m.spent(4, 4, U::destroyer); }, false, {{5, 4}, {5, 3}}},
+         [](CoastMap& m) { m.spent(4, 4, U::destroyer); },
+         false,
+         {{5, 4}, {5, 3}}},
     };
     for (const Case& c : cases) {
         CoastMap map;
         map.campaign->rebasing = c.rebasing;
         map.unit(transport.x, transport.y, U::amphibious_transport);
         c.set_up(map);
-        EXPECT_EQ(cells(map.game()->calculate_best_amphibious_disembark_position(transport, goal, afloat,
-                                                                                 range_of(moves))),
-                  c.expected)
+        EXPECT_EQ(
+            cells(map.game()->calculate_best_amphibious_disembark_position(transport, goal, afloat, range_of(moves))),
+            c.expected)
             << c.what;
     }
     // A transport that can only stay on open water, with no coast beside it, has nothing to land from.
     CoastMap map;
     map.unit(transport.x, transport.y, U::amphibious_transport);
-    EXPECT_EQ(cells(map.game()->calculate_best_amphibious_disembark_position(transport, goal, afloat, range_of({{4, 5}}))),
-              Cells{});
+    EXPECT_EQ(
+        cells(map.game()->calculate_best_amphibious_disembark_position(transport, goal, afloat, range_of({{4, 5}}))),
+        Cells{});
 }
 
 TEST(LandingPositions, ASeaTransportUnloadsOnlyInAnOpenPort)
@@ -143,16 +155,20 @@ TEST(LandingPositions, ASeaTransportUnloadsOnlyInAnOpenPort)
     } cases[] = {
         {"at sea beside free coast", [](CoastMap&) {}, false, {}},
         {"in a port", [](CoastMap& m) { m.port(4, 4, 5); }, false, {{5, 3}}},
-        {"in an ice-bound port", [](CoastMap& m) {
+        {"in an ice-bound port",
+         [](CoastMap& m) {
              m.port(4, 4, 5);
              m.zone(4, 4, 2, 0);
          },
-         true, {}},
-        {"in a port without free land", [](CoastMap& m) {
+         true,
+         {}},
+        {"in a port without free land",
+         [](CoastMap& m) {
              m.port(4, 4, 5);
              for (auto [x, y] : Cells{{5, 3}, {3, 3}, {4, 3}}) m.unit(x, y, U::corps);
          },
-         false, {}},
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         CoastMap map;
@@ -180,9 +196,9 @@ TEST(LandingPositions, ATransportPutsInAtItsGoalPortWhenItCanEnterIt)
     enemy.unit(afloat.x, afloat.y, U::transport);
     enemy.control(port.x, port.y, C::germany);
     enemy.port(port.x, port.y, 5);
-    EXPECT_EQ(cells(enemy.game()->calculate_best_transport_disembark_position(afloat, port,
-                                                                             range_of({{4, 4}, {4, 3}}))),
-              Cells{});
+    EXPECT_EQ(
+        cells(enemy.game()->calculate_best_transport_disembark_position(afloat, port, range_of({{4, 4}, {4, 3}}))),
+        Cells{});
     // In the goal port already, with free land beside it.
     CoastMap in_port;
     in_port.unit(port.x, port.y, U::transport);
@@ -206,9 +222,9 @@ TEST(LandingPositions, AGoalPortWithoutRoomSendsTheTransportToAnotherPortNearIt)
     CoastMap map;
     blocked(map);
     auto game = map.game();
-    EXPECT_EQ(cells(game->calculate_best_transport_disembark_position(afloat, port,
-                                                                     range_of({{4, 4}, {4, 3}, {7, 3}}))),
-              (Cells{{7, 3}}));
+    EXPECT_EQ(
+        cells(game->calculate_best_transport_disembark_position(afloat, port, range_of({{4, 4}, {4, 3}, {7, 3}}))),
+        (Cells{{7, 3}}));
     // Not when the other port is out of reach this turn.
     EXPECT_EQ(cells(game->calculate_best_transport_disembark_position(afloat, port, range_of({{4, 4}, {4, 3}}))),
               Cells{});
@@ -217,7 +233,7 @@ TEST(LandingPositions, AGoalPortWithoutRoomSendsTheTransportToAnotherPortNearIt)
     blocked(movable);
     movable.campaign->unit_map.item(3, 3)->action_points = 3;
     EXPECT_EQ(cells(movable.game()->calculate_best_transport_disembark_position(afloat, port,
-                                                                               range_of({{4, 4}, {4, 3}, {7, 3}}))),
+                                                                                range_of({{4, 4}, {4, 3}, {7, 3}}))),
               (Cells{{4, 3}}));
 }
 
@@ -230,8 +246,7 @@ TEST(LandingPositions, TheUnloadTileIsACapturablePlanGoalFirst)
     plan->goal_position_list.extend(std::make_shared<MapPosition>(4, 3));
     map.campaign->plan_event_list.extend(plan);
     auto game = map.game();
-    EXPECT_EQ(cells(game->calculate_best_unload_position({4, 5}, range_of({{4, 5}, {4, 4}, {4, 3}}))),
-              (Cells{{4, 3}}));
+    EXPECT_EQ(cells(game->calculate_best_unload_position({4, 5}, range_of({{4, 5}, {4, 4}, {4, 3}}))), (Cells{{4, 3}}));
     // With nothing to take and no enemy to strike there is none, and the unit map is as it was.
     EXPECT_EQ(cells(game->calculate_best_unload_position({4, 5}, range_of({{4, 5}, {4, 4}}))), Cells{});
     EXPECT_FALSE(game->has_unit({4, 4}));

@@ -53,7 +53,8 @@ protected:
     std::vector<MapPosition> around(const MapPosition& place)
     {
         std::vector<MapPosition> out;
-        for (const MapPosition& p : window.game->calculate_range_list_from_position(place, 1, TypeIdConstants::land, true))
+        for (const MapPosition& p :
+             window.game->calculate_range_list_from_position(place, 1, TypeIdConstants::land, true))
             out.push_back(p);
         return out;
     }
@@ -80,7 +81,7 @@ TEST_F(LoopArrivals, AUnitComesOutAtTheFinishWhenItsDelayIsOverReadyToMove)
 {
     auto& c = *circuit(2, 4);
     auto t = traveller(c, C::uk, 0);
-    window.handle_loop_arrivals(true);  // its first turn on the way
+    window.handle_loop_arrivals(true); // its first turn on the way
     EXPECT_EQ(t->turns_passed, 1);
     EXPECT_EQ(c.unit_list.count(), 1);
 
@@ -132,7 +133,7 @@ TEST_F(LoopArrivals, OnlyTheFirstUnitOutCentresTheMapAndAReturnAfterAnArrivalBri
     window.handle_loop_arrivals(true);
 
     EXPECT_EQ(centrings(), 1);
-    EXPECT_EQ(window.waits, (std::vector<int>{500, 500, 500}));  // the centring, then one pause a unit placed
+    EXPECT_EQ(window.waits, (std::vector<int>{500, 500, 500})); // the centring, then one pause a unit placed
     EXPECT_EQ(calls_of("splash 5000 The loop failed flag " + std::to_string(C::uk)), 0);
     EXPECT_TRUE(campaign->loop_list.is_empty());
 }

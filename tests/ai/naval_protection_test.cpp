@@ -76,7 +76,7 @@ TEST(NavalProtection, ShipsAtSeaWhereTheEnemyIsMoreThanTwiceAsStrongSailForPort)
     struct Case {
         const char* what;
         int kind;
-        float naval_threat, air_threat;  // against a defence of 1 each
+        float naval_threat, air_threat; // against a defence of 1 each
         bool sails;
     } cases[] = {
         {"a battleship under a naval threat", U::battleship, 2.1f, 0.0f, true},
@@ -148,7 +148,7 @@ TEST(NavalProtection, ADamagedShipEntersAFreePortInReachAndAHealthyWarshipThereM
 {
     struct Case {
         const char* what;
-        int kind, in_port;  // the kind and strength of a ship in port, 0: none
+        int kind, in_port; // the kind and strength of a ship in port, 0: none
         bool enters, ship_in_port_leaves;
     } cases[] = {
         {"an empty port", U::cruiser, 0, true, false},
@@ -182,7 +182,7 @@ TEST(NavalProtection, ShipsInAPortThatEnemyTroopsStandBesideSailForAnotherPort)
     struct Case {
         const char* what;
         int kind;
-        int enemy_activation;  // of the German corps beside the port, 0: none there
+        int enemy_activation; // of the German corps beside the port, 0: none there
         bool sails;
     } cases[] = {
         {"a battleship, the enemy at war", U::battleship, 100, true},
@@ -237,7 +237,10 @@ TEST(NavalProtection, ALoadedTransportInPortLandsItsTroopsBesideIt)
          },
          false},
         {"the transport serves a plan",
-         [](Harbour& m) { m.assign(m.plan(P::transport, {{2, 0}}), m.portsmouth.x, m.portsmouth.y); }, false},
+         [](Harbour& m) {
+             m.assign(m.plan(P::transport, {{2, 0}}), m.portsmouth.x, m.portsmouth.y);
+         },
+         false},
     };
     for (const Case& c : cases) {
         Harbour map;
@@ -267,7 +270,7 @@ TEST(NavalProtection, TroopsAroundTheQuayMakeRoomForALanding)
         int first_kind;
         bool rebasing;
         int sky;
-        size_t steps_aside;  // which unit of the ring makes room
+        size_t steps_aside; // which unit of the ring makes room
     } cases[] = {
         {"a corps", U::corps, false, WeatherConstants::clear, 0},
         {"an air fleet that may rebase", U::air_fleet, true, WeatherConstants::clear, 0},

@@ -41,9 +41,9 @@ TEST(NavalReorganization, ShipsSailForASafePortOrTheirPlansGoal)
     struct Case {
         const char* what;
         int type;
-        int kind;  // -1: no plan
+        int kind; // -1: no plan
         int strength, supply;
-        std::string expected;  // empty: the ship stays
+        std::string expected; // empty: the ship stays
     };
     const Case cases[] = {
         {"a battleship without a plan: the nearest safe port", U::battleship, -1, 10, 10,

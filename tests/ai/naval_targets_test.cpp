@@ -14,8 +14,8 @@ using P = PlanIdConstants;
 // Land in rows 0 and 1, a coast in row 2, the sea below; a British ship on (4, 4).
 struct Sea : TargetMap {
     MapPosition from{4, 4};
-    explicit Sea(int ship) : TargetMap({"LLLLLLLLLLL", "LLLLLLLLLLL", "CCCCCCCCCCC", "WWWWWWWWWWW", "WWWWWWWWWWW",
-                                        "WWWWWWWWWWW"})
+    explicit Sea(int ship)
+        : TargetMap({"LLLLLLLLLLL", "LLLLLLLLLLL", "CCCCCCCCCCC", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW"})
     {
         briton(4, 4, ship);
     }
@@ -108,8 +108,9 @@ TEST(NavalTargets, ALandingGoalTownIsShelledFromStrengthFive)
         int plan;
         int strength;
         int mode;
-    } cases[] = {{P::amphibious, 5, 14},          {P::amphibious_minor, 7, 14}, {P::build_up_amphibious, 5, 13},
-                 {P::build_up_amphibious_minor, 5, 13}, {P::amphibious, 4, 0},  {P::offensive, 8, 0}};
+    } cases[] = {{P::amphibious, 5, 14},          {P::amphibious_minor, 7, 14},
+                 {P::build_up_amphibious, 5, 13}, {P::build_up_amphibious_minor, 5, 13},
+                 {P::amphibious, 4, 0},           {P::offensive, 8, 0}};
     for (const auto& c : cases) {
         Sea map(U::cruiser);
         map.resource(4, 2, R::city, c.strength);

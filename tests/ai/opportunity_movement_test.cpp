@@ -106,7 +106,7 @@ TEST(OpportunityMovement, OnlyReadyFightingUnitsFreeOfGarrisonsGo)
         map.window.animate_opportunity_movement(nullptr);
         EXPECT_EQ(map.campaign->unit_map.item(6, 4) == unit, c.goes) << c.name;
         if (c.goes) {
-            EXPECT_FALSE(map.campaign->plan_map.item(4, 4)) << c.name;  // the plan entry is gone
+            EXPECT_FALSE(map.campaign->plan_map.item(4, 4)) << c.name; // the plan entry is gone
         }
     }
 }

@@ -96,7 +96,7 @@ TEST(ParatroopDrops, AUnitIsReadiedForAGoalBeyondItsWalk)
         EXPECT_EQ(drop.unit->prepared, c.readied) << c.name;
         EXPECT_EQ(drop.campaign->plan_map.item(1, 3), c.readied ? plan : nullptr) << c.name;
         EXPECT_EQ(drop.unit->action_points, c.readied ? 0 : 3) << c.name;
-        EXPECT_EQ(drop.where(), Cell(1, 3)) << c.name;  // readied units drop in a later turn
+        EXPECT_EQ(drop.where(), Cell(1, 3)) << c.name; // readied units drop in a later turn
     }
 }
 
@@ -111,7 +111,7 @@ TEST(ParatroopDrops, AReadiedUnitDropsOntoItsGoal)
     EXPECT_EQ(drop.where(), Cell(7, 3));
     EXPECT_FALSE(drop.unit->prepared);
     EXPECT_TRUE(drop.unit->unloaded);
-    EXPECT_EQ(drop.unit->strength, 10);  // open ground: no landing casualties
+    EXPECT_EQ(drop.unit->strength, 10); // open ground: no landing casualties
     EXPECT_EQ(drop.campaign->plan_map.item(1, 3), nullptr);
     EXPECT_EQ(drop.campaign->plan_map.item(7, 3), nullptr);
     EXPECT_TRUE(drop.window.replay_refusals.is_empty());
@@ -193,7 +193,7 @@ TEST(ParatroopDrops, AnOccupiedGoalIsStruckFromTheLandingTile)
 TEST(ParatroopDrops, AHeldLandingGoalWaitsForHalfItsTransports)
 {
     struct Transport {
-        int x;  // on row 7, east of the coast to land on at (9, 7): 1 step a second column
+        int x; // on row 7, east of the coast to land on at (9, 7): 1 step a second column
         int action_points = 4;
     };
     const struct {
@@ -248,13 +248,13 @@ TEST(ParatroopDrops, AHiddenEnemyAtTheLandingEndsTheDrop)
         drop.readied();
         drop.plan_at_unit(P::offensive, {7, 3});
         auto hidden = drop.german(7, 4, U::corps);
-        drop.campaign->fog_of_war_map.put(1, 7, 4);  // not seen by the Allies
+        drop.campaign->fog_of_war_map.put(1, 7, 4); // not seen by the Allies
         auto seen = drop.german(7, 2, U::corps);
         // The ambusher's attack against the paratroops' defence.
         TargetMap::arm(*hidden, ambush ? 4.0f : 0.0f, 0.0f);
         TargetMap::arm(*drop.unit, 2.0f, ambush ? 0.0f : 4.0f);
         Game& game = drop.start();
-        game.add_unit(drop.unit, {7, 3});  // as it will stand once landed
+        game.add_unit(drop.unit, {7, 3}); // as it will stand once landed
         ASSERT_EQ(game.calculate_estimated_attacker_losses({7, 4}, {7, 3}, true, false) <=
                       game.calculate_estimated_defender_losses({7, 4}, {7, 3}, true, false, false),
                   ambush);

@@ -67,7 +67,7 @@ TEST_F(PassStep, AUnitGoesToItsGoalThroughThePlayedReplayAndSaysSo)
     EXPECT_EQ(*end, MapPosition(3, 1));
     EXPECT_EQ(at(3, 1), corps.get());
     EXPECT_EQ(at(1, 1), nullptr);
-    EXPECT_EQ(corps->action_points, 0);  // the played move spent them
+    EXPECT_EQ(corps->action_points, 0); // the played move spent them
     EXPECT_TRUE(window.replay_list.is_empty());
     EXPECT_TRUE(window.replay_refusals.is_empty());
     EXPECT_EQ(window.working_lines, std::vector<std::string>{"Protective movement(4): 1st Corps -> Dover"});
@@ -129,9 +129,10 @@ TEST_F(PassStep, AUnitThatLeavesItsPlanTakesItsShareOutAndMayShrinkIt)
         bool shrinks;
         int initial_size_after;
     };
-    const Case cases[] = {{U::corps, PlanIdConstants::offensive, true, 4},   {U::corps, PlanIdConstants::defensive, true, 4},
-                          {U::corps, PlanIdConstants::garrison, true, 5},    {U::artillery, PlanIdConstants::offensive, true, 5},
-                          {U::hq, PlanIdConstants::defensive, true, 5},      {U::corps, PlanIdConstants::offensive, false, 5}};
+    const Case cases[] = {
+        {U::corps, PlanIdConstants::offensive, true, 4}, {U::corps, PlanIdConstants::defensive, true, 4},
+        {U::corps, PlanIdConstants::garrison, true, 5},  {U::artillery, PlanIdConstants::offensive, true, 5},
+        {U::hq, PlanIdConstants::defensive, true, 5},    {U::corps, PlanIdConstants::offensive, false, 5}};
     choices.plan_entry = PlanEntryAfterMove::removed;
     for (const Case& c : cases) {
         campaign->unit_map.put(nullptr, 1, 1);
@@ -174,7 +175,7 @@ TEST_F(PassStep, TheThinkingLineNamesTheUnitAndTheGoalAsTheFogOfWarAllows)
         bool resource;
         std::string resource_name;
         bool fog;
-        int unseen_from, unseen_to;  // ai_fog_of_war_map at the two ends
+        int unseen_from, unseen_to; // ai_fog_of_war_map at the two ends
         bool kind_only_under_fog, names_goal;
         std::string expected;
     };
@@ -187,7 +188,8 @@ TEST_F(PassStep, TheThinkingLineNamesTheUnitAndTheGoalAsTheFogOfWarAllows)
         {"goal not named by the pass", "1st Corps", true, "Dover", false, 0, 0, false, false,
          "Protective movement(4): 1st Corps -> "},
         {"fog: no goal", "1st Corps", true, "Dover", true, 0, 1, false, true, "Protective movement(4): 1st Corps -> "},
-        {"fog: unit by its kind", "1st Corps", true, "Dover", true, 1, 0, true, true, "Protective movement(4): Corps -> "},
+        {"fog: unit by its kind", "1st Corps", true, "Dover", true, 1, 0, true, true,
+         "Protective movement(4): Corps -> "},
         {"fog hides both ends", "1st Corps", true, "Dover", true, 1, 1, false, true, ""},
     };
     for (const Case& c : cases) {
@@ -210,8 +212,8 @@ TEST_F(PassStep, AnOperationalMoveCostsTheRailPercentageLessInfrastructure)
     struct Case {
         int cost, percentage, increment, level, expected;
     };
-    const Case cases[] = {{100, 50, 10, 2, 40}, {100, 50, 10, 0, 50}, {47, 70, 0, 0, 32},
-                          {40, 25, 0, 0, 10},   {40, 25, 10, 2, 8}};
+    const Case cases[] = {
+        {100, 50, 10, 2, 40}, {100, 50, 10, 0, 50}, {47, 70, 0, 0, 32}, {40, 25, 0, 0, 10}, {40, 25, 10, 2, 8}};
     for (const Case& c : cases) {
         corps->cost = c.cost;
         campaign->movement_cost_list.put_i_th(c.percentage, 19);
@@ -224,11 +226,11 @@ TEST_F(PassStep, AnOperationalMoveCostsTheRailPercentageLessInfrastructure)
 TEST_F(PassStep, OperationalMovesFollowTheCampaignsRules)
 {
     campaign->operational_movement_land = true;
-    corps->cost = 100;  // 50 MPP by rail
+    corps->cost = 100; // 50 MPP by rail
     struct Case {
         const char* what;
         bool railheads;
-        int resource_here;  // -1 for none
+        int resource_here; // -1 for none
         bool unloaded;
         int mpp, supply;
         bool expected;
@@ -260,7 +262,7 @@ TEST_F(PassStep, AnOperationalMoveTakesThePriceAndSomeMorale)
     campaign->operational_movement_land = true;
     campaign->morale->operational_min_loss = campaign->morale->operational_max_loss = 10;
     corps->cost = 100;
-    uk().mpp = 50;  // exactly the price
+    uk().mpp = 50; // exactly the price
     place_resource(*campaign, 9, 5, R::city);
     choices.operational = OperationalMoves::land;
     choices.mpp_text_after_operational_move = true;
@@ -280,18 +282,18 @@ TEST_F(PassStep, AHiddenEnemyOnTheWayStopsTheUnitAndShowsItself)
 {
     window.game->options->fog_of_war = true;
     place_unit(*campaign, 3, 2, C::germany, U::corps);
-    campaign->fog_of_war_map.put(1, 3, 2);  // not seen by the Allies
+    campaign->fog_of_war_map.put(1, 3, 2); // not seen by the Allies
 
     const auto end = window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress);
 
     EXPECT_EQ(at(5, 1), nullptr);
-    const bool shown = std::find(window.calls.begin(), window.calls.end(),
-                                 "splash 1000 Surprise enemy contact! flag " + std::to_string(C::germany)) !=
-                       window.calls.end();
+    const bool shown =
+        std::find(window.calls.begin(), window.calls.end(),
+                  "splash 1000 Surprise enemy contact! flag " + std::to_string(C::germany)) != window.calls.end();
     EXPECT_TRUE(shown);
     EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "highlight 3,2"), window.calls.end());
     ASSERT_TRUE(end);
-    EXPECT_EQ(*end, MapPosition(3, 1));  // the first tile of the way next to the hidden corps
+    EXPECT_EQ(*end, MapPosition(3, 1)); // the first tile of the way next to the hidden corps
     EXPECT_EQ(at(3, 1), corps.get());
 }
 

@@ -16,9 +16,14 @@ public:
 
     PassWindow()
     {
-        texts = {{"#THINKING=", "Thinking"},   {"#COMBAT=", "Combat "},       {"#CORPS=", "Corps"},
-                 {"#ARTILLERY=", "Artillery"}, {"#ROCKETS=", "Rockets"},      {"#AIR_FLEET=", "Air Fleet"},
-                 {"#TACTICAL_BOMBERS=", "Tactical Bombers"}, {"#STRATEGIC_BOMBERS=", "Strategic Bombers"}};
+        texts = {{"#THINKING=", "Thinking"},
+                 {"#COMBAT=", "Combat "},
+                 {"#CORPS=", "Corps"},
+                 {"#ARTILLERY=", "Artillery"},
+                 {"#ROCKETS=", "Rockets"},
+                 {"#AIR_FLEET=", "Air Fleet"},
+                 {"#TACTICAL_BOMBERS=", "Tactical Bombers"},
+                 {"#STRATEGIC_BOMBERS=", "Strategic Bombers"}};
     }
     void draw_working_text_to_screen(const std::string& text) override { lines.push_back(text); }
 
@@ -29,8 +34,10 @@ public:
             Campaign& c = *game->campaign;
             auto lose = [](int& strength, int points) { strength = std::max(0, strength - points); };
             lose(c.unit_map.item(a.x, a.y)->strength, own_loss);
-            if (auto u = c.unit_map.item(d.x, d.y)) lose(u->strength, loss);
-            else if (auto r = c.resource_map.item(d.x, d.y)) lose(r->strength, loss);
+            if (auto u = c.unit_map.item(d.x, d.y))
+                lose(u->strength, loss);
+            else if (auto r = c.resource_map.item(d.x, d.y))
+                lose(r->strength, loss);
         };
     }
     int lines_starting(const std::string& start) const

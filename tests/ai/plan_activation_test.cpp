@@ -64,7 +64,7 @@ TEST_F(PlanActivation, AFiredTemplateIsAnnouncedCopiedAndGivenItsNearestUnits)
     unit(1, 2, C::germany, U::corps);
     unit(4, 1, C::germany, U::army);
     unit(3, 1, C::germany, U::corps);
-    unit(2, 2, C::germany, U::artillery);  // support: not a first unit
+    unit(2, 2, C::germany, U::artillery); // support: not a first unit
 
     activate();
     ASSERT_EQ(campaign->plan_event_list.count(), 1);
@@ -85,7 +85,7 @@ TEST_F(PlanActivation, AFiredTemplateIsAnnouncedCopiedAndGivenItsNearestUnits)
     EXPECT_EQ(window.activity_summary_list.first(), "Case Yellow" + std::to_string(C::germany));
     EXPECT_TRUE(campaign->master_plan_event_list.has(case_yellow)) << "a repeating template stays";
 
-    activate();  // its copy is in play: it does not fire again
+    activate(); // its copy is in play: it does not fire again
     EXPECT_EQ(campaign->plan_event_list.count(), 1);
     EXPECT_EQ(window.activity_summary_list.count(), 1);
 }
@@ -96,8 +96,10 @@ TEST_F(PlanActivation, TheTemplatesTypeDecidesWhetherItStays)
         int type, trigger;
         bool fires, stays;
     } cases[] = {
-        {EventTypeConstants::one_chance, 100, true, false}, {1, 100, true, false},
-        {EventTypeConstants::repeating, 100, true, true},   {EventTypeConstants::one_chance, 0, false, false},
+        {EventTypeConstants::one_chance, 100, true, false},
+        {1, 100, true, false},
+        {EventTypeConstants::repeating, 100, true, true},
+        {EventTypeConstants::one_chance, 0, false, false},
         {1, 0, false, true},
     };
     for (const Case& c : cases) {
@@ -116,7 +118,7 @@ TEST_F(PlanActivation, TheTemplatesTypeDecidesWhetherItStays)
 TEST_F(PlanActivation, ATemplateWaitsUntilAllItsTestsHold)
 {
     town(7, 1);
-    town(2, 2, R::city);  // a German city
+    town(2, 2, R::city); // a German city
     struct Case {
         const char* what;
         std::function<void(PlanEvent&)> change;
@@ -127,7 +129,8 @@ TEST_F(PlanActivation, ATemplateWaitsUntilAllItsTestsHold)
         {"above the difficulty", [](PlanEvent& t) { t.level = 3; }},
         {"the decision not taken", [](PlanEvent& t) { t.link->make_link(1, 0); }},
         {"the other side's", [](PlanEvent& t) { t.country_id = C::uk; }},
-        {"aimed at an own city", [](PlanEvent& t) { t.goal_position_list.first()->y = 2, t.goal_position_list.first()->x = 2; }},
+        {"aimed at an own city",
+         [](PlanEvent& t) { t.goal_position_list.first()->y = 2, t.goal_position_list.first()->x = 2; }},
         {"aimed at no resource", [](PlanEvent& t) { t.goal_position_list.first()->x = 8; }},
         {"more units than there are", [](PlanEvent& t) { t.size = 3; }},
     };

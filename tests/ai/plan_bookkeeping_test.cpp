@@ -38,8 +38,8 @@ protected:
     // A transport of the country carrying a unit of the given type, at (x, y).
     std::shared_ptr<Transport> loaded_transport(int x, int y, int country_id, int transport_id, int cargo_id)
     {
-        auto transport = std::dynamic_pointer_cast<Transport>(testing::place_unit(*campaign, x, y, country_id,
-                                                                                 transport_id));
+        auto transport =
+            std::dynamic_pointer_cast<Transport>(testing::place_unit(*campaign, x, y, country_id, transport_id));
         transport->set_unit(fixtures::unit(*campaign->country_array.item(country_id), cargo_id, "Cargo"));
         return transport;
     }
@@ -62,13 +62,13 @@ TEST_F(PlanBookkeeping, PlansAreKnownByCountryKindAndFirstGoal)
         std::shared_ptr<PlanEvent> asked;
         bool same;
     } cases[] = {
-        {plan_of(C::germany, P::offensive, {{2, 1}}), true},           // other goals do not matter
+        {plan_of(C::germany, P::offensive, {{2, 1}}), true}, // other goals do not matter
         {plan_of(C::germany, P::offensive, {{2, 1}, {5, 5}}), true},
-        {plan_of(C::italy, P::offensive, {{2, 1}}), false},            // another country
-        {plan_of(C::germany, P::defensive, {{2, 1}}), false},          // another kind
-        {plan_of(C::germany, P::offensive, {{1, 2}}), false},          // x and y swapped
-        {plan_of(C::germany, P::offensive, {{3, 1}, {2, 1}}), false},  // only the first goal counts
-        {plan_of(C::germany, P::offensive, {}), false},                // no goal is no present goal
+        {plan_of(C::italy, P::offensive, {{2, 1}}), false},           // another country
+        {plan_of(C::germany, P::defensive, {{2, 1}}), false},         // another kind
+        {plan_of(C::germany, P::offensive, {{1, 2}}), false},         // x and y swapped
+        {plan_of(C::germany, P::offensive, {{3, 1}, {2, 1}}), false}, // only the first goal counts
+        {plan_of(C::germany, P::offensive, {}), false},               // no goal is no present goal
     };
     for (const Case& c : cases) {
         EXPECT_EQ(game->has_plan(*c.asked), c.same);
@@ -122,9 +122,9 @@ TEST_F(PlanBookkeeping, ABuildUpIsActiveWhenItsOperationForTheSameGoalIsListed)
         campaign->plan_event_list.wipe_out();
         const auto asked = plan_of(C::germany, build_up, {{3, 2}});
         EXPECT_FALSE(game->has_active_plan(*asked)) << build_up;
-        listed(C::germany, operation, {{3, 3}});  // another goal
-        listed(C::italy, operation, {{3, 2}});    // another country
-        listed(C::germany, build_up, {{3, 2}});   // the build-up itself
+        listed(C::germany, operation, {{3, 3}}); // another goal
+        listed(C::italy, operation, {{3, 2}});   // another country
+        listed(C::germany, build_up, {{3, 2}});  // the build-up itself
         EXPECT_FALSE(game->has_active_plan(*asked)) << build_up;
         listed(C::germany, operation, {{3, 2}, {0, 0}});
         EXPECT_TRUE(game->has_active_plan(*asked)) << build_up;
@@ -141,8 +141,8 @@ TEST_F(PlanBookkeeping, EnteringAndLeavingKeepTheSumsInStep)
     auto plan = listed(C::germany, P::defensive, {{2, 2}});
     testing::place_unit(*campaign, 1, 1, C::germany, U::corps);
     testing::place_unit(*campaign, 2, 1, C::germany, U::army);
-    set_cell_values(1, 1, 4.0f, 3.0f, 6.0f, 2.0f);  // threat 5.5, defence 7
-    set_cell_values(2, 1, 1.0f, 1.0f, 2.0f, 0.0f);  // threat 1.5, defence 2
+    set_cell_values(1, 1, 4.0f, 3.0f, 6.0f, 2.0f); // threat 5.5, defence 7
+    set_cell_values(2, 1, 1.0f, 1.0f, 2.0f, 0.0f); // threat 1.5, defence 2
 
     game->add_entry_to_plan(MapPosition(1, 1), *plan_of(C::germany, P::defensive, {{2, 2}}));
     game->add_entry_to_plan(MapPosition(2, 1), *plan);
@@ -172,11 +172,11 @@ TEST_F(PlanBookkeeping, MapUnitsCountAsWhatTheyAreOrCarry)
     loaded_transport(1, 0, C::germany, U::transport, U::army);
     loaded_transport(1, 1, C::germany, U::amphibious_transport, U::army);
     testing::place_unit(*campaign, 1, 2, C::germany, U::army);
-    testing::place_unit(*campaign, 1, 3, C::germany, U::transport);  // empty
-    testing::place_unit(*campaign, 2, 0, C::germany, U::army);       // serves the other plan
+    testing::place_unit(*campaign, 1, 3, C::germany, U::transport); // empty
+    testing::place_unit(*campaign, 2, 0, C::germany, U::army);      // serves the other plan
     for (int y = 0; y < 4; ++y) game->add_entry_to_plan(MapPosition(1, y), *plan);
     game->add_entry_to_plan(MapPosition(2, 0), *other);
-    campaign->plan_map.put(plan, 3, 3);  // a stale entry without a unit counts for nothing
+    campaign->plan_map.put(plan, 3, 3); // a stale entry without a unit counts for nothing
 
     struct Case {
         int unit_id;
@@ -206,7 +206,7 @@ TEST_F(PlanBookkeeping, LoopTravellersServeTheirPlanByWhatTheyCarry)
         entry->plan = std::move(served);
         circuit->unit_list.extend(entry);
     };
-    traveller(transport, plan_of(C::germany, P::transport, {{4, 3}}));  // a copy still serves the plan
+    traveller(transport, plan_of(C::germany, P::transport, {{4, 3}})); // a copy still serves the plan
     traveller(tank, nullptr);
     campaign->loop_list.extend(circuit);
 
@@ -221,20 +221,19 @@ TEST_F(PlanBookkeeping, RemovingAPlanClearsEveryCellOfItAndStandsParatroopsDown)
     auto first = listed(C::germany, P::offensive, {{5, 1}, {5, 2}});
     auto kept = listed(C::germany, P::garrison, {{0, 0}});
     auto twin = listed(C::germany, P::offensive, {{5, 1}, {4, 0}});
-    auto prepared = std::dynamic_pointer_cast<Paratroops>(testing::place_unit(*campaign, 1, 1, C::germany,
-                                                                               U::paratroops));
+    auto prepared =
+        std::dynamic_pointer_cast<Paratroops>(testing::place_unit(*campaign, 1, 1, C::germany, U::paratroops));
     prepared->set_prepared(true);
     prepared->set_action_points(4);
     prepared->set_strikes(0);
-    auto waiting = std::dynamic_pointer_cast<Paratroops>(testing::place_unit(*campaign, 2, 1, C::germany,
-                                                                              U::paratroops));
+    auto waiting =
+        std::dynamic_pointer_cast<Paratroops>(testing::place_unit(*campaign, 2, 1, C::germany, U::paratroops));
     waiting->set_action_points(4);
-    auto guard = std::dynamic_pointer_cast<Paratroops>(testing::place_unit(*campaign, 0, 1, C::germany,
-                                                                            U::paratroops));
+    auto guard = std::dynamic_pointer_cast<Paratroops>(testing::place_unit(*campaign, 0, 1, C::germany, U::paratroops));
     guard->set_prepared(true);
     game->add_entry_to_plan(MapPosition(1, 1), *first);
     game->add_entry_to_plan(MapPosition(2, 1), *first);
-    campaign->plan_map.put(twin, 3, 1);  // the twin's own entry
+    campaign->plan_map.put(twin, 3, 1); // the twin's own entry
     game->add_entry_to_plan(MapPosition(0, 1), *kept);
     auto circuit = std::make_shared<LoopCircuit>();
     auto traveller = std::make_shared<LoopStruct>();
@@ -242,7 +241,7 @@ TEST_F(PlanBookkeeping, RemovingAPlanClearsEveryCellOfItAndStandsParatroopsDown)
     circuit->unit_list.extend(traveller);
     campaign->loop_list.extend(circuit);
 
-    game->remove_plan(*first);  // the listed object itself
+    game->remove_plan(*first); // the listed object itself
     ASSERT_EQ(campaign->plan_event_list.count(), 2) << "only the first of the same plans leaves the list";
     EXPECT_EQ(campaign->plan_event_list.i_th(1), kept);
     EXPECT_EQ(campaign->plan_event_list.i_th(2), twin);
@@ -265,11 +264,11 @@ TEST_F(PlanBookkeeping, RemovingAPlanClearsEveryCellOfItAndStandsParatroopsDown)
 
 TEST_F(PlanBookkeeping, RemovingAllPlansOfACountry)
 {
-    game->remove_all_plans(C::germany);  // nothing listed: nothing happens
+    game->remove_all_plans(C::germany); // nothing listed: nothing happens
     auto italian = listed(C::italy, P::garrison, {{0, 0}});
     auto a = listed(C::germany, P::garrison, {{1, 0}});
     listed(C::germany, P::offensive, {{2, 0}});
-    listed(C::germany, P::offensive, {{2, 0}});  // the same plan twice, side by side
+    listed(C::germany, P::offensive, {{2, 0}}); // the same plan twice, side by side
     auto british = listed(C::uk, P::garrison, {{1, 0}});
     campaign->plan_map.put(a, 1, 1);
     campaign->plan_map.put(italian, 0, 1);
@@ -284,7 +283,7 @@ TEST_F(PlanBookkeeping, RemovingAllPlansOfACountry)
 
 TEST_F(PlanBookkeeping, PlansOfTheSideToMoveAge)
 {
-    game->increment_plans();  // no plans: nothing happens
+    game->increment_plans(); // no plans: nothing happens
     auto german = listed(C::germany, P::garrison, {{0, 0}});
     auto british = listed(C::uk, P::garrison, {{0, 0}});
     auto swedish = listed(C::sweden, P::garrison, {{0, 0}});
@@ -308,7 +307,7 @@ TEST_F(PlanBookkeeping, PlansSortLargestFirstKeepingTheOrderOfEqualSizes)
         given.last()->size = size;
     }
     const auto sorted = game->sorted_plan_list_by_size(given);
-    const std::vector<int> expected_order = {3, 1, 5, 0, 2, 4};  // indexes into the given list
+    const std::vector<int> expected_order = {3, 1, 5, 0, 2, 4}; // indexes into the given list
     ASSERT_EQ(sorted.count(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(sorted.i_th(i + 1), given.items()[size_t(expected_order[size_t(i)])]) << i;
     EXPECT_EQ(given.first()->size, 2) << "the given list stays as it was";
@@ -333,7 +332,7 @@ TEST_F(PlanBookkeeping, UnitsOfOneSideSortNearestFirst)
             const float before = game->calculate_distance_between_positions(from, *list.i_th(i - 1));
             const float here = game->calculate_distance_between_positions(from, *list.i_th(i));
             EXPECT_LE(before, here) << i;
-            if (before == here) {  // equal distances keep the column-by-column order
+            if (before == here) { // equal distances keep the column-by-column order
                 const auto& a = *list.i_th(i - 1);
                 const auto& b = *list.i_th(i);
                 EXPECT_TRUE(a.x < b.x || (a.x == b.x && a.y < b.y)) << i;

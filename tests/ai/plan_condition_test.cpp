@@ -80,9 +80,9 @@ TEST_F(PlanConditions, EveryFriendlyPositionMustBeTheSideToMoves)
 {
     plan.friendly_position_list.extend(fixtures::position(1, 1));
     EXPECT_FALSE(rules().plan_friendly_position_condition_failure(plan));
-    plan.friendly_position_list.extend(fixtures::position(7, 1));  // German
+    plan.friendly_position_list.extend(fixtures::position(7, 1)); // German
     EXPECT_TRUE(rules().plan_friendly_position_condition_failure(plan));
-    campaign->axis_turn = true;  // now the British cell fails first
+    campaign->axis_turn = true; // now the British cell fails first
     EXPECT_TRUE(rules().plan_friendly_position_condition_failure(plan));
 }
 
@@ -97,11 +97,11 @@ TEST_F(PlanConditions, ACountryConditionBelowWarAsksForACountryNotYetAtWar)
         bool fails;
     };
     const Case cases[] = {
-        {50, false, A::neutral, 50, false, false},  {50, false, A::neutral, 99, false, false},
-        {50, false, A::neutral, 49, false, true},   {50, false, A::neutral, 100, false, true},
+        {50, false, A::neutral, 50, false, false},   {50, false, A::neutral, 99, false, false},
+        {50, false, A::neutral, 49, false, true},    {50, false, A::neutral, 100, false, true},
         {100, false, A::neutral, 100, false, false}, {100, false, A::neutral, 99, false, true},
-        {50, false, A::axis, 60, false, true},      {50, true, A::neutral, 60, true, false},
-        {50, true, A::neutral, 60, false, true},    {50, false, A::neutral, 60, true, true},
+        {50, false, A::axis, 60, false, true},       {50, true, A::neutral, 60, true, false},
+        {50, true, A::neutral, 60, false, true},     {50, false, A::neutral, 60, true, true},
     };
     for (const Case& c : cases) {
         Country& sweden = *campaign->country_array.item(C::sweden);
@@ -130,11 +130,11 @@ TEST_F(PlanConditions, ATacticalConditionFailsOnTheThreatItNames)
     };
     using W = ComputerWorkMaps;
     const Case cases[] = {
-        {0, &W::sorted_threatened_city_by_land_list, true},  {0, &W::sorted_threatened_port_by_air_list, true},
-        {0, &W::sorted_threatened_city_by_naval_list, true}, {1, &W::sorted_threatened_port_by_land_list, true},
-        {1, &W::sorted_threatened_city_by_air_list, false},  {2, &W::sorted_threatened_city_by_air_list, true},
+        {0, &W::sorted_threatened_city_by_land_list, true},   {0, &W::sorted_threatened_port_by_air_list, true},
+        {0, &W::sorted_threatened_city_by_naval_list, true},  {1, &W::sorted_threatened_port_by_land_list, true},
+        {1, &W::sorted_threatened_city_by_air_list, false},   {2, &W::sorted_threatened_city_by_air_list, true},
         {2, &W::sorted_threatened_port_by_naval_list, false}, {3, &W::sorted_threatened_port_by_naval_list, true},
-        {3, &W::sorted_threatened_city_by_land_list, false}, {4, &W::sorted_threatened_city_by_land_list, false},
+        {3, &W::sorted_threatened_city_by_land_list, false},  {4, &W::sorted_threatened_city_by_land_list, false},
     };
     Game& g = rules();
     for (const Case& c : cases) {
@@ -146,7 +146,7 @@ TEST_F(PlanConditions, ATacticalConditionFailsOnTheThreatItNames)
         (g.*c.threatened_in).extend(MapPosition(2, 3));
         auto condition = std::make_shared<TacticalConditionEventStruct>();
         condition->id = c.id;
-        condition->map_position = fixtures::position(2, 3);  // a fresh object: compared by place
+        condition->map_position = fixtures::position(2, 3); // a fresh object: compared by place
         plan.tactical_condition_list.wipe_out();
         plan.tactical_condition_list.extend(condition);
         SCOPED_TRACE(c.id);
@@ -187,20 +187,20 @@ TEST_F(PlanConditions, TheCountryAPositionConditionNamesIsNotRead)
 {
     testing::place_unit(*campaign, 2, 1, C::germany, U::corps);
     auto condition = near(2, 0, A::axis, 1, 1);
-    condition->country_id = C::italy;  // no Italian unit anywhere: the German one is enough
+    condition->country_id = C::italy; // no Italian unit anywhere: the German one is enough
     plan.activate_list.extend(condition);
     EXPECT_FALSE(rules().plan_position_activate_failure(plan));
 }
 
 TEST_F(PlanConditions, OnlyTheConditionsReachedDrawRandomNumbers)
 {
-    plan.activate_list.extend(near(2, 0, A::neutral, 0, 0));  // holds whatever stands there
+    plan.activate_list.extend(near(2, 0, A::neutral, 0, 0)); // holds whatever stands there
     plan.activate_list.extend(near(4, 0, A::neutral, 0, 0));
     const RandomSequence before = rules().rnd;
     EXPECT_FALSE(game->plan_position_activate_failure(plan));
-    EXPECT_EQ(draws_since(before), 2);  // the range, then the count, of the first condition only
+    EXPECT_EQ(draws_since(before), 2); // the range, then the count, of the first condition only
 
-    plan.cancel_list.extend(near(2, 0, A::axis, 1, 1));  // no Axis unit: does not hold
+    plan.cancel_list.extend(near(2, 0, A::axis, 1, 1)); // no Axis unit: does not hold
     plan.cancel_list.extend(near(2, 0, A::neutral, 0, 0));
     plan.cancel_list.extend(near(2, 0, A::neutral, 0, 0));
     const RandomSequence before_cancel = game->rnd;

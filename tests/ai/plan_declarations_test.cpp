@@ -23,10 +23,9 @@ protected:
         campaign = testing::uniform_campaign(40, 30);
         campaign->axis_turn = false;
         for (int y = 0; y < 30; ++y) tile(*campaign, 20, y).country_id = tile(*campaign, 20, y).control_id = C::norway;
-        window.texts = {{"#DECLARES_WAR_ON=", "declares war on"}, {"#UK=", "United Kingdom"},
-                        {"#NORWAY=", "Norway"}};
+        window.texts = {{"#DECLARES_WAR_ON=", "declares war on"}, {"#UK=", "United Kingdom"}, {"#NORWAY=", "Norway"}};
         testing::computer_plays(window, campaign);
-        window.game_rect = window.map_rect = {7, 21, 967, 661};  // the playing area at 1024 x 768
+        window.game_rect = window.map_rect = {7, 21, 967, 661}; // the playing area at 1024 x 768
     }
     std::shared_ptr<PlanEvent> plan(int kind, int country_id, MapPosition goal, int build_length, int turns_passed)
     {
@@ -46,8 +45,9 @@ protected:
     Country& country(int id) { return *campaign->country_array.item(id); }
     int declarations() const
     {
-        return int(std::count_if(window.calls.begin(), window.calls.end(),
-                                 [](const std::string& call) { return call.find("declares war on") != std::string::npos; }));
+        return int(std::count_if(window.calls.begin(), window.calls.end(), [](const std::string& call) {
+            return call.find("declares war on") != std::string::npos;
+        }));
     }
 
     std::shared_ptr<Campaign> campaign;
@@ -69,8 +69,8 @@ TEST_F(PlanDeclarations, ABuildUpOffensiveMaturesIntoAnOffensiveAndDeclaresWarOn
     EXPECT_EQ(waiting->steal, 0);
     EXPECT_FLOAT_EQ(waiting->start_ratio, 7.5f);
     EXPECT_FLOAT_EQ(waiting->cancel_ratio, 0.0f);
-    const std::string news = "splash 3000 " + window.texts["#UK="] + " declares war on Norway flag " +
-                             std::to_string(C::uk);
+    const std::string news =
+        "splash 3000 " + window.texts["#UK="] + " declares war on Norway flag " + std::to_string(C::uk);
     EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), news), window.calls.end()) << window.calls.size();
     EXPECT_EQ(country(C::norway).activation, Country::at_war);
 }
@@ -106,7 +106,7 @@ TEST_F(PlanDeclarations, AWarIsDeclaredOnceAndOnlyForTheSideToMoveAndOnlyOnANeut
 
     EXPECT_EQ(axis_plan->id, 2);
     EXPECT_EQ(axis_plan->turns_passed, 5);
-    EXPECT_EQ(against_germany->id, 8);  // matures, no message: Germany is at war already
+    EXPECT_EQ(against_germany->id, 8); // matures, no message: Germany is at war already
     EXPECT_EQ(first->id, 8);
     EXPECT_EQ(second->id, 8);
     EXPECT_EQ(declarations(), 1);

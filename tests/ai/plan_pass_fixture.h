@@ -65,8 +65,8 @@ protected:
         return resource;
     }
     // A plan in play of the country, kind and goals, wanting `wanted` units.
-    std::shared_ptr<PlanEvent> plan(int country_id, int plan_id, std::vector<std::pair<int, int>> goals,
-                                    int wanted = 0, std::vector<std::pair<int, int>> friendly = {})
+    std::shared_ptr<PlanEvent> plan(int country_id, int plan_id, std::vector<std::pair<int, int>> goals, int wanted = 0,
+                                    std::vector<std::pair<int, int>> friendly = {})
     {
         auto made = std::make_shared<PlanEvent>();
         made->country_id = country_id;
@@ -86,7 +86,7 @@ protected:
     }
     const PlanEvent* plan_at(int x, int y) const { return campaign->plan_map.item(x, y).get(); }
 
-    TemporaryFolder folder;  // the program folder, for the planning log
+    TemporaryFolder folder; // the program folder, for the planning log
     std::shared_ptr<Campaign> campaign;
     fixtures::RecordingWindow window;
     clock::ScopedTestClock test_clock;

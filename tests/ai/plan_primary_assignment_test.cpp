@@ -13,22 +13,22 @@ class PrimaryAssignment : public testing::PlanPassTest {};
 TEST_F(PrimaryAssignment, CountsAreRebuiltFromTheMapAndStaleEntriesGo)
 {
     auto offensive = plan(C::germany, P::offensive, {{6, 1}});
-    offensive->size = 7;  // stale counts from an earlier step
+    offensive->size = 7; // stale counts from an earlier step
     offensive->tactical_threat = 50.0f;
     offensive->tactical_defence = 50.0f;
     auto british = plan(C::uk, P::defensive, {{7, 1}});
     auto landing = plan(C::germany, P::transport, {{8, 3}}, 0, {{0, 3}});
     auto vanished = std::make_shared<PlanEvent>(*offensive);
-    vanished->id = P::defensive;  // no longer in play
+    vanished->id = P::defensive; // no longer in play
 
     unit(1, 1, C::germany, U::corps);
-    unit(2, 1, C::germany, U::artillery);  // support: counted after the refill, entry kept
-    unit(3, 1, C::uk, U::corps);           // changed sides since it joined
-    unit(4, 1, C::germany, U::army);       // serves a plan no longer in play
-    unit(0, 3, C::germany, U::anti_air);   // support of a landing without troops
-    unit(7, 1, C::uk, U::army);            // the other side's plan is counted too
+    unit(2, 1, C::germany, U::artillery); // support: counted after the refill, entry kept
+    unit(3, 1, C::uk, U::corps);          // changed sides since it joined
+    unit(4, 1, C::germany, U::army);      // serves a plan no longer in play
+    unit(0, 3, C::germany, U::anti_air);  // support of a landing without troops
+    unit(7, 1, C::uk, U::army);           // the other side's plan is counted too
     for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {0, 0}})
-        campaign->plan_map.put(offensive, x, y);  // (0, 0) has no unit any more
+        campaign->plan_map.put(offensive, x, y); // (0, 0) has no unit any more
     campaign->plan_map.put(vanished, 4, 1);
     campaign->plan_map.put(landing, 0, 3);
     campaign->plan_map.put(british, 7, 1);
@@ -62,13 +62,13 @@ TEST_F(PrimaryAssignment, LandingsAndBuildUpsGetTheNearestSuitableHeadquarters)
     auto build_up = plan(C::germany, P::build_up_offensive, {{6, 1}});
     unit(4, 1, C::germany, U::corps);
     campaign->plan_map.put(build_up, 4, 1);
-    unit(4, 2, C::italy, U::hq);  // another country's
+    unit(4, 2, C::italy, U::hq); // another country's
     campaign->country_array.item(C::italy)->alignment = PoliticalAlignmentConstants::axis;
-    unit(3, 1, C::germany, U::hq);  // in a threatened city
+    unit(3, 1, C::germany, U::hq); // in a threatened city
     town(3, 1);
     game().sorted_threatened_city_by_land_list.extend(MapPosition(3, 1));
     auto other = plan(C::germany, P::offensive, {{7, 0}});
-    unit(2, 1, C::germany, U::hq);  // serves an offensive: the build-up may not take it
+    unit(2, 1, C::germany, U::hq); // serves an offensive: the build-up may not take it
     campaign->plan_map.put(other, 2, 1);
     unit(1, 1, C::germany, U::hq);
 
@@ -124,13 +124,20 @@ TEST_F(PrimaryAssignment, SupportUnitsGoToThePlansThatUseThem)
         int plan_id;
         bool artillery, bombers;
     } cases[] = {
-        {P::garrison, false, false},          {P::fortify, false, false},
-        {P::build_up_offensive, true, true},  {P::build_up_amphibious, true, true},
-        {P::build_up_transport, true, false}, {P::build_up_amphibious_minor, false, true},
-        {P::build_up_transport_minor, false, false}, {P::build_up_fleet, false, false},
-        {P::offensive, false, false},         {P::defensive, false, false},
-        {P::amphibious, true, true},          {P::transport, true, false},
-        {P::amphibious_minor, false, true},   {P::transport_minor, false, false},
+        {P::garrison, false, false},
+        {P::fortify, false, false},
+        {P::build_up_offensive, true, true},
+        {P::build_up_amphibious, true, true},
+        {P::build_up_transport, true, false},
+        {P::build_up_amphibious_minor, false, true},
+        {P::build_up_transport_minor, false, false},
+        {P::build_up_fleet, false, false},
+        {P::offensive, false, false},
+        {P::defensive, false, false},
+        {P::amphibious, true, true},
+        {P::transport, true, false},
+        {P::amphibious_minor, false, true},
+        {P::transport_minor, false, false},
         {P::fleet, false, false},
     };
     for (const Case& c : cases) {
@@ -163,9 +170,9 @@ TEST_F(PrimaryAssignment, LargerPlansGetTheNearerSupportAndAPlanHoldsOneOfEachTy
         unit(x, y, C::germany, U::corps);
         campaign->plan_map.put(large, x, y);
     }
-    unit(3, 1, C::germany, U::anti_tank);  // beside both goals, but the large plan chooses first
+    unit(3, 1, C::germany, U::anti_tank); // beside both goals, but the large plan chooses first
     unit(7, 2, C::germany, U::anti_tank);
-    unit(1, 1, C::italy, U::anti_tank);    // another country
+    unit(1, 1, C::italy, U::anti_tank); // another country
     window.handle_plan_primary_assignment();
     EXPECT_EQ(plan_at(3, 1), large.get());
     EXPECT_EQ(plan_at(7, 2), small.get());
@@ -188,7 +195,7 @@ TEST_F(PrimaryAssignment, ABuildUpOnANeutralGoalFindsHeadquartersAcrossNeutralLa
     auto build_up = plan(C::germany, P::build_up_offensive, {{5, 1}});
     unit(2, 1, C::germany, U::corps);
     campaign->plan_map.put(build_up, 2, 1);
-    unit(7, 1, C::germany, U::hq);  // beyond the neutral strip
+    unit(7, 1, C::germany, U::hq); // beyond the neutral strip
     window.handle_plan_primary_assignment();
     EXPECT_EQ(plan_at(7, 1), build_up.get());
     EXPECT_EQ(game().land_connection_map, usual) << "the usual areas are back";

@@ -19,7 +19,9 @@ TEST_F(PlanRefills, AGarrisonTakesTheFriendlyLandUnitsOnItsGoals)
     struct Holder {
         int x, plan_id;
         bool taken;
-    } holders[] = {{1, P::offensive, true}, {2, P::build_up_fleet, true}, {3, P::build_up_offensive, false},
+    } holders[] = {{1, P::offensive, true},
+                   {2, P::build_up_fleet, true},
+                   {3, P::build_up_offensive, false},
                    {4, P::amphibious, false}};
     std::vector<std::shared_ptr<PlanEvent>> old_plans;
     for (const Holder& h : holders) {
@@ -27,10 +29,10 @@ TEST_F(PlanRefills, AGarrisonTakesTheFriendlyLandUnitsOnItsGoals)
         unit(h.x, 1, C::germany, U::corps);
         game().add_entry_to_plan(MapPosition(h.x, 1), *old_plans.back());
     }
-    unit(0, 0, C::italy, U::artillery);  // of another country of the side, serving an offensive
+    unit(0, 0, C::italy, U::artillery); // of another country of the side, serving an offensive
     campaign->country_array.item(C::italy)->alignment = PoliticalAlignmentConstants::axis;
     game().add_entry_to_plan(MapPosition(0, 0), *old_plans[0]);
-    unit(0, 1, C::italy, U::corps);  // not on a goal
+    unit(0, 1, C::italy, U::corps); // not on a goal
 
     refill();
     for (size_t i = 0; i < std::size(holders); ++i) {
@@ -53,7 +55,7 @@ TEST_F(PlanRefills, AFortificationTakesFreeEngineersNearestItsGoalUpToItsSize)
     game().add_entry_to_plan(MapPosition(4, 1), *other_fortify);
     unit(2, 1, C::germany, U::engineers);
     unit(1, 1, C::germany, U::engineers);
-    unit(8, 2, C::germany, U::engineers);  // farthest: no room left for it
+    unit(8, 2, C::germany, U::engineers); // farthest: no room left for it
     unit(2, 2, C::germany, U::corps);
 
     refill();
@@ -95,7 +97,8 @@ TEST_F(PlanRefills, StealingFollowsThePlansSetting)
         auto defensive = plan(C::germany, P::defensive, {{2, 3}}, 4);
         auto garrison = plan(C::germany, P::garrison, {{0, 3}});
         // It wants just what it may take: it is kept, and shows what it took.
-        auto build_up = plan(C::germany, P::build_up_offensive, {{5, 1}}, int(c.from_offensive) + int(c.from_defensive));
+        auto build_up =
+            plan(C::germany, P::build_up_offensive, {{5, 1}}, int(c.from_offensive) + int(c.from_defensive));
         build_up->steal = c.steal;
         game().add_entry_to_plan(MapPosition(3, 0), *offensive);
         game().add_entry_to_plan(MapPosition(3, 1), *defensive);
@@ -114,12 +117,12 @@ TEST_F(PlanRefills, StealingFollowsThePlansSetting)
 TEST_F(PlanRefills, OperationsTakeOnlyFreeCombatUnitsOfTheirCountry)
 {
     auto offensive = plan(C::germany, P::offensive, {{6, 1}}, 2);
-    unit(4, 1, C::germany, U::artillery);  // support
-    unit(4, 2, C::italy, U::corps);        // another country
+    unit(4, 1, C::germany, U::artillery); // support
+    unit(4, 2, C::italy, U::corps);       // another country
     campaign->country_array.item(C::italy)->alignment = PoliticalAlignmentConstants::axis;
     unit(3, 1, C::germany, U::corps);
     unit(2, 1, C::germany, U::tank_group);
-    unit(0, 1, C::germany, U::army);  // no room left
+    unit(0, 1, C::germany, U::army); // no room left
     refill();
     EXPECT_EQ(plan_at(3, 1), offensive.get());
     EXPECT_EQ(plan_at(2, 1), offensive.get());
@@ -136,7 +139,7 @@ TEST_F(PlanRefills, AThreatenedTownKeepsItsUnits)
     town(4, 1);
     game().sorted_threatened_city_by_land_list.extend(MapPosition(4, 1));
     unit(4, 2, C::germany, U::corps);
-    town(4, 2, R::oil);  // oil fields are never held back
+    town(4, 2, R::oil); // oil fields are never held back
     unit(3, 2, C::germany, U::corps);
     refill();
     EXPECT_EQ(plan_at(4, 1), nullptr);
@@ -164,11 +167,11 @@ TEST_F(SeaPlanRefills, AFleetBuildUpTakesFreeWarshipsOfItsSea)
     auto fleet = plan(C::germany, P::build_up_fleet, {{5, 0}}, 2, {{4, 1}});
     auto other = plan(C::germany, P::offensive, {{7, 1}}, 0);
     unit(4, 2, C::germany, U::battleship);
-    unit(5, 1, C::germany, U::transport);  // not a warship
+    unit(5, 1, C::germany, U::transport); // not a warship
     unit(5, 2, C::germany, U::sub);
     game().add_entry_to_plan(MapPosition(5, 2), *other);
     unit(5, 3, C::germany, U::cruiser);
-    unit(2, 1, C::germany, U::destroyer);  // on land, another "sea"
+    unit(2, 1, C::germany, U::destroyer); // on land, another "sea"
     refill();
     EXPECT_EQ(plan_at(4, 2), fleet.get());
     EXPECT_EQ(plan_at(5, 3), fleet.get());
@@ -182,10 +185,10 @@ TEST_F(SeaPlanRefills, ASeaBorneBuildUpTakesShipsOfTheGoalsSeaThenTroopsThatCanB
 {
     auto shipping = plan(C::germany, P::build_up_transport, {{5, 3}}, 3, {{2, 1}});
     unit(4, 2, C::germany, U::transport);
-    unit(5, 2, C::germany, U::amphibious_transport);  // the other kind
+    unit(5, 2, C::germany, U::amphibious_transport); // the other kind
     unit(2, 2, C::germany, U::corps);
     unit(1, 1, C::germany, U::army);
-    unit(6, 1, C::germany, U::corps);  // across the sea: no port of its land
+    unit(6, 1, C::germany, U::corps); // across the sea: no port of its land
     refill();
     EXPECT_EQ(plan_at(4, 2), shipping.get());
     EXPECT_EQ(plan_at(5, 2), nullptr);

@@ -47,22 +47,30 @@ protected:
 
 TEST_F(PlanRemovals, GoalsWonOrLostEndTheirPlans)
 {
-    town(6, 1);  // a British city
-    town(2, 1);  // a German city
+    town(6, 1); // a British city
+    town(2, 1); // a German city
     struct Case {
         int plan_id;
         std::pair<int, int> goal;
         bool removed;
     } cases[] = {
-        {P::offensive, {6, 1}, false},         {P::offensive, {2, 1}, true},  // achieved: own city
-        {P::offensive, {7, 1}, true},          // no goal resource
-        {P::build_up_offensive, {6, 1}, false}, {P::build_up_offensive, {7, 1}, true},
-        {P::defensive, {2, 1}, false},         {P::defensive, {6, 1}, true},  // lost: the enemy's
-        {P::defensive, {3, 1}, true},          {P::build_up_transport, {6, 1}, true},
-        {P::transport, {2, 1}, false},         {P::transport, {7, 1}, true},
-        {P::fortify, {3, 2}, false},           {P::fortify, {2, 1}, true},    // something stands built there
-        {P::fortify, {6, 2}, true},            // the enemy holds the tile
-        {P::build_up_amphibious, {7, 1}, false}, {P::garrison, {7, 1}, false}, {P::fleet, {7, 1}, false},
+        {P::offensive, {6, 1}, false},
+        {P::offensive, {2, 1}, true}, // achieved: own city
+        {P::offensive, {7, 1}, true}, // no goal resource
+        {P::build_up_offensive, {6, 1}, false},
+        {P::build_up_offensive, {7, 1}, true},
+        {P::defensive, {2, 1}, false},
+        {P::defensive, {6, 1}, true}, // lost: the enemy's
+        {P::defensive, {3, 1}, true},
+        {P::build_up_transport, {6, 1}, true},
+        {P::transport, {2, 1}, false},
+        {P::transport, {7, 1}, true},
+        {P::fortify, {3, 2}, false},
+        {P::fortify, {2, 1}, true}, // something stands built there
+        {P::fortify, {6, 2}, true}, // the enemy holds the tile
+        {P::build_up_amphibious, {7, 1}, false},
+        {P::garrison, {7, 1}, false},
+        {P::fleet, {7, 1}, false},
     };
     for (const Case& c : cases) {
         campaign->plan_event_list.wipe_out();
@@ -136,7 +144,7 @@ TEST_F(PlanRemovals, TimeRenewsBuildUpsAndGarrisonsAndEndsOperations)
     auto past = healthy(P::transport, {2, 1});
     town(2, 1);
     past->length = 5;
-    past->turns_passed = 6;  // only equality ends it
+    past->turns_passed = 6; // only equality ends it
     serve(build_up, 1, 0, U::corps);
     serve(later_build_up, 1, 1, U::corps);
     serve(offensive, 1, 2, U::corps);
@@ -189,7 +197,7 @@ TEST_F(PlanRemovals, SizeAndUnitTests)
 
 TEST_F(PlanRemovals, TheOtherSidesPlansAreLeftAlone)
 {
-    auto british = plan(C::uk, P::offensive, {{2, 2}});  // no resource, no units: it would fail everything
+    auto british = plan(C::uk, P::offensive, {{2, 2}}); // no resource, no units: it would fail everything
     window.handle_plan_removals();
     EXPECT_TRUE(listed(british));
 }
@@ -208,7 +216,7 @@ TEST_F(PlanRemovals, EachRemovalIsLoggedWithItsReasonUnderTheDate)
     EXPECT_EQ(removals(), "\n05/10/1940\n|O|a Germany:  Offensive -> 7,2\n|U| Italy:  Offensive -> 6,1\n");
     EXPECT_TRUE(listed(kept));
 
-    window.handle_plan_removals();  // nothing more to remove: nothing more written
+    window.handle_plan_removals(); // nothing more to remove: nothing more written
     EXPECT_EQ(removals(), "\n05/10/1940\n|O|a Germany:  Offensive -> 7,2\n|U| Italy:  Offensive -> 6,1\n");
 }
 

@@ -20,20 +20,20 @@ protected:
 
 TEST_F(SecondaryAssignment, UnplannedUnitsAttackTheNearestEnemyTownOrHoldTheirOwn)
 {
-    town(7, 1);  // British
-    town(8, 2);  // British, farther
-    town(1, 1);  // German
+    town(7, 1); // British
+    town(8, 2); // British, farther
+    town(1, 1); // German
     unit(3, 1, C::germany, U::corps);
     unit(3, 2, C::germany, U::army);
     unit(2, 2, C::germany, U::tank_group);
-    game().tactical_land_threat_map.put(4.0f, 2, 2);  // threat 4 + 1 against defence 3 + 1.5
+    game().tactical_land_threat_map.put(4.0f, 2, 2); // threat 4 + 1 against defence 3 + 1.5
     game().tactical_air_threat_map.put(2.0f, 2, 2);
     game().tactical_land_defence_map.put(3.0f, 2, 2);
     game().tactical_air_defence_map.put(3.0f, 2, 2);
-    game().tactical_land_threat_map.put(2.0f, 3, 2);  // equal sums: attack
+    game().tactical_land_threat_map.put(2.0f, 3, 2); // equal sums: attack
     game().tactical_land_defence_map.put(2.0f, 3, 2);
-    unit(1, 2, C::germany, U::artillery);  // support makes no plan
-    unit(0, 3, C::italy, U::corps);        // a country not at war
+    unit(1, 2, C::germany, U::artillery); // support makes no plan
+    unit(0, 3, C::italy, U::corps);       // a country not at war
     campaign->country_array.item(C::italy)->alignment = PoliticalAlignmentConstants::axis;
     campaign->country_array.item(C::italy)->activation = 50;
 
@@ -63,7 +63,7 @@ TEST_F(SecondaryAssignment, TownsWithABuildUpOrAFullOffensiveArePassedOver)
     town(8, 2);
     plan(C::germany, P::build_up_offensive, {{6, 1}});
     auto full = plan(C::germany, P::offensive, {{7, 1}});
-    full->size = 10;  // a major's town wants no more than ten
+    full->size = 10; // a major's town wants no more than ten
     full->start_ratio = 1.0f;
     unit(4, 1, C::germany, U::corps);
     window.handle_plan_secondary_assignment();
@@ -79,8 +79,8 @@ TEST_F(SecondaryAssignment, AnOffensiveBelowItsOwnersLimitIsJoined)
         bool surrendered;
         int size;
         bool joined;
-    } cases[] = {{C::uk, false, 9, true},       {C::uk, false, 10, false}, {C::sweden, false, 2, true},
-                 {C::sweden, false, 3, false},  {C::uk, true, 1, true},    {C::uk, true, 2, false}};
+    } cases[] = {{C::uk, false, 9, true},      {C::uk, false, 10, false}, {C::sweden, false, 2, true},
+                 {C::sweden, false, 3, false}, {C::uk, true, 1, true},    {C::uk, true, 2, false}};
     for (const Case& c : cases) {
         campaign->plan_event_list.wipe_out();
         for (int y = 0; y < 4; ++y)
@@ -117,7 +117,7 @@ TEST_F(SecondaryAssignment, OffensivesGetTheNearestFreeHeadquartersAndSupportOfT
 {
     town(7, 1);
     unit(4, 1, C::germany, U::corps);
-    unit(3, 1, C::italy, U::hq);  // nearer, but Italian
+    unit(3, 1, C::italy, U::hq); // nearer, but Italian
     campaign->country_array.item(C::italy)->alignment = PoliticalAlignmentConstants::axis;
     unit(1, 1, C::germany, U::hq);
     unit(1, 2, C::germany, U::hq);
@@ -162,7 +162,7 @@ TEST_F(SecondaryAssignment, NewPlansAreFinishedOnceAndTheirRatiosFollowTheirKind
                  {P::defensive, 4.0f, 2.0f, 0.5f, 0.25f}};
     for (const Case& c : cases) {
         campaign->plan_event_list.wipe_out();
-        auto p = plan(C::uk, c.plan_id, {{7, 1}});  // the other side's too
+        auto p = plan(C::uk, c.plan_id, {{7, 1}}); // the other side's too
         p->tactical_defence = c.defence;
         p->tactical_threat = c.threat;
         auto finished = plan(C::uk, c.plan_id, {{8, 1}});

@@ -36,7 +36,7 @@ TEST_F(PlanSize, AFortificationCountsEngineersFreeToBuild)
 {
     struct Case {
         const char* what;
-        int serving;  // the plan kind the second engineers serve, or -1
+        int serving; // the plan kind the second engineers serve, or -1
         bool building, italian, fails;
     } cases[] = {
         {"two free engineers", -1, false, false, false},
@@ -53,7 +53,7 @@ TEST_F(PlanSize, AFortificationCountsEngineersFreeToBuild)
         auto second = std::dynamic_pointer_cast<Engineers>(unit(1, 1, c.italian ? C::italy : C::germany, U::engineers));
         if (c.building) second->set_fortification_start_date(std::make_shared<Date>(1940, 1, 1));
         if (c.serving >= 0) game().add_entry_to_plan(MapPosition(1, 1), *plan(C::germany, c.serving, {{7, 1}}));
-        unit(2, 2, C::germany, U::corps);  // not engineers
+        unit(2, 2, C::germany, U::corps); // not engineers
         EXPECT_EQ(fails(wanting(P::fortify, 2, {2, 1})), c.fails) << c.what;
     }
 }
@@ -62,7 +62,7 @@ TEST_F(PlanSize, UnitsGuardingAThreatenedTownDoNotCount)
 {
     struct Case {
         const char* what;
-        int resource;  // -1 for none
+        int resource; // -1 for none
         bool threatened, enemy_beside, fails;
     } cases[] = {
         {"on open ground", -1, true, true, false},
@@ -90,12 +90,12 @@ TEST_F(PlanSize, AnOffensiveBuildUpCountsOtherPlansUnitsAsItsStealAllows)
         int serving, steal;
         bool counts;
     } cases[] = {
-        {P::offensive, 0, false}, {P::offensive, 1, true},  {P::offensive, 2, false}, {P::offensive, 3, true},
-        {P::defensive, 1, false}, {P::defensive, 2, true},  {P::defensive, 3, true},  {P::garrison, 3, false},
-        {P::build_up_offensive, 3, false},
+        {P::offensive, 0, false}, {P::offensive, 1, true},  {P::offensive, 2, false},
+        {P::offensive, 3, true},  {P::defensive, 1, false}, {P::defensive, 2, true},
+        {P::defensive, 3, true},  {P::garrison, 3, false},  {P::build_up_offensive, 3, false},
     };
     unit(3, 1, C::germany, U::army);
-    unit(2, 1, C::germany, U::artillery);  // support: never counts
+    unit(2, 1, C::germany, U::artillery); // support: never counts
     for (const Case& c : cases) {
         campaign->plan_event_list.wipe_out();
         campaign->plan_map.put(nullptr, 3, 1);
@@ -117,7 +117,7 @@ TEST_F(PlanSize, ANeutralGoalIsReachedAcrossNeutralGround)
     EXPECT_FALSE(fails(wanting(P::build_up_offensive, 1, {7, 1}))) << "through the neutral land";
     EXPECT_EQ(game().land_connection_map, usual) << "the usual areas are back";
 
-    testing::tile(*campaign, 7, 1).control_id = C::uk;  // a British goal beyond the neutral land
+    testing::tile(*campaign, 7, 1).control_id = C::uk; // a British goal beyond the neutral land
     EXPECT_TRUE(fails(wanting(P::build_up_offensive, 1, {7, 1})));
 }
 
@@ -129,16 +129,17 @@ protected:
 
 TEST_F(SeaPlanSize, ALandingCountsFreeShipsThenTheTroopsTheyCouldCarry)
 {
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{4, 1}, {4, 2}, {5, 2}}) unit(x, y, C::germany, U::amphibious_transport);
-    unit(5, 1, C::germany, U::transport);  // the other kind of ship
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{4, 1}, {4, 2}, {5, 2}})
+        unit(x, y, C::germany, U::amphibious_transport);
+    unit(5, 1, C::germany, U::transport); // the other kind of ship
     const PlanEvent landing = wanting(P::build_up_amphibious, 3, {7, 1}, {{2, 1}});
     PlanEvent to_sea = landing;
-    to_sea.goal_position_list.extend(fixtures::position(5, 3));  // the last goal is where the ships gather
+    to_sea.goal_position_list.extend(fixtures::position(5, 3)); // the last goal is where the ships gather
     EXPECT_FALSE(fails(to_sea)) << "three free ships";
 
     game().add_entry_to_plan(MapPosition(4, 1), *plan(C::germany, P::fleet, {{5, 0}}, 0, {{4, 1}}));
     EXPECT_TRUE(fails(to_sea)) << "a ship serving a plan does not count";
-    unit(2, 1, C::germany, U::corps);  // beside the port: it can board
+    unit(2, 1, C::germany, U::corps); // beside the port: it can board
     EXPECT_FALSE(fails(to_sea));
 
     PlanEvent shipping = wanting(P::build_up_transport, 3, {5, 3}, {{2, 1}});

@@ -47,8 +47,8 @@ TEST(CityAndPortLists, TheListsHoldTheCitiesAndPortsOfEachSideColumnByColumn)
     map.city(4, 3, 5, R::capital);
     map.city(5, 1, 5, R::village);
     map.city(4, 2, 5, R::fortress);
-    map.city(5, 2, 5, R::fortification);  // no city
-    map.city(5, 4, 5, R::mine);           // no city
+    map.city(5, 2, 5, R::fortification); // no city
+    map.city(5, 4, 5, R::mine);          // no city
     map.control(4, 4, C::germany);
     map.city(4, 4, 5, R::city);
     map.port(2, 5, 5);
@@ -272,20 +272,29 @@ TEST(NearestPort, SafePortsAreNeitherThreatenedNorBesideEnemyLandUnits)
         Cells expected;
     } cases[] = {
         {"the nearest", [](SupplyMap&) {}, [](Game&) {}, {{1, 1}}},
-        {"threatened from the sea", [](SupplyMap&) {},
-         [](Game& g) { g.sorted_threatened_port_by_naval_list.extend(MapPosition(1, 1)); }, {{2, 5}}},
-        {"threatened from the air", [](SupplyMap&) {},
-         [](Game& g) { g.sorted_threatened_port_by_air_list.extend(MapPosition(1, 1)); }, {{2, 5}}},
-        {"threatened over land", [](SupplyMap&) {},
-         [](Game& g) { g.sorted_threatened_port_by_land_list.extend(MapPosition(1, 1)); }, {{2, 5}}},
+        {"threatened from the sea",
+         [](SupplyMap&) {},
+         [](Game& g) { g.sorted_threatened_port_by_naval_list.extend(MapPosition(1, 1)); },
+         {{2, 5}}},
+        {"threatened from the air",
+         [](SupplyMap&) {},
+         [](Game& g) { g.sorted_threatened_port_by_air_list.extend(MapPosition(1, 1)); },
+         {{2, 5}}},
+        {"threatened over land",
+         [](SupplyMap&) {},
+         [](Game& g) { g.sorted_threatened_port_by_land_list.extend(MapPosition(1, 1)); },
+         {{2, 5}}},
         {"an enemy corps on the coast beside it",
-         [](SupplyMap& m) { m.unit(2, 1, UnitIdConstants::corps, C::germany); }, [](Game&) {}, {{2, 5}}},
+         [](SupplyMap& m) { m.unit(2, 1, UnitIdConstants::corps, C::germany); },
+         [](Game&) {},
+         {{2, 5}}},
         {"an enemy corps of a country not at war does not count",
          [](SupplyMap& m) {
              m.unit(2, 1, UnitIdConstants::corps, C::germany);
              m.country(C::germany).activation = 50;
          },
-         [](Game&) {}, {{1, 1}}},
+         [](Game&) {},
+         {{1, 1}}},
     };
     for (const Case& c : cases) {
         SupplyMap map(two_seas);
@@ -312,21 +321,20 @@ TEST(NearestPort, AnEmptyPortMustBeFreeAndInTheShipsRange)
     auto in_range = [](std::initializer_list<MapPosition> tiles) {
         EdgeList range;
         for (const MapPosition& p : tiles)
-            range.extend(std::make_shared<MapEdge>(std::make_shared<MapPosition>(2, 3), std::make_shared<MapPosition>(p),
-                                                   1.0f));
+            range.extend(
+                std::make_shared<MapEdge>(std::make_shared<MapPosition>(2, 3), std::make_shared<MapPosition>(p), 1.0f));
         return range;
     };
     auto game = map.game();
-    EXPECT_EQ(cells(game->calculate_nearest_non_threatened_empty_port_position(start, in_range({{1, 1}, {2, 5}}),
-                                                                               true, false)),
-              (Cells{{1, 1}}));
-    EXPECT_EQ(cells(game->calculate_nearest_non_threatened_empty_port_position(start, in_range({{2, 5}}), true,
+    EXPECT_EQ(cells(game->calculate_nearest_non_threatened_empty_port_position(start, in_range({{1, 1}, {2, 5}}), true,
                                                                                false)),
+              (Cells{{1, 1}}));
+    EXPECT_EQ(cells(game->calculate_nearest_non_threatened_empty_port_position(start, in_range({{2, 5}}), true, false)),
               (Cells{{2, 5}}));
     map.unit(2, 5, UnitIdConstants::destroyer);
     game = map.game();
-    EXPECT_EQ(cells(game->calculate_nearest_non_threatened_empty_port_position(start, in_range({{2, 5}, {3, 5}}),
-                                                                               true, false)),
+    EXPECT_EQ(cells(game->calculate_nearest_non_threatened_empty_port_position(start, in_range({{2, 5}, {3, 5}}), true,
+                                                                               false)),
               (Cells{{3, 5}}));
     EXPECT_EQ(cells(game->calculate_nearest_non_threatened_empty_port_position(start, EdgeList(), true, false)),
               Cells{});
@@ -352,7 +360,7 @@ using U = UnitIdConstants;
 // What the search is asked, as far as a case changes it.
 struct Call {
     bool empty_range = false;
-    std::vector<MapPosition> range_tiles = {};  // instead of the unit's own range
+    std::vector<MapPosition> range_tiles = {}; // instead of the unit's own range
     std::vector<MapPosition> operate_tiles = {};
     int extra_range = 0, max_operate_distance = 0, min_operate_gap = 0;
     bool avoid_enemy_threats = false, ignore_current_distance = false;
@@ -376,8 +384,8 @@ struct GoalMap : LandMap {
                              ? EdgeList()
                              : game.calculate_unit_movement_range_list(moving, from, {});
         for (const MapPosition& p : call.range_tiles)
-            range.extend(std::make_shared<MapEdge>(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(p),
-                                                   1.0f));
+            range.extend(
+                std::make_shared<MapEdge>(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(p), 1.0f));
         PositionList operate;
         for (const MapPosition& p : call.operate_tiles) operate.extend(std::make_shared<MapPosition>(p));
         const std::shared_ptr<MapPosition> found = game.calculate_position_nearest_desired_destination_position(
@@ -406,13 +414,22 @@ TEST(NearestDestination, AUnitGoesToTheTileOfItsRangeNearestTheFarthestPointOfIt
         {"a corps", U::corps, [](GoalMap&) {}, {}, {{3, 6}}},
         {"an anti-tank unit", U::anti_tank, [](GoalMap&) {}, {}, {{3, 6}}},
         {"standing on its goal it stays", U::corps, [](GoalMap&) {}, {.to = {3, 9}}, {}},
-        {"an empty enemy city on the way may be taken", U::corps,
-         [](GoalMap& m) { m.place(3, 6, R::city, C::germany, C::germany); }, {}, {{3, 6}}},
-        {"the goal within the action points and the margin is left to operational moves", U::corps,
-         [](GoalMap&) {}, {.extra_range = 4, .to = {3, 5}}, {}},
+        {"an empty enemy city on the way may be taken",
+         U::corps,
+         [](GoalMap& m) { m.place(3, 6, R::city, C::germany, C::germany); },
+         {},
+         {{3, 6}}},
+        {"the goal within the action points and the margin is left to operational moves",
+         U::corps,
+         [](GoalMap&) {},
+         {.extra_range = 4, .to = {3, 5}},
+         {}},
         {"without the margin the unit goes", U::corps, [](GoalMap&) {}, {.to = {3, 5}}, {{3, 6}}},
-        {"an enemy unit beside the tile does not hold back a corps", U::corps,
-         [](GoalMap& m) { m.unit(1, 6, U::corps, C::germany); }, {}, {{3, 6}}},
+        {"an enemy unit beside the tile does not hold back a corps",
+         U::corps,
+         [](GoalMap& m) { m.unit(1, 6, U::corps, C::germany); },
+         {},
+         {{3, 6}}},
     };
     for (const Case& c : cases) {
         GoalMap map;
@@ -435,10 +452,7 @@ TEST(NearestDestination, SupportUnitsKeepAwayFromEnemyUnitsAndNeutralBorders)
              m.unit(1, 6, U::destroyer, C::germany);
          }},
         {"a neutral tile beside it", [](GoalMap& m) { tile(*m.campaign, 1, 6).control_id = C::neutral; }},
-        {"a country not at war beside it",
-         [](GoalMap& m) {
-             tile(*m.campaign, 1, 6).country_id = C::portugal;
-         }},
+        {"a country not at war beside it", [](GoalMap& m) { tile(*m.campaign, 1, 6).country_id = C::portugal; }},
     };
     for (const Case& c : cases) {
         GoalMap map;
@@ -498,11 +512,15 @@ TEST(NearestDestination, WithoutARangeGroundUnitsWalkTheirRouteAsFarAsTheyGet)
     } cases[] = {
         {"a corps", U::corps, [](Unit&) {}, {{3, 6}}},
         {"artillery", U::artillery, [](Unit&) {}, {{3, 6}}},
-        {"prepared paratroops never walk", U::paratroops,
-         [](Unit& u) { static_cast<Paratroops&>(u).prepared = true; }, {}},
+        {"prepared paratroops never walk",
+         U::paratroops,
+         [](Unit& u) { static_cast<Paratroops&>(u).prepared = true; },
+         {}},
         {"paratroops not prepared do", U::paratroops, [](Unit&) {}, {{3, 6}}},
-        {"engineers building a fortification never walk", U::engineers,
-         [](Unit& u) { static_cast<Engineers&>(u).fortification_start_date = std::make_shared<Date>(); }, {}},
+        {"engineers building a fortification never walk",
+         U::engineers,
+         [](Unit& u) { static_cast<Engineers&>(u).fortification_start_date = std::make_shared<Date>(); },
+         {}},
         {"aircraft never walk", U::air_fleet, [](Unit&) {}, {}},
     };
     for (const Case& c : cases) {
@@ -528,11 +546,10 @@ TEST(NearestDestination, AnOperationalMoveIsTakenOnlyWhenItEndsClearlyNearer)
         {"one no nearer than the normal move", {.operate_tiles = {{3, 7}}}, {{3, 6}}},
         {"one within the gap of the normal move", {.operate_tiles = {{3, 2}}, .min_operate_gap = 5}, {{3, 6}}},
         {"one beyond a smaller gap", {.operate_tiles = {{3, 2}}, .min_operate_gap = 2}, {{3, 2}}},
-        {"one farther from the goal than allowed", {.operate_tiles = {{3, 4}}, .max_operate_distance = 2},
-         {{3, 6}}},
+        {"one farther from the goal than allowed", {.operate_tiles = {{3, 4}}, .max_operate_distance = 2}, {{3, 6}}},
         {"the nearest of several", {.operate_tiles = {{3, 3}, {3, 2}, {3, 4}}}, {{3, 2}}},
-        {"the goal within the margin: only the operational move", {.operate_tiles = {{3, 4}}, .extra_range = 4,
-                                                                   .to = {3, 5}},
+        {"the goal within the margin: only the operational move",
+         {.operate_tiles = {{3, 4}}, .extra_range = 4, .to = {3, 5}},
          {{3, 4}}},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,6 @@
 namespace qvk::testing {
 namespace {
 
-
 TEST(CityProtectionTargets, AnEmptyOwnTownThatTheEnemyCouldReachIsDefended)
 {
     struct Case {

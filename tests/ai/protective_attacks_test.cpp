@@ -64,16 +64,15 @@ TEST(ProtectiveAttacks, AMovedUnitAttacksFromItsNewTileWhenThePassLetsItsKindAtt
     for (const Case& c : cases) {
         MoveIntoContact map;
         while (map.campaign->movement_cost_list.count() < 19) map.campaign->movement_cost_list.extend(0);
-        map.campaign->movement_cost_list.put_i_th(0, 19);  // a free ride
+        map.campaign->movement_cost_list.put_i_th(0, 19); // a free ride
         map.campaign->operational_movement_land = true;
         if (!c.at_war) map.campaign->country_array.item(C::uk)->activation = 90;
         map.move(c.attackers, c.by_rail);
         EXPECT_EQ(&map.at(map.end.x, map.end.y), map.mover.get()) << c.what;
         EXPECT_EQ(map.window.strikes_resolved, c.attacks ? 1 : 0) << c.what;
         EXPECT_EQ(map.enemy_stands(), !c.attacks) << c.what;
-        const bool combat_line =
-            std::any_of(map.window.working_lines.begin(), map.window.working_lines.end(),
-                        [](const std::string& line) { return line.rfind("Combat(", 0) == 0; });
+        const bool combat_line = std::any_of(map.window.working_lines.begin(), map.window.working_lines.end(),
+                                             [](const std::string& line) { return line.rfind("Combat(", 0) == 0; });
         EXPECT_EQ(combat_line, c.attacks) << c.what;
         if (c.attacks) {
             EXPECT_EQ(map.mover->strikes, 0) << c.what;
@@ -86,7 +85,7 @@ TEST(ProtectiveAttacks, AHiddenEnemyThatHoldsBackTakesTheSingleStrikeOfAnAttacke
     for (const bool attacker : {true, false}) {
         MoveIntoContact map;
         map.window.game->options->fog_of_war = true;
-        map.campaign->fog_of_war_map.put(1, map.enemy.x, map.enemy.y);  // the Allies do not see the corps
+        map.campaign->fog_of_war_map.put(1, map.enemy.x, map.enemy.y); // the Allies do not see the corps
         // The hidden corps, unarmed against a well defended corps, expects to lose more than it would
         // inflict, so it holds back.
         TargetMap::arm(*map.mover, 2.0f, 10.0f);
@@ -136,7 +135,7 @@ TEST(ProtectiveAttacks, AUnitPutStraightOntoItsTileMeetsAHiddenEnemyUnlessItFlie
     } cases[] = {{U::anti_air, true}, {U::artillery, true}, {U::rockets, true}, {U::air_fleet, false}};
     for (const auto& c : cases) {
         ProtectiveMap map;
-        while (map.campaign->combat_list.count() < 18) map.campaign->combat_list.extend(0.0f);  // for the estimates
+        while (map.campaign->combat_list.count() < 18) map.campaign->combat_list.extend(0.0f); // for the estimates
         auto unit = map.unit(2, 5, c.kind);
         map.unit(5, 5, U::corps, C::germany);
         ProtectiveWindow& window = map.start();

@@ -52,7 +52,6 @@ using P = PlanIdConstants;
 
 class ProtectiveMap {
 public:
-
     explicit ProtectiveMap(int width = 12, int height = 10) : campaign(uniform_campaign(width, height))
     {
         campaign->axis_turn = false;

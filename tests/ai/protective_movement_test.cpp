@@ -11,7 +11,6 @@
 namespace qvk::testing {
 namespace {
 
-
 // York, a British city at (6, 2), is the safe town; the unit under test stands at (6, 7).
 struct Retreat : ProtectiveMap {
     Retreat() { town(6, 2)->name = "York"; }

@@ -22,15 +22,13 @@ protected:
     {
         campaign.axis_turn = false;
     }
-    std::shared_ptr<Unit> new_unit(int type)
-    {
-        return fixtures::unit(*campaign.country_array.item(C::uk), type, "");
-    }
+    std::shared_ptr<Unit> new_unit(int type) { return fixtures::unit(*campaign.country_array.item(C::uk), type, ""); }
     Cells choose(int type, MapPosition desired, const Cells& tiles)
     {
         PositionList list;
         for (auto [x, y] : tiles) list.extend(fixtures::position(x, y));
-        return cells(game->calculate_placement_position_nearest_desired_purchase_position(*new_unit(type), desired, list));
+        return cells(
+            game->calculate_placement_position_nearest_desired_purchase_position(*new_unit(type), desired, list));
     }
 
     std::unique_ptr<Game> game;
@@ -47,7 +45,7 @@ TEST_F(PlacementChoice, TheNearestTileWinsAndTheListDecidesBetweenEquals)
 
 TEST_F(PlacementChoice, AStrongerResourceOnOrBesideATileOutweighsNearness)
 {
-    place_resource(campaign, 6, 2, R::city, TypeIdConstants::land, 4);  // beside (6, 3)
+    place_resource(campaign, 6, 2, R::city, TypeIdConstants::land, 4); // beside (6, 3)
     // A bare tile counts as strength 5, more than a tile beside a city of strength 4.
     EXPECT_EQ(choose(U::corps, {6, 3}, {{6, 3}, {2, 3}}), (Cells{{2, 3}}));
     // A mine of strength 8 on a farther tile beats both.
@@ -65,7 +63,7 @@ TEST_F(PlacementChoice, ABareTileBesideAFreeTownGivesTheTown)
 
 TEST_F(PlacementChoice, GunsStayAwayFromEnemyUnits)
 {
-    place_unit(campaign, 5, 3, C::germany, U::corps);  // beside (6, 3)
+    place_unit(campaign, 5, 3, C::germany, U::corps); // beside (6, 3)
     for (int type : {U::anti_tank, U::anti_air, U::artillery, U::rockets}) {
         EXPECT_EQ(choose(type, {6, 3}, {{6, 3}, {12, 3}}), (Cells{{12, 3}})) << type;
         EXPECT_TRUE(choose(type, {6, 3}, {{6, 3}}).empty()) << type;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "rules/drawn_map.h"
 #include "model/terrain.h"
+#include "rules/drawn_map.h"
 
 namespace qvk {
 namespace {
@@ -20,7 +20,10 @@ using testing::place_unit;
 using testing::tile;
 using Cells = std::vector<std::pair<int, int>>;
 
-bool listed(const Cells& list, int x, int y) { return std::find(list.begin(), list.end(), std::pair{x, y}) != list.end(); }
+bool listed(const Cells& list, int x, int y)
+{
+    return std::find(list.begin(), list.end(), std::pair{x, y}) != list.end();
+}
 
 // A 9 x 7 map of British land, the Allies to move. The UK's capital stands on (4, 3).
 class PurchasePlacement : public ::testing::Test {
@@ -95,10 +98,13 @@ TEST_F(PurchasePlacement, ATownWithAUnitIsLeftOutButItsFreeNeighboursCount)
 TEST_F(PurchasePlacement, ListsOnlyTownsOfStrengthFiveAndTheKindThatRaisesTheUnit)
 {
     give_ground_to(C::france);
-    struct Case { int x, y, resource, strength; bool listed; };
+    struct Case {
+        int x, y, resource, strength;
+        bool listed;
+    };
     const Case cases[] = {
-        {6, 3, R::village, 5, true},  {2, 3, R::city, 6, true},    {4, 5, R::village, 4, false},
-        {2, 1, R::mine, 10, false},   {6, 1, R::oil, 10, false},   {6, 5, R::fortress, 10, false},
+        {6, 3, R::village, 5, true}, {2, 3, R::city, 6, true},  {4, 5, R::village, 4, false},
+        {2, 1, R::mine, 10, false},  {6, 1, R::oil, 10, false}, {6, 5, R::fortress, 10, false},
         {2, 5, R::port, 10, false},
     };
     for (const Case& c : cases) place_resource(campaign, c.x, c.y, c.resource, TypeIdConstants::land, c.strength);
@@ -149,7 +155,7 @@ TEST_F(PurchasePlacement, IndustrialCentresStartNoFloodWhenHeldByTheOtherSideOrW
 TEST_F(PurchasePlacement, ACountryThatBuildsAtHomeOnlySkipsCapturedTowns)
 {
     place_resource(campaign, 6, 1, R::city);
-    tile(campaign, 6, 1).country_id = C::germany;  // taken from Germany, held by the UK
+    tile(campaign, 6, 1).country_id = C::germany; // taken from Germany, held by the UK
     EXPECT_TRUE(listed(placements(C::uk, U::corps), 6, 1));
     uk().build_flag = 1;
     EXPECT_FALSE(listed(placements(C::uk, U::corps), 6, 1));
@@ -258,20 +264,20 @@ protected:
 TEST_F(PlacementStep, KeepsToPassableGroundOfTheUnitsSide)
 {
     campaign.terrain_map.put(fixtures::feature(TerrainIdConstants::forest, 0, -1), 3, 1);
-    for (int x : {4, 5}) tile(campaign, x, 3).country_id = tile(campaign, x, 3).control_id = C::uk;  // coastal water
+    for (int x : {4, 5}) tile(campaign, x, 3).country_id = tile(campaign, x, 3).control_id = C::uk; // coastal water
     tile(campaign, 5, 2).control_id = C::france;
     tile(campaign, 1, 1).control_id = C::canada;
     tile(campaign, 1, 2).control_id = C::sea;
-    struct Case { MapPosition from, to; bool open; const char* why; };
+    struct Case {
+        MapPosition from, to;
+        bool open;
+        const char* why;
+    };
     const Case cases[] = {
-        {{2, 1}, {3, 1}, false, "impassable terrain"},
-        {{2, 2}, {3, 2}, true, "own ground"},
-        {{4, 2}, {4, 3}, true, "a country's water, from land"},
-        {{4, 3}, {5, 3}, false, "water from water"},
-        {{3, 2}, {3, 3}, false, "water of no country"},
-        {{4, 3}, {4, 4}, false, "land from water"},
-        {{4, 2}, {5, 2}, false, "France, not cooperative"},
-        {{2, 1}, {1, 1}, false, "Canada, not cooperative"},
+        {{2, 1}, {3, 1}, false, "impassable terrain"},          {{2, 2}, {3, 2}, true, "own ground"},
+        {{4, 2}, {4, 3}, true, "a country's water, from land"}, {{4, 3}, {5, 3}, false, "water from water"},
+        {{3, 2}, {3, 3}, false, "water of no country"},         {{4, 3}, {4, 4}, false, "land from water"},
+        {{4, 2}, {5, 2}, false, "France, not cooperative"},     {{2, 1}, {1, 1}, false, "Canada, not cooperative"},
         {{2, 2}, {1, 2}, false, "held by no country"},
     };
     for (const Case& c : cases) EXPECT_EQ(step(C::uk, c.from, c.to), c.open) << c.why;
@@ -307,7 +313,11 @@ TEST_F(PlacementStep, ClosedLandCrossingsBarTheStepUnlessReopened)
         return edge;
     };
     // From (2, 2), an even column: north (2, 1), east (4, 2).
-    struct Case { int edge; MapPosition to; bool open; };
+    struct Case {
+        int edge;
+        MapPosition to;
+        bool open;
+    };
     const Case cases[] = {
         {0, {2, 1}, true},
         {bits({3, 9}), {2, 1}, false},

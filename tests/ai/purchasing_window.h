@@ -45,9 +45,15 @@ struct PurchasingGame {
             country->industrial_centers_list.wipe_out();
             for (auto& level : country->research->level_array) level = 0;
         }
-        window.texts = {{"#THINKING=", "Thinking"}, {"#PURCHASING=", "Purchasing"}, {"#PLACEMENT=", "Placement"},
-                        {"#CMD_UPGRADE=", "Upgrade"}, {"#RESTRENGTHENING=", "Restrengthening"},
-                        {"#CORPS=", "Corps"},       {"#ARMY=", "Army"},       {"#CRUISER=", "Cruiser"},       {"#SUB=", "Sub"},
+        window.texts = {{"#THINKING=", "Thinking"},
+                        {"#PURCHASING=", "Purchasing"},
+                        {"#PLACEMENT=", "Placement"},
+                        {"#CMD_UPGRADE=", "Upgrade"},
+                        {"#RESTRENGTHENING=", "Restrengthening"},
+                        {"#CORPS=", "Corps"},
+                        {"#ARMY=", "Army"},
+                        {"#CRUISER=", "Cruiser"},
+                        {"#SUB=", "Sub"},
                         {"#CITY=", "City"}};
         window.set_game(fixtures::game_of(campaign));
         // The computer plays the side to move.

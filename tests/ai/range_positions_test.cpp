@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "events/plan_event.h"
 #include "ai/range_list_fixture.h"
+#include "events/plan_event.h"
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
@@ -181,8 +181,10 @@ TEST(CapturablePositions, AnEnemyOilFieldOrMineBesideTheUnit)
          },
          {{4, 4}, {4, 3}},
          {{4, 3}}},
-        {"not beside a farther tile of the range", [](RangeMap& m) { m.resource(4, 0, R::oil, C::germany); },
-         range_tiles, {}},
+        {"not beside a farther tile of the range",
+         [](RangeMap& m) { m.resource(4, 0, R::oil, C::germany); },
+         range_tiles,
+         {}},
         {"not a friendly one", [](RangeMap& m) { m.resource(4, 3, R::oil, C::uk); }, range_tiles, {}},
         {"not a city", [](RangeMap& m) { m.resource(4, 3, R::city, C::germany); }, range_tiles, {}},
     };

@@ -74,9 +74,8 @@ TEST(ReorganizationAttacks, ALandUnitThatEndsItsMoveWithinReachOfTheEnemyAttacks
         bool at_war;
         bool attacks;
     } cases[] = {
-        {U::corps, true, true},       {U::tank_group, true, true}, {U::anti_tank, true, true},
-        {U::hq, true, false},         {U::anti_air, true, false},  {U::artillery, true, false},
-        {U::rockets, true, false},    {U::corps, false, false},
+        {U::corps, true, true},     {U::tank_group, true, true}, {U::anti_tank, true, true}, {U::hq, true, false},
+        {U::anti_air, true, false}, {U::artillery, true, false}, {U::rockets, true, false},  {U::corps, false, false},
     };
     for (const auto& c : cases) {
         Front t;

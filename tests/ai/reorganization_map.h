@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ai/ai_window.h"
-#include "rules/drawn_map.h"
 #include "events/plan_event.h"
 #include "model/country.h"
+#include "rules/drawn_map.h"
 #include "rules/game.h"
 #include "support/constants.h"
 

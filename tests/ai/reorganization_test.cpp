@@ -41,13 +41,17 @@ TEST(LandReorganization, OnlyLandUnitsFreeToMoveAreMoved)
     };
     const Case cases[] = {
         {"a strong corps without a plan", [](Reorganization&, const std::shared_ptr<Unit>&) {}, U::corps, true},
-        {"a corps without action points",
-         [](Reorganization&, const std::shared_ptr<Unit>& u) { u->action_points = 0; }, U::corps, false},
+        {"a corps without action points", [](Reorganization&, const std::shared_ptr<Unit>& u) { u->action_points = 0; },
+         U::corps, false},
         {"a corps of a Garrison plan",
-         [](Reorganization& t, const std::shared_ptr<Unit>&) { t.assign(t.plan(P::garrison, {{12, 4}}), 2, 4); },
+         [](Reorganization& t, const std::shared_ptr<Unit>&) {
+             t.assign(t.plan(P::garrison, {{12, 4}}), 2, 4);
+         },
          U::corps, false},
         {"a corps of a Fortify plan",
-         [](Reorganization& t, const std::shared_ptr<Unit>&) { t.assign(t.plan(P::fortify, {{12, 4}}), 2, 4); },
+         [](Reorganization& t, const std::shared_ptr<Unit>&) {
+             t.assign(t.plan(P::fortify, {{12, 4}}), 2, 4);
+         },
          U::corps, false},
         {"an air fleet", [](Reorganization&, const std::shared_ptr<Unit>&) {}, U::air_fleet, false},
         {"engineers building a fortification",
@@ -58,7 +62,9 @@ TEST(LandReorganization, OnlyLandUnitsFreeToMoveAreMoved)
          U::engineers, false},
         {"idle engineers", [](Reorganization&, const std::shared_ptr<Unit>&) {}, U::engineers, true},
         {"prepared paratroops",
-         [](Reorganization&, const std::shared_ptr<Unit>& u) { std::static_pointer_cast<Paratroops>(u)->prepared = true; },
+         [](Reorganization&, const std::shared_ptr<Unit>& u) {
+             std::static_pointer_cast<Paratroops>(u)->prepared = true;
+         },
          U::paratroops, false},
         {"a corps on a city the enemy threatens by land",
          [](Reorganization& t, const std::shared_ptr<Unit>&) {
@@ -126,7 +132,7 @@ TEST(LandReorganization, PlanMembersGoWhereTheirPlanWantsThem)
         const char* what;
         int kind;
         int strength, entrenchment;
-        std::string expected;  // empty: the unit stays
+        std::string expected; // empty: the unit stays
     };
     const Case cases[] = {
         {"Build Up Offensive: the goal", P::build_up_offensive, 10, 0, "Reorganization(1): Ours -> (10,4)"},
@@ -148,8 +154,8 @@ TEST(LandReorganization, PlanMembersGoWhereTheirPlanWantsThem)
 
         t.window.handle_land_unit_reorganization();
 
-        const std::vector<std::string> expected = c.expected.empty() ? std::vector<std::string>{}
-                                                                     : std::vector<std::string>{c.expected};
+        const std::vector<std::string> expected =
+            c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
         EXPECT_EQ(t.move_lines(), expected) << c.what;
         const MapPosition end = t.where(unit);
         EXPECT_EQ(end == MapPosition(2, 4), c.expected.empty()) << c.what;
@@ -286,10 +292,10 @@ TEST(ParatroopPreparation, AGoalInAnotherLandIsFarAtAnyDistanceAndBadWeatherHalv
         bool prepared;
     };
     // The paratroops on (2, 12) and the goal on (2, 15) across the water, 3 tiles apart.
-    const Case cases[] = {{5, WeatherConstants::rain_fog, true},  // 3 points
-                          {4, WeatherConstants::snow, false},     // 2 points
+    const Case cases[] = {{5, WeatherConstants::rain_fog, true}, // 3 points
+                          {4, WeatherConstants::snow, false},    // 2 points
                           {4, WeatherConstants::sandstorms, false},
-                          {4, WeatherConstants::clear, true},     // 4 points
+                          {4, WeatherConstants::clear, true}, // 4 points
                           {3, WeatherConstants::clear, true}};
     for (const Case& c : cases) {
         ParatroopDrop t;
@@ -310,12 +316,12 @@ TEST(ParatroopPreparation, AnOccupiedLandingGoalIsDroppedOnWithAboutHalfThePlans
 {
     struct Case {
         int kind;
-        int ready, idle;  // the plan's amphibious transports near the coast, with and without action points
+        int ready, idle; // the plan's amphibious transports near the coast, with and without action points
         bool prepared;
     };
     const Case cases[] = {
-        {P::amphibious, 1, 0, true},  {P::amphibious, 0, 1, false},         {P::amphibious, 1, 1, true},
-        {P::amphibious, 1, 2, false}, {P::amphibious, 2, 1, true},          {P::amphibious, 0, 0, false},
+        {P::amphibious, 1, 0, true},          {P::amphibious, 0, 1, false},          {P::amphibious, 1, 1, true},
+        {P::amphibious, 1, 2, false},         {P::amphibious, 2, 1, true},           {P::amphibious, 0, 0, false},
         {P::build_up_amphibious, 1, 0, true}, {P::build_up_amphibious, 1, 2, false},
     };
     // The landing goal (2, 8) is held by the enemy; the transports wait around the landing area (2, 14).
@@ -353,7 +359,7 @@ TEST(AirRebasing, AircraftRebaseTowardsWhatTheirPlanOrTheWarAsksOf)
     const MapPosition goal(14, 4);
     struct Case {
         const char* what;
-        int kind;  // -1: no plan
+        int kind; // -1: no plan
         int strength;
         bool rebasing;
         bool moves;

@@ -29,8 +29,8 @@ struct Fleet : TargetMap {
     int damage = 1;
 
     explicit Fleet(int type = U::destroyer, int strikes = 3)
-        : TargetMap({"LLLLLLLLLLL", "CCCCCCCCCCC", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW",
-                     "WWWWWWWWWWW"})
+        : TargetMap(
+              {"LLLLLLLLLLL", "CCCCCCCCCCC", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW"})
     {
         window.texts.emplace("#DESTROYER=", "Destroyer");
         window.texts.emplace("#CRUISER=", "Cruiser");
@@ -52,7 +52,8 @@ struct Fleet : TargetMap {
         g.sorted_offensive_naval_unit_list.extend(MapPosition(4, 4));
         window.strike = [this](const MapPosition& a, const MapPosition& d) {
             combats.push_back({{a.x, a.y}, {d.x, d.y}});
-            if (auto u = window.game->campaign->unit_map.item(d.x, d.y)) u->strength = std::max(0, u->strength - damage);
+            if (auto u = window.game->campaign->unit_map.item(d.x, d.y))
+                u->strength = std::max(0, u->strength - damage);
         };
         return g;
     }
@@ -80,8 +81,11 @@ TEST(SeaStrikes, ADestroyerStrikesASubmarineFromWhereItStands)
         int strength;
         int strikes;
         int struck;
-    } cases[] = {{"three strikes", 10, 3, 3}, {"one strike", 10, 1, 1}, {"strength 5", 5, 1, 1},
-                 {"strength 4", 4, 3, 0}, {"no strikes, action points left", 10, 0, 1}};
+    } cases[] = {{"three strikes", 10, 3, 3},
+                 {"one strike", 10, 1, 1},
+                 {"strength 5", 5, 1, 1},
+                 {"strength 4", 4, 3, 0},
+                 {"no strikes, action points left", 10, 0, 1}};
     for (const auto& c : cases) {
         Fleet fleet(U::destroyer, c.strikes);
         fleet.ship->strength = c.strength;
@@ -101,7 +105,7 @@ TEST(SeaStrikes, ADestroyerStrikesASubmarineFromWhereItStands)
             EXPECT_EQ(fleet.ship->action_points, 0) << c.name;
             EXPECT_EQ(fleet.ship->strikes, 0) << c.name;
         }
-        EXPECT_EQ(fleet.where(), Cell(4, 4)) << c.name;  // no route and no port: it stays
+        EXPECT_EQ(fleet.where(), Cell(4, 4)) << c.name; // no route and no port: it stays
     }
 }
 
@@ -158,8 +162,10 @@ TEST(SeaStrikes, TheDestroyerHuntsOnlySubmarinesTheFleetAnything)
         fleet.sitting(5, 4, c.target);
         fleet.dives(false);
         fleet.start();
-        if (c.fleet_pass) fleet.window.animate_naval_combat();
-        else fleet.window.animate_destroyer_unit_combat();
+        if (c.fleet_pass)
+            fleet.window.animate_naval_combat();
+        else
+            fleet.window.animate_destroyer_unit_combat();
         EXPECT_EQ(int(fleet.combats.size()), c.struck) << c.name;
         if (c.struck) {
             // The tag is the weight of the best attack position: the number of the naval rule that chose.
@@ -222,7 +228,7 @@ TEST(SeaStrikes, AfterItsStrikesAShipSailsOnAlongItsRoute)
     EXPECT_EQ(fleet.campaign->plan_map.item(end.first, end.second), plan);
     const bool passed = game.position_within_range_of_other_position({1, 3}, {end.first, end.second}, 3, 2);
     EXPECT_EQ(route->count(), passed ? 2 : 3);
-    EXPECT_EQ(*route->first(), MapPosition(4, 4));  // the first position is never removed
+    EXPECT_EQ(*route->first(), MapPosition(4, 4)); // the first position is never removed
     EXPECT_EQ(fleet.ship->action_points, 0);
     EXPECT_EQ(fleet.ship->strikes, 0);
 }

@@ -30,8 +30,11 @@ TEST(StrikeTargets, OnlyTacticalBombersTakeAPoorExchange)
         int striker;
         float air_margin;
         bool strikes;
-    } cases[] = {{U::tactical_bombers, 0.0f, true}, {U::air_fleet, 0.0f, false}, {U::artillery, 0.0f, false},
-                 {U::strategic_bombers, 0.0f, false}, {U::strategic_bombers, 0.5f, true}};
+    } cases[] = {{U::tactical_bombers, 0.0f, true},
+                 {U::air_fleet, 0.0f, false},
+                 {U::artillery, 0.0f, false},
+                 {U::strategic_bombers, 0.0f, false},
+                 {U::strategic_bombers, 0.5f, true}};
     for (const auto& c : cases) {
         Strike map(c.striker, 0.0f);
         map.german(5, 2, U::corps);
@@ -77,7 +80,7 @@ TEST(StrikeTargets, RocketsStrikeAPlanGoalOnlyWhereAResourceLies)
 {
     for (bool town : {true, false}) {
         Strike map(U::rockets);
-        map.briton(4, 3, U::corps);  // two British units beside the goal
+        map.briton(4, 3, U::corps); // two British units beside the goal
         map.briton(6, 3, U::corps);
         map.german(5, 3, U::corps);
         if (town) map.resource(5, 3, R::city, 8);
@@ -125,8 +128,8 @@ TEST(StrikeTargets, APortIsWorthAStrikeByItsValueOrItsDependants)
 TEST(StrikeTargets, TheWeakestSupportedTargetWins)
 {
     Strike map(U::air_fleet);
-    map.german(5, 2, U::corps);  // beside the British corps on (6, 2)
-    map.german(2, 5, U::corps);  // alone
+    map.german(5, 2, U::corps); // beside the British corps on (6, 2)
+    map.german(2, 5, U::corps); // alone
     map.leave_target(map.from, {5, 2}, 4);
     map.leave_target(map.from, {2, 5}, 1);
     EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{2, 5}, {5, 2}}))), std::make_pair(5, 2));

@@ -67,7 +67,10 @@ public:
         if (country_id != C::uk) control(x, y, country_id);
         return placed;
     }
-    std::shared_ptr<Unit> briton(int x, int y, int type, float attack = 2.0f) { return unit(x, y, type, C::uk, attack); }
+    std::shared_ptr<Unit> briton(int x, int y, int type, float attack = 2.0f)
+    {
+        return unit(x, y, type, C::uk, attack);
+    }
     std::shared_ptr<Unit> german(int x, int y, int type, float defence = 0.0f)
     {
         return unit(x, y, type, C::germany, 0.0f, defence);
@@ -176,7 +179,8 @@ inline PositionValueList cells_at(std::initializer_list<std::pair<int, int>> cel
 inline EdgeList range_of(std::initializer_list<std::pair<int, int>> cells)
 {
     EdgeList list;
-    for (auto [x, y] : cells) list.extend(std::make_shared<MapEdge>(nullptr, std::make_shared<MapPosition>(x, y), 0.0f));
+    for (auto [x, y] : cells)
+        list.extend(std::make_shared<MapEdge>(nullptr, std::make_shared<MapPosition>(x, y), 0.0f));
     return list;
 }
 

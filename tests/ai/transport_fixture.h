@@ -126,7 +126,10 @@ public:
     {
         return route ? cells(*route) : std::vector<std::pair<int, int>>{};
     }
-    std::vector<std::pair<int, int>> route_at(int x, int y) { return route_cells(campaign->waypoint_map.item(x, y).get()); }
+    std::vector<std::pair<int, int>> route_at(int x, int y)
+    {
+        return route_cells(campaign->waypoint_map.item(x, y).get());
+    }
 
     std::shared_ptr<Campaign> campaign;
     TransportWindow window;

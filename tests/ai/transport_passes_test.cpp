@@ -94,7 +94,7 @@ TEST_F(TransportLoading, TheSeaTransportPassTakesTransportPlansOnTheSeaOfTheirFi
 TEST_F(TransportLoading, ABoardingTheReplayRefusesLeavesTheUnitAshoreWithItsPlan)
 {
     auto unit = corps(amphibious);
-    window.game->unit_sprite_data_list = nullptr;  // no transport to make it from
+    window.game->unit_sprite_data_list = nullptr; // no transport to make it from
     window.animate_amphibious_transport();
     EXPECT_EQ(at(1, 1), unit.get());
     EXPECT_EQ(plan_at(1, 1), amphibious);
@@ -131,8 +131,7 @@ TEST_F(TransportLoading, UnitsThatMayNotBoardStayAshore)
         {"a port too weak", U::corps,
          [](LoadingCoast& t, LandUnit&) { t.campaign->resource_map.item(2, 1)->strength = 4; }, false},
         {"the controller cannot pay", U::corps, [](LoadingCoast& t, LandUnit&) { t.country(C::uk).mpp = 19; }, false},
-        {"the controller can just pay", U::corps, [](LoadingCoast& t, LandUnit&) { t.country(C::uk).mpp = 20; },
-         true},
+        {"the controller can just pay", U::corps, [](LoadingCoast& t, LandUnit&) { t.country(C::uk).mpp = 20; }, true},
         {"infrastructure makes it cheaper", U::corps,
          [](LoadingCoast& t, LandUnit&) {
              t.country(C::uk).mpp = 19;
@@ -163,7 +162,7 @@ TEST_F(TransportLoading, UnitsThatMayNotBoardStayAshore)
     for (const Case& c : cases) {
         LoadingCoast t;
         auto unit = t.corps(t.amphibious, c.type);
-        unit->cost = 100;  // a voyage of 20
+        unit->cost = 100; // a voyage of 20
         for (int x = 0; x < 6; ++x)
             for (int y = 0; y < 4; ++y) t.campaign->weather_map.put(1, x, y);
         c.change(t, *unit);
@@ -175,7 +174,7 @@ TEST_F(TransportLoading, UnitsThatMayNotBoardStayAshore)
 TEST_F(TransportLoading, WithThePortTakenTheTransportStartsOnTheFirstTileBesideItThatWillTakeIt)
 {
     auto unit = corps(amphibious);
-    british(2, 1, U::destroyer)->action_points = 0;  // in port, and not moving
+    british(2, 1, U::destroyer)->action_points = 0; // in port, and not moving
     // The water beside the port is taken too, and the coast beside it is Norway's.
     for (MapPosition p : {MapPosition(3, 0), MapPosition(3, 1), MapPosition(4, 1)})
         british(p.x, p.y, U::cruiser)->action_points = 0;
@@ -193,7 +192,7 @@ TEST_F(TransportLoading, WithEveryTileByThePortTakenAnOwnShipMakesWayAndTakesIts
 {
     auto unit = corps(amphibious);
     british(2, 1, U::destroyer)->action_points = 0;
-    tile(*campaign, 2, 2).country_id = C::norway;  // a coast the transport may not start on
+    tile(*campaign, 2, 2).country_id = C::norway; // a coast the transport may not start on
     auto fleet = plan(Plan::fleet, {{5, 3}});
     const MapPosition taken[] = {{3, 0}, {3, 1}, {4, 1}};
     std::vector<std::shared_ptr<Unit>> cruisers;
@@ -244,8 +243,8 @@ TEST_F(TransportLoading, AShipMakesWayWhenItCanActAndTransportsOnlyWhenFreeOrSti
         {"a transport gathering", C::uk, U::transport, gathering(Plan::build_up_transport, 2), 3, true},
         {"a transport gathered", C::uk, U::transport, gathering(Plan::build_up_transport, 0), 3, false},
         {"a transport under way", C::uk, U::transport, gathering(Plan::transport, 2), 3, false},
-        {"an amphibious transport gathering", C::uk, U::amphibious_transport,
-         gathering(Plan::build_up_amphibious, 1), 3, true},
+        {"an amphibious transport gathering", C::uk, U::amphibious_transport, gathering(Plan::build_up_amphibious, 1),
+         3, true},
         {"an amphibious transport of a transport build-up", C::uk, U::amphibious_transport,
          gathering(Plan::build_up_transport, 1), 3, false},
     };
@@ -290,7 +289,8 @@ protected:
     {
         set_map(std::vector<std::string>(4, "LLLLLL"));
         for (int y = 0; y < 4; ++y)
-            for (int x = 3; x < 6; ++x) tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::germany;
+            for (int x = 3; x < 6; ++x)
+                tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::germany;
         landed = std::static_pointer_cast<LandUnit>(british(2, 1, U::corps));
         landed->action_points = 1;
         landed->unloaded = true;
@@ -306,8 +306,8 @@ TEST_F(Landing, AUnitLandedOnATownTheEnemyCanReachHoldsItElseItGoesOn)
 {
     struct Case {
         const char* what;
-        int resource;  // -1 none
-        int enemy;     // -1 none
+        int resource; // -1 none
+        int enemy;    // -1 none
         bool goes_on;
     };
     const Case cases[] = {
@@ -434,9 +434,8 @@ TEST_F(Routes, AWaypointIsReachedOnItOrWithinThreeBySeaAndALoopTileOnlyFromALoop
         bool reached;
     };
     const Case cases[] = {
-        {{2, 2}, {2, 2}, true},  {{2, 2}, {2, 4}, true},  {{2, 2}, {8, 2}, true},
-        {{2, 2}, {2, 5}, false}, {{2, 2}, {9, 2}, false},
-        {{5, 0}, {5, 0}, true},  {{5, 0}, {5, 2}, false}, {{5, 0}, {7, 0}, true},
+        {{2, 2}, {2, 2}, true},  {{2, 2}, {2, 4}, true}, {{2, 2}, {8, 2}, true},  {{2, 2}, {2, 5}, false},
+        {{2, 2}, {9, 2}, false}, {{5, 0}, {5, 0}, true}, {{5, 0}, {5, 2}, false}, {{5, 0}, {7, 0}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(window.waypoint_reached(c.waypoint, c.at, C::uk), c.reached)
@@ -507,7 +506,10 @@ TEST_F(SeaRoutes, TransportsThatMovedHaveNoPlanOfTheirsOrCannotActStay)
         {"moved this turn", [&] { ship->moved = true; }},
         {"no action points", [&] { ship->action_points = 0; }},
         {"no plan", [&] { campaign->plan_map.put(nullptr, 1, 2); }},
-        {"an amphibious plan", [&] { campaign->plan_map.put(plan(Plan::amphibious, {{9, 2}}), 1, 2); }},
+        {"an amphibious plan",
+         [&] {
+             campaign->plan_map.put(plan(Plan::amphibious, {{9, 2}}), 1, 2);
+         }},
     };
     const int32_t action_points = ship->action_points;
     for (const Case& c : cases) {

@@ -84,7 +84,7 @@ TEST_F(OpenSea, AStagingShipOnItsWaypointPassesItOnlyOnceTheBuildUpIsOverByItsLe
     for (const Case& c : cases) {
         auto staging = plan(Plan::build_up_fleet, {{9, 2}});
         staging->length = c.length;
-        staging->build_length = 3;  // the move's test would keep the waypoint
+        staging->build_length = 3; // the move's test would keep the waypoint
         staging->turns_passed = c.turns_passed;
         if (at(4, 2)) game().remove_unit({4, 2});
         auto cruiser = british(4, 2, U::cruiser, staging);
@@ -129,7 +129,7 @@ TEST_F(OpenSea, DestroyersSubmarinesAndEveryShipWithoutTheFogTakeTheSafestRangeO
         const AnimateTransport::SailingForm& form;
         int ship;
         bool fog;
-        std::set<int> kinds;  // the range kinds drawn over many ships
+        std::set<int> kinds; // the range kinds drawn over many ships
     };
     const Case cases[] = {
         {AnimateFleet::fleet_movement, U::destroyer, true, {1}},
@@ -195,7 +195,7 @@ protected:
     {
         window.texts["#DESTROYER="] = "Destroyer";
         window.game->options->fog_of_war = true;
-        country(C::germany).activation = 0;  // not at war: the enemy only shows itself
+        country(C::germany).activation = 0; // not at war: the enemy only shows itself
     }
 };
 
@@ -212,7 +212,7 @@ TEST_F(HiddenSubmarine, AHiddenEnemyMetEndsTheFleetPass)
         auto second = british(7, 0, U::destroyer, fleet);
         if (hidden) {
             put(4, 0, C::germany, U::sub);
-            campaign->fog_of_war_map.put(1, 4, 0);  // unseen by the Allies
+            campaign->fog_of_war_map.put(1, 4, 0); // unseen by the Allies
         }
         window.calls.clear();
         window.animate_fleet_movement();
@@ -310,8 +310,8 @@ TEST_F(Harbour, WithNoLandTileFreeAnOwnUnitMakesRoomAndLeavesItsPlan)
     auto garrison = plan(Plan::build_up_transport, {{0, 0}});
     garrison->size = 5;
     std::shared_ptr<Unit> mover;
-    for (const std::shared_ptr<MapPosition>& p : game().adjacent_tile_type_list({2, 1}, TypeIdConstants::water,
-                                                                                TypeIdConstants::land, false)) {
+    for (const std::shared_ptr<MapPosition>& p :
+         game().adjacent_tile_type_list({2, 1}, TypeIdConstants::water, TypeIdConstants::land, false)) {
         auto unit = british(p->x, p->y, U::corps, garrison);
         if (*p == MapPosition(1, 1))
             mover = unit;
@@ -333,10 +333,10 @@ TEST_F(Harbour, TheFirstOwnUnitBesideAFullQuayThatCanGoElsewhereMakesRoomAnAircr
 {
     using W = WeatherConstants;
     struct Case {
-        int first_kind;  // of the unit on the first tile beside the port; the others are corps
+        int first_kind; // of the unit on the first tile beside the port; the others are corps
         bool rebasing;
-        int sky;  // over the first tile
-        size_t steps_aside;  // the unit of the ring that makes room
+        int sky;            // over the first tile
+        size_t steps_aside; // the unit of the ring that makes room
         const char* what;
     } const cases[] = {
         {U::corps, false, W::clear, 0, "a corps"},
@@ -404,8 +404,8 @@ TEST_F(Harbour, AtAPortWithoutRoomBesideItTheTransportWaitsLoadedWithItsPlan)
     auto voyage = plan(Plan::transport, {{2, 1}});
     voyage->initial_size = 4;
     auto ship = loaded(2, 1, U::transport, voyage);
-    for (const std::shared_ptr<MapPosition>& p : game().adjacent_tile_type_list({2, 1}, TypeIdConstants::water,
-                                                                                TypeIdConstants::land, false))
+    for (const std::shared_ptr<MapPosition>& p :
+         game().adjacent_tile_type_list({2, 1}, TypeIdConstants::water, TypeIdConstants::land, false))
         british(p->x, p->y, U::corps)->action_points = 0;
     window.animate_sea_transport_move_and_unload();
     EXPECT_EQ(where(ship.get()), MapPosition(2, 1));
@@ -451,9 +451,10 @@ protected:
     {
         set_map({"LLLWWW", "LLLWWW", "LLLWWW", "LLLWWW"});
         for (int x = 0; x < 2; ++x)
-            for (int y = 0; y < 4; ++y) tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::germany;
+            for (int y = 0; y < 4; ++y)
+                tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::germany;
         place_resource(*campaign, 2, 1, R::city);
-        while (campaign->combat_list.count() < 40) campaign->combat_list.extend(1.0f);  // every combat value read
+        while (campaign->combat_list.count() < 40) campaign->combat_list.extend(1.0f); // every combat value read
         ship = std::static_pointer_cast<Transport>(british(3, 1, U::amphibious_transport));
         cargo = std::static_pointer_cast<LandUnit>(fixtures::unit(country(C::uk), U::corps, "1st Corps"));
         cargo->control_id = C::uk;

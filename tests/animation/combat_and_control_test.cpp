@@ -30,13 +30,22 @@ protected:
         campaign = testing::uniform_campaign(10, 6);
         campaign->axis_turn = false;
         for (int x = 5; x < 10; ++x)
-            for (int y = 0; y < 6; ++y) tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::germany;
+            for (int y = 0; y < 6; ++y)
+                tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::germany;
         campaign->date = Date(1941, 5, 1);
-        window.texts = {{"#CORPS=", "Corps"},     {"#ARMY=", "Army"},           {"#DESTROYED=", "destroyed"},
-                        {"#SUNK=", "sunk"},       {"#CITY=", "City"},           {"#CAPTURED=", "captured"},
-                        {"#LIBERATED=", "liberated"}, {"#GERMANY=", "Germany"}, {"#LOSES=", "loses"},
-                        {"#MPP=", "MPP"},         {"#DAMAGED_FROM_BOMBING=", "damaged from bombing"},
-                        {"#STRATEGIC_BOMBERS=", "Strategic Bombers"}, {"#FORTRESS=", "Fortress"},
+        window.texts = {{"#CORPS=", "Corps"},
+                        {"#ARMY=", "Army"},
+                        {"#DESTROYED=", "destroyed"},
+                        {"#SUNK=", "sunk"},
+                        {"#CITY=", "City"},
+                        {"#CAPTURED=", "captured"},
+                        {"#LIBERATED=", "liberated"},
+                        {"#GERMANY=", "Germany"},
+                        {"#LOSES=", "loses"},
+                        {"#MPP=", "MPP"},
+                        {"#DAMAGED_FROM_BOMBING=", "damaged from bombing"},
+                        {"#STRATEGIC_BOMBERS=", "Strategic Bombers"},
+                        {"#FORTRESS=", "Fortress"},
                         {"#DESTROYED_BY_COMBAT=", "destroyed by combat"}};
         testing::set_map(window, campaign);
     }
@@ -59,8 +68,10 @@ protected:
     {
         window.strike = [this, attacker_after, defender_after](const MapPosition& a, const MapPosition& d) {
             at(a.x, a.y)->strength = attacker_after;
-            if (Unit* u = at(d.x, d.y)) u->strength = defender_after;
-            else if (auto r = campaign->resource_map.item(d.x, d.y)) r->strength = defender_after;
+            if (Unit* u = at(d.x, d.y))
+                u->strength = defender_after;
+            else if (auto r = campaign->resource_map.item(d.x, d.y))
+                r->strength = defender_after;
         };
     }
 
@@ -140,7 +151,8 @@ TEST_F(Combat, TheComputersAttackIsRecordedAndItsStrengthsPutBack)
     EXPECT_EQ(defender->strength, 10);
     EXPECT_EQ(at(5, 2), defender.get()) << "the destroyed unit stays until its pass applies the record";
     EXPECT_EQ(window.game->combat_map.item(5, 2), 1);
-    EXPECT_EQ(country(C::germany).losses->unit_losses_array.item(U::corps), corps_lost + 1) << "the loss counts at once";
+    EXPECT_EQ(country(C::germany).losses->unit_losses_array.item(U::corps), corps_lost + 1)
+        << "the loss counts at once";
     ASSERT_EQ(window.replay_list.count(), 1);
     const ReplayStruct& record = *window.replay_list.last();
     EXPECT_EQ(record.type, 0);
@@ -160,11 +172,11 @@ TEST_F(Combat, TheFireFlagsChooseTheRecordedCode)
         bool interceptor, escort, artillery, anti_air;
         int type;
     };
-    for (const Case& c : {Case{true, true, false, false, 2}, Case{false, true, true, false, 3},
-                          Case{false, false, true, true, 14}, Case{false, false, false, true, 15},
-                          Case{false, false, false, false, 0}}) {
-        window.animate_unit_combat_and_tile_control_update({4, 2}, {5, 2}, false, false, true, c.interceptor,
-                                                           c.escort, c.artillery, c.anti_air);
+    for (const Case& c :
+         {Case{true, true, false, false, 2}, Case{false, true, true, false, 3}, Case{false, false, true, true, 14},
+          Case{false, false, false, true, 15}, Case{false, false, false, false, 0}}) {
+        window.animate_unit_combat_and_tile_control_update({4, 2}, {5, 2}, false, false, true, c.interceptor, c.escort,
+                                                           c.artillery, c.anti_air);
         EXPECT_EQ(window.replay_list.last()->type, c.type);
     }
 }

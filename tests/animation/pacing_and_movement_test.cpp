@@ -46,7 +46,7 @@ TEST_F(Pacing, ASlideTakesFourOrEightStepsToANeighbourAndNoneElsewhere)
         {{4, 3}, {4, 2}, 0, 4}, {{4, 3}, {6, 3}, 0, 8}, {{4, 3}, {4, 4}, 0, 4}, {{4, 3}, {2, 3}, 5, 8},
         {{4, 3}, {5, 2}, 0, 4}, {{4, 3}, {5, 3}, 0, 4}, {{4, 3}, {3, 3}, 0, 4}, {{4, 3}, {3, 2}, 0, 4},
         {{5, 3}, {6, 3}, 0, 4}, {{5, 3}, {6, 4}, 5, 4}, {{5, 3}, {4, 4}, 0, 4}, {{5, 3}, {4, 3}, 0, 4},
-        {{4, 3}, {5, 4}, 0, 0},  // below right of an even column is two rows down: no neighbour
+        {{4, 3}, {5, 4}, 0, 0}, // below right of an even column is two rows down: no neighbour
         {{5, 3}, {6, 2}, 0, 0}, {{4, 3}, {8, 3}, 0, 0}, {{4, 3}, {4, 3}, 0, 0},
     };
     auto mover = place_unit(*campaign, 0, 0, C::uk, U::corps);
@@ -124,8 +124,7 @@ TEST_F(Pacing, AMotorisedMoveShowsItsLorriesAndPausesAroundTheMove)
     };
     const Case cases[] = {
         // Engineers with lorries on a 3-tile path: 250 ms, 8 ms steps, then 200 and 100 ms.
-        {U::engineers, 0, 1, true, 3, false,
-         join(join(join({250}, four_slow), four_slow), {200, 100})},
+        {U::engineers, 0, 1, true, 3, false, join(join(join({250}, four_slow), four_slow), {200, 100})},
         // An army without lorries: its normal picture and no pause at the end.
         {U::army, 0, 0, true, 3, false, join(four_steps, four_steps)},
         // A two-tile path never shows lorries; a motorisable unit still gets its last redraw.

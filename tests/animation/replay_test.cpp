@@ -169,7 +169,7 @@ TEST_F(Replay, ADestroyedUnitWhoseStrengthWasSetAlreadyStillLeavesTheMap)
     testing::AnimationWindow watcher;
     auto campaign = deep_copy(start);
     testing::set_map(watcher, campaign);
-    campaign->unit_map.item(4, 4)->strength = 0;  // a pass applied the record before the replay
+    campaign->unit_map.item(4, 4)->strength = 0; // a pass applied the record before the replay
     watcher.replay_list.extend(record(0, MapPosition(3, 4), MapPosition(4, 4), 8, 0));
     watcher.animate_replay_list();
     EXPECT_FALSE(campaign->unit_map.item(4, 4));
@@ -208,8 +208,9 @@ TEST_F(Replay, HostileRecordsAreRefusedAndTheRestPlaysOn)
         watcher.playing_replay = watcher.debug_animation = true;
         if (c.hostile) watcher.replay_list.extend(c.hostile);
         // A unit on the map, handed to the map once more.
-        else watcher.replay_list.extend(record(13, MapPosition(1, 1), std::nullopt, 0, 0, 0,
-                                               campaign->unit_map.item(2, 1)));
+        else
+            watcher.replay_list.extend(
+                record(13, MapPosition(1, 1), std::nullopt, 0, 0, 0, campaign->unit_map.item(2, 1)));
         watcher.replay_list.extend(record(8, MapPosition(3, 4), std::nullopt, 2));
         watcher.animate_replay_list();
         ASSERT_EQ(watcher.replay_refusals.count(), 1) << c.what;

@@ -40,7 +40,9 @@ protected:
         campaign = testing::drawn_campaign(std::vector<std::string>(6, "LLLLLLWWWW"));
         campaign->axis_turn = false;
         for (int y = 0; y < 6; ++y) tile(*campaign, 0, y).country_id = tile(*campaign, 0, y).control_id = C::norway;
-        window.texts = {{"#ALLIES=", "Allies"}, {"#AXIS=", "Axis"}, {"#DECLARES_WAR_ON=", "declares war on"},
+        window.texts = {{"#ALLIES=", "Allies"},
+                        {"#AXIS=", "Axis"},
+                        {"#DECLARES_WAR_ON=", "declares war on"},
                         {"#NORWAY=", "Norway"}};
         testing::set_map(window, campaign);
     }
@@ -98,8 +100,8 @@ TEST_F(ReplayedRecords, ADropsStrengthRecordSaysWhetherItMetAnEnemyAndMustAgreeW
         const char* what;
         bool enemy_at_drop;
         int mark;
-        int strength;              // of the record behind the drop
-        const char* refusal;       // empty when the records play
+        int strength;        // of the record behind the drop
+        const char* refusal; // empty when the records play
         int strength_after;
     };
     const Case cases[] = {
@@ -108,8 +110,8 @@ TEST_F(ReplayedRecords, ADropsStrengthRecordSaysWhetherItMetAnEnemyAndMustAgreeW
         {"an older landing record, unmarked", false, ReplayStruct::unmarked_drop, 4, "", 4},
         {"survivors of a drop that met nobody", false, ReplayStruct::failed_drop_survivors, 0,
          "a failed drop that met no enemy", 9},
-        {"a landing onto the enemy's tile", true, ReplayStruct::landing_casualties, 0,
-         "a landing onto an enemy's tile", 9},
+        {"a landing onto the enemy's tile", true, ReplayStruct::landing_casualties, 0, "a landing onto an enemy's tile",
+         9},
         {"a strength record of no kind", false, 7, 0, "a drop's strength record of no kind", 9},
     };
     for (const Case& c : cases) {
@@ -342,9 +344,9 @@ TEST(Spotting, EnemiesSpottedNextToOwnUnitsAreSeenWholeAndTheOthersFromAfar)
     testing::set_map(window, campaign);
     auto scout = testing::place_unit(*campaign, 2, 2, C::uk, U::corps);
     scout->combat_target_info->sl = 3;
-    testing::place_unit(*campaign, 2, 3, C::germany, U::corps);  // next to the scout
-    testing::place_unit(*campaign, 2, 5, C::germany, U::corps);  // three rows down
-    testing::place_unit(*campaign, 6, 2, C::germany, U::corps);  // two columns of pairs away, seen already
+    testing::place_unit(*campaign, 2, 3, C::germany, U::corps); // next to the scout
+    testing::place_unit(*campaign, 2, 5, C::germany, U::corps); // three rows down
+    testing::place_unit(*campaign, 6, 2, C::germany, U::corps); // two columns of pairs away, seen already
     campaign->fog_of_war_map.put(3, 6, 2);
     window.animate_spotted_enemy_units({2, 2});
     EXPECT_EQ(campaign->fog_of_war_map.item(2, 3), 3);

@@ -64,9 +64,11 @@ TEST(SubmarineDive, TheSubmarineTakesATileTheRangeFloodReachesWithinTwoPoints)
     };
     const Case cases[] = {
         {"the one tile of cost 2 next to it", {{4, 2, 2}}, MapPosition(4, 2)},
-        {"a tile of cost 1 behind a German ship on a tile of cost 1", {{4, 2, 1, false, true}, {4, 1, 1}},
+        {"a tile of cost 1 behind a German ship on a tile of cost 1",
+         {{4, 2, 1, false, true}, {4, 1, 1}},
          MapPosition(4, 1)},
-        {"a tile of cost 1 behind one of cost 2 is out of reach: the nearer one", {{4, 4, 2}, {4, 5, 1}},
+        {"a tile of cost 1 behind one of cost 2 is out of reach: the nearer one",
+         {{4, 4, 2}, {4, 5, 1}},
          MapPosition(4, 4)},
         {"the only cheap tile is impassable: it stays", {{4, 2, 1, true}}, MapPosition(4, 3)},
         {"no tile is cheap enough: it stays", {}, MapPosition(4, 3)},

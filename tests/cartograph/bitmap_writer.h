@@ -19,23 +19,45 @@ inline void write_bmp(const std::filesystem::path& path, int width, int height, 
     uint32_t offset = 14 + 40 + palette_size;
     uint32_t file_size = offset + row_size * height;
     std::string out;
-    auto u16 = [&](uint32_t v) { out += char(v & 0xFF); out += char(v >> 8 & 0xFF); };
-    auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    auto u16 = [&](uint32_t v) {
+        out += char(v & 0xFF);
+        out += char(v >> 8 & 0xFF);
+    };
+    auto u32 = [&](uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
     out += "BM";
-    u32(file_size); u32(0); u32(offset);
-    u32(40); u32(width); u32(height); u16(1); u16(bits); u32(0); u32(row_size * height);
-    u32(2835); u32(2835); u32(bits == 8 ? 256 : 0); u32(0);
+    u32(file_size);
+    u32(0);
+    u32(offset);
+    u32(40);
+    u32(width);
+    u32(height);
+    u16(1);
+    u16(bits);
+    u32(0);
+    u32(row_size * height);
+    u32(2835);
+    u32(2835);
+    u32(bits == 8 ? 256 : 0);
+    u32(0);
     for (int i = 0; i < (bits == 8 ? 256 : 0); ++i) {
-        out += char(i); out += char(i); out += char(i); out += char(0);
+        out += char(i);
+        out += char(i);
+        out += char(i);
+        out += char(0);
     }
-    for (int y = height - 1; y >= 0; --y) {  // bottom-up rows
+    for (int y = height - 1; y >= 0; --y) { // bottom-up rows
         std::string row;
         for (int x = 0; x < width; ++x) {
             uint32_t c = colour(x, y);
             if (bits == 8) {
                 row += char(c & 0xFF);
             } else {
-                row += char(c & 0xFF); row += char(c >> 8 & 0xFF); row += char(c >> 16 & 0xFF);
+                row += char(c & 0xFF);
+                row += char(c >> 8 & 0xFF);
+                row += char(c >> 16 & 0xFF);
                 if (bits == 32) row += char(0);
             }
         }

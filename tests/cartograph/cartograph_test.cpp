@@ -14,8 +14,8 @@
 
 #include "bitmap_writer.h"
 #include "cartograph.h"
-#include "temporary_folder.h"
 #include "fixtures/build_folders.h"
+#include "temporary_folder.h"
 
 namespace qvk::cartograph {
 namespace {
@@ -37,15 +37,11 @@ struct MemoryPicture {
     void set(int x, int y, uint32_t value)
     {
         uint8_t* p = bytes.data() + y * picture.pitch + x * picture.bytes_per_pixel;
-        for (int i = 0; i < picture.bytes_per_pixel; ++i)
-            p[i] = value >> (8 * i) & 0xFF;
+        for (int i = 0; i < picture.bytes_per_pixel; ++i) p[i] = value >> (8 * i) & 0xFF;
     }
 };
 
-uint32_t region_colour(int region)
-{
-    return (64 + 32 * (region / 5)) << 16 | 128 << 8 | (64 + 32 * (region % 5));
-}
+uint32_t region_colour(int region) { return (64 + 32 * (region / 5)) << 16 | 128 << 8 | (64 + 32 * (region % 5)); }
 
 TEST(CartographPixels, RawValuesLowByteFirst)
 {
@@ -56,8 +52,7 @@ TEST(CartographPixels, RawValuesLowByteFirst)
     for (const Case& c : cases) {
         MemoryPicture picture(3, 2, c.bytes_per_pixel, 3);
         uint8_t* p = picture.bytes.data() + picture.picture.pitch + 2 * c.bytes_per_pixel;
-        for (int i = 0; i < c.bytes_per_pixel; ++i)
-            p[i] = static_cast<uint8_t>(0x11 * (i + 1));
+        for (int i = 0; i < c.bytes_per_pixel; ++i) p[i] = static_cast<uint8_t>(0x11 * (i + 1));
         EXPECT_EQ(get_pixel(picture.picture, 2, 1), c.expected) << c.bytes_per_pixel;
         EXPECT_EQ(get_pixel(picture.picture, 1, 1), 0u);
     }
@@ -69,14 +64,11 @@ TEST(CartographRegions, GreenHalfAndFiveStepsOfRedAndBlue)
         uint32_t value;
         int region;
     } cases[] = {
-        {0x408040, 0},  {0xC080C0, 24}, {0x6080A0, 8},  {0xA08060, 16}, {0x408060, 1},
-        {0x407F40, -1}, {0x508040, -1}, {0xE08040, -1}, {0x408020, -1}, {0x01408040, -1},
-        {0x000000, -1}, {0xFFFFFF, -1},
+        {0x408040, 0},  {0xC080C0, 24}, {0x6080A0, 8},  {0xA08060, 16},   {0x408060, 1},  {0x407F40, -1},
+        {0x508040, -1}, {0xE08040, -1}, {0x408020, -1}, {0x01408040, -1}, {0x000000, -1}, {0xFFFFFF, -1},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(region_index(c.value), c.region) << std::hex << c.value;
-    for (int region = 0; region < 25; ++region)
-        EXPECT_EQ(region_index(region_colour(region)), region);
+    for (const Case& c : cases) EXPECT_EQ(region_index(c.value), c.region) << std::hex << c.value;
+    for (int region = 0; region < 25; ++region) EXPECT_EQ(region_index(region_colour(region)), region);
 }
 
 TEST(CartographSignature, DigitIsTheShareOfOtherPixels)
@@ -88,7 +80,7 @@ TEST(CartographSignature, DigitIsTheShareOfOtherPixels)
         overlay.set(x, 0, region_colour(3));
         source.set(x, 0, x < 30 ? 0x000000 : 255);
     }
-    overlay.set(39, 0, 0xFFFFFF);  // no region: not counted
+    overlay.set(39, 0, 0xFFFFFF); // no region: not counted
     EXPECT_EQ(tile_signature(source.picture, overlay.picture, 0, 0), "0007000000000000000000000");
 
     // One dark pixel alone is 10 div 2 = 5; a region of value-255 pixels stays 0.
@@ -115,7 +107,7 @@ TEST(CartographLists, FieldsAndMembership)
     EXPECT_TRUE(id_in_list(22, "1*22*333"));
     EXPECT_TRUE(id_in_list(333, "1*22*333"));
     EXPECT_FALSE(id_in_list(2, "1*22*333"));
-    EXPECT_FALSE(id_in_list(3, "1**3"));  // the scan stops at the empty field
+    EXPECT_FALSE(id_in_list(3, "1**3")); // the scan stops at the empty field
     EXPECT_FALSE(id_in_list(0, ""));
 }
 
@@ -139,7 +131,7 @@ TEST(CartographCandidates, IdsBelowRightOfAAlsoBelowLeftOfB)
 {
     EXPECT_EQ(allowed_tile_ids(1, 2), "67*72*50*14*68*28*70*48*27*71*69");
     EXPECT_EQ(allowed_tile_ids(77, 77), "11*75*77*80*64*78*21*65*79*51*66*76*73*74");
-    EXPECT_EQ(allowed_tile_ids(4, 1), "");  // nothing fits both: no constraint
+    EXPECT_EQ(allowed_tile_ids(4, 1), ""); // nothing fits both: no constraint
     EXPECT_EQ(allowed_tile_ids(0, 2), "");
     EXPECT_EQ(allowed_tile_ids(2, 0), "");
 }
@@ -153,23 +145,23 @@ TEST(CartographChoice, ClosestReferenceWithTiesAndTheAllZeroRule)
         int a, b;
         int expected;
     } cases[] = {
-        {reference_tiles[9].signature, 0, 0, 10},  // a reference's own signature
-        {dark, 0, 0, 67},                          // 67 to 72 are equal: the earliest wins
-        {zeros, 0, 0, 77},                         // position 73 carries id 77
-        {std::string(19, '1') + "000000", 0, 0, 77},  // digit sum 19 may take an all-zero reference
-        {std::string(20, '1') + "00000", 0, 0, 22},   // digit sum 20 never does
-        {dark, 77, 77, 51},                        // the neighbours rule 67 out
-        {dark, 0, 77, 67},                         // a neighbour of 0 lifts the constraint
-        {dark, 4, 1, 67},                          // so does an empty candidate list
+        {reference_tiles[9].signature, 0, 0, 10},    // a reference's own signature
+        {dark, 0, 0, 67},                            // 67 to 72 are equal: the earliest wins
+        {zeros, 0, 0, 77},                           // position 73 carries id 77
+        {std::string(19, '1') + "000000", 0, 0, 77}, // digit sum 19 may take an all-zero reference
+        {std::string(20, '1') + "00000", 0, 0, 22},  // digit sum 20 never does
+        {dark, 77, 77, 51},                          // the neighbours rule 67 out
+        {dark, 0, 77, 67},                           // a neighbour of 0 lifts the constraint
+        {dark, 4, 1, 67},                            // so does an empty candidate list
         {zeros, 67, 67, 14},
     };
     for (const Case& c : cases)
         EXPECT_EQ(best_matching_tile(c.signature, c.a, c.b), c.expected) << c.signature << " " << c.a << "/" << c.b;
 
-    EXPECT_EQ(best_matching_tile_among(zeros, "73"), 77);    // position 73 alone competes
-    EXPECT_EQ(best_matching_tile_among(dark, "73"), 0);      // and a full tile cannot take it
-    EXPECT_EQ(best_matching_tile_among(zeros, "77*78*79"), 0);  // no position above 76 is searched
-    EXPECT_EQ(best_matching_tile_among(dark, "72*68"), 68);  // ties among candidates: the lower position
+    EXPECT_EQ(best_matching_tile_among(zeros, "73"), 77);      // position 73 alone competes
+    EXPECT_EQ(best_matching_tile_among(dark, "73"), 0);        // and a full tile cannot take it
+    EXPECT_EQ(best_matching_tile_among(zeros, "77*78*79"), 0); // no position above 76 is searched
+    EXPECT_EQ(best_matching_tile_among(dark, "72*68"), 68);    // ties among candidates: the lower position
     EXPECT_EQ(digit_sum("1234500000000000000000009"), 24);
 }
 
@@ -203,8 +195,7 @@ protected:
 
     static uint32_t overlay_colour(int x, int y)
     {
-        if (x < 20 || y < 20)
-            return 0xFFFFFF;
+        if (x < 20 || y < 20) return 0xFFFFFF;
         return region_colour((y - 20) / 4 * 5 + (x - 20) / 4);
     }
     bool dark(int x, int y) const { return dark_blocks.count({x / 20, y / 20}) > 0; }
@@ -218,11 +209,11 @@ protected:
 
     int run(std::string* errors = nullptr)
     {
-        std::string command = "cd '" + folder.native().string() + "' && '" + std::string(qvk::fixtures::build_folder()) + "/bin/cartograph' " +
+        std::string command = "cd '" + folder.native().string() + "' && '" +
+                              std::string(qvk::fixtures::build_folder()) + "/bin/cartograph' " +
                               ">stdout.txt 2>stderr.txt";
         int status = std::system(command.c_str());
-        if (errors)
-            *errors = read("stderr.txt");
+        if (errors) *errors = read("stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -263,15 +254,16 @@ TEST_F(CartographRun, MissingOrBrokenPictureFailsAndKeepsTheOldMap)
 {
     struct Case {
         const char* broken;
-        const char* content;  // nullptr: the file is missing
-    } cases[] = {{"source.bmp", nullptr}, {"overlay.bmp", nullptr}, {"source.bmp", "not a picture"},
+        const char* content; // nullptr: the file is missing
+    } cases[] = {{"source.bmp", nullptr},
+                 {"overlay.bmp", nullptr},
+                 {"source.bmp", "not a picture"},
                  {"overlay.bmp", "BM but not a picture"}};
     for (const Case& c : cases) {
         write_pictures(24);
         folder.write("map.txt", "earlier map\n");
         std::filesystem::remove(folder.native() / c.broken);
-        if (c.content)
-            folder.write(c.broken, c.content);
+        if (c.content) folder.write(c.broken, c.content);
         std::string errors;
         EXPECT_EQ(run(&errors), 1) << c.broken;
         EXPECT_EQ(read("map.txt"), "earlier map\n");
@@ -297,7 +289,8 @@ TEST_F(CartographRun, MapThatCannotBeWrittenWholeKeepsTheOldOne)
     folder.write("map.txt", "earlier map\n");
     // No room for a single byte, as on a full disk: the write fails, and cartograph says so and why. Its
     // standard error goes through a pipe, which the limit does not cover.
-    const std::string command = "cd '" + folder.native().string() + "' && { (ulimit -f 0; exec '" + std::string(qvk::fixtures::build_folder()) +
+    const std::string command = "cd '" + folder.native().string() + "' && { (ulimit -f 0; exec '" +
+                                std::string(qvk::fixtures::build_folder()) +
                                 "/bin/cartograph') 2>&1 >/dev/null; echo $? >status.txt; } | cat >stderr.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(read("status.txt"), "1\n");

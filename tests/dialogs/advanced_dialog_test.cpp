@@ -7,6 +7,7 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/setup/setting_lines.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
@@ -14,7 +15,6 @@
 #include "platform/png_io.h"
 #include "rules/game.h"
 #include "support/options.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(AdvancedTest, ASwitchTurnsOverOnlyWhenItMayBeChanged)
 {
     struct Case {
         const char* what;
-        int32_t target;  // from 0, in the table's order
+        int32_t target; // from 0, in the table's order
         bool borders, purchases, allow_changes;
         const char* before;
         const char* after;

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
-#include "fixtures/small_campaign.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/rules_game.h"
+#include "fixtures/small_campaign.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/options.h"
 #include "support/text_directory_file_support.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -36,8 +36,7 @@ protected:
         dialog.shown = false;
         dialog.when_shown = [&, input, then_escape](auto&) {
             input();
-            if (then_escape)
-                test_input::key_press(VirtualKey::escape, CharacterCode::escape);
+            if (then_escape) test_input::key_press(VirtualKey::escape, CharacterCode::escape);
         };
         return dialog.activate_dialog(window, network);
     }
@@ -57,7 +56,7 @@ TEST_F(ChooseSide, TheSideButtonsSetWhoTheComputerPlays)
     EXPECT_FALSE(options->axis_ai);
     EXPECT_EQ(run([&] { click(dialog.allied_button_rectangle()); }, false, false), 2);
     EXPECT_TRUE(options->axis_ai);
-    EXPECT_EQ(run([] {}), 2);  // Escape leaves the side as it was
+    EXPECT_EQ(run([] {}), 2); // Escape leaves the side as it was
     EXPECT_TRUE(options->axis_ai);
 }
 
@@ -66,11 +65,9 @@ TEST_F(ChooseSide, EachArrowStepsItsOwnValueWithinItsBounds)
     options->difficulty = 1;
     options->computer_experience_bonus = 0.0f;
     run([&] {
-        for (int i = 0; i < 4; ++i)
-            click(left_up());   // 2 at most
-        click(right_down());    // the bonus is at 0: nothing
-        for (int i = 0; i < 3; ++i)
-            click(right_up());  // 1.5
+        for (int i = 0; i < 4; ++i) click(left_up());  // 2 at most
+        click(right_down());                           // the bonus is at 0: nothing
+        for (int i = 0; i < 3; ++i) click(right_up()); // 1.5
         // A press on one arrow released over another steps nothing.
         const Point from = centre(left_down());
         const Point to = centre(right_up());
@@ -83,8 +80,7 @@ TEST_F(ChooseSide, EachArrowStepsItsOwnValueWithinItsBounds)
     EXPECT_EQ(dialog.right_value_text(), " + 1.5");
 
     run([&] {
-        for (int i = 0; i < 7; ++i)
-            click(left_down());
+        for (int i = 0; i < 7; ++i) click(left_down());
         click(right_up());
         click(right_up());
     });
@@ -98,11 +94,13 @@ TEST_F(ChooseSide, TheNetworkTimerIsCappedAndKeptInTheSettingsFile)
 {
     replace_in_file("#TIMER= 0", "#TIMER= 75", folder.game_path("qvk.ini"));
     window.load_settings(folder.game_path("qvk.ini"));
-    run([&] {
-        EXPECT_EQ(dialog.master_play_time_minutes, 60);
-        click(left_up());    // at 60 already
-        click(left_down());  // 59
-    }, true);
+    run(
+        [&] {
+            EXPECT_EQ(dialog.master_play_time_minutes, 60);
+            click(left_up());   // at 60 already
+            click(left_down()); // 59
+        },
+        true);
     EXPECT_EQ(dialog.master_play_time_minutes, 59);
     EXPECT_NE(folder.read("qvk.ini").find("#TIMER= 59\n"), std::string::npos);
     EXPECT_EQ(window.setting_whole_number("#TIMER="), 59);

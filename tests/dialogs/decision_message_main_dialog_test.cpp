@@ -13,8 +13,7 @@ TEST(DecisionMessageLines, BreaksAtTheMarksAndAfterTheLastBlankOfEachWindow)
 {
     const std::string word_120(120, 'w');
     std::string long_text;
-    for (int k = 0; k < 30; ++k)
-        long_text += "word" + std::to_string(k % 10) + " ";  // 30 words of 6 characters
+    for (int k = 0; k < 30; ++k) long_text += "word" + std::to_string(k % 10) + " "; // 30 words of 6 characters
     const struct {
         std::string message;
         std::vector<std::string> lines;
@@ -31,8 +30,7 @@ TEST(DecisionMessageLines, BreaksAtTheMarksAndAfterTheLastBlankOfEachWindow)
         // 95 characters hold 15 words and 5 letters: the line ends with the 15th word's blank.
         {long_text, {long_text.substr(0, 90), long_text.substr(90, 90)}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(decision_message_lines(c.message), c.lines) << c.message;
+    for (const auto& c : cases) EXPECT_EQ(decision_message_lines(c.message), c.lines) << c.message;
 }
 
 class DecisionTest : public SplashTest {
@@ -68,8 +66,7 @@ TEST_F(DecisionTest, AnsweredYesNoByEnterAndByEscape)
         };
         EXPECT_EQ(dialog.activate_dialog(window, text, "", ""), c.result) << c.how;
         EXPECT_FALSE(dialog.client_buffer_dc || dialog.dialog_bitmap) << c.how;
-        if (std::string(c.how) == "yes")
-            keep_picture(seen, "decision_message_main_dialog");
+        if (std::string(c.how) == "yes") keep_picture(seen, "decision_message_main_dialog");
     }
 }
 
@@ -106,8 +103,11 @@ TEST_F(DecisionTest, OneOfTheEventsSoundsIsDrawnWhenEveryNameIsThere)
     const struct {
         const char* sounds;
         bool drawn;
-    } cases[] = {{"horn.wav", true}, {" horn.wav , horn.wav ", true}, {"horn.wav, gone.wav", false},
-                 {"horn", false},    {"", false}};
+    } cases[] = {{"horn.wav", true},
+                 {" horn.wav , horn.wav ", true},
+                 {"horn.wav, gone.wav", false},
+                 {"horn", false},
+                 {"", false}};
     for (const auto& c : cases) {
         window.game->rnd.set_seed(1234);
         RandomSequence copy = window.game->rnd;

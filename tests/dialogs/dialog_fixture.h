@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/setup/setting_lines.h"
+#include "fixtures/build_folders.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "dialogs/setup/setting_lines.h"
 #include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "temporary_folder.h"
 #include "window/main_window.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 
@@ -48,8 +48,7 @@ public:
     }
     void on_menu_command(int command_id) override
     {
-        if (command_id != step_command)
-            return Dialog::on_menu_command(command_id);
+        if (command_id != step_command) return Dialog::on_menu_command(command_id);
         std::function<void()> step = std::move(steps_.front());
         steps_.pop_front();
         step();
@@ -91,7 +90,7 @@ protected:
         window.client_buffer_bitmap = make_bitmap(width, height);
         window.client_buffer_dc = DeviceContext(window.client_buffer_bitmap);
         window.client_buffer_dc->fill_rect(Rect{0, 0, width, height}, backdrop);
-        window.show_main_screen = false;  // the main menu is not drawn here, so no title line
+        window.show_main_screen = false; // the main menu is not drawn here, so no title line
     }
     void TearDown() override
     {
@@ -114,8 +113,7 @@ protected:
         dialog.shown = false;
         dialog.when_shown = [input = std::move(input), then_escape](auto&) {
             input();
-            if (then_escape)
-                escape();
+            if (then_escape) escape();
         };
         return open();
     }

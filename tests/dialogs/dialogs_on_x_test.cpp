@@ -44,8 +44,7 @@ protected:
 
 TEST_F(DialogsOnX, AMessageAQuestionADecisionAndATurnSummary)
 {
-    if (!std::getenv("QVK_DIALOGS_ON_X"))
-        GTEST_SKIP() << "run by DialogsOnXServer";
+    if (!std::getenv("QVK_DIALOGS_ON_X")) GTEST_SKIP() << "run by DialogsOnXServer";
 
     ScriptedSplash<SplashMessageDialog> message{window};
     message.when_shown = [&](auto&) {

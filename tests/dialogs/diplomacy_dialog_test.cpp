@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "model/campaign.h"
-#include "rules/game.h"
 #include "repainted.h"
+#include "rules/game.h"
 #include "splash_fixture.h"
 
 namespace qvk::testing {
@@ -53,8 +53,7 @@ protected:
         dialog.paints = 0;
         dialog.when_shown = [&, input, box_opens](auto& d) {
             input(d);
-            if (!box_opens)
-                escape();
+            if (!box_opens) escape();
         };
         dialog.when_repainted = [](auto&) { escape(); };
         dialog.activate_dialog(window);
@@ -87,21 +86,23 @@ TEST_F(DiplomacyScreen, TheSideToMoveSeesItsMajorsAtWarAndTheCountriesNotAtWarWi
     const struct {
         const char* what;
         bool axis_turn, game_over;
-        int surrendered;  // a major, or 0
+        int surrendered; // a major, or 0
         std::vector<int32_t> majors;
     } cases[] = {
         {"the Allied turn", false, false, 0, {C::uk, C::france, C::ussr}},
         {"the Axis turn", true, false, 0, {C::germany, C::italy}},
         {"a surrendered major", false, false, C::france, {C::uk, C::ussr}},
-        {"the war decided: both sides, the surrendered too", true, true, C::france,
+        {"the war decided: both sides, the surrendered too",
+         true,
+         true,
+         C::france,
          {C::uk, C::france, C::ussr, C::germany, C::italy}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         window.game->campaign->axis_turn = c.axis_turn;
         window.game->campaign->game_over = c.game_over;
-        for (int id = C::uk; id <= C::italy; ++id)
-            country(id).surrendered = id == c.surrendered;
+        for (int id = C::uk; id <= C::italy; ++id) country(id).surrendered = id == c.surrendered;
         dialog.initialize_major_country_list();
         EXPECT_EQ(dialog.flags.major_country_list, c.majors);
     }
@@ -121,7 +122,7 @@ TEST_F(DiplomacyScreen, AConfirmedChitCostsItsPriceAndARefusedOrTooDearOneNothin
     const struct {
         const char* what;
         int mpp;
-        int answer_key;  // to the box that opens
+        int answer_key; // to the box that opens
         int chits_after, mpp_after;
     } cases[] = {
         {"price equal to the stock, confirmed", 30, VirtualKey::enter, 1, 0},
@@ -133,12 +134,14 @@ TEST_F(DiplomacyScreen, AConfirmedChitCostsItsPriceAndARefusedOrTooDearOneNothin
         SCOPED_TRACE(c.what);
         country(C::uk).mpp = c.mpp;
         country(C::uk).diplomacy->chit_array.put(0, C::usa);
-        run([&](auto& d) {
-            EXPECT_EQ(d.country_list.front(), C::usa);
-            EXPECT_EQ(d.last_country_selected, C::usa);
-            click(d.diplomacy_up_arrow_rectangle());
-            test_input::key_press(c.answer_key, c.answer_key);
-        }, true);
+        run(
+            [&](auto& d) {
+                EXPECT_EQ(d.country_list.front(), C::usa);
+                EXPECT_EQ(d.last_country_selected, C::usa);
+                click(d.diplomacy_up_arrow_rectangle());
+                test_input::key_press(c.answer_key, c.answer_key);
+            },
+            true);
         EXPECT_EQ(chits(C::uk, C::usa), c.chits_after);
         EXPECT_EQ(country(C::uk).mpp, c.mpp_after);
         EXPECT_TRUE(dialog.painted) << "drawn anew once the box closed";
@@ -152,7 +155,7 @@ TEST_F(DiplomacyScreen, ARemovedChitGivesNoMppBackAndTheArrowsKeepToTheirLimits)
     country(C::uk).diplomacy->chit_array.put(2, C::poland);
     run([&](auto& d) {
         click(d.major_flag_rectangle(1));  // the selected major: nothing changes
-        click(d.country_row_rectangle(2));                      // Poland
+        click(d.country_row_rectangle(2)); // Poland
         click(d.diplomacy_down_arrow_rectangle());
         d.then([&] {
             EXPECT_EQ(d.last_country_selected, C::poland);

@@ -29,8 +29,7 @@ public:
     void on_set_focus() override { recover_on_focus(*this); }
     void on_timer(int timer_id) override
     {
-        if (timer_id == surface_timer && dialog_tick_counts(*this))
-            recover_lost_surfaces_under(*this);
+        if (timer_id == surface_timer && dialog_tick_counts(*this)) recover_lost_surfaces_under(*this);
     }
 
 protected:
@@ -48,8 +47,7 @@ protected:
     void on_own_press(int x, int y) override { refreshes += strip.select_by_press(x, y); }
     void on_command(int32_t command_id) override
     {
-        if (command_id == cancel_command)
-            close_dialog(cancel_command);
+        if (command_id == cancel_command) close_dialog(cancel_command);
     }
     void release_own_resources() override { strip.release(); }
 };
@@ -60,7 +58,7 @@ TEST_F(FlagStripTest, TheBuyingViewListsTheUnbeatenMajorsOfTheSideToMoveAndBothS
 {
     struct Case {
         bool axis_turn, game_over;
-        int surrendered, neutral;  // a major that has surrendered, one that is neutral (0 for none)
+        int surrendered, neutral; // a major that has surrendered, one that is neutral (0 for none)
         std::vector<int32_t> expected;
     };
     const Case cases[] = {
@@ -75,10 +73,8 @@ TEST_F(FlagStripTest, TheBuyingViewListsTheUnbeatenMajorsOfTheSideToMoveAndBothS
         auto campaign = fixtures::small_campaign();
         campaign->axis_turn = c.axis_turn;
         campaign->game_over = c.game_over;
-        if (c.surrendered)
-            campaign->country_array.item(c.surrendered)->surrendered = true;
-        if (c.neutral)
-            campaign->country_array.item(c.neutral)->alignment = PoliticalAlignmentConstants::neutral;
+        if (c.surrendered) campaign->country_array.item(c.surrendered)->surrendered = true;
+        if (c.neutral) campaign->country_array.item(c.neutral)->alignment = PoliticalAlignmentConstants::neutral;
         EXPECT_EQ(majors_of_side_to_move(*campaign), c.expected) << c.axis_turn << c.game_over << c.surrendered;
     }
 }
@@ -143,9 +139,8 @@ TEST_F(FlagStripTest, FlagsStandFiftyFourPixelsApartOnTheStripRowAndTheSelectedO
     dialog.run_dialog(window);
     // The 920 × 700 picture centred on 1024 × 768 stands at (52, 34).
     ASSERT_EQ(flags.size(), 6u);
-    for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(flags[k], (Rect{52 + 26 + 54 * k, 34 + 72, 52 + 61 + 54 * k, 34 + 94})) << k;
-    EXPECT_EQ(framed_corner, rgb(250, 220, 60));  // the sample sheet's highlight frame
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(flags[k], (Rect{52 + 26 + 54 * k, 34 + 72, 52 + 61 + 54 * k, 34 + 94})) << k;
+    EXPECT_EQ(framed_corner, rgb(250, 220, 60)); // the sample sheet's highlight frame
     EXPECT_NE(plain_corner, rgb(250, 220, 60));
 }
 
@@ -157,8 +152,8 @@ TEST_F(FlagStripTest, APressOnAnotherFlagMovesTheFrameAndAPressOnTheSelectedOrOn
     ColorRef first_corner_after = 0, second_corner_after = 0;
     dialog.when_shown = [&](Scripted<StripDialog>& d) {
         const std::vector<Rect> flags = d.strip.flag_rectangles();
-        test_input::left_click(flags[0].left + 3, flags[0].top + 3);  // the selected one
-        test_input::left_click(flags[1].left, flags[1].top + 3);      // on the edge: outside
+        test_input::left_click(flags[0].left + 3, flags[0].top + 3); // the selected one
+        test_input::left_click(flags[1].left, flags[1].top + 3);     // on the edge: outside
         d.then([&] { EXPECT_EQ(d.refreshes, 0); });
         test_input::left_click(flags[1].left + 3, flags[1].top + 3);
         d.then([&d, flags, &first_corner_after, &second_corner_after] {
@@ -171,7 +166,7 @@ TEST_F(FlagStripTest, APressOnAnotherFlagMovesTheFrameAndAPressOnTheSelectedOrOn
     EXPECT_EQ(dialog.refreshes, 1);
     EXPECT_EQ(dialog.strip.last_major_selected, C::italy);
     EXPECT_EQ(second_corner_after, rgb(250, 220, 60));
-    EXPECT_NE(first_corner_after, rgb(250, 220, 60));  // the saved screen piece is back
+    EXPECT_NE(first_corner_after, rgb(250, 220, 60)); // the saved screen piece is back
 }
 
 TEST_F(FlagStripTest, AStripOfFivePlacesNeverDrawsOrPressesPastItsLastPlace)
@@ -197,12 +192,12 @@ TEST_F(FlagStripTest, GainingTheFocusAfterTheDisplayCameBackRestoresTheSurfacesO
     dialog.when_shown = [&](Scripted<StripDialog>& d) {
         window.surfaces_lost = true;
         window.dd->set_test_cooperative_level_result(DDERR_NOEXCLUSIVEMODE);
-        d.on_set_focus();  // another program holds the display: nothing yet
+        d.on_set_focus(); // another program holds the display: nothing yet
         EXPECT_EQ(window.restorations, 0);
         window.dd->set_test_cooperative_level_result(DD_OK);
         d.on_set_focus();
         repaint_asked = d.is_invalidated();
-        d.on_timer(surface_timer);  // nothing is lost any more
+        d.on_timer(surface_timer); // nothing is lost any more
         restorations_seen = window.restorations;
         escape();
     };
@@ -226,9 +221,9 @@ TEST(UnitCardNumbers, ColourColumnsCounterStylesAndLevelMarks)
     // Majors by their controller, minors by their side.
     EXPECT_EQ(unit_card_colour_column(unit_of(C::france, C::uk, 1), *campaign), 1);
     EXPECT_EQ(unit_card_colour_column(unit_of(C::germany, C::germany, 1), *campaign), 5);
-    EXPECT_EQ(unit_card_colour_column(unit_of(C::canada, C::uk, 1), *campaign), 7);     // Allied minor
-    EXPECT_EQ(unit_card_colour_column(unit_of(C::benelux, C::uk, 1), *campaign), 7);    // neutral minor
-    EXPECT_EQ(unit_card_colour_column(unit_of(C::hungary, C::germany, 1), *campaign), 8);  // Axis minor
+    EXPECT_EQ(unit_card_colour_column(unit_of(C::canada, C::uk, 1), *campaign), 7);       // Allied minor
+    EXPECT_EQ(unit_card_colour_column(unit_of(C::benelux, C::uk, 1), *campaign), 7);      // neutral minor
+    EXPECT_EQ(unit_card_colour_column(unit_of(C::hungary, C::germany, 1), *campaign), 8); // Axis minor
     campaign->country_array.item(C::benelux)->alignment = PoliticalAlignmentConstants::axis;
     EXPECT_EQ(unit_card_colour_column(unit_of(C::benelux, C::germany, 1), *campaign), 8);
 
@@ -252,7 +247,7 @@ TEST(UnitCardNumbers, ColourColumnsCounterStylesAndLevelMarks)
 TEST_F(FlagStripTest, TheCardLaysCounterMarksAndActivationAtTheirOffsetsAndLeavesThemOutWhileSurfacesAreLost)
 {
     Unit unit;
-    unit.country_id = C::hungary;  // an Axis minor: column 8
+    unit.country_id = C::hungary; // an Axis minor: column 8
     unit.control_id = C::germany;
     unit.type_id = 1;
     unit.level_1 = 2;
@@ -269,9 +264,9 @@ TEST_F(FlagStripTest, TheCardLaysCounterMarksAndActivationAtTheirOffsetsAndLeave
     dialog.card.draw_unit_activation_to_buffer(unit, x + UnitCardOffsets::activation.x,
                                                y + UnitCardOffsets::activation.y);
     EXPECT_EQ(buffer.get_pixel(x + 60, y + 5), counter_colour(8));
-    EXPECT_EQ(buffer.get_pixel(x, y), rgb(1, 2, 3));  // the sprite's key pixel is left out
+    EXPECT_EQ(buffer.get_pixel(x, y), rgb(1, 2, 3)); // the sprite's key pixel is left out
     EXPECT_EQ(buffer.get_pixel(x + 44 + 5, y + 40 + 5), level_colour(8 + 8));
-    EXPECT_EQ(buffer.get_pixel(x + 40, y + 38), level_colour(8 + 40));  // where the other marks do not lie
+    EXPECT_EQ(buffer.get_pixel(x + 40, y + 38), level_colour(8 + 40)); // where the other marks do not lie
     EXPECT_EQ(buffer.get_pixel(x + 29 + 1, y + 31 + 1), level_colour(8 + 16 + 80));
     EXPECT_EQ(buffer.get_pixel(x + 88 + 5, y + 25 + 5), activation_colour(C::hungary));
 

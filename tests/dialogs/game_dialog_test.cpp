@@ -30,8 +30,7 @@ protected:
     void on_command(int32_t command) override
     {
         commands.push_back(command);
-        if (command == first_button_command + 1)
-            close_dialog(1);
+        if (command == first_button_command + 1) close_dialog(1);
     }
 };
 
@@ -46,8 +45,7 @@ protected:
     {
         dialog.when_shown = [&, input, then_escape](auto&) {
             input();
-            if (then_escape)
-                test_input::key_press(VirtualKey::escape, CharacterCode::escape);
+            if (then_escape) test_input::key_press(VirtualKey::escape, CharacterCode::escape);
         };
         return dialog.run_dialog(window);
     }
@@ -69,7 +67,7 @@ TEST_F(GameDialogTest, CoversItsOpenerWithThePictureCentredOnTheOpenersPicture)
     EXPECT_EQ(dialog.run_dialog(window), GameDialog::cancel_command);
     EXPECT_EQ(dialog.main_window, &window);
     ASSERT_EQ(seen.width(), width);
-    EXPECT_EQ(seen.pixel(0, 0), backdrop);  // the opener's picture around the dialog's own
+    EXPECT_EQ(seen.pixel(0, 0), backdrop); // the opener's picture around the dialog's own
     EXPECT_EQ(picture.left, width / 2 - picture.width() / 2);
     EXPECT_NE(seen.pixel(picture.left + 5, picture.top + 5), backdrop);
     EXPECT_EQ(seen.pixel(picture.left - 1, picture.top), backdrop);
@@ -79,13 +77,16 @@ TEST_F(GameDialogTest, CoversItsOpenerWithThePictureCentredOnTheOpenersPicture)
 
 TEST_F(GameDialogTest, APressReleasedInsideIssuesTheButtonsCommand)
 {
-    EXPECT_EQ(run([&] {
-        test_input::mouse_move(inside(0).x, inside(0).y);
-        test_input::left_click(inside(0).x, inside(0).y);
-        test_input::left_click(inside(1).x, inside(1).y);
-    }, false), 1);
+    EXPECT_EQ(run(
+                  [&] {
+                      test_input::mouse_move(inside(0).x, inside(0).y);
+                      test_input::left_click(inside(0).x, inside(0).y);
+                      test_input::left_click(inside(1).x, inside(1).y);
+                  },
+                  false),
+              1);
     EXPECT_EQ(dialog.commands, (std::vector<int32_t>{40001, 40002}));
-    EXPECT_FALSE(dialog.client_dc);  // closed: 1 × 1 and its objects gone
+    EXPECT_FALSE(dialog.client_dc); // closed: 1 × 1 and its objects gone
     EXPECT_EQ(dialog.window_rect().width(), 1);
 }
 
@@ -95,14 +96,14 @@ TEST_F(GameDialogTest, NoCommandWhenReleasedOutsideOrAfterLeavingTheButton)
         const Point p = inside(0);
         test_input::mouse_move(p.x, p.y);
         test_input::left_button_down(p.x, p.y);
-        test_input::left_button_up(p.x, p.y + 100);  // released outside
+        test_input::left_button_up(p.x, p.y + 100); // released outside
         test_input::mouse_move(p.x, p.y);
         test_input::left_button_down(p.x, p.y);
-        test_input::mouse_move(p.x, p.y + 100);      // leaving forgets the press
+        test_input::mouse_move(p.x, p.y + 100); // leaving forgets the press
         test_input::mouse_move(p.x, p.y);
         test_input::left_button_up(p.x, p.y);
     });
-    EXPECT_EQ(dialog.commands, (std::vector<int32_t>{GameDialog::cancel_command}));  // only the Escape
+    EXPECT_EQ(dialog.commands, (std::vector<int32_t>{GameDialog::cancel_command})); // only the Escape
 }
 
 TEST_F(GameDialogTest, ThePressedButtonsEdgeIsOutside)
@@ -146,7 +147,8 @@ TEST_F(GameDialogTest, AMissingPictureIsReportedWithTheDialogsName)
     dialog.picture = "no_such_picture.bmp";
     EXPECT_THROW(dialog.run_dialog(window), Failure);
     ASSERT_EQ(window.logged.size(), 1u);
-    EXPECT_EQ(window.logged[0], "two_button_dialog: setup_dialog: No picture no_such_picture.bmp in the Interface folders");
+    EXPECT_EQ(window.logged[0],
+              "two_button_dialog: setup_dialog: No picture no_such_picture.bmp in the Interface folders");
 }
 
 } // namespace

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "dialog_fixture.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/game_screen.h"
 #include "model/campaign.h"
 #include "platform/png_io.h"
 #include "rules/game.h"
 #include "shell/program_folder.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 

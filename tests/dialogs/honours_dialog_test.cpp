@@ -16,8 +16,7 @@ std::shared_ptr<Unit> unit_with_honours(int lines)
 {
     auto unit = std::make_shared<Unit>();
     unit->id = UnitIdConstants::corps;
-    for (int i = 1; i <= lines; ++i)
-        unit->battle_honours.extend("Battle " + std::to_string(i) + "\t1940");
+    for (int i = 1; i <= lines; ++i) unit->battle_honours.extend("Battle " + std::to_string(i) + "\t1940");
     return unit;
 }
 
@@ -28,7 +27,7 @@ TEST(HonourLines, ALineIsALeftAndARightTextAtItsFirstTab)
     } cases[] = {
         {"a\tb", " a", "b"},
         {"Sedan\tMay 1940", " Sedan", "May 1940"},
-        {"no tab at all", " no tab at all", ""},  // its text shows
+        {"no tab at all", " no tab at all", ""}, // its text shows
         {"\tright only", " ", "right only"},
         {"a\tb\tc", " a", "b\tc"},
         {"ends with a tab\t", " ends with a tab", ""},
@@ -58,7 +57,7 @@ TEST_F(Honours, TheArrowsTurnFourteenLinesAPageWithinTheLines)
 {
     const struct {
         int lines;
-        std::vector<int32_t> offsets;  // after each step: down, down, down, up, up
+        std::vector<int32_t> offsets; // after each step: down, down, down, up, up
     } cases[] = {
         {0, {0, 0, 0, 0, 0}},
         {14, {0, 0, 0, 0, 0}},
@@ -76,8 +75,7 @@ TEST_F(Honours, TheArrowsTurnFourteenLinesAPageWithinTheLines)
             }
             d.then([&] {
                 EXPECT_EQ(d.last_item_selected, d.list_offset + 1);
-                if (c.lines == 15)
-                    keep_picture(*d.screen(), "honours_dialog");
+                if (c.lines == 15) keep_picture(*d.screen(), "honours_dialog");
             });
             test_input::key_press(VirtualKey::enter, CharacterCode::enter);
         };
@@ -114,12 +112,11 @@ TEST_F(Honours, TheVictoryConditionsPictureIsCentredWithItsButtonAboveItsLowerEd
     file_system::make_folder(folder.game_path("Campaigns\\_Test\\Interface"));
     auto picture = make_bitmap(400, 300);
     for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x)
-            picture->set_pixel(x, y, rgb(20, 120, 40));
+        for (int x = 0; x < 400; ++x) picture->set_pixel(x, y, rgb(20, 120, 40));
     save_bmp(*picture, file_system::native_path(path));
     const struct {
         const char* what;
-        int key;  // 0: the button
+        int key; // 0: the button
         int32_t result;
     } cases[] = {{"the button", 0, 1}, {"Enter", VirtualKey::enter, 1}, {"Escape", VirtualKey::escape, 2}};
     for (const auto& c : cases) {

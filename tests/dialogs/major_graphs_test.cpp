@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/campaign.h"
 #include "fixtures/small_campaign.h"
+#include "model/campaign.h"
 #include "support/draw_text_routines.h"
 
 namespace qvk::testing {
@@ -36,8 +36,7 @@ int black_inside(const DeviceContext& dc, const Rect& bar)
 {
     int n = 0;
     for (int y = bar.top + 1; y < bar.bottom - 1; ++y)
-        for (int x = bar.left + 1; x < bar.right - 1; ++x)
-            n += dc.get_pixel(x, y) == black_color;
+        for (int x = bar.left + 1; x < bar.right - 1; ++x) n += dc.get_pixel(x, y) == black_color;
     return n;
 }
 
@@ -48,7 +47,7 @@ TEST(MajorGraphs, ABarIsFullWithAPlusFromTheTopOfItsScale)
         int32_t full_value, value, height;
         bool plus;
     } cases[] = {
-        {50, 0, 0, false}, {50, 49, 147, false}, {50, 50, 150, true}, {50, 80, 150, true},
+        {50, 0, 0, false},     {50, 49, 147, false},  {50, 50, 150, true},   {50, 80, 150, true},
         {100, 99, 297, false}, {100, 100, 300, true}, {100, 250, 300, true},
     };
     for (const auto& c : cases) {
@@ -97,8 +96,7 @@ TEST(MajorGraphs, TheFigureUnderThePointerIsTheMajorDrawnThereEvenInTheSameColou
         {"Germany's empty bar", {layout.bar(0, 3, 0).left + 9, layout.origin.y - 1}, std::nullopt},
         {"a legend box", {layout.legend_box(2).left + 5, layout.legend_box(2).top + 5}, std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(major_figure_at(layout, majors, c.at.x, c.at.y), c.figure) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(major_figure_at(layout, majors, c.at.x, c.at.y), c.figure) << c.what;
 }
 
 TEST(MajorGraphs, WithoutFiguresTheLossesShowAnEmptyCircleAndTheStrengthNoPie)
@@ -132,15 +130,16 @@ TEST(MajorGraphs, TheReportsShowTheAlliedThenTheAxisMajorsNeverANeutral)
         std::vector<int32_t> listed;
     } cases[] = {
         {"all", false, 0, {C::uk, C::france, C::usa, C::ussr, C::germany, C::italy}},
-        {"a surrendered major while the campaign plays for its objectives", true, C::france,
+        {"a surrendered major while the campaign plays for its objectives",
+         true,
+         C::france,
          {C::uk, C::usa, C::ussr, C::germany, C::italy}},
         {"a surrendered major otherwise", false, C::france, {C::uk, C::france, C::usa, C::ussr, C::germany, C::italy}},
     };
     for (const auto& c : cases) {
         auto campaign = fixtures::small_campaign();
         campaign->objectives = c.objectives;
-        if (c.surrendered)
-            campaign->country_array.item(c.surrendered)->surrendered = true;
+        if (c.surrendered) campaign->country_array.item(c.surrendered)->surrendered = true;
         EXPECT_EQ(reported_majors(*campaign), c.listed) << c.what;
     }
     auto campaign = fixtures::small_campaign();

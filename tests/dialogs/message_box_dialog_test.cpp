@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
+#include "fixtures/build_folders.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/draw_text_routines.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -33,13 +33,9 @@ TEST_F(MessageBoxes, PictureByTheTwoLinesOfTheMessage)
         std::string message_1, message_2, message_3;
         int picture;
     } cases[] = {
-        {"", "", "one line", 1},
-        {line_65, "", "", 1},      // a first line alone, however long
-        {"", line_65, "", 1},
-        {line_64, line_64, "", 2},
-        {line_65, "short", "", 3},
-        {"short", line_65, "", 3},
-        {"", "", line_65 + line_65, 1},  // the one-line message never changes it
+        {"", "", "one line", 1},   {line_65, "", "", 1}, // a first line alone, however long
+        {"", line_65, "", 1},      {line_64, line_64, "", 2},      {line_65, "short", "", 3},
+        {"short", line_65, "", 3}, {"", "", line_65 + line_65, 1}, // the one-line message never changes it
     };
     QuestionMessageMainDialog box;
     for (const auto& c : cases) {
@@ -59,9 +55,10 @@ TEST_F(MessageBoxes, AQuestionAnsweredBothWaysAndByTheKeys)
         return box.activate_dialog(window, white_color, "End the turn?", "", "", "Your units still have moves.");
     };
     EXPECT_EQ(ask([](auto& b) {
-        keep_picture(b, "question_message_main_dialog");
-        click_button(b, 0);
-    }), MessageBoxDialog::yes_result);
+                  keep_picture(b, "question_message_main_dialog");
+                  click_button(b, 0);
+              }),
+              MessageBoxDialog::yes_result);
     EXPECT_TRUE(window.dialog_popped_up);
     EXPECT_EQ(ask([](auto& b) { click_button(b, 1); }), MessageBoxDialog::no_result);
     EXPECT_EQ(ask([](auto&) { test_input::key_press(VirtualKey::enter, CharacterCode::enter); }),
@@ -116,8 +113,7 @@ TEST_F(MessageBoxes, AMessageShowsItsLinesOverADialogAndAnswersOk)
     // White text somewhere on the one line.
     bool white_seen = false;
     for (int y = line.top; y < line.bottom && !white_seen; ++y)
-        for (int x = line.left; x < line.right && !white_seen; ++x)
-            white_seen = seen.pixel(x, y) == white_color;
+        for (int x = line.left; x < line.right && !white_seen; ++x) white_seen = seen.pixel(x, y) == white_color;
     EXPECT_TRUE(white_seen);
 }
 

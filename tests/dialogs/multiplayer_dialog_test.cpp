@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
+#include "fixtures/build_folders.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -24,11 +24,15 @@ TEST_F(Multiplayer, EachButtonGivesItsChoiceAndTheNetworkPageHostsOrJoins)
         MultiplayerDialog::Choice choice;
     };
     const Case cases[] = {
-        {{0}, MultiplayerDialog::hotseat},   {{1}, MultiplayerDialog::email},
-        {{3}, MultiplayerDialog::continue_game}, {{4}, MultiplayerDialog::back},
-        {{2, 0}, MultiplayerDialog::host},   {{2, 1}, MultiplayerDialog::join},
+        {{0}, MultiplayerDialog::hotseat},
+        {{1}, MultiplayerDialog::email},
+        {{3}, MultiplayerDialog::continue_game},
+        {{4}, MultiplayerDialog::back},
+        {{2, 0}, MultiplayerDialog::host},
+        {{2, 1}, MultiplayerDialog::join},
         // Back on the network page is the first page again, whose back button leaves.
-        {{2, 2, 4}, MultiplayerDialog::back}, {{2, 2, 0}, MultiplayerDialog::hotseat},
+        {{2, 2, 4}, MultiplayerDialog::back},
+        {{2, 2, 0}, MultiplayerDialog::hotseat},
     };
     for (const Case& c : cases) {
         const auto result = play(
@@ -39,14 +43,16 @@ TEST_F(Multiplayer, EachButtonGivesItsChoiceAndTheNetworkPageHostsOrJoins)
             false, open);
         EXPECT_EQ(result, c.choice) << "after " << c.buttons.size() << " presses, first " << c.buttons[0];
     }
-    EXPECT_EQ(play(dialog, [] {}, true, open), MultiplayerDialog::back);  // Escape
+    EXPECT_EQ(play(
+                  dialog, [] {}, true, open),
+              MultiplayerDialog::back); // Escape
 }
 
 TEST_F(Multiplayer, TheMenuShowsItsFiveLabelledButtons)
 {
     Scripted<MultiplayerDialog> dialog;
     Bitmap shot(0, 0);
-    std::vector<Rect> buttons;  // taken while the dialog is up: its picture goes when it closes
+    std::vector<Rect> buttons; // taken while the dialog is up: its picture goes when it closes
     play(
         dialog,
         [&] {
@@ -84,7 +90,7 @@ TEST_F(TextEntry, TheTypedLineComesBackAndBackGivesNone)
                   dialog,
                   [&] {
                       type("secrets");
-                      test_input::character(8);  // Backspace
+                      test_input::character(8); // Backspace
                       type("!");
                       dialog.then([&] {
                           shown = dialog.shown_text();
@@ -96,8 +102,17 @@ TEST_F(TextEntry, TheTypedLineComesBackAndBackGivesNone)
     EXPECT_EQ(dialog.typed, "secret!");
     EXPECT_EQ(shown, "*******_");
     // Back, and Escape, give no text; OK with nothing typed gives the empty text.
-    EXPECT_EQ(play(dialog, [&] { type("x"); dialog.then([&] { click(dialog.button_rectangles()[1]); }); }, false, open(false)), 2);
-    EXPECT_EQ(play(dialog, [&] { type("x"); }, true, open(false)), 2);
+    EXPECT_EQ(play(
+                  dialog,
+                  [&] {
+                      type("x");
+                      dialog.then([&] { click(dialog.button_rectangles()[1]); });
+                  },
+                  false, open(false)),
+              2);
+    EXPECT_EQ(play(
+                  dialog, [&] { type("x"); }, true, open(false)),
+              2);
     const auto empty = [&] {
         dialog.shown = false;
         dialog.when_shown = [&](auto&) { click(dialog.button_rectangles()[0]); };

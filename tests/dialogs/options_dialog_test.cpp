@@ -7,6 +7,7 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/setup/setting_lines.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
@@ -15,7 +16,6 @@
 #include "rules/game.h"
 #include "support/options.h"
 #include "support/text_directory_file_support.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -39,8 +39,7 @@ protected:
     std::string line_of(const std::string& key) const
     {
         for (const std::string& line : file_system::text_lines(folder.read("qvk.ini")))
-            if (line.starts_with(key))
-                return line;
+            if (line.starts_with(key)) return line;
         return "";
     }
 
@@ -54,7 +53,7 @@ TEST_F(OptionsTest, ASwitchClickWritesItsLineInTheOneFormAndTheFileKeepsItsOther
     struct Case {
         const char* what;
         S target;
-        const char* before;  // the key's line before the click
+        const char* before; // the key's line before the click
         bool allow_changes;
         const char* after;
     };
@@ -63,8 +62,7 @@ TEST_F(OptionsTest, ASwitchClickWritesItsLineInTheOneFormAndTheFileKeepsItsOther
         {"on to off", S::three_d_units, "#3D_UNITS= 1", true, "#3D_UNITS= 0"},
         {"a line without its blank", S::grid, "#GRID=1", true, "#GRID= 0"},
         {"a value that counts as off", S::weather, "#WEATHER= 2", true, "#WEATHER= 1"},
-        {"a line with a comment after it", S::national_colors, "#NATIONAL_COLORS= 0 wide", true,
-         "#NATIONAL_COLORS= 1"},
+        {"a line with a comment after it", S::national_colors, "#NATIONAL_COLORS= 0 wide", true, "#NATIONAL_COLORS= 1"},
         {"fog of war in a game that allows no changes", S::fog_of_war, "#FOG_OF_WAR= 1", false, "#FOG_OF_WAR= 1"},
         {"allow changes in a game", S::allow_changes, "#ALLOW_CHANGES= 0", true, "#ALLOW_CHANGES= 0"},
     };
@@ -153,7 +151,7 @@ TEST_F(OptionsTest, AGameHasFourButtonsAndOkClosesWithOne)
     EXPECT_EQ(buttons, 4u);
     // The small campaign has no victory conditions picture: its button cannot be used.
     EXPECT_EQ(OptionsDialog::options_button_states()[2], 4);
-    EXPECT_EQ(run([] {}), OptionsDialog::display_changed);  // Escape
+    EXPECT_EQ(run([] {}), OptionsDialog::display_changed); // Escape
     std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
     save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "options_dialog_in_game.png");
 }

@@ -19,10 +19,9 @@ protected:
     {
         campaign = fixtures::small_campaign();
         campaign->date = Date(1941, 5, 10);
-        campaign->axis_turn = false;  // the Allies move
+        campaign->axis_turn = false; // the Allies move
         for (auto& country : campaign->country_array)
-            if (country)
-                country->production_list = {};
+            if (country) country->production_list = {};
     }
     // Queues a unit of the type for the country, arriving on the date; the unit's strength tells it apart.
     std::shared_ptr<ProductionStruct> queue(int country, int type, Date date, int tag = 0)
@@ -45,7 +44,7 @@ TEST_F(ProductionEntriesTest, AMajorGathersItsOwnQueueThenItsMinorsAtWarInIdOrde
     country(C::canada).parent_id = C::uk;
     country(C::canada).activation = 100;
     country(C::egypt).parent_id = C::uk;
-    country(C::egypt).activation = 99;  // not at war: left out
+    country(C::egypt).activation = 99; // not at war: left out
     country(C::benelux).parent_id = C::uk;
     country(C::benelux).activation = 100;
     const auto canada = queue(C::canada, 1, Date(1941, 1, 1));
@@ -55,7 +54,7 @@ TEST_F(ProductionEntriesTest, AMajorGathersItsOwnQueueThenItsMinorsAtWarInIdOrde
     queue(C::germany, 1, Date(1941, 1, 1));
     EXPECT_EQ(production_entries_of_major(*campaign, C::uk), (ProductionEntries{own, benelux, canada}));
 
-    country(C::uk).alignment = 0;  // a neutral major brings nothing of its own
+    country(C::uk).alignment = 0; // a neutral major brings nothing of its own
     EXPECT_EQ(production_entries_of_major(*campaign, C::uk), (ProductionEntries{benelux, canada}));
 }
 
@@ -81,9 +80,8 @@ TEST_F(ProductionEntriesTest, UnitsArriveOnTheirDayAndTheMajorsOwnComeBeforeItsM
     country(C::canada).activation = 100;
     const auto minor = queue(C::canada, 1, Date(1941, 5, 1));
     const auto today = queue(C::uk, 1, Date(1941, 5, 10));
-    queue(C::uk, 1, Date(1941, 5, 11));  // tomorrow
-    EXPECT_EQ(arrived_units_of_major(*campaign, C::uk),
-              (std::vector<std::shared_ptr<Unit>>{today->unit, minor->unit}));
+    queue(C::uk, 1, Date(1941, 5, 11)); // tomorrow
+    EXPECT_EQ(arrived_units_of_major(*campaign, C::uk), (std::vector<std::shared_ptr<Unit>>{today->unit, minor->unit}));
 }
 
 TEST_F(ProductionEntriesTest, ArrivedUnitsCountForTheSideToMoveAndForMinorsAtWar)
@@ -97,9 +95,9 @@ TEST_F(ProductionEntriesTest, ArrivedUnitsCountForTheSideToMoveAndForMinorsAtWar
     const Case cases[] = {
         {false, C::uk, 100, Date(1941, 5, 10), true},
         {false, C::uk, 100, Date(1941, 5, 11), false},
-        {true, C::uk, 100, Date(1941, 1, 1), false},  // not the side to move
+        {true, C::uk, 100, Date(1941, 1, 1), false}, // not the side to move
         {false, C::canada, 100, Date(1941, 1, 1), true},
-        {true, C::canada, 100, Date(1941, 1, 1), true},  // the minors' step does not look at the side
+        {true, C::canada, 100, Date(1941, 1, 1), true}, // the minors' step does not look at the side
         {false, C::canada, 50, Date(1941, 1, 1), false},
     };
     for (const Case& c : cases) {
@@ -116,7 +114,7 @@ TEST_F(ProductionEntriesTest, PlacingTakesOnlyTheFirstEqualEntryAndLooksAtTheMin
 {
     country(C::canada).parent_id = C::uk;
     queue(C::uk, 1, Date(1941, 1, 1), 7);
-    queue(C::uk, 1, Date(1941, 2, 1), 7);  // deep-equal to the first but for the date
+    queue(C::uk, 1, Date(1941, 2, 1), 7); // deep-equal to the first but for the date
     const auto minor = queue(C::canada, 1, Date(1941, 1, 1), 9);
     const Unit placed = *country(C::uk).production_list.i_th(2)->unit;
     EXPECT_TRUE(remove_placed_unit_from_production_lists(*campaign, C::uk, placed));
@@ -137,14 +135,14 @@ TEST_F(ProductionEntriesTest, PictureNumbersByBlockTypeAndLevelOne)
         int country, type, level_1, expected;
     };
     const Case cases[] = {
-        {C::france, 10, 2, 45 + 11 + 2},  // a tank group of France with heavy tanks 2
+        {C::france, 10, 2, 45 + 11 + 2}, // a tank group of France with heavy tanks 2
         {C::france, 10, 3, 59},
-        {C::hungary, 14, 0, 7 * 45 + 35},  // a battleship of an Axis minor
-        {C::canada, 0, 0, 6 * 45 + 1},     // an Allied minor's HQ
-        {C::uk, 5, 4, 6},                  // level 1 moves only the four stepping kinds
+        {C::hungary, 14, 0, 7 * 45 + 35}, // a battleship of an Axis minor
+        {C::canada, 0, 0, 6 * 45 + 1},    // an Allied minor's HQ
+        {C::uk, 5, 4, 6},                 // level 1 moves only the four stepping kinds
         {C::germany, 11, 1, 4 * 45 + 18},
         {C::germany, 13, 0, 4 * 45 + 29},
-        {C::benelux, 1, 0, 0},  // a neutral minor has no block
+        {C::benelux, 1, 0, 0}, // a neutral minor has no block
     };
     auto campaign = fixtures::small_campaign();
     for (const Case& c : cases) {

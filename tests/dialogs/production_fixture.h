@@ -8,11 +8,11 @@
 #include <string>
 
 #include "dialog_fixture.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
 #include "platform/png_io.h"
 #include "rules/game.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 

@@ -22,8 +22,7 @@ public:
     PositionList calculate_unit_purchase_placement_list(const Unit&) override
     {
         PositionList list;
-        if (has_tiles)
-            list.extend(std::make_shared<MapPosition>(1, 1));
+        if (has_tiles) list.extend(std::make_shared<MapPosition>(1, 1));
         return list;
     }
     bool has_tiles = true;
@@ -37,8 +36,7 @@ protected:
         campaign().axis_turn = false;
         campaign().date = Date(1941, 6, 1);
         for (auto& c : campaign().country_array)
-            if (c)
-                c->production_list = {};
+            if (c) c->production_list = {};
     }
     Country& country(int id) { return *campaign().country_array.item(id); }
     std::shared_ptr<ProductionStruct> queue(int country_id, int type, Date date)
@@ -56,8 +54,7 @@ protected:
 
 TEST_F(QueueTest, AFullRowShowsSevenCardsAndPagesOnToTheEighth)
 {
-    for (int day = 1; day <= 8; ++day)
-        queue(C::uk, U::corps, Date(1942, 1, day));
+    for (int day = 1; day <= 8; ++day) queue(C::uk, U::corps, Date(1942, 1, day));
     queue(C::uk, U::tank_group, Date(1941, 12, 24))->unit->level_1 = 2;
     Scripted<GameProductionDialog> dialog;
     ColorRef counter = 0, picture = 0;
@@ -67,23 +64,23 @@ TEST_F(QueueTest, AFullRowShowsSevenCardsAndPagesOnToTheEighth)
         row_1 = d.production_lists[0].size();
         row_6 = d.production_lists[5].size();
         const Rect area = d.production_list_area_rectangle();
-        counter = d.client_dc->get_pixel(area.left + 3, area.top + 86 - 60);  // left of the picture
+        counter = d.client_dc->get_pixel(area.left + 3, area.top + 86 - 60); // left of the picture
         picture = d.client_dc->get_pixel(area.left + 9 + 38, area.top + 86 - 80 + 30);
         click(d.production_page_down_rectangle(1));
         d.then([&] {
             offset_after_down = d.list_offsets[0];
-            click(d.production_page_down_rectangle(1));  // the last page: nothing more
+            click(d.production_page_down_rectangle(1)); // the last page: nothing more
             d.then([&] {
                 offset_after_second_down = d.list_offsets[0];
                 escape();
             });
         });
     };
-    EXPECT_EQ(dialog.activate_dialog(window, C::uk), 2);  // Escape closes the view
+    EXPECT_EQ(dialog.activate_dialog(window, C::uk), 2); // Escape closes the view
     EXPECT_EQ(row_1, 8u);
     EXPECT_EQ(row_6, 1u);
-    EXPECT_EQ(counter, counter_colour(1));  // the UK's colour, land style 0
-    EXPECT_EQ(picture, unit_colour(2));     // a UK corps: picture 2
+    EXPECT_EQ(counter, counter_colour(1)); // the UK's colour, land style 0
+    EXPECT_EQ(picture, unit_colour(2));    // a UK corps: picture 2
     EXPECT_EQ(offset_after_down, 7);
     EXPECT_EQ(offset_after_second_down, 7);
     // The tank group with heavy tanks 2 took its picture: 11 + 2.
@@ -128,9 +125,8 @@ TEST_F(QueueTest, AnotherMajorsFlagShowsItsQueueFromTheFirstPage)
 
 TEST_F(QueueTest, NewUnitsPageByFourAndTheListArrowsTurnThePageWithTheSelection)
 {
-    for (int day = 1; day <= 6; ++day)
-        queue(C::uk, U::corps, Date(1941, 5, day));
-    queue(C::uk, U::corps, Date(1941, 7, 1));  // not yet
+    for (int day = 1; day <= 6; ++day) queue(C::uk, U::corps, Date(1941, 5, day));
+    queue(C::uk, U::corps, Date(1941, 7, 1)); // not yet
     Scripted<NewUnitsDialog> dialog;
     size_t listed = 0;
     int32_t offset_1 = -1, selected_1 = -1, offset_2 = -1, selected_2 = -1;
@@ -155,7 +151,7 @@ TEST_F(QueueTest, NewUnitsPageByFourAndTheListArrowsTurnThePageWithTheSelection)
     EXPECT_EQ(selected_1, 5);
     EXPECT_EQ(offset_2, 0);
     EXPECT_EQ(selected_2, 1);
-    EXPECT_FALSE(window.new_units_dialog_popup);  // cancelled
+    EXPECT_FALSE(window.new_units_dialog_popup); // cancelled
 }
 
 TEST_F(QueueTest, PlacingClosesWithTheUnitUnderItsMajorAndTheWindowTakesItOutOfTheQueue)
@@ -182,7 +178,7 @@ TEST_F(QueueTest, WithoutAPlacementTileTheWarningShowsAndTheDialogStaysOpen)
     bool still_open = false;
     dialog.when_shown = [&](Scripted<NewUnitsDialog>& d) {
         click(d.button_rectangles()[0]);
-        test_input::key_press(VirtualKey::enter, CharacterCode::enter);  // the warning's OK
+        test_input::key_press(VirtualKey::enter, CharacterCode::enter); // the warning's OK
         d.then([&] {
             still_open = d.exists() && !d.ending();
             escape();

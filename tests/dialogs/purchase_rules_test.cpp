@@ -6,8 +6,8 @@
 #include "fixtures/rules_game.h"
 #include "model/hq.h"
 #include "model/hq_struct.h"
-#include "model/research.h"
 #include "model/production_struct.h"
+#include "model/research.h"
 #include "model/unit_build_struct.h"
 #include "model/unit_classes.h"
 #include "support/draw_text_routines.h"
@@ -25,8 +25,7 @@ protected:
         game = fixtures::game_of(fixtures::small_campaign());
         campaign().axis_turn = false;
         for (auto& c : campaign().country_array)
-            if (c)
-                c->production_list = {};
+            if (c) c->production_list = {};
     }
     Campaign& campaign() { return *game->campaign; }
     Country& country(int id) { return *campaign().country_array.item(id); }
@@ -48,8 +47,8 @@ TEST_F(PurchaseRulesTest, TheCountryListHoldsTheMajorAndItsMinorsOfTheSideToMove
         bool surrendered, listed;
     };
     const Case cases[] = {
-        {100, 2, C::uk, false, true},  {99, 2, C::uk, false, false},  {100, 1, C::uk, false, false},
-        {100, 2, C::uk, true, false},  {100, 2, C::usa, false, false},
+        {100, 2, C::uk, false, true}, {99, 2, C::uk, false, false},   {100, 1, C::uk, false, false},
+        {100, 2, C::uk, true, false}, {100, 2, C::usa, false, false},
     };
     for (const Case& c : cases) {
         Country& canada = country(C::canada);
@@ -91,11 +90,11 @@ TEST_F(PurchaseRulesTest, CostLinesShowTheListPriceAndTheChargeTheirColourAndThe
         {U::corps, 120, 120, 0, 500, false, false, 9, "120", white_color, true},
         {U::hq, 100, 115, 3, 500, false, false, 9, "115", white_color, true},
         {U::hq, 100, 130, 3, 500, false, false, 9, "115[130]", white_color, true},
-        {U::corps, 120, 120, 0, 120, false, false, 9, "120", white_color, true},      // exactly enough
-        {U::corps, 120, 120, 0, 119, false, false, 9, "120", pink_font_color, false},  // one short
-        {U::corps, 120, 120, 0, 500, true, false, 9, "120", pink_font_color, false},   // the game is over
-        {U::corps, 120, 120, 0, 500, false, false, 0, "120", medium_grey_font_color, false},  // at the limit
-        {U::corps, 120, 120, 0, 500, false, true, 0, "120", white_color, true},  // soft limits let it pass
+        {U::corps, 120, 120, 0, 120, false, false, 9, "120", white_color, true},             // exactly enough
+        {U::corps, 120, 120, 0, 119, false, false, 9, "120", pink_font_color, false},        // one short
+        {U::corps, 120, 120, 0, 500, true, false, 9, "120", pink_font_color, false},         // the game is over
+        {U::corps, 120, 120, 0, 500, false, false, 0, "120", medium_grey_font_color, false}, // at the limit
+        {U::corps, 120, 120, 0, 500, false, true, 0, "120", white_color, true},              // soft limits let it pass
     };
     for (const Case& c : cases) {
         SetUp();
@@ -104,8 +103,7 @@ TEST_F(PurchaseRulesTest, CostLinesShowTheListPriceAndTheChargeTheirColourAndThe
         country(C::uk).mpp = c.mpp;
         country(C::uk).unit_build_info->limit_array.put(c.limit, c.type);
         auto unit = unit_of(C::uk, c.type, c.cost);
-        if (auto* hq = dynamic_cast<LandUnit*>(unit.get()))
-            hq->hq_rating = c.rating;
+        if (auto* hq = dynamic_cast<LandUnit*>(unit.get())) hq->hq_rating = c.rating;
         const CostLine line = cost_line(*game, *unit, c.list_price, C::uk);
         EXPECT_EQ(line.amount, c.amount) << c.type << " " << c.cost;
         EXPECT_EQ(line.colour, c.colour) << c.amount << " " << c.mpp;
@@ -119,7 +117,7 @@ TEST_F(PurchaseRulesTest, AnHqKeepsItsRatingSupplementWhenItsPriceIsWorkedOutFor
     dynamic_cast<LandUnit&>(*hq).hq_rating = 3;
     hq->combat_target_info = std::make_shared<CombatTargetStruct>(*country(C::uk).combat_target_info.item(U::hq));
     country(C::uk).build_penalty = 0;
-    country(C::uk).research->level_array.put(0, ResearchConstants::production_technology);  // no discount
+    country(C::uk).research->level_array.put(0, ResearchConstants::production_technology); // no discount
     game->set_updated_unit_research_values(*hq, true, true, 100);
     EXPECT_EQ(hq->cost, 115);
     EXPECT_EQ(cost_line(*game, *hq, 100, C::uk).amount, "115");
@@ -141,12 +139,12 @@ TEST_F(PurchaseRulesTest, ArrivalDatesFollowTheDelayAndTheReformationPercentage)
         {false, true, 3, 50, today},
         {true, false, 2, 100, today.plus_days(60)},
         {true, true, 3, 50, today.plus_days(45)},
-        {true, true, 3, 33, today.plus_days(30)},  // 29.7 days, rounded
+        {true, true, 3, 33, today.plus_days(30)}, // 29.7 days, rounded
     };
     for (const Case& c : cases)
         EXPECT_EQ(arrival_date(today, c.delay, c.months, c.percent, c.destroyed), c.expected)
             << c.delay << c.destroyed << c.months << c.percent;
-    EXPECT_EQ(today.plus_days(60), Date(1942, 2, 18));  // across the year's end
+    EXPECT_EQ(today.plus_days(60), Date(1942, 2, 18)); // across the year's end
     EXPECT_EQ(reformation_price(25, 50), 13);
     EXPECT_EQ(reformation_price(100, 75), 75);
 }
@@ -163,7 +161,7 @@ TEST_F(PurchaseRulesTest, AnHqTakenFromTheListAndRenamedKeepsItsEntriesUnderTheN
     UnitBuildStruct& build = *country(C::uk).unit_build_info;
     auto twin = std::make_shared<HqStruct>();
     twin->make_hq_struct("Alexander", 3);
-    build.hq_list.extend(twin);  // two entries of the same name and rating
+    build.hq_list.extend(twin); // two entries of the same name and rating
     auto hq = unit_of(C::uk, U::hq, 0);
     dynamic_cast<LandUnit&>(*hq).hq_rating = 3;
     file_new_name_in_build_list(*game, *hq, "Wavell", "Alexander");
@@ -175,7 +173,7 @@ TEST_F(PurchaseRulesTest, AnHqTakenFromTheListAndRenamedKeepsItsEntriesUnderTheN
     EXPECT_EQ(wavell, 2);
     EXPECT_EQ(build.hq_list.count(), 3);
 
-    file_new_name_in_build_list(*game, *hq, "Slim", "");  // typed freely: a new entry with its rating
+    file_new_name_in_build_list(*game, *hq, "Slim", ""); // typed freely: a new entry with its rating
     EXPECT_TRUE(game->build_list_has_unit_name(C::uk, U::hq, "Slim"));
     EXPECT_EQ(build.hq_list.count(), 4);
 }
@@ -192,8 +190,7 @@ TEST_F(PurchaseRulesTest, AnHqWhoseFieldWasClearedStillGetsANameAndNoEntryIsRena
     EXPECT_EQ(hq_name_for_empty_field(*game, C::uk, "", "HQ"), "HQ 2");
     auto hq = unit_of(C::uk, U::hq, 0);
     file_new_name_in_build_list(*game, *hq, "", "Montgomery");
-    for (const auto& e : build.hq_list)
-        EXPECT_FALSE(e->name.empty());
+    for (const auto& e : build.hq_list) EXPECT_FALSE(e->name.empty());
 }
 
 TEST_F(PurchaseRulesTest, OtherTypesAddANewNameOnceAndNamesInUseChangeNothing)
@@ -218,9 +215,9 @@ TEST_F(PurchaseRulesTest, TheQueueTakesACopyInFrontOfTheFirstEntryNotArrivingEar
     file_in_production_list(country(C::uk), c, Date(1941, 3, 1));
     ASSERT_EQ(queue.count(), 3);
     EXPECT_EQ(queue.i_th(1)->unit->id, U::army);
-    EXPECT_EQ(queue.i_th(2)->unit->id, U::sub);  // the later of the same day stands first
+    EXPECT_EQ(queue.i_th(2)->unit->id, U::sub); // the later of the same day stands first
     EXPECT_EQ(queue.i_th(3)->unit->id, U::corps);
-    EXPECT_NE(queue.i_th(3)->unit.get(), a.get());  // a copy of its own
+    EXPECT_NE(queue.i_th(3)->unit.get(), a.get()); // a copy of its own
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/production/purchase_unit_dialog.h"
+#include "fixtures/build_folders.h"
 #include "model/country.h"
 #include "model/production_struct.h"
 #include "model/research.h"
 #include "model/unit_build_struct.h"
 #include "production_fixture.h"
 #include "support/options.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -23,7 +23,8 @@ protected:
     {
         ProductionTest::SetUp();
         // The unit templates come from the sample data's sprite data files.
-        window.set_game(fixtures::game_of(fixtures::small_campaign(), std::string(qvk::fixtures::build_folder()) + "/data/"));
+        window.set_game(
+            fixtures::game_of(fixtures::small_campaign(), std::string(qvk::fixtures::build_folder()) + "/data/"));
         window.game->options->production_delay = true;
         Campaign& c = campaign();
         c.axis_turn = false;
@@ -67,7 +68,7 @@ TEST_F(PurchaseUnitDialogTest, BuyingACorpsPaysItsCostFilesItWithItsArrivalDateA
     int32_t cost = 0;
     std::string bought_name;
     dialog.when_shown = [&](Scripted<PurchaseUnitDialog>& d) {
-        click(d.unit_row_rectangle(2));  // the corps
+        click(d.unit_row_rectangle(2)); // the corps
         d.then([&] {
             ASSERT_TRUE(d.unit);
             EXPECT_EQ(d.unit->id, U::corps);
@@ -88,11 +89,11 @@ TEST_F(PurchaseUnitDialogTest, BuyingACorpsPaysItsCostFilesItWithItsArrivalDateA
     ASSERT_EQ(uk().production_list.count(), 1);
     const ProductionStruct& entry = *uk().production_list.i_th(1);
     EXPECT_EQ(entry.unit->name, bought_name);
-    EXPECT_EQ(bought_name, "2nd Corps");  // the 1st Corps stands on the map
+    EXPECT_EQ(bought_name, "2nd Corps"); // the 1st Corps stands on the map
     // The small campaign's corps take two months: delay 1 + type 1.
     EXPECT_EQ(entry.date, Date(1941, 6, 1).plus_days(60));
     EXPECT_EQ(entry.unit->country_id, C::uk);
-    EXPECT_TRUE(window.new_units_dialog_popup);  // Escape closed it as the close button does
+    EXPECT_TRUE(window.new_units_dialog_popup); // Escape closed it as the close button does
 }
 
 TEST_F(PurchaseUnitDialogTest, EscapeClosesLikeTheCloseButtonLettingEverythingGo)
@@ -120,16 +121,16 @@ TEST_F(PurchaseUnitDialogTest, LevelArrowsStepWithinResearchAndAPressReleasedEls
             const Rect up = d.arrows.up_arrow(d.level_arrows_rectangle(2));
             const Rect down = d.arrows.down_arrow(d.level_arrows_rectangle(2));
             initial = d.unit->level_2;
-            press(down);  // at its lowest: refused
+            press(down); // at its lowest: refused
             d.then([&, up, down] {
                 down_armed_at_start = d.down_arrow_down[2];
                 release(down);
                 press(up);
-                release(d.unit_box_rectangle());  // let go elsewhere
+                release(d.unit_box_rectangle()); // let go elsewhere
                 d.then([&, up, down] {
                     up_kept_after_miss = d.up_arrow_down[2];
                     after_miss = d.unit->level_2;
-                    release(up);  // a release with no press before it
+                    release(up); // a release with no press before it
                     click(up);
                     d.then([&, down] {
                         after_step = d.unit->level_2;
@@ -156,13 +157,11 @@ TEST_F(PurchaseUnitDialogTest, TheNameFieldTakesTypedTextButNeverADestroyedMark)
     Scripted<PurchaseUnitDialog> dialog;
     std::string typed;
     dialog.when_shown = [&](Scripted<PurchaseUnitDialog>& d) {
-        click(d.unit_row_rectangle(3));  // an army: its list has no names
+        click(d.unit_row_rectangle(3)); // an army: its list has no names
         d.then([&] {
-            for (const char c : std::string("7*th*"))
-                test_input::character(c);
+            for (const char c : std::string("7*th*")) test_input::character(c);
             test_input::character(CharacterCode::backspace);
-            for (const char c : std::string("h Army*"))
-                test_input::character(c);
+            for (const char c : std::string("h Army*")) test_input::character(c);
             d.then([&] {
                 typed = d.name_text();
                 escape();

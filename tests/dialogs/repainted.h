@@ -19,8 +19,7 @@ protected:
     void draw_own_parts_to_screen() override
     {
         Scripted<Dialog>::draw_own_parts_to_screen();
-        if (++paints == 2 && when_repainted)
-            when_repainted(*this);
+        if (++paints == 2 && when_repainted) when_repainted(*this);
     }
 };
 

@@ -22,8 +22,8 @@
 #include "rules/game.h"
 
 // Last: the X headers define short macros.
-#include "fixtures/x_display.h"
 #include "fixtures/build_folders.h"
+#include "fixtures/x_display.h"
 
 namespace qvk::testing {
 namespace {
@@ -49,8 +49,7 @@ protected:
     int shown_on_server(const std::string& name)
     {
         X x;
-        if (!x.load())
-            return -1;
+        if (!x.load()) return -1;
         Bitmap shot(0, 0);
         int different = -1;
         for (int tries = 0; tries < 100 && different != 0; ++tries) {
@@ -82,8 +81,7 @@ protected:
 
 TEST_F(ReportDialogsOnX, EachReportDialogOnTheSampleCampaign)
 {
-    if (!std::getenv("QVK_REPORT_DIALOGS_ON_X"))
-        GTEST_SKIP() << "run by ReportDialogsOnXServer";
+    if (!std::getenv("QVK_REPORT_DIALOGS_ON_X")) GTEST_SKIP() << "run by ReportDialogsOnXServer";
     Campaign& campaign = *window.game->campaign;
     show<DiplomacyDialog>("diplomacy_dialog", [&](auto& d) { return d.activate_dialog(window); });
     show<ReportsDialog>("reports_dialog", [&](auto& d) { return d.activate_dialog(window); });

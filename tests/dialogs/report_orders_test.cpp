@@ -34,7 +34,7 @@ TEST_F(ReportOrders, DiplomacyAndReportsOpenTheirScreens)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         window.dialog_popped_up = false;
-        escape();  // reaches the screen once it is open, and closes it
+        escape(); // reaches the screen once it is open, and closes it
         window.on_menu_command(c.command);
         EXPECT_TRUE(window.dialog_popped_up) << "the screen was set up over the game";
     }

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/reports/losses_dialog.h"
+#include "fixtures/build_folders.h"
 #include "model/campaign.h"
 #include "model/resource.h"
-#include "rules/game.h"
 #include "repainted.h"
+#include "rules/game.h"
 #include "splash_fixture.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -38,8 +38,7 @@ protected:
     {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += a.pixel(x, y) != b.pixel(x, y);
+            for (int x = r.left; x < r.right; ++x) n += a.pixel(x, y) != b.pixel(x, y);
         return n;
     }
     static Rect value_rectangle(Point p) { return Rect{p.x - 50, p.y - 1, p.x - 2, p.y + 17}; }
@@ -71,8 +70,7 @@ TEST_F(Reports, TheResourceBarsAreFullAtFiftyAndCarryAPlusAboveIt)
         const struct {
             int32_t value, height;
         } cases[] = {{0, 0}, {12, 60}, {50, 250}, {51, 250}, {200, 250}};
-        for (const auto& c : cases)
-            EXPECT_EQ(d.resource_bar(2, c.value).height(), c.height) << c.value;
+        for (const auto& c : cases) EXPECT_EQ(d.resource_bar(2, c.value).height(), c.height) << c.value;
         // The UK is chosen: a "+" stands at the top of its ports' bar only past 50.
         auto& r = *window.game->resource_info_array.item(C::uk);
         for (const int32_t ports : {50, 51}) {
@@ -99,7 +97,8 @@ TEST_F(Reports, AFlagChoosesTheMajorAndThePointerShowsTheNumberOfABar)
     Bitmap before(0, 0);
     Point on_bar{};
     dialog.when_shown = [&](auto& d) {
-        EXPECT_EQ(d.flags.major_country_list, (std::vector<int32_t>{C::uk, C::france, C::usa, C::ussr, C::germany, C::italy}));
+        EXPECT_EQ(d.flags.major_country_list,
+                  (std::vector<int32_t>{C::uk, C::france, C::usa, C::ussr, C::germany, C::italy}));
         before = *d.screen();
         // A bar of the strength graphs the small game fills.
         const std::vector<MajorFigures> figures = d.strength_figures();
@@ -121,7 +120,7 @@ TEST_F(Reports, AFlagChoosesTheMajorAndThePointerShowsTheNumberOfABar)
         d.then([&] { EXPECT_EQ(changed(before, *d.screen(), value_rectangle(on_bar)), 0); });
         click(d.reports_flag_rectangle(5));
         d.then([&] { EXPECT_EQ(d.flags.last_major_selected, C::germany); });
-        click(d.reports_flag_rectangle(5));  // already chosen: nothing
+        click(d.reports_flag_rectangle(5)); // already chosen: nothing
         click(d.reports_close_button_rectangle());
     };
     EXPECT_EQ(dialog.activate_dialog(window), 1);
@@ -162,7 +161,7 @@ TEST_F(Reports, TheLossesShowEachMajorsLandAirAndNavalLossesWithAPlusFromAHundre
     losses.when_shown = [&](auto& d) {
         const std::vector<MajorFigures> figures = d.losses_figures();
         ASSERT_EQ(figures.size(), 6u);
-        EXPECT_EQ(figures[0].values, (std::array<int32_t, 3>{0, 0, 4}));  // the UK: ships and a transport
+        EXPECT_EQ(figures[0].values, (std::array<int32_t, 3>{0, 0, 4})); // the UK: ships and a transport
         EXPECT_EQ(figures[4].values, (std::array<int32_t, 3>{100, 2, 0}));
         const MajorGraphLayout layout = d.losses_layout();
         EXPECT_EQ(layout.bar(0, 5, 100).height(), 300);

@@ -47,9 +47,9 @@ TEST_F(ResearchDialogTest, AChitIsBoughtAfterTheQuestionAndTheTableShowsTheMajor
             chits = major->research->chit_array.item(0);
             price = major->research->cost_array.item(0);
             click(upper_part(d.research_arrows_rectangle(0)));
-            enter();  // yes
+            enter(); // yes
             click(d.button_rectangles()[1]);
-            enter();  // the table closed
+            enter(); // the table closed
         },
         [&](ResearchDialog& d) {
             EXPECT_EQ(major->research->chit_array.item(0), chits + 1);
@@ -68,8 +68,8 @@ TEST_F(ResearchDialogTest, PurchasesOverTheLimitsAndAtTheHighestLevelBuyNothing)
         bool box;
     };
     // The boxes are made at the first paint; the warning's message shows whether it was opened.
-    for (const Case& c : {Case{"at the highest level", true, false, false},
-                          Case{"over the funding limit", false, true, true}}) {
+    for (const Case& c :
+         {Case{"at the highest level", true, false, false}, Case{"over the funding limit", false, true, true}}) {
         SCOPED_TRACE(c.what);
         int32_t chits = -1, mpp = -1;
         Country* major = nullptr;
@@ -87,8 +87,7 @@ TEST_F(ResearchDialogTest, PurchasesOverTheLimitsAndAtTheHighestLevelBuyNothing)
                 chits = r.chit_array.item(2);
                 mpp = major->mpp;
                 click(upper_part(d.research_arrows_rectangle(2)));
-                if (c.box)
-                    enter();  // the warning closed
+                if (c.box) enter(); // the warning closed
             },
             [&](ResearchDialog& d) {
                 EXPECT_EQ(major->research->chit_array.item(2), chits);
@@ -110,7 +109,7 @@ TEST_F(ResearchDialogTest, AReturnPastTheMppCeilingIsRefused)
             major->set_mpp(9990);
             const Rect pair = d.research_arrows_rectangle(4);
             click(Rect{pair.left, pair.bottom - 10, pair.right, pair.bottom});
-            enter();  // the warning closed
+            enter(); // the warning closed
         },
         [&](ResearchDialog& d) {
             EXPECT_EQ(d.information_message_dialog().message_3, window.localized_text("#GAME_RESEARCH_WARNING_3="));

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/small_campaign.h"
 #include "model/turn_file.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/options.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -36,17 +36,17 @@ protected:
         write("Save", "First.sav", 1940, false);
         write("Multiplayer\\Hotseat", "Autosave.sav", 1942, true);
         folder.write("Save\\Broken.sav", "not a saved game");
-        entries = list_saved_games(folder.game_path(), save_folders([&](std::string_view key) {
-            return window.localized_text(std::string(key));
-        }, false));
+        entries = list_saved_games(
+            folder.game_path(),
+            save_folders([&](std::string_view key) { return window.localized_text(std::string(key)); }, false));
     }
     void write(const std::string& sub_folder, const std::string& name, int year, bool axis_turn)
     {
         auto campaign = fixtures::small_campaign();
         campaign->date = Date(year, 9, 1);
         campaign->axis_turn = axis_turn;
-        auto game = make_saved_game(campaign, nullptr, nullptr, std::make_shared<Options>(), Date(2026, 12, 27), "v1.00",
-                                    {}, {}, {}, {}, 0, false, {}, Time(), Time());
+        auto game = make_saved_game(campaign, nullptr, nullptr, std::make_shared<Options>(), Date(2026, 12, 27),
+                                    "v1.00", {}, {}, {}, {}, 0, false, {}, Time(), Time());
         file_system::make_folder(folder.game_path(sub_folder));
         write_turn_file(folder.game_path(sub_folder + "\\" + name), *game);
     }
@@ -58,8 +58,12 @@ TEST_F(SavedGames, TheRowsNameEachGameWithItsDateSideAndDayOfSaving)
 {
     ASSERT_EQ(entries.size(), 4u);
     std::vector<std::vector<std::string>> rows;
-    play(dialog, [&] { for (const auto& e : dialog.entries) rows.push_back(dialog.row_texts(e)); }, true,
-         [&] { return dialog.activate_dialog(window, entries) ? 1 : 2; });
+    play(
+        dialog,
+        [&] {
+            for (const auto& e : dialog.entries) rows.push_back(dialog.row_texts(e));
+        },
+        true, [&] { return dialog.activate_dialog(window, entries) ? 1 : 2; });
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0][0], "Broken");
     EXPECT_EQ(rows[0][1], "The saved game could not be loaded.");

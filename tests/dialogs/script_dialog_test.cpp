@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
 #include "platform/png_io.h"
 #include "rules/game.h"
 #include "support/options.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(ScriptTest, TheKindsAndTheirEventLists)
         EXPECT_EQ(dialog.event_list.size(), 40u);
         dialog.set_event_list(0);
         dialog.set_event_list(20);
-        EXPECT_EQ(dialog.event_list.size(), 40u);  // left as it was
+        EXPECT_EQ(dialog.event_list.size(), 40u); // left as it was
         click(dialog.script_highlight_row_rectangle(2));
         dialog.then([&] {
             EXPECT_EQ(dialog.last_script_item_selected, 2);
@@ -73,7 +73,9 @@ TEST_F(ScriptTest, PagesHoldNineteenEventsAndTheTextShowsOnlyWithSeveral)
 TEST_F(ScriptTest, TheArrowsAndPagesMoveTheHighlightAcrossPages)
 {
     std::vector<std::tuple<int32_t, int32_t, std::string>> seen;
-    auto note = [&] { seen.emplace_back(dialog.last_event_item_selected, dialog.event_list_offset, dialog.page_info_text()); };
+    auto note = [&] {
+        seen.emplace_back(dialog.last_event_item_selected, dialog.event_list_offset, dialog.page_info_text());
+    };
     Bitmap picture(0, 0);
     run([&] {
         click(dialog.event_highlight_row_rectangle(19));
@@ -83,17 +85,19 @@ TEST_F(ScriptTest, TheArrowsAndPagesMoveTheHighlightAcrossPages)
         click(dialog.event_up_arrow_rectangle());
         dialog.then(note);
         const Rect pair = dialog.page_arrows_rectangle();
-        click(Rect{pair.left, pair.top + pair.height() / 2, pair.right, pair.bottom});  // the page-down part
+        click(Rect{pair.left, pair.top + pair.height() / 2, pair.right, pair.bottom}); // the page-down part
         dialog.then(note);
-        click(dialog.script_up_arrow_rectangle());  // on the first kind: nothing
+        click(dialog.script_up_arrow_rectangle()); // on the first kind: nothing
         dialog.then([&] {
             note();
             picture = *dialog.screen();
         });
     });
-    const std::vector<std::tuple<int32_t, int32_t, std::string>> expected = {
-        {19, 0, "Page 1 of 3"}, {20, 19, "Page 2 of 3"}, {19, 0, "Page 1 of 3"}, {20, 19, "Page 2 of 3"},
-        {20, 19, "Page 2 of 3"}};
+    const std::vector<std::tuple<int32_t, int32_t, std::string>> expected = {{19, 0, "Page 1 of 3"},
+                                                                             {20, 19, "Page 2 of 3"},
+                                                                             {19, 0, "Page 1 of 3"},
+                                                                             {20, 19, "Page 2 of 3"},
+                                                                             {20, 19, "Page 2 of 3"}};
     EXPECT_EQ(seen, expected);
     std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
     save_png(picture, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "script_dialog.png");

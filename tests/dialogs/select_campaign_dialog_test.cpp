@@ -1,19 +1,19 @@
 // The campaign selection: the rows of the campaigns folder in their groups with their texts, a hostile
 // file shown as unreadable, the paged list under the mouse, the victory conditions button, and the
 // confirmed campaign with its own files in force (and nothing in force when its file cannot be read).
-#include "dialogs/setup/select_campaign_dialog.h"
 #include "dialogs/reports/victory_conditions_dialog.h"
+#include "dialogs/setup/select_campaign_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/stored_graph.h"
 #include "support/text_directory_file_support.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -50,8 +50,7 @@ protected:
     std::vector<std::string> names() const
     {
         std::vector<std::string> listed;
-        for (const CampaignRow& row : dialog.rows)
-            listed.push_back(row.name);
+        for (const CampaignRow& row : dialog.rows) listed.push_back(row.name);
         return listed;
     }
 
@@ -78,8 +77,8 @@ TEST_F(SelectCampaign, RowsStandInTheirGroupsAndAHostileFileShowsAsUnreadable)
         bool read_error;
     };
     const Expected expected[] = {
-        {"A Campaign", false, false}, {"D Own Group", false, false},      {"B Scenario", true, false},
-        {"C Scenario", true, false},  {"D Own Group", true, false},       {"E Custom", false, false},
+        {"A Campaign", false, false},       {"D Own Group", false, false}, {"B Scenario", true, false},
+        {"C Scenario", true, false},        {"D Own Group", true, false},  {"E Custom", false, false},
         {"F Custom Scenario", true, false}, {"G Broken", false, true},
     };
     ASSERT_EQ(rows.size(), std::size(expected));
@@ -140,9 +139,8 @@ TEST_F(SelectCampaign, ARowTellsTheDateTheEconomyTheFirstSideAndTheAuthor)
 
 TEST_F(SelectCampaign, TheArrowsAndPagesMoveTheSelectionAcrossPages)
 {
-    for (int i = 0; i < 20; ++i)
-        write_campaign("Campaign " + std::string(1, static_cast<char>('a' + i)));
-    std::vector<std::tuple<int32_t, int32_t, std::string>> seen;  // selection, offset, page text
+    for (int i = 0; i < 20; ++i) write_campaign("Campaign " + std::string(1, static_cast<char>('a' + i)));
+    std::vector<std::tuple<int32_t, int32_t, std::string>> seen; // selection, offset, page text
     auto note = [&] { seen.emplace_back(dialog.last_item_selected, dialog.list_offset, dialog.page_info_text()); };
     run([&] {
         dialog.then(note);
@@ -155,15 +153,15 @@ TEST_F(SelectCampaign, TheArrowsAndPagesMoveTheSelectionAcrossPages)
         click(dialog.up_arrow_rectangle());
         click(dialog.page_down_arrow_rectangle());
         dialog.then(note);
-        click(dialog.page_down_arrow_rectangle());  // on the last page: nothing
+        click(dialog.page_down_arrow_rectangle()); // on the last page: nothing
         dialog.then(note);
-        click(dialog.row_rectangle(6));  // only rows 1 to 6 on page 2
+        click(dialog.row_rectangle(6)); // only rows 1 to 6 on page 2
         dialog.then(note);
-        click(dialog.row_rectangle(7));  // an empty row
+        click(dialog.row_rectangle(7)); // an empty row
         dialog.then(note);
         click(dialog.page_up_arrow_rectangle());
         dialog.then(note);
-        click(dialog.up_arrow_rectangle());  // on row 1: nothing
+        click(dialog.up_arrow_rectangle()); // on row 1: nothing
         dialog.then(note);
         // A held arrow left before its release does nothing.
         const Point down = centre(dialog.down_arrow_rectangle());
@@ -173,9 +171,9 @@ TEST_F(SelectCampaign, TheArrowsAndPagesMoveTheSelectionAcrossPages)
         dialog.then(note);
     });
     const std::vector<std::tuple<int32_t, int32_t, std::string>> expected = {
-        {1, 0, "Page 1 of 2"},  {14, 0, "Page 1 of 2"}, {15, 14, "Page 2 of 2"}, {14, 0, "Page 1 of 2"},
+        {1, 0, "Page 1 of 2"},   {14, 0, "Page 1 of 2"},  {15, 14, "Page 2 of 2"}, {14, 0, "Page 1 of 2"},
         {15, 14, "Page 2 of 2"}, {15, 14, "Page 2 of 2"}, {20, 14, "Page 2 of 2"}, {20, 14, "Page 2 of 2"},
-        {1, 0, "Page 1 of 2"},  {1, 0, "Page 1 of 2"},  {1, 0, "Page 1 of 2"},
+        {1, 0, "Page 1 of 2"},   {1, 0, "Page 1 of 2"},   {1, 0, "Page 1 of 2"},
     };
     EXPECT_EQ(seen, expected);
 }
@@ -185,20 +183,22 @@ TEST_F(SelectCampaign, TheVictoryConditionsButtonFollowsTheSelectedCampaign)
     write_campaign("A With Picture");
     write_campaign("B Without");
     std::filesystem::create_directories(folder.native() / "Campaigns" / "_A With Picture" / "Interface");
-    std::filesystem::copy_file(folder.native() / "Interface" / "menu_buttons.bmp",
-                               folder.native() / "Campaigns" / "_A With Picture" / "Interface" / "victory_conditions.bmp");
+    std::filesystem::copy_file(folder.native() / "Interface" / "menu_buttons.bmp", folder.native() / "Campaigns" /
+                                                                                       "_A With Picture" / "Interface" /
+                                                                                       "victory_conditions.bmp");
     std::vector<int32_t> states;
     run([&] {
         dialog.then([&] { states.push_back(SelectCampaignDialog::campaign_button_states()[1]); });
         click(dialog.row_rectangle(2));
         dialog.then([&] { states.push_back(SelectCampaignDialog::campaign_button_states()[1]); });
-        click(dialog.victory_conditions_button_rectangle());  // disabled: nothing opens
+        click(dialog.victory_conditions_button_rectangle()); // disabled: nothing opens
         click(dialog.row_rectangle(1));
         dialog.then([&] { states.push_back(SelectCampaignDialog::campaign_button_states()[1]); });
     });
     EXPECT_EQ(states, (std::vector<int32_t>{0, 4, 0}));
     // The picture's path is built from a campaign's name, which a saved game carries: no way out of the folder.
-    EXPECT_EQ(victory_conditions_path("C:\\Campaigns", "Europe"), "C:\\Campaigns\\_Europe\\Interface\\victory_conditions.bmp");
+    EXPECT_EQ(victory_conditions_path("C:\\Campaigns", "Europe"),
+              "C:\\Campaigns\\_Europe\\Interface\\victory_conditions.bmp");
     for (const char* name : {"..", "..\\..\\etc", "a/b", "a\\b", "x..y", ""})
         EXPECT_FALSE(victory_conditions_path("C:\\Campaigns", name)) << name;
 }
@@ -233,7 +233,7 @@ TEST_F(SelectCampaign, ACampaignThatCanNoLongerBeReadStartsNothingAndChangesNoth
     EXPECT_EQ(run([&] {
                   std::filesystem::remove(folder.native() / "Campaigns" / "Europe.cgn");
                   click(dialog.ok_button_rectangle());
-                  escape();  // closes the error box
+                  escape(); // closes the error box
               }),
               SelectCampaignDialog::cancelled);
     EXPECT_FALSE(dialog.campaign);

@@ -8,9 +8,9 @@
 #include "dialog_fixture.h"
 #include "dialogs/setup/setting_lines.h"
 #include "dialogs/setup/video_modes.h"
+#include "fixtures/build_folders.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -45,8 +45,7 @@ protected:
     static std::vector<DisplayMode> modes(int count)
     {
         std::vector<DisplayMode> list;
-        for (int i = 0; i < count; ++i)
-            list.push_back(DisplayMode{1024 + 64 * i, 768 + 48 * i, 32});
+        for (int i = 0; i < count; ++i) list.push_back(DisplayMode{1024 + 64 * i, 768 + 48 * i, 32});
         return list;
     }
     std::string mode_in_file() const
@@ -61,7 +60,7 @@ protected:
 
 TEST(VideoModes, TheListKeepsLargeEnoughModesSixteenBitsFirst)
 {
-    const std::vector<DisplayMode> offered = {{1024, 768, 32}, {800, 600, 16}, {1280, 1024, 16}, {1023, 768, 16},
+    const std::vector<DisplayMode> offered = {{1024, 768, 32}, {800, 600, 16},  {1280, 1024, 16}, {1023, 768, 16},
                                               {1024, 767, 32}, {1024, 768, 16}, {1600, 1200, 24}, {1024, 768, 8}};
     EXPECT_EQ(video_mode_list_of(offered),
               (std::vector<std::string>{"1280x1024x16", "1024x768x16", "1024x768x32", "1600x1200x24"}));
@@ -74,7 +73,7 @@ TEST(VideoModes, TheListKeepsLargeEnoughModesSixteenBitsFirst)
 TEST_F(SettingsTest, TheConfiguredModeIsSelectedAndShownInTheLastRowBelowTheFirstPage)
 {
     dialog.modes = modes(12);
-    configure(1024 + 64 * 8, 768 + 48 * 8, 32);  // the ninth mode
+    configure(1024 + 64 * 8, 768 + 48 * 8, 32); // the ninth mode
     run([&] {
         EXPECT_EQ(dialog.video_mode_offset, 3);
         EXPECT_EQ(dialog.last_item_selected, 6);
@@ -87,7 +86,7 @@ TEST_F(SettingsTest, RowsAndArrowsNeverReadPastTheList)
     struct Case {
         const char* what;
         int count;
-        bool configured;  // the settings name a listed mode (the first)
+        bool configured; // the settings name a listed mode (the first)
         std::function<void(SettingsDialog&)> input;
         std::optional<int32_t> selected;
     };
@@ -98,10 +97,21 @@ TEST_F(SettingsTest, RowsAndArrowsNeverReadPastTheList)
         {"an empty row of a short list", 3, true, row(5), 1},
         {"a listed row of a short list", 3, true, row(3), 3},
         {"a row of an empty list", 0, false, row(1), std::nullopt},
-        {"the arrows of an empty list", 0, false, [&](SettingsDialog& d) { down(d); up(d); }, std::nullopt},
+        {"the arrows of an empty list", 0, false,
+         [&](SettingsDialog& d) {
+             down(d);
+             up(d);
+         },
+         std::nullopt},
         {"no mode matches: a row still chooses", 4, false, row(2), 2},
         {"no mode matches: the arrows do nothing", 4, false, down, std::nullopt},
-        {"down past the last", 2, true, [&](SettingsDialog& d) { down(d); down(d); down(d); }, 2},
+        {"down past the last", 2, true,
+         [&](SettingsDialog& d) {
+             down(d);
+             down(d);
+             down(d);
+         },
+         2},
         {"up past the first", 2, true, up, 1},
     };
     for (const Case& c : cases) {
@@ -124,12 +134,12 @@ TEST_F(SettingsTest, AModeLargerThanTheDesktopForcesFullScreenAndAFittingOneFree
     dialog.modes = {{1024, 768, 32}, {1600, 1200, 32}};
     configure(1024, 768, 32);
     set_line("#FULL_SCREEN=", "#FULL_SCREEN= 0");
-    std::vector<std::pair<bool, bool>> seen;  // enabled, checked
+    std::vector<std::pair<bool, bool>> seen; // enabled, checked
     run([&] {
         auto note = [&] { seen.emplace_back(dialog.full_screen_enabled, dialog.full_screen_checked); };
         click(dialog.video_mode_highlight_rectangle(2));
         dialog.then(note);
-        click(dialog.full_screen_switch_rectangle());  // disabled: nothing
+        click(dialog.full_screen_switch_rectangle()); // disabled: nothing
         click(dialog.video_mode_highlight_rectangle(1));
         dialog.then(note);
     });
@@ -142,7 +152,7 @@ TEST_F(SettingsTest, TheSwitchesWriteTheirLinesInTheOneForm)
 {
     dialog.modes = modes(2);
     configure(1024, 768, 32);
-    set_line("#TOOL_TIPS=", "#TOOL_TIPS=1");  // a hand-edited line without its blank
+    set_line("#TOOL_TIPS=", "#TOOL_TIPS=1"); // a hand-edited line without its blank
     set_line("#FULL_SCREEN=", "#FULL_SCREEN= 0");
     run([&] {
         EXPECT_TRUE(dialog.tool_tips_checked);
@@ -162,7 +172,7 @@ TEST_F(SettingsTest, AnArrowPressLeftOverFromAnEarlierOpeningIsForgotten)
     run([&] {
         const Point down = centre(dialog.down_arrow_rectangle());
         test_input::left_button_down(down.x, down.y);
-        test_input::left_button_up(down.x - 200, down.y);  // released elsewhere: still held
+        test_input::left_button_up(down.x - 200, down.y); // released elsewhere: still held
     });
     EXPECT_TRUE(dialog.down_arrow_down);
     Bitmap seen(0, 0);

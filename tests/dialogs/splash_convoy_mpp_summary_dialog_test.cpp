@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         SplashTest::SetUp();
-        window.game->campaign->axis_turn = true;  // Germany and Italy have just collected
+        window.game->campaign->axis_turn = true; // Germany and Italy have just collected
         window.game->campaign->season = 2;
         splash.when_shown = [](auto&) { test_input::key_press(VirtualKey::space, ' '); };
         for (int id = 1; id <= 6; ++id) {
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ConvoySummaryTest, TwoMajorsWithoutConvoysGetOneLineEach)
 {
-    country(C::germany).mpp += 40;  // this turn's income
+    country(C::germany).mpp += 40; // this turn's income
     show();
     EXPECT_EQ(splash.major_country_list, (std::vector<int32_t>{C::germany, C::italy}));
     EXPECT_EQ(splash.line_count, 3);
@@ -75,13 +75,13 @@ TEST_F(ConvoySummaryTest, ARaidedConvoyInCrimsonWithWhatItCarried)
     EXPECT_EQ(convoy.left, "+80");
     EXPECT_EQ(convoy.right, "(100) " + text("#ROMANIA=") + " @ 50% (" + text("#SUMMER=") + ")");
     EXPECT_TRUE(convoy.crimson);
-    EXPECT_EQ(splash.drawn_lines()[2].left, "110");  // the total change
+    EXPECT_EQ(splash.drawn_lines()[2].left, "110"); // the total change
     keep_picture(splash.seen, "splash_convoy_mpp_summary_dialog_raided");
 }
 
 TEST_F(ConvoySummaryTest, ASenderShowsWhatItSentAndAFallenMajorItsMinors)
 {
-    receive(C::uk, 25, 0, 100, C::italy);  // Italy sends to the UK (not shown: the other side)
+    receive(C::uk, 25, 0, 100, C::italy); // Italy sends to the UK (not shown: the other side)
     country(C::italy).mpp -= 25;
     country(C::italy).set_surrendered(true);
     country(C::romania).parent_id = C::italy;
@@ -96,7 +96,7 @@ TEST_F(ConvoySummaryTest, ASenderShowsWhatItSentAndAFallenMajorItsMinors)
     EXPECT_EQ(lines[1].left, text("#ITALY=") + " " + text("#AND_MINORS=") + " " + text("#COLLECT=") + " 0");
     EXPECT_EQ(lines[2].left, "-25");
     EXPECT_EQ(lines[2].right, text("#UK="));
-    EXPECT_EQ(lines[3].left, "-25");  // the total
+    EXPECT_EQ(lines[3].left, "-25"); // the total
 
     // Without the sent convoy, the fallen major's line names only its minors.
     convoys.item(C::uk).wipe_out();
@@ -111,8 +111,7 @@ TEST_F(ConvoySummaryTest, ASenderShowsWhatItSentAndAFallenMajorItsMinors)
 
 TEST_F(ConvoySummaryTest, APanelTallerThanTheScreenIsCutWithAMark)
 {
-    for (int k = 0; k < 40; ++k)
-        receive(C::germany, 10, 0, 100, C::romania);
+    for (int k = 0; k < 40; ++k) receive(C::germany, 10, 0, 100, C::romania);
     show();
     EXPECT_LE(splash.dialog_height, height);
     ASSERT_FALSE(splash.drawn_lines().empty());

@@ -9,12 +9,12 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/splash/splash_dialog.h"
-#include "support/draw_text_routines.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/rules_game.h"
 #include "platform/bmp_io.h"
 #include "platform/png_io.h"
 #include "platform/wave_format.h"
-#include "fixtures/build_folders.h"
+#include "support/draw_text_routines.h"
 
 namespace qvk::testing {
 
@@ -24,18 +24,16 @@ class ScriptedSplash : public Splash {
 public:
     explicit ScriptedSplash(Window& owner) : Splash(owner) {}
     std::function<void(ScriptedSplash&)> when_shown;
-    std::function<void(ScriptedSplash&)> after_tick;  // after each tick that left the splash up
+    std::function<void(ScriptedSplash&)> after_tick; // after each tick that left the splash up
     bool shown = false;
     int ticks = 0;
-    Bitmap seen{0, 0};  // the screen as first shown
+    Bitmap seen{0, 0}; // the screen as first shown
 
     void on_timer(int timer_id) override
     {
-        if (timer_id == SplashDialog::splash_timer)
-            ++ticks;
+        if (timer_id == SplashDialog::splash_timer) ++ticks;
         Splash::on_timer(timer_id);
-        if (after_tick && this->exists() && !this->ending())
-            after_tick(*this);
+        if (after_tick && this->exists() && !this->ending()) after_tick(*this);
     }
 
 protected:
@@ -45,16 +43,12 @@ protected:
         if (!shown) {
             shown = true;
             seen = *this->screen();
-            if (when_shown)
-                when_shown(*this);
+            if (when_shown) when_shown(*this);
         }
     }
 };
 
-inline constexpr ColorRef flag_color(int id)
-{
-    return rgb(uint8_t(id * 5), 200, 100);
-}
+inline constexpr ColorRef flag_color(int id) { return rgb(uint8_t(id * 5), 200, 100); }
 
 template <class TestWindow = ReportingMainWindow>
 class SplashTestWith : public DialogTestWith<TestWindow> {
@@ -74,8 +68,8 @@ protected:
         for (const char* picture : {"tanks.bmp", "ships.bmp"})
             save_bmp(*make_bitmap(300, 200), file_system::native_path(media + "\\" + picture));
         // Half a minute of sound: longer than any splash stays.
-        const std::vector<uint8_t> horn = make_wave_file(WaveFormat{1, 1, 11025, 11025, 1, 8},
-                                                         std::vector<uint8_t>(11025 * 30, 0x80));
+        const std::vector<uint8_t> horn =
+            make_wave_file(WaveFormat{1, 1, 11025, 11025, 1, 8}, std::vector<uint8_t>(11025 * 30, 0x80));
         file_system::write_file(media + "\\horn.wav", std::string(horn.begin(), horn.end()));
         window.flag_sprite_bitmap = make_bitmap(35 * 46, 22);
         window.flag_sprite_dc = DeviceContext(window.flag_sprite_bitmap);
@@ -95,8 +89,7 @@ protected:
     {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += shot.pixel(x, y) == color;
+            for (int x = r.left; x < r.right; ++x) n += shot.pixel(x, y) == color;
         return n;
     }
 };

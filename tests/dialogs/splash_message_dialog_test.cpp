@@ -52,8 +52,8 @@ TEST_F(SplashMessageTest, WithoutDelayItWaitsForAKeyAClickOrEnter)
         splash.shown = false;
         splash.when_shown = [&](Splash& s) {
             EXPECT_FALSE(s.has_timer(SplashDialog::splash_timer));
-            s.on_menu_command(40005);  // not a closing command: the splash stays
-            s.on_timer(2);             // nor is another timer's tick
+            s.on_menu_command(40005); // not a closing command: the splash stays
+            s.on_timer(2);            // nor is another timer's tick
             EXPECT_TRUE(s.exists() && !s.ending());
             c.input();
         };
@@ -89,7 +89,7 @@ TEST_F(SplashMessageTest, TheStripCentredBetweenTwoFlagsOfTheCountry)
         const Rect right_flag{strip.right - 60, strip.top + 26, strip.right - 25, strip.top + 48};
         EXPECT_EQ(count_of(splash.seen, left_flag, flag_color(id)), c.flags ? 35 * 22 : 0) << c.country_id;
         EXPECT_EQ(count_of(splash.seen, right_flag, flag_color(id)), c.flags ? 35 * 22 : 0) << c.country_id;
-        EXPECT_GT(count_of(splash.seen, strip, black_color), 0);  // the message's letters
+        EXPECT_GT(count_of(splash.seen, strip, black_color), 0); // the message's letters
         EXPECT_EQ(splash.seen.pixel(0, 0), backdrop);
     }
     keep_picture(splash.seen, "splash_message_dialog");
@@ -103,8 +103,8 @@ TEST_F(SplashMessageTest, AnEventsPictureOnlyWhenEveryNameIsInTheMediaFolder)
     } cases[] = {
         {"  tanks.bmp ,  ships.bmp ", true},
         {"ships.bmp", true},
-        {"tanks.bmp, missing.bmp", false},  // one missing name: none at all
-        {"tanks.bmp,", false},              // the empty last name never matches
+        {"tanks.bmp, missing.bmp", false}, // one missing name: none at all
+        {"tanks.bmp,", false},             // the empty last name never matches
         {"tanks", false},
         {"TANKS.BMP", false},
         {"", false},
@@ -123,9 +123,8 @@ TEST_F(SplashMessageTest, AnEventsPictureOnlyWhenEveryNameIsInTheMediaFolder)
         EXPECT_EQ(had_picture, c.picture) << c.images;
         EXPECT_EQ(splash.delay, c.picture ? 20000 : 5000) << c.images;
         EXPECT_EQ(strip.top, c.picture ? height / 2 - 272 : height / 2 - 60) << c.images;
-        if (c.picture)
-            keep_picture(splash.seen, "splash_message_dialog_with_picture");
-        EXPECT_FALSE(splash.image_bitmap || splash.dialog_media_bitmap);  // let go at the close
+        if (c.picture) keep_picture(splash.seen, "splash_message_dialog_with_picture");
+        EXPECT_FALSE(splash.image_bitmap || splash.dialog_media_bitmap); // let go at the close
     }
 }
 
@@ -139,8 +138,13 @@ TEST_F(SplashMessageTest, TheCampaignsNameMayNotLeadOutOfTheCampaignsFolder)
     const struct {
         const char* name;
         bool safe;
-    } cases[] = {{"Test", true},     {"Fall of France", true}, {"x\\..\\..\\Elsewhere", false},
-                 {"x/../../Elsewhere", false}, {"..", false},  {"a..b", false}, {"", false}};
+    } cases[] = {{"Test", true},
+                 {"Fall of France", true},
+                 {"x\\..\\..\\Elsewhere", false},
+                 {"x/../../Elsewhere", false},
+                 {"..", false},
+                 {"a..b", false},
+                 {"", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(is_safe_campaign_name(c.name), c.safe) << c.name;
         window.game->campaign->name = c.name;
@@ -174,7 +178,7 @@ TEST_F(SplashMessageTest, ThePickOfASoundIsDrawnWhetherSoundIsOnOrOff)
     };
     const int32_t off = draw_after_splash(false, "horn.wav");
     EXPECT_EQ(draw_after_splash(true, "horn.wav"), off);
-    EXPECT_NE(draw_after_splash(false, ""), off);  // no sound named: no draw
+    EXPECT_NE(draw_after_splash(false, ""), off); // no sound named: no draw
 }
 
 TEST_F(SplashMessageTest, ASplashWaitsForAndStopsOnlyItsOwnSound)
@@ -206,7 +210,7 @@ TEST_F(SplashMessageTest, ASplashWaitsForAndStopsOnlyItsOwnSound)
     splash.activate_dialog(1000, "With its horn", 0, "", "horn.wav");
     EXPECT_EQ(splash.ticks, 40);
     EXPECT_TRUE(playing_past_delay);
-    EXPECT_FALSE(window.sound->sound_buffer);  // its own sound stopped and let go
+    EXPECT_FALSE(window.sound->sound_buffer); // its own sound stopped and let go
 }
 
 } // namespace

@@ -17,15 +17,11 @@ namespace {
 LinkedList<std::string> lines_of(int n, const std::string& stem = "Line ")
 {
     LinkedList<std::string> lines;
-    for (int k = 1; k <= n; ++k)
-        lines.extend(stem + char('a' + (k - 1) % 26) + std::to_string(k % 40 + 1));
+    for (int k = 1; k <= n; ++k) lines.extend(stem + char('a' + (k - 1) % 26) + std::to_string(k % 40 + 1));
     return lines;
 }
 
-void close_at_once(SplashDialog&)
-{
-    test_input::key_press(VirtualKey::space, ' ');
-}
+void close_at_once(SplashDialog&) { test_input::key_press(VirtualKey::space, ' '); }
 
 class SummarySplashTest : public SplashTest {};
 
@@ -57,8 +53,7 @@ TEST_F(SummarySplashTest, ThePanelHasTwoStripsALineAndTheLastOne)
 TEST(SummaryCut, KeepsTheFirstLinesAndAMark)
 {
     std::vector<SummaryLine> lines;
-    for (int k = 1; k <= 15; ++k)
-        lines.push_back(SummaryLine{"Line " + std::to_string(k), k});
+    for (int k = 1; k <= 15; ++k) lines.push_back(SummaryLine{"Line " + std::to_string(k), k});
     const struct {
         int most, kept;
         bool mark;
@@ -80,8 +75,7 @@ TEST_F(SummarySplashTest, EachLineBetweenTheFlagsOfItsCountry)
     int left = 0, tops[3] = {};
     splash.when_shown = [&](auto& s) {
         left = s.panel_left() + 25;
-        for (int k = 0; k < 3; ++k)
-            tops[k] = s.strip_top(2 * k);
+        for (int k = 0; k < 3; ++k) tops[k] = s.strip_top(2 * k);
         close_at_once(s);
     };
     LinkedList<std::string> lines;
@@ -129,8 +123,7 @@ TEST_F(SummarySplashTest, TheRaidersLinesAreCutWhereTheScreenEnds)
         splash.shown = false;
         const LinkedList<std::string> lines = lines_of(c.lines, "U-boats sink a convoy from Canada ");
         LinkedList<int32_t> ids;
-        for (int k = 1; k <= c.lines; ++k)
-            ids.extend(k == 1 ? 14 : 7);
+        for (int k = 1; k <= c.lines; ++k) ids.extend(k == 1 ? 14 : 7);
         splash.activate_dialog(5000, lines, ids);
         ASSERT_EQ(static_cast<int>(splash.shown_lines().size()), c.shown) << c.lines;
         EXPECT_LE(splash.dialog_height, height) << c.lines;

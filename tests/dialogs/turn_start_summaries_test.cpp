@@ -22,8 +22,7 @@ public:
     // Called once after each summary splash, and after the victory splash.
     void draw_client_buffer_to_screen() override
     {
-        if (!splash_summary_dialog_popup || victory_seen)
-            return;
+        if (!splash_summary_dialog_popup || victory_seen) return;
         if (victory_coming) {
             shown.push_back("victory " + splash_victory_summary_dialog().message);
             victory_seen = true;
@@ -63,8 +62,7 @@ TEST_F(TurnStartSummaries, ShowWhatThePlayerWantsAndEmptyTheLists)
         window.last_turn_summary = c.last_turn_summary;
         auto fill = [](LinkedList<std::string>& list, bool filled, const char* line) {
             list.wipe_out();
-            if (filled)
-                list.extend(line);
+            if (filled) list.extend(line);
         };
         fill(window.losses_summary_list, c.losses, "Losses5");
         fill(window.activity_summary_list, c.activity, "Activity12");

@@ -12,7 +12,6 @@
 #include "dialogs/unit/rename_dialog.h"
 #include "dialogs/unit/unit_pictures.h"
 #include "dialogs/unit/unit_texts.h"
-#include "window/panels/panel_texts.h"
 #include "dialogs/unit/upgrade_dialog.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
@@ -23,6 +22,7 @@
 #include "support/options.h"
 #include "support/stored_graph.h"
 #include "window/main_window.h"
+#include "window/panels/panel_texts.h"
 
 namespace qvk {
 namespace {
@@ -37,13 +37,13 @@ TEST(FortifySides, TheRunGrowsAndShrinksAtItsFarEndAndTurnsByTwoSides)
         int32_t mask, sides, offset;
     };
     const std::vector<Step> steps = {
-        {&FortifySides::more_sides, 0x07, 3, 0},  {&FortifySides::more_sides, 0x1F, 5, 0},
-        {&FortifySides::more_sides, 0x7F, 7, 0},  {&FortifySides::more_sides, 0x7F, 7, 0},
+        {&FortifySides::more_sides, 0x07, 3, 0},   {&FortifySides::more_sides, 0x1F, 5, 0},
+        {&FortifySides::more_sides, 0x7F, 7, 0},   {&FortifySides::more_sides, 0x7F, 7, 0},
         {&FortifySides::turn_forward, 0xFD, 7, 2}, {&FortifySides::turn_back, 0x7F, 7, 0},
-        {&FortifySides::fewer_sides, 0x1F, 5, 0}, {&FortifySides::fewer_sides, 0x07, 3, 0},
-        {&FortifySides::turn_back, 0xC1, 3, 6},   {&FortifySides::more_sides, 0xC7, 5, 6},
-        {&FortifySides::fewer_sides, 0xC1, 3, 6}, {&FortifySides::fewer_sides, 0x40, 1, 6},
-        {&FortifySides::fewer_sides, 0x40, 1, 6}, {&FortifySides::turn_forward, 0x01, 1, 0},
+        {&FortifySides::fewer_sides, 0x1F, 5, 0},  {&FortifySides::fewer_sides, 0x07, 3, 0},
+        {&FortifySides::turn_back, 0xC1, 3, 6},    {&FortifySides::more_sides, 0xC7, 5, 6},
+        {&FortifySides::fewer_sides, 0xC1, 3, 6},  {&FortifySides::fewer_sides, 0x40, 1, 6},
+        {&FortifySides::fewer_sides, 0x40, 1, 6},  {&FortifySides::turn_forward, 0x01, 1, 0},
     };
     FortifySides choice;
     EXPECT_EQ(choice.fortification_edge_id, 0x01);
@@ -60,8 +60,8 @@ TEST(FortifySides, EveryTwoSidesMoreTakeAThirdOfTheDelayMore)
     struct Case {
         int32_t delay, sides, turns;
     };
-    for (const Case& c : {Case{4, 1, 4}, Case{4, 3, 5}, Case{4, 5, 6}, Case{4, 7, 7}, Case{20, 7, 38},
-                          Case{0, 7, 0}, Case{-2, 5, -2}, Case{2, 7, 2}})
+    for (const Case& c : {Case{4, 1, 4}, Case{4, 3, 5}, Case{4, 5, 6}, Case{4, 7, 7}, Case{20, 7, 38}, Case{0, 7, 0},
+                          Case{-2, 5, -2}, Case{2, 7, 2}})
         EXPECT_EQ(fortification_turns(c.delay, c.sides), c.turns) << c.delay << " " << c.sides;
 }
 
@@ -95,7 +95,7 @@ TEST(UpgradeLevels, EachKindsLevelsFollowTheirResearchAreas)
 {
     struct Case {
         int32_t kind;
-        std::array<int32_t, 3> areas;  // -1: no such level
+        std::array<int32_t, 3> areas; // -1: no such level
     };
     for (const Case& c : {Case{U::hq, {-1, -1, -1}}, Case{U::corps, {0, 9, 10}}, Case{U::paratroops, {5, 0, 9}},
                           Case{U::tank_group, {1, 10, -1}}, Case{U::tactical_bombers, {9, 5, 4}},
@@ -130,8 +130,7 @@ struct UnitDialogRules : ::testing::Test {
     std::shared_ptr<Unit> at(int32_t x, int32_t y) { return campaign().unit_map.item(x, y); }
     std::shared_ptr<Unit> put(int32_t kind, MapPosition p, const std::string& name)
     {
-        if (window.game->has_unit(p))
-            window.game->remove_unit(p);
+        if (window.game->has_unit(p)) window.game->remove_unit(p);
         auto unit = fixtures::unit(country(C::uk), kind, name);
         window.game->add_unit(unit, p);
         return unit;
@@ -147,7 +146,7 @@ struct UnitDialogRules : ::testing::Test {
 TEST_F(UnitDialogRules, ANameIsFreeUnlessAnotherUnitOfTheCountryAndKindOrTheBuildListHasIt)
 {
     const Game& game = *window.game;
-    const Unit& corps = *at(1, 0);  // "1st Corps", in the corps list with "2nd Corps"
+    const Unit& corps = *at(1, 0); // "1st Corps", in the corps list with "2nd Corps"
     put(U::corps, {2, 3}, "");
     struct Case {
         std::string name;
@@ -219,31 +218,27 @@ TEST(ResearchFunding, APurchaseIsRefusedOverTheFundingLimitThenOverTheMpp)
         int32_t funding_before, max_mpp, price, mpp, level, max_level;
         ChitRefusal refusal;
     };
-    for (const Case& c : {Case{100, 130, 30, 50, 0, 5, ChitRefusal::none},
-                          Case{101, 130, 30, 50, 0, 5, ChitRefusal::funding_limit},
-                          Case{130, 130, 0, 50, 0, 5, ChitRefusal::funding_limit},
-                          Case{0, 130, 30, 30, 0, 5, ChitRefusal::none},
-                          Case{0, 130, 30, 29, 0, 5, ChitRefusal::mpp},
-                          Case{120, 130, 30, 10, 0, 5, ChitRefusal::funding_limit},
-                          Case{0, 130, 30, 50, 5, 5, ChitRefusal::highest_level},
-                          Case{0, 130, 30, 50, 6, 5, ChitRefusal::highest_level}}) {
+    for (const Case& c :
+         {Case{100, 130, 30, 50, 0, 5, ChitRefusal::none}, Case{101, 130, 30, 50, 0, 5, ChitRefusal::funding_limit},
+          Case{130, 130, 0, 50, 0, 5, ChitRefusal::funding_limit}, Case{0, 130, 30, 30, 0, 5, ChitRefusal::none},
+          Case{0, 130, 30, 29, 0, 5, ChitRefusal::mpp}, Case{120, 130, 30, 10, 0, 5, ChitRefusal::funding_limit},
+          Case{0, 130, 30, 50, 5, 5, ChitRefusal::highest_level},
+          Case{0, 130, 30, 50, 6, 5, ChitRefusal::highest_level}}) {
         Country country = *fixtures::country(C::uk);
         country.research = deep_copy(*country.research);
         Research& r = *country.research;
-        for (int area = 0; area <= ResearchConstants::highest_area; ++area)
-            r.chit_array.put(0, area);
+        for (int area = 0; area <= ResearchConstants::highest_area; ++area) r.chit_array.put(0, area);
         r.max_mpp = c.max_mpp;
         r.cost_array.put(c.price, 3);
         r.cost_array.put(1, 4);
-        r.chit_array.put(c.funding_before, 4);  // funding_before MPP worth of chits in another area
+        r.chit_array.put(c.funding_before, 4); // funding_before MPP worth of chits in another area
         r.max_chits_array.put(500, 4);
         r.level_array.put(c.level, 3);
         r.max_level_array.put(c.max_level, 3);
         country.mpp = c.mpp;
         ASSERT_EQ(r.research_funding_mpp(), c.funding_before);
         EXPECT_EQ(chit_purchase_refusal(country, 3), c.refusal) << c.funding_before << " " << c.price << " " << c.mpp;
-        if (c.refusal != ChitRefusal::none)
-            continue;
+        if (c.refusal != ChitRefusal::none) continue;
         buy_chit(country, 3);
         EXPECT_EQ(r.chit_array.item(3), 1);
         EXPECT_EQ(country.mpp, c.mpp - c.price);
@@ -265,8 +260,7 @@ TEST(ResearchFunding, AReturnGivesBackHalfThePriceAndIsRefusedPastTheMppCeiling)
         country.research->chit_array.put(2, 7);
         country.mpp = c.mpp;
         EXPECT_EQ(chit_return_refusal(country, 7), c.refusal) << c.price << " " << c.mpp;
-        if (c.refusal == ChitRefusal::none)
-            return_chit(country, 7);
+        if (c.refusal == ChitRefusal::none) return_chit(country, 7);
         EXPECT_EQ(country.mpp, c.mpp_after) << c.price << " " << c.mpp;
         EXPECT_EQ(country.research->chit_array.item(7), c.refusal == ChitRefusal::none ? 1 : 2);
     }
@@ -353,7 +347,7 @@ struct UpgradeRules : UnitDialogRules {
 TEST_F(UpgradeRules, OkWithNothingChangedLeavesTheUnitAsItStands)
 {
     const std::shared_ptr<Unit> before = at(1, 0);
-    before->set_cost(1);  // the recomputation at opening gives another cost: the copy differs from the map's
+    before->set_cost(1); // the recomputation at opening gives another cost: the copy differs from the map's
     open_on_unit({1, 0});
     const int32_t mpp = country(C::uk).mpp;
     EXPECT_FALSE(dialog.changed());
@@ -381,7 +375,7 @@ TEST_F(UpgradeRules, LevelsGoNoLowerThanAtOpeningNorHigherThanTheResearchAndTheU
     EXPECT_FALSE(dialog.step_level(1, true));
     EXPECT_TRUE(dialog.step_level(1, false));
     EXPECT_EQ(dialog.unit->level_1, 1);
-    EXPECT_EQ(dialog.unit->index, 41);  // the picture follows the first level of a tank group
+    EXPECT_EQ(dialog.unit->index, 41); // the picture follows the first level of a tank group
     EXPECT_FALSE(dialog.step_level(3, true));
     EXPECT_TRUE(dialog.step_level(2, true));
     EXPECT_TRUE(dialog.changed());
@@ -454,8 +448,8 @@ TEST_F(UpgradeRules, PropertyValuesShowTheTypesValueAndTheUnitsOwnInBrackets)
     EXPECT_EQ(dialog.value_text(4, 4), "4");
     EXPECT_EQ(dialog.value_text(2.5f, 2.5f), "2.5");
     EXPECT_EQ(dialog.value_text(10.0f, 10.5f), "10[10.5]");
-    EXPECT_EQ(unit_name_line(window, *at(1, 0)), " 1st Corps " + window.localized_text("#CORPS=") + " (" +
-                                                    window.localized_text("#UK=") + ")");
+    EXPECT_EQ(unit_name_line(window, *at(1, 0)),
+              " 1st Corps " + window.localized_text("#CORPS=") + " (" + window.localized_text("#UK=") + ")");
     EXPECT_EQ(unit_name_line(window, *at(5, 3)), " Convoy (" + window.localized_text("#UK=") + ")");
     at(1, 0)->set_name("");
     EXPECT_EQ(unit_name_line(window, *at(1, 0)),
@@ -471,13 +465,15 @@ TEST_F(UpgradeRules, AResourcesStandingFollowsItsOwnerAndController)
     country(C::uk).alignment = PoliticalAlignmentConstants::allied;
     dialog.tile = deep_copy(dialog.tile);
     dialog.tile->control_id = C::germany;
-    EXPECT_EQ(dialog.resource_status_text(), window.localized_text("#OCCUPIED=") + " -> " + window.localized_text("#GERMANY="));
+    EXPECT_EQ(dialog.resource_status_text(),
+              window.localized_text("#OCCUPIED=") + " -> " + window.localized_text("#GERMANY="));
     country(C::uk).surrendered = true;
     country(C::uk).occupier_id = C::germany;
     EXPECT_EQ(dialog.resource_status_text(),
               window.localized_text("#SURRENDERED=") + " -> " + window.localized_text("#GERMANY="));
     dialog.tile->control_id = C::usa;
-    EXPECT_EQ(dialog.resource_status_text(), window.localized_text("#LIBERATED=") + " -> " + window.localized_text("#USA="));
+    EXPECT_EQ(dialog.resource_status_text(),
+              window.localized_text("#LIBERATED=") + " -> " + window.localized_text("#USA="));
 }
 
 } // namespace

@@ -67,10 +67,8 @@ TEST_F(UnitDialogsOnScreen, ANewNameIsTypedAndTaken)
     ASSERT_TRUE(unit);
     Scripted<RenameDialog> dialog;
     dialog.when_shown = [&](auto& d) {
-        for (size_t i = 0; i < 25; ++i)
-            test_input::key_press(VirtualKey::backspace, 8);
-        for (const char c : std::string("Afrika*Korps"))
-            test_input::character(c);
+        for (size_t i = 0; i < 25; ++i) test_input::key_press(VirtualKey::backspace, 8);
+        for (const char c : std::string("Afrika*Korps")) test_input::character(c);
         d.then([&] {
             EXPECT_EQ(d.name(), "AfrikaKorps_");
             keep(*window.screen(), "rename_dialog");
@@ -127,12 +125,10 @@ TEST_F(UnitDialogsOnScreen, ANameAnotherUnitBearsIsRefusedAndTheOldNameComesBack
     other->set_name("Taken");
     Scripted<RenameDialog> dialog;
     dialog.when_shown = [&](auto& d) {
-        for (int i = 0; i < 25; ++i)
-            test_input::key_press(VirtualKey::backspace, CharacterCode::backspace);
-        for (const char c : std::string("Taken"))
-            test_input::character(c);
-        test_input::key_press(VirtualKey::enter, CharacterCode::enter);  // refused: the warning
-        test_input::key_press(VirtualKey::enter, CharacterCode::enter);  // the warning closed
+        for (int i = 0; i < 25; ++i) test_input::key_press(VirtualKey::backspace, CharacterCode::backspace);
+        for (const char c : std::string("Taken")) test_input::character(c);
+        test_input::key_press(VirtualKey::enter, CharacterCode::enter); // refused: the warning
+        test_input::key_press(VirtualKey::enter, CharacterCode::enter); // the warning closed
         d.then([&] {
             EXPECT_EQ(d.information_message_dialog().message_3, window.localized_text("#RENAME_WARNING="));
             EXPECT_EQ(d.name(), old_name + "_");

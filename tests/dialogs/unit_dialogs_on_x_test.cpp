@@ -19,8 +19,8 @@
 #include "dialogs/unit/upgrade_dialog.h"
 #include "game_screen_dialog_fixture.h"
 #include "model/engineers.h"
-#include "model/unit_classes.h"
 #include "model/research.h"
+#include "model/unit_classes.h"
 
 // Last: the X headers define short macros.
 #include "fixtures/x_display.h"
@@ -44,8 +44,7 @@ struct CommandWindow : ReportingMainWindow {
     void run_rename_dialog() override { rename.run_dialog(*this); }
     std::optional<int32_t> run_fortify_dialog() override
     {
-        if (fortify.run_dialog(*this) != 1)
-            return std::nullopt;
+        if (fortify.run_dialog(*this) != 1) return std::nullopt;
         return fortify.fortification_edge_id();
     }
 };
@@ -65,8 +64,7 @@ protected:
 
 TEST_F(UnitDialogsOnX, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedAndRenamed)
 {
-    if (!std::getenv("QVK_UNIT_DIALOGS_ON_X"))
-        GTEST_SKIP() << "run by UnitDialogsOnXServer";
+    if (!std::getenv("QVK_UNIT_DIALOGS_ON_X")) GTEST_SKIP() << "run by UnitDialogsOnXServer";
 
     // Research: one chit of the first area bought for the first Axis major, after the question.
     auto& research = window.research;
@@ -78,7 +76,7 @@ TEST_F(UnitDialogsOnX, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedAndRen
         major.set_mpp(3000);
         chits_before = major.research->chit_array.item(0);
         click(upper_part(d.research_arrows_rectangle(0)));
-        test_input::key_press(VirtualKey::enter, CharacterCode::enter);  // yes to the question
+        test_input::key_press(VirtualKey::enter, CharacterCode::enter); // yes to the question
         d.then([&] {
             EXPECT_EQ(shown_on_server("research_dialog_funded"), 0);
             test_input::key_press(VirtualKey::enter, CharacterCode::enter);
@@ -124,10 +122,8 @@ TEST_F(UnitDialogsOnX, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedAndRen
 
     // Rename: a new name typed over the old one.
     window.rename.when_shown = [&](auto& d) {
-        for (int i = 0; i < 25; ++i)
-            test_input::key_press(VirtualKey::backspace, CharacterCode::backspace);
-        for (const char c : std::string("Afrika Korps"))
-            test_input::character(c);
+        for (int i = 0; i < 25; ++i) test_input::key_press(VirtualKey::backspace, CharacterCode::backspace);
+        for (const char c : std::string("Afrika Korps")) test_input::character(c);
         d.then([&] {
             EXPECT_EQ(shown_on_server("rename_dialog"), 0);
             click(d.button_rectangles()[0]);
@@ -139,7 +135,7 @@ TEST_F(UnitDialogsOnX, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedAndRen
 
     // Fortify: engineers choose three sides and start the work today.
     std::shared_ptr<Unit> found = select_axis_unit(U::engineers);
-    if (!found) {  // the corps becomes engineers of its country
+    if (!found) { // the corps becomes engineers of its country
         found = new_unit_of_type(U::engineers);
         found->country_id = upgraded->country_id;
         found->control_id = upgraded->control_id;

@@ -7,10 +7,10 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/setup/setting_lines.h"
+#include "fixtures/build_folders.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/text_directory_file_support.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 namespace {
@@ -35,8 +35,13 @@ protected:
     int32_t run(const std::function<void()>& input)
     {
         // Enter: the dialog has no cancel.
-        return play(dialog, [input] { input(); test_input::key_press(VirtualKey::enter, CharacterCode::enter); },
-                    false, [&] { return dialog.activate_dialog(window); });
+        return play(
+            dialog,
+            [input] {
+                input();
+                test_input::key_press(VirtualKey::enter, CharacterCode::enter);
+            },
+            false, [&] { return dialog.activate_dialog(window); });
     }
     std::string value(const char* key) const
     {
@@ -85,7 +90,7 @@ TEST_F(VideoModeTest, AModeLargerThanTheDesktopForcesFullScreen)
     run([&] {
         click(dialog.mode_row_rectangle(3));
         dialog.then([&] { EXPECT_FALSE(dialog.full_screen_enabled); });
-        click(dialog.full_screen_box_rectangle());  // cannot be unchecked now
+        click(dialog.full_screen_box_rectangle()); // cannot be unchecked now
         dialog.then([&] { seen = *dialog.screen(); });
     });
     EXPECT_EQ(value("#WINDOW_WIDTH="), " 1600");
@@ -108,8 +113,7 @@ TEST_F(VideoModeTest, AProfileNameKeepsToPrintableCharactersWithoutAKeySign)
     set_line("#WINDOW_HEIGHT=", "#WINDOW_HEIGHT= 1024");
     set_line("#BIT_DEPTH=", "#BIT_DEPTH= 32");
     run([] {
-        for (const char c : std::string("#FULL_SCREEN= 1"))
-            test_input::character(c);
+        for (const char c : std::string("#FULL_SCREEN= 1")) test_input::character(c);
     });
     EXPECT_EQ(value("#PROFILE_NAME="), "FULL_SCREEN= 1");
     EXPECT_EQ(value("#FULL_SCREEN="), " 0");

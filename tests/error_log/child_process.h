@@ -14,14 +14,14 @@
 #include <sstream>
 #include <string>
 
+#include "fixtures/recording_windows.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "fixtures/recording_windows.h"
 
 namespace qvk::testing {
 
 struct ChildEnd {
-    bool exited = false;  // false: killed by a signal
+    bool exited = false; // false: killed by a signal
     int exit_code = -1;
 };
 
@@ -39,7 +39,8 @@ inline ChildEnd run_in_child(const std::filesystem::path& folder, const clock::L
         clock::set_test_clock(1000, time);
         set_message_box_responder([](const MessageBoxRequest& box) {
             bool stop = (box.style & 0xF0) == MessageBoxStyle::icon_hand;
-            fixtures::note_event(std::string("box ") + (stop ? "stop" : "information") + " [" + box.title + "] " + box.text);
+            fixtures::note_event(std::string("box ") + (stop ? "stop" : "information") + " [" + box.title + "] " +
+                                 box.text);
             return 1;
         });
         try {

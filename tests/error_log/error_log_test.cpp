@@ -29,10 +29,7 @@ std::string full_prefix()
     return "[" + night_stamp + "; " + operating_system_version() + "; 1024x768x32(1); v1.00]\t";
 }
 
-std::string short_prefix()
-{
-    return "[" + night_stamp + "]\t";
-}
+std::string short_prefix() { return "[" + night_stamp + "]\t"; }
 
 class ErrorLogTest : public ::testing::Test {
 protected:
@@ -52,7 +49,7 @@ TEST(LogDateTime, TwelveHourClockWithoutLeadingZeroAndTwoDigitFields)
         int second;
         const char* text;
     } cases[] = {
-        {0, 5, 3, "01/02/1999 12:05:03"},  {1, 0, 0, "01/02/1999 1:00:00"},  {9, 5, 3, "01/02/1999 9:05:03"},
+        {0, 5, 3, "01/02/1999 12:05:03"},   {1, 0, 0, "01/02/1999 1:00:00"},  {9, 5, 3, "01/02/1999 9:05:03"},
         {12, 40, 0, "01/02/1999 12:40:00"}, {13, 7, 9, "01/02/1999 1:07:09"}, {23, 59, 59, "01/02/1999 11:59:59"},
     };
     for (const Case& c : cases)
@@ -79,12 +76,12 @@ TEST(ErrorNames, TablesAsBuilt)
     const ErrorNameTable& draw = direct_draw_error_names();
     const ErrorNameTable& sound = direct_sound_error_names();
     EXPECT_EQ(&draw, &direct_draw_error_names());
-    EXPECT_EQ(draw.size(), 114u);  // 115 rows, code 0 twice
+    EXPECT_EQ(draw.size(), 114u); // 115 rows, code 0 twice
     EXPECT_EQ(sound.size(), 16u);
 
     struct Case {
         uint32_t code;
-        const char* draw_name;   // "" when the table has none
+        const char* draw_name; // "" when the table has none
         const char* sound_name;
     } cases[] = {
         {0x887601C2, "dderr_surfacelost", ""},
@@ -118,17 +115,22 @@ TEST_F(ErrorLogTest, ThreeRulesLevelsThenTheWindowEndTheProgram)
     ChildEnd end = run([] {
         ReportRecordingWindow window;
         auto level_3 = [] { guarded_engine("level_3", [] { throw Failure("Index out of range"); }); };
-        auto level_2 = [&] { return guarded_engine("level_2", [&] { level_3(); return 2; }); };
+        auto level_2 = [&] {
+            return guarded_engine("level_2", [&] {
+                level_3();
+                return 2;
+            });
+        };
         auto level_1 = [&] { guarded_engine("level_1", [&] { level_2(); }); };
         guarded_window(window, "on_menu_command", [&] { level_1(); });
         fixtures::note_event("went on");
     });
     ASSERT_TRUE(end.exited);
     EXPECT_EQ(end.exit_code, 1);
-    EXPECT_EQ(log(), short_prefix() + "FAILED(level_3):  Index out of range\r\n" +
-                         short_prefix() + "FAILED(level_2):  Index out of range\r\n" +
-                         short_prefix() + "FAILED(level_1):  Index out of range\r\n" +
-                         full_prefix() + "FAILED(on_menu_command):  Index out of range\r\n");
+    EXPECT_EQ(log(), short_prefix() + "FAILED(level_3):  Index out of range\r\n" + short_prefix() +
+                         "FAILED(level_2):  Index out of range\r\n" + short_prefix() +
+                         "FAILED(level_1):  Index out of range\r\n" + full_prefix() +
+                         "FAILED(on_menu_command):  Index out of range\r\n");
     EXPECT_EQ(events(), "box stop [Error] FAILED(on_menu_command):  Index out of range\n"
                         "store_error_saved_game\n"
                         "on_destroy\n");
@@ -150,7 +152,7 @@ TEST_F(ErrorLogTest, DirectXCodes)
 {
     struct Case {
         uint32_t code;
-        const char* line;      // nullptr: nothing is written
+        const char* line; // nullptr: nothing is written
         bool ends;
         bool die_error_raised;
     } cases[] = {
@@ -167,7 +169,7 @@ TEST_F(ErrorLogTest, DirectXCodes)
         std::filesystem::remove(folder.native() / "events.txt");
         ChildEnd end = run([&] {
             ReportRecordingWindow window;
-            window.die_error_raised = true;  // a non-fatal code clears it again
+            window.die_error_raised = true; // a non-fatal code clears it again
             window.log_direct_x_error("draw_map_to_screen", static_cast<int32_t>(c.code));
             fixtures::note_event(std::string("returned ") + (window.die_error_raised ? "1" : "0"));
         });
@@ -180,8 +182,8 @@ TEST_F(ErrorLogTest, DirectXCodes)
         }
         EXPECT_EQ(log(), full_prefix() + "DIRECTX FAILED(draw_map_to_screen):  " + c.line + "\r\n") << code;
         std::string box = std::string("box information [draw_map_to_screen] DIRECTX FAILED:  ") + c.line + "\n";
-        EXPECT_EQ(events(), box + (c.ends ? "on_destroy\n" : std::string("returned ") +
-                                                              (c.die_error_raised ? "1" : "0") + "\n"))
+        EXPECT_EQ(events(),
+                  box + (c.ends ? "on_destroy\n" : std::string("returned ") + (c.die_error_raised ? "1" : "0") + "\n"))
             << code;
     }
 }
@@ -218,7 +220,7 @@ TEST(ErrorNames, ThePlatformsResultsAreNamedAsTheLogWritesThem)
         {SoundResult::invalid_call, "dserr_invalidcall"},
         {SoundResult::bad_format, "dserr_badformat"},
         {SoundResult::buffer_lost, "dserr_bufferlost"},
-        {DDERR_GENERIC, "dserr_generic"},  // the sound table is asked first
+        {DDERR_GENERIC, "dserr_generic"}, // the sound table is asked first
         {DDERR_INVALIDPARAMS, "dderr_invalidparams"},
         {DDERR_INVALIDMODE, "dderr_invalidmode"},
         {DDERR_INVALIDRECT, "dderr_invalidrect"},
@@ -252,9 +254,7 @@ TEST_F(ErrorLogTest, APlatformFailureIsLoggedUnderItsSoundNameOrItsText)
 {
     ChildEnd end = run([] {
         ReportRecordingWindow window;
-        guarded_window(window, "play_sound", [] {
-            throw PlatformError("Play failed", result_code::buffer_lost);
-        });
+        guarded_window(window, "play_sound", [] { throw PlatformError("Play failed", result_code::buffer_lost); });
     });
     EXPECT_EQ(end.exit_code, 1);
     EXPECT_EQ(log(), short_prefix() + "DIRECTSOUND FAILED(play_sound):  dserr_bufferlost\r\n");
@@ -313,9 +313,8 @@ TEST_F(ErrorLogTest, AnUnwritableLogStillShowsTheBoxAndEndsWithOne)
     ChildEnd end = run([] {
         ReportRecordingWindow window;
         guarded_engine("calculate_supply", [] { return 0; });
-        guarded_window(window, "on_menu_command", [] {
-            guarded_engine("handle_end_turn", [] { throw Failure("No campaign"); });
-        });
+        guarded_window(window, "on_menu_command",
+                       [] { guarded_engine("handle_end_turn", [] { throw Failure("No campaign"); }); });
     });
     EXPECT_EQ(end.exit_code, 1);
     EXPECT_EQ(events(), "box stop [Error] FAILED(on_menu_command):  No campaign\n"
@@ -329,9 +328,7 @@ TEST_F(ErrorLogTest, AFailingDestroyHandlerWhileReportingEndsTheProgramOnce)
 {
     ChildEnd end = run([] {
         ReportRecordingWindow window;
-        window.during_destroy = [&] {
-            guarded_window(window, "on_destroy", [] { throw Failure("Release failed"); });
-        };
+        window.during_destroy = [&] { guarded_window(window, "on_destroy", [] { throw Failure("Release failed"); }); };
         window.during_store = [] { throw Failure("Disk full"); };
         guarded_window(window, "on_timer", [] { throw Failure("Out of range"); });
     });
@@ -376,20 +373,17 @@ TEST_F(ErrorLogTest, FailuresWithoutTextAndOtherExceptions)
     ChildEnd end = run([] {
         try {
             guarded_engine("a", [] { throw 42; });
-        } catch (int) {
-        }
+        } catch (int) {}
         try {
             guarded_engine("b", [] { throw std::runtime_error("vector::at"); });
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
         try {
             guarded_engine("c", [] { throw Failure(""); });
-        } catch (const Failure&) {
-        }
+        } catch (const Failure&) {}
     });
     EXPECT_EQ(end.exit_code, 0);
-    EXPECT_EQ(log(), short_prefix() + "FAILED(a):  unknown failure\r\n" + short_prefix() + "FAILED(b):  vector::at\r\n" +
-                         short_prefix() + "FAILED(c):  unknown failure\r\n");
+    EXPECT_EQ(log(), short_prefix() + "FAILED(a):  unknown failure\r\n" + short_prefix() +
+                         "FAILED(b):  vector::at\r\n" + short_prefix() + "FAILED(c):  unknown failure\r\n");
 }
 
 TEST(Failure, CarriesTextAndCode)

@@ -114,7 +114,8 @@ TEST_F(ActivationScripts, ACountryPushedToWarJoinsAndIsAnnouncedOrQuietlyNoted)
         window.apply_activation_change(*change(30, 30, A::axis), C::italy, announced);
         EXPECT_EQ(italy.activation, Country::at_war);
         EXPECT_EQ(summary(), std::vector<std::string>{"Italy joins the Axis6"});
-        const auto shown = std::find(window.calls.begin(), window.calls.end(), "splash 3000 Italy joins the Axis flag 6");
+        const auto shown =
+            std::find(window.calls.begin(), window.calls.end(), "splash 3000 Italy joins the Axis flag 6");
         EXPECT_EQ(shown != window.calls.end(), announced);
         EXPECT_EQ(!window.calls.empty() && window.calls.front() == "center 4,1 redraw", announced);
     }
@@ -129,11 +130,16 @@ TEST_F(ActivationScripts, TheWalksTestsAndTheirRetirement)
         bool stays;
     } cases[] = {
         {"fires", {}, 70, false},
-        {"its date not come", [](auto& t, auto& e) { e.date = Date(1941, 1, 1); (void)t; }, 60, true},
+        {"its date not come",
+         [](auto& t, auto& e) {
+             e.date = Date(1941, 1, 1);
+             (void)t;
+         },
+         60, true},
         {"the country at war", [](auto& t, auto&) { t.country(C::italy).activation = 100; }, 100, true},
         {"the country annexed", [](auto& t, auto&) { t.country(C::italy).annexed = true; }, 60, true},
-        {"a condition fails: form A keeps it",
-         [](auto&, auto& e) { e.list.extend(condition(C::uk, A::axis, 0)); }, 60, true},
+        {"a condition fails: form A keeps it", [](auto&, auto& e) { e.list.extend(condition(C::uk, A::axis, 0)); }, 60,
+         true},
         {"the roll fails: a one-chance event goes", [](auto&, auto& e) { e.trigger = 0; }, 60, false},
         {"the roll fails: a repeating event stays",
          [](auto&, auto& e) {

@@ -90,36 +90,46 @@ TEST_F(AttritionScripts, ASupplyEventWearsDownOnlyTheResourcesHeldAgainstItsCoun
         bool stays;
     } cases[] = {
         {"fires", {}, 10, 6, false},
-        {"down to nothing, never below", [](auto&, auto& e) {
+        {"down to nothing, never below",
+         [](auto&, auto& e) {
              for (auto& item : e.list) std::dynamic_pointer_cast<SupplyEventStruct>(item)->min = 15;
              for (auto& item : e.list) std::dynamic_pointer_cast<SupplyEventStruct>(item)->max = 15;
-         }, 10, 0, false},
+         },
+         10, 0, false},
         {"another season", [](auto&, auto& e) { e.season_flag = SeasonConstants::winter; }, 10, 10, true},
         {"any season", [](auto&, auto& e) { e.season_flag = 0; }, 10, 6, false},
         {"its date not come", [](auto&, auto& e) { e.date = Date(1941, 1, 1); }, 10, 10, true},
-        {"nothing held against it", [](auto& t, auto&) { testing::tile(*t.campaign, 5, 2).control_id = C::italy; },
-         10, 10, true},
+        {"nothing held against it", [](auto& t, auto&) { testing::tile(*t.campaign, 5, 2).control_id = C::italy; }, 10,
+         10, true},
         {"its country not at war", [](auto& t, auto&) { t.country(C::italy).activation = 50; }, 10, 10, true},
-        {"a unit of its own must stand at the place, and does not", [](auto&, auto& e) {
+        {"a unit of its own must stand at the place, and does not",
+         [](auto&, auto& e) {
              e.map_position = std::make_shared<MapPosition>(1, 2);
              e.unit_id = U::corps;
-         }, 10, 10, true},
-        {"a unit of another type stands there", [](auto& t, auto& e) {
+         },
+         10, 10, true},
+        {"a unit of another type stands there",
+         [](auto& t, auto& e) {
              e.map_position = std::make_shared<MapPosition>(1, 2);
              e.unit_id = U::corps;
              testing::place_unit(*t.campaign, 1, 2, C::italy, U::army);
-         }, 10, 10, true},
-        {"the unit stands there, but on a tile the enemy holds", [](auto& t, auto& e) {
+         },
+         10, 10, true},
+        {"the unit stands there, but on a tile the enemy holds",
+         [](auto& t, auto& e) {
              e.map_position = std::make_shared<MapPosition>(1, 2);
              e.unit_id = 20;
              testing::place_unit(*t.campaign, 1, 2, C::uk, U::army);
              testing::tile(*t.campaign, 1, 2).control_id = C::uk;
-         }, 10, 10, true},
-        {"the unit stands there", [](auto& t, auto& e) {
+         },
+         10, 10, true},
+        {"the unit stands there",
+         [](auto& t, auto& e) {
              e.map_position = std::make_shared<MapPosition>(1, 2);
              e.unit_id = 20;
              testing::place_unit(*t.campaign, 1, 2, C::italy, U::army);
-         }, 10, 6, false},
+         },
+         10, 6, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,7 +151,7 @@ TEST_F(AttritionScripts, ASupplyEventWearsDownOnlyTheResourcesHeldAgainstItsCoun
 
 TEST_F(AttritionScripts, AStrengthEventWearsDownTheSidesUnitsNearItsPlacesOnceEach)
 {
-    auto near_first = testing::place_unit(*campaign, 2, 1, C::italy, U::corps);  // next to (2, 2)
+    auto near_first = testing::place_unit(*campaign, 2, 1, C::italy, U::corps); // next to (2, 2)
     // On the second centre, which lies in the first area too.
     auto on_centre = testing::place_unit(*campaign, 3, 2, C::germany, U::corps);
     campaign->country_array.item(C::germany)->alignment = A::axis;

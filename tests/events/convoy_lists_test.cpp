@@ -86,27 +86,27 @@ TEST_F(ConvoyLists, WhoSailsWhoWaitsAndWhoLeavesTheCampaign)
         {"one chance, all hold", 0, {}, true, false, false},
         {"one chance, the receiver not ready", 0, [](auto& t, auto&) { t.country(C::uk).activation = 40; }, false,
          false, false},
-        {"repeating, the receiver not ready", 2, [](auto& t, auto&) { t.country(C::uk).activation = 40; }, false,
-         true, true},
-        {"once only, the source not ready", 1, [](auto& t, auto&) { t.country(C::usa).activation = 40; }, false,
-         true, true},
+        {"repeating, the receiver not ready", 2, [](auto& t, auto&) { t.country(C::uk).activation = 40; }, false, true,
+         true},
+        {"once only, the source not ready", 1, [](auto& t, auto&) { t.country(C::usa).activation = 40; }, false, true,
+         true},
         {"repeating, the source port at 4", 2,
          [](auto& t, auto&) { t.campaign->resource_map.item(1, 1)->set_resource_strength(4); }, false, true, true},
         {"repeating, the source port at 5", 2,
          [](auto& t, auto&) { t.campaign->resource_map.item(1, 1)->set_resource_strength(5); }, true, false, true},
-        {"repeating, the receiver surrendered", 2, [](auto& t, auto&) { t.country(C::uk).surrendered = true; },
-         false, false, true},
-        {"repeating, the receiver annexed", 2, [](auto& t, auto&) { t.country(C::uk).annexed = true; }, false,
+        {"repeating, the receiver surrendered", 2, [](auto& t, auto&) { t.country(C::uk).surrendered = true; }, false,
          false, true},
+        {"repeating, the receiver annexed", 2, [](auto& t, auto&) { t.country(C::uk).annexed = true; }, false, false,
+         true},
         {"repeating, a neutral receiver", 2, [](auto& t, auto&) { t.country(C::uk).alignment = A::neutral; }, false,
          false, true},
-        {"one chance, the source on the other side", 0,
-         [](auto& t, auto&) { t.country(C::usa).alignment = A::axis; }, false, false, false},
+        {"one chance, the source on the other side", 0, [](auto& t, auto&) { t.country(C::usa).alignment = A::axis; },
+         false, false, false},
         {"one chance, switched off", 0, [](auto&, auto& e) { e.flag = false; }, false, false, true},
         {"one chance, its variable out of range", 0,
          [](auto&, auto& e) { e.global_variable->make_global_variable(1, 200, 300); }, false, false, true},
-        {"one chance, linked to an unanswered decision", 0, [](auto&, auto& e) { e.link->make_link(3, 1); },
-         false, false, true},
+        {"one chance, linked to an unanswered decision", 0, [](auto&, auto& e) { e.link->make_link(3, 1); }, false,
+         false, true},
         {"repeating, the source port held by the enemy", 2,
          [](auto& t, auto&) {
              t.country(C::germany).alignment = A::axis;
@@ -141,7 +141,7 @@ TEST_F(ConvoyLists, OneConvoyASourceTheSecondInNeitherList)
     window.rebuild_convoy_event_lists(true);
     EXPECT_EQ(active(), std::vector<std::string>{"first"});
     EXPECT_EQ(held_back(), std::vector<std::string>{});
-    EXPECT_EQ(in_campaign(), (std::vector<std::string>{"first", "third"}));  // the one chance went
+    EXPECT_EQ(in_campaign(), (std::vector<std::string>{"first", "third"})); // the one chance went
 }
 
 TEST_F(ConvoyLists, TheRouteRunsThroughTheWaypointsAndJumpsWhereALegCannotBeSailed)
@@ -158,7 +158,8 @@ TEST_F(ConvoyLists, TheRouteRunsThroughTheWaypointsAndJumpsWhereALegCannotBeSail
     // A leg as the convoy search finds it.
     const auto leg = [&](const MapPosition& a, const MapPosition& b) {
         std::vector<MapPosition> cells;
-        for (const auto& p : window.game->calculate_shortest_path(a, b, window.game->calculate_naval_convoy_path_list(a, b)))
+        for (const auto& p :
+             window.game->calculate_shortest_path(a, b, window.game->calculate_naval_convoy_path_list(a, b)))
             cells.push_back(*p);
         return cells;
     };
@@ -189,10 +190,10 @@ TEST_F(ConvoyLists, OpeningOrStoringAGameLeavesTheConvoysAsTheyAre)
 TEST_F(ConvoyLists, AGameStoredAndOpenedInTheMiddleOfAConvoysLifeDeliversAsOneNeverStored)
 {
     convoy("once only", 1);
-    country(C::uk).activation = 40;  // the receiver is not ready yet: the convoy waits
+    country(C::uk).activation = 40; // the receiver is not ready yet: the convoy waits
     window.rebuild_convoy_event_lists(true);
     ASSERT_EQ(held_back(), std::vector<std::string>{"once only"});
-    country(C::uk).activation = 100;  // ready now: the convoy would sail at the next end of turn
+    country(C::uk).activation = 100; // ready now: the convoy would sail at the next end of turn
 
     // The same game stored, read back and opened in a second window.
     MemorySink sink;
@@ -202,8 +203,8 @@ TEST_F(ConvoyLists, AGameStoredAndOpenedInTheMiddleOfAConvoysLifeDeliversAsOneNe
     ASSERT_TRUE(stored);
     fixtures::RecordingWindow opened;
     opened.set_game(fixtures::game_of(stored));
-    opened.rebuild_convoy_event_lists(false);  // the game is opened
-    window.rebuild_convoy_event_lists(false);  // and the first one stored
+    opened.rebuild_convoy_event_lists(false); // the game is opened
+    window.rebuild_convoy_event_lists(false); // and the first one stored
     ASSERT_EQ(stored->convoy_event_list.count(), 1);
 
     // The next end of turn: both deliver it, and both retire it.

@@ -20,10 +20,14 @@ class ConvoyScripts : public ::testing::Test {
 public:
     ConvoyScripts()
     {
-        window.texts = {{"#GERMANY=", "Germany"},       {"#ITALY=", "Italy"},
-                        {"#CONVOY_TEXT_1a=", "Axis U-boats raid"}, {"#CONVOY_TEXT_1b=", "Allied submarines raid"},
-                        {"#CONVOY_TEXT_2=", "raids"},    {"#CONVOY_TEXT_3=", "convoy"},
-                        {"#LOST=", "lost"},             {"#MPP=", "MPP"}};
+        window.texts = {{"#GERMANY=", "Germany"},
+                        {"#ITALY=", "Italy"},
+                        {"#CONVOY_TEXT_1a=", "Axis U-boats raid"},
+                        {"#CONVOY_TEXT_1b=", "Allied submarines raid"},
+                        {"#CONVOY_TEXT_2=", "raids"},
+                        {"#CONVOY_TEXT_3=", "convoy"},
+                        {"#LOST=", "lost"},
+                        {"#MPP=", "MPP"}};
         window.set_game(fixtures::game_of(campaign));
     }
 
@@ -56,7 +60,7 @@ TEST_F(ConvoyScripts, ARaiderOnThePathSinksTheConvoyAndIsMarkedHardenedAndTired)
     window.handle_convoy_scripts();
     EXPECT_EQ(italy_losses(), (std::vector<int32_t>{10, 0}));
     EXPECT_EQ(campaign->raider_map.item(5, 0), sub);
-    EXPECT_FLOAT_EQ(sub->experience, 0.5f + 1.25f);  // combat values 5 and 12 are 1.25 and 3.0
+    EXPECT_FLOAT_EQ(sub->experience, 0.5f + 1.25f); // combat values 5 and 12 are 1.25 and 3.0
     EXPECT_EQ(sub->supply, 9);
     ASSERT_EQ(window.activity_summary_list.count(), 1);
     EXPECT_EQ(window.activity_summary_list.first(),
@@ -75,10 +79,14 @@ TEST_F(ConvoyScripts, WhatKeepsASubmarineOffTheConvoy)
         std::function<void(ConvoyScripts&, Sub&)> set_up;
         int season_share;
     } cases[] = {
-        {"a German submarine", [](auto& t, Sub& s) { s.country_id = s.control_id = C::germany; (void)t; }, 100},
-        {"a silent submarine", [](auto&, Sub& s) { s.mode = SubModeConstants::silent; }, 100},
-        {"its country not at war", [](auto& t, Sub&) { t.campaign->country_array.item(C::uk)->activation = 50; },
+        {"a German submarine",
+         [](auto& t, Sub& s) {
+             s.country_id = s.control_id = C::germany;
+             (void)t;
+         },
          100},
+        {"a silent submarine", [](auto&, Sub& s) { s.mode = SubModeConstants::silent; }, 100},
+        {"its country not at war", [](auto& t, Sub&) { t.campaign->country_array.item(C::uk)->activation = 50; }, 100},
         {"an Axis warship next to it",
          [](auto& t, Sub&) { testing::place_unit(*t.campaign, 5, 1, C::germany, U::cruiser); }, 100},
         {"a season without convoys", {}, 0},
@@ -152,9 +160,8 @@ TEST_F(ConvoyScripts, AConvoysPopupShowsTheFirstTimeItSailsAndNeverAgain)
     EXPECT_EQ(event->popup, "");
     window.calls.clear();
     window.handle_convoy_scripts();
-    EXPECT_TRUE(window.calls.empty() ||
-                std::none_of(window.calls.begin(), window.calls.end(),
-                             [](const std::string& c) { return c.rfind("splash", 0) == 0; }));
+    EXPECT_TRUE(window.calls.empty() || std::none_of(window.calls.begin(), window.calls.end(),
+                                                     [](const std::string& c) { return c.rfind("splash", 0) == 0; }));
 }
 
 } // namespace

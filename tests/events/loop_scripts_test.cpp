@@ -70,8 +70,8 @@ TEST_F(LoopScripts, TheUnitsTheCountryCommandsOnTheStartTilesLeaveAsOneCircuit)
     auto waypoints = std::make_shared<LinkedList<std::shared_ptr<MapPosition>>>();
     waypoints->extend(fixtures::position(4, 0));
     campaign->waypoint_map.put(waypoints, 5, 0);
-    auto lent = unit(5, 1, C::germany, C::italy);        // German, but Italy leads it: it stays
-    auto romanian = unit(5, 2, C::romania, C::germany);  // a minor's unit that Germany leads goes
+    auto lent = unit(5, 1, C::germany, C::italy);       // German, but Italy leads it: it stays
+    auto romanian = unit(5, 2, C::romania, C::germany); // a minor's unit that Germany leads goes
     auto e = loop();
     window.handle_loop_scripts(0);
 
@@ -109,8 +109,7 @@ TEST_F(LoopScripts, WhenALoopFiresAndWhetherItStays)
         {"fires and stays", 2, 100, {}, true, true},
         {"switched off", 0, 100, [](auto&, auto& e) { e.flag = false; }, false, true},
         {"not its side's turn", 0, 100, [](auto& t, auto&) { t.campaign->set_axis_turn(false); }, false, true},
-        {"a neutral's loop", 0, 100, [](auto& t, auto&) { t.country(C::germany).alignment = A::neutral; }, false,
-         true},
+        {"a neutral's loop", 0, 100, [](auto& t, auto&) { t.country(C::germany).alignment = A::neutral; }, false, true},
         {"an Allied loop in the Allied turn", 0, 100,
          [](auto& t, auto& e) {
              t.campaign->set_axis_turn(false);
@@ -151,7 +150,7 @@ TEST_F(LoopScripts, ARepeatingLoopSendsACircuitOfTheUnitsThatStandThereEachTime)
     window.handle_loop_scripts(0);
     auto second = unit(5, 2, C::germany, C::germany, U::army);
     window.handle_loop_scripts(0);
-    window.handle_loop_scripts(0);  // nobody there: no circuit
+    window.handle_loop_scripts(0); // nobody there: no circuit
     ASSERT_EQ(campaign->loop_list.count(), 2);
     ASSERT_EQ(campaign->loop_list.i_th(1)->unit_list.count(), 1);
     EXPECT_EQ(campaign->loop_list.i_th(1)->unit_list.first()->unit, first);

@@ -98,15 +98,19 @@ TEST_F(PartisanScripts, WhenPartisansRiseAndWhenTheEventIsGone)
         bool rises, stays;
     } cases[] = {
         {"they rise", {}, true, false},
-        {"only before a surrender, after it", [](auto& t, auto& e) {
+        {"only before a surrender, after it",
+         [](auto& t, auto& e) {
              e.partisan_flag = 1;
              t.country(C::italy).surrendered = true;
-         }, false, true},
+         },
+         false, true},
         {"only after a surrender, before it", [](auto&, auto& e) { e.partisan_flag = 2; }, false, true},
-        {"after a surrender, after it", [](auto& t, auto& e) {
+        {"after a surrender, after it",
+         [](auto& t, auto& e) {
              e.partisan_flag = 2;
              t.country(C::italy).surrendered = true;
-         }, true, false},
+         },
+         true, false},
         {"a flag that never rises", [](auto&, auto& e) { e.partisan_flag = 0; }, false, true},
         {"the country not at war", [](auto& t, auto&) { t.country(C::italy).activation = 80; }, false, true},
         {"a unit on the tile: no tile qualifies, form A keeps it",

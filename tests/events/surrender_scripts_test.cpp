@@ -1,9 +1,9 @@
 // Scripted surrenders: a whole country knocked out by script, with the units that escape to a friend; and
 // the terms of a country that has just surrendered, whose listed tiles change hands.
 #include "events/free_unit_event.h"
+#include "events/script_fixture.h"
 #include "events/surrender_1_event.h"
 #include "events/surrender_2_event.h"
-#include "events/script_fixture.h"
 #include "model/resource.h"
 #include <gtest/gtest.h>
 
@@ -55,8 +55,8 @@ TEST_F(SurrenderScripts, ACountryKnockedOutChangesSideLosesItsArmyAndItsLand)
     auto italian = testing::place_unit(*campaign, 5, 0, C::italy, U::corps);
     auto british = testing::place_unit(*campaign, 3, 0, C::uk, U::corps);
     country(C::italy).mpp = 120;
-    country(C::italy).alignment = A::allied;  // whatever its side, it ends on the one opposed to the UK
-    for (int id : {C::italy, C::uk}) {           // the computer's plans: the fallen country's go
+    country(C::italy).alignment = A::allied; // whatever its side, it ends on the one opposed to the UK
+    for (int id : {C::italy, C::uk}) {       // the computer's plans: the fallen country's go
         auto plan = std::make_shared<PlanEvent>();
         plan->country_id = id;
         campaign->plan_event_list.extend(plan);
@@ -70,7 +70,7 @@ TEST_F(SurrenderScripts, ACountryKnockedOutChangesSideLosesItsArmyAndItsLand)
     EXPECT_EQ(italy.occupier_id, C::uk);
     EXPECT_EQ(italy.activation, 100);
     EXPECT_TRUE(italy.prepared_for_war);
-    EXPECT_EQ(italy.alignment, A::axis);  // the side opposed to its conqueror
+    EXPECT_EQ(italy.alignment, A::axis); // the side opposed to its conqueror
     EXPECT_EQ(italy.mpp, 0);
     EXPECT_EQ(campaign->unit_map.item(5, 0), nullptr) << "its army leaves the map";
     ASSERT_EQ(campaign->plan_event_list.count(), 1);
@@ -82,8 +82,8 @@ TEST_F(SurrenderScripts, ACountryKnockedOutChangesSideLosesItsArmyAndItsLand)
     EXPECT_TRUE(campaign->surrender_2_event_list.is_empty());
     ASSERT_GE(window.calls.size(), 2u);
     EXPECT_EQ(window.calls[0], "center 4,1 redraw");
-    EXPECT_EQ(window.calls[1], "splash 5000 Italy signs the armistice flag 1");  // the conqueror's flag
-    EXPECT_EQ(window.activity_summary_list.first(), "Italy signs the armistice6");  // the fallen country's id
+    EXPECT_EQ(window.calls[1], "splash 5000 Italy signs the armistice flag 1");    // the conqueror's flag
+    EXPECT_EQ(window.activity_summary_list.first(), "Italy signs the armistice6"); // the fallen country's id
     (void)italian;
 }
 
@@ -99,18 +99,16 @@ TEST_F(SurrenderScripts, WhenTheKnockOutWaitsAndWhenItIsGone)
         {"the Axis ends its turn", [](auto& t, auto&) { t.campaign->set_axis_turn(true); }, false, true},
         {"the conqueror not at war", [](auto& t, auto&) { t.country(C::uk).activation = 50; }, false, true},
         {"the country already fallen", [](auto& t, auto&) { t.country(C::italy).surrendered = true; }, false, true},
-        {"a country condition fails", [](auto&, auto& e) { e.variable_condition_list.extend(condition(C::uk, A::axis, 0)); },
-         false, true},
-        {"the one range condition fails", [](auto&, auto& e) { e.list.extend(axis_units_near(4, 1, 1)); }, false,
-         true},
+        {"a country condition fails",
+         [](auto&, auto& e) { e.variable_condition_list.extend(condition(C::uk, A::axis, 0)); }, false, true},
+        {"the one range condition fails", [](auto&, auto& e) { e.list.extend(axis_units_near(4, 1, 1)); }, false, true},
         {"every range condition must hold",
          [](auto&, auto& e) {
              e.list.extend(axis_units_near(4, 1, 0));
              e.list.extend(axis_units_near(4, 1, 1));
          },
          false, true},
-        {"the range conditions all hold", [](auto&, auto& e) { e.list.extend(axis_units_near(4, 1, 0)); }, true,
-         false},
+        {"the range conditions all hold", [](auto&, auto& e) { e.list.extend(axis_units_near(4, 1, 0)); }, true, false},
         {"the roll fails: a one-chance event goes", [](auto&, auto& e) { e.trigger = 0; }, false, false},
     };
     for (const auto& c : cases) {
@@ -206,7 +204,7 @@ TEST_F(SurrenderTerms, AReceiverWithoutACapitalMakesTheFirstCityItsCapital)
     albania.alignment = A::neutral;
     albania.activation = 20;
     albania.capitals_list.wipe_out();
-    campaign->set_axis_turn(true);  // the British corps is of the other side
+    campaign->set_axis_turn(true); // the British corps is of the other side
     testing::place_unit(*campaign, 5, 1, C::uk, U::corps);
     terms(C::albania, {{5, 0}, {5, 1}, {3, 0}});
     window.handle_surrender_1_scripts(0);
@@ -225,7 +223,7 @@ TEST_F(SurrenderTerms, AReceiverWithoutACapitalMakesTheFirstCityItsCapital)
 TEST_F(SurrenderTerms, WhichTermsApplyAndWhichAreGone)
 {
     terms(C::uk, {{3, 0}}, A::axis, 0)->name = "for an Axis conquest";
-    terms(C::uk, {{3, 0}}, A::allied, 0)->link->make_link(4, 1);  // linked to an unanswered decision
+    terms(C::uk, {{3, 0}}, A::allied, 0)->link->make_link(4, 1); // linked to an unanswered decision
     campaign->surrender_1_event_list.last()->name = "linked";
     terms(C::uk, {{3, 1}}, A::allied, 2)->name = "repeating";
     window.handle_surrender_1_scripts(0);

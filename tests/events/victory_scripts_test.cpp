@@ -67,8 +67,8 @@ TEST_F(VictoryScripts, EachRuleOfTheWin)
         EXPECT_EQ(window.victory_summary_list.count(), c.won ? 1 : 0) << c.what;
         EXPECT_EQ(called("victory splash 0 The Axis wins"), c.won) << c.what;
         // The frame is drawn afresh under the victory's splash, the game menu column blank.
-        const std::vector<std::string> panels = {"info bar", "unit box", "resource box", "date box", "flag box",
-                                                 "blank buttons"};
+        const std::vector<std::string> panels = {"info bar", "unit box", "resource box",
+                                                 "date box", "flag box", "blank buttons"};
         EXPECT_EQ(window.screen, c.won ? panels : std::vector<std::string>{}) << c.what;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../dialogs/dialog_fixture.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/game_screen.h"
 #include "model/campaign.h"
 #include "platform/clock.h"
@@ -15,7 +16,6 @@
 #include "platform/png_io.h"
 #include "rules/game.h"
 #include "window/main_window.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing {
 

@@ -37,8 +37,7 @@ protected:
             shot = x.screen(width, height);
             const Bitmap drawn = window.capture();
             differences = testing::differences(shot, drawn, 0, 0, 0, 0, width, height);
-            if (differences != 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (differences != 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         keep_picture(shot, name + "_on_x");
         return differences;
@@ -49,8 +48,7 @@ protected:
     {
         for (int32_t x0 = 0; x0 < window.map_width; ++x0)
             for (int32_t y0 = 0; y0 < window.map_height; ++y0)
-                if (holds(x0, y0))
-                    return MapPosition(x0, y0);
+                if (holds(x0, y0)) return MapPosition(x0, y0);
         return MapPosition(-1, -1);
     }
 
@@ -59,8 +57,7 @@ protected:
 
 TEST_F(MapDialogsOnX, TheMapDialogsOnTheSampleCampaign)
 {
-    if (!std::getenv("QVK_MAP_DIALOGS_ON_X"))
-        GTEST_SKIP() << "run by MapDialogsOnXServer";
+    if (!std::getenv("QVK_MAP_DIALOGS_ON_X")) GTEST_SKIP() << "run by MapDialogsOnXServer";
     ASSERT_TRUE(x.load()) << "no X display";
     campaign().show_war_map = campaign().show_convoy_map = true;
     campaign().axis_turn = true;

@@ -43,8 +43,8 @@ protected:
     std::pair<ColorRef, ColorRef> marker_middle(MapDialog& d, const MapPosition& p, int32_t sprite)
     {
         const Sprite& s = d.activation_sprite_array.item(sprite);
-        const Point at = scaled_map_point(d.map_image_rectangle(), window.map_width, window.map_height, p, s.width,
-                                          s.height);
+        const Point at =
+            scaled_map_point(d.map_image_rectangle(), window.map_width, window.map_height, p, s.width, s.height);
         return {d.client_dc->get_pixel(at.x + s.width / 2, at.y + s.height / 2),
                 d.activation_sprite_dc->get_pixel(s.source_x + s.width / 2, s.source_y + s.height / 2)};
     }
@@ -259,7 +259,7 @@ TEST_F(WarMap, WarIsDeclaredOnlyWhereItMayBeAndOnlyAfterYes)
         const char* what;
         int32_t id;
         int alignment, activation;
-        int32_t button;  // 0 yes, 1 no
+        int32_t button; // 0 yes, 1 no
         std::string said;
         bool declared;
     } cases[] = {
@@ -363,7 +363,10 @@ protected:
             }
         return ports;
     }
-    Resource& source_port() { return *campaign().resource_map.item(convoy->source_position->x, convoy->source_position->y); }
+    Resource& source_port()
+    {
+        return *campaign().resource_map.item(convoy->source_position->x, convoy->source_position->y);
+    }
 
     Scripted<ConvoyMapDialog> dialog;
     std::shared_ptr<ConvoyEvent> convoy;
@@ -386,12 +389,11 @@ TEST_F(ConvoyMap, AMajorOfTheSideToMoveStepsItsShareWithTheArrows)
             EXPECT_EQ(lines[2].text.rfind("10% ", 0), 0u) << lines[2].text;
             EXPECT_EQ(lines[2].format, text_left);
             click(d.up_arrow_rectangle());
-            click(d.up_arrow_rectangle());  // at the maximum: nothing
+            click(d.up_arrow_rectangle()); // at the maximum: nothing
             dialog.then([&] {
                 EXPECT_EQ(convoy->percentage, 11);
                 EXPECT_EQ(d.convoy_panel_lines()[2].text.rfind("11% ", 0), 0u);
-                for (int i = 0; i < 12; ++i)
-                    click(d.down_arrow_rectangle());
+                for (int i = 0; i < 12; ++i) click(d.down_arrow_rectangle());
                 dialog.then([&] {
                     EXPECT_EQ(convoy->percentage, 0) << "never below 0";
                     // A click in the panel keeps the selection; one on the map beside the flags clears it.

@@ -32,12 +32,10 @@ TEST(ScaledMapPicture, PositionsStandWhereTheWindowRendersTheirTileCentres)
         int32_t sprite_width, sprite_height;
         Point expected;
     } cases[] = {
-        {{0, 0}, 0, 0, {11, 92}},
-        {{1, 0}, 0, 0, {21, 97}},      // 21.02 and 96.87 before rounding
-        {{50, 30}, 0, 0, {512, 384}},
-        {{100, 60}, 0, 0, {1013, 676}},  // the picture's bottom-right corner
-        {{99, 60}, 0, 0, {1003, 681}},   // an odd column: half a row below the bottom edge
-        {{0, 0}, 18, 21, {2, 82}},       // a marker centred there: 81.5 rounds away from zero
+        {{0, 0}, 0, 0, {11, 92}},      {{1, 0}, 0, 0, {21, 97}},       // 21.02 and 96.87 before rounding
+        {{50, 30}, 0, 0, {512, 384}},  {{100, 60}, 0, 0, {1013, 676}}, // the picture's bottom-right corner
+        {{99, 60}, 0, 0, {1003, 681}}, // an odd column: half a row below the bottom edge
+        {{0, 0}, 18, 21, {2, 82}},     // a marker centred there: 81.5 rounds away from zero
     };
     for (const Case& c : cases)
         EXPECT_EQ(scaled_map_point(picture, 101, 61, c.position, c.sprite_width, c.sprite_height), c.expected)
@@ -65,10 +63,10 @@ TEST(CountryFlags, AFlagAndItsFrameStayInsideThePicture)
         MapPosition capital;
         Point expected;
     } cases[] = {
-        {{0, 30}, {picture.left + 8, 92 + 584 * 30 / 61}},      // first column: pushed right
-        {{50, 0}, {11 + 1002 * 50 / 101 - 11, picture.top + 8}},  // first row: pushed down
-        {{50, 60}, {11 + 1002 * 50 / 101 - 11, picture.bottom - 30}},  // last row: lifted
-        {{100, 30}, {picture.right - 43, 92 + 584 * 30 / 61}},  // last column: moved left
+        {{0, 30}, {picture.left + 8, 92 + 584 * 30 / 61}},            // first column: pushed right
+        {{50, 0}, {11 + 1002 * 50 / 101 - 11, picture.top + 8}},      // first row: pushed down
+        {{50, 60}, {11 + 1002 * 50 / 101 - 11, picture.bottom - 30}}, // last row: lifted
+        {{100, 30}, {picture.right - 43, 92 + 584 * 30 / 61}},        // last column: moved left
         {{50, 30}, {11 + 1002 * 50 / 101 - 11, 92 + 584 * 30 / 61}},
     };
     for (const Case& c : cases) {
@@ -90,9 +88,8 @@ TEST(CountryFlags, TheFrameShowsTheSideAndWhetherItIsAtWar)
         int alignment, activation;
         FlagFrame expected;
     } cases[] = {
-        {A::allied, 100, allied_at_war_frame}, {A::allied, 99, leaning_allied_frame},
-        {A::axis, 100, axis_at_war_frame},     {A::axis, 0, leaning_axis_frame},
-        {A::neutral, 100, no_frame},           {A::neutral, 20, no_frame},
+        {A::allied, 100, allied_at_war_frame}, {A::allied, 99, leaning_allied_frame}, {A::axis, 100, axis_at_war_frame},
+        {A::axis, 0, leaning_axis_frame},      {A::neutral, 100, no_frame},           {A::neutral, 20, no_frame},
     };
     for (const Case& c : cases) {
         Country country;
@@ -106,8 +103,8 @@ TEST(ConvoyShare, ThePercentageIsTruncatedBeforeAndAfterTheSeasonalRate)
 {
     // A major with an income of 150 that received 40 by convoy sends 25 % at a rate of 80.
     EXPECT_EQ(convoy_share(150 + 40, 25, 80), 37);
-    EXPECT_EQ(convoy_share(99, 50, 100), 49);  // 49.5 truncated
-    EXPECT_EQ(convoy_share(99, 50, 75), 36);   // 49 × 0.75 = 36.75 truncated
+    EXPECT_EQ(convoy_share(99, 50, 100), 49); // 49.5 truncated
+    EXPECT_EQ(convoy_share(99, 50, 75), 36);  // 49 × 0.75 = 36.75 truncated
     EXPECT_EQ(convoy_share(1000, 0, 100), 0);
 }
 
@@ -126,7 +123,7 @@ public:
         convoy.percentage = 100;
         convoy.max_percentage = 100;
         canada().set_activation(Country::at_war);
-        tile(3, 1).country_id = tile(3, 1).control_id = C::uk;  // Dover is British here
+        tile(3, 1).country_id = tile(3, 1).control_id = C::uk; // Dover is British here
     }
     Country& country(int id) { return *game->campaign->country_array.item(id); }
     Country& canada() { return country(C::canada); }
@@ -161,7 +158,7 @@ TEST_F(ConvoyStanding, ARouteRunsBetweenTwoStrongPortsNotHeldAgainstIt)
          [](ConvoyStanding& t) {
              t.canada().set_surrendered(true);
              t.canada().set_occupier_id(C::usa);
-             t.country(C::canada).set_alignment(A::axis);  // its own side has changed
+             t.country(C::canada).set_alignment(A::axis); // its own side has changed
              t.tile(3, 1).country_id = C::canada;
              t.tile(3, 1).control_id = C::usa;
          },

@@ -12,8 +12,8 @@
 #include "model/terrain.h"
 #include "model/tile.h"
 #include "model/unit.h"
-#include "support/options.h"
 #include "support/constant_texts.h"
+#include "support/options.h"
 #include "support/stored_graph.h"
 
 namespace qvk::testing {
@@ -55,8 +55,7 @@ TEST_F(Properties, ViewingAUnitLeavesTheStoredGameAsItWas)
     std::optional<MapPosition> at;
     for (int32_t x = 0; x < window.map_width && !at; ++x)
         for (int32_t y = 0; y < window.map_height && !at; ++y)
-            if (const auto& u = campaign().unit_map.item(x, y); u && u->id == U::corps)
-                at = MapPosition(x, y);
+            if (const auto& u = campaign().unit_map.item(x, y); u && u->id == U::corps) at = MapPosition(x, y);
     ASSERT_TRUE(at);
     const std::shared_ptr<Unit> unit = campaign().unit_map.item(at->x, at->y);
     unit->set_cost(1);
@@ -134,7 +133,7 @@ TEST_F(Properties, AUnitsTitleAndExperienceShowWhatTheSideToMoveMayKnow)
 TEST_F(Properties, TheBonusMedalsFollowTheBonusOrElseTheFirstTwoMedals)
 {
     auto u = shown_unit(C::uk, U::corps, "1st Corps");
-    u->set_experience(0.7f);  // medal 1 at state 3, medal 2 at state 1
+    u->set_experience(0.7f); // medal 1 at state 3, medal 2 at state 1
     struct Case {
         float bonus;
         std::array<int32_t, 2> states;
@@ -184,8 +183,8 @@ TEST_F(Properties, TheTableShowsTheTypesValueAndTheUnitsOwnWhereItDiffers)
     };
     EXPECT_EQ(dialog.unit_value_text(Row::soft_attack),
               general(base.soft_attack()) + "[" + general(base.soft_attack() + 1.5f) + "]");
-    EXPECT_EQ(dialog.unit_value_text(Row::land_spotting), std::to_string(base.land_spotting_range()) + "[" +
-                                                               std::to_string(base.land_spotting_range() + 1) + "]");
+    EXPECT_EQ(dialog.unit_value_text(Row::land_spotting),
+              std::to_string(base.land_spotting_range()) + "[" + std::to_string(base.land_spotting_range() + 1) + "]");
     EXPECT_EQ(dialog.unit_value_text(Row::tank_attack), general(base.tank_attack()));
     EXPECT_EQ(dialog.unit_value_text(Row::opr), "") << "paratroops only";
     // Under fog, out of plain view, no brackets.

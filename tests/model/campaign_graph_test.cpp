@@ -1,9 +1,5 @@
 // A campaign with a few of everything survives a store and a read whole; a deep copy shares nothing with its
 // original; a damaged campaign fails its load with a clear text.
-#include <gtest/gtest.h>
-#include <algorithm>
-#include <functional>
-#include <iterator>
 #include "fixtures/graph_compare.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign_check.h"
@@ -11,19 +7,25 @@
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "support/stored_graph.h"
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
 
 namespace qvk {
 namespace {
 
 template <class T>
-std::shared_ptr<T> stored_and_read(const T& root) {
+std::shared_ptr<T> stored_and_read(const T& root)
+{
     MemorySink sink;
     store_graph(root, sink);
     MemorySource source(sink.bytes);
     return std::dynamic_pointer_cast<T>(retrieve_graph(source));
 }
 
-std::shared_ptr<SavedGame> small_saved_game() {
+std::shared_ptr<SavedGame> small_saved_game()
+{
     auto campaign = fixtures::small_campaign();
     LinkedList<std::string> losses{"Lost a corps 1"}, activity{"Took Paris 5"}, research{}, victory{};
     LinkedList<std::shared_ptr<ReplayStruct>> replays;
@@ -37,11 +39,10 @@ std::shared_ptr<SavedGame> small_saved_game() {
                            Time(0, 45, 10));
 }
 
-TEST(CampaignGraph, SmallCampaignPassesItsChecks) {
-    EXPECT_NO_THROW(check_campaign(*fixtures::small_campaign()));
-}
+TEST(CampaignGraph, SmallCampaignPassesItsChecks) { EXPECT_NO_THROW(check_campaign(*fixtures::small_campaign())); }
 
-TEST(CampaignGraph, CampaignStoredAndReadBackIsEqual) {
+TEST(CampaignGraph, CampaignStoredAndReadBackIsEqual)
+{
     auto campaign = fixtures::small_campaign();
     auto read = stored_and_read(*campaign);
     ASSERT_TRUE(read);
@@ -51,7 +52,7 @@ TEST(CampaignGraph, CampaignStoredAndReadBackIsEqual) {
     // Spot checks that the read graph is the campaign and not only bytes alike.
     EXPECT_EQ(read->country_array.item(CountryIdConstants::germany)->mpp, 105);
     EXPECT_EQ(read->description_text, "A few of everything");
-    EXPECT_EQ(read->season, SeasonConstants::summer);  // 1 September
+    EXPECT_EQ(read->season, SeasonConstants::summer); // 1 September
     auto transport = std::dynamic_pointer_cast<Transport>(read->unit_map.item(5, 3));
     ASSERT_TRUE(transport && transport->unit);
     EXPECT_EQ(transport->unit->name, "7th Armoured");
@@ -65,10 +66,11 @@ TEST(CampaignGraph, CampaignStoredAndReadBackIsEqual) {
     const auto& names = read->country_array.item(CountryIdConstants::uk)->unit_build_info->name_array;
     EXPECT_EQ(names.item(UnitIdConstants::corps).first(), "1st Corps");
     const auto& hqs = read->country_array.item(CountryIdConstants::uk)->unit_build_info->hq_list;
-    EXPECT_EQ(hqs.first()->name, "Montgomery");  // the highest rating first
+    EXPECT_EQ(hqs.first()->name, "Montgomery"); // the highest rating first
 }
 
-TEST(CampaignGraph, SavedGameStoredAndReadBackIsEqual) {
+TEST(CampaignGraph, SavedGameStoredAndReadBackIsEqual)
+{
     auto game = small_saved_game();
     auto read = stored_and_read(*game);
     ASSERT_TRUE(read);
@@ -82,7 +84,8 @@ TEST(CampaignGraph, SavedGameStoredAndReadBackIsEqual) {
     EXPECT_EQ(read->replay_list.first()->unit, read->campaign->unit_map.item(1, 0));
 }
 
-TEST(CampaignGraph, DeepCopySharesNothingWithItsOriginal) {
+TEST(CampaignGraph, DeepCopySharesNothingWithItsOriginal)
+{
     auto campaign = fixtures::small_campaign();
     auto copy = deep_copy(campaign);
     ASSERT_TRUE(copy);
@@ -105,7 +108,8 @@ TEST(CampaignGraph, DeepCopySharesNothingWithItsOriginal) {
     EXPECT_EQ(campaign->country_array.item(CountryIdConstants::uk)->capitals_list.first()->x, 0);
 }
 
-TEST(CampaignGraph, NewUnitFromATemplateIsADeepCopy) {
+TEST(CampaignGraph, NewUnitFromATemplateIsADeepCopy)
+{
     auto campaign = fixtures::small_campaign();
     auto template_unit = campaign->unit_map.item(1, 0);
     auto unit = deep_copy(template_unit);
@@ -131,13 +135,14 @@ std::shared_ptr<LoopStruct> on_a_loop(Campaign& campaign)
     traveller->make_loop_struct(campaign.unit_map.item(1, 0), nullptr, nullptr, 1);
     campaign.unit_map.put(nullptr, 1, 0);
     auto circuit = std::make_shared<LoopCircuit>();
-    circuit->make_loop_circuit({traveller}, {std::make_shared<MapPosition>(1, 0)}, {std::make_shared<MapPosition>(0, 0)},
-                               2, 4);
+    circuit->make_loop_circuit({traveller}, {std::make_shared<MapPosition>(1, 0)},
+                               {std::make_shared<MapPosition>(0, 0)}, 2, 4);
     campaign.loop_list.extend(circuit);
     return traveller;
 }
 
-TEST(CampaignCheck, AUnitOnALoopIsStoredAndPassesTheCheck) {
+TEST(CampaignCheck, AUnitOnALoopIsStoredAndPassesTheCheck)
+{
     auto campaign = fixtures::small_campaign();
     on_a_loop(*campaign);
     EXPECT_NO_THROW(check_campaign(*campaign));
@@ -146,7 +151,8 @@ TEST(CampaignCheck, AUnitOnALoopIsStoredAndPassesTheCheck) {
     EXPECT_TRUE(same_graph(*read, *campaign));
 }
 
-TEST(CampaignCheck, DamagedCampaignsFailTheirLoad) {
+TEST(CampaignCheck, DamagedCampaignsFailTheirLoad)
+{
     using C = CountryIdConstants;
     const Damage damages[] = {
         {"a missing country", [](Campaign& c) { c.country_array.put(nullptr, 12); }},
@@ -154,11 +160,16 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad) {
         {"a parent outside the countries", [](Campaign& c) { c.country_array.item(20)->parent_id = 46; }},
         {"an occupier below 0", [](Campaign& c) { c.country_array.item(20)->occupier_id = -1; }},
         {"an alignment of 3", [](Campaign& c) { c.country_array.item(C::uk)->alignment = 3; }},
-        {"short research arrays", [](Campaign& c) { c.country_array.item(C::uk)->research->level_array = Array<int>(0, 16); }},
+        {"short research arrays",
+         [](Campaign& c) { c.country_array.item(C::uk)->research->level_array = Array<int>(0, 16); }},
         {"combat templates for 21 types",
-         [](Campaign& c) { c.country_array.item(C::uk)->combat_target_info = Array<std::shared_ptr<CombatTargetStruct>>(0, 20); }},
+         [](Campaign& c) {
+             c.country_array.item(C::uk)->combat_target_info = Array<std::shared_ptr<CombatTargetStruct>>(0, 20);
+         }},
         {"an upgrade entry without slot 3",
-         [](Campaign& c) { c.country_array.item(C::uk)->research->upgrade_list.put_i_th(Array<int>(1, {5, 5}), 2); }},
+         [](Campaign& c) {
+             c.country_array.item(C::uk)->research->upgrade_list.put_i_th(Array<int>(1, {5, 5}), 2);
+         }},
         {"a unit type of 22", [](Campaign& c) { c.unit_map.item(1, 0)->id = 22; }},
         {"a unit of the wrong class", [](Campaign& c) { c.unit_map.item(1, 0)->id = UnitIdConstants::hq; }},
         {"a unit country of 99", [](Campaign& c) { c.unit_map.item(1, 0)->country_id = 99; }},
@@ -175,16 +186,20 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad) {
         {"a short resource list", [](Campaign& c) { c.resource_list.remove_i_th(8); }},
         {"a short reinforcement list", [](Campaign& c) { c.reinforce_reformation_list.remove_i_th(22); }},
         {"a short terrain defence list",
-         [](Campaign& c) { while (c.terrain_defence_list.count() > 18) c.terrain_defence_list.remove_i_th(1); }},
+         [](Campaign& c) {
+             while (c.terrain_defence_list.count() > 18) c.terrain_defence_list.remove_i_th(1);
+         }},
         {"a month of 13", [](Campaign& c) { c.date = Date(1940, 13, 1); }},
         {"no economy", [](Campaign& c) { c.economy = nullptr; }},
-        {"a capital off the map",
-         [](Campaign& c) { c.country_array.item(C::uk)->capitals_list.first()->set_x(6); }},
+        {"a capital off the map", [](Campaign& c) { c.country_array.item(C::uk)->capitals_list.first()->set_x(6); }},
         {"an attached unit off the map",
-         [](Campaign& c) { std::static_pointer_cast<Hq>(c.unit_map.item(0, 1))->attached_unit_list.first()->set_y(-1); }},
+         [](Campaign& c) {
+             std::static_pointer_cast<Hq>(c.unit_map.item(0, 1))->attached_unit_list.first()->set_y(-1);
+         }},
         {"an HQ position off the map",
          [](Campaign& c) { std::static_pointer_cast<LandUnit>(c.unit_map.item(1, 0))->hq_position->set_y(4); }},
-        {"an initial unit off the map", [](Campaign& c) { c.country_array.item(C::germany)->initial_units_list.first()->x = 9; }},
+        {"an initial unit off the map",
+         [](Campaign& c) { c.country_array.item(C::germany)->initial_units_list.first()->x = 9; }},
         {"no centre position", [](Campaign& c) { c.center_position = nullptr; }},
         {"a climate of 3", [](Campaign& c) { c.weather_zone_list.first()->zone = 3; }},
         {"a loop unit of type 22", [](Campaign& c) { on_a_loop(c)->unit->id = 22; }},
@@ -206,7 +221,8 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad) {
     }
 }
 
-TEST(CampaignCheck, FailureTextNamesTheFault) {
+TEST(CampaignCheck, FailureTextNamesTheFault)
+{
     auto campaign = fixtures::small_campaign();
     campaign->tile_map.item(2, 3)->control_id = 50;
     try {
@@ -217,7 +233,8 @@ TEST(CampaignCheck, FailureTextNamesTheFault) {
     }
 }
 
-TEST(CampaignCheck, CheckedRootsKeepOnlyTheirOwnClass) {
+TEST(CampaignCheck, CheckedRootsKeepOnlyTheirOwnClass)
+{
     auto game = small_saved_game();
     EXPECT_EQ(checked_saved_game(game), game);
     EXPECT_FALSE(checked_campaign(game));
@@ -227,7 +244,8 @@ TEST(CampaignCheck, CheckedRootsKeepOnlyTheirOwnClass) {
     EXPECT_FALSE(checked_saved_game(game));
 }
 
-TEST(CampaignCheck, SpriteDataListsRefuseTransportsThatCarryTransports) {
+TEST(CampaignCheck, SpriteDataListsRefuseTransportsThatCarryTransports)
+{
     using U = UnitIdConstants;
     using Cargo = std::function<std::shared_ptr<Unit>(const std::shared_ptr<Transport>&)>;
     auto list_with = [](const Cargo& cargo_of) {
@@ -269,5 +287,5 @@ TEST(CampaignCheck, SpriteDataListsRefuseTransportsThatCarryTransports) {
     EXPECT_EQ(checked_campaign(campaign), campaign);
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

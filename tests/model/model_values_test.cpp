@@ -1,9 +1,5 @@
 // The worked examples of the model: seasons, orderings, map cells, country setters, the constants and their
 // texts, and the stored sizes and attribute counts of the model's classes.
-#include <gtest/gtest.h>
-#include <queue>
-#include <string>
-#include <vector>
 #include "model/air_fleet.h"
 #include "model/campaign.h"
 #include "model/carrier.h"
@@ -24,12 +20,19 @@
 #include "model/unit_classes.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
+#include <gtest/gtest.h>
+#include <queue>
+#include <string>
+#include <vector>
 
 namespace qvk {
 namespace {
 
-TEST(Campaign, SetDateKeepsTheSeason) {
-    struct Case { int month, day, season; };
+TEST(Campaign, SetDateKeepsTheSeason)
+{
+    struct Case {
+        int month, day, season;
+    };
     const Case cases[] = {
         {1, 1, SeasonConstants::winter},   {3, 20, SeasonConstants::winter}, {3, 21, SeasonConstants::spring},
         {6, 20, SeasonConstants::spring},  {6, 21, SeasonConstants::summer}, {9, 20, SeasonConstants::summer},
@@ -44,7 +47,8 @@ TEST(Campaign, SetDateKeepsTheSeason) {
     }
 }
 
-TEST(MapPathPosition, GreaterDistanceIsLesserSoTheQueueHandsOutTheNearest) {
+TEST(MapPathPosition, GreaterDistanceIsLesserSoTheQueueHandsOutTheNearest)
+{
     MapPathPosition near(1, 1, 3.0f), far(2, 2, 5.0f), also_near(4, 4, 3.0f);
     EXPECT_TRUE(far < near);
     EXPECT_FALSE(near < far);
@@ -60,8 +64,10 @@ TEST(MapPathPosition, GreaterDistanceIsLesserSoTheQueueHandsOutTheNearest) {
     EXPECT_EQ(order, (std::vector<float>{1.5f, 3.0f, 5.0f, 8.0f}));
 }
 
-TEST(SmallRecords, HqEntriesSortHighestRatingFirst) {
-    auto weak = std::make_shared<HqStruct>(), strong = std::make_shared<HqStruct>(), equal = std::make_shared<HqStruct>();
+TEST(SmallRecords, HqEntriesSortHighestRatingFirst)
+{
+    auto weak = std::make_shared<HqStruct>(), strong = std::make_shared<HqStruct>(),
+         equal = std::make_shared<HqStruct>();
     weak->make_hq_struct("Gort", 3);
     strong->make_hq_struct("Montgomery", 5);
     equal->make_hq_struct("Alexander", 3);
@@ -73,12 +79,13 @@ TEST(SmallRecords, HqEntriesSortHighestRatingFirst) {
     list.extend(strong);
     list.extend(equal);
     EXPECT_EQ(list.first()->name, "Montgomery");
-    EXPECT_EQ(list.i_th(2)->name, "Gort");  // equal ratings keep the order they came in
+    EXPECT_EQ(list.i_th(2)->name, "Gort"); // equal ratings keep the order they came in
     weak->set_hq_struct_name("Auchinleck");
     EXPECT_EQ(list.i_th(2)->name, "Auchinleck");
 }
 
-TEST(SmallRecords, ProductionEntriesSortEarliestArrivalFirst) {
+TEST(SmallRecords, ProductionEntriesSortEarliestArrivalFirst)
+{
     auto early = std::make_shared<ProductionStruct>(), late = std::make_shared<ProductionStruct>(),
          same = std::make_shared<ProductionStruct>();
     early->date = Date(1940, 5, 31);
@@ -93,7 +100,8 @@ TEST(SmallRecords, ProductionEntriesSortEarliestArrivalFirst) {
     EXPECT_EQ(queue.first(), early);
 }
 
-TEST(SmallRecords, ReplayMakeSetsTheTenFieldsInArgumentOrder) {
+TEST(SmallRecords, ReplayMakeSetsTheTenFieldsInArgumentOrder)
+{
     ReplayStruct replay;
     auto start = std::make_shared<MapPosition>(1, 2), end = std::make_shared<MapPosition>(3, 4);
     auto unit = new_unit_of_type(UnitIdConstants::army);
@@ -110,14 +118,14 @@ TEST(SmallRecords, ReplayMakeSetsTheTenFieldsInArgumentOrder) {
     EXPECT_FALSE(replay.defender_suppression);
 }
 
-TEST(SavedGameRecord, MakeSavedGameTakesFifteenArgumentsInOrder) {
+TEST(SavedGameRecord, MakeSavedGameTakesFifteenArgumentsInOrder)
+{
     auto campaign = std::make_shared<Campaign>(), original = std::make_shared<Campaign>();
     auto options = std::make_shared<Options>();
-    auto game = make_saved_game(campaign, original, nullptr, options, Date(2026, 12, 21), "v1.00",
-                                LinkedList<std::string>{"a 1"}, LinkedList<std::string>{"b 2"},
-                                LinkedList<std::string>{"c 3"}, LinkedList<std::string>{"d 4"}, 2, true,
-                                LinkedList<std::shared_ptr<ReplayStruct>>{std::make_shared<ReplayStruct>()},
-                                Time(1, 2, 3), Time(4, 5, 6));
+    auto game = make_saved_game(
+        campaign, original, nullptr, options, Date(2026, 12, 21), "v1.00", LinkedList<std::string>{"a 1"},
+        LinkedList<std::string>{"b 2"}, LinkedList<std::string>{"c 3"}, LinkedList<std::string>{"d 4"}, 2, true,
+        LinkedList<std::shared_ptr<ReplayStruct>>{std::make_shared<ReplayStruct>()}, Time(1, 2, 3), Time(4, 5, 6));
     EXPECT_EQ(game->campaign, campaign);
     EXPECT_EQ(game->original_campaign, original);
     EXPECT_FALSE(game->last_campaign);
@@ -139,22 +147,23 @@ TEST(SavedGameRecord, MakeSavedGameTakesFifteenArgumentsInOrder) {
     EXPECT_FALSE(game->reset_reloads_count);
 }
 
-TEST(MapLayers, CellsAreAddressedByColumnAndRow) {
-    Map<int> small = make_map<int>(2, 3);  // rows first
+TEST(MapLayers, CellsAreAddressedByColumnAndRow)
+{
+    Map<int> small = make_map<int>(2, 3); // rows first
     EXPECT_EQ(small.width(), 3);
     EXPECT_EQ(small.height(), 2);
     EXPECT_EQ(small.lower(), 1);
     EXPECT_EQ(small.upper(), 6);
     EXPECT_EQ(item_on_integer_map(small, 2, 1), 0);
     put_on_integer_map(small, 9, 2, 1);
-    EXPECT_EQ(small.cells()[5], 9);  // element 6 counting from 1
+    EXPECT_EQ(small.cells()[5], 9); // element 6 counting from 1
 
     Map<std::shared_ptr<Unit>> wide(5, 2);
     auto unit = new_unit_of_type(UnitIdConstants::corps);
     put_on_map(wide, unit, 0, 1);
     EXPECT_EQ(wide.cells()[5], unit);
     EXPECT_EQ(item_on_map(wide, 0, 1), unit);
-    EXPECT_THROW(item_on_map(wide, 5, 0), Failure);  // x stays below the width
+    EXPECT_THROW(item_on_map(wide, 5, 0), Failure); // x stays below the width
     EXPECT_THROW(item_on_map(wide, 0, -1), Failure);
 
     Map<float> power = make_map<float>(2, 2);
@@ -162,8 +171,11 @@ TEST(MapLayers, CellsAreAddressedByColumnAndRow) {
     EXPECT_FLOAT_EQ(item_on_real_map(power, 1, 1), 0.5f);
 }
 
-TEST(MapLayers, TilePixelOrigins) {
-    struct Case { int x, y, left, top; };
+TEST(MapLayers, TilePixelOrigins)
+{
+    struct Case {
+        int x, y, left, top;
+    };
     const Case cases[] = {{0, 0, 0, 0}, {1, 0, 64, 32}, {2, 0, 128, 0}, {1, 2, 64, 160}, {4, 3, 256, 192}};
     for (const Case& c : cases) {
         EXPECT_EQ(tile_pixel_left(c.x, 0), c.left) << c.x << "," << c.y;
@@ -174,8 +186,11 @@ TEST(MapLayers, TilePixelOrigins) {
     EXPECT_EQ(tile_pixel_top(0, 4, 0) - tile_pixel_top(0, 0, 0), 64 * 4);
 }
 
-TEST(Countries, SetMppStoresAtMost9999) {
-    struct Case { int given, stored; };
+TEST(Countries, SetMppStoresAtMost9999)
+{
+    struct Case {
+        int given, stored;
+    };
     const Case cases[] = {{10000, 9999}, {9999, 9999}, {12345, 9999}, {0, 0}, {-50, -50}, {500, 500}};
     Country country;
     for (const Case& c : cases) {
@@ -184,7 +199,8 @@ TEST(Countries, SetMppStoresAtMost9999) {
     }
 }
 
-TEST(Units, AccessorsAreSettersOfOneAttribute) {
+TEST(Units, AccessorsAreSettersOfOneAttribute)
+{
     auto transport = std::static_pointer_cast<Transport>(new_unit_of_type(UnitIdConstants::transport));
     transport->set_unit(new_unit_of_type(UnitIdConstants::corps));
     transport->set_unit(nullptr);
@@ -204,13 +220,18 @@ TEST(Units, AccessorsAreSettersOfOneAttribute) {
     EXPECT_EQ(city.resource_level(), 2);
 }
 
-TEST(Units, TheClassFollowsTheType) {
-    struct Case { int id; const ClassDescription& stored_class; int surface; };
+TEST(Units, TheClassFollowsTheType)
+{
+    struct Case {
+        int id;
+        const ClassDescription& stored_class;
+        int surface;
+    };
     const Case cases[] = {
-        {0, Hq::description(), 1},           {1, LandUnit::description(), 1},   {4, Engineers::description(), 1},
-        {5, Paratroops::description(), 1},   {11, AirFleet::description(), 1},  {13, LandUnit::description(), 1},
-        {14, Unit::description(), 2},        {16, Unit::description(), 2},      {17, Carrier::description(), 2},
-        {18, Sub::description(), 2},         {19, LandUnit::description(), 1},  {20, Transport::description(), 2},
+        {0, Hq::description(), 1},         {1, LandUnit::description(), 1},  {4, Engineers::description(), 1},
+        {5, Paratroops::description(), 1}, {11, AirFleet::description(), 1}, {13, LandUnit::description(), 1},
+        {14, Unit::description(), 2},      {16, Unit::description(), 2},     {17, Carrier::description(), 2},
+        {18, Sub::description(), 2},       {19, LandUnit::description(), 1}, {20, Transport::description(), 2},
         {21, Transport::description(), 2},
     };
     for (const Case& c : cases) {
@@ -225,8 +246,14 @@ TEST(Units, TheClassFollowsTheType) {
 
 // The size field of each class's type line, by the size rule: references 4 bytes from offset 0, then the
 // booleans packed, then the integers and reals each at a multiple of 4.
-TEST(StoredClasses, TypeLineSizesAndAttributeCounts) {
-    struct Case { const ClassDescription& stored_class; const char* name; size_t attributes; int size; };
+TEST(StoredClasses, TypeLineSizesAndAttributeCounts)
+{
+    struct Case {
+        const ClassDescription& stored_class;
+        const char* name;
+        size_t attributes;
+        int size;
+    };
     const Case cases[] = {
         {MapPosition::description(), "MAP_POSITION", 2, 8},
         {MapPathPosition::description(), "MAP_PATH_POSITION", 3, 12},
@@ -280,22 +307,50 @@ TEST(StoredClasses, TypeLineSizesAndAttributeCounts) {
 }
 
 // The largest unit class lays out its attributes in the order the unit records list them.
-TEST(StoredClasses, HqCanonicalOrder) {
+TEST(StoredClasses, HqCanonicalOrder)
+{
     const ClassDescription& hq = Hq::description();
     std::vector<std::string> order;
     for (uint16_t index : hq.canonical_order()) order.push_back(hq.attributes()[index].name);
-    const std::vector<std::string> expected = {
-        "attached_unit_list", "attachment_range_list", "battle_honours", "combat_target_info", "hq_position",
-        "kills", "name", "unloaded", "action_points", "control_id", "cost", "country_id", "edge_id",
-        "entrenchment", "exceeded_builds", "hq_rating", "id", "index", "level_1", "level_2", "level_3", "mode",
-        "strength", "strikes", "supply", "type_id", "experience", "morale"};
+    const std::vector<std::string> expected = {"attached_unit_list",
+                                               "attachment_range_list",
+                                               "battle_honours",
+                                               "combat_target_info",
+                                               "hq_position",
+                                               "kills",
+                                               "name",
+                                               "unloaded",
+                                               "action_points",
+                                               "control_id",
+                                               "cost",
+                                               "country_id",
+                                               "edge_id",
+                                               "entrenchment",
+                                               "exceeded_builds",
+                                               "hq_rating",
+                                               "id",
+                                               "index",
+                                               "level_1",
+                                               "level_2",
+                                               "level_3",
+                                               "mode",
+                                               "strength",
+                                               "strikes",
+                                               "supply",
+                                               "type_id",
+                                               "experience",
+                                               "morale"};
     EXPECT_EQ(order, expected);
 }
 
-TEST(Constants, CountryIdPredicates) {
-    struct Case { int id; bool major, minor, non_minor; };
-    const Case cases[] = {{-1, false, false, false}, {0, false, false, true}, {1, true, false, true},
-                          {6, true, false, true},    {7, false, false, true}, {8, false, true, false},
+TEST(Constants, CountryIdPredicates)
+{
+    struct Case {
+        int id;
+        bool major, minor, non_minor;
+    };
+    const Case cases[] = {{-1, false, false, false}, {0, false, false, true},  {1, true, false, true},
+                          {6, true, false, true},    {7, false, false, true},  {8, false, true, false},
                           {45, false, true, false},  {46, false, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(is_major_country_id(c.id), c.major) << c.id;
@@ -304,11 +359,13 @@ TEST(Constants, CountryIdPredicates) {
     }
 }
 
-TEST(Constants, DirectionMaskText) {
+TEST(Constants, DirectionMaskText)
+{
     EXPECT_EQ(direction_mask_text(0b101), "North + East");
     EXPECT_EQ(direction_mask_text(1 << 6), "West");
     EXPECT_EQ(direction_mask_text(0), "");
-    EXPECT_EQ(direction_mask_text(0xFF), "North + North East + East + South East + South + South West + West + North West");
+    EXPECT_EQ(direction_mask_text(0xFF),
+              "North + North East + East + South East + South + South West + West + North West");
     EXPECT_EQ(&direction_names(), &direction_names());
     EXPECT_EQ(alignment_names().item(PoliticalAlignmentConstants::allied), "Allied");
 }
@@ -316,7 +373,8 @@ TEST(Constants, DirectionMaskText) {
 // A text list whose keys are those of a few constant tables, one of them missing from the loaded file.
 class FewTexts : public LocalizationText {
 public:
-    FewTexts() {
+    FewTexts()
+    {
         for (size_t i = 0; i < keys_.size(); ++i)
             localized_text_list.push_back(keys_[i] == "#WATER=" ? std::nullopt
                                                                 : std::optional<std::string>("text of " + keys_[i]));
@@ -324,18 +382,23 @@ public:
     const std::vector<std::string>& text_keys() const override { return keys_; }
 
 private:
-    std::vector<std::string> keys_ = {"#SEA=", "#UK=", "#YUGOSLAVIA=", "#LAND=", "#WATER=", "#LAND_+_WATER=",
-                                      "#JANUARY=", "#DECEMBER=", "#AMPHIBIOUS_TRANSPORT=", "#HQ="};
+    std::vector<std::string> keys_ = {
+        "#SEA=",     "#UK=",       "#YUGOSLAVIA=",           "#LAND=", "#WATER=", "#LAND_+_WATER=",
+        "#JANUARY=", "#DECEMBER=", "#AMPHIBIOUS_TRANSPORT=", "#HQ="};
 };
 
-TEST(Constants, TextArraysHaveTheirBoundsAndTexts) {
+TEST(Constants, TextArraysHaveTheirBoundsAndTexts)
+{
     FewTexts texts;
-    struct Case { Array<std::string> array; int lower, upper; };
+    struct Case {
+        Array<std::string> array;
+        int lower, upper;
+    };
     const Case cases[] = {
-        {country_text(texts), 0, 45},     {terrain_text(texts), 0, 11},      {resource_type_text(texts), 0, 7},
-        {unit_type_text(texts), 0, 21},   {surface_type_text(texts), 1, 3},  {alignment_text(texts), 0, 2},
-        {weather_text(texts), 0, 3},      {climate_text(texts), 0, 2},       {research_area_text(texts), 0, 17},
-        {month_text(texts), 1, 12},       {season_text(texts), 0, 4},
+        {country_text(texts), 0, 45},   {terrain_text(texts), 0, 11},     {resource_type_text(texts), 0, 7},
+        {unit_type_text(texts), 0, 21}, {surface_type_text(texts), 1, 3}, {alignment_text(texts), 0, 2},
+        {weather_text(texts), 0, 3},    {climate_text(texts), 0, 2},      {research_area_text(texts), 0, 17},
+        {month_text(texts), 1, 12},     {season_text(texts), 0, 4},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.array.lower(), c.lower);
@@ -348,8 +411,8 @@ TEST(Constants, TextArraysHaveTheirBoundsAndTexts) {
     const Array<std::string> surfaces = surface_type_text(texts);
     EXPECT_FALSE(surfaces.valid_index(0));
     EXPECT_EQ(surfaces.item(TypeIdConstants::land_and_water), "text of #LAND_+_WATER=");
-    EXPECT_EQ(surfaces.item(TypeIdConstants::water), texts.localized_text("#WATER="));  // a missing key's text
+    EXPECT_EQ(surfaces.item(TypeIdConstants::water), texts.localized_text("#WATER=")); // a missing key's text
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

@@ -1,16 +1,16 @@
 // The error copy of the autosave: which save folder each play mode reads, and that ERROR\ERROR.sav then holds
 // the same saved game. Each case runs in a child process whose working folder is its own program folder.
-#include <gtest/gtest.h>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <string>
 #include "error_log/child_process.h"
 #include "fixtures/graph_compare.h"
 #include "fixtures/small_campaign.h"
 #include "model/saved_game.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace qvk {
 namespace {
@@ -21,34 +21,42 @@ class GameWindowWithTexts : public StrategyGameWindow {
 public:
     std::shared_ptr<Options> options;
     std::shared_ptr<Options> game_options() const override { return options; }
-    std::string window_text(std::string_view key) const override {
-        static const std::map<std::string, std::string, std::less<>> texts = {
-            {"#SAVE=", "Save"},          {"#MULTIPLAYER=", "Multiplayer"}, {"#SAVED_GAME_TEXT_2=", "Hotseat"},
-            {"#SAVED_GAME_TEXT_3=", "Email"}, {"#SAVED_GAME_TEXT_4=", "Network"}, {"#AUTOSAVE=", "Autosave"}};
+    std::string window_text(std::string_view key) const override
+    {
+        static const std::map<std::string, std::string, std::less<>> texts = {{"#SAVE=", "Save"},
+                                                                              {"#MULTIPLAYER=", "Multiplayer"},
+                                                                              {"#SAVED_GAME_TEXT_2=", "Hotseat"},
+                                                                              {"#SAVED_GAME_TEXT_3=", "Email"},
+                                                                              {"#SAVED_GAME_TEXT_4=", "Network"},
+                                                                              {"#AUTOSAVE=", "Autosave"}};
         auto found = texts.find(key);
         return found == texts.end() ? std::string() : found->second;
     }
 };
 
-std::string stream_of(const Stored& root) {
+std::string stream_of(const Stored& root)
+{
     MemorySink sink;
     store_graph(root, sink);
     return std::string(sink.bytes.begin(), sink.bytes.end());
 }
 
-std::shared_ptr<SavedGame> saved_game_named(const std::string& name) {
+std::shared_ptr<SavedGame> saved_game_named(const std::string& name)
+{
     auto campaign = fixtures::small_campaign();
     campaign->name = name;
-    return make_saved_game(campaign, nullptr, nullptr, std::make_shared<Options>(), Date(2026, 12, 21), "v1.00", {},
-                           {}, {}, {}, 0, false, {}, Time(), Time());
+    return make_saved_game(campaign, nullptr, nullptr, std::make_shared<Options>(), Date(2026, 12, 21), "v1.00", {}, {},
+                           {}, {}, 0, false, {}, Time(), Time());
 }
 
-void write(const fs::path& file, const std::string& bytes) {
+void write(const fs::path& file, const std::string& bytes)
+{
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-std::shared_ptr<SavedGame> read_saved_game(const fs::path& file) {
+std::shared_ptr<SavedGame> read_saved_game(const fs::path& file)
+{
     const std::string bytes = testing::file_text(file);
     MemorySource source(bytes);
     return std::dynamic_pointer_cast<SavedGame>(retrieve_graph(source));
@@ -56,12 +64,13 @@ std::shared_ptr<SavedGame> read_saved_game(const fs::path& file) {
 
 struct Case {
     const char* what;
-    bool game;  // a rules object exists
+    bool game; // a rules object exists
     bool ai, hotseat, email, network;
-    const char* expected;  // the campaign name of the copy, or none
+    const char* expected; // the campaign name of the copy, or none
 };
 
-TEST(StoreErrorSavedGame, CopiesTheAutosaveOfThePlayMode) {
+TEST(StoreErrorSavedGame, CopiesTheAutosaveOfThePlayMode)
+{
     const Case cases[] = {
         {"no game started", false, true, false, false, false, nullptr},
         {"against the computer", true, true, false, false, false, "computer"},
@@ -105,8 +114,13 @@ TEST(StoreErrorSavedGame, CopiesTheAutosaveOfThePlayMode) {
     fs::remove_all(root);
 }
 
-TEST(StoreErrorSavedGame, WritesNothingForAMissingOrForeignAutosave) {
-    struct Autosave { const char* what; std::string bytes; bool as_folder; };
+TEST(StoreErrorSavedGame, WritesNothingForAMissingOrForeignAutosave)
+{
+    struct Autosave {
+        const char* what;
+        std::string bytes;
+        bool as_folder;
+    };
     const Autosave autosaves[] = {
         {"no autosave", "", false},
         {"a campaign instead of a saved game", stream_of(*fixtures::small_campaign()), false},
@@ -118,8 +132,10 @@ TEST(StoreErrorSavedGame, WritesNothingForAMissingOrForeignAutosave) {
         const fs::path folder = root / autosave.what;
         fs::remove_all(folder);
         fs::create_directories(folder / "Save");
-        if (autosave.as_folder) fs::create_directories(folder / "Save" / "Autosave.sav");
-        else if (!autosave.bytes.empty()) write(folder / "Save" / "Autosave.sav", autosave.bytes);
+        if (autosave.as_folder)
+            fs::create_directories(folder / "Save" / "Autosave.sav");
+        else if (!autosave.bytes.empty())
+            write(folder / "Save" / "Autosave.sav", autosave.bytes);
         const testing::ChildEnd end = testing::run_in_child(folder, {}, [&] {
             GameWindowWithTexts window;
             window.options = std::make_shared<Options>();
@@ -133,5 +149,5 @@ TEST(StoreErrorSavedGame, WritesNothingForAMissingOrForeignAutosave) {
     fs::remove_all(root);
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

@@ -36,8 +36,8 @@ std::shared_ptr<SavedGame> small_turn()
     replays.extend(record(4, fixtures::position(1, 0), fixtures::position(2, 0)));
     replays.extend(record(4, nullptr, nullptr, 7));
     replays.extend(record(4, fixtures::position(2, 0), fixtures::position(3, 0)));
-    return make_saved_game(after, nullptr, before, std::make_shared<Options>(), Date(2026, 12, 27), "v1.00", {}, {},
-                           {}, {}, 0, false, replays, Time(), Time());
+    return make_saved_game(after, nullptr, before, std::make_shared<Options>(), Date(2026, 12, 27), "v1.00", {}, {}, {},
+                           {}, 0, false, replays, Time(), Time());
 }
 
 // A stored graph of the right format but of another class.
@@ -67,7 +67,11 @@ TEST(TurnFile, DamagedAndHostileTurnsAreRefusedWithTheirReason)
     };
     const Case cases[] = {
         {"a campaign instead of a saved game", [] { return turn_bytes_of_campaign(); }, "the file holds no saved game"},
-        {"the bytes cut short", [] { const std::string b = turn_bytes(*small_turn()); return b.substr(0, b.size() / 2); },
+        {"the bytes cut short",
+         [] {
+             const std::string b = turn_bytes(*small_turn());
+             return b.substr(0, b.size() / 2);
+         },
          "the turn could not be read"},
         {"no bytes at all", [] { return std::string(); }, "the turn could not be read"},
         {"larger than the limit", [] { return std::string(largest_turn_bytes + 1, 'x'); }, "the turn is larger than"},
@@ -145,5 +149,5 @@ TEST(TurnFile, AFileIsWrittenWholeAndAnOversizedOneIsRefusedUnread)
     EXPECT_FALSE(read_turn_file(folder.game_path("missing.sav")).turn);
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

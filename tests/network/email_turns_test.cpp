@@ -47,8 +47,8 @@ std::optional<Move> move_in(const std::string& log, const std::string& key)
 {
     const size_t at = log.find(key);
     Move move;
-    if (at == std::string::npos ||
-        std::sscanf(log.c_str() + at + key.size(), "%d %d to %d %d", &move.from.x, &move.from.y, &move.to.x, &move.to.y) != 4)
+    if (at == std::string::npos || std::sscanf(log.c_str() + at + key.size(), "%d %d to %d %d", &move.from.x,
+                                               &move.from.y, &move.to.x, &move.to.y) != 4)
         return std::nullopt;
     return move;
 }
@@ -137,8 +137,11 @@ TEST(EmailGame, TwoProgramsHandTheTurnsOverThroughTheMailWithPasswordsAndReplays
     });
     ASSERT_EQ(second.wait_for_exit(), 0) << second.log();
     const std::string second_log = second.log();
-    EXPECT_NE(second_log.find("opened: " + records_of(first_log) + " records played back, 0 refused, the move is on the map, "
-                              "Allies to move"), std::string::npos) << second_log;
+    EXPECT_NE(second_log.find("opened: " + records_of(first_log) +
+                              " records played back, 0 refused, the move is on the map, "
+                              "Allies to move"),
+              std::string::npos)
+        << second_log;
     EXPECT_NE(second_log.find("both passwords kept"), std::string::npos) << second_log;
     const std::optional<Move> second_move = move_in(second_log, "moved ");
     ASSERT_TRUE(second_move) << second_log;
@@ -157,9 +160,13 @@ TEST(EmailGame, TwoProgramsHandTheTurnsOverThroughTheMailWithPasswordsAndReplays
     const std::string again_log = again.log();
     const size_t asked = again_log.find("asked Password: Axis\n");
     EXPECT_NE(asked, std::string::npos) << again_log;
-    EXPECT_NE(again_log.find("asked Password: Axis | The password is not correct.", asked), std::string::npos) << again_log;
-    EXPECT_NE(again_log.find("opened: " + records_of(second_log) + " records played back, 0 refused, the move is on the map, "
-                             "Axis to move"), std::string::npos) << again_log;
+    EXPECT_NE(again_log.find("asked Password: Axis | The password is not correct.", asked), std::string::npos)
+        << again_log;
+    EXPECT_NE(again_log.find("opened: " + records_of(second_log) +
+                             " records played back, 0 refused, the move is on the map, "
+                             "Axis to move"),
+              std::string::npos)
+        << again_log;
 }
 
 } // namespace

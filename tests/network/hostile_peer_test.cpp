@@ -48,7 +48,7 @@ std::shared_ptr<SavedGame> first_game(const ProgramFolder& folder)
     auto campaign = checked_campaign(retrieve_stored_object(folder.game_path() + "Campaigns\\Europe 1939.cgn"));
     auto options = std::make_shared<Options>();
     options->network = true;
-    options->set_axis_ai(!campaign->axis_turn);   // the host's view: the other side is the one not to move
+    options->set_axis_ai(!campaign->axis_turn); // the host's view: the other side is the one not to move
     return make_saved_game(campaign, nullptr, nullptr, options, Date(2026, 12, 27), "v1.00", {}, {}, {}, {}, 0, false,
                            {}, Time(0, 5, 0), Time(0, 5, 0));
 }
@@ -57,7 +57,8 @@ std::shared_ptr<SavedGame> first_game(const ProgramFolder& folder)
 std::set<std::string> files_in(const std::filesystem::path& folder)
 {
     std::set<std::string> files;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder); it != std::filesystem::recursive_directory_iterator(); ++it) {
+    for (auto it = std::filesystem::recursive_directory_iterator(folder);
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
         if (it->is_symlink()) {
             it.disable_recursion_pending();
             continue;
@@ -80,8 +81,8 @@ bool sent_until_closed(SocketStream& socket, const std::function<std::string(siz
 
 struct Hostile {
     const char* what;
-    std::function<bool(SocketStream&)> send;   // true when the other side closed while it was sent
-    const char* refusal;                       // what the message box says
+    std::function<bool(SocketStream&)> send; // true when the other side closed while it was sent
+    const char* refusal;                     // what the message box says
 };
 
 TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWas)
@@ -110,24 +111,42 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         return stored(moves);
     }();
     const Hostile cases[] = {
-        {"garbage", [](SocketStream& s) { return sent_until_closed(s, [](size_t n) { return "GET / HTTP/1.0\r\n" + random_bytes(4096, unsigned(n)); }, 64); },
+        {"garbage",
+         [](SocketStream& s) {
+             return sent_until_closed(
+                 s, [](size_t n) { return "GET / HTTP/1.0\r\n" + random_bytes(4096, unsigned(n)); }, 64);
+         },
          "not a stored graph"},
         {"an oversized graph",
          [](SocketStream& s) {
              const std::string huge = stored(TextMessage(random_bytes(9 << 20, 3)));
-             return sent_until_closed(s, [&](size_t n) { return huge.substr(n * 65536, 65536); }, huge.size() / 65536 + 1);
+             return sent_until_closed(
+                 s, [&](size_t n) { return huge.substr(n * 65536, 65536); }, huge.size() / 65536 + 1);
          },
          "more than 8388608 bytes"},
         {"a never-ending graph",
          [&](SocketStream& s) {
-             return sent_until_closed(s, [&](size_t n) { return n == 0 ? first_block : next_block; }, 256);
+             return sent_until_closed(
+                 s, [&](size_t n) { return n == 0 ? first_block : next_block; }, 256);
          },
          "more than 8388608 bytes"},
-        {"a graph of no network game", [](SocketStream& s) { s.write(stored(MapPosition(3, 4))); return true; },
+        {"a graph of no network game",
+         [](SocketStream& s) {
+             s.write(stored(MapPosition(3, 4)));
+             return true;
+         },
          "MAP_POSITION, which no network game holds"},
-        {"a move of a unit that is not there", [&](SocketStream& s) { s.write(move_of_no_unit); return true; },
+        {"a move of a unit that is not there",
+         [&](SocketStream& s) {
+             s.write(move_of_no_unit);
+             return true;
+         },
          "a move that cannot be played: replay record 1: no unit at"},
-        {"an unfinished pause request", [](SocketStream& s) { s.write(stored(PauseMessage("wait"))); return true; },
+        {"an unfinished pause request",
+         [](SocketStream& s) {
+             s.write(stored(PauseMessage("wait")));
+             return true;
+         },
          "pause request without its tag"},
     };
     for (const Hostile& c : cases) {
@@ -158,7 +177,8 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         c.send(*socket);
         ASSERT_TRUE(joined.wait_for("back at the main menu")) << joined.log();
         EXPECT_NE(joined.log().find(c.refusal), std::string::npos) << joined.log();
-        EXPECT_NE(joined.log().find("info Network Error | The connection to the other player was lost."), std::string::npos);
+        EXPECT_NE(joined.log().find("info Network Error | The connection to the other player was lost."),
+                  std::string::npos);
         // The connection is closed from the joined side.
         char byte;
         std::optional<size_t> got;
@@ -179,7 +199,8 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         for (const std::string& file : files_in(folder.path()))
             if (!before.count(file)) written.insert(file);
         for (const std::string& file : written)
-            EXPECT_TRUE(file.rfind("Multiplayer/Network/", 0) == 0 || file == "peer.log" || file.rfind("ERROR/", 0) == 0)
+            EXPECT_TRUE(file.rfind("Multiplayer/Network/", 0) == 0 || file == "peer.log" ||
+                        file.rfind("ERROR/", 0) == 0)
                 << file;
     }
 }

@@ -131,14 +131,14 @@ void host_script(PeerWindow& peer, int port)
         peer.note("game chosen");
         peer.step = 1;
         return;
-    case 1:  // turn 1: a chat line, and the turn ended
+    case 1: // turn 1: a chat line, and the turn ended
         if (!turn_open()) return;
         peer.note("host turn 1");
         peer.type_chat_line("hello from the host");
         peer.on_menu_command(15);
         peer.step = 2;
         return;
-    case 2:  // turn 2: a pause, which the other side lets go on
+    case 2: // turn 2: a pause, which the other side lets go on
         if (!turn_open()) return;
         peer.note("host turn 2");
         peer.on_key_down('P', 0);
@@ -151,7 +151,7 @@ void host_script(PeerWindow& peer, int port)
         peer.on_menu_command(15);
         peer.step = 4;
         return;
-    case 4:  // turn 3 opens after two whole turns each way: the host leaves
+    case 4: // turn 3 opens after two whole turns each way: the host leaves
         if (!turn_open()) return;
         peer.note("host turn 3");
         peer.on_menu_command(29);
@@ -202,24 +202,27 @@ void joined_script(PeerWindow& peer, int port)
 TEST_F(NetworkGame, TwoWholeTurnsEachWayWithChatAPauseAndTheHostLeaving)
 {
     const int port = host_port;
-    PeerProcess host(host_folder, [port](PeerWindow& peer) { host_script(peer, port); },
-                     [](PeerWindow& peer) { peer.turn_minutes = 5; });
+    PeerProcess host(
+        host_folder, [port](PeerWindow& peer) { host_script(peer, port); },
+        [](PeerWindow& peer) { peer.turn_minutes = 5; });
     Relay relay(port);
     const int relay_port = relay.port();
     PeerProcess joined(joined_folder, [relay_port](PeerWindow& peer) { joined_script(peer, relay_port); });
     ASSERT_TRUE(relay.start());
 
-    ASSERT_TRUE(joined.wait_for("joined at the main menu", std::chrono::seconds(120)))
-        << "host:\n" << host.log() << "\njoined:\n" << joined.log();
+    ASSERT_TRUE(joined.wait_for("joined at the main menu", std::chrono::seconds(120))) << "host:\n"
+                                                                                       << host.log() << "\njoined:\n"
+                                                                                       << joined.log();
     EXPECT_EQ(host.wait_for_exit(), 0) << host.log();
     EXPECT_EQ(joined.wait_for_exit(), 0) << joined.log();
     const std::string h = host.log(), j = joined.log();
     for (const char* line : {"host turn 1", "host turn 2", "paused", "resumed", "host turn 3", "host at the main menu",
                              "chat hello from the host", "chat hello from the joined side"})
         EXPECT_NE(h.find(line), std::string::npos) << line << "\n" << h;
-    for (const char* line : {"joined turn 1", "pause seen", "joined turn 2", "chat hello from the host",
-                             "chat hello from the joined side", "chat A pause has been requested.",
-                             "info Network Error | The connection to the other player was lost. | A player has left the game."})
+    for (const char* line :
+         {"joined turn 1", "pause seen", "joined turn 2", "chat hello from the host", "chat hello from the joined side",
+          "chat A pause has been requested.",
+          "info Network Error | The connection to the other player was lost. | A player has left the game."})
         EXPECT_NE(j.find(line), std::string::npos) << line << "\n" << j;
     EXPECT_EQ(h.find("no pause"), std::string::npos);
 
@@ -305,7 +308,8 @@ TEST_F(NetworkGame, AConnectionCutInTheMiddleOfATurnLeavesTheLastWholeTurnOnBoth
     ASSERT_TRUE(host.wait_for("host at the main menu")) << host.log();
     ASSERT_TRUE(joined.wait_for("joined at the main menu")) << joined.log();
     for (const PeerProcess* side : {&host, &joined})
-        EXPECT_NE(side->log().find("info Network Error | The connection to the other player was lost."), std::string::npos)
+        EXPECT_NE(side->log().find("info Network Error | The connection to the other player was lost."),
+                  std::string::npos)
             << side->log();
     EXPECT_EQ(joined.wait_for_exit(), 0) << joined.log();
     EXPECT_EQ(host.wait_for_exit(), 0) << host.log();
@@ -314,7 +318,8 @@ TEST_F(NetworkGame, AConnectionCutInTheMiddleOfATurnLeavesTheLastWholeTurnOnBoth
     // The game of the last whole turn, the start of the joined side's turn, stayed the same on both sides.
     auto logged_after = [](const std::string& log, const std::string& key) {
         const size_t at = log.find(key);
-        return at == std::string::npos ? std::string() : log.substr(at + key.size(), log.find('\n', at) - at - key.size());
+        return at == std::string::npos ? std::string()
+                                       : log.substr(at + key.size(), log.find('\n', at) - at - key.size());
     };
     const std::string kept = logged_after(j, "joined at the main menu, kept ");
     EXPECT_EQ(logged_after(h, "host at the main menu, kept "), kept);
@@ -341,7 +346,7 @@ std::string waiting_view(PeerWindow& peer)
         for (int32_t y = 0; y < peer.map_height; ++y) {
             const Unit* u = c.unit_map.item(x, y).get();
             if (!u) continue;
-            if (peer.game->enemy_unit(*u)) {   // the waiting side's own: the side to move is the other
+            if (peer.game->enemy_unit(*u)) { // the waiting side's own: the side to move is the other
                 ++own;
                 own_shown += shown.item(x, y) != 1;
                 own_named += u->name.empty() || peer.info_bar_texts(x, y).middle.rfind(u->name, 0) == 0;
@@ -351,9 +356,9 @@ std::string waiting_view(PeerWindow& peer)
                 other_hidden += shown.item(x, y) == 1;
             }
         }
-    return "own " + std::to_string(own) + " shown " + std::to_string(own_shown) + " named " + std::to_string(own_named) +
-           " unseen by the mover " + std::to_string(own_unseen_by_mover) + " | other " + std::to_string(other) +
-           " hidden " + std::to_string(other_hidden);
+    return "own " + std::to_string(own) + " shown " + std::to_string(own_shown) + " named " +
+           std::to_string(own_named) + " unseen by the mover " + std::to_string(own_unseen_by_mover) + " | other " +
+           std::to_string(other) + " hidden " + std::to_string(other_hidden);
 }
 
 // "own N shown N named N unseen by the mover M | other K hidden H" with M > 0 and 0 < H < K.
@@ -362,8 +367,11 @@ void expect_own_view(const std::string& log, const std::string& who)
     const size_t at = log.find(who + " waits: ");
     ASSERT_NE(at, std::string::npos) << log;
     int own = 0, shown = 0, named = 0, unseen = 0, other = 0, hidden = 0;
-    ASSERT_EQ(std::sscanf(log.c_str() + at + who.size() + 8, "own %d shown %d named %d unseen by the mover %d | other %d hidden %d",
-                          &own, &shown, &named, &unseen, &other, &hidden), 6) << log;
+    ASSERT_EQ(std::sscanf(log.c_str() + at + who.size() + 8,
+                          "own %d shown %d named %d unseen by the mover %d | other %d hidden %d", &own, &shown, &named,
+                          &unseen, &other, &hidden),
+              6)
+        << log;
     EXPECT_GT(own, 0) << who;
     EXPECT_EQ(shown, own) << who << ": every own unit is on the map";
     EXPECT_EQ(named, own) << who << ": the info bar names every own unit";

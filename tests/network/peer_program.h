@@ -35,17 +35,14 @@ struct PeerWindow : fixtures::PlayerWindow {
     using PlayerWindow::PlayerWindow;
 
     static constexpr int script_timer = 9;
-    int turn_minutes = 0;    // the turn timer the host chooses
-    int step = 0;            // where the script stands
+    int turn_minutes = 0; // the turn timer the host chooses
+    int step = 0;         // where the script stands
     std::function<void(PeerWindow&)> script;
-    std::deque<std::string> typed;                                  // the lines the player types, in order
-    MultiplayerDialog::Choice menu_choice = MultiplayerDialog::back;  // the multiplayer menu's answer
+    std::deque<std::string> typed;                                   // the lines the player types, in order
+    MultiplayerDialog::Choice menu_choice = MultiplayerDialog::back; // the multiplayer menu's answer
     std::string chosen_saved_game;                                   // the saved game the list answers
 
-    void note(const std::string& line)
-    {
-        std::ofstream("peer.log", std::ios::app) << line << "\n";
-    }
+    void note(const std::string& line) { std::ofstream("peer.log", std::ios::app) << line << "\n"; }
     void run_choose_side_dialog() override
     {
         PlayerWindow::run_choose_side_dialog();
@@ -78,7 +75,7 @@ struct PeerWindow : fixtures::PlayerWindow {
         note("chat " + text);
         MainWindow::draw_chat_text_to_screen(text, color);
     }
-    int replayed_records = 0;  // the other side's records played back, as the replay counts them on screen
+    int replayed_records = 0; // the other side's records played back, as the replay counts them on screen
     void draw_working_text_to_screen(const std::string& text) override
     {
         if (animating_replay) ++replayed_records;
@@ -87,8 +84,7 @@ struct PeerWindow : fixtures::PlayerWindow {
     void on_timer(int timer_id) override
     {
         MainWindow::on_timer(timer_id);
-        if (timer_id == script_timer && message_dispatch_depth() <= 1 && script)
-            script(*this);
+        if (timer_id == script_timer && message_dispatch_depth() <= 1 && script) script(*this);
     }
     // Types a line into the chat as the keys give it: T, the characters, Enter.
     void type_chat_line(const std::string& line)
@@ -123,8 +119,7 @@ public:
     {
         std::fflush(nullptr);
         pid_ = ::fork();
-        if (pid_ != 0)
-            return;
+        if (pid_ != 0) return;
         int code = 92;
         try {
             if (::chdir(folder_.c_str()) != 0) std::_Exit(90);

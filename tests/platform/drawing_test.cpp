@@ -26,8 +26,7 @@ int count_of(const DeviceContext& dc, ColorRef color, Rect area)
 {
     int n = 0;
     for (int32_t y = area.top; y < area.bottom; ++y)
-        for (int32_t x = area.left; x < area.right; ++x)
-            n += dc.get_pixel(x, y) == color;
+        for (int32_t x = area.left; x < area.right; ++x) n += dc.get_pixel(x, y) == color;
     return n;
 }
 
@@ -83,11 +82,9 @@ TEST(RasterOps, CopiesClipToBothBitmaps)
 TEST(RasterOps, OverlappingCopyWithinOneBitmapReadsTheOriginalPixels)
 {
     DeviceContext dc = filled(6, 1, black);
-    for (int32_t x = 0; x < 6; ++x)
-        dc.set_pixel(x, 0, rgb(uint8_t(x), 0, 0));
+    for (int32_t x = 0; x < 6; ++x) dc.set_pixel(x, 0, rgb(uint8_t(x), 0, 0));
     EXPECT_TRUE(dc.bit_blt(1, 0, 5, 1, dc, 0, 0, SRCCOPY));
-    for (int32_t x = 1; x < 6; ++x)
-        EXPECT_EQ(dc.get_pixel(x, 0), rgb(uint8_t(x - 1), 0, 0)) << x;
+    for (int32_t x = 1; x < 6; ++x) EXPECT_EQ(dc.get_pixel(x, 0), rgb(uint8_t(x - 1), 0, 0)) << x;
 }
 
 TEST(Masks, ColourToMaskMarksTheSourceBackgroundColourWhite)
@@ -146,8 +143,7 @@ TEST(KeyedCopy, LeavesTheDestinationWhereTheSourceHasTheKey)
 {
     // Seven pixels: four at a time and the rest one by one take the same rule.
     DeviceContext source = filled(7, 1, source_color);
-    for (int32_t x : {1, 4, 6})
-        source.set_pixel(x, 0, white);
+    for (int32_t x : {1, 4, 6}) source.set_pixel(x, 0, white);
     DeviceContext destination = filled(7, 1, destination_color);
     ASSERT_TRUE(destination.transparent_blt(0, 0, 7, 1, source, 0, 0, white));
     for (int32_t x = 0; x < 7; ++x)
@@ -184,7 +180,7 @@ TEST(Lines, LeaveOutTheEndPointAndMoveTheCurrentPosition)
     EXPECT_EQ(count_of(dc, white, {0, 0, 10, 10}), 4);
     EXPECT_EQ(dc.get_pixel(5, 1), black);
     EXPECT_EQ(dc.current_position(), (Point{5, 1}));
-    ASSERT_TRUE(dc.line_to(5, 4));  // continues from (5, 1): sets (5,1) (5,2) (5,3)
+    ASSERT_TRUE(dc.line_to(5, 4)); // continues from (5, 1): sets (5,1) (5,2) (5,3)
     EXPECT_EQ(count_of(dc, white, {5, 0, 6, 10}), 3);
 }
 

@@ -18,7 +18,10 @@ using testing::TemporaryFolder;
 
 TEST(FileSystem, MapsBackslashesToNativeSeparators)
 {
-    struct Case { const char* game; const char* native; };
+    struct Case {
+        const char* game;
+        const char* native;
+    };
     const Case cases[] = {
         {"Snf\\road.snf", "Snf/road.snf"},
         {"Interface\\A\\background.bmp", "Interface/A/background.bmp"},
@@ -47,7 +50,10 @@ TEST(FileSystem, NamesMatchExactly)
 TEST(FileSystem, ReadsTextWithoutCarriageReturnsBeforeLineFeeds)
 {
     TemporaryFolder folder;
-    struct Case { std::string raw; std::string text; };
+    struct Case {
+        std::string raw;
+        std::string text;
+    };
     const Case cases[] = {
         {"a\r\nb\r\n", "a\nb\n"},
         {"a\nb", "a\nb"},
@@ -65,14 +71,12 @@ TEST(FileSystem, ReadsTextWithoutCarriageReturnsBeforeLineFeeds)
 
 TEST(FileSystem, SplitsLinesAtLineFeeds)
 {
-    struct Case { std::string text; std::vector<std::string> lines; };
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
-        {"", {}},
-        {"\n", {""}},
-        {"a", {"a"}},
-        {"a\n", {"a"}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"a\nb\n\n", {"a", "b", ""}},
+        {"", {}}, {"\n", {""}}, {"a", {"a"}}, {"a\n", {"a"}}, {"a\n\nb", {"a", "", "b"}}, {"a\nb\n\n", {"a", "b", ""}},
     };
     for (const Case& c : cases) EXPECT_EQ(file_system::text_lines(c.text), c.lines) << c.text;
 }
@@ -106,7 +110,7 @@ TEST(FileSystem, WriteReplacesTheWholeFileAndLeavesNoTemporaryFile)
 TEST(FileSystem, FailedWriteLeavesNoTemporaryFile)
 {
     TemporaryFolder folder;
-    folder.write("qvk.ini\\kept.txt", "kept");   // a folder where the file should go: the rename fails
+    folder.write("qvk.ini\\kept.txt", "kept"); // a folder where the file should go: the rename fails
     EXPECT_THROW(file_system::write_file(folder.game_path("qvk.ini"), "#GRID= 0\n"), FileError);
     EXPECT_EQ(folder.read("qvk.ini\\kept.txt"), "kept");
     EXPECT_EQ(file_system::list_folder(folder.game_path()).size(), 1u);
@@ -124,7 +128,10 @@ TEST(FileSystem, WriteThroughALinkKeepsTheLinkAndChangesTheFileItLeadsTo)
 {
     TemporaryFolder folder;
     folder.write("elsewhere\\qvk.ini", "#GRID= 1\n");
-    struct Case { const char* how; std::filesystem::path target; };
+    struct Case {
+        const char* how;
+        std::filesystem::path target;
+    };
     const Case cases[] = {
         {"absolute", folder.native() / "elsewhere" / "qvk.ini"},
         {"relative", std::filesystem::path("elsewhere") / "qvk.ini"},
@@ -188,8 +195,8 @@ TEST(FileSystem, AWriteClearsTheTemporaryFilesOfEndedWriters)
     TemporaryFolder folder;
     const std::string ended = std::to_string(ended_process());
     const std::string running = std::to_string(::getppid());
-    for (const std::string& name :
-         std::vector<std::string>{"game.sav.~" + ended, "game.sav.~" + running, "game.sav.~12ab", "other.sav.~" + ended})
+    for (const std::string& name : std::vector<std::string>{"game.sav.~" + ended, "game.sav.~" + running,
+                                                            "game.sav.~12ab", "other.sav.~" + ended})
         folder.write(name, "left behind");
     file_system::write_file(folder.game_path("game.sav"), "saved");
     std::vector<std::string> kept{"game.sav", "game.sav.~" + running, "game.sav.~12ab", "other.sav.~" + ended};
@@ -292,9 +299,9 @@ TEST(FileSystem, OutsideNamesFindOnlyListedFilesOfTheFolder)
     folder.write("secret.txt", "");
     const std::string media = folder.game_path("Media\\");
     EXPECT_EQ(file_system::listed_file_in_folder(media, "popup.wav"), media + "popup.wav");
-    for (const char* refused : {"", ".", "..", "..\\secret.txt", "../secret.txt", "sub\\deep.wav", "sub/deep.wav",
-                                "sub", "C:popup.wav", "\\etc\\passwd", "/etc/passwd", "Popup.wav", "missing.wav",
-                                "popup.wav\n"})
+    for (const char* refused :
+         {"", ".", "..", "..\\secret.txt", "../secret.txt", "sub\\deep.wav", "sub/deep.wav", "sub", "C:popup.wav",
+          "\\etc\\passwd", "/etc/passwd", "Popup.wav", "missing.wav", "popup.wav\n"})
         EXPECT_EQ(file_system::listed_file_in_folder(media, refused), std::nullopt) << refused;
     EXPECT_TRUE(file_system::is_plain_file_name("popup 1.wav"));
     EXPECT_FALSE(file_system::is_plain_file_name("a\tb"));

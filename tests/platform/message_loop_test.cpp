@@ -68,8 +68,7 @@ public:
     void on_menu_command(int id) override
     {
         log_.push_back("dialog command " + std::to_string(id));
-        if (id == DialogResult::ok)
-            end_dialog(answer_);
+        if (id == DialogResult::ok) end_dialog(answer_);
     }
     void on_destroy() override { log_.push_back("dialog destroy"); }
 
@@ -267,12 +266,11 @@ TEST_F(MessageLoop, TheCharacterOfTheKeyThatClosedADialogReachesNoWindow)
     auto characters = [&] {
         Log seen;
         for (const std::string& entry : log)
-            if (entry.rfind("char ", 0) == 0)
-                seen.push_back(entry);
+            if (entry.rfind("char ", 0) == 0) seen.push_back(entry);
         return seen;
     };
-    for (auto [key, character] : {std::pair{VirtualKey::enter, CharacterCode::enter},
-                                  std::pair{VirtualKey::escape, CharacterCode::escape}}) {
+    for (auto [key, character] :
+         {std::pair{VirtualKey::enter, CharacterCode::enter}, std::pair{VirtualKey::escape, CharacterCode::escape}}) {
         AnswerDialog dialog(log, DialogResult::yes);
         test_input::key_press(key, character);
         dialog.run_modal(window);
@@ -469,13 +467,11 @@ TEST_F(MessageLoop, ATimedDialogClosesOnTheTickAfterItsDelay)
             delay_ticks = 0;
             ticks = 0;
             set_focus();
-            if (delay != 0)
-                set_timer(1, 55);
+            if (delay != 0) set_timer(1, 55);
         }
         void on_timer(int id) override
         {
-            if (id != 1)
-                return;
+            if (id != 1) return;
             ++ticks;
             delay_ticks += 55;
             if (delay_ticks > delay) {
@@ -496,11 +492,11 @@ TEST_F(MessageLoop, ATimedDialogClosesOnTheTickAfterItsDelay)
         EXPECT_EQ(splash.ticks, c.ticks) << c.delay;
         EXPECT_EQ(clock::tick_count() - start, uint32_t(c.ticks * 55)) << c.delay;
     }
-    splash.delay = 0;  // no timer: only input ends it
+    splash.delay = 0; // no timer: only input ends it
     test_input::key_press(VirtualKey::f2);
     EXPECT_EQ(splash.run_modal(window), 1);
     EXPECT_EQ(splash.ticks, 0);
 }
 
-}  // namespace
-}  // namespace qvk
+} // namespace
+} // namespace qvk

@@ -106,8 +106,7 @@ TEST_F(PopupMenuTracking, GreyItemsAndSeparatorsCannotBeChosenAndAPressOutsideDi
 TEST_F(PopupMenuTracking, TheKeyboardWalksIntoSubMenusAndEscapeCloses)
 {
     // Down to "Reinforce", past the grey item (it can be highlighted), the separator is skipped.
-    for (int i = 0; i < 3; ++i)
-        test_input::key_press(VirtualKey::down);
+    for (int i = 0; i < 3; ++i) test_input::key_press(VirtualKey::down);
     test_input::key_press(VirtualKey::right); // opens "Mode"
     test_input::key_press(VirtualKey::down);
     test_input::key_press(VirtualKey::down); // "Silent"
@@ -143,8 +142,7 @@ TEST_F(PopupMenuTracking, TimersOfTheOwnerRunWhileTheMenuIsOpen)
         int ticks = 0;
         void on_timer(int) override
         {
-            if (++ticks == 3)
-                test_input::key_press(VirtualKey::escape);
+            if (++ticks == 3) test_input::key_press(VirtualKey::escape);
         }
     } ticking;
     ticking.set_timer(4, 500);
@@ -215,8 +213,7 @@ TEST_F(PopupMenuTracking, AMessageBoxOverTheWindowIsDrawnAndAnsweredByKeysAndCli
             Bitmap shown = top->capture();
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x) {
-                    if (shown.pixel(x, y) == rgb(0, 84, 166))
-                        title_seen = true;
+                    if (shown.pixel(x, y) == rgb(0, 84, 166)) title_seen = true;
                     if (shown.pixel(x, y) == rgb(225, 225, 225)) {
                         test_input::left_click(x + 2, y + 2);
                         return;

@@ -33,10 +33,8 @@ constexpr int height = 150;
 // The picture: four coloured quarters and a white bar.
 ColorRef expected_colour(int x, int y)
 {
-    if (y >= 70 && y < 80)
-        return white;
-    if (y < height / 2)
-        return x < width / 2 ? rgb(200, 30, 30) : rgb(30, 200, 30);
+    if (y >= 70 && y < 80) return white;
+    if (y < height / 2) return x < width / 2 ? rgb(200, 30, 30) : rgb(30, 200, 30);
     return x < width / 2 ? rgb(30, 30, 200) : rgb(250, 200, 0);
 }
 
@@ -89,8 +87,7 @@ void run_child(const std::string& marker)
     window.show();
     DeviceContext dc = window.get_dc();
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            dc.set_pixel(x, y, expected_colour(x, y));
+        for (int x = 0; x < width; ++x) dc.set_pixel(x, y, expected_colour(x, y));
 
     // A popup menu over the picture: the layer draws it on top when it presents the screen.
     PopupMenu menu;
@@ -125,13 +122,10 @@ void run_child(const std::string& marker)
     int menu_pixels = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (reader.shot.pixel(x, y) != presented.pixel(x, y))
-                ++differences;
+            if (reader.shot.pixel(x, y) != presented.pixel(x, y)) ++differences;
             bool in_menu = x >= 20 && y >= 20 && x < 80 && y < 60;
-            if (in_menu && reader.shot.pixel(x, y) != expected_colour(x, y))
-                ++menu_pixels;
-            if (!in_menu && x > 140 && reader.shot.pixel(x, y) != expected_colour(x, y))
-                ++differences;
+            if (in_menu && reader.shot.pixel(x, y) != expected_colour(x, y)) ++menu_pixels;
+            if (!in_menu && x > 140 && reader.shot.pixel(x, y) != expected_colour(x, y)) ++differences;
         }
     }
     if (const char* keep = std::getenv("QVK_KEEP_SCREENSHOTS")) {
@@ -149,8 +143,7 @@ TEST(RealWindow, TheServerShowsWhatTheLayerPresentsWithAMenuOverIt)
         run_child(marker);
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string marker = (std::filesystem::temp_directory_path() / ("qvk_xvfb_" + std::to_string(getpid()))).string();
     std::filesystem::remove(marker);
@@ -162,13 +155,11 @@ TEST(RealWindow, TheServerShowsWhatTheLayerPresentsWithAMenuOverIt)
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char line[512];
-    while (fgets(line, sizeof line, pipe))
-        output += line;
+    while (fgets(line, sizeof line, pipe)) output += line;
     int status = pclose(pipe);
     bool ran = std::filesystem::exists(marker);
     std::filesystem::remove(marker);
-    if (!ran)
-        GTEST_SKIP() << "no X server could be started: " << output;
+    if (!ran) GTEST_SKIP() << "no X server could be started: " << output;
     EXPECT_EQ(status, 0) << output;
 }
 

@@ -23,8 +23,7 @@ std::string read_all(SocketStream& s, size_t count)
     std::vector<char> buffer(65536);
     while (got.size() < count) {
         std::optional<size_t> n = s.read_some(buffer.data(), buffer.size(), 5000);
-        if (!n || *n == 0)
-            break;
+        if (!n || *n == 0) break;
         got.append(buffer.data(), *n);
     }
     return got;
@@ -33,8 +32,7 @@ std::string read_all(SocketStream& s, size_t count)
 std::string pattern(size_t size)
 {
     std::string s(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        s[i] = static_cast<char>('a' + (i * 7) % 26);
+    for (size_t i = 0; i < size; ++i) s[i] = static_cast<char>('a' + (i * 7) % 26);
     return s;
 }
 

@@ -27,8 +27,7 @@ std::vector<uint8_t> tone(const WaveFormat& format, int milliseconds)
 {
     size_t bytes = static_cast<size_t>(format.average_bytes_per_second) * milliseconds / 1000;
     std::vector<uint8_t> data(bytes);
-    for (size_t i = 0; i < bytes; ++i)
-        data[i] = static_cast<uint8_t>((i / 64) % 2 ? 0x40 : 0xC0);
+    for (size_t i = 0; i < bytes; ++i) data[i] = static_cast<uint8_t>((i / 64) % 2 ? 0x40 : 0xC0);
     return data;
 }
 
@@ -226,8 +225,7 @@ TEST(WaveFormat, TheFormatIsReadFromTheFileAndZeroWhenUnreadable)
 TEST(SdlSound, TheDeviceMixesInRealTimeAndStatusFollowsIt)
 {
     auto device = SoundDevice::open();
-    if (device->is_null())
-        GTEST_SKIP() << "no audio device, not even the dummy driver";
+    if (device->is_null()) GTEST_SKIP() << "no audio device, not even the dummy driver";
     WaveFormat format = pcm(2, 44100, 16);
     SoundBufferPtr a = device->create_buffer(format, tone(format, 60), SoundBufferDescription{});
     SoundBufferPtr b = device->create_buffer(format, tone(format, 60), SoundBufferDescription{});

@@ -200,8 +200,8 @@ TEST(DisplayObject, MakesSurfacesAndLosesThemAllOnRequest)
     } catch (const PlatformError& e) {
         EXPECT_EQ(e.result_code(), DDERR_PRIMARYSURFACEALREADYEXISTS);
     }
-    SurfacePtr map = dd.create_surface({DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, 128 + 64, 64 + 32,
-                                        DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY});
+    SurfacePtr map = dd.create_surface(
+        {DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, 128 + 64, 64 + 32, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY});
     EXPECT_EQ(map->width(), 192);
     EXPECT_EQ(map->caps(), DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY);
     EXPECT_THROW(dd.create_surface({DDSD_CAPS, 0, 0, DDSCAPS_OFFSCREENPLAIN}), PlatformError);
@@ -219,8 +219,7 @@ TEST(Pictures, BmpAndPngRoundTripEveryPixel)
     testing::TemporaryFolder folder;
     Bitmap picture(5, 3);
     for (int32_t y = 0; y < 3; ++y)
-        for (int32_t x = 0; x < 5; ++x)
-            picture.set_pixel(x, y, rgb(uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y)));
+        for (int32_t x = 0; x < 5; ++x) picture.set_pixel(x, y, rgb(uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y)));
     save_bmp(picture, folder.native() / "p.bmp");
     EXPECT_EQ(load_bmp(folder.native() / "p.bmp")->pixels(), picture.pixels());
     save_png(picture, folder.native() / "p.png");

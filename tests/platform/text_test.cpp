@@ -39,15 +39,17 @@ std::optional<Rect> ink_box(const DeviceContext& dc)
     for (int32_t y = 0; y < dc.height(); ++y)
         for (int32_t x = 0; x < dc.width(); ++x)
             if (dc.get_pixel(x, y) != paper) {
-                if (!box)
-                    box = Rect{x, y, x + 1, y + 1};
+                if (!box) box = Rect{x, y, x + 1, y + 1};
                 box = Rect{std::min(box->left, x), std::min(box->top, y), std::max(box->right, x + 1),
                            std::max(box->bottom, y + 1)};
             }
     return box;
 }
 
-bool same_pixels(const DeviceContext& a, const DeviceContext& b) { return a.bitmap()->pixels() == b.bitmap()->pixels(); }
+bool same_pixels(const DeviceContext& a, const DeviceContext& b)
+{
+    return a.bitmap()->pixels() == b.bitmap()->pixels();
+}
 
 TEST(Fonts, GameFacesMapToTheLiberationFontsByWeightAndSlant)
 {
@@ -113,7 +115,7 @@ TEST(Text, CentringALineWiderThanTheRectangleTruncatesTheHalfTowardZero)
 {
     const char* text = "Amphibious Transport";
     const int32_t width = panel_font()->text_extent(text).width;
-    const Rect narrow{100, 10, 111, 30};  // 11 pixels: the spare width is negative
+    const Rect narrow{100, 10, 111, 30}; // 11 pixels: the spare width is negative
     DeviceContext left = page(300);
     draw_text(left, text, narrow, DT_LEFT | DT_NOCLIP);
     DeviceContext centred = page(300);
@@ -163,7 +165,7 @@ TEST(Text, LineBreaksStartNewLinesUnlessSingleLine)
 
 TEST(Text, ClippedToTheRectangleUnlessNoClip)
 {
-    const Rect rect{10, 10, 40, 20};  // narrower and lower than the text
+    const Rect rect{10, 10, 40, 20}; // narrower and lower than the text
     DeviceContext dc = page();
     draw_text(dc, "Strategic Bombers", rect, DT_LEFT);
     const Rect box = *ink_box(dc);
@@ -206,7 +208,8 @@ TEST(Text, CalcRectMeasuresWithoutDrawing)
     Rect rect{5, 7, 6, 8};
     const int32_t height = draw_text(dc, "Destroyer\nAir Fleet", rect, DT_CALCRECT);
     EXPECT_EQ(height, 28);
-    const int32_t widest = std::max(panel_font()->text_extent("Destroyer").width, panel_font()->text_extent("Air Fleet").width);
+    const int32_t widest =
+        std::max(panel_font()->text_extent("Destroyer").width, panel_font()->text_extent("Air Fleet").width);
     EXPECT_EQ(rect, (Rect{5, 7, 5 + widest, 7 + 28}));
     EXPECT_FALSE(ink_box(dc));
     EXPECT_EQ(text_extent(dc, "Destroyer"), (Size{panel_font()->text_extent("Destroyer").width, 14}));
@@ -231,8 +234,7 @@ TEST(Text, EmptyTextDrawsNothingAndTransparentModeOnlyTheGlyphs)
     EXPECT_EQ(transparent.get_pixel(width - 1, 0), paper);
     int full = 0;
     for (int32_t y = 0; y < 20; ++y)
-        for (int32_t x = 0; x < width; ++x)
-            full += transparent.get_pixel(x, y) == ink;
+        for (int32_t x = 0; x < width; ++x) full += transparent.get_pixel(x, y) == ink;
     EXPECT_GT(full, 10) << "fully covered pixels take the text colour exactly";
 }
 

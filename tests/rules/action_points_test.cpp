@@ -20,9 +20,9 @@ TEST_F(UnitValues, ActionPointsByAllowanceAndSupply)
         int expected;
     };
     const Case cases[] = {
-        {6, 10, 6}, {6, 5, 5}, {6, 1, 5}, {6, 0, 3}, {5, 0, 2}, {1, 0, 1},
-        {0, 10, 0}, {0, 3, 0}, {0, 0, 0},  // no allowance: never below 0
-        {2, -3, 1},                        // an allowance of 2 or more never ends below 1
+        {6, 10, 6}, {6, 5, 5},  {6, 1, 5}, {6, 0, 3}, {5, 0, 2},
+        {1, 0, 1},  {0, 10, 0}, {0, 3, 0}, {0, 0, 0}, // no allowance: never below 0
+        {2, -3, 1},                                   // an allowance of 2 or more never ends below 1
     };
     auto unit = place(C::uk, U::corps, 1, 1);
     for (const Case& c : cases) {
@@ -46,7 +46,7 @@ TEST_F(UnitValues, AmphibiousTransportsGainTheirResearchCountrysAmphibiousWarfar
     major->combat_target_info->ap = 4;
     major->supply = 3;
     game->calculate_unit_action_points(C::uk);
-    EXPECT_EQ(major->action_points, 5);  // (4 + 2) - 1
+    EXPECT_EQ(major->action_points, 5); // (4 + 2) - 1
 
     // A Canadian transport: Canada leads to the UK, its own research has no amphibious warfare.
     set_research(C::canada, 0, 1);
@@ -92,7 +92,7 @@ TEST_F(UnitValues, TheStartOfATurnClearsTheMarksOfEveryUnitAndTheEndOfTheWarItsP
     game->calculate_allied_action_points();
     EXPECT_FALSE(german->unloaded);
     EXPECT_FALSE(transport->moved);
-    EXPECT_EQ(german->action_points, 2);  // another controller's points stay
+    EXPECT_EQ(german->action_points, 2); // another controller's points stay
 
     campaign->game_over = true;
     game->calculate_allied_action_points();

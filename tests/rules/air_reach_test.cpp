@@ -16,8 +16,7 @@ struct AirMap : SupplyMap {
         // The target at (6, 4) is German ground under a German corps.
         unit(6, 4, U::corps, C::germany, 10);
     }
-    std::shared_ptr<Unit> flyer(int x, int y, int type, int country_id = C::germany, int strike = 6,
-                                int spotting = 6)
+    std::shared_ptr<Unit> flyer(int x, int y, int type, int country_id = C::germany, int strike = 6, int spotting = 6)
     {
         auto placed = unit(x, y, type, country_id, 10);
         placed->strength = 10;
@@ -35,14 +34,20 @@ struct AirMap : SupplyMap {
 
 const MapPosition target(6, 4);
 
-bool intercepted(Game& game) { return game.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false); }
-bool covered_by_control(Game& game) { return game.enemy_air_fleet_within_range_of_position(target, false, false, false, false, true); }
+bool intercepted(Game& game)
+{
+    return game.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
+}
+bool covered_by_control(Game& game)
+{
+    return game.enemy_air_fleet_within_range_of_position(target, false, false, false, false, true);
+}
 
 TEST(AirReach, InterceptorsNeedSupplyStrengthPointsRangeAndSightButNotUnderControl)
 {
     struct Case {
         const char* what;
-        int y;  // the air fleet stands in the target's column, 4 - y rows away
+        int y; // the air fleet stands in the target's column, 4 - y rows away
         int strike, spotting, strength, supply, action_points;
         bool intercepts, by_control;
     } cases[] = {
@@ -107,11 +112,9 @@ TEST(AirReach, BombersReachByActionPointsUnlessSightOrControlDecides)
         int action_points, strike, spotting;
         bool spotting_flag, by_control, reaches;
     } cases[] = {
-        {3, 6, 6, false, false, true},   // 3 rows away with 3 points
-        {2, 6, 6, false, false, false},
-        {0, 6, 3, true, false, true},    // in sight, points play no part
-        {9, 6, 2, true, false, false},
-        {0, 3, 1, false, true, true},    // under control, the strike range
+        {3, 6, 6, false, false, true},                                // 3 rows away with 3 points
+        {2, 6, 6, false, false, false}, {0, 6, 3, true, false, true}, // in sight, points play no part
+        {9, 6, 2, true, false, false},  {0, 3, 1, false, true, true}, // under control, the strike range
         {9, 2, 9, false, true, false},
     };
     for (const Case& c : cases) {
@@ -168,11 +171,13 @@ TEST(AirReach, TheReadiestInterceptorIsChosenAndTiesKeepTheLowerMajorThenTheScan
               (std::vector<std::pair<int, int>>{{4, 2}}));
     // Every Axis major finds every Axis fleet that may help the target's owner: the cooperative Italians
     // serve Germany too, and the list holds each once a major.
-    EXPECT_EQ(cells(game->enemy_air_fleet_position_list_within_range_of_position(target, true, true, true, false, false)),
-              (std::vector<std::pair<int, int>>{{2, 3}, {4, 2}, {8, 2}, {10, 3}, {2, 3}, {4, 2}, {8, 2}, {10, 3}}));
+    EXPECT_EQ(
+        cells(game->enemy_air_fleet_position_list_within_range_of_position(target, true, true, true, false, false)),
+        (std::vector<std::pair<int, int>>{{2, 3}, {4, 2}, {8, 2}, {10, 3}, {2, 3}, {4, 2}, {8, 2}, {10, 3}}));
     map.flyer(12, 4, U::air_fleet, C::italy)->morale = 99.0f;
-    EXPECT_EQ(cells(map.game()->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false)),
-              (std::vector<std::pair<int, int>>{{12, 4}}));
+    EXPECT_EQ(
+        cells(map.game()->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false)),
+        (std::vector<std::pair<int, int>>{{12, 4}}));
 }
 
 TEST(FireSupportReach, AntiAirAndArtilleryNeedOnlySideRangeAndPoints)
@@ -197,9 +202,10 @@ TEST(FireSupportReach, AntiAirAndArtilleryNeedOnlySideRangeAndPoints)
         gun->supply = c.supply;
         gun->action_points = c.action_points;
         auto game = map.game();
-        const bool found = c.type == U::anti_air
-                               ? game->enemy_anti_air_within_range_of_position(target, C::germany, c.with_points, false)
-                               : game->enemy_artillery_within_range_of_position(target, C::germany, c.with_points, false);
+        const bool found =
+            c.type == U::anti_air
+                ? game->enemy_anti_air_within_range_of_position(target, C::germany, c.with_points, false)
+                : game->enemy_artillery_within_range_of_position(target, C::germany, c.with_points, false);
         EXPECT_EQ(found, c.counts) << c.what;
     }
 }

@@ -72,14 +72,16 @@ const EstimateCase defender_cases[] = {
      [](CombatMap& c) {
          c.map.forest(4, 2, 2), c.map.campaign->terrain_defence_list.i_th(3)->sdb = 2;
          c.defender->supply = 0;
-     }, 9},
+     },
+     9},
     {"a river on the defender's side facing the attacker halves",
      [](CombatMap& c) { c.map.campaign->river_map.put(fixtures::feature(0, 1 << 6, 1), 4, 2); }, 4},
     {"rivers on both facing sides halve twice",
      [](CombatMap& c) {
          c.map.campaign->river_map.put(fixtures::feature(0, 1 << 6, 1), 4, 2);
          c.map.campaign->river_map.put(fixtures::feature(0, 1 << 2, 1), 2, 2);
-     }, 2},
+     },
+     2},
     {"a river on another side does nothing",
      [](CombatMap& c) { c.map.campaign->river_map.put(fixtures::feature(0, 1 << 2, 1), 4, 2); }, 9},
     {"frozen ground halves",
@@ -89,13 +91,15 @@ const EstimateCase defender_cases[] = {
          c.map.campaign->weather_zone_list.extend(zone);
          c.map.campaign->weather_map.put(c.map.campaign->weather_zone_list.count(), 4, 2);
          c.map.weather = true;
-     }, 4},
+     },
+     4},
     {"a defender that land attacks cannot harm", [](CombatMap& c) { c.defender->combat_target_info->spld = 100; }, 0},
-    {"a target class outside 0 to 6 has nothing to attack", [](CombatMap& c) { c.defender->combat_target_info->tt = 7; }, 0},
+    {"a target class outside 0 to 6 has nothing to attack",
+     [](CombatMap& c) { c.defender->combat_target_info->tt = 7; }, 0},
     {"artillery two steps beyond its range with accuracy loss 25: 9 - 4.5 rounds to 5",
      [](CombatMap& c) { c.gun_two_steps_beyond_its_range(25); }, 5},
-    {"with research of accuracy loss 50 nothing is left",
-     [](CombatMap& c) { c.gun_two_steps_beyond_its_range(50); }, 0},
+    {"with research of accuracy loss 50 nothing is left", [](CombatMap& c) { c.gun_two_steps_beyond_its_range(50); },
+     0},
 };
 
 TEST(DefenderLossEstimate, RiversEntrenchmentSupplyExperienceAndResearchInOneTable)
@@ -129,7 +133,8 @@ TEST_F(Combat, TheDefenderEstimateLeavesItsValuesForThePanels)
 const EstimateCase attacker_cases[] = {
     {"plain ground", [](CombatMap&) {}, 6},
     {"attacker experience 3 takes 0.75: 5.25 rounds to 5", [](CombatMap& c) { c.attacker->experience = 3.0f; }, 5},
-    {"a defender with no defence against the class fires nothing", [](CombatMap& c) { c.defender->combat_target_info->sd = 0; }, 0},
+    {"a defender with no defence against the class fires nothing",
+     [](CombatMap& c) { c.defender->combat_target_info->sd = 0; }, 0},
     {"certain suppression of land targets", [](CombatMap& c) { c.attacker->combat_target_info->spla = 100; }, 0},
     {"storms at sea over the target halve",
      [](CombatMap& c) {
@@ -138,12 +143,14 @@ const EstimateCase attacker_cases[] = {
          c.map.campaign->weather_zone_list.extend(zone);
          c.map.campaign->weather_map.put(c.map.campaign->weather_zone_list.count(), 4, 2);
          c.map.weather = true;
-     }, 3},
+     },
+     3},
     {"a defender's readiness 5 × defence 0.5 is 2.5 and rounds to 3",
      [](CombatMap& c) {
-         c.defender->morale = 0.0f;                    // readiness (10 / 2 + 0) / 2 = 2.5
-         c.defender->combat_target_info->sd = 10.0f;  // 10 × 0.25 = 2.5
-     }, 3},
+         c.defender->morale = 0.0f;                  // readiness (10 / 2 + 0) / 2 = 2.5
+         c.defender->combat_target_info->sd = 10.0f; // 10 × 0.25 = 2.5
+     },
+     3},
 };
 
 TEST(AttackerLossEstimate, WorkedExamples)
@@ -151,8 +158,9 @@ TEST(AttackerLossEstimate, WorkedExamples)
     for (const EstimateCase& c : attacker_cases) {
         CombatMap combat;
         c.set_up(combat);
-        EXPECT_EQ(combat.map.game()->calculate_estimated_attacker_losses(MapPosition(2, 2), MapPosition(4, 2), false, true),
-                  c.expected)
+        EXPECT_EQ(
+            combat.map.game()->calculate_estimated_attacker_losses(MapPosition(2, 2), MapPosition(4, 2), false, true),
+            c.expected)
             << c.name;
     }
     EXPECT_EQ(rounded(2.5f), 3);
@@ -171,7 +179,8 @@ TEST_F(Combat, TheComputerWeighsItsBonusAndItsReduction)
 TEST_F(Combat, AnEstimateWithoutAnAttackerOrATargetFails)
 {
     auto game = map.game();
-    EXPECT_THROW(game->calculate_estimated_attacker_losses(MapPosition(3, 3), MapPosition(4, 2), false, false), Failure);
+    EXPECT_THROW(game->calculate_estimated_attacker_losses(MapPosition(3, 3), MapPosition(4, 2), false, false),
+                 Failure);
     EXPECT_THROW(game->calculate_estimated_defender_losses(MapPosition(2, 2), MapPosition(3, 3), false, false, false),
                  Failure);
 }
@@ -180,10 +189,12 @@ TEST_F(Combat, AnEstimateWithoutAnAttackerOrATargetFails)
 TEST_F(Combat, TheResolutionTakesTheEstimatesWhenNothingIsLeftToChance)
 {
     auto game = map.game();
-    const int attacker_loss = game->calculate_estimated_attacker_losses(MapPosition(2, 2), MapPosition(4, 2), false, true);
+    const int attacker_loss =
+        game->calculate_estimated_attacker_losses(MapPosition(2, 2), MapPosition(4, 2), false, true);
     const int defender_loss =
         game->calculate_estimated_defender_losses(MapPosition(2, 2), MapPosition(4, 2), false, true, false);
-    game->calculate_and_update_actual_combat_losses_and_values(MapPosition(2, 2), MapPosition(4, 2), false, true, false);
+    game->calculate_and_update_actual_combat_losses_and_values(MapPosition(2, 2), MapPosition(4, 2), false, true,
+                                                               false);
     EXPECT_EQ(attacker->strength, 10 - attacker_loss);
     EXPECT_EQ(defender->strength, 10 - defender_loss);
     EXPECT_FALSE(game->attacker_suppression);
@@ -193,7 +204,7 @@ TEST_F(Combat, TheResolutionTakesTheEstimatesWhenNothingIsLeftToChance)
 // The spread and the suppression rolls come from the game's one sequence, in the order of the rule.
 TEST_F(Combat, TheSpreadAndTheRollsFollowTheGamesSequence)
 {
-    set_combat_value(13, 2.7f);  // the attacker's loss moves by -2 to 2
+    set_combat_value(13, 2.7f); // the attacker's loss moves by -2 to 2
     set_combat_value(14, 3.0f);
     attacker->combat_target_info->spla = 40;
     defender->combat_target_info->spld = 30;
@@ -220,7 +231,7 @@ TEST_F(Combat, TheSpreadAndTheRollsFollowTheGamesSequence)
         EXPECT_EQ(defender->strength, std::max(10 - defender_loss, 0)) << round;
         EXPECT_EQ(game->attacker_suppression, attacker_suppressed) << round;
         EXPECT_EQ(game->defender_suppression, defender_suppressed) << round;
-        EXPECT_EQ(game->rnd.next_real(), expected.next_real()) << round;  // no draw more, none less
+        EXPECT_EQ(game->rnd.next_real(), expected.next_real()) << round; // no draw more, none less
     }
 }
 
@@ -230,11 +241,12 @@ TEST_F(Combat, ASurvivingLandDefenderLosesMoraleAndEntrenchmentAndBothGainExperi
     attacker->combat_target_info->de = 1;
     attacker->combat_target_info->srk = 2;
     land(defender).entrenchment = 3;
-    set_combat_value(1, 1.0f);   // attacker gain when both survive, per strike
-    set_combat_value(3, 0.5f);   // defender gain, per attacker strike
+    set_combat_value(1, 1.0f); // attacker gain when both survive, per strike
+    set_combat_value(3, 0.5f); // defender gain, per attacker strike
     set_combat_value(12, 10.0f);
     auto game = map.game();
-    game->calculate_and_update_actual_combat_losses_and_values(MapPosition(2, 2), MapPosition(4, 2), false, true, false);
+    game->calculate_and_update_actual_combat_losses_and_values(MapPosition(2, 2), MapPosition(4, 2), false, true,
+                                                               false);
     ASSERT_GT(defender->strength, 0);
     // 10 - attacker strength × (10 × 10 / 100) / 10
     EXPECT_FLOAT_EQ(defender->morale, 10.0f - float(attacker->strength) * 1.0f / 10.0f);
@@ -247,14 +259,15 @@ TEST_F(Combat, ADestroyedDefenderGivesTheKillGainAndNothingToItself)
 {
     defender->strength = 2;
     set_combat_value(2, 1.5f);
-    set_combat_value(12, 1.0f);  // the ceiling
+    set_combat_value(12, 1.0f); // the ceiling
     attacker->combat_target_info->dm = 10;
     auto game = map.game();
-    game->calculate_and_update_actual_combat_losses_and_values(MapPosition(2, 2), MapPosition(4, 2), false, true, false);
+    game->calculate_and_update_actual_combat_losses_and_values(MapPosition(2, 2), MapPosition(4, 2), false, true,
+                                                               false);
     EXPECT_EQ(defender->strength, 0);
     EXPECT_FLOAT_EQ(defender->morale, 10.0f);
     EXPECT_FLOAT_EQ(defender->experience, 0.0f);
-    EXPECT_FLOAT_EQ(attacker->experience, 1.0f);  // 1.5 held at the ceiling
+    EXPECT_FLOAT_EQ(attacker->experience, 1.0f); // 1.5 held at the ceiling
 }
 
 TEST_F(Combat, ShipsSpendSupplyOnlyWhenTheyHaveEnough)
@@ -271,8 +284,8 @@ TEST_F(Combat, ShipsSpendSupplyOnlyWhenTheyHaveEnough)
     set_combat_value(16, 2.5f);
     map.game()->calculate_and_update_actual_combat_losses_and_values(MapPosition(6, 1), MapPosition(8, 1), false, true,
                                                                      false);
-    EXPECT_EQ(cruiser->supply, 3);  // 3 - 5 would be below 0
-    EXPECT_EQ(target->supply, 7);   // 9 - 2.5 = 6.5, rounded away from 0
+    EXPECT_EQ(cruiser->supply, 3); // 3 - 5 would be below 0
+    EXPECT_EQ(target->supply, 7);  // 9 - 2.5 = 6.5, rounded away from 0
 }
 
 TEST_F(Combat, AnAttackedSubmarineDivesWithTheChanceOfItsResearchLessTheHuntersResearch)
@@ -320,7 +333,7 @@ TEST_F(Combat, RiverAttacksAndStrikeRangeMultiples)
     map.campaign->river_map.put(nullptr, 4, 3);
     map.campaign->river_map.put(fixtures::feature(0, 1 << 1, 1), 3, 3);
     EXPECT_TRUE(game->is_attack_across_a_river(MapPosition(3, 3), MapPosition(4, 3), corps));
-    EXPECT_FALSE(game->is_attack_across_a_river(MapPosition(3, 3), MapPosition(5, 3), corps));  // not neighbours
+    EXPECT_FALSE(game->is_attack_across_a_river(MapPosition(3, 3), MapPosition(5, 3), corps)); // not neighbours
     auto gun = map.unit(0, 0, U::artillery, C::uk);
     EXPECT_FALSE(game->is_attack_across_a_river(MapPosition(3, 3), MapPosition(4, 3), *gun));
     EXPECT_EQ(game->tile_strike_range_multiple(1), 8);

@@ -157,7 +157,7 @@ TEST(ConnectionMaps, EnemyCoastSplitsASeaWhenAvoided)
         "WWLLLWW",
         "WWLLLWW",
     });
-    campaign->axis_turn = true;  // the Axis moves: the UK's coast is the enemy's
+    campaign->axis_turn = true; // the Axis moves: the UK's coast is the enemy's
     auto game = fixtures::game_of(campaign);
     const Rows joined = areas(game->naval_connection_map);
     game->calculate_naval_connection_map(true);
@@ -187,7 +187,7 @@ TEST(ConnectionMaps, SpecialLandMapConnectsOnlyTerritoryAtWar)
     tile(*campaign, 3, 2).control_id = C::neutral;
     tile(*campaign, 5, 2).country_id = C::sweden;
     tile(*campaign, 1, 1).type_id = TypeIdConstants::land_and_water;
-    tile(*campaign, 1, 1).edge_id = 10240;  // a coast is entered whatever its shape
+    tile(*campaign, 1, 1).edge_id = 10240; // a coast is entered whatever its shape
     game->calculate_land_connection_map_special();
     EXPECT_EQ(areas(game->land_connection_map)[1], ".11111.");
     EXPECT_EQ(areas(game->land_connection_map)[2], ".11.1..");
@@ -228,13 +228,13 @@ TEST(FloodSteps, ControlStepIgnoresTheOrigin)
 TEST(FloodSteps, ClosedLandSideBarsLandButNotCoast)
 {
     auto campaign = testing::drawn_campaign({"LLLLL", "LLLLL", "LLLCL", "LLLLL"});
-    tile(*campaign, 2, 2).edge_id = 10240;  // closes north, north east, east, south east, south
+    tile(*campaign, 2, 2).edge_id = 10240; // closes north, north east, east, south east, south
     auto game = fixtures::game_of(campaign);
     Map<int32_t> visited(5, 4);
     const MapPosition origin(2, 2);
-    EXPECT_FALSE(game->queueable_land_connection_tile(origin, MapPosition(3, 1), visited, false));  // north east
-    EXPECT_TRUE(game->queueable_land_connection_tile(origin, MapPosition(3, 2), visited, false));   // south east: coast
-    EXPECT_TRUE(game->queueable_land_connection_tile(origin, MapPosition(1, 2), visited, false));   // south west
+    EXPECT_FALSE(game->queueable_land_connection_tile(origin, MapPosition(3, 1), visited, false)); // north east
+    EXPECT_TRUE(game->queueable_land_connection_tile(origin, MapPosition(3, 2), visited, false));  // south east: coast
+    EXPECT_TRUE(game->queueable_land_connection_tile(origin, MapPosition(1, 2), visited, false));  // south west
     // A neutral neighbour joins only with the flag.
     tile(*campaign, 1, 2).control_id = C::neutral;
     EXPECT_FALSE(game->queueable_land_connection_tile(origin, MapPosition(1, 2), visited, false));
@@ -270,7 +270,7 @@ TEST(AreaDistances, LandDistanceAddsTerrainUnlessARoadLeadsBack)
     auto campaign = testing::uniform_campaign(9, 5, 'L');
     campaign->terrain_map.put(fixtures::feature(TerrainIdConstants::forest, 0, 2), 4, 2);
     auto game = fixtures::game_of(campaign);
-    const MapPosition start(2, 2), forest(4, 2);  // one step east
+    const MapPosition start(2, 2), forest(4, 2); // one step east
     EXPECT_EQ(game->calculate_land_distance(start, forest, false, false), 1);
     EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 3);
     // A road through the forest cell towards the west, where the step came from.
@@ -278,7 +278,7 @@ TEST(AreaDistances, LandDistanceAddsTerrainUnlessARoadLeadsBack)
     campaign->road_map.put(road, 4, 2);
     campaign->note_map_layers_changed();
     EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 1);
-    road->edge_id = 1 << 2;  // a road leading east only
+    road->edge_id = 1 << 2; // a road leading east only
     campaign->note_map_layers_changed();
     EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 3);
 }
@@ -359,8 +359,8 @@ TEST(ConnectionMaps, AreThoseOfTheStepTestsOnLargeMaps)
     auto by_step_tests = [](Game& game, NeighbourBounds bounds, auto&& is_seed, auto&& joins) {
         Map<int32_t> areas(game.map_width, game.map_height);
         FloodWork work;
-        number_connected_areas(areas, work, bounds, [&](int x, int y) { return areas.item(x, y) == 0 && is_seed(x, y); },
-                               joins);
+        number_connected_areas(
+            areas, work, bounds, [&](int x, int y) { return areas.item(x, y) == 0 && is_seed(x, y); }, joins);
         return areas;
     };
     auto land_seed = [](Game& game, bool neutral) {
@@ -399,7 +399,8 @@ TEST(ConnectionMaps, AreThoseOfTheStepTestsOnLargeMaps)
                  g, NeighbourBounds::playable,
                  [&](int x, int y) {
                      const Tile& t = g.tile_at(x, y);
-                     return land_seed(g, false)(x, y) && g.campaign->country_array.item(t.country_id)->activation == Country::at_war;
+                     return land_seed(g, false)(x, y) &&
+                            g.campaign->country_array.item(t.country_id)->activation == Country::at_war;
                  },
                  [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& v) {
                      return g.queueable_land_connection_tile_special(p, q, v);
@@ -424,8 +425,7 @@ TEST(ConnectionMaps, AreThoseOfTheStepTestsOnLargeMaps)
             // Some land neither at war nor neutral, and resources on a few coasts.
             campaign->country_array.item(C::first_minor + 3)->activation = 0;
             for (int x = 3; x < width; x += 7)
-                for (int y = 2; y < height; y += 5)
-                    campaign->resource_map.put(std::make_shared<Resource>(), x, y);
+                for (int y = 2; y < height; y += 5) campaign->resource_map.put(std::make_shared<Resource>(), x, y);
             auto game = fixtures::game_of(campaign);
             for (const Case& c : cases) {
                 c.fast(*game);

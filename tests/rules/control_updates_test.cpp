@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/drawn_map.h"
 #include "fixtures/recording_windows.h"
+#include "rules/drawn_map.h"
 #include "support/stored_graph.h"
 
 namespace qvk {
@@ -44,13 +44,15 @@ protected:
 
 TEST_F(ControlUpdates, EmptyLandNextToAnEnemyCityGoesBackToTheCitysController)
 {
-    struct Case { const char* what; bool given_back; };
+    struct Case {
+        const char* what;
+        bool given_back;
+    };
     const Case cases[] = {
-        {"empty", true},
-        {"unit", false},         // a unit holds it
-        {"resource", false},     // a resource holds it
-        {"other owner", false},  // French ground
-        {"not friendly", false}, // still British-held: nothing to give
+        {"empty", true},         {"unit", false}, // a unit holds it
+        {"resource", false},                      // a resource holds it
+        {"other owner", false},                   // French ground
+        {"not friendly", false},                  // still British-held: nothing to give
     };
     for (const Case& c : cases) {
         make(testing::uniform_campaign(8, 6));
@@ -83,8 +85,8 @@ TEST_F(ControlUpdates, EmptyWaterNextToAnEnemyCityGoesBackUnlessItIsOpenSea)
     }));
     place_resource(*campaign, 3, 2, R::city);
     campaign->control_map.put(9, 3, 2);
-    german_held(4, 2).country_id = C::uk;   // British coastal waters
-    german_held(5, 2).country_id = C::sea;  // the open sea
+    german_held(4, 2).country_id = C::uk;  // British coastal waters
+    german_held(5, 2).country_id = C::sea; // the open sea
     end_turn();
     EXPECT_EQ(controller(4, 2), C::uk);
     EXPECT_EQ(auxiliary(4, 2), 9);
@@ -98,7 +100,7 @@ TEST_F(ControlUpdates, AnEnemyFortificationGivesNoEmptyLandBackButItsUndefendedP
     auto port = place_resource(*campaign, 5, 2, R::port, TypeIdConstants::land_and_water);
     port->level = 2;
     german_held(5, 2);
-    german_held(2, 2);  // next to the fortification only
+    german_held(2, 2); // next to the fortification only
     end_turn();
     EXPECT_EQ(controller(2, 2), C::germany);
     EXPECT_EQ(controller(5, 2), C::uk);
@@ -124,14 +126,14 @@ protected:
 TEST_F(UndefendedPorts, APortNextToAnEnemyUnitGoesToTheControllerOfTheUnitsTile)
 {
     end_turn();
-    EXPECT_EQ(controller(5, 2), C::france);  // the tile's controller, not the unit's
+    EXPECT_EQ(controller(5, 2), C::france); // the tile's controller, not the unit's
     EXPECT_EQ(auxiliary(5, 2), 7);
     EXPECT_EQ(port->level, 0);
 }
 
 TEST_F(UndefendedPorts, AFriendlyLandUnitAtWarBesideThePortHoldsIt)
 {
-    place_unit(*campaign, 6, 2, C::germany, U::corps);  // next to the port
+    place_unit(*campaign, 6, 2, C::germany, U::corps); // next to the port
     end_turn();
     EXPECT_EQ(controller(5, 2), C::germany);
     EXPECT_EQ(port->level, 3);
@@ -139,8 +141,8 @@ TEST_F(UndefendedPorts, AFriendlyLandUnitAtWarBesideThePortHoldsIt)
 
 TEST_F(UndefendedPorts, AFriendlyUnitNotAtWarOrFartherAwayDoesNotHoldIt)
 {
-    place_unit(*campaign, 6, 2, C::hungary, U::corps);  // an Axis minor, not at war
-    place_unit(*campaign, 7, 4, C::germany, U::corps);  // at war, but not next to the port
+    place_unit(*campaign, 6, 2, C::hungary, U::corps); // an Axis minor, not at war
+    place_unit(*campaign, 7, 4, C::germany, U::corps); // at war, but not next to the port
     end_turn();
     EXPECT_EQ(controller(5, 2), C::france);
 }
@@ -168,11 +170,11 @@ TEST_F(ControlUpdates, APortGivenBackGivesItsOwnEmptyNeighboursBackInTurn)
     tile(*campaign, 4, 2).type_id = TypeIdConstants::land_and_water;
     place_resource(*campaign, 4, 2, R::port, TypeIdConstants::land_and_water);
     german_held(4, 2);
-    german_held(5, 1, 4);  // next to the port, not to the city
+    german_held(5, 1, 4); // next to the port, not to the city
     end_turn();
     EXPECT_EQ(controller(4, 2), C::uk);
     EXPECT_EQ(controller(5, 1), C::uk);
-    EXPECT_EQ(auxiliary(5, 1), 9);  // the port's, which it had from the city
+    EXPECT_EQ(auxiliary(5, 1), 9); // the port's, which it had from the city
 }
 
 TEST_F(ControlUpdates, CutOffTerritoryIsSettledAndTheMiniMapDrawnAgain)
@@ -194,14 +196,17 @@ TEST_F(ControlUpdates, CutOffTerritoryIsSettledAndTheMiniMapDrawnAgain)
 
 TEST_F(ControlUpdates, CountriesNotYetAtWarLoseTheirInitialUnitsFromTheMap)
 {
-    struct Case { int country_id, alignment, activation; bool removed; };
+    struct Case {
+        int country_id, alignment, activation;
+        bool removed;
+    };
     const Case cases[] = {
-        {C::greece, PoliticalAlignmentConstants::axis, 100, false},  // a minor at war keeps them
-        {C::greece, PoliticalAlignmentConstants::axis, 50, true},    // not yet at war
+        {C::greece, PoliticalAlignmentConstants::axis, 100, false}, // a minor at war keeps them
+        {C::greece, PoliticalAlignmentConstants::axis, 50, true},   // not yet at war
         {C::greece, PoliticalAlignmentConstants::neutral, 100, true},
-        {C::usa, PoliticalAlignmentConstants::neutral, 100, true},   // a neutral major, at war or not
-        {C::usa, PoliticalAlignmentConstants::allied, 0, false},     // a major of a side keeps them
-        {C::neutral, PoliticalAlignmentConstants::axis, 0, false},   // as does country 7 with a side
+        {C::usa, PoliticalAlignmentConstants::neutral, 100, true}, // a neutral major, at war or not
+        {C::usa, PoliticalAlignmentConstants::allied, 0, false},   // a major of a side keeps them
+        {C::neutral, PoliticalAlignmentConstants::axis, 0, false}, // as does country 7 with a side
     };
     for (const Case& c : cases) {
         make(testing::uniform_campaign(8, 6));
@@ -216,7 +221,7 @@ TEST_F(ControlUpdates, CountriesNotYetAtWarLoseTheirInitialUnitsFromTheMap)
             entry->y = 3;
             country.initial_units_list.extend(entry);
         }
-        place_unit(*campaign, 5, 3, c.country_id, U::corps);  // not an initial unit
+        place_unit(*campaign, 5, 3, c.country_id, U::corps); // not an initial unit
         window.game->remove_neutral_units_from_unit_map();
         EXPECT_EQ(campaign->unit_map.item(2, 3) == nullptr, c.removed) << c.country_id << " " << c.activation;
         EXPECT_EQ(campaign->unit_map.item(4, 3) == nullptr, c.removed);
@@ -234,14 +239,14 @@ TEST_F(ControlUpdates, AnnexedMinorsBelongToTheirOccupiers)
         campaign->country_array.item(id)->annexed = true;
         campaign->country_array.item(id)->occupier_id = C::germany;
     }
-    campaign->country_array.item(C::norway)->occupier_id = C::germany;  // not annexed
+    campaign->country_array.item(C::norway)->occupier_id = C::germany; // not annexed
     window.game->set_annexed_countries_to_proper_control();
     for (int x = 0; x < 3; ++x) {
         EXPECT_EQ(tile(*campaign, x, 1).country_id, C::germany);
-        EXPECT_EQ(tile(*campaign, x, 1).control_id, C::uk);  // the controllers stay
+        EXPECT_EQ(tile(*campaign, x, 1).control_id, C::uk); // the controllers stay
     }
     EXPECT_EQ(tile(*campaign, 4, 1).country_id, C::norway);
-    EXPECT_EQ(tile(*campaign, 5, 1).country_id, C::france);  // majors are not looked at
+    EXPECT_EQ(tile(*campaign, 5, 1).country_id, C::france); // majors are not looked at
 }
 
 } // namespace

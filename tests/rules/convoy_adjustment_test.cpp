@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "events/convoy_event.h"
-#include "model/sub.h"
-#include "rules/convoy_fixture.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
+#include "model/sub.h"
+#include "rules/convoy_fixture.h"
 
 namespace qvk {
 namespace {
@@ -28,12 +28,14 @@ protected:
 
 TEST_F(ConvoyAdjustment, WithoutRaidersAConvoyOfTheSideSendsMoreUnlessItCarriesNothing)
 {
-    struct Case { int percentage, max_percentage, season_share, after; };
+    struct Case {
+        int percentage, max_percentage, season_share, after;
+    };
     const Case cases[] = {
-        {10, 15, 100, 15},  // planned 10, nothing lost: doubled, up to the ceiling
+        {10, 15, 100, 15}, // planned 10, nothing lost: doubled, up to the ceiling
         {10, 50, 100, 20},
-        {1, 50, 100, 1},    // planned 1: half of it is 0, and nothing lost is not less
-        {10, 50, 0, 5},     // a season that sails nothing: planned 0, halved
+        {1, 50, 100, 1}, // planned 1: half of it is 0, and nothing lost is not less
+        {10, 50, 0, 5},  // a season that sails nothing: planned 0, halved
     };
     for (const Case& c : cases) {
         window.game->active_convoy_event_list.wipe_out();
@@ -49,10 +51,10 @@ TEST_F(ConvoyAdjustment, ARaiderOnThePathSinksAConvoyOnceAndAnEscortOrSilenceKee
     auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
     ASSERT_TRUE(std::dynamic_pointer_cast<Sub>(raider));
     auto first = convoy(10, 50);
-    auto second = convoy(10, 50);  // the raider has struck already: it sails unharmed
+    auto second = convoy(10, 50); // the raider has struck already: it sails unharmed
     window.handle_dynamic_convoy_adjustment();
-    EXPECT_EQ(first->percentage, 5);   // all 10 planned lost
-    EXPECT_EQ(second->percentage, 5);  // the losses count for the major: both are halved
+    EXPECT_EQ(first->percentage, 5);  // all 10 planned lost
+    EXPECT_EQ(second->percentage, 5); // the losses count for the major: both are halved
 
     first->percentage = 10;
     second->percentage = 10;
@@ -71,11 +73,15 @@ TEST_F(ConvoyAdjustment, ARaiderOnThePathSinksAConvoyOnceAndAnEscortOrSilenceKee
 TEST_F(ConvoyAdjustment, ARaiderNextToThePathStrikesAndOneFurtherOffOrOnIceDoesNot)
 {
     // The path is row 0; Germany's income of 100 makes a planned 10 at 10 percent.
-    struct Case { int x, y; bool iced; int after; };
+    struct Case {
+        int x, y;
+        bool iced;
+        int after;
+    };
     const Case cases[] = {
-        {5, 1, false, 5},   // a step off the path: struck in the second pass, all 10 lost
-        {5, 2, false, 20},  // two steps off: out of reach
-        {5, 0, true, 20},   // on the path, but its sea is iced over
+        {5, 1, false, 5},  // a step off the path: struck in the second pass, all 10 lost
+        {5, 2, false, 20}, // two steps off: out of reach
+        {5, 0, true, 20},  // on the path, but its sea is iced over
         {5, 1, true, 20},
     };
     Weather& zone = *campaign->weather_zone_list.i_th(1);
@@ -97,7 +103,9 @@ TEST_F(ConvoyAdjustment, AStrikeGrowsWithTheRaidersLeadOverTheConvoysAntiSubmari
 {
     // A planned 20: a strike of 10 to 15 (no lead) keeps the share; a lead of three levels strikes 25 to 30,
     // capped at the 20 planned, and halves it. The better of the receiver's and the source's level counts.
-    struct Case { int raider_level, receiver_asw, source_asw, after; };
+    struct Case {
+        int raider_level, receiver_asw, source_asw, after;
+    };
     const Case cases[] = {
         {0, 0, 0, 20},
         {3, 0, 0, 10},
@@ -114,8 +122,7 @@ TEST_F(ConvoyAdjustment, AStrikeGrowsWithTheRaidersLeadOverTheConvoysAntiSubmari
         raider->level_1 = c.raider_level;
         auto event = convoy(20, 100);
         window.handle_dynamic_convoy_adjustment();
-        EXPECT_EQ(event->percentage, c.after)
-            << c.raider_level << " " << c.receiver_asw << " " << c.source_asw;
+        EXPECT_EQ(event->percentage, c.after) << c.raider_level << " " << c.receiver_asw << " " << c.source_asw;
     }
 }
 
@@ -124,7 +131,7 @@ TEST_F(ConvoyAdjustment, OnlyTheMajorsOfTheSideEndingItsTurnAreAdjusted)
     auto own = convoy(10, 50);
     auto minor = convoy(10, 50);
     minor->country_id = C::first_minor;
-    campaign->axis_turn = false;  // the Allies end their turn: Germany's convoy is the enemy's
+    campaign->axis_turn = false; // the Allies end their turn: Germany's convoy is the enemy's
     window.handle_dynamic_convoy_adjustment();
     EXPECT_EQ(own->percentage, 10);
     campaign->axis_turn = true;

@@ -32,7 +32,7 @@ inline std::shared_ptr<Campaign> german_convoy_campaign()
 
 // A German convoy to Italy among the convoys at sea, on the path of row 0 from (4, 0) to (7, 0).
 inline std::shared_ptr<ConvoyEvent> german_convoy_at_sea(Game& game, int percentage, int max_percentage,
-                                                          int season_share = 100)
+                                                         int season_share = 100)
 {
     auto event = std::make_shared<ConvoyEvent>();
     event->name = "Germany to Italy";

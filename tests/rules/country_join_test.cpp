@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
 #include "model/data_map_entry.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
 #include "support/stored_graph.h"
-#include "fixtures/recording_windows.h"
-#include "fixtures/rules_game.h"
 
 namespace qvk {
 namespace {
@@ -37,8 +37,11 @@ protected:
         norway.initial_units_list.extend(entry);
         campaign->morale->initial_morale = 80;
         for (int major = 1; major <= 6; ++major) country(major).diplomacy->chit_array.put(3, C::norway);
-        window.texts = {{"#NORWAY=", "Norway"}, {"#GERMANY=", "Germany"}, {"#AXIS=", "Axis"},
-                        {"#DECLARED_WAR_ON=", "declared war on"}, {"#SWITCHES_SIDES=", "switches sides"}};
+        window.texts = {{"#NORWAY=", "Norway"},
+                        {"#GERMANY=", "Germany"},
+                        {"#AXIS=", "Axis"},
+                        {"#DECLARED_WAR_ON=", "declared war on"},
+                        {"#SWITCHES_SIDES=", "switches sides"}};
         window.set_game(fixtures::game_of(campaign));
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
@@ -158,8 +161,10 @@ TEST_F(CountryJoin, AVariedPlacementPassesOverTakenTilesAndTownsAndFallsBackToTh
     ASSERT_GT(near.count(), 2);
     for (int i = 1; i <= near.count(); ++i) {
         const MapPosition& p = near.i_th(i);
-        if (i % 2) testing::place_unit(*campaign, p.x, p.y, C::uk, U::corps);
-        else place_resource(*campaign, p.x, p.y, R::village, TypeIdConstants::land, 5);
+        if (i % 2)
+            testing::place_unit(*campaign, p.x, p.y, C::uk, U::corps);
+        else
+            place_resource(*campaign, p.x, p.y, R::village, TypeIdConstants::land, 5);
     }
     window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
     ASSERT_NE(unit_at(2, 2), nullptr);
@@ -199,13 +204,13 @@ TEST_F(CountryJoin, ActivationShiftsTowardsASideTurnsOverBelowNothingAndJoinsAtA
     Country& ussr = country(C::ussr);
     ussr.activation = 10;
     EXPECT_FALSE(window.shift_activation(C::ussr, PoliticalAlignmentConstants::axis, 30, 1));
-    EXPECT_EQ(ussr.activation, 0);  // a major never turns over
+    EXPECT_EQ(ussr.activation, 0); // a major never turns over
     EXPECT_EQ(ussr.alignment, PoliticalAlignmentConstants::allied);
 }
 
 TEST_F(CountryJoin, ADeclarationOnAMajorTakesItsMinorsAlongAndSwitchesThoseAtWar)
 {
-    campaign->axis_turn = false;  // the Allies declare war on Germany
+    campaign->axis_turn = false; // the Allies declare war on Germany
     Country& germany = country(C::germany);
     germany.activation = 50;
     germany.initial_units_list.wipe_out();
@@ -217,7 +222,7 @@ TEST_F(CountryJoin, ADeclarationOnAMajorTakesItsMinorsAlongAndSwitchesThoseAtWar
     country(C::sweden).surrendered = true;
     country(C::sweden).alignment = PoliticalAlignmentConstants::allied;
     window.texts["#ALLIES="] = "Allies";
-    clock::ScopedTestClock test_clock;  // the pause after each message passes at once
+    clock::ScopedTestClock test_clock; // the pause after each message passes at once
 
     window.handle_declaration_of_war(C::germany);
 

@@ -9,8 +9,11 @@ namespace {
 
 TEST(CountryValues, ProductionStockStopsAt9999)
 {
-    struct Case { int value, stored; };
-    const Case cases[] = {{9999, 9999}, {10000, 9999}, {250000, 9999}, {9990 + 20, 9999}, {-40, -40}, {0, 0}, {512, 512}};
+    struct Case {
+        int value, stored;
+    };
+    const Case cases[] = {{9999, 9999}, {10000, 9999}, {250000, 9999}, {9990 + 20, 9999},
+                          {-40, -40},   {0, 0},        {512, 512}};
     Country country;
     for (const Case& c : cases) {
         country.set_mpp(c.value);
@@ -29,16 +32,25 @@ TEST(CountryValues, ActivationIsStoredAsGiven)
 
 TEST(CountryStateSetters, EachSetterChangesItsOwnFieldOnly)
 {
-    struct Case { const char* field; void (*set)(Country&); void (*check)(const Country&); };
+    struct Case {
+        const char* field;
+        void (*set)(Country&);
+        void (*check)(const Country&);
+    };
     const Case cases[] = {
-        {"prepared_for_war", [](Country& c) { c.set_prepared_for_war(true); }, [](const Country& c) { EXPECT_TRUE(c.prepared_for_war); }},
+        {"prepared_for_war", [](Country& c) { c.set_prepared_for_war(true); },
+         [](const Country& c) { EXPECT_TRUE(c.prepared_for_war); }},
         {"alignment", [](Country& c) { c.set_alignment(2); }, [](const Country& c) { EXPECT_EQ(c.alignment, 2); }},
-        {"surrendered", [](Country& c) { c.set_surrendered(true); }, [](const Country& c) { EXPECT_TRUE(c.surrendered); }},
+        {"surrendered", [](Country& c) { c.set_surrendered(true); },
+         [](const Country& c) { EXPECT_TRUE(c.surrendered); }},
         {"parent_id", [](Country& c) { c.set_parent_id(4); }, [](const Country& c) { EXPECT_EQ(c.parent_id, 4); }},
-        {"occupier_id", [](Country& c) { c.set_occupier_id(5); }, [](const Country& c) { EXPECT_EQ(c.occupier_id, 5); }},
-        {"surrendered_once", [](Country& c) { c.set_surrendered_once(true); }, [](const Country& c) { EXPECT_TRUE(c.surrendered_once); }},
+        {"occupier_id", [](Country& c) { c.set_occupier_id(5); },
+         [](const Country& c) { EXPECT_EQ(c.occupier_id, 5); }},
+        {"surrendered_once", [](Country& c) { c.set_surrendered_once(true); },
+         [](const Country& c) { EXPECT_TRUE(c.surrendered_once); }},
         {"annexed", [](Country& c) { c.set_annexed(true); }, [](const Country& c) { EXPECT_TRUE(c.annexed); }},
-        {"mirrored_units", [](Country& c) { c.set_mirrored_units(true); }, [](const Country& c) { EXPECT_TRUE(c.mirrored_units); }},
+        {"mirrored_units", [](Country& c) { c.set_mirrored_units(true); },
+         [](const Country& c) { EXPECT_TRUE(c.mirrored_units); }},
     };
     for (const Case& c : cases) {
         auto country = fixtures::country(CountryIdConstants::poland);

@@ -31,16 +31,32 @@ const Pairs land_barring[8] = {
     {{6, 13}, {7, 9}, {7, 12}, {7, 13}, {11, 13}},
     {{0, 6}, {0, 7}, {0, 11}, {1, 6}, {1, 7}, {1, 10}, {1, 11}, {1, 15}, {6, 13}, {7, 9}, {7, 12}, {7, 13}, {11, 13}},
     {{0, 11}, {1, 10}, {1, 11}, {1, 15}, {11, 13}},
-    {{0, 11}, {1, 10}, {1, 11}, {1, 15}, {3, 5}, {4, 10}, {4, 11}, {4, 15}, {5, 10}, {5, 11}, {5, 14}, {5, 15}, {11, 13}},
+    {{0, 11},
+     {1, 10},
+     {1, 11},
+     {1, 15},
+     {3, 5},
+     {4, 10},
+     {4, 11},
+     {4, 15},
+     {5, 10},
+     {5, 11},
+     {5, 14},
+     {5, 15},
+     {11, 13}},
     {{1, 15}, {3, 5}, {4, 15}, {5, 14}, {5, 15}},
     {{1, 15}, {2, 9}, {3, 5}, {3, 8}, {3, 9}, {4, 15}, {5, 14}, {5, 15}, {7, 9}, {8, 14}, {8, 15}, {9, 14}, {9, 15}},
     {{2, 9}, {3, 5}, {3, 8}, {3, 9}, {7, 9}},
 };
 const Pairs land_exceptions[8] = {
-    {{0, 7, 9, 14}, {1, 6, 8, 15}, {1, 7, 9, 15}}, {{1, 7, 9, 15}, {2, 4, 11, 13}},
-    {{2, 4, 11, 13}, {3, 5, 10, 12}},             {{1, 7, 9, 15}, {2, 4, 11, 13}},
-    {{0, 7, 9, 14}, {1, 6, 8, 15}, {1, 7, 9, 15}}, {{1, 7, 9, 15}, {3, 5, 10, 12}},
-    {{2, 4, 11, 13}, {3, 5, 10, 12}},             {{1, 7, 9, 15}, {3, 5, 10, 12}},
+    {{0, 7, 9, 14}, {1, 6, 8, 15}, {1, 7, 9, 15}},
+    {{1, 7, 9, 15}, {2, 4, 11, 13}},
+    {{2, 4, 11, 13}, {3, 5, 10, 12}},
+    {{1, 7, 9, 15}, {2, 4, 11, 13}},
+    {{0, 7, 9, 14}, {1, 6, 8, 15}, {1, 7, 9, 15}},
+    {{1, 7, 9, 15}, {3, 5, 10, 12}},
+    {{2, 4, 11, 13}, {3, 5, 10, 12}},
+    {{1, 7, 9, 15}, {3, 5, 10, 12}},
 };
 const Pairs sea_barring[8] = {
     {{0, 6}, {2, 8}, {2, 9}, {2, 12}, {3, 8}, {6, 8}, {6, 12}, {6, 13}, {7, 9}, {7, 12}, {8, 14}},
@@ -54,11 +70,16 @@ const Pairs sea_barring[8] = {
 };
 // The same rules told by their shape: a straight direction bars on the pairs of its two neighbouring
 // diagonals and a few of its own.
-const Pairs land_own_pairs[4] = {{{2, 12}, {2, 13}, {3, 12}, {3, 13}}, {{0, 6}, {0, 7}, {1, 6}, {1, 7}},
-                                 {{4, 10}, {4, 11}, {5, 10}, {5, 11}}, {{8, 14}, {8, 15}, {9, 14}, {9, 15}}};
+const Pairs land_own_pairs[4] = {{{2, 12}, {2, 13}, {3, 12}, {3, 13}},
+                                 {{0, 6}, {0, 7}, {1, 6}, {1, 7}},
+                                 {{4, 10}, {4, 11}, {5, 10}, {5, 11}},
+                                 {{8, 14}, {8, 15}, {9, 14}, {9, 15}}};
 const Pairs sea_own_pairs[4] = {{{6, 8}, {7, 9}}, {{10, 12}, {11, 13}}, {{0, 14}, {1, 15}}, {{2, 4}, {3, 5}}};
 
-bool listed_land_closed(int edge, int d) { return holds_any(edge, land_barring[d]) && !holds_any(edge, land_exceptions[d]); }
+bool listed_land_closed(int edge, int d)
+{
+    return holds_any(edge, land_barring[d]) && !holds_any(edge, land_exceptions[d]);
+}
 bool listed_sea_closed(int edge, int d) { return holds_any(edge, sea_barring[d]); }
 
 bool shaped_closed(int edge, int d, const Pairs (&barring)[8], const Pairs (&own)[4])
@@ -75,8 +96,8 @@ TEST(CrossingRules, EveryWrittenFormAgreesForEveryFlagSet)
             const bool land_closed = !crossing::land_side_open(edge, d);
             const bool sea_closed = !crossing::sea_entry_open(edge, d);
             ASSERT_EQ(land_closed, listed_land_closed(edge, d)) << "land, edge " << edge << " direction " << d;
-            ASSERT_EQ(land_closed, shaped_closed(edge, d, land_barring, land_own_pairs) &&
-                                       !holds_any(edge, land_exceptions[d]))
+            ASSERT_EQ(land_closed,
+                      shaped_closed(edge, d, land_barring, land_own_pairs) && !holds_any(edge, land_exceptions[d]))
                 << "land shape, edge " << edge << " direction " << d;
             ASSERT_EQ(sea_closed, listed_sea_closed(edge, d)) << "sea, edge " << edge << " direction " << d;
             ASSERT_EQ(sea_closed, shaped_closed(edge, d, sea_barring, sea_own_pairs))
@@ -102,7 +123,8 @@ TEST(CrossingRules, StepTestsAndFloodStepsFollowTheRules)
                 ASSERT_EQ(land->valid_adjacent_tile(origin, to, 1, 1), open) << edge << " " << d;
                 ASSERT_EQ(land->queueable_land_connection_tile(origin, to, nothing_visited, false), open);
                 ASSERT_EQ(land->queueable_land_connection_tile_special(origin, to, nothing_visited), open);
-                ASSERT_EQ(land->queueable_land_distance_tile(1, origin, to, nothing_visited, nothing_visited, false), open);
+                ASSERT_EQ(land->queueable_land_distance_tile(1, origin, to, nothing_visited, nothing_visited, false),
+                          open);
 
                 testing::tile(*sea->campaign, to.x, to.y).edge_id = edge;
                 const bool sea_open = !listed_sea_closed(edge, d);
@@ -126,15 +148,18 @@ constexpr int bits(std::initializer_list<int> list)
 
 TEST(CrossingRules, WorkedCases)
 {
-    struct Case { int edge; const char* closed; };  // one letter a direction, N to NW; 'x' closed, '.' open
+    struct Case {
+        int edge;
+        const char* closed;
+    }; // one letter a direction, N to NW; 'x' closed, '.' open
     const Case land[] = {
         {0, "........"},
-        {10240, "xxxxx..."},             // bits 11 and 13
-        {10260, "x...x..."},             // 2, 4, 11 and 13: the exception set reopens the sides
-        {32770, "..xxxxx."},             // bits 1 and 15
-        {33410, "..x...x."},             // 1, 7, 9 and 15
+        {10240, "xxxxx..."}, // bits 11 and 13
+        {10260, "x...x..."}, // 2, 4, 11 and 13: the exception set reopens the sides
+        {32770, "..xxxxx."}, // bits 1 and 15
+        {33410, "..x...x."}, // 1, 7, 9 and 15
         {bits({2, 9}), "x.....xx"},
-        {bits({0, 2, 7, 9, 14}), ".xx...xx"},  // north reopened by {0, 7, 9, 14}
+        {bits({0, 2, 7, 9, 14}), ".xx...xx"}, // north reopened by {0, 7, 9, 14}
     };
     for (const Case& c : land)
         for (int d = 0; d < 8; ++d)

@@ -24,7 +24,7 @@ protected:
         campaign->axis_turn = true;
         for (int major = 1; major <= 6; ++major) {
             Diplomacy& diplomacy = *country(major).diplomacy;
-            diplomacy.chit_array = Array<int>(0, C::highest_id);  // no chits anywhere
+            diplomacy.chit_array = Array<int>(0, C::highest_id); // no chits anywhere
             diplomacy.influence = 101;
             diplomacy.effect_min = diplomacy.effect_max = 12;
         }

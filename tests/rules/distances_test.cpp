@@ -8,17 +8,16 @@ namespace {
 TEST(Distances, WalkOverTheStaggeredGrid)
 {
     auto game = fixtures::game_of();
-    struct Case { int fx, fy, tx, ty; float steps; };
+    struct Case {
+        int fx, fy, tx, ty;
+        float steps;
+    };
     const Case cases[] = {
-        {3, 2, 3, 2, 0.0f},
-        {0, 0, 4, 0, 2.0f},   // two steps of two columns
-        {0, 0, 1, 0, 1.0f},
-        {0, 0, 3, 0, 2.0f},   // two columns, then one
-        {0, 0, 1, 1, 2.0f},   // from an even column the target below: (1, 0), then straight down
-        {1, 0, 2, 1, 1.0f},   // from an odd column one diagonal step
-        {2, 5, 2, 1, 4.0f},
-        {0, 3, 5, 0, 5.0f},
-        {-1, 0, 0, 0, 1.0f},  // the parity of a negative column
+        {3, 2, 3, 2, 0.0f}, {0, 0, 4, 0, 2.0f}, // two steps of two columns
+        {0, 0, 1, 0, 1.0f}, {0, 0, 3, 0, 2.0f}, // two columns, then one
+        {0, 0, 1, 1, 2.0f},                     // from an even column the target below: (1, 0), then straight down
+        {1, 0, 2, 1, 1.0f},                     // from an odd column one diagonal step
+        {2, 5, 2, 1, 4.0f}, {0, 3, 5, 0, 5.0f}, {-1, 0, 0, 0, 1.0f}, // the parity of a negative column
     };
     for (const Case& c : cases)
         EXPECT_EQ(game->calculate_distance_between_positions(MapPosition(c.fx, c.fy), MapPosition(c.tx, c.ty)), c.steps)

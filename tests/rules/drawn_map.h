@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/small_campaign.h"
 #include "fixtures/rules_game.h"
+#include "fixtures/small_campaign.h"
 
 namespace qvk::testing {
 
@@ -24,7 +24,7 @@ inline std::shared_ptr<Campaign> drawn_campaign(const std::vector<std::string>& 
         for (int x = 0; x < width; ++x) {
             auto tile = std::make_shared<Tile>();
             const char kind = rows[size_t(y)][size_t(x)];
-            tile->type_id = kind == 'W' ? TypeIdConstants::water
+            tile->type_id = kind == 'W'   ? TypeIdConstants::water
                             : kind == 'C' ? TypeIdConstants::land_and_water
                                           : TypeIdConstants::land;
             tile->country_id = kind == 'W' ? CountryIdConstants::sea : CountryIdConstants::uk;

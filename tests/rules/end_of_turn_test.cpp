@@ -56,27 +56,55 @@ TEST_F(EndOfTurn, ThePhasesRunInTheirFixedOrder)
     options().set_research(true);
     campaign->economy->collect = true;
     window.handle_end_turn();
-    const Phases order = {
-        "advance_date", "handle_weather", "reset_lists_and_flags", "calculate_maximum_surrender_mpp",
-        "handle_control_update_of_empty_tiles_around_resources", "handle_control_update_of_abandoned_tiles",
-        "handle_country_liberation", "handle_country_surrender", "handle_end_of_turn_decision_scripts",
-        "handle_surrender_1_scripts", "handle_war_entry_scripts", "handle_loop_scripts",
-        "handle_fortification_completions", "handle_supply_scripts", "handle_strength_scripts", "handle_diplomacy",
-        "handle_active_convoy_event_list", "handle_convoy_scripts", "handle_research_development_levels",
-        "handle_mpp_collection", "handle_victory_scripts",
-        "wipe_out_production_lists_for_surrendered_or_annexed_countries", "calculate_naval_connection_map",
-        "draw_panels_to_screen", "initialize_side_dependent_pictures", "draw_calculating_supply_notice", "calculate_resource_strength", "calculate_map_supply", "calculate_supply",
-        "calculate_entrenchment", "calculate_action_points", "calculate_unit_morale", "calculate_unit_strikes",
-        "calculate_fog_of_war", "verify_mirror_status_of_unit_map", "reset_war_map_surface",
-        "handle_turns_remaining", "handle_splash_summaries", "handle_loop_arrivals",
-        "handle_unit_intelligence_reports", "handle_beginning_of_turn_decision_scripts", "new_units_command"};
+    const Phases order = {"advance_date",
+                          "handle_weather",
+                          "reset_lists_and_flags",
+                          "calculate_maximum_surrender_mpp",
+                          "handle_control_update_of_empty_tiles_around_resources",
+                          "handle_control_update_of_abandoned_tiles",
+                          "handle_country_liberation",
+                          "handle_country_surrender",
+                          "handle_end_of_turn_decision_scripts",
+                          "handle_surrender_1_scripts",
+                          "handle_war_entry_scripts",
+                          "handle_loop_scripts",
+                          "handle_fortification_completions",
+                          "handle_supply_scripts",
+                          "handle_strength_scripts",
+                          "handle_diplomacy",
+                          "handle_active_convoy_event_list",
+                          "handle_convoy_scripts",
+                          "handle_research_development_levels",
+                          "handle_mpp_collection",
+                          "handle_victory_scripts",
+                          "wipe_out_production_lists_for_surrendered_or_annexed_countries",
+                          "calculate_naval_connection_map",
+                          "draw_panels_to_screen",
+                          "initialize_side_dependent_pictures",
+                          "draw_calculating_supply_notice",
+                          "calculate_resource_strength",
+                          "calculate_map_supply",
+                          "calculate_supply",
+                          "calculate_entrenchment",
+                          "calculate_action_points",
+                          "calculate_unit_morale",
+                          "calculate_unit_strikes",
+                          "calculate_fog_of_war",
+                          "verify_mirror_status_of_unit_map",
+                          "reset_war_map_surface",
+                          "handle_turns_remaining",
+                          "handle_splash_summaries",
+                          "handle_loop_arrivals",
+                          "handle_unit_intelligence_reports",
+                          "handle_beginning_of_turn_decision_scripts",
+                          "new_units_command"};
     int last = -1;
     for (const std::string& routine : order) {
         const int place = place_of(routine, last + 1);
         ASSERT_GT(place, last) << routine << " is missing or out of order";
         last = place;
     }
-    EXPECT_EQ(place_of("handle_dynamic_convoy_adjustment"), -1);  // only when the computer's side ends
+    EXPECT_EQ(place_of("handle_dynamic_convoy_adjustment"), -1); // only when the computer's side ends
     EXPECT_EQ(window.computer_turns, 0);
 }
 
@@ -87,7 +115,10 @@ TEST_F(EndOfTurn, SwitchedOffPhasesAreLeftOutAndNothingElseMoves)
     campaign->economy->collect = true;
     window.handle_end_turn();
     const Phases all = window.phases;
-    struct Case { const char* phase; void (*switch_off)(Options&, Campaign&); };
+    struct Case {
+        const char* phase;
+        void (*switch_off)(Options&, Campaign&);
+    };
     const Case cases[] = {
         {"handle_diplomacy", [](Options& o, Campaign&) { o.set_diplomacy(false); }},
         {"handle_research_development_levels", [](Options& o, Campaign&) { o.set_research(false); }},
@@ -113,13 +144,14 @@ TEST_F(EndOfTurn, SwitchedOffPhasesAreLeftOutAndNothingElseMoves)
 
 TEST_F(EndOfTurn, TheDateMovesWhenTheSecondMoverOfThePairEnds)
 {
-    struct Case { bool alternate, axis_started, axis_turn; int days; };
+    struct Case {
+        bool alternate, axis_started, axis_turn;
+        int days;
+    };
     const Case cases[] = {
-        {false, true, true, 0},   // the Axis began the pair and ends first
-        {false, true, false, 7},  // the Allies close the pair
-        {false, false, true, 7},
-        {false, false, false, 0},
-        {true, true, true, 7},    // every turn counts
+        {false, true, true, 0},  // the Axis began the pair and ends first
+        {false, true, false, 7}, // the Allies close the pair
+        {false, false, true, 7}, {false, false, false, 0}, {true, true, true, 7}, // every turn counts
         {true, false, false, 7},
     };
     for (const Case& c : cases) {
@@ -128,8 +160,7 @@ TEST_F(EndOfTurn, TheDateMovesWhenTheSecondMoverOfThePairEnds)
         campaign->set_axis_turn(c.axis_turn);
         campaign->set_date(Date(1940, 6, 20));
         window.handle_end_turn();
-        EXPECT_EQ(campaign->date, Date(1940, 6, 20).plus_days(c.days))
-            << c.alternate << c.axis_started << c.axis_turn;
+        EXPECT_EQ(campaign->date, Date(1940, 6, 20).plus_days(c.days)) << c.alternate << c.axis_started << c.axis_turn;
         EXPECT_EQ(campaign->season, season_of(campaign->date.month(), campaign->date.day()));
     }
 }
@@ -160,7 +191,7 @@ TEST_F(EndOfTurn, AWindowInTheBackgroundLeavesTheStartOfTurnDialogsForLater)
 TEST_F(EndOfTurn, TheComputersTurnIsPlayedAndClosedBeforeThePersonMovesAgain)
 {
     options().set_ai(true);
-    options().set_axis_ai(false);  // the person plays the Axis and ends its turn
+    options().set_axis_ai(false); // the person plays the Axis and ends its turn
     window.handle_end_turn();
     EXPECT_EQ(window.computer_turns, 1);
     EXPECT_TRUE(campaign->axis_turn);
@@ -238,7 +269,8 @@ TEST_F(EndOfTurn, EachStepAsksTheScreenForItsPicturesInItsPlace)
         const char* date;
         const char* pictures;
     };
-    for (const Turn& turn : {Turn{"date 1940-5-1", "pictures of the Allies"}, Turn{"date 1940-5-8", "pictures of the Axis"}}) {
+    for (const Turn& turn :
+         {Turn{"date 1940-5-1", "pictures of the Allies"}, Turn{"date 1940-5-8", "pictures of the Axis"}}) {
         window.screen.clear();
         window.handle_end_turn();
         const struct {
@@ -276,9 +308,8 @@ TEST_F(EndOfTurn, TheMppFiguresAreRedrawnAfterTheIncome)
             if (routine == "handle_victory_scripts") calls_at_victory = window.calls;
         };
         window.handle_end_turn();
-        const auto summary = std::find_if(calls_at_victory.begin(), calls_at_victory.end(), [](const std::string& c) {
-            return c.rfind("convoy summary", 0) == 0;
-        });
+        const auto summary = std::find_if(calls_at_victory.begin(), calls_at_victory.end(),
+                                          [](const std::string& c) { return c.rfind("convoy summary", 0) == 0; });
         const auto figures = std::find(calls_at_victory.begin(), calls_at_victory.end(), "mpp text");
         EXPECT_EQ(summary != calls_at_victory.end(), collect);
         EXPECT_EQ(figures != calls_at_victory.end(), collect);
@@ -327,8 +358,8 @@ TEST_F(EndOfTurn, ASeatTakenFallsAtTheEndOfTheConquerorsTurnAndIsFreedAtTheEndOf
     // Germany holds London as the Axis ends its turn; the UK has no land unit left to hold out.
     for (int x = 0; x < 6; ++x)
         for (int y = 0; y < 4; ++y)
-            if (const auto& unit = campaign->unit_map.item(x, y); unit && unit->country_id == CountryIdConstants::uk &&
-                                                                  unit->type_id == TypeIdConstants::land)
+            if (const auto& unit = campaign->unit_map.item(x, y);
+                unit && unit->country_id == CountryIdConstants::uk && unit->type_id == TypeIdConstants::land)
                 campaign->unit_map.put(nullptr, x, y);
     campaign->tile_map.item(0, 0)->control_id = CountryIdConstants::germany;
     Country& uk = *campaign->country_array.item(CountryIdConstants::uk);
@@ -338,7 +369,7 @@ TEST_F(EndOfTurn, ASeatTakenFallsAtTheEndOfTheConquerorsTurnAndIsFreedAtTheEndOf
     EXPECT_EQ(window.surrender_list.items(), std::vector<int32_t>{CountryIdConstants::uk});
     EXPECT_EQ(uk.mpp, 0);
     EXPECT_FALSE(campaign->axis_turn);
-    EXPECT_EQ(campaign->tile_map.item(1, 1)->control_id, CountryIdConstants::germany);  // the land went too
+    EXPECT_EQ(campaign->tile_map.item(1, 1)->control_id, CountryIdConstants::germany); // the land went too
     EXPECT_LT(place_of("handle_country_surrender"), place_of("handle_surrender_status_update"));
 
     // France retakes London before the Allies end their turn: the UK is free again and gets its land back.
@@ -369,7 +400,8 @@ TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
         Date date;
         std::function<bool()> happened;
     } history[] = {
-        {"Italy enters the war", Date(1940, 6, 10), [&] { return country(CountryIdConstants::italy).activation == 100; }},
+        {"Italy enters the war", Date(1940, 6, 10),
+         [&] { return country(CountryIdConstants::italy).activation == 100; }},
         {"the Baltic States are annexed", Date(1940, 6, 15),
          [&] { return country(CountryIdConstants::baltic_states).annexed; }},
         {"Greece leans to the Allies", Date(1940, 10, 1),

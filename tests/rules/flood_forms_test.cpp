@@ -48,10 +48,11 @@ TEST(FloodForms, TheStraightDistanceCountsTheStepsOfItsWalk)
                     ASSERT_EQ(walk_steps(x, y, to_x, to_y), walked_steps(x, y, to_x, to_y))
                         << "(" << x << ", " << y << ") to (" << to_x << ", " << to_y << ")";
     auto game = fixtures::game_of();
-    for (const auto& [from, to] : {std::pair{MapPosition(3, 120), MapPosition(250, 7)},
-                                   std::pair{MapPosition(251, 0), MapPosition(0, 127)},
-                                   std::pair{MapPosition(100, 64), MapPosition(101, 2)}})
-        EXPECT_EQ(game->calculate_distance_between_positions(from, to), float(walked_steps(from.x, from.y, to.x, to.y)));
+    for (const auto& [from, to] :
+         {std::pair{MapPosition(3, 120), MapPosition(250, 7)}, std::pair{MapPosition(251, 0), MapPosition(0, 127)},
+          std::pair{MapPosition(100, 64), MapPosition(101, 2)}})
+        EXPECT_EQ(game->calculate_distance_between_positions(from, to),
+                  float(walked_steps(from.x, from.y, to.x, to.y)));
 }
 
 struct Distance {
@@ -96,7 +97,8 @@ Distance land_distance_by_step_tests(const Game& game, const MapPosition& start,
     const Campaign& map = *game.campaign;
     return distance_by_step_tests(
         game, game.land_connection_map, start, target,
-        [&](const MapPosition& p, const MapPosition& n, int direction, const FloodWork& work) -> std::optional<int32_t> {
+        [&](const MapPosition& p, const MapPosition& n, int direction,
+            const FloodWork& work) -> std::optional<int32_t> {
             int32_t cost = game.tile_at(n).movement_cost;
             if (terrain_costs) {
                 const Terrain* terrain = map.terrain_map.item(n.x, n.y).get();
@@ -118,7 +120,8 @@ Distance naval_distance_by_step_tests(const Game& game, const MapPosition& start
     return distance_by_step_tests(
         game, game.naval_connection_map, start, target,
         [&](const MapPosition& p, const MapPosition& n, int, const FloodWork& work) -> std::optional<int32_t> {
-            if (work.visited_map.item(n) != 0 || !game.queueable_naval_connection_tile(p, n, work.visited_map.map(), false))
+            if (work.visited_map.item(n) != 0 ||
+                !game.queueable_naval_connection_tile(p, n, work.visited_map.map(), false))
                 return std::nullopt;
             return 1;
         });
@@ -148,10 +151,10 @@ std::vector<MapPosition> sample_cells(const Game& game, int32_t kind, int stride
 struct MapCase {
     int width, height;
     uint32_t seed;
-    int stride;  // how sparsely the starts are sampled
+    int stride; // how sparsely the starts are sampled
 };
-constexpr std::array<MapCase, 5> map_cases = {{{256, 128, 12345u, 4001}, {38, 22, 7u, 23}, {38, 22, 2024u, 23},
-                                               {64, 40, 99u, 211}, {37, 23, 31u, 19}}};
+constexpr std::array<MapCase, 5> map_cases = {
+    {{256, 128, 12345u, 4001}, {38, 22, 7u, 23}, {38, 22, 2024u, 23}, {64, 40, 99u, 211}, {37, 23, 31u, 19}}};
 
 // Starts in the last row of the odd columns, outside every area and outside the steps' bounds but for the
 // steps along that row; every third one on a small map.

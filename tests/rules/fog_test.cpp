@@ -46,8 +46,9 @@ std::vector<std::pair<int, int>> pairs(const PositionValueList& list)
 TEST_F(Fog, AUnitWithoutRangeStillSeesItsCellAndItsNeighboursInTheFloodsOrder)
 {
     spotter(4, 2, U::corps, 0);
-    EXPECT_EQ(pairs(map.game()->calculate_spotting_range_land_list(MapPosition(4, 2))),
-              (std::vector<std::pair<int, int>>{{4, 2}, {5, 1}, {5, 2}, {3, 2}, {3, 1}, {4, 1}, {6, 2}, {4, 3}, {2, 2}}));
+    EXPECT_EQ(
+        pairs(map.game()->calculate_spotting_range_land_list(MapPosition(4, 2))),
+        (std::vector<std::pair<int, int>>{{4, 2}, {5, 1}, {5, 2}, {3, 2}, {3, 1}, {4, 1}, {6, 2}, {4, 3}, {2, 2}}));
 }
 
 TEST_F(Fog, TheOuterColumnsAndTheLastRowAreNeverEntered)
@@ -77,15 +78,15 @@ TEST_F(Fog, LandListsLeaveOutTheSeaAndSeaListsTheLand)
 TEST_F(Fog, EnemyUnitsAreUnseenSeenFromAfarOrSeenCloseByDistance)
 {
     spotter(2, 2, U::corps, 2);
-    map.unit(4, 2, U::corps, C::germany);  // a neighbour (east)
-    map.unit(6, 2, U::corps, C::germany);  // two steps
-    map.unit(9, 2, U::corps, C::germany);  // out of sight
+    map.unit(4, 2, U::corps, C::germany); // a neighbour (east)
+    map.unit(6, 2, U::corps, C::germany); // two steps
+    map.unit(9, 2, U::corps, C::germany); // out of sight
     map.game()->calculate_fog_of_war(true);
     EXPECT_EQ(fog(2, 2), 3);
     EXPECT_EQ(fog(4, 2), 3);
     EXPECT_EQ(fog(6, 2), 2);
     EXPECT_EQ(fog(9, 2), 1);
-    EXPECT_EQ(fog(3, 3), 0);  // nothing there: the map records units and resources, not ground
+    EXPECT_EQ(fog(3, 3), 0); // nothing there: the map records units and resources, not ground
 }
 
 TEST_F(Fog, AirUnitsAreBlindedBySkyWeatherAndCarriersByStorms)
@@ -99,7 +100,8 @@ TEST_F(Fog, AirUnitsAreBlindedBySkyWeatherAndCarriersByStorms)
     };
     const Case cases[] = {
         {"an air fleet in clear sky sees far", U::air_fleet, WeatherConstants::clear, SeaConstants::calm, 2},
-        {"an air fleet in rain or fog sees only its neighbours", U::air_fleet, WeatherConstants::rain_fog, SeaConstants::calm, 1},
+        {"an air fleet in rain or fog sees only its neighbours", U::air_fleet, WeatherConstants::rain_fog,
+         SeaConstants::calm, 1},
         {"bombers in snow", U::strategic_bombers, WeatherConstants::snow, SeaConstants::calm, 1},
         {"a corps in a sandstorm keeps its eyes", U::corps, WeatherConstants::sandstorms, SeaConstants::calm, 2},
         {"a carrier in a storm", U::carrier, WeatherConstants::clear, SeaConstants::storms, 1},
@@ -143,13 +145,13 @@ TEST_F(Fog, AResourceSpotsWithItsOwnersValuesUnlessItsOwnerIsNeutral)
     widened.put(city_values, UnitIdConstants::highest_id + 1 + ResourceIdConstants::city);
     records = widened;
     map.city(4, 2, 5);
-    map.unit(8, 2, U::corps, C::germany);  // two steps east of the city
+    map.unit(8, 2, U::corps, C::germany); // two steps east of the city
     map.game()->calculate_fog_of_war(true);
     EXPECT_EQ(fog(4, 2), 3);
     EXPECT_EQ(fog(8, 2), 2);
 
     map.control(4, 2, C::neutral);
-    tile(*map.campaign, 4, 2).control_id = C::uk;  // held by the British, owned by a neutral
+    tile(*map.campaign, 4, 2).control_id = C::uk; // held by the British, owned by a neutral
     map.game()->calculate_fog_of_war(true);
     EXPECT_EQ(fog(8, 2), 1);
 }
@@ -161,9 +163,9 @@ TEST_F(Fog, TheOtherSidesMapKnowsEveryCell)
     auto game = map.game();
     game->calculate_ai_fog_of_war(true);
     for (int32_t cell : map.campaign->ai_fog_of_war_map.cells()) EXPECT_NE(cell, 0);
-    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(8, 2), 3);  // its own unit
-    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(5, 1), 2);  // an empty cell it sees, not beside it
-    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(2, 2), 1);  // the British unit out of its sight
+    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(8, 2), 3); // its own unit
+    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(5, 1), 2); // an empty cell it sees, not beside it
+    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(2, 2), 1); // the British unit out of its sight
 }
 
 TEST_F(Fog, OnlyAnUnseenEnemyUnitIsHiddenAndOnlyWithTheFogOption)

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/small_campaign.h"
-#include "fixtures/rules_game.h"
-#include "platform/clock.h"
 #include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
+#include "fixtures/small_campaign.h"
+#include "platform/clock.h"
 
 namespace qvk {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using C = CountryIdConstants;
 using U = UnitIdConstants;
 
-constexpr int north = 1, east = 4, south = 16;  // direction bits 0, 2 and 4
+constexpr int north = 1, east = 4, south = 16; // direction bits 0, 2 and 4
 const char* const completed_key = "#FORTIFICATION_COMPLETED=";
 
 std::shared_ptr<Fortification> shape(int edge_id, int id = ResourceIdConstants::fortification)
@@ -32,7 +32,7 @@ protected:
         window.set_game(fixtures::game_of(campaign));
         window.game->resource_sprite_data_list = templates;
         window.texts[completed_key] = "Fortification completed: ";
-        campaign->unit_map.put(nullptr, 2, 1);  // the small campaign's own engineers
+        campaign->unit_map.put(nullptr, 2, 1); // the small campaign's own engineers
         campaign->set_date(Date(1940, 3, 1));
     }
 
@@ -57,19 +57,27 @@ protected:
 
 TEST_F(FortificationCompletions, TheWorkTakesTheDelayAndAThirdMoreForEachFurtherPairOfSides)
 {
-    struct Case { int delay, edge_id, days_since_start; bool done; };
+    struct Case {
+        int delay, edge_id, days_since_start;
+        bool done;
+    };
     const Case cases[] = {
-        {6, north | east | south, 7, false},  // three sides: 6 + 6 div 3 = 8 days, so not on 8 March
-        {6, north | east | south, 8, true},   // but on 9 March
-        {7, 0x7F, 12, false}, {7, 0x7F, 13, true},  // seven sides: 7 + (7 div 3) x 3 = 13 days
-        {7, 0x3F, 12, false}, {7, 0x3F, 13, true},  // six sides take as long as seven
-        {5, north, 4, false}, {5, north, 5, true},  // one side: the delay alone
-        {6, 0xF, 9, false}, {6, 0xF, 10, true},     // four sides: 6 + 2 x 2
-        {6, 0xFF, 13, false}, {6, 0xFF, 14, true},  // all eight sides: one more third, 6 + 4 x 2
-        {6, 0x100 | north, 6, true},                // flags above the eight sides are no sides
-        {0, 0xFF, 0, true},                         // no delay: done at the first turn end
-        {0, north, -1, false},                      // but not before the work began
-        {-2, north, -2, true},                      // a negative delay counts as given, with no extra
+        {6, north | east | south, 7, false}, // three sides: 6 + 6 div 3 = 8 days, so not on 8 March
+        {6, north | east | south, 8, true},  // but on 9 March
+        {7, 0x7F, 12, false},
+        {7, 0x7F, 13, true}, // seven sides: 7 + (7 div 3) x 3 = 13 days
+        {7, 0x3F, 12, false},
+        {7, 0x3F, 13, true}, // six sides take as long as seven
+        {5, north, 4, false},
+        {5, north, 5, true}, // one side: the delay alone
+        {6, 0xF, 9, false},
+        {6, 0xF, 10, true}, // four sides: 6 + 2 x 2
+        {6, 0xFF, 13, false},
+        {6, 0xFF, 14, true},         // all eight sides: one more third, 6 + 4 x 2
+        {6, 0x100 | north, 6, true}, // flags above the eight sides are no sides
+        {0, 0xFF, 0, true},          // no delay: done at the first turn end
+        {0, north, -1, false},       // but not before the work began
+        {-2, north, -2, true},       // a negative delay counts as given, with no extra
     };
     for (const Case& c : cases) {
         campaign->resource_map.put(nullptr, 1, 1);
@@ -79,8 +87,8 @@ TEST_F(FortificationCompletions, TheWorkTakesTheDelayAndAThirdMoreForEachFurther
         Engineers& engineers = engineers_at(1, 1, C::uk, c.edge_id);
         campaign->set_date(Date(1940, 3, 1).plus_days(c.days_since_start));
         window.handle_fortification_completions();
-        EXPECT_EQ(resource_at(1, 1) != nullptr, c.done) << c.delay << " days, sides " << c.edge_id << ", day "
-                                                        << c.days_since_start;
+        EXPECT_EQ(resource_at(1, 1) != nullptr, c.done)
+            << c.delay << " days, sides " << c.edge_id << ", day " << c.days_since_start;
         EXPECT_EQ(engineers.fortification_start_date == nullptr, c.done);
     }
 }
@@ -89,7 +97,7 @@ TEST_F(FortificationCompletions, ACompletedOrderPutsItsShapeOnTheCellAndEnds)
 {
     templates->extend(shape(north));
     templates->extend(shape(north | east));
-    campaign->resource_map.put(std::make_shared<Resource>(), 2, 2);  // a village there before
+    campaign->resource_map.put(std::make_shared<Resource>(), 2, 2); // a village there before
     set_delay(C::uk, 3);
     Engineers& engineers = engineers_at(2, 2, C::uk, north | east);
     campaign->set_date(Date(1940, 3, 5));
@@ -152,9 +160,13 @@ TEST_F(FortificationCompletions, TheSideToMoveSeesItsCompletionOnTheMap)
     engineers_at(1, 2, C::uk, north, Date(1939, 1, 1));
     const uint32_t start = clock::tick_count();
     window.handle_fortification_completions();
-    const std::vector<std::string> expected = {
-        "center 1,2 redraw", "highlight 1,2", "screen", "splash 3000 Fortification completed:  flag 1", "screen",
-        "layers", "screen"};
+    const std::vector<std::string> expected = {"center 1,2 redraw",
+                                               "highlight 1,2",
+                                               "screen",
+                                               "splash 3000 Fortification completed:  flag 1",
+                                               "screen",
+                                               "layers",
+                                               "screen"};
     EXPECT_EQ(window.calls, expected);
     EXPECT_EQ(clock::tick_count() - start, 500u + 500u + 500u + 1000u);
     EXPECT_TRUE(window.activity_summary_list.is_empty());
@@ -175,7 +187,7 @@ TEST_F(FortificationCompletions, WithoutATextTheMapIsStillShownButNoMessage)
 
 TEST_F(FortificationCompletions, TheOtherSidesCompletionIsReportedInTheSummary)
 {
-    campaign->axis_turn = false;  // the Allies move; German engineers finish
+    campaign->axis_turn = false; // the Allies move; German engineers finish
     templates->extend(shape(north));
     engineers_at(4, 1, C::germany, north, Date(1939, 1, 1));
     engineers_at(5, 2, C::germany, north, Date(1939, 1, 1));
@@ -192,7 +204,7 @@ TEST_F(FortificationCompletions, TheComputerPlayingWithFogOfWarShowsAndReportsNo
     window.ai_turn = true;
     window.game->options->fog_of_war = true;
     engineers_at(1, 1, C::uk, north, Date(1939, 1, 1));      // the side not moving
-    engineers_at(5, 1, C::germany, north, Date(1939, 1, 1));  // the side to move
+    engineers_at(5, 1, C::germany, north, Date(1939, 1, 1)); // the side to move
     window.handle_fortification_completions();
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(window.activity_summary_list.is_empty());

@@ -59,7 +59,7 @@ TEST_F(HqAttachment, OfTwoHqsListingOnePositionTheFirstColumnByColumnWins)
     place_hq(C::uk, 0, 3, {MapPosition(1, 0)});
     EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(0, 1));
     game->remove_unit(MapPosition(0, 1));
-    EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(0, 3));  // same x: smaller y
+    EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(0, 3)); // same x: smaller y
     game->remove_unit(MapPosition(0, 3));
     EXPECT_EQ(*game->parent_hq_position(MapPosition(1, 0), C::uk), MapPosition(1, 2));
 }
@@ -76,7 +76,7 @@ TEST_F(HqAttachment, AMovedUnitKeepsItsPlaceInTheList)
     EXPECT_EQ(*hq.attached_unit_list.i_th(2), MapPosition(4, 4));
     EXPECT_EQ(*hq.attached_unit_list.i_th(3), MapPosition(5, 5));
     EXPECT_EQ(*game->parent_hq_position(MapPosition(4, 4), C::uk), MapPosition(0, 1));
-    destination.make(0, 0);  // the list holds its own position
+    destination.make(0, 0); // the list holds its own position
     EXPECT_EQ(*hq.attached_unit_list.i_th(2), MapPosition(4, 4));
 }
 
@@ -107,10 +107,12 @@ TEST_F(HqAttachment, AUnitWithoutAnHqChangesNothing)
 TEST_F(HqAttachment, ExperienceStaysBetweenZeroAndTheCampaignMaximum)
 {
     campaign->combat_list.put_i_th(5.0f, 12);
-    struct Case { float experience, increment, expected; };
+    struct Case {
+        float experience, increment, expected;
+    };
     const Case cases[] = {
-        {0.5f, -0.5f, 0.0f}, {0.5f, -1.0f, 0.0f},  // down to 0, not below
-        {4.0f, 1.0f, 5.0f},  {4.0f, 2.0f, 5.0f},   // up to the maximum, not above
+        {0.5f, -0.5f, 0.0f},  {0.5f, -1.0f, 0.0f}, // down to 0, not below
+        {4.0f, 1.0f, 5.0f},   {4.0f, 2.0f, 5.0f},  // up to the maximum, not above
         {1.0f, 0.25f, 1.25f},
     };
     Hq& hq = hq_on(0, 1);

@@ -51,11 +51,11 @@ TEST(IntelligenceReports, WhichHiddenUnitsAreToldAndByWhom)
     IntelligenceMap map;
     map.research(C::uk, 10);
     map.research(C::france, 10);
-    map.hidden(1, 1);      // in Germany itself
-    map.hidden(6, 1);      // in France, which Germany occupies: France's report
+    map.hidden(1, 1); // in Germany itself
+    map.hidden(6, 1); // in France, which Germany occupies: France's report
     tile(*map.campaign, 6, 1).control_id = C::germany;
-    map.hidden(4, 2);      // at sea
-    map.hidden(3, 1, 3);   // seen already
+    map.hidden(4, 2);    // at sea
+    map.hidden(3, 1, 3); // seen already
     // In Britain, held by Germany: the British report it as occupied land of their own.
     map.control(9, 1, C::germany);
     tile(*map.campaign, 9, 1).country_id = C::uk;
@@ -73,7 +73,7 @@ TEST(IntelligenceReports, AThirdMajorsLandNotOccupiedByTheReporterIsNotTold)
 {
     IntelligenceMap map;
     map.research(C::uk, 10);
-    map.hidden(6, 1);  // in occupied France, but Britain reports
+    map.hidden(6, 1); // in occupied France, but Britain reports
     tile(*map.campaign, 6, 1).control_id = C::germany;
     EXPECT_TRUE(map.game_with_fog()->calculate_unit_intelligence_reports().empty());
 }
@@ -84,13 +84,13 @@ TEST(IntelligenceReports, WithoutResearchNothingIsDrawnAndWithoutFogOnlyTheClear
     map.hidden(1, 1);
     map.hidden(4, 2);
     auto stale = fixtures::unit(map.country(C::germany), U::army, "Old");
-    map.campaign->intelligence_map.put(stale, 1, 1);   // a unit stands there now: cleared
-    map.campaign->intelligence_map.put(stale, 8, 0);   // no unit there: kept
+    map.campaign->intelligence_map.put(stale, 1, 1); // a unit stands there now: cleared
+    map.campaign->intelligence_map.put(stale, 8, 0); // no unit there: kept
     auto game = map.game_with_fog();
     RandomSequence before = game->rnd;
     EXPECT_TRUE(game->calculate_unit_intelligence_reports().empty());
     before.next_real();
-    before.next_real();  // the shuffle of the two enemy units, and nothing more
+    before.next_real(); // the shuffle of the two enemy units, and nothing more
     EXPECT_EQ(before.next_real(), game->rnd.next_real());
     EXPECT_EQ(map.campaign->intelligence_map.item(1, 1), nullptr);
     EXPECT_EQ(map.campaign->intelligence_map.item(8, 0), stale);
@@ -116,7 +116,7 @@ TEST(IntelligenceReports, TheComputersSideIsToldWithoutAShowAndTheLastCampaignFo
     EXPECT_TRUE(window.calls.empty());
     EXPECT_EQ(map.campaign->intelligence_map.item(4, 2), revealed);
     ASSERT_NE(window.last_campaign->intelligence_map.item(4, 2), nullptr);
-    EXPECT_NE(window.last_campaign->intelligence_map.item(4, 2), revealed);  // a copy of its own
+    EXPECT_NE(window.last_campaign->intelligence_map.item(4, 2), revealed); // a copy of its own
 }
 
 TEST(IntelligenceReports, TheReportTellsTheUnitAndWhereItWasSeen)

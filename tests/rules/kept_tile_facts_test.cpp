@@ -51,7 +51,8 @@ FloodAnswers answers_of(Game& game, const std::vector<MapPosition>& land, const 
     answers.land = game.land_connection_map;
     for (size_t s = 0; s < land.size(); ++s) {
         for (const bool terrain : {false, true}) {
-            answers.distances.push_back(game.calculate_land_distance(land[s], land[(s + 5) % land.size()], terrain, false));
+            answers.distances.push_back(
+                game.calculate_land_distance(land[s], land[(s + 5) % land.size()], terrain, false));
             answers.distances.push_back(game.distance_reached_target());
         }
     }
@@ -90,27 +91,31 @@ TEST(KeptTileFacts, AChangeNotedIsSeenByTheNextFlood)
 {
     const int32_t closed = closed_shape();
     const std::vector<Change> changes = {
-        {"land turned to sea", [](Campaign& c) {
+        {"land turned to sea",
+         [](Campaign& c) {
              change_band(c, [](Tile& tile, int x, int) {
                  if (x == 19 && tile.type_id != Kind::water) tile.type_id = Kind::water;
              });
          }},
-        {"sea turned to land", [](Campaign& c) {
+        {"sea turned to land",
+         [](Campaign& c) {
              for (int y = 8; y <= 12; ++y)
                  for (int x = 0; x < c.tile_map.width(); ++x)
                      if (Tile& tile = *c.tile_map.item(x, y); tile.type_id == Kind::water) tile.type_id = Kind::land;
          }},
-        {"every side closed", [closed](Campaign& c) {
-             change_band(c, [closed](Tile& tile, int, int) { tile.edge_id = closed; });
-         }},
+        {"every side closed",
+         [closed](Campaign& c) { change_band(c, [closed](Tile& tile, int, int) { tile.edge_id = closed; }); }},
         {"dearer ground", [](Campaign& c) { change_band(c, [](Tile& tile, int, int) { tile.movement_cost += 4; }); }},
-        {"forests everywhere", [](Campaign& c) {
+        {"forests everywhere",
+         [](Campaign& c) {
              change_band(c, [&](Tile&, int x, int y) { c.terrain_map.put(fixtures::feature(1, 0, 3), x, y); });
          }},
-        {"roads on every side", [](Campaign& c) {
+        {"roads on every side",
+         [](Campaign& c) {
              change_band(c, [&](Tile&, int x, int y) { c.road_map.put(fixtures::feature(2, 0xFF, 0), x, y); });
          }},
-        {"a new tile layer", [](Campaign& c) {
+        {"a new tile layer",
+         [](Campaign& c) {
              Map<std::shared_ptr<Tile>> tiles(c.tile_map.width(), c.tile_map.height());
              for (int y = 0; y < tiles.height(); ++y)
                  for (int x = 0; x < tiles.width(); ++x) {

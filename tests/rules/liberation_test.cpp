@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
-#include "rules/drawn_map.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
+#include "platform/clock.h"
+#include "rules/drawn_map.h"
 
 namespace qvk {
 namespace {
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Liberation, ACountryIsListedWhenItsOwnSideHoldsItsSeatAgainButNotUnderNeutralControl)
 {
-    EXPECT_TRUE(window.game->calculate_country_liberation_list().is_empty());  // Germany holds Oslo
+    EXPECT_TRUE(window.game->calculate_country_liberation_list().is_empty()); // Germany holds Oslo
     tile(*campaign, 1, 0).control_id = C::neutral;
     EXPECT_TRUE(window.game->calculate_country_liberation_list().is_empty());
     tile(*campaign, 1, 0).control_id = C::uk;
@@ -76,7 +76,7 @@ TEST_F(Liberation, TheFreedCountryGetsItsSidesLandBackUnderTheHolderOfItsCapital
     EXPECT_EQ(tile(*campaign, 1, 0).control_id, C::usa);
     EXPECT_EQ(tile(*campaign, 0, 1).control_id, C::usa);
     EXPECT_EQ(campaign->control_map.item(0, 1), C::norway);
-    EXPECT_EQ(tile(*campaign, 2, 1).control_id, C::germany);  // the other side keeps what it holds
+    EXPECT_EQ(tile(*campaign, 2, 1).control_id, C::germany); // the other side keeps what it holds
     EXPECT_FLOAT_EQ(british->morale, 88.0f);
     EXPECT_FLOAT_EQ(british_ship->morale, 96.0f);
     EXPECT_FLOAT_EQ(german->morale, 40.0f);

@@ -98,7 +98,7 @@ TEST_F(CutOffPiece, EachBorderingCellCountsOnce)
 TEST_F(CutOffPiece, MinorsAndTheOwnControllerWinNothing)
 {
     land(3, 1, C::sweden, C::sweden);
-    land(3, 2, C::uk, C::uk);  // joined to the piece
+    land(3, 2, C::uk, C::uk); // joined to the piece
     clean();
     for (int y = 1; y <= 5; ++y) EXPECT_EQ(piece_controller(y), C::uk);
     EXPECT_EQ(tile(*campaign, 3, 2).control_id, C::uk);
@@ -108,7 +108,7 @@ TEST_F(CutOffPiece, MinorsAndTheOwnControllerWinNothing)
 TEST_F(CutOffPiece, AnyResourceOrUnitKeepsThePiece)
 {
     for (int y = 1; y <= 3; ++y) land(3, y, C::sweden, 2);
-    place_resource(*campaign, 4, 5, R::port);  // no stronghold, but a resource
+    place_resource(*campaign, 4, 5, R::port); // no stronghold, but a resource
     clean();
     for (int y = 1; y <= 5; ++y) EXPECT_EQ(piece_controller(y), C::uk);
     campaign->resource_map.put(nullptr, 4, 5);
@@ -183,18 +183,18 @@ TEST(MapControl, DominantSkyOfTheLandInAnArea)
         for (int x = 0; x < 10; ++x) campaign->weather_map.put(placed++ < rain ? 2 : 1, x, 0);
     };
     fill(4);
-    EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 10, 1), 1);  // 4 > 6 div 2 and 4 > 0
+    EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 10, 1), 1); // 4 > 6 div 2 and 4 > 0
     fill(2);
-    EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 10, 1), 0);  // 2 is not more than 8 div 2
+    EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 10, 1), 0); // 2 is not more than 8 div 2
     fill(4);
     // In a two-row rectangle the odd columns' last row is left out; water and cells of no zone too.
-    campaign->weather_map.put(1, 1, 1);  // odd column, last row: not counted
-    campaign->weather_map.put(1, 2, 1);  // even column: counted clear
+    campaign->weather_map.put(1, 1, 1); // odd column, last row: not counted
+    campaign->weather_map.put(1, 2, 1); // even column: counted clear
     campaign->weather_map.put(1, 4, 1);
-    EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 10, 2), 0);  // 4 rain against 8 clear
+    EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 10, 2), 0); // 4 rain against 8 clear
     campaign->weather_map.put(0, 2, 1);
     tile(*campaign, 4, 1).type_id = TypeIdConstants::water;
-    EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 10, 2), 1);  // back to 4 against 6
+    EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 10, 2), 1); // back to 4 against 6
     // The rectangle is cut at the map's edge.
     EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 50, 50), 1);
     game->options->weather = false;

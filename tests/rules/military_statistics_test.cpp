@@ -19,7 +19,7 @@ TEST(MilitaryStatistics, UnitsAreCountedByArmAndKindUnlessHiddenByFog)
     place_unit(*campaign, 1, 0, C::uk, U::air_fleet);
     place_unit(*campaign, 2, 0, C::uk, U::transport);
     place_unit(*campaign, 3, 0, C::uk, U::partisans);
-    place_unit(*campaign, 4, 0, C::uk, U::army)->type_id = TypeIdConstants::water;  // a land kind on water
+    place_unit(*campaign, 4, 0, C::uk, U::army)->type_id = TypeIdConstants::water; // a land kind on water
     place_unit(*campaign, 5, 0, C::uk, U::army);
     place_unit(*campaign, 0, 1, C::germany, U::army);
     campaign->fog_of_war_map.put(1, 5, 0);
@@ -35,7 +35,7 @@ TEST(MilitaryStatistics, UnitsAreCountedByArmAndKindUnlessHiddenByFog)
     EXPECT_EQ(uk.num_air_fleet, 1);
     EXPECT_EQ(uk.num_naval, 2);
     EXPECT_EQ(uk.num_transport, 1);
-    EXPECT_FALSE(game->military_strength_info_array.item(C::germany));  // the other side keeps no record
+    EXPECT_FALSE(game->military_strength_info_array.item(C::germany)); // the other side keeps no record
 
     game->options->fog_of_war = true;
     game->calculate_allied_military_strength();
@@ -52,7 +52,7 @@ TEST(MilitaryStatistics, ResourcesCountByControlForTheSidesAndByOwnershipForOneC
     place_resource(*campaign, 1, 0, R::village);
     place_resource(*campaign, 2, 0, R::fortification);
     place_resource(*campaign, 3, 0, R::city);
-    tile(*campaign, 3, 0).control_id = C::germany;  // an occupied British city
+    tile(*campaign, 3, 0).control_id = C::germany; // an occupied British city
     auto game = fixtures::game_of(campaign);
 
     game->calculate_number_of_allied_resources();

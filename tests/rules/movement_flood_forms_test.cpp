@@ -60,7 +60,7 @@ void add_movement_features(Campaign& c, uint32_t seed, Options& options)
     for (int zone = 0; zone < 6; ++zone) {
         auto weather = std::make_shared<Weather>();
         weather->primary = zone % 3;
-        weather->secondary = zone;  // clear, rain or fog, snow, sandstorms, and two skies no rule charges
+        weather->secondary = zone; // clear, rain or fog, snow, sandstorms, and two skies no rule charges
         weather->sea = zone % 2;
         weather->zone = zone == 4 ? WeatherZoneConstants::frozen : 0;
         c.weather_zone_list.extend(weather);
@@ -72,7 +72,7 @@ void add_movement_features(Campaign& c, uint32_t seed, Options& options)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int block = (x / 5) * 3 + y / 4;
-            c.weather_map.put(block % 7, x, y);  // 0: no zone
+            c.weather_map.put(block % 7, x, y); // 0: no zone
             Tile& tile = *c.tile_map.item(x, y);
             if (tile.type_id == Kind::water && roll(25) == 0) {
                 const int owner = 1 + roll(6);
@@ -87,10 +87,10 @@ void add_movement_features(Campaign& c, uint32_t seed, Options& options)
 struct MapCase {
     int width, height;
     uint32_t seed;
-    int stride;  // how sparsely the starts are sampled
+    int stride; // how sparsely the starts are sampled
 };
-constexpr std::array<MapCase, 4> map_cases = {{{256, 128, 12345u, 997}, {38, 22, 7u, 13}, {37, 23, 31u, 11},
-                                               {64, 40, 99u, 101}}};
+constexpr std::array<MapCase, 4> map_cases = {
+    {{256, 128, 12345u, 997}, {38, 22, 7u, 13}, {37, 23, 31u, 11}, {64, 40, 99u, 101}}};
 
 std::unique_ptr<Game> movement_game(const MapCase& m)
 {
@@ -177,7 +177,8 @@ int32_t range_step_cost(const Game& game, const Unit& unit, bool own, const MapP
         }
     }
     const Terrain* road = c.road_map.item(q.x, q.y).get();
-    int32_t cost = base + zone_of_control(game, unit, q, own) + (road && has_bit(road->edge_id, back) ? 0 : cancellable);
+    int32_t cost =
+        base + zone_of_control(game, unit, q, own) + (road && has_bit(road->edge_id, back) ? 0 : cancellable);
     auto river_costs = [&](const MapPosition& at, int bit) {
         const Terrain* river = c.river_map.item(at.x, at.y).get();
         return river && !game.unit_tile_alignment_match(unit, game.tile_at(at)) && river_runs_open(game, at) &&
@@ -320,8 +321,8 @@ Edges movement_range_by_step_tests(const Game& game, const Unit& unit, const Map
 }
 
 // The land path search through the public tile tests and step cost.
-Edges land_path_by_step_tests(const Game& game, const MapPosition& start, const MapPosition& target,
-                              const Unit* mover, const PathAndRangeCalculations::LandPathSwitches& with)
+Edges land_path_by_step_tests(const Game& game, const MapPosition& start, const MapPosition& target, const Unit* mover,
+                              const PathAndRangeCalculations::LandPathSwitches& with)
 {
     return search_by_step_tests(
         game, NeighbourBounds::playable, start, target,
@@ -376,8 +377,8 @@ TEST(MovementFloodForms, MovementRangesAreThoseOfTheStepTests)
                     else
                         game->unit_movement_range_for_ai_enemy_units(*unit, start, pre_marked, fast);
                     const Edges expected = movement_range_by_step_tests(*game, *unit, start, pre_marked, own);
-                    ASSERT_EQ(edges_of(fast), expected) << "seed " << m.seed << ", from (" << start.x << ", "
-                                                        << start.y << "), own " << own;
+                    ASSERT_EQ(edges_of(fast), expected)
+                        << "seed " << m.seed << ", from (" << start.x << ", " << start.y << "), own " << own;
                     ++ranges;
                 }
                 if (!ship) continue;
@@ -474,9 +475,9 @@ TEST(MovementFloodForms, NavalAndConvoyPathSearchesAreThoseOfTheStepTests)
                                                               avoid.friendly_units);
                     },
                     records_keeping_off(*game, start, avoid.friendly_units));
-                ASSERT_EQ(edges_of(fast), expected) << "seed " << m.seed << ", from (" << start.x << ", " << start.y
-                                                    << ") to (" << target.x << ", " << target.y << "), convoy "
-                                                    << convoy << ", case " << s;
+                ASSERT_EQ(edges_of(fast), expected)
+                    << "seed " << m.seed << ", from (" << start.x << ", " << start.y << ") to (" << target.x << ", "
+                    << target.y << "), convoy " << convoy << ", case " << s;
             }
         }
     }
@@ -538,16 +539,18 @@ TEST(MovementFloodForms, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
                 const MapPosition& start = starts[s];
                 const MapPosition& target = starts[(s + 1) % starts.size()];
                 auto unit = mover_on(*game, start, U::corps, 6);
-                EXPECT_EQ(edges_or_failure([&] {
-                              game->unit_movement_range(*unit, start, {}, fast);
-                              return edges_of(fast);
-                          }),
-                          edges_or_failure([&] { return movement_range_by_step_tests(*game, *unit, start, {}, true); }));
-                EXPECT_EQ(edges_or_failure([&] {
-                              game->land_path_search(start, target, unit.get(), with, fast);
-                              return edges_of(fast);
-                          }),
-                          edges_or_failure([&] { return land_path_by_step_tests(*game, start, target, unit.get(), with); }));
+                EXPECT_EQ(
+                    edges_or_failure([&] {
+                        game->unit_movement_range(*unit, start, {}, fast);
+                        return edges_of(fast);
+                    }),
+                    edges_or_failure([&] { return movement_range_by_step_tests(*game, *unit, start, {}, true); }));
+                EXPECT_EQ(
+                    edges_or_failure([&] {
+                        game->land_path_search(start, target, unit.get(), with, fast);
+                        return edges_of(fast);
+                    }),
+                    edges_or_failure([&] { return land_path_by_step_tests(*game, start, target, unit.get(), with); }));
             }
             if (extra > 0 || Layer(layer) > Layer::rivers) continue;
             const MapPosition corner(game->map_width - 1, 3);
@@ -573,7 +576,7 @@ TEST(MovementFloodForms, StepKeysComeSmallestFirstAndInQueueOrder)
         std::vector<int32_t> taken;
         taken.push_back(queue.pop());
         taken.push_back(queue.pop());
-        queue.push(-2, 8);  // below the front taken so far comes first again
+        queue.push(-2, 8); // below the front taken so far comes first again
         while (!queue.empty()) taken.push_back(queue.pop());
         EXPECT_EQ(taken, (std::vector<int32_t>{4, 7, 8, 2, 6, 1, 3, 5})) << "round " << round;
         if (round == 0) {

@@ -55,7 +55,7 @@ TEST(MovementPaths, ReadBackThroughTheFirstEdgeOfEachCell)
 {
     auto game = fixtures::game_of(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
     EdgeList edges = route({{1, 1}, {2, 1}, {3, 1}});
-    edges.extend(edge(1, 1, 3, 1, 9.0f));  // a later taking of (3, 1) does not count
+    edges.extend(edge(1, 1, 3, 1, 9.0f)); // a later taking of (3, 1) does not count
     const MapPosition start(1, 1);
     EXPECT_EQ(cells(game->calculate_shortest_path(start, MapPosition(3, 1), edges)), (Cells{{1, 1}, {2, 1}, {3, 1}}));
     EXPECT_EQ(cells(game->calculate_shortest_path(start, start, edges)), (Cells{{1, 1}, {1, 1}}));
@@ -67,17 +67,17 @@ TEST(MovementPaths, NoEdgeOnTheWayMeansNoPath)
 {
     auto game = fixtures::game_of(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
     EdgeList edges = route({{1, 1}, {2, 1}});
-    edges.extend(edge(5, 3, 4, 1, 2.0f));  // reached from a cell that has no edge of its own
-    edges.extend(edge(4, 2, 3, 2, 2.0f));  // two cells reached from each other, never from the start
+    edges.extend(edge(5, 3, 4, 1, 2.0f)); // reached from a cell that has no edge of its own
+    edges.extend(edge(4, 2, 3, 2, 2.0f)); // two cells reached from each other, never from the start
     edges.extend(edge(3, 2, 4, 2, 3.0f));
-    edges.extend(std::make_shared<MapEdge>());  // an edge without cells
+    edges.extend(std::make_shared<MapEdge>()); // an edge without cells
     const MapPosition start(1, 1);
-    EXPECT_TRUE(game->calculate_shortest_path(start, MapPosition(5, 1), edges).is_empty());  // never reached
+    EXPECT_TRUE(game->calculate_shortest_path(start, MapPosition(5, 1), edges).is_empty()); // never reached
     EXPECT_TRUE(game->calculate_shortest_path(start, MapPosition(4, 1), edges).is_empty());
     EXPECT_TRUE(game->calculate_shortest_path(start, MapPosition(3, 2), edges).is_empty());
     auto unit = place(*game->campaign, 1, 1, C::uk, U::corps);
-    EXPECT_TRUE(game->calculate_shortest_unit_movement_path(*unit, start, MapPosition(4, 1), edges, true, false)
-                    .is_empty());
+    EXPECT_TRUE(
+        game->calculate_shortest_unit_movement_path(*unit, start, MapPosition(4, 1), edges, true, false).is_empty());
     EXPECT_EQ(cells(game->calculate_shortest_path(start, MapPosition(2, 1), edges)), (Cells{{1, 1}, {2, 1}}));
 }
 
@@ -113,7 +113,7 @@ TEST(MovementPaths, TheRangeOfAFloodReadsBackToTheTargetInValues)
     MovementRange range;
     game->unit_movement_range(*unit, MapPosition(1, 2), {}, range);
     const auto path = game->shortest_path(MapPosition(1, 2), MapPosition(5, 2), range);
-    EXPECT_EQ(values(path), (Cells{{1, 2}, {3, 2}, {5, 2}}));  // two steps east
+    EXPECT_EQ(values(path), (Cells{{1, 2}, {3, 2}, {5, 2}})); // two steps east
     EXPECT_EQ(cells(game->calculate_shortest_path(MapPosition(1, 2), MapPosition(5, 2),
                                                   UnitMovementCalculations::edge_list_of(range))),
               values(path));
@@ -127,7 +127,7 @@ TEST(MovementPaths, AHiddenUnitNextToTheWayStopsIt)
     auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 2, 1, C::uk, U::corps);
     const EdgeList edges = route({{2, 1}, {2, 2}, {2, 3}, {2, 4}});
-    place(*campaign, 4, 3, C::germany, U::corps);  // east of (2, 3)
+    place(*campaign, 4, 3, C::germany, U::corps); // east of (2, 3)
     campaign->fog_of_war_map.put(1, 4, 3);
     const MapPosition start(2, 1), target(2, 4);
     EXPECT_EQ(cells(game->calculate_shortest_unit_movement_path(*unit, start, target, edges, true, false)),
@@ -170,13 +170,13 @@ TEST(MovementPaths, AControlledPathEndsAtTheTargetUnlessHiddenUnitsStopIt)
     PositionList positions;
     for (int y = 1; y <= 4; ++y) positions.extend(std::make_shared<MapPosition>(2, y));
     const MapPosition start(2, 1), target(2, 2);
-    EXPECT_EQ(cells(game->calculate_shortest_unit_controlled_movement_path(*unit, start, target, positions, false,
-                                                                           false)),
-              (Cells{{2, 1}, {2, 2}}));
-    EXPECT_EQ(cells(game->calculate_shortest_unit_controlled_movement_path(*unit, start, target, positions, true,
-                                                                           false))
-                  .size(),
-              4u);
+    EXPECT_EQ(
+        cells(game->calculate_shortest_unit_controlled_movement_path(*unit, start, target, positions, false, false)),
+        (Cells{{2, 1}, {2, 2}}));
+    EXPECT_EQ(
+        cells(game->calculate_shortest_unit_controlled_movement_path(*unit, start, target, positions, true, false))
+            .size(),
+        4u);
 }
 
 TEST(MovementPaths, TheWayTowardsAFarGoalStopsWherePointsTerritoryOrTheEnemySay)
@@ -188,13 +188,13 @@ TEST(MovementPaths, TheWayTowardsAFarGoalStopsWherePointsTerritoryOrTheEnemySay)
     const EdgeList edges = route({{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {5, 4}});
     const MapPosition start(1, 1), goal(6, 6);
     auto path = [&] {
-        return cells(game->calculate_shortest_unit_movement_path_restricted_by_action_points(*unit, start, goal,
-                                                                                             edges, true));
+        return cells(
+            game->calculate_shortest_unit_movement_path_restricted_by_action_points(*unit, start, goal, edges, true));
     };
-    EXPECT_EQ(path(), (Cells{{1, 1}, {2, 1}, {3, 2}, {4, 2}}));  // weights 0 to 3
+    EXPECT_EQ(path(), (Cells{{1, 1}, {2, 1}, {3, 2}, {4, 2}})); // weights 0 to 3
     unit->action_points = 10;
     EXPECT_EQ(path().size(), 6u);
-    tile(*campaign, 4, 2).country_id = C::sweden;  // not at war
+    tile(*campaign, 4, 2).country_id = C::sweden; // not at war
     EXPECT_EQ(path(), (Cells{{1, 1}, {2, 1}, {3, 2}}));
     tile(*campaign, 4, 2).country_id = C::uk;
     tile(*campaign, 3, 2).control_id = C::neutral;
@@ -206,9 +206,9 @@ TEST(MovementPaths, TheWayTowardsAFarGoalStopsWherePointsTerritoryOrTheEnemySay)
     EXPECT_EQ(cells(game->calculate_shortest_unit_movement_path_restricted_by_action_points(
                   *unit, start, MapPosition(3, 2), edges, false)),
               (Cells{{1, 1}, {2, 1}, {3, 2}}));
-    EXPECT_TRUE(game->calculate_shortest_unit_movement_path_restricted_by_action_points(*unit, start, goal,
-                                                                                        EdgeList(), false)
-                    .is_empty());
+    EXPECT_TRUE(
+        game->calculate_shortest_unit_movement_path_restricted_by_action_points(*unit, start, goal, EdgeList(), false)
+            .is_empty());
 }
 
 // ---------------------------------------------------------------------------------------------- unloading
@@ -225,11 +225,11 @@ TEST(UnloadList, WhereAUnitMayGoAshore)
     // Even column: SW (1, 2), NW (1, 1) are land; W (0, 2) lies in the frame.
     EXPECT_EQ(list(C::uk, false), (Cells{{1, 2}, {1, 1}}));
     make_german(*campaign, 1, 2);
-    EXPECT_EQ(list(C::uk, false), (Cells{{1, 2}, {1, 1}}));  // both at war
+    EXPECT_EQ(list(C::uk, false), (Cells{{1, 2}, {1, 1}})); // both at war
     campaign->country_array.item(C::uk)->activation = 50;
     EXPECT_EQ(list(C::uk, false), (Cells{{1, 1}}));
     campaign->country_array.item(C::uk)->activation = Country::at_war;
-    tile(*campaign, 1, 1).control_id = C::sweden;  // held by a country of no side
+    tile(*campaign, 1, 1).control_id = C::sweden; // held by a country of no side
     EXPECT_EQ(list(C::uk, false), (Cells{{1, 2}}));
     place(*campaign, 1, 2, C::uk, U::corps);
     EXPECT_TRUE(list(C::uk, true).empty());

@@ -5,8 +5,8 @@
 
 #include "model/engineers.h"
 #include "model/paratroops.h"
-#include "rules/engine/crossing_rules.h"
 #include "movement_test_map.h"
+#include "rules/engine/crossing_rules.h"
 
 namespace qvk {
 namespace {
@@ -39,7 +39,7 @@ struct StepCostCase {
     const char* name;
     std::function<void(Campaign&, Options&)> set_up;
     int unit_type = U::corps;
-    bool enemy_estimate = false;  // the flood of a German unit as the Allies estimate it
+    bool enemy_estimate = false; // the flood of a German unit as the Allies estimate it
     int action_points = 30;
     float expected = 1.0f;
 };
@@ -82,16 +82,24 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
              c.weather_zone_list.i_th(1)->secondary = WeatherConstants::rain_fog;
          },
          U::corps, false, 30, 5},
-        {"terrain of cost 0 lets the weather charge", [&](Campaign& c, Options& o) {
+        {"terrain of cost 0 lets the weather charge",
+         [&](Campaign& c, Options& o) {
              mud(c, o);
              c.terrain_map.put(terrain(0), 4, 2);
-         }, U::corps, false, 30, 2},
-        {"snow", [](Campaign& c, Options& o) {
+         },
+         U::corps, false, 30, 2},
+        {"snow",
+         [](Campaign& c, Options& o) {
              o.weather = true;
              c.weather_map.put(1, 4, 2);
              c.weather_zone_list.i_th(1)->secondary = WeatherConstants::snow;
-         }, U::corps, false, 30, 7},
-        {"weather off", [&](Campaign& c, Options& o) { mud(c, o); o.weather = false; }},
+         },
+         U::corps, false, 30, 7},
+        {"weather off",
+         [&](Campaign& c, Options& o) {
+             mud(c, o);
+             o.weather = false;
+         }},
         {"one action point pays no weather", mud, U::corps, false, 1, 1},
         {"a river round the entered cell, enemy ground",
          [](Campaign& c, Options&) {
@@ -118,7 +126,7 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
              o.weather = true;
              make_german(c, 4, 2);
              c.river_map.put(terrain(0, 1 << 6), 4, 2);
-             c.weather_map.put(2, 4, 2);  // a zone of frozen climate
+             c.weather_map.put(2, 4, 2); // a zone of frozen climate
          }},
         {"two enemy units next to the entered cell", two_germans_next_to_target, U::corps, false, 30, 6},
         {"one enemy unit next to it", [](Campaign& c, Options&) { place(c, 5, 1, C::germany, U::corps); }},
@@ -141,15 +149,14 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
              place(c, 5, 2, C::uk, U::corps);
          },
          U::corps, true, 30, 6},
-        {"the estimate is not stopped by units of its own side",
-         two_germans_next_to_target, U::corps, true},
+        {"the estimate is not stopped by units of its own side", two_germans_next_to_target, U::corps, true},
     };
     for (const StepCostCase& test : cases) {
         SCOPED_TRACE(test.name);
         auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
         auto game = fixtures::game_of(campaign);
-        auto unit = place(*campaign, 2, 2, test.enemy_estimate ? C::germany : C::uk, test.unit_type,
-                          test.action_points);
+        auto unit =
+            place(*campaign, 2, 2, test.enemy_estimate ? C::germany : C::uk, test.unit_type, test.action_points);
         test.set_up(*campaign, *game->options);
         MovementRange range;
         if (test.enemy_estimate)
@@ -201,77 +208,150 @@ TEST(MovementTileTest, EveryRuleOfWhereAUnitMayGo)
     const TileCase cases[] = {
         {"a ship onto land", shore, U::destroyer, {2, 2}, [](Campaign&, Options&) {}, false},
         {"a ship onto its own coast", sea, U::destroyer, {2, 2}, [](Campaign&, Options&) {}, true},
-        {"a ship onto an enemy coast", sea, U::destroyer, {2, 2},
-         [](Campaign& c, Options&) { make_german(c, 2, 2); }, false},
-        {"a ship into an enemy port without strength", sea, U::destroyer, {3, 1},
+        {"a ship onto an enemy coast",
+         sea,
+         U::destroyer,
+         {2, 2},
+         [](Campaign& c, Options&) { make_german(c, 2, 2); },
+         false},
+        {"a ship into an enemy port without strength",
+         sea,
+         U::destroyer,
+         {3, 1},
          [](Campaign& c, Options&) {
              testing::place_resource(c, 3, 1, ResourceIdConstants::port, TypeIdConstants::water, 0);
              tile(c, 3, 1).control_id = C::germany;
          },
          true},
-        {"a ship into an enemy port with strength", sea, U::destroyer, {3, 1},
+        {"a ship into an enemy port with strength",
+         sea,
+         U::destroyer,
+         {3, 1},
          [](Campaign& c, Options&) {
              testing::place_resource(c, 3, 1, ResourceIdConstants::port, TypeIdConstants::water, 3);
              tile(c, 3, 1).control_id = C::germany;
          },
          false},
-        {"a ship into a city", sea, U::destroyer, {2, 2},
-         [](Campaign& c, Options&) { testing::place_resource(c, 2, 2, ResourceIdConstants::city); }, false},
-        {"a ship into a frozen sea in winter", sea, U::destroyer, {3, 1},
+        {"a ship into a city",
+         sea,
+         U::destroyer,
+         {2, 2},
+         [](Campaign& c, Options&) { testing::place_resource(c, 2, 2, ResourceIdConstants::city); },
+         false},
+        {"a ship into a frozen sea in winter",
+         sea,
+         U::destroyer,
+         {3, 1},
          [](Campaign& c, Options& o) {
              o.weather = true;
              c.season = SeasonConstants::winter;
              c.weather_map.put(2, 3, 1);
          },
          false},
-        {"a ship into a frozen sea in spring", sea, U::destroyer, {3, 1},
+        {"a ship into a frozen sea in spring",
+         sea,
+         U::destroyer,
+         {3, 1},
          [](Campaign& c, Options& o) {
              o.weather = true;
              c.season = SeasonConstants::spring;
              c.weather_map.put(2, 3, 1);
          },
          true},
-        {"a ship into a frozen sea with the weather off", sea, U::destroyer, {3, 1},
+        {"a ship into a frozen sea with the weather off",
+         sea,
+         U::destroyer,
+         {3, 1},
          [](Campaign& c, Options&) {
              c.season = SeasonConstants::winter;
              c.weather_map.put(2, 3, 1);
          },
          true},
-        {"a ship north onto a coast closed by bits 6 and 8", {"WWCWW", "WWWWW", "WWWWW", "WWWWW"}, U::destroyer,
-         {2, 0}, [](Campaign& c, Options&) { tile(c, 2, 0).edge_id = (1 << 6) | (1 << 8); }, false},
-        {"a ship north onto a coast with bit 6 only", {"WWCWW", "WWWWW", "WWWWW", "WWWWW"}, U::destroyer, {2, 0},
-         [](Campaign& c, Options&) { tile(c, 2, 0).edge_id = 1 << 6; }, true},
-        {"a corps onto enemy ground at war", land, U::corps, {2, 2},
-         [](Campaign& c, Options&) { make_german(c, 2, 2); }, true},
-        {"a corps into a country not at war", land, U::corps, {2, 2},
-         [](Campaign& c, Options&) { tile(c, 2, 2).country_id = tile(c, 2, 2).control_id = C::sweden; }, false},
-        {"a corps of a country not at war onto its own ground", land, U::corps, {2, 2},
-         [](Campaign& c, Options&) { c.country_array.item(C::uk)->activation = 50; }, true},
-        {"a corps of a country not at war onto an ally's ground", land, U::corps, {2, 2},
+        {"a ship north onto a coast closed by bits 6 and 8",
+         {"WWCWW", "WWWWW", "WWWWW", "WWWWW"},
+         U::destroyer,
+         {2, 0},
+         [](Campaign& c, Options&) { tile(c, 2, 0).edge_id = (1 << 6) | (1 << 8); },
+         false},
+        {"a ship north onto a coast with bit 6 only",
+         {"WWCWW", "WWWWW", "WWWWW", "WWWWW"},
+         U::destroyer,
+         {2, 0},
+         [](Campaign& c, Options&) { tile(c, 2, 0).edge_id = 1 << 6; },
+         true},
+        {"a corps onto enemy ground at war",
+         land,
+         U::corps,
+         {2, 2},
+         [](Campaign& c, Options&) { make_german(c, 2, 2); },
+         true},
+        {"a corps into a country not at war",
+         land,
+         U::corps,
+         {2, 2},
+         [](Campaign& c, Options&) { tile(c, 2, 2).country_id = tile(c, 2, 2).control_id = C::sweden; },
+         false},
+        {"a corps of a country not at war onto its own ground",
+         land,
+         U::corps,
+         {2, 2},
+         [](Campaign& c, Options&) { c.country_array.item(C::uk)->activation = 50; },
+         true},
+        {"a corps of a country not at war onto an ally's ground",
+         land,
+         U::corps,
+         {2, 2},
          [](Campaign& c, Options&) {
              c.country_array.item(C::uk)->activation = 50;
              tile(c, 2, 2).country_id = C::france;
          },
          false},
-        {"a corps onto a visible enemy", land, U::corps, {2, 2},
-         [](Campaign& c, Options&) { place(c, 2, 2, C::germany, U::corps); }, false},
-        {"a corps onto a hidden enemy", land, U::corps, {2, 2},
+        {"a corps onto a visible enemy",
+         land,
+         U::corps,
+         {2, 2},
+         [](Campaign& c, Options&) { place(c, 2, 2, C::germany, U::corps); },
+         false},
+        {"a corps onto a hidden enemy",
+         land,
+         U::corps,
+         {2, 2},
          [](Campaign& c, Options& o) {
              place(c, 2, 2, C::germany, U::corps);
              o.fog_of_war = true;
              c.fog_of_war_map.put(1, 2, 2);
          },
          true},
-        {"a corps through a friendly unit", land, U::corps, {2, 2},
-         [](Campaign& c, Options&) { place(c, 2, 2, C::uk, U::army); }, true},
-        {"a corps onto a unit of neither side", land, U::corps, {2, 2},
-         [](Campaign& c, Options&) { place(c, 2, 2, C::sweden, U::corps); }, false},
-        {"an air fleet over water and an enemy", shore, U::air_fleet, {1, 1},
-         [](Campaign& c, Options&) { place(c, 1, 1, C::germany, U::destroyer); }, true},
-        {"an air fleet onto impassable terrain", land, U::air_fleet, {2, 2},
-         [](Campaign& c, Options&) { c.terrain_map.put(terrain(-1), 2, 2); }, false},
-        {"a corps across a closed side of the cell it leaves", land, U::corps, {2, 2},
-         [](Campaign& c, Options&) { tile(c, 2, 1).edge_id = (1 << 4) | (1 << 10); }, false},
+        {"a corps through a friendly unit",
+         land,
+         U::corps,
+         {2, 2},
+         [](Campaign& c, Options&) { place(c, 2, 2, C::uk, U::army); },
+         true},
+        {"a corps onto a unit of neither side",
+         land,
+         U::corps,
+         {2, 2},
+         [](Campaign& c, Options&) { place(c, 2, 2, C::sweden, U::corps); },
+         false},
+        {"an air fleet over water and an enemy",
+         shore,
+         U::air_fleet,
+         {1, 1},
+         [](Campaign& c, Options&) { place(c, 1, 1, C::germany, U::destroyer); },
+         true},
+        {"an air fleet onto impassable terrain",
+         land,
+         U::air_fleet,
+         {2, 2},
+         [](Campaign& c, Options&) { c.terrain_map.put(terrain(-1), 2, 2); },
+         false},
+        {"a corps across a closed side of the cell it leaves",
+         land,
+         U::corps,
+         {2, 2},
+         [](Campaign& c, Options&) { tile(c, 2, 1).edge_id = (1 << 4) | (1 << 10); },
+         false},
         {"the action points exactly spent", land, U::corps, {2, 2}, [](Campaign&, Options&) {}, true, 3},
         {"one point more than the unit has", land, U::corps, {2, 2}, [](Campaign&, Options&) {}, false, 4},
         {"a unit of land and water surface", land, U::corps, {2, 2}, [](Campaign&, Options&) {}, false},
@@ -284,9 +364,9 @@ TEST(MovementTileTest, EveryRuleOfWhereAUnitMayGo)
         if (std::string(test.name) == "a unit of land and water surface") unit->type_id = 3;
         test.set_up(*campaign, *game->options);
         Map<int32_t> points(5, 4), visited(5, 4);
-        EXPECT_EQ(game->queueable_unit_movement_tile(*unit, test.step_cost, MapPosition(2, 1), test.to, points,
-                                                     visited),
-                  test.expected);
+        EXPECT_EQ(
+            game->queueable_unit_movement_tile(*unit, test.step_cost, MapPosition(2, 1), test.to, points, visited),
+            test.expected);
     }
 }
 
@@ -310,8 +390,8 @@ TEST(MovementTileTest, TheEstimateExchangesTheSides)
     auto unit = place(*campaign, 2, 1, C::germany, U::corps, 10);
     Map<int32_t> points(5, 4), visited(5, 4);
     auto step = [&] {
-        return game->queueable_unit_movement_tile_for_ai_enemy_units(*unit, 1, MapPosition(2, 1),
-                                                                     MapPosition(2, 2), points, visited);
+        return game->queueable_unit_movement_tile_for_ai_enemy_units(*unit, 1, MapPosition(2, 1), MapPosition(2, 2),
+                                                                     points, visited);
     };
     place(*campaign, 2, 2, C::germany, U::army);
     EXPECT_TRUE(step());
@@ -333,7 +413,7 @@ TEST(MovementTileTest, TheNavalTestKeepsClearOfEnemyResourcesAndShipsWhenAsked)
         return game->queueable_unit_movement_tile_for_naval_units(*ship, 1, MapPosition(2, 2), MapPosition(4, 2),
                                                                   points, visited, resources, ships);
     };
-    place(*campaign, 5, 2, C::germany, U::cruiser);  // next to (4, 2)
+    place(*campaign, 5, 2, C::germany, U::cruiser); // next to (4, 2)
     EXPECT_TRUE(step(true, false));
     EXPECT_FALSE(step(false, true));
     campaign->unit_map.put(nullptr, 5, 2);
@@ -353,17 +433,35 @@ TEST(MovementTileTest, TheOpeningConditionsAgreeWithTheLandCrossingRule)
         std::vector<int> bits;
     };
     const std::vector<Condition> opening[8] = {
-        {{false, {2, 3, 6, 7, 11}}, {false, {2, 3, 7, 13}}, {false, {3, 9, 12, 13}}, {false, {5, 8, 9, 12, 13}},
-         {true, {0, 7, 9, 14}}, {true, {1, 6, 8, 15}}, {true, {1, 7, 9, 15}}},
+        {{false, {2, 3, 6, 7, 11}},
+         {false, {2, 3, 7, 13}},
+         {false, {3, 9, 12, 13}},
+         {false, {5, 8, 9, 12, 13}},
+         {true, {0, 7, 9, 14}},
+         {true, {1, 6, 8, 15}},
+         {true, {1, 7, 9, 15}}},
         {{false, {6, 7, 11}}, {false, {7, 13}}, {false, {9, 12, 13}}, {true, {1, 7, 9, 15}}, {true, {2, 4, 11, 13}}},
-        {{false, {0, 1, 7, 13}}, {false, {0, 1, 9, 12, 13}}, {false, {1, 6, 7, 11}}, {false, {6, 7, 10, 11, 15}},
-         {true, {2, 4, 11, 13}}, {true, {3, 5, 10, 12}}},
+        {{false, {0, 1, 7, 13}},
+         {false, {0, 1, 9, 12, 13}},
+         {false, {1, 6, 7, 11}},
+         {false, {6, 7, 10, 11, 15}},
+         {true, {2, 4, 11, 13}},
+         {true, {3, 5, 10, 12}}},
         {{false, {0, 1, 13}}, {false, {1, 11}}, {false, {10, 11, 15}}, {true, {1, 7, 9, 15}}, {true, {2, 4, 11, 13}}},
-        {{false, {0, 1, 4, 5, 13}}, {false, {1, 4, 5, 11}}, {false, {3, 10, 11, 14, 15}}, {false, {5, 10, 11, 15}},
-         {true, {0, 7, 9, 14}}, {true, {1, 6, 8, 15}}, {true, {1, 7, 9, 15}}},
+        {{false, {0, 1, 4, 5, 13}},
+         {false, {1, 4, 5, 11}},
+         {false, {3, 10, 11, 14, 15}},
+         {false, {5, 10, 11, 15}},
+         {true, {0, 7, 9, 14}},
+         {true, {1, 6, 8, 15}},
+         {true, {1, 7, 9, 15}}},
         {{false, {1, 4, 5}}, {false, {3, 14, 15}}, {false, {5, 15}}, {true, {1, 7, 9, 15}}, {true, {3, 5, 10, 12}}},
-        {{false, {1, 4, 5, 8, 9}}, {false, {2, 3, 7, 14, 15}}, {false, {3, 9, 14, 15}}, {false, {5, 8, 9, 15}},
-         {true, {2, 4, 11, 13}}, {true, {3, 5, 10, 12}}},
+        {{false, {1, 4, 5, 8, 9}},
+         {false, {2, 3, 7, 14, 15}},
+         {false, {3, 9, 14, 15}},
+         {false, {5, 8, 9, 15}},
+         {true, {2, 4, 11, 13}},
+         {true, {3, 5, 10, 12}}},
         {{false, {2, 3, 7}}, {false, {3, 9}}, {false, {5, 8, 9}}, {true, {1, 7, 9, 15}}, {true, {3, 5, 10, 12}}},
     };
     int disagreements = 0;
@@ -423,7 +521,7 @@ TEST(MovementRange, ACheaperRouteFoundLaterListsTheCellAgain)
     auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 2, 2, C::uk, U::corps, 10);
     campaign->terrain_map.put(terrain(4), 4, 2);
-    campaign->road_map.put(terrain(0, 1 << 0), 4, 2);  // a road from the north cancels the forest
+    campaign->road_map.put(terrain(0, 1 << 0), 4, 2); // a road from the north cancels the forest
     MovementRange range;
     game->unit_movement_range(*unit, MapPosition(2, 2), {}, range);
     std::vector<MovementRange::Entry> takings;
@@ -447,25 +545,25 @@ TEST(MovementRange, AircraftListOnlyWhereTheyCanLandAndParatroopsWhereTheyCanDro
     make_german(*campaign, 5, 2);
     MovementRange range;
     game->unit_movement_range(*fleet, MapPosition(1, 2), {}, range);
-    EXPECT_TRUE(range.reaches(MapPosition(1, 2)));   // its own cell
-    EXPECT_FALSE(range.reaches(MapPosition(3, 2)));  // water
-    EXPECT_FALSE(range.reaches(MapPosition(3, 1)));  // taken
-    EXPECT_FALSE(range.reaches(MapPosition(5, 2)));  // enemy ground
-    EXPECT_TRUE(range.reaches(MapPosition(5, 1)));   // across the water, three steps
+    EXPECT_TRUE(range.reaches(MapPosition(1, 2)));  // its own cell
+    EXPECT_FALSE(range.reaches(MapPosition(3, 2))); // water
+    EXPECT_FALSE(range.reaches(MapPosition(3, 1))); // taken
+    EXPECT_FALSE(range.reaches(MapPosition(5, 2))); // enemy ground
+    EXPECT_TRUE(range.reaches(MapPosition(5, 1)));  // across the water, three steps
 
     auto paratroops = std::dynamic_pointer_cast<Paratroops>(place(*campaign, 1, 3, C::uk, U::paratroops, 3));
     ASSERT_TRUE(paratroops);
     paratroops->prepared = true;
     game->unit_movement_range(*paratroops, MapPosition(1, 3), {}, range);
-    EXPECT_TRUE(range.reaches(MapPosition(5, 2)));   // enemy ground of a country at war
-    EXPECT_FALSE(range.reaches(MapPosition(3, 1)));  // taken
+    EXPECT_TRUE(range.reaches(MapPosition(5, 2)));  // enemy ground of a country at war
+    EXPECT_FALSE(range.reaches(MapPosition(3, 1))); // taken
     place(*campaign, 5, 2, C::germany, U::corps);
     game->unit_movement_range(*paratroops, MapPosition(1, 3), {}, range);
     EXPECT_FALSE(range.reaches(MapPosition(5, 2)));
     game->options->fog_of_war = true;
     campaign->fog_of_war_map.put(1, 5, 2);
     game->unit_movement_range(*paratroops, MapPosition(1, 3), {}, range);
-    EXPECT_TRUE(range.reaches(MapPosition(5, 2)));  // the unit there is hidden
+    EXPECT_TRUE(range.reaches(MapPosition(5, 2))); // the unit there is hidden
 }
 
 TEST(MovementRange, EngineersBuildingAFortificationGoNowhere)

@@ -33,7 +33,7 @@ inline void set_movement_costs(Campaign& campaign)
 inline std::shared_ptr<Campaign> movement_campaign(const std::vector<std::string>& rows)
 {
     auto campaign = drawn_campaign(rows);
-    campaign->axis_turn = false;  // the Allies move
+    campaign->axis_turn = false; // the Allies move
     set_movement_costs(*campaign);
     // Zone 1 temperate, zone 2 frozen; all clear until a test sets the weather.
     for (const auto& zone : campaign->weather_zone_list) zone->primary = zone->secondary = zone->sea = 0;

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "rules/drawn_map.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
+#include "rules/drawn_map.h"
 
 namespace qvk {
 namespace {
@@ -17,8 +17,7 @@ using testing::tile;
 // A rules object whose convoys carry the terms a test gives them.
 class ConvoyGame : public Game {
 public:
-    explicit ConvoyGame(std::shared_ptr<Campaign> campaign)
-        : Game(std::move(campaign), std::make_shared<Options>(), "")
+    explicit ConvoyGame(std::shared_ptr<Campaign> campaign) : Game(std::move(campaign), std::make_shared<Options>(), "")
     {
         initialize();
     }
@@ -77,7 +76,7 @@ TEST_F(Collection, AMinorsConvoyIsNotIncomeOfItsMajorButIsShippedWithItsLosses)
 {
     game->convoy(C::canada, C::uk, 50);
     EXPECT_FLOAT_EQ(game->calculate_military_production_points(C::uk), 25.0f);
-    game->convoy(C::canada, C::uk, 50, false);  // an inactive convoy also keeps the minor's income apart
+    game->convoy(C::canada, C::uk, 50, false); // an inactive convoy also keeps the minor's income apart
     EXPECT_FLOAT_EQ(game->calculate_military_production_points(C::uk), 5.0f);
 }
 
@@ -108,7 +107,7 @@ TEST_F(Collection, TheComputersCollectionUnderFogOfWarIsNeitherHeardNorShown)
     window.ai_turn = true;
     game->options->fog_of_war = true;
     window.handle_mpp_collection();
-    EXPECT_EQ(country(C::uk).mpp, 101 + 25 + 20);  // no convoy: the Canadian village is British income
+    EXPECT_EQ(country(C::uk).mpp, 101 + 25 + 20); // no convoy: the Canadian village is British income
     EXPECT_TRUE(window.calls.empty());
 }
 
@@ -117,7 +116,7 @@ TEST_F(Collection, TheCountdownNoticeAppearsOnceTheTurnsLeftReachTheThreshold)
     campaign->economy->seasonal = false;
     campaign->economy->turn_length = 7;
     campaign->set_date(Date(1940, 1, 1));
-    campaign->end_date = Date(1940, 1, 29);  // 4 pairs of turns left
+    campaign->end_date = Date(1940, 1, 29); // 4 pairs of turns left
     window.texts = {{"#SAVED_GAME_TEXT_8=", "Allied turn"}, {"#ADVANCED_TEXT_10=", "turns remaining"}};
     campaign->show_countdown = true;
     campaign->countdown_start = 3;
@@ -125,8 +124,8 @@ TEST_F(Collection, TheCountdownNoticeAppearsOnceTheTurnsLeftReachTheThreshold)
     EXPECT_TRUE(window.calls.empty());
     campaign->countdown_start = 4;
     window.handle_turns_remaining();
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"panels over black",
-                                                      "turn summary 5000 Allied turn / 4 turns remaining"}));
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"panels over black", "turn summary 5000 Allied turn / 4 turns remaining"}));
     EXPECT_FALSE(window.splash_summary_dialog_popup);
     window.calls.clear();
     campaign->show_countdown = false;

@@ -65,7 +65,7 @@ TEST(NavalDamage, WhoIsSparedAndWhoDrawsAnyway)
         int x, y, type, country_id;
         bool weather, ai, port_on_cell, port_beside;
         bool struck;
-        int draws;  // random numbers drawn
+        int draws; // random numbers drawn
     } cases[] = {
         {"a warship in a storm", 4, 2, U::battleship, C::uk, true, false, false, false, true, 2},
         {"no weather", 4, 2, U::battleship, C::uk, false, false, false, false, false, 0},
@@ -82,7 +82,7 @@ TEST(NavalDamage, WhoIsSparedAndWhoDrawsAnyway)
         if (c.port_on_cell) map.port(c.x, c.y, 5);
         if (c.port_beside) map.port(c.x, 0, 5);
         map.weather = c.weather;
-        map.ai = c.ai;  // the computer plays the Allies, who are to move
+        map.ai = c.ai; // the computer plays the Allies, who are to move
         auto game = map.game();
         RandomSequence before = game->rnd;
         EXPECT_EQ(game->naval_storm_loss(MapPosition(c.x, c.y)).has_value(), c.struck) << c.what;

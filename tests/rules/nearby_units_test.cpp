@@ -47,30 +47,30 @@ TEST_F(NearbyUnits, NoEnemyWithinTheLimitGivesNoDirection)
 {
     const MapPosition p(5, 3);
     EXPECT_EQ(direction(p, C::uk, 5.0f), 0);
-    candidate(7, 3, C::france);  // a friend
-    candidate(11, 3, C::germany);  // an enemy too far
+    candidate(7, 3, C::france);   // a friend
+    candidate(11, 3, C::germany); // an enemy too far
     ASSERT_GT(distance(5, 3, 11, 3), 2.0f);
     EXPECT_EQ(direction(p, C::uk, 2.0f), 0);
-    EXPECT_EQ(direction(p, C::uk, distance(5, 3, 11, 3)), 2);  // at the limit it counts
+    EXPECT_EQ(direction(p, C::uk, distance(5, 3, 11, 3)), 2); // at the limit it counts
 }
 
 TEST_F(NearbyUnits, OnlyADifferenceOfAlignmentMakesAnEnemy)
 {
     const MapPosition p(5, 3);
-    candidate(3, 3, C::sweden);  // neutral, to the west
+    candidate(3, 3, C::sweden); // neutral, to the west
     EXPECT_EQ(direction(p, C::germany, 5.0f), 6);
     EXPECT_EQ(direction(p, C::uk, 5.0f), 6);
-    candidate(7, 3, C::germany);  // Axis, to the east: it counts against neutral Sweden too
+    candidate(7, 3, C::germany); // Axis, to the east: it counts against neutral Sweden too
     EXPECT_EQ(direction(p, C::sweden, 5.0f), 2);
 }
 
 TEST_F(NearbyUnits, ATieKeepsTheSideThatLedLast)
 {
     const MapPosition p(5, 3);
-    candidate(7, 3, C::germany);  // east first
-    candidate(3, 3, C::germany);  // then west: a tie
+    candidate(7, 3, C::germany); // east first
+    candidate(3, 3, C::germany); // then west: a tie
     EXPECT_EQ(direction(p, C::uk, 5.0f), 2);
-    candidate(3, 4, C::germany);  // west leads
+    candidate(3, 4, C::germany); // west leads
     EXPECT_EQ(direction(p, C::uk, 5.0f), 6);
 }
 
@@ -88,14 +88,15 @@ TEST_F(NearbyUnits, NoFittingCandidateGivesNone)
 {
     const MapPosition target(5, 3);
     EXPECT_FALSE(nearest_land(target, C::uk, 10));
-    candidate(6, 3, C::germany, U::battleship);  // naval units are not land units
-    candidate(4, 3, C::france);                   // a friend
-    candidate(11, 7, C::germany);                 // too far
+    candidate(6, 3, C::germany, U::battleship); // naval units are not land units
+    candidate(4, 3, C::france);                 // a friend
+    candidate(11, 7, C::germany);               // too far
     EXPECT_FALSE(nearest_land(target, C::uk, 3));
     EXPECT_FALSE(game->calculate_nearest_naval_unit_position(target, C::uk, candidates, false, false, false, true, 10))
         << "the battleship is an enemy, not a friend";
-    EXPECT_EQ(cells(game->calculate_nearest_naval_unit_position(target, C::uk, candidates, false, true, false, true, 10)),
-              (std::vector<std::pair<int, int>>{{6, 3}}));
+    EXPECT_EQ(
+        cells(game->calculate_nearest_naval_unit_position(target, C::uk, candidates, false, true, false, true, 10)),
+        (std::vector<std::pair<int, int>>{{6, 3}}));
 }
 
 TEST_F(NearbyUnits, TheNearestIsTheCallersOwnPositionAndTiesKeepTheFirst)
@@ -123,8 +124,8 @@ TEST_F(NearbyUnits, TheMaximumDistanceIsIncluded)
 TEST_F(NearbyUnits, AWalkEndsOnceACandidateAtDistanceOneOrLessWasMeasured)
 {
     const MapPosition target(5, 3);
-    candidate(5, 2, C::germany);  // next to the target, beyond a maximum of 0
-    candidate(5, 3, C::germany);  // on the target itself: never looked at
+    candidate(5, 2, C::germany); // next to the target, beyond a maximum of 0
+    candidate(5, 3, C::germany); // on the target itself: never looked at
     EXPECT_FALSE(nearest_land(target, C::uk, 0));
     candidates.remove_i_th(1);
     EXPECT_TRUE(nearest_land(target, C::uk, 0));
@@ -133,8 +134,8 @@ TEST_F(NearbyUnits, AWalkEndsOnceACandidateAtDistanceOneOrLessWasMeasured)
 TEST_F(NearbyUnits, SidesAndWarState)
 {
     const MapPosition target(5, 3);
-    candidate(6, 3, C::sweden);    // neutral, at distance 1... but not at war
-    candidate(9, 3, C::germany);   // Axis, at war
+    candidate(6, 3, C::sweden);  // neutral, at distance 1... but not at war
+    candidate(9, 3, C::germany); // Axis, at war
     // Friends of a neutral country are neutral units only.
     EXPECT_EQ(cells(nearest_land(target, C::sweden, 10, false, false)), (std::vector<std::pair<int, int>>{{6, 3}}));
     EXPECT_FALSE(nearest_land(target, C::uk, 10, false, false));
@@ -154,7 +155,7 @@ TEST_F(NearbyUnits, AConnectedSearchStaysInTheTargetsArea)
     });
     game = fixtures::game_of(campaign);
     const MapPosition target(4, 2);
-    auto across = candidate(7, 2, C::germany);  // nearest in a straight line, across the strait
+    auto across = candidate(7, 2, C::germany); // nearest in a straight line, across the strait
     auto inland = candidate(1, 3, C::germany);
     ASSERT_LT(distance(4, 2, 7, 2), distance(4, 2, 1, 3));
     EXPECT_EQ(nearest_land(target, C::uk, 10, false), across);

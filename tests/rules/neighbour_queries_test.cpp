@@ -36,7 +36,10 @@ protected:
 
 TEST(NeighbourWalk, KeepsToThePlayableAreaStepByStep)
 {
-    struct Case { int x, y; Cells visited; };
+    struct Case {
+        int x, y;
+        Cells visited;
+    };
     const Case cases[] = {
         // Odd column, top row: north east would reach row 0 of an even column, the western steps column 0
         // or beyond, north row -1.
@@ -99,9 +102,9 @@ TEST_F(NeighbourQueries, StepTestByMediumAndWantedKind)
     // Onto water with wanted kind land: false whatever the flags; onto a coast the flags decide.
     EXPECT_FALSE(g->valid_adjacent_tile(land, water, 1, 1));
     EXPECT_TRUE(g->valid_adjacent_tile(MapPosition(3, 2), coast, 1, 1));
-    tile(m, 3, 2).edge_id = 10240;  // closes north to south through the east
-    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 2), coast, 1, 1));  // south east
-    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 2), coast, 1, 3));  // wanted coast: as wanted land
+    tile(m, 3, 2).edge_id = 10240;                                        // closes north to south through the east
+    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 2), coast, 1, 1)); // south east
+    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 2), coast, 1, 3)); // wanted coast: as wanted land
     // Wanted coast with a land or water neighbour is false.
     EXPECT_FALSE(g->valid_adjacent_tile(land, MapPosition(1, 1), 1, 3));
     EXPECT_FALSE(g->valid_adjacent_tile(land, water, 2, 3));
@@ -109,23 +112,23 @@ TEST_F(NeighbourQueries, StepTestByMediumAndWantedKind)
     EXPECT_FALSE(g->valid_adjacent_tile(land, MapPosition(1, 1), 0, 1));
     EXPECT_FALSE(g->valid_adjacent_tile(land, MapPosition(1, 1), 3, 1));
     EXPECT_TRUE(g->valid_adjacent_tile(land, land, 1, 1));
-    EXPECT_FALSE(g->valid_adjacent_tile(land, land, 1, 2));  // the kind gate still applies
+    EXPECT_FALSE(g->valid_adjacent_tile(land, land, 1, 2)); // the kind gate still applies
 
     // Landing from the sea: a sea cell without a country never bars it; one with a country and a shape
     // asks the side of the land tile that faces the sea.
-    tile(m, 2, 1).edge_id = 32770;  // bits 1 and 15 close east (among others) on the land tile
+    tile(m, 2, 1).edge_id = 32770; // bits 1 and 15 close east (among others) on the land tile
     EXPECT_TRUE(g->valid_adjacent_tile(water, land, 2, 1));
     tile(m, 3, 1).country_id = C::uk;
     tile(m, 3, 1).edge_id = 1;
-    EXPECT_FALSE(g->valid_adjacent_tile(water, land, 2, 1));  // the step west meets the land tile's east side
+    EXPECT_FALSE(g->valid_adjacent_tile(water, land, 2, 1)); // the step west meets the land tile's east side
     tile(m, 2, 1).edge_id = 0;
     EXPECT_TRUE(g->valid_adjacent_tile(water, land, 2, 1));
 
     // From land onto water: the coastline of the water tile entered.
-    tile(m, 3, 1).edge_id = (1 << 2) | (1 << 4);  // 2+4 closes the east step from land into it
+    tile(m, 3, 1).edge_id = (1 << 2) | (1 << 4); // 2+4 closes the east step from land into it
     EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(1, 1), water, 1, 2));
-    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 0), water, 1, 2));  // south: 2+4 closes it too
-    EXPECT_TRUE(g->valid_adjacent_tile(MapPosition(4, 1), water, 1, 2));   // south west: it does not
+    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 0), water, 1, 2)); // south: 2+4 closes it too
+    EXPECT_TRUE(g->valid_adjacent_tile(MapPosition(4, 1), water, 1, 2));  // south west: it does not
 }
 
 TEST_F(NeighbourQueries, SeaStepOntoACoastReadsTheCoastsFlagsWhenTheOriginHasAShape)
@@ -133,7 +136,7 @@ TEST_F(NeighbourQueries, SeaStepOntoACoastReadsTheCoastsFlagsWhenTheOriginHasASh
     auto g = fixtures::game_of(testing::drawn_campaign({"WWWWW", "WWCWW", "WWWWW"}));
     Campaign& m = *g->campaign;
     const MapPosition sea(0, 1), coast(2, 1);
-    tile(m, 2, 1).edge_id = (1 << 10) | (1 << 12);  // bars the sea step east into the coast
+    tile(m, 2, 1).edge_id = (1 << 10) | (1 << 12); // bars the sea step east into the coast
     // Open water without a country: no rule applies.
     EXPECT_TRUE(g->valid_adjacent_tile(sea, coast, 2, 3));
     // A sea cell with a country and a shape: the coast's own flags decide.
@@ -162,7 +165,7 @@ TEST_F(NeighbourQueries, TileQueriesAnswerFromTheWalk)
     EXPECT_EQ(cells(game->adjacent_empty_tile_position(centre, 1, 1, false)), (Cells{{6, 4}}));
     EXPECT_EQ(game->adjacent_empty_tile_list(centre, 1, 1, false).count(), 6);
     // A closed side leaves the neighbour out.
-    tile(campaign, 4, 4).edge_id = 10240;  // north to south through the east
+    tile(campaign, 4, 4).edge_id = 10240; // north to south through the east
     EXPECT_EQ(cells(game->adjacent_tile_type_list(centre, 1, 1, false)), (Cells{{3, 4}, {3, 3}, {2, 4}}));
 }
 
@@ -170,7 +173,7 @@ TEST_F(NeighbourQueries, CoastFlagLetsNeutralLandAndWaterThrough)
 {
     auto g = fixtures::game_of(testing::drawn_campaign({"LLLLL", "LLLLL", "LCLWL", "LLLLL", "LLLLL"}));
     Campaign& m = *g->campaign;
-    for (auto [x, y] : Cells{{1, 2}, {3, 2}, {2, 3}}) tile(m, x, y).control_id = C::neutral;  // coast, water, land
+    for (auto [x, y] : Cells{{1, 2}, {3, 2}, {2, 3}}) tile(m, x, y).control_id = C::neutral; // coast, water, land
     const MapPosition at(2, 2);
     // With the flag the neutral land counts and the neutral coast does not; without it neither. East,
     // (4, 2), is in the last column.
@@ -184,7 +187,7 @@ TEST_F(NeighbourQueries, CoastFlagLetsNeutralLandAndWaterThrough)
 TEST_F(NeighbourQueries, NeutralNeighbourIsNeutralControlOrAnOwnerNotAtWar)
 {
     EXPECT_FALSE(game->adjacent_neutral_tile(centre, 1));
-    tile(campaign, 5, 3).country_id = C::sweden;  // activation 10 in the fixture
+    tile(campaign, 5, 3).country_id = C::sweden; // activation 10 in the fixture
     EXPECT_TRUE(game->adjacent_neutral_tile(centre, 1));
     campaign.country_array.item(C::sweden)->activation = 99;
     EXPECT_TRUE(game->adjacent_neutral_tile(centre, 1));
@@ -199,7 +202,7 @@ TEST_F(NeighbourQueries, NeutralNeighbourIsNeutralControlOrAnOwnerNotAtWar)
 TEST_F(NeighbourQueries, ResourceQueriesLookAtTheWholeMap)
 {
     // From (1, 5) the resource queries see column 0, the tile queries do not.
-    campaign.axis_turn = false;  // the UK's resources are friendly
+    campaign.axis_turn = false; // the UK's resources are friendly
     place_resource(campaign, 0, 5, R::city);
     place_resource(campaign, 0, 6, R::city);
     EXPECT_TRUE(game->adjacent_resource(MapPosition(1, 5), 1, false, false));
@@ -214,7 +217,7 @@ TEST_F(NeighbourQueries, ResourceQueriesLookAtTheWholeMap)
 
 TEST_F(NeighbourQueries, ResourceSidesStrengthAndNeutralControl)
 {
-    campaign.axis_turn = false;  // the Allies move: the UK's resources are friendly
+    campaign.axis_turn = false; // the Allies move: the UK's resources are friendly
     auto mine = place_resource(campaign, 5, 3, R::mine, TypeIdConstants::land, 4);
     EXPECT_TRUE(game->adjacent_resource(centre, 1, false, false));
     EXPECT_FALSE(game->adjacent_resource(centre, 1, true, false));
@@ -237,7 +240,7 @@ TEST_F(NeighbourQueries, ResourceSidesStrengthAndNeutralControl)
 
 TEST_F(NeighbourQueries, AdjacentUnitsCountsOnlyReachableUnitsOfTheSide)
 {
-    campaign.axis_turn = false;  // the Allies move: German units are the enemy
+    campaign.axis_turn = false; // the Allies move: German units are the enemy
     EXPECT_TRUE(game->adjacent_units(0, centre, 1, 1, true, false));
     for (auto [x, y] : around_4_4) place_unit(campaign, x, y, C::germany, U::corps);
     EXPECT_EQ(game->adjacent_unit_count(centre, 1, 1, true, false), 8);
@@ -259,7 +262,7 @@ TEST_F(NeighbourQueries, AdjacentUnitsCountsOnlyReachableUnitsOfTheSide)
     tile(campaign, 4, 4).edge_id = 0;
 
     // With the at-war flag, the unit's own country must be at war; its controller does not matter.
-    campaign.unit_map.item(5, 3)->country_id = C::hungary;  // activation 10, still controlled by Germany
+    campaign.unit_map.item(5, 3)->country_id = C::hungary; // activation 10, still controlled by Germany
     EXPECT_EQ(game->adjacent_unit_count(centre, 1, 1, true, true), 7);
     EXPECT_EQ(game->adjacent_unit_count(centre, 1, 1, true, false), 8);
     campaign.country_array.item(C::hungary)->activation = 99;
@@ -269,7 +272,7 @@ TEST_F(NeighbourQueries, AdjacentUnitsCountsOnlyReachableUnitsOfTheSide)
 TEST_F(NeighbourQueries, UnitQueriesExamineTheMapBorder)
 {
     // From column 0 the western neighbours are off the map; from column 1 only the west one.
-    place_unit(campaign, 0, 4, C::germany, U::corps);  // south west of (1, 3), north west of (1, 4)
+    place_unit(campaign, 0, 4, C::germany, U::corps); // south west of (1, 3), north west of (1, 4)
     campaign.axis_turn = false;
     EXPECT_EQ(game->adjacent_unit_count(MapPosition(1, 3), 1, 1, true, false), 1);
     EXPECT_EQ(cells(game->adjacent_unit_list(MapPosition(0, 3), 1, 1, true, false)), (Cells{{0, 4}}));
@@ -301,13 +304,13 @@ TEST_F(NeighbourQueries, NeutralUnitsCountOnlyAgainstAReferenceCountry)
 
 TEST_F(NeighbourQueries, HiddenUnitAnswerIsTheLastInTheWalk)
 {
-    place_unit(campaign, 4, 3, C::germany, U::corps);  // north
-    place_unit(campaign, 2, 4, C::uk, U::corps);       // west
+    place_unit(campaign, 4, 3, C::germany, U::corps); // north
+    place_unit(campaign, 2, 4, C::uk, U::corps);      // west
     campaign.fog_of_war_map.put(1, 4, 3);
     campaign.fog_of_war_map.put(1, 2, 4);
     EXPECT_EQ(cells(game->adjacent_hidden_unit_position(centre, 1, 1, 1)), (Cells{{2, 4}}));
     EXPECT_TRUE(game->adjacent_hidden_unit(centre, 1, 1, 1));
-    EXPECT_FALSE(game->adjacent_hidden_unit(centre, 1, 3, 1));  // kind 3 asks for coastal neighbours
+    EXPECT_FALSE(game->adjacent_hidden_unit(centre, 1, 3, 1)); // kind 3 asks for coastal neighbours
     EXPECT_FALSE(game->adjacent_hidden_unit(centre, 1, 1, 3));
 }
 
@@ -316,10 +319,10 @@ TEST_F(NeighbourQueries, CapitalShipIsTheFirstInTheWalk)
     auto g = fixtures::game_of(testing::uniform_campaign(9, 9, 'W'));
     Campaign& m = *g->campaign;
     m.axis_turn = false;
-    place_unit(m, 5, 4, C::germany, U::sub);         // south east: a sub never counts
-    place_unit(m, 4, 5, C::germany, U::battleship);  // south
+    place_unit(m, 5, 4, C::germany, U::sub);        // south east: a sub never counts
+    place_unit(m, 4, 5, C::germany, U::battleship); // south
     EXPECT_EQ(cells(g->adjacent_capital_ship_position(centre, 2, true, false)), (Cells{{4, 5}}));
-    place_unit(m, 3, 4, C::germany, U::cruiser);  // south west comes before south
+    place_unit(m, 3, 4, C::germany, U::cruiser); // south west comes before south
     EXPECT_EQ(cells(g->adjacent_capital_ship_position(centre, 2, true, false)), (Cells{{3, 4}}));
     // A ship without action points is skipped when it must be movable.
     m.unit_map.item(3, 4)->action_points = 0;

@@ -42,8 +42,8 @@ PathAndRangeCalculations::LandPathSwitches all_costs()
 TEST(PathSearches, TheStartAloneWhenItIsTheTarget)
 {
     auto game = fixtures::game_of(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
-    const EdgeList edges = game->calculate_land_path_list(MapPosition(3, 2), MapPosition(3, 2), nullptr, false,
-                                                          false, false, false, false);
+    const EdgeList edges = game->calculate_land_path_list(MapPosition(3, 2), MapPosition(3, 2), nullptr, false, false,
+                                                          false, false, false);
     ASSERT_EQ(edges.count(), 1);
     EXPECT_EQ(*edges.first()->node1, MapPosition(3, 2));
     EXPECT_EQ(edges.first()->weight, 0.0f);
@@ -189,8 +189,8 @@ TEST(PathSearches, LandStepCostsAsTheSwitchesSay)
         unit->action_points = 10;
         test.set_up(*campaign, *game->options);
         MovementRange edges;
-        game->land_path_search(MapPosition(2, 2), MapPosition(4, 2), test.with_unit ? unit.get() : nullptr,
-                               test.with, edges);
+        game->land_path_search(MapPosition(2, 2), MapPosition(4, 2), test.with_unit ? unit.get() : nullptr, test.with,
+                               edges);
         ASSERT_NE(edges.first_entry(MapPosition(4, 2)), nullptr);
         EXPECT_EQ(edges.first_entry(MapPosition(4, 2))->weight, test.expected);
     }
@@ -200,7 +200,7 @@ TEST(PathSearches, ShipsKeepClearOfWhatTheyAreToldToAvoid)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "WWWWWWW"));
     auto game = fixtures::game_of(campaign);
-    place(*campaign, 5, 2, C::germany, U::cruiser);  // next to (4, 2)
+    place(*campaign, 5, 2, C::germany, U::cruiser); // next to (4, 2)
     Map<int32_t> visited(7, 5), cost(7, 5);
     Map<float> distance(7, 5);
     distance.put(9.0f, 2, 2);
@@ -210,8 +210,8 @@ TEST(PathSearches, ShipsKeepClearOfWhatTheyAreToldToAvoid)
     };
     EXPECT_TRUE(queueable(false));
     EXPECT_FALSE(queueable(true));
-    EXPECT_FALSE(game->listable_naval_path_tile(1, MapPosition(2, 2), MapPosition(4, 2), visited, cost, false,
-                                                false, true, false));
+    EXPECT_FALSE(game->listable_naval_path_tile(1, MapPosition(2, 2), MapPosition(4, 2), visited, cost, false, false,
+                                                true, false));
     // Neutral coasts are never entered; land neither.
     tile(*campaign, 4, 2).type_id = TypeIdConstants::land_and_water;
     tile(*campaign, 4, 2).control_id = C::neutral;

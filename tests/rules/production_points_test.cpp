@@ -106,7 +106,7 @@ TEST(ProductionPoints, TheIncomeOfOneCountryLeavesIndustrialTechnologyOut)
 {
     auto campaign = income_campaign();
     place_resource(*campaign, 1, 0, R::city);
-    place_resource(*campaign, 2, 0, R::mine);  // 3 x 5
+    place_resource(*campaign, 2, 0, R::mine); // 3 x 5
     tile(*campaign, 2, 0).control_id = C::germany;
     Country& uk = *campaign->country_array.item(C::uk);
     uk.research->level_array.put(3, ResearchConstants::industrial_technology);
@@ -120,13 +120,13 @@ TEST(ProductionPoints, TheIncomeOfOneCountryLeavesIndustrialTechnologyOut)
 TEST(ProductionPoints, ASideCollectsWithTheComputersBonusRoundedAndStocksSaturate)
 {
     auto campaign = income_campaign();
-    place_resource(*campaign, 1, 0, R::city);             // British: 25
-    place_resource(*campaign, 2, 0, R::mine, 1, 3);       // German: 3 x 3 = 9
+    place_resource(*campaign, 1, 0, R::city);       // British: 25
+    place_resource(*campaign, 2, 0, R::mine, 1, 3); // German: 3 x 3 = 9
     tile(*campaign, 2, 0).country_id = C::germany;
     tile(*campaign, 2, 0).control_id = C::germany;
     campaign->country_array.item(C::germany)->mpp = 100;
     campaign->country_array.item(C::italy)->mpp = 9990;
-    place_resource(*campaign, 3, 0, R::city);             // Italian: 25
+    place_resource(*campaign, 3, 0, R::city); // Italian: 25
     tile(*campaign, 3, 0).country_id = C::italy;
     tile(*campaign, 3, 0).control_id = C::italy;
     auto game = fixtures::game_of(campaign);
@@ -136,11 +136,11 @@ TEST(ProductionPoints, ASideCollectsWithTheComputersBonusRoundedAndStocksSaturat
     const int british_stock = campaign->country_array.item(C::uk)->mpp;
 
     game->calculate_axis_military_production_points();
-    EXPECT_EQ(campaign->country_array.item(C::germany)->mpp, 100 + 11);  // 9 x 1.2 = 10.8
+    EXPECT_EQ(campaign->country_array.item(C::germany)->mpp, 100 + 11); // 9 x 1.2 = 10.8
     EXPECT_EQ(campaign->country_array.item(C::italy)->mpp, 9999);
     EXPECT_EQ(campaign->country_array.item(C::uk)->mpp, british_stock);
 
-    game->calculate_allied_military_production_points();  // a person plays the Allies: no bonus
+    game->calculate_allied_military_production_points(); // a person plays the Allies: no bonus
     EXPECT_EQ(campaign->country_array.item(C::uk)->mpp, british_stock + 25);
 }
 
@@ -155,9 +155,10 @@ TEST(TurnLength, FollowsTheSeasonWithItsBoundariesOnThe21st)
     const struct {
         Date date;
         int length;
-    } cases[] = {{Date(1940, 3, 20), 40}, {Date(1940, 3, 21), 10}, {Date(1940, 6, 20), 10}, {Date(1940, 6, 21), 20},
+    } cases[] = {{Date(1940, 3, 20), 40}, {Date(1940, 3, 21), 10},  {Date(1940, 6, 20), 10},  {Date(1940, 6, 21), 20},
                  {Date(1940, 9, 21), 30}, {Date(1940, 12, 20), 30}, {Date(1940, 12, 21), 40}, {Date(1941, 1, 5), 40}};
-    for (const auto& test : cases) EXPECT_EQ(economy.turn_length_of(test.date), test.length) << test.date.month() << "/" << test.date.day();
+    for (const auto& test : cases)
+        EXPECT_EQ(economy.turn_length_of(test.date), test.length) << test.date.month() << "/" << test.date.day();
     economy.seasonal = false;
     economy.turn_length = 7;
     EXPECT_EQ(economy.turn_length_of(Date(1940, 6, 21)), 7);
@@ -224,7 +225,7 @@ TEST(ProductionLists, DueUnitsOfTheSideToMoveAndQueuesOfSurrenderedCountries)
     auto game = fixtures::game_of(campaign);
     // Germany's sub in the fixture's queue is due on 1 June 1940, but the Allies move.
     EXPECT_FALSE(game->new_units_available());
-    queue(C::canada, Date(1940, 6, 1));  // an Allied minor not yet at war
+    queue(C::canada, Date(1940, 6, 1)); // an Allied minor not yet at war
     EXPECT_FALSE(game->new_units_available());
     campaign->country_array.item(C::canada)->activation = Country::at_war;
     EXPECT_TRUE(game->new_units_available());

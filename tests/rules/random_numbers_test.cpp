@@ -3,9 +3,9 @@
 #include <cmath>
 #include <map>
 
-#include "rules/engine/random_sequence.h"
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
+#include "rules/engine/random_sequence.h"
 
 namespace qvk {
 namespace {
@@ -14,18 +14,28 @@ constexpr float just_below(float value) { return std::nextafter(value, 0.0f); }
 
 TEST(RandomNumbers, IntegerFromDrawRoundsHalfAwayFromZero)
 {
-    struct Case { int32_t low, high; float r; int32_t expected; };
+    struct Case {
+        int32_t low, high;
+        float r;
+        int32_t expected;
+    };
     const Case cases[] = {
-        {0, 0, 0.0f, 0},  {0, 0, 0.7f, 0},                                // a one-value range
-        {1, 2, 0.0f, 1},  {1, 2, 0.4999f, 1},                            // below the half: the low end
-        {1, 2, just_below(0.5f), 2},       // 1 + r rounds to 1.5 in single precision, and 1.5 rounds up
-        {1, 2, 0.5f, 2},  {1, 2, just_below(1.0f), 2},                   // from the half on: the high end
-        {1, 100, 0.0f, 1}, {1, 100, just_below(1.0f), 100},
-        {1, 100, 0.5f, 51},                                               // 50.5 rounds up
-        {-5, 5, 0.25f, -3},                                               // -2.5 rounds away from zero
-        {-3, -1, 0.75f, -2},                                              // -1.5 likewise
+        {0, 0, 0.0f, 0},
+        {0, 0, 0.7f, 0}, // a one-value range
+        {1, 2, 0.0f, 1},
+        {1, 2, 0.4999f, 1},          // below the half: the low end
+        {1, 2, just_below(0.5f), 2}, // 1 + r rounds to 1.5 in single precision, and 1.5 rounds up
+        {1, 2, 0.5f, 2},
+        {1, 2, just_below(1.0f), 2}, // from the half on: the high end
+        {1, 100, 0.0f, 1},
+        {1, 100, just_below(1.0f), 100},
+        {1, 100, 0.5f, 51},  // 50.5 rounds up
+        {-5, 5, 0.25f, -3},  // -2.5 rounds away from zero
+        {-3, -1, 0.75f, -2}, // -1.5 likewise
         {-5, 5, 0.5f, 0},
-        {5, 1, 0.0f, 5},  {5, 1, just_below(1.0f), 1},  {5, 1, 0.5f, 3}, // low above high still works
+        {5, 1, 0.0f, 5},
+        {5, 1, just_below(1.0f), 1},
+        {5, 1, 0.5f, 3}, // low above high still works
     };
     for (const Case& c : cases)
         EXPECT_EQ(integer_from_draw(c.low, c.high, c.r), c.expected) << c.low << ".." << c.high << " r=" << c.r;
@@ -33,14 +43,22 @@ TEST(RandomNumbers, IntegerFromDrawRoundsHalfAwayFromZero)
 
 TEST(RandomNumbers, BooleanFromDrawComparesTheScaledDraw)
 {
-    struct Case { int32_t percentage; float r; bool expected; };
+    struct Case {
+        int32_t percentage;
+        float r;
+        bool expected;
+    };
     const Case cases[] = {
-        {0, 0.0f, true},   {0, 0x1.0p-24f, false},           // 0 percent: only an exact 0 draw
-        {100, 0.0f, true}, {100, just_below(1.0f), true},   // 100 percent: always
+        {0, 0.0f, true},
+        {0, 0x1.0p-24f, false}, // 0 percent: only an exact 0 draw
+        {100, 0.0f, true},
+        {100, just_below(1.0f), true}, // 100 percent: always
         {150, just_below(1.0f), true},
-        {-1, 0.0f, false},                                  // below 0: never
-        {50, 0.5f, true},  {50, std::nextafter(0.5f, 1.0f), false},
-        {30, 0.25f, true}, {30, 0.35f, false},
+        {-1, 0.0f, false}, // below 0: never
+        {50, 0.5f, true},
+        {50, std::nextafter(0.5f, 1.0f), false},
+        {30, 0.25f, true},
+        {30, 0.35f, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(boolean_from_draw(c.percentage, c.r), c.expected) << c.percentage << "% r=" << c.r;
@@ -131,10 +149,10 @@ TEST(RandomNumbers, EndValuesComeHalfAsOftenAsTheOthers)
     EXPECT_EQ(counts.begin()->first, 1);
     EXPECT_EQ(counts.rbegin()->first, 100);
     for (int32_t end : {1, 100}) {
-        EXPECT_GT(counts[end], 350) << end;   // about 500 of 99000
+        EXPECT_GT(counts[end], 350) << end; // about 500 of 99000
         EXPECT_LT(counts[end], 650) << end;
     }
-    EXPECT_GT(counts[50], 850);   // about 1000
+    EXPECT_GT(counts[50], 850); // about 1000
     EXPECT_LT(counts[50], 1150);
 }
 

@@ -110,15 +110,12 @@ TEST(RangeFloods, APositionWithinRangeOfAnother)
         int range, kind;
         bool within;
     } cases[] = {
-        {{3, 1}, {3, 1}, 0, 2, true},   // the start itself, even of the wrong kind
-        {{1, 1}, {1, 1}, 0, 2, true},
-        {{3, 1}, {3, 3}, 2, 2, true},   // by sea from the coast
-        {{3, 1}, {3, 3}, 1, 2, false},
-        {{1, 0}, {3, 3}, 5, 2, false},  // an inland start goes nowhere at sea
-        {{1, 1}, {3, 3}, 5, 2, true},   // a start beside the sea does
-        {{3, 1}, {5, 1}, 2, 1, false},  // the forest costs 3 to enter
-        {{3, 1}, {5, 1}, 3, 1, true},
-        {{3, 1}, {3, 4}, 9, 1, false},  // no land way over the strait
+        {{3, 1}, {3, 1}, 0, 2, true},                                 // the start itself, even of the wrong kind
+        {{1, 1}, {1, 1}, 0, 2, true},  {{3, 1}, {3, 3}, 2, 2, true},  // by sea from the coast
+        {{3, 1}, {3, 3}, 1, 2, false}, {{1, 0}, {3, 3}, 5, 2, false}, // an inland start goes nowhere at sea
+        {{1, 1}, {3, 3}, 5, 2, true},                                 // a start beside the sea does
+        {{3, 1}, {5, 1}, 2, 1, false},                                // the forest costs 3 to enter
+        {{3, 1}, {5, 1}, 3, 1, true},  {{3, 1}, {3, 4}, 9, 1, false}, // no land way over the strait
     };
     for (const Case& c : cases)
         EXPECT_EQ(game->position_within_range_of_other_position(c.from, c.to, c.range, c.kind), c.within)
@@ -185,8 +182,9 @@ TEST(RangeFloods, AFloodAskedAboutACellWithoutAUnitFailsWithAClearText)
                        +[](Game& g) { g.calculate_anti_air_range_list(MapPosition(3, 3)); },
                        +[](Game& g) { g.calculate_unit_strike_range_list(MapPosition(3, 3)); },
                        +[](Game& g) { g.calculate_worst_case_air_unit_strike_range_list(MapPosition(3, 3)); },
-                       +[](Game& g) { g.calculate_best_attack_unit_strike_range_list(MapPosition(3, 3), nullptr,
-                                                                                     nullptr, false); }}) {
+                       +[](Game& g) {
+                           g.calculate_best_attack_unit_strike_range_list(MapPosition(3, 3), nullptr, nullptr, false);
+                       }}) {
         try {
             query(*game);
             ADD_FAILURE() << "no failure";
@@ -204,18 +202,18 @@ TEST(StrikeRanges, ByKindRangeWeatherAndWorstCase)
         int range;
         int sky;
         int sea;
-        size_t plain_steps;  // the steps the plain list covers, -1 for none
+        size_t plain_steps; // the steps the plain list covers, -1 for none
         int worst_steps;
     } cases[] = {
         {U::corps, 0, -1, 0, 0, 0},
         {U::artillery, 2, -1, 0, 2, 2},
-        {U::air_fleet, 5, WeatherConstants::clear, 0, 5, 3},    // the worst case halves, rounded up
+        {U::air_fleet, 5, WeatherConstants::clear, 0, 5, 3}, // the worst case halves, rounded up
         {U::air_fleet, 1, WeatherConstants::clear, 0, 1, 1},
         {U::strategic_bombers, 4, WeatherConstants::rain_fog, 0, 0, 2},
         {U::tactical_bombers, 3, WeatherConstants::sandstorms, 0, 0, 2},
-        {U::air_fleet, 4, -1, 0, 4, 4},                          // no weather: both plain
-        {U::carrier, 2, WeatherConstants::snow, 0, 0, 0},        // a carrier is never halved
-        {U::carrier, 2, WeatherConstants::clear, 1, 0, 0},       // nor spared by storms
+        {U::air_fleet, 4, -1, 0, 4, 4},                    // no weather: both plain
+        {U::carrier, 2, WeatherConstants::snow, 0, 0, 0},  // a carrier is never halved
+        {U::carrier, 2, WeatherConstants::clear, 1, 0, 0}, // nor spared by storms
         {U::carrier, 2, WeatherConstants::clear, 0, 2, 2},
         {U::rockets, 3, WeatherConstants::snow, 0, 3, 3},
     };
@@ -225,7 +223,8 @@ TEST(StrikeRanges, ByKindRangeWeatherAndWorstCase)
         if (c.sky >= 0) map.bad_weather(c.sky, c.sea);
         auto game = map.game();
         const auto expected = [&](int steps) { return steps == 0 ? size_t(0) : cells_within(*game, {6, 4}, steps); };
-        EXPECT_EQ(size_t(game->calculate_unit_strike_range_list(MapPosition(6, 4)).count()), expected(int(c.plain_steps)))
+        EXPECT_EQ(size_t(game->calculate_unit_strike_range_list(MapPosition(6, 4)).count()),
+                  expected(int(c.plain_steps)))
             << "type " << c.type << " range " << c.range;
         EXPECT_EQ(size_t(game->calculate_worst_case_air_unit_strike_range_list(MapPosition(6, 4)).count()),
                   expected(c.worst_steps))
@@ -238,14 +237,11 @@ TEST(StrikeRanges, AUnitThatStrikesItsNeighboursOnlyDoesNotStrikeAcrossAClosedSi
     struct Case {
         int type;
         int range;
-        char neighbour;  // the kind of the cell beyond the closed side
+        char neighbour; // the kind of the cell beyond the closed side
         bool listed;
     } cases[] = {
-        {U::corps, 1, 'L', false},
-        {U::corps, 1, 'C', true},
-        {U::artillery, 1, 'L', true},
-        {U::air_fleet, 1, 'L', true},
-        {U::corps, 2, 'L', true},
+        {U::corps, 1, 'L', false},    {U::corps, 1, 'C', true}, {U::artillery, 1, 'L', true},
+        {U::air_fleet, 1, 'L', true}, {U::corps, 2, 'L', true},
     };
     for (const Case& c : cases) {
         ReachMap map;
@@ -281,15 +277,17 @@ TEST(StrikeRanges, TheBestAttackListKeepsCandidatesInRangeAndEachSharedObjectOnc
     auto near = fixtures::position(7, 3);
     auto own = fixtures::position(6, 4);
     auto far = fixtures::position(12, 4);
-    auto twin = fixtures::position(7, 3);  // another object at the same cell
+    auto twin = fixtures::position(7, 3); // another object at the same cell
     PositionList first{near, far, own};
     PositionList second{near, twin};
-    const PositionList best = game->calculate_best_attack_unit_strike_range_list(MapPosition(6, 4), &first, &second, false);
+    const PositionList best =
+        game->calculate_best_attack_unit_strike_range_list(MapPosition(6, 4), &first, &second, false);
     ASSERT_EQ(best.count(), 3);
     EXPECT_EQ(best.i_th(1), near);
     EXPECT_EQ(best.i_th(2), own);
     EXPECT_EQ(best.i_th(3), twin);
-    EXPECT_EQ(game->calculate_best_attack_unit_strike_range_list(MapPosition(6, 4), nullptr, &second, false).count(), 2);
+    EXPECT_EQ(game->calculate_best_attack_unit_strike_range_list(MapPosition(6, 4), nullptr, &second, false).count(),
+              2);
 }
 
 } // namespace

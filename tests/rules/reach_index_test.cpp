@@ -36,7 +36,7 @@ std::string answers_about(Game& game, const MapPosition& p)
         << text_of(game.enemy_air_fleet_position_within_range_of_position(p, true, true, true, false, false))
         << text_of(game.enemy_air_fleet_position_list_within_range_of_position(p, false, false, false, false, true))
         << text_of(game.friendly_air_fleet_position_list_within_range_of_position(p, owner, false, true, false, true,
-                                                                                 false))
+                                                                                  false))
         << text_of(game.enemy_bomber_within_range_of_position(p, true, false, false))
         << text_of(game.enemy_bomber_within_range_of_position(p, false, false, true))
         << text_of(game.enemy_anti_air_position_within_range_of_position(p, owner, true, false))

@@ -35,9 +35,9 @@ TEST_F(Reinforcement, CostsRoundDown)
         int elite;
     };
     const Case cases[] = {
-        {150, 3, 45, 67},  // elite: floor(67.5)
+        {150, 3, 45, 67}, // elite: floor(67.5)
         {150, 1, 15, 22},
-        {155, 1, 15, 23},  // floor(15.5), floor(23.25)
+        {155, 1, 15, 23}, // floor(15.5), floor(23.25)
         {0, 4, 0, 0},
     };
     auto unit = place(C::uk, U::corps, 1, 1);
@@ -70,7 +70,7 @@ TEST_F(Reinforcement, SupplyLimitsTheStrengthOfLandUnits)
 
 TEST_F(Reinforcement, ShipsAreReinforcedOnlyInPortByThePortsStrength)
 {
-    campaign->resource_map.item(3, 1)->strength = 8;  // Dover
+    campaign->resource_map.item(3, 1)->strength = 8; // Dover
     auto cruiser = place(C::uk, U::cruiser, 3, 1);
     cruiser->strength = 4;
     cruiser->cost = 100;
@@ -92,13 +92,10 @@ TEST_F(Reinforcement, TheControllerPaysForWhatItCan)
         int points;
     };
     const Case cases[] = {
-        {40, 100, 4},   // 6 points wanted for 60
-        {30, 100, 3},   // exactly three points' worth
-        {60, 100, 6},
-        {59, 100, 5},
-        {15, 155, 1},   // a point costs floor(15.5) = 15
-        {0, 100, 0},
-        {-5, 0, 0},     // nothing is free enough for a debt
+        {40, 100, 4},                             // 6 points wanted for 60
+        {30, 100, 3},                             // exactly three points' worth
+        {60, 100, 6}, {59, 100, 5}, {15, 155, 1}, // a point costs floor(15.5) = 15
+        {0, 100, 0},  {-5, 0, 0},                 // nothing is free enough for a debt
     };
     auto corps = corps_on_open_ground(4, 10);
     for (const Case& c : cases) {
@@ -157,7 +154,7 @@ TEST_F(Reinforcement, ElitePointsNeedSupplyAndMpp)
     corps->supply = 5;
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(1, 1)), 0);
     corps->supply = 10;
-    country(C::uk).mpp = 14;  // a point costs 15
+    country(C::uk).mpp = 14; // a point costs 15
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(1, 1)), 0);
     country(C::uk).mpp = 15;
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(1, 1)), 1);
@@ -167,22 +164,22 @@ TEST_F(Reinforcement, NoElitePointNextToAnEnemyAtWar)
 {
     auto corps = corps_on_open_ground(10, 10);
     corps->experience = 1.0f;
-    place(C::germany, U::army, 2, 1);  // north east of (1, 1)
+    place(C::germany, U::army, 2, 1); // north east of (1, 1)
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(1, 1)), 0);
     country(C::germany).activation = 90;
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(1, 1)), 1);
     country(C::germany).activation = 100;
-    country(C::uk).activation = 90;  // the test is the reinforced unit's country's, when it is at war
+    country(C::uk).activation = 90; // the test is the reinforced unit's country's, when it is at war
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(1, 1)), 1);
 }
 
 TEST_F(Reinforcement, EnemyShipsNextDoorCountOnlyOnATileWithoutShapeFlags)
 {
-    campaign->resource_map.item(3, 1)->strength = 8;  // Dover
+    campaign->resource_map.item(3, 1)->strength = 8; // Dover
     auto cruiser = place(C::uk, U::cruiser, 3, 1);
     cruiser->experience = 1.0f;
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(3, 1)), 1);
-    place(C::germany, U::destroyer, 3, 2);  // south, on the coast
+    place(C::germany, U::destroyer, 3, 2); // south, on the coast
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(3, 1)), 0);
     campaign->tile_map.item(3, 1)->edge_id = 1;
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(3, 1)), 1);
@@ -221,17 +218,19 @@ TEST_F(BesiegedTown, ACutOffTownLimitsReinforcementToFive)
 
 TEST_F(BesiegedTown, TheSiegeCapsEveryLimitAboveFive)
 {
-    struct Case { int supply, besieged_points, free_points; };  // strength 2; supply s < 6 allows s + 3
+    struct Case {
+        int supply, besieged_points, free_points;
+    }; // strength 2; supply s < 6 allows s + 3
     const Case cases[] = {
-        {3, 3, 4},   // limit 6, just above the cap
-        {2, 3, 3},   // limit 5, the cap itself
-        {1, 2, 2},   // limit 4, below it
-        {8, 3, 8},   // limit 10
+        {3, 3, 4}, // limit 6, just above the cap
+        {2, 3, 3}, // limit 5, the cap itself
+        {1, 2, 2}, // limit 4, below it
+        {8, 3, 8}, // limit 10
     };
     for (const Case& c : cases) {
         corps->supply = c.supply;
         EXPECT_EQ(game->calculate_max_reinforcement_points(town), c.besieged_points) << "supply " << c.supply;
-        campaign->unit_map.put(nullptr, 1, 1);  // a way out
+        campaign->unit_map.put(nullptr, 1, 1); // a way out
         EXPECT_EQ(game->calculate_max_reinforcement_points(town), c.free_points) << "supply " << c.supply;
         place(C::germany, U::army, 1, 1);
     }
@@ -245,15 +244,17 @@ TEST_F(BesiegedTown, TheLimitHoldsOnlyWhileEveryConditionDoes)
         undo();
         return points;
     };
-    EXPECT_EQ(points_when([&] { campaign->unit_map.put(nullptr, 1, 1); },
-                          [&] { place(C::germany, U::army, 1, 1); }), 8);  // a way out
-    EXPECT_EQ(points_when([&] { place(C::uk, U::corps, 1, 1); },
-                          [&] { place(C::germany, U::army, 1, 1); }), 8);  // a friend next door
+    EXPECT_EQ(points_when([&] { campaign->unit_map.put(nullptr, 1, 1); }, [&] { place(C::germany, U::army, 1, 1); }),
+              8); // a way out
+    EXPECT_EQ(points_when([&] { place(C::uk, U::corps, 1, 1); }, [&] { place(C::germany, U::army, 1, 1); }),
+              8); // a friend next door
     EXPECT_EQ(points_when([&] { campaign->tile_map.item(2, 1)->edge_id = 0; },
-                          [&] { campaign->tile_map.item(2, 1)->edge_id = 1; }), 8);
+                          [&] { campaign->tile_map.item(2, 1)->edge_id = 1; }),
+              8);
     EXPECT_EQ(points_when([&] { country(C::uk).activation = 90; }, [&] { country(C::uk).activation = 100; }), 8);
     EXPECT_EQ(points_when([&] { campaign->resource_map.item(2, 1)->id = ResourceIdConstants::mine; },
-                          [&] { campaign->resource_map.item(2, 1)->id = ResourceIdConstants::city; }), 8);
+                          [&] { campaign->resource_map.item(2, 1)->id = ResourceIdConstants::city; }),
+              8);
     EXPECT_EQ(game->calculate_max_reinforcement_points(town), 3);
 }
 

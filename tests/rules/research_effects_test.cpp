@@ -28,7 +28,7 @@ TEST_F(ResearchEffects, TheCorpsExample)
     corps->level_1 = 2;
     game->set_updated_unit_research_values(*corps, false, false, 75);
     EXPECT_FLOAT_EQ(corps->combat_target_info->sa, 3.0f);
-    EXPECT_EQ(corps->cost, 90);  // rounded((10 x 0.01 x 2 x 100 / 100 + 1) x 75)
+    EXPECT_EQ(corps->cost, 90); // rounded((10 x 0.01 x 2 x 100 / 100 + 1) x 75)
 }
 
 TEST_F(ResearchEffects, EachSlotAddsItsLevelsToItsValuesAndItsShareToThePrice)
@@ -39,7 +39,7 @@ TEST_F(ResearchEffects, EachSlotAddsItsLevelsToItsValuesAndItsShareToThePrice)
     const CombatTargetStruct& t = model(C::uk, U::air_fleet);
     fleet->level_1 = 3;
     fleet->level_2 = 3;
-    fleet->combat_target_info->sa = 42.0f;  // no slot of an air fleet lists it
+    fleet->combat_target_info->sa = 42.0f; // no slot of an air fleet lists it
     game->set_updated_unit_research_values(*fleet, false, false, 100);
     const CombatTargetStruct& v = *fleet->combat_target_info;
     EXPECT_FLOAT_EQ(v.aa, t.aa + 1.5f);
@@ -121,8 +121,8 @@ TEST_F(ResearchEffects, AMinorAtWarUpgradingThroughItsParentIsPricedByTheParents
     canada.activation = 100;
     EXPECT_EQ(game->upgrade_research_country(*corps), C::uk);
     game->set_updated_unit_research_values(*corps, false, false, 100);
-    EXPECT_EQ(corps->cost, 150);  // the UK's 50 %, Canada's relative cost of 50
-    EXPECT_FLOAT_EQ(corps->combat_target_info->sa, model(C::canada, U::corps).sa + 2.0f);  // Canada's own increment
+    EXPECT_EQ(corps->cost, 150); // the UK's 50 %, Canada's relative cost of 50
+    EXPECT_FLOAT_EQ(corps->combat_target_info->sa, model(C::canada, U::corps).sa + 2.0f); // Canada's own increment
 
     canada.activation = 99;
     EXPECT_EQ(game->upgrade_research_country(*corps), C::canada);
@@ -140,14 +140,11 @@ TEST_F(ResearchEffects, RecomputingFromTheSameInputsGivesTheSamePriceForEveryTyp
     research(C::uk).level_array.put(2, R::production_technology);
     struct Case {
         int type;
-        int expected;  // base 100, one exceeded build: + 10 penalty, - 10 discount
+        int expected; // base 100, one exceeded build: + 10 penalty, - 10 discount
     };
     const Case cases[] = {
-        {U::corps, 100},
-        {U::hq, 115},  // rating 3: 5 % of the base per point
-        {U::partisans, 100},
-        {U::transport, 100},
-        {U::amphibious_transport, 100},
+        {U::corps, 100},     {U::hq, 115}, // rating 3: 5 % of the base per point
+        {U::partisans, 100}, {U::transport, 100}, {U::amphibious_transport, 100},
     };
     for (const Case& c : cases) {
         auto unit = fixtures::unit(country(C::uk), c.type, "Priced");
@@ -192,7 +189,7 @@ TEST(UnitResearchSlots, TheSlotsOfEachType)
 {
     struct Case {
         int type;
-        int areas[3];  // -1: no slot
+        int areas[3]; // -1: no slot
     };
     const Case cases[] = {
         {U::hq, {-1, -1, -1}},

@@ -50,10 +50,9 @@ TEST(ResourceStrength, RisesWhenLinkedFallsBackWhenCutOffAndIsCappedWhenOccupied
         {"linked, at its maximum", 2, R::city, 10, nothing, 10},
         {"linked, above its maximum: back to it", 2, R::city, 12, nothing, 10},
         {"linked, negative: never raised", 2, R::city, -1, nothing, -1},
-        {"linked, but the other side moves: not raised", 2, R::city, 7,
-         [](Campaign& c) { c.axis_turn = true; }, 7},
-        {"linked, but the other side moves: still clamped", 2, R::city, 12,
-         [](Campaign& c) { c.axis_turn = true; }, 10},
+        {"linked, but the other side moves: not raised", 2, R::city, 7, [](Campaign& c) { c.axis_turn = true; }, 7},
+        {"linked, but the other side moves: still clamped", 2, R::city, 12, [](Campaign& c) { c.axis_turn = true; },
+         10},
         {"a fortress is capped by the fortification entry", 2, R::fortress, 9,
          [](Campaign& c) { c.resource_list.i_th(R::fortification + 1)->max_strength = 6; }, 6},
         {"a fortification never changes", 2, R::fortification, 2, nothing, 2},
@@ -69,8 +68,8 @@ TEST(ResourceStrength, RisesWhenLinkedFallsBackWhenCutOffAndIsCappedWhenOccupied
          4},
         {"occupied, maximum 10, efficiency 50: capped at 5", 2, R::city, 9, occupied_by_uk(50), 5},
         {"occupied, maximum 10, efficiency 45: rounded 4.5 is 5", 2, R::city, 4, occupied_by_uk(45), 5},
-        {"occupied, maximum 5, efficiency 50: floor 2.5 + 1 is 3", 2, R::city, 5,
-         city_maximum(5, occupied_by_uk(50)), 3},
+        {"occupied, maximum 5, efficiency 50: floor 2.5 + 1 is 3", 2, R::city, 5, city_maximum(5, occupied_by_uk(50)),
+         3},
         {"occupied, maximum 4: never changes", 2, R::city, 1, city_maximum(4, occupied_by_uk(50)), 1},
         {"with rail supply, off the railway: cut off", 2, R::city, 8,
          [](Campaign& c) { c.rail_resource_supply = true; }, 5},
@@ -79,7 +78,10 @@ TEST(ResourceStrength, RisesWhenLinkedFallsBackWhenCutOffAndIsCappedWhenOccupied
              c.rail_resource_supply = true;
              // London (0, 0) south-east to (1, 0), south-east again to (2, 1): the rail pieces show the
              // sides the line leaves by.
-             c.rail_map.put(fixtures::feature(TerrainIdConstants::rail, 1 << DirectionConstants::north_west | 1 << DirectionConstants::south_east, 1), 1, 0);
+             c.rail_map.put(fixtures::feature(TerrainIdConstants::rail,
+                                              1 << DirectionConstants::north_west | 1 << DirectionConstants::south_east,
+                                              1),
+                            1, 0);
              c.rail_map.put(fixtures::feature(TerrainIdConstants::rail, 1 << DirectionConstants::north_west, 1), 2, 1);
          },
          9},
@@ -138,7 +140,7 @@ TEST(ResourceStrength, AResourceMayBeUpgradedWhenRadarResearchIsAheadAndTheContr
     Resource port;
     port.id = R::port;
     uk.mpp = 0;
-    EXPECT_FALSE(game->upgradeable_resource(port, ground));  // a price of 0 still takes a point
+    EXPECT_FALSE(game->upgradeable_resource(port, ground)); // a price of 0 still takes a point
     uk.mpp = 1;
     EXPECT_TRUE(game->upgradeable_resource(port, ground));
 }

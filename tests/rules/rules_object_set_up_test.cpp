@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
 #include "platform/file_system.h"
-#include "fixtures/rules_game.h"
 #include "support/stored_graph.h"
 #include "temporary_folder.h"
 
@@ -13,7 +13,8 @@ void write_graph(const Stored& root, const std::string& file_name)
 {
     MemorySink sink;
     store_graph(root, sink);
-    file_system::write_file(file_name, std::string_view(reinterpret_cast<const char*>(sink.bytes.data()), sink.bytes.size()));
+    file_system::write_file(file_name,
+                            std::string_view(reinterpret_cast<const char*>(sink.bytes.data()), sink.bytes.size()));
 }
 
 SpriteDataList sprite_data(int pictures)
@@ -34,7 +35,7 @@ TEST(RulesObjectSetUp, SpriteDataListsAreReadFromTheProgramFolder)
     file_system::make_folder(folder.game_path("Snf"));
     write_graph(sprite_data(3), folder.game_path("Snf\\road.snf"));
     write_graph(sprite_data(2), folder.game_path("Snf\\rail.snf"));
-    write_graph(MapPosition(1, 2), folder.game_path("Snf\\resource.snf"));   // something else
+    write_graph(MapPosition(1, 2), folder.game_path("Snf\\resource.snf")); // something else
     // Snf\unit.snf is missing.
 
     auto game = fixtures::game_of(fixtures::small_campaign(), folder.game_path());
@@ -63,15 +64,15 @@ TEST(RulesObjectSetUp, WorkMapsAndListsHaveTheCampaignsSize)
     auto game = fixtures::game_of();
     EXPECT_EQ(game->map_width, 6);
     EXPECT_EQ(game->map_height, 4);
-    for (const Map<int32_t>* map : {&game->combat_map, &game->supply_map, &game->land_connection_map,
-                                    &game->naval_connection_map}) {
+    for (const Map<int32_t>* map :
+         {&game->combat_map, &game->supply_map, &game->land_connection_map, &game->naval_connection_map}) {
         EXPECT_EQ(map->width(), 6);
         EXPECT_EQ(map->height(), 4);
     }
-    for (const Map<float>* map : {&game->offensive_power_map, &game->defensive_power_map,
-                                  &game->tactical_land_threat_map, &game->tactical_air_threat_map,
-                                  &game->tactical_naval_threat_map, &game->tactical_land_defence_map,
-                                  &game->tactical_air_defence_map, &game->tactical_naval_defence_map}) {
+    for (const Map<float>* map :
+         {&game->offensive_power_map, &game->defensive_power_map, &game->tactical_land_threat_map,
+          &game->tactical_air_threat_map, &game->tactical_naval_threat_map, &game->tactical_land_defence_map,
+          &game->tactical_air_defence_map, &game->tactical_naval_defence_map}) {
         EXPECT_EQ(map->width(), 6);
         EXPECT_EQ(map->height(), 4);
     }

@@ -32,15 +32,16 @@ protected:
 
 TEST_F(SidePredicates, SidesFollowTheControllerAndTheSideToMove)
 {
-    struct Case { bool axis_turn; int controller; bool axis, allied, friendly, enemy; };
+    struct Case {
+        bool axis_turn;
+        int controller;
+        bool axis, allied, friendly, enemy;
+    };
     const Case cases[] = {
-        {true, C::germany, true, false, true, false},
-        {true, C::uk, false, true, false, true},
-        {true, C::spain, false, false, false, false},  // neutral: neither side
-        {false, C::germany, true, false, false, true},
-        {false, C::uk, false, true, true, false},
-        {false, C::spain, false, false, false, false},
-        {false, C::canada, false, true, true, false},   // an Allied minor
+        {true, C::germany, true, false, true, false},  {true, C::uk, false, true, false, true},
+        {true, C::spain, false, false, false, false}, // neutral: neither side
+        {false, C::germany, true, false, false, true}, {false, C::uk, false, true, true, false},
+        {false, C::spain, false, false, false, false}, {false, C::canada, false, true, true, false}, // an Allied minor
     };
     const MapPosition where(2, 2);
     const Resource resource;
@@ -81,17 +82,18 @@ TEST_F(SidePredicates, AResourceTakesTheSideOfTheTileAtItsPosition)
 
 TEST_F(SidePredicates, OccupiedWhenOwnerAndControllerDifferInAlignment)
 {
-    struct Case { int owner, controller; bool occupied; };
+    struct Case {
+        int owner, controller;
+        bool occupied;
+    };
     const Case cases[] = {
-        {C::germany, C::uk, true},
-        {C::uk, C::germany, true},
-        {C::spain, C::sweden, false},  // both neutral
-        {C::spain, C::germany, true},
-        {C::uk, C::canada, false},     // the same side
+        {C::germany, C::uk, true},    {C::uk, C::germany, true}, {C::spain, C::sweden, false}, // both neutral
+        {C::spain, C::germany, true}, {C::uk, C::canada, false},                               // the same side
         {C::uk, C::uk, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game->occupied_tile(tile(c.owner, c.controller)), c.occupied) << c.owner << " held by " << c.controller;
+        EXPECT_EQ(game->occupied_tile(tile(c.owner, c.controller)), c.occupied)
+            << c.owner << " held by " << c.controller;
 }
 
 TEST_F(SidePredicates, UnitTileAlignmentMatch)
@@ -116,7 +118,8 @@ TEST_F(SidePredicates, UnitTileAlignmentMatch)
     for (const Case& c : cases) {
         country(c.tile_owner).activation = c.owner_activation;
         country(c.unit_country).activation = c.unit_country_activation;
-        EXPECT_EQ(game->unit_tile_alignment_match(unit(c.unit_country, c.unit_controller), tile(c.tile_owner, c.tile_controller)),
+        EXPECT_EQ(game->unit_tile_alignment_match(unit(c.unit_country, c.unit_controller),
+                                                  tile(c.tile_owner, c.tile_controller)),
                   c.match)
             << "unit of " << c.unit_country << " on ground of " << c.tile_owner << " held by " << c.tile_controller;
     }
@@ -127,8 +130,8 @@ TEST_F(SidePredicates, CellsHoldUnitsAndResources)
     const MapPosition empty(5, 0);
     EXPECT_FALSE(game->has_unit(empty));
     EXPECT_TRUE(game->has_unit(MapPosition(1, 0)));
-    EXPECT_TRUE(game->has_resource(MapPosition(0, 0)));   // a resource
-    EXPECT_TRUE(game->has_resource(MapPosition(4, 1)));   // a fortification
+    EXPECT_TRUE(game->has_resource(MapPosition(0, 0))); // a resource
+    EXPECT_TRUE(game->has_resource(MapPosition(4, 1))); // a fortification
     EXPECT_FALSE(game->has_resource(MapPosition(1, 1)));
 
     auto corps = campaign.unit_map.item(1, 0);

@@ -61,9 +61,9 @@ TEST(SupportAroundGoals, AGoalIsSupportedWhenALandUnitReachesItOrAFreeTileBeside
         GoalMap map;
         map.mover(c.x, c.y, c.kind, c.action_points);
         if (c.neutral_neighbours)
-            for (const MapPosition& p : {attacker, other_neighbours[0], other_neighbours[1], other_neighbours[2],
-                                         other_neighbours[3], other_neighbours[4], other_neighbours[5],
-                                         other_neighbours[6]})
+            for (const MapPosition& p :
+                 {attacker, other_neighbours[0], other_neighbours[1], other_neighbours[2], other_neighbours[3],
+                  other_neighbours[4], other_neighbours[5], other_neighbours[6]})
                 tile(*map.campaign, p.x, p.y).control_id = C::neutral;
         if (c.occupied_neighbours) {
             map.fill_other_neighbours();
@@ -78,7 +78,7 @@ TEST(SupportAroundGoals, AnotherUnitJoinsTheAttackWhenItCanTakeOnlyTheAttackersT
     struct Case {
         const char* what;
         int kind, action_points;
-        int plan;  // -1 none
+        int plan; // -1 none
         bool joins;
     } cases[] = {
         {"an unplanned corps that reaches only the attacker's tile", U::corps, 2, -1, true},

@@ -54,9 +54,8 @@ protected:
         country(C::france).industrial_centers_list.extend(fixtures::position(1, 0));
         tile(*campaign, 1, 0).control_id = C::germany;
         campaign->axis_turn = true;
-        window.texts = {{"#FRANCE=", "France"},           {"#GERMANY=", "Germany"},
-                        {"#SURRENDERS=", "surrenders"},   {"#SURRENDERED=", "surrendered"},
-                        {"#PLUNDERS=", "plunders"},       {"#MPP=", "MPP"},
+        window.texts = {{"#FRANCE=", "France"},           {"#GERMANY=", "Germany"},   {"#SURRENDERS=", "surrenders"},
+                        {"#SURRENDERED=", "surrendered"}, {"#PLUNDERS=", "plunders"}, {"#MPP=", "MPP"},
                         {"#PRODUCTION_LOST=", "lost"}};
         window.set_game(fixtures::game_of(campaign));
         window.game->make_script_variable_arrays();
@@ -143,7 +142,7 @@ TEST_F(SurrenderEvents, ARumpTerritoryKeepsTheCountryInTheWarUnderANewSeat)
     EXPECT_EQ(testing::cells(france.capitals_list), (std::vector<std::pair<int, int>>{{3, 0}}));
     EXPECT_EQ(testing::cells(france.industrial_centers_list), (std::vector<std::pair<int, int>>{{3, 0}}));
     EXPECT_EQ(tile(*campaign, 3, 1).control_id, C::france);
-    EXPECT_TRUE(campaign->surrender_1_event_list.is_empty());  // a one-chance event that fired
+    EXPECT_TRUE(campaign->surrender_1_event_list.is_empty()); // a one-chance event that fired
     EXPECT_TRUE(called("splash 5000 France fights on from Vichy flag " + std::to_string(C::france)));
     EXPECT_TRUE(window.activity_summary_list.has("France fights on from Vichy" + std::to_string(C::france)));
     EXPECT_TRUE(called("mini map 3,1"));
@@ -160,12 +159,12 @@ TEST_F(SurrenderEvents, OnlyACandidateIsTriedAndAMissRetiresOnlyAOneChanceEvent)
     const Case cases[] = {
         {"switched off", [](Campaign&, Surrender1Event& e) { e.flag = false; }, 0, false, true},
         {"another country's", [](Campaign&, Surrender1Event& e) { e.country_id = C::uk; }, 0, false, true},
-        {"for a surrender to the Allies", [](Campaign&, Surrender1Event& e) { e.surrendered_to = A::allied; }, 0,
-         false, true},
-        {"the rump occupied, one chance",
-         [](Campaign& c, Surrender1Event&) { tile(c, 3, 0).control_id = C::germany; }, 0, false, false},
-        {"the rump occupied, until fired",
-         [](Campaign& c, Surrender1Event&) { tile(c, 3, 0).control_id = C::germany; }, 1, false, true},
+        {"for a surrender to the Allies", [](Campaign&, Surrender1Event& e) { e.surrendered_to = A::allied; }, 0, false,
+         true},
+        {"the rump occupied, one chance", [](Campaign& c, Surrender1Event&) { tile(c, 3, 0).control_id = C::germany; },
+         0, false, false},
+        {"the rump occupied, until fired", [](Campaign& c, Surrender1Event&) { tile(c, 3, 0).control_id = C::germany; },
+         1, false, true},
         {"the roll failed, one chance", [](Campaign&, Surrender1Event& e) { e.trigger = 0; }, 0, false, false},
         {"the roll failed, until fired", [](Campaign&, Surrender1Event& e) { e.trigger = 0; }, 1, false, true},
         {"fired, repeating", [](Campaign&, Surrender1Event&) {}, 2, true, true},
@@ -185,7 +184,7 @@ TEST_F(SurrenderEvents, ALinkedEventFiresAfterItsDecisionWasAnsweredAsItAsks)
     for (int answer : {DecisionEventConstants::yes, DecisionEventConstants::no}) {
         reset_france();
         auto e = rump_event();
-        e->link = link(5, 1);  // a yes
+        e->link = link(5, 1); // a yes
         campaign->decision_variables_array.put(answer, 5);
         fall();
         const bool saved = answer == DecisionEventConstants::yes;

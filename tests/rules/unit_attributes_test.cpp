@@ -19,13 +19,13 @@ TEST_F(UnitValues, MoraleFollowsStrengthAndSupply)
         float expected;
     };
     const Case cases[] = {
-        {5.0f, 10, 10, 6.875f},  // 3.75 + (10 - 3.75) x 1 x 0.5
+        {5.0f, 10, 10, 6.875f}, // 3.75 + (10 - 3.75) x 1 x 0.5
         {10.0f, 10, 10, 10.0f},
         {10.0f, 10, 0, 7.5f},
-        {12.0f, 10, 10, 11.25f},  // above 10 the pull is three quarters: 9 + 0.75 x 2.5 x 1.2
-        {5.0f, 13, 10, 6.875f},   // strength counts up to 10
+        {12.0f, 10, 10, 11.25f}, // above 10 the pull is three quarters: 9 + 0.75 x 2.5 x 1.2
+        {5.0f, 13, 10, 6.875f},  // strength counts up to 10
         {5.0f, 4, 5, 3.75f + (4 - 3.75f) * 0.5f * 0.5f},
-        {0.4f, 10, 10, 0.75f + 9.25f * 0.1f},  // raised to 1 first
+        {0.4f, 10, 10, 0.75f + 9.25f * 0.1f}, // raised to 1 first
     };
     auto unit = place(C::uk, U::corps, 1, 1);
     for (const Case& c : cases) {
@@ -83,9 +83,9 @@ TEST_F(UnitValues, StrikesComeFromTheUnitsRecordAndEndWithTheWar)
 TEST_F(UnitValues, EntrenchmentRisesOneStepUpToTheTilesLimit)
 {
     for (auto& entry : campaign->terrain_defence_list) entry->me = 0;
-    campaign->terrain_defence_list.i_th(1)->me = 2;                                    // open ground
-    campaign->terrain_defence_list.i_th(TerrainIdConstants::forest + 2)->me = 3;       // the forest on (2, 0)
-    campaign->terrain_defence_list.i_th(ResourceIdConstants::capital + 12)->me = 4;    // London on (0, 0)
+    campaign->terrain_defence_list.i_th(1)->me = 2;                                 // open ground
+    campaign->terrain_defence_list.i_th(TerrainIdConstants::forest + 2)->me = 3;    // the forest on (2, 0)
+    campaign->terrain_defence_list.i_th(ResourceIdConstants::capital + 12)->me = 4; // London on (0, 0)
     auto open = place<LandUnit>(C::uk, U::corps, 1, 1);
     auto forest = place<LandUnit>(C::uk, U::corps, 2, 0);
     auto capital = place<LandUnit>(C::uk, U::corps, 0, 0);
@@ -98,7 +98,7 @@ TEST_F(UnitValues, EntrenchmentRisesOneStepUpToTheTilesLimit)
 TEST_F(UnitValues, AFortificationTakesEntrenchmentToHalfItsLimitAtOnce)
 {
     campaign->terrain_defence_list.i_th(ResourceIdConstants::fortification + 12)->me = 5;
-    auto unit = place<LandUnit>(C::germany, U::army, 4, 1);  // the West Wall
+    auto unit = place<LandUnit>(C::germany, U::army, 4, 1); // the West Wall
     unit->entrenchment = 0;
     int seen[5];
     for (int& e : seen) {
@@ -141,12 +141,12 @@ TEST_F(UnitValues, ReadinessByUnitClass)
         float expected;
     };
     const Case cases[] = {
-        {U::amphibious_transport, 12, 2, 3, 5.5f},  // (6 + 5) / 2
-        {U::transport, 8, 2, 3, 5.0f},              // (4 + 6) / 2
-        {U::destroyer, 8, 2, 3, 7.0f},              // (6 + 8) / 2
-        {U::sub, 13, 2, 3, 9.5f},                   // full strength beyond 10 counts
-        {U::corps, 10, 1, 0, 7.0f},                 // ((5 + 10) / 2 + 6 + 0.5) / 2
-        {U::corps, 10, 2, 1, 5.5f},                 // not attached: ((0 + 10) / 2 + 6) / 2
+        {U::amphibious_transport, 12, 2, 3, 5.5f}, // (6 + 5) / 2
+        {U::transport, 8, 2, 3, 5.0f},             // (4 + 6) / 2
+        {U::destroyer, 8, 2, 3, 7.0f},             // (6 + 8) / 2
+        {U::sub, 13, 2, 3, 9.5f},                  // full strength beyond 10 counts
+        {U::corps, 10, 1, 0, 7.0f},                // ((5 + 10) / 2 + 6 + 0.5) / 2
+        {U::corps, 10, 2, 1, 5.5f},                // not attached: ((0 + 10) / 2 + 6) / 2
     };
     for (const Case& c : cases) {
         auto unit = fixtures::unit(country(C::uk), c.type, "Reader");
@@ -157,7 +157,7 @@ TEST_F(UnitValues, ReadinessByUnitClass)
         campaign->unit_map.put(nullptr, c.x, c.y);
     }
     hq->morale = 6.0f;
-    EXPECT_FLOAT_EQ(game->calculate_unit_readiness(*hq, MapPosition(0, 1)), 6.75f);  // ((5 + 10) x 0.5 + 6) / 2
+    EXPECT_FLOAT_EQ(game->calculate_unit_readiness(*hq, MapPosition(0, 1)), 6.75f); // ((5 + 10) x 0.5 + 6) / 2
 }
 
 } // namespace

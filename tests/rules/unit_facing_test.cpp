@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/drawn_map.h"
 #include "fixtures/recording_windows.h"
+#include "rules/drawn_map.h"
 
 namespace qvk {
 namespace {
@@ -51,19 +51,25 @@ TEST_F(UnitFacing, WithoutThreeDimensionalPicturesEveryUnitFacesEast)
     place_unit(*campaign, 5, 3, C::uk, U::corps)->edge_id = west_bit | 1;
     place_unit(*campaign, 4, 3, C::germany, U::corps)->edge_id = 0;
     window.verify_mirror_status_of_unit_map();
-    EXPECT_EQ(unit_at(5, 3).edge_id, east_bit | 1);  // the other bits stay
+    EXPECT_EQ(unit_at(5, 3).edge_id, east_bit | 1); // the other bits stay
     EXPECT_EQ(unit_at(4, 3).edge_id, east_bit);
 }
 
 TEST_F(UnitFacing, WithoutAnEnemyAUnitFacesItsDefaultWay)
 {
-    struct Case { bool own_mirrored; int tile_owner; bool owner_mirrored; int tile_kind; const char* expected; };
+    struct Case {
+        bool own_mirrored;
+        int tile_owner;
+        bool owner_mirrored;
+        int tile_kind;
+        const char* expected;
+    };
     const Case cases[] = {
         {false, C::uk, false, TypeIdConstants::land, "east"},
-        {true, C::uk, false, TypeIdConstants::land, "west"},             // its country's pictures face west
-        {false, C::france, true, TypeIdConstants::land, "west"},         // on the land of such a friend
-        {false, C::germany, true, TypeIdConstants::land, "east"},        // but not of an enemy
-        {false, C::france, true, TypeIdConstants::land_and_water, "east"},  // nor on its coast
+        {true, C::uk, false, TypeIdConstants::land, "west"},               // its country's pictures face west
+        {false, C::france, true, TypeIdConstants::land, "west"},           // on the land of such a friend
+        {false, C::germany, true, TypeIdConstants::land, "east"},          // but not of an enemy
+        {false, C::france, true, TypeIdConstants::land_and_water, "east"}, // nor on its coast
     };
     for (const Case& c : cases) {
         make(testing::uniform_campaign(12, 8));
@@ -94,13 +100,16 @@ TEST_F(UnitFacing, ADiagonalEnemyOnTheSideWhereMoreEnemiesStandTurnsTheUnit)
 
 TEST_F(UnitFacing, AnEnemyInTheUnitsOwnColumnTurnsItOnlyAwayFromItsCapital)
 {
-    struct Case { bool mirrored; int capital_x; const char* expected; };
+    struct Case {
+        bool mirrored;
+        int capital_x;
+        const char* expected;
+    };
     const Case cases[] = {
-        {false, -1, "east"},  // no capital: no turn
-        {false, 0, "east"},   // the capital lies west: the front is east
-        {false, 10, "west"},  // the capital lies east: the front is west
-        {true, 0, "east"},
-        {true, 10, "west"},
+        {false, -1, "east"}, // no capital: no turn
+        {false, 0, "east"},  // the capital lies west: the front is east
+        {false, 10, "west"}, // the capital lies east: the front is west
+        {true, 0, "east"},   {true, 10, "west"},
     };
     for (const Case& c : cases) {
         make(testing::uniform_campaign(12, 8));
@@ -129,12 +138,14 @@ TEST_F(UnitFacing, AnEnemyFartherInTheSameColumnTurnsTheUnitOnlyWithTheWeightOfE
 
 TEST_F(UnitFacing, AHiddenEnemyDoesNotTurnTheUnit)
 {
-    struct Case { bool fog, replay; int player_fog, computer_fog; const char* expected; };
+    struct Case {
+        bool fog, replay;
+        int player_fog, computer_fog;
+        const char* expected;
+    };
     const Case cases[] = {
-        {false, false, 1, 1, "west"},
-        {true, false, 1, 0, "east"},  // the player cannot see it
-        {true, false, 0, 1, "west"},
-        {true, true, 1, 0, "west"},   // a replay looks with the computer's eyes
+        {false, false, 1, 1, "west"}, {true, false, 1, 0, "east"}, // the player cannot see it
+        {true, false, 0, 1, "west"},  {true, true, 1, 0, "west"},  // a replay looks with the computer's eyes
         {true, true, 0, 1, "east"},
     };
     for (const Case& c : cases) {
@@ -152,7 +163,7 @@ TEST_F(UnitFacing, ShipsFaceTheNearestEnemyShipOfACountryAtWar)
 {
     make(testing::uniform_campaign(12, 8, 'W'));
     place_unit(*campaign, 5, 3, C::uk, U::cruiser);
-    place_unit(*campaign, 2, 3, C::hungary, U::destroyer);  // an Axis minor at peace
+    place_unit(*campaign, 2, 3, C::hungary, U::destroyer); // an Axis minor at peace
     window.verify_mirror_status_of_unit_map();
     EXPECT_EQ(facing(5, 3), "east");
     place_unit(*campaign, 1, 4, C::germany, U::sub);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/small_campaign.h"
-#include "fixtures/rules_game.h"
 #include "fixtures/recording_windows.h"
+#include "fixtures/rules_game.h"
+#include "fixtures/small_campaign.h"
 
 namespace qvk {
 namespace {
@@ -42,15 +42,18 @@ TEST_F(UnitLevels, EachSlotTakesTheLevelOfItsArea)
     set_level(C::germany, R::jets, 4);
     set_level(C::germany, R::long_range_aircraft, 5);
     set_level(C::germany, R::advanced_subs, 6);
-    struct Case { int type; std::vector<int> expected; };
+    struct Case {
+        int type;
+        std::vector<int> expected;
+    };
     const Case cases[] = {
         {U::corps, {2, 1, 3}},
         {U::paratroops, {5, 2, 1}},
-        {U::tank_group, {0, 3, 9}},     // heavy tanks, motorization, no third slot
+        {U::tank_group, {0, 3, 9}}, // heavy tanks, motorization, no third slot
         {U::air_fleet, {4, 5, 9}},
         {U::carrier, {5, 0, 4}},
         {U::sub, {6, 9, 9}},
-        {U::hq, {9, 9, 9}},             // no slots at all
+        {U::hq, {9, 9, 9}}, // no slots at all
         {U::partisans, {9, 9, 9}},
         {U::transport, {9, 9, 9}},
         {U::amphibious_transport, {9, 9, 9}},
@@ -60,14 +63,18 @@ TEST_F(UnitLevels, EachSlotTakesTheLevelOfItsArea)
         window.set_unit_levels(unit);
         EXPECT_EQ(levels(*unit), c.expected) << "type " << c.type;
     }
-    window.set_unit_levels(nullptr);  // nothing to do
+    window.set_unit_levels(nullptr); // nothing to do
 }
 
 TEST_F(UnitLevels, AMinorAtWarWithUpgradeableMinorsTakesItsParentsLevels)
 {
     set_level(C::germany, R::infantry_weapons, 3);
     set_level(C::hungary, R::infantry_weapons, 1);
-    struct Case { int activation; bool upgradeable; int expected; };
+    struct Case {
+        int activation;
+        bool upgradeable;
+        int expected;
+    };
     const Case cases[] = {{100, true, 3}, {99, true, 1}, {100, false, 1}};
     for (const Case& c : cases) {
         country(C::hungary).activation = c.activation;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "fixtures/small_campaign.h"
 #include "fixtures/rules_game.h"
+#include "fixtures/small_campaign.h"
 
 namespace qvk {
 namespace {
@@ -72,9 +72,9 @@ TEST_F(UnitNames, AnEmptyTransportCountsAsATransport)
 
 TEST_F(UnitNames, UnitsInTheProductionQueueCountAndTheirNamesAreInUse)
 {
-    EXPECT_EQ(game->number_of_unit_type(C::germany, U::sub), 1);  // U-47, bought and not yet arrived
+    EXPECT_EQ(game->number_of_unit_type(C::germany, U::sub), 1); // U-47, bought and not yet arrived
     EXPECT_TRUE(game->has_unit_name(C::germany, U::sub, "U-47"));
-    EXPECT_EQ(game->number_of_unit_type(C::germany, U::battleship), 1);  // Bismarck, on the map
+    EXPECT_EQ(game->number_of_unit_type(C::germany, U::battleship), 1); // Bismarck, on the map
     EXPECT_EQ(game->number_of_unit_type(C::germany, U::corps), 0);
     EXPECT_EQ(game->number_of_unit_type(C::italy, U::sub), 0);
 }
@@ -84,7 +84,7 @@ TEST_F(UnitNames, ANameOfAnotherTypeOrCountryIsNotInUse)
     EXPECT_TRUE(game->has_unit_name(C::uk, U::corps, "1st Corps"));
     EXPECT_FALSE(game->has_unit_name(C::uk, U::army, "1st Corps"));
     EXPECT_FALSE(game->has_unit_name(C::france, U::corps, "1st Corps"));
-    EXPECT_FALSE(game->has_unit_name(C::uk, U::corps, "1st corps"));  // names compare exactly
+    EXPECT_FALSE(game->has_unit_name(C::uk, U::corps, "1st corps")); // names compare exactly
 }
 
 TEST_F(UnitNames, ANewHqGoesAfterTheRatedOnesAndBeforeTheUnrated)
@@ -93,7 +93,7 @@ TEST_F(UnitNames, ANewHqGoesAfterTheRatedOnesAndBeforeTheUnrated)
     game->add_build_list_name(C::uk, U::hq, "Slim");
     using E = std::vector<std::pair<std::string, int>>;
     EXPECT_EQ(hqs(C::uk), (E{{"Alexander", 8}, {"Wavell", 5}, {"Slim", 0}, {"Gort", 0}}));
-    game->add_build_list_name(C::uk, U::hq, "Gort");  // a name already there: the new copy stands first
+    game->add_build_list_name(C::uk, U::hq, "Gort"); // a name already there: the new copy stands first
     EXPECT_EQ(hqs(C::uk), (E{{"Alexander", 8}, {"Wavell", 5}, {"Gort", 0}, {"Slim", 0}, {"Gort", 0}}));
     EXPECT_TRUE(game->build_list_has_unit_name(C::uk, U::hq, "Slim"));
     EXPECT_FALSE(game->build_list_has_unit_name(C::uk, U::hq, "Patton"));
@@ -116,7 +116,7 @@ TEST_F(UnitNames, ANewNameGoesInAlphabeticalOrderBeforeItsEquals)
 
 TEST_F(UnitNames, RemovingANameRemovesEveryEntryOfIt)
 {
-    game->add_build_list_name(C::uk, U::corps, "1st Corps");  // now twice, before "2nd Corps"
+    game->add_build_list_name(C::uk, U::corps, "1st Corps"); // now twice, before "2nd Corps"
     game->remove_build_list_name(C::uk, U::corps, "1st Corps");
     EXPECT_EQ(names(C::uk, U::corps), (std::vector<std::string>{"2nd Corps"}));
     set_hq_list(C::uk, {{"Gort", 4}, {"Wavell", 3}, {"Gort", 0}});
@@ -127,7 +127,7 @@ TEST_F(UnitNames, RemovingANameRemovesEveryEntryOfIt)
 TEST_F(UnitNames, ARenamedEntryKeepsItsPlaceAndRating)
 {
     game->replace_build_list_name(C::uk, U::corps, "1st Corps", "9th Corps");
-    EXPECT_EQ(names(C::uk, U::corps), (std::vector<std::string>{"9th Corps", "2nd Corps"}));  // not re-sorted
+    EXPECT_EQ(names(C::uk, U::corps), (std::vector<std::string>{"9th Corps", "2nd Corps"})); // not re-sorted
     game->replace_build_list_name(C::uk, U::corps, "2nd Corps", "2nd Corps");
     EXPECT_EQ(names(C::uk, U::corps), (std::vector<std::string>{"9th Corps", "2nd Corps"}));
     game->replace_build_list_name(C::uk, U::hq, "Alexander", "Slim");
@@ -137,7 +137,7 @@ TEST_F(UnitNames, ARenamedEntryKeepsItsPlaceAndRating)
 TEST_F(UnitNames, TheHqRatingIsTheFirstNonZeroRatingOfTheName)
 {
     set_hq_list(C::uk, {{"Gort", 0}, {"Wavell", 9}, {"Gort", 6}, {"Gort", 2}, {"Slim", 0}});
-    EXPECT_EQ(game->build_list_hq_rating(C::uk, U::corps, "Gort"), 6);  // the type is not looked at
+    EXPECT_EQ(game->build_list_hq_rating(C::uk, U::corps, "Gort"), 6); // the type is not looked at
     EXPECT_EQ(game->build_list_hq_rating(C::uk, U::hq, "Wavell"), 9);
     EXPECT_EQ(game->build_list_hq_rating(C::uk, U::hq, "Slim"), 0);
     EXPECT_EQ(game->build_list_hq_rating(C::uk, U::hq, "Patton"), 0);

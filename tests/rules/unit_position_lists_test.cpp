@@ -44,7 +44,8 @@ TEST_F(UnitPositionLists, ListsRunColumnByColumn)
     EXPECT_EQ(cells_of(game->enemy_resource_position_list()), (Cells{{3, 1}, {4, 1}}));
 
     campaign.axis_turn = true;
-    EXPECT_EQ(cells_of(game->enemy_unit_position_list()), (Cells{{0, 1}, {0, 2}, {1, 0}, {2, 1}, {2, 2}, {4, 3}, {5, 3}}));
+    EXPECT_EQ(cells_of(game->enemy_unit_position_list()),
+              (Cells{{0, 1}, {0, 2}, {1, 0}, {2, 1}, {2, 2}, {4, 3}, {5, 3}}));
     EXPECT_EQ(cells_of(game->enemy_resource_position_list()), (Cells{{0, 0}}));
 }
 
@@ -75,19 +76,22 @@ TEST_F(UnitPositionLists, ActiveUnitsAsksOnlyTheSideToMove)
     EXPECT_TRUE(game->active_units());
 
     campaign.axis_turn = false;
-    campaign.unit_map.item(2, 2)->strikes = 1;   // no action points, one strike
+    campaign.unit_map.item(2, 2)->strikes = 1; // no action points, one strike
     EXPECT_TRUE(game->active_units());
 }
 
 TEST_F(UnitPositionLists, ActiveMinorOfAMajor)
 {
-    Country& canada = country(C::canada);   // Allied, led by the UK, not at war yet
+    Country& canada = country(C::canada); // Allied, led by the UK, not at war yet
     EXPECT_FALSE(game->has_active_minor(C::uk));
     canada.activation = Country::at_war;
     EXPECT_TRUE(game->has_active_minor(C::uk));
-    EXPECT_FALSE(game->has_active_minor(C::france));   // another major's minor
+    EXPECT_FALSE(game->has_active_minor(C::france)); // another major's minor
 
-    struct Change { const char* what; void (*apply)(Country&); };
+    struct Change {
+        const char* what;
+        void (*apply)(Country&);
+    };
     const Change spoilers[] = {
         {"led by France", [](Country& c) { c.parent_id = C::france; }},
         {"surrendered", [](Country& c) { c.surrendered = true; }},
@@ -108,7 +112,8 @@ EdgeList edges(std::initializer_list<std::tuple<int, int, float>> reached)
 {
     EdgeList list;
     for (const auto& [x, y, weight] : reached)
-        list.extend(std::make_shared<MapEdge>(std::make_shared<MapPosition>(0, 0), std::make_shared<MapPosition>(x, y), weight));
+        list.extend(std::make_shared<MapEdge>(std::make_shared<MapPosition>(0, 0), std::make_shared<MapPosition>(x, y),
+                                              weight));
     return list;
 }
 

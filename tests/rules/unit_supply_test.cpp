@@ -21,23 +21,33 @@ struct SupplyCase {
 const SupplyCase supply_cases[] = {
     // Land units from villages, cities, capitals and fortresses.
     {"a corps on the city takes its strength", [](SupplyMap& m) { m.city(0, 0, 7), m.unit(0, 0, U::corps); }, 0, 0, 7},
-    {"two steps away, the strength less the way", [](SupplyMap& m) { m.city(0, 0, 7), m.unit(4, 0, U::corps); }, 4, 0, 5},
-    {"a fortress supplies", [](SupplyMap& m) { m.city(0, 0, 7, ResourceIdConstants::fortress), m.unit(4, 0, U::corps); }, 4, 0, 5},
-    {"a mine supplies nothing", [](SupplyMap& m) { m.city(0, 0, 7, ResourceIdConstants::mine), m.unit(0, 0, U::corps); }, 0, 0, 0},
+    {"two steps away, the strength less the way", [](SupplyMap& m) { m.city(0, 0, 7), m.unit(4, 0, U::corps); }, 4, 0,
+     5},
+    {"a fortress supplies",
+     [](SupplyMap& m) { m.city(0, 0, 7, ResourceIdConstants::fortress), m.unit(4, 0, U::corps); }, 4, 0, 5},
+    {"a mine supplies nothing",
+     [](SupplyMap& m) { m.city(0, 0, 7, ResourceIdConstants::mine), m.unit(0, 0, U::corps); }, 0, 0, 0},
     {"beyond the city's reach nothing", [](SupplyMap& m) { m.city(0, 0, 2), m.unit(8, 0, U::corps); }, 8, 0, 0},
     {"an air fleet is a land unit", [](SupplyMap& m) { m.city(0, 0, 7), m.unit(2, 0, U::air_fleet); }, 2, 0, 6},
     {"enemy-held ground stops the land flood",
-     [](SupplyMap& m) { m.city(0, 0, 7), m.control_column(2, C::germany), m.control_column(3, C::germany),
-                        m.unit(6, 0, U::corps); }, 6, 0, 0},
+     [](SupplyMap& m) {
+         m.city(0, 0, 7), m.control_column(2, C::germany), m.control_column(3, C::germany), m.unit(6, 0, U::corps);
+     },
+     6, 0, 0},
     {"enemy units on our ground do not stop it",
      [](SupplyMap& m) {
          m.city(0, 0, 7), m.unit(4, 0, U::corps);
-         for (int x : {2, 3}) for (int y : {0, 1}) m.unit(x, y, U::corps, C::germany);
-     }, 4, 0, 5},
+         for (int x : {2, 3})
+             for (int y : {0, 1}) m.unit(x, y, U::corps, C::germany);
+     },
+     4, 0, 5},
     {"neutral ground is never entered",
-     [](SupplyMap& m) { m.city(0, 0, 7), m.control_column(2, C::neutral), m.control_column(3, C::neutral),
-                        m.unit(6, 0, U::corps); }, 6, 0, 0},
-    {"a forest adds its cost", [](SupplyMap& m) { m.city(0, 0, 7), m.forest(2, 0, 2), m.unit(2, 0, U::corps); }, 2, 0, 4},
+     [](SupplyMap& m) {
+         m.city(0, 0, 7), m.control_column(2, C::neutral), m.control_column(3, C::neutral), m.unit(6, 0, U::corps);
+     },
+     6, 0, 0},
+    {"a forest adds its cost", [](SupplyMap& m) { m.city(0, 0, 7), m.forest(2, 0, 2), m.unit(2, 0, U::corps); }, 2, 0,
+     4},
     {"a road leading back spares the forest",
      [](SupplyMap& m) { m.city(0, 0, 7), m.forest(2, 0, 2), m.road(2, 0, 1 << 6), m.unit(2, 0, U::corps); }, 2, 0, 6},
     {"a road leading elsewhere does not",
@@ -50,7 +60,8 @@ const SupplyCase supply_cases[] = {
      [](SupplyMap& m) {
          m.city(0, 0, 7), m.unit(2, 0, U::corps, C::canada);
          m.country(C::canada).cooperative = m.country(C::uk).cooperative = true;
-     }, 2, 0, 6},
+     },
+     2, 0, 6},
     {"a minor not at war is supplied only from its controller's ground",
      [](SupplyMap& m) { m.city(0, 0, 7), m.control(2, 0, C::canada), m.unit(4, 0, U::corps); }, 4, 0, 4},
 
@@ -60,7 +71,8 @@ const SupplyCase supply_cases[] = {
      [](SupplyMap& m) { m.port(0, 1, 5), m.unit(2, 2, U::destroyer); }, 2, 2, 8},
     {"beyond the port's strength nothing", [](SupplyMap& m) { m.port(0, 1, 1), m.unit(4, 2, U::destroyer); }, 4, 2, 0},
     {"an enemy ship stops the naval flood",
-     [](SupplyMap& m) { m.port(0, 1, 5), m.unit(0, 2, U::destroyer, C::germany, 4), m.unit(2, 2, U::destroyer); }, 2, 2, 0},
+     [](SupplyMap& m) { m.port(0, 1, 5), m.unit(0, 2, U::destroyer, C::germany, 4), m.unit(2, 2, U::destroyer); }, 2, 2,
+     0},
     {"an amphibious transport takes nothing from a port",
      [](SupplyMap& m) { m.port(0, 1, 5), m.unit(0, 2, U::amphibious_transport); }, 0, 2, 0},
     {"a port supplies land units too", [](SupplyMap& m) { m.port(0, 1, 5), m.unit(2, 1, U::corps); }, 2, 1, 4},
@@ -76,9 +88,11 @@ const SupplyCase supply_cases[] = {
     // The side that has just moved: its ships lose supply out of reach.
     {"a German ship out of reach loses 1", [](SupplyMap& m) { m.unit(6, 2, U::destroyer, C::germany, 4); }, 6, 2, 3},
     {"a German sub does not", [](SupplyMap& m) { m.unit(6, 2, U::sub, C::germany, 4); }, 6, 2, 4},
-    {"a British ship, about to move, keeps its supply", [](SupplyMap& m) { m.unit(6, 2, U::destroyer, C::uk, 4); }, 6, 2, 4},
+    {"a British ship, about to move, keeps its supply", [](SupplyMap& m) { m.unit(6, 2, U::destroyer, C::uk, 4); }, 6,
+     2, 4},
     {"a German amphibious transport in a storm loses 2 between people",
-     [](SupplyMap& m) { m.weather = true, m.storm(6, 2), m.unit(6, 2, U::amphibious_transport, C::germany, 3); }, 6, 2, 1},
+     [](SupplyMap& m) { m.weather = true, m.storm(6, 2), m.unit(6, 2, U::amphibious_transport, C::germany, 3); }, 6, 2,
+     1},
     {"against a British computer it does not",
      [](SupplyMap& m) { m.weather = m.ai = true, m.storm(6, 2), m.unit(6, 2, U::amphibious_transport, C::germany, 3); },
      6, 2, 3},
@@ -86,7 +100,8 @@ const SupplyCase supply_cases[] = {
      [](SupplyMap& m) {
          m.weather = m.ai = m.axis_ai = true, m.storm(6, 2);
          m.unit(6, 2, U::amphibious_transport, C::germany, 3);
-     }, 6, 2, 1},
+     },
+     6, 2, 1},
     {"without weather it decays as any ship",
      [](SupplyMap& m) { m.storm(6, 2), m.unit(6, 2, U::amphibious_transport, C::germany, 3); }, 6, 2, 2},
     {"a German corps out of reach has none", [](SupplyMap& m) { m.unit(6, 0, U::corps, C::germany, 7); }, 6, 0, 0},
@@ -139,11 +154,11 @@ TEST(MapSupply, ACheaperWayFoundLaterWinsAndTheCellsBeyondFollow)
     SupplyMap map;
     map.city(0, 1, 9, ResourceIdConstants::city);
     tile(*map.campaign, 0, 1).type_id = TypeIdConstants::land;
-    tile(*map.campaign, 2, 1).movement_cost = 5;  // east of the city: queued first, at 5
+    tile(*map.campaign, 2, 1).movement_cost = 5; // east of the city: queued first, at 5
     auto game = map.game();
     game->calculate_map_supply(false);
     EXPECT_EQ(map_supply(*game, 2, 1), 4);
-    EXPECT_EQ(map_supply(*game, 4, 1), 6);  // round the dear cell: three steps
+    EXPECT_EQ(map_supply(*game, 4, 1), 6); // round the dear cell: three steps
 }
 
 TEST(MapSupply, OfTwoSourcesTheLargerValueStaysWhicheverRunsFirst)
@@ -160,7 +175,7 @@ TEST(MapSupply, OfTwoSourcesTheLargerValueStaysWhicheverRunsFirst)
 TEST(MapSupply, CoastalCitiesPortsAndTheOtherSidesCitiesFeedNothing)
 {
     SupplyMap map;
-    map.city(0, 1, 9);  // on the coast cell
+    map.city(0, 1, 9); // on the coast cell
     map.port(2, 1, 9);
     map.control_column(8, C::germany);
     map.city(8, 0, 9);
@@ -230,16 +245,16 @@ TEST_F(HqCommand, AnAutomaticHqRatesAndAttachesItsUnitsInRangeWhileItHasRoom)
     auto hq = map.hq(0, 0);
     auto near = std::static_pointer_cast<LandUnit>(map.unit(2, 0, U::corps));
     auto at_range = std::static_pointer_cast<LandUnit>(map.unit(4, 0, U::corps));
-    auto third = std::static_pointer_cast<LandUnit>(map.unit(1, 1, U::corps));  // taken after (4, 0): no room
+    auto third = std::static_pointer_cast<LandUnit>(map.unit(1, 1, U::corps)); // taken after (4, 0): no room
     auto beyond = std::static_pointer_cast<LandUnit>(map.unit(6, 0, U::corps));
     map.game()->calculate_allied_supply();
     EXPECT_EQ(attached(*hq), (std::vector<std::pair<int, int>>{{2, 0}, {4, 0}}));
     EXPECT_EQ(in_range(*hq), (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(near->hq_rating, 6);
-    EXPECT_EQ(at_range->hq_rating, 6);  // at exactly the range
+    EXPECT_EQ(at_range->hq_rating, 6); // at exactly the range
     EXPECT_EQ(third->hq_rating, 0);
     EXPECT_EQ(beyond->hq_rating, 0);
-    EXPECT_EQ(beyond->supply, 2);  // out of command range, still supplied
+    EXPECT_EQ(beyond->supply, 2); // out of command range, still supplied
 }
 
 TEST_F(HqCommand, AManualHqRatesButAttachesNobody)
@@ -255,12 +270,12 @@ TEST_F(HqCommand, AManualHqRatesButAttachesNobody)
 TEST_F(HqCommand, AnAssistedHqKeepsTheUnitsStillInRangeAndDropsTheOthers)
 {
     auto hq = map.hq(0, 0, HqModeConstants::automatic_assisted);
-    hq->supply = 5;  // the range of the pruning is that of the supply the HQ had
+    hq->supply = 5; // the range of the pruning is that of the supply the HQ had
     map.country(C::uk).max_hq_attachments = 1;
     map.unit(2, 0, U::corps);
     map.unit(4, 0, U::corps);
     hq->attached_unit_list.extend(fixtures::position(2, 0));
-    hq->attached_unit_list.extend(fixtures::position(8, 0));  // moved away
+    hq->attached_unit_list.extend(fixtures::position(8, 0)); // moved away
     map.game()->calculate_allied_supply();
     EXPECT_EQ(attached(*hq), (std::vector<std::pair<int, int>>{{2, 0}}));
     EXPECT_EQ(in_range(*hq), (std::vector<std::pair<int, int>>{{4, 0}}));

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "fixtures/small_campaign.h"
 #include "fixtures/rules_game.h"
+#include "fixtures/small_campaign.h"
 
 namespace qvk::testing {
 

@@ -15,8 +15,7 @@ const MapPosition target(6, 4);
 struct ReachMap : SupplyMap {
     explicit ReachMap(std::vector<std::string> rows = std::vector<std::string>(9, std::string(13, 'L')))
         : SupplyMap(std::move(rows))
-    {
-    }
+    {}
     std::shared_ptr<Unit> mover(int x, int y, int type, int country_id = C::uk, int action_points = 3)
     {
         auto placed = unit(x, y, type, country_id, 10);
@@ -32,10 +31,10 @@ TEST(UnitsWithinReach, ACandidateMustLieWithinTheRadiusAndMoveThere)
         int y, action_points, radius;
         bool reaches;
     } cases[] = {
-        {1, 3, 3, true},   // three rows away with three points
-        {1, 3, 2, false},  // beyond the radius it is never tried
-        {1, 2, 3, false},  // tried, but two points do not take it there
-        {4, 0, 0, true},   // on the position itself: its own range, which holds its cell, decides
+        {1, 3, 3, true},  // three rows away with three points
+        {1, 3, 2, false}, // beyond the radius it is never tried
+        {1, 2, 3, false}, // tried, but two points do not take it there
+        {4, 0, 0, true},  // on the position itself: its own range, which holds its cell, decides
     };
     for (const Case& c : cases) {
         ReachMap map;
@@ -50,8 +49,8 @@ TEST(UnitsWithinReach, ACandidateMustLieWithinTheRadiusAndMoveThere)
 
 TEST(UnitsWithinReach, AUnitInAnotherLandAreaNeverCounts)
 {
-    ReachMap map{{"LLLLLLLLLLLLL", "LLLLLLLLLLLLL", "WWWWWWWWWWWWW", "LLLLLLLLLLLLL", "LLLLLLLLLLLLL",
-                  "LLLLLLLLLLLLL"}};
+    ReachMap map{
+        {"LLLLLLLLLLLLL", "LLLLLLLLLLLLL", "WWWWWWWWWWWWW", "LLLLLLLLLLLLL", "LLLLLLLLLLLLL", "LLLLLLLLLLLLL"}};
     map.mover(6, 1, U::paratroops, C::uk, 9);
     auto game = map.game();
     EXPECT_FALSE(game->units_within_range_of_position(1, target, U::paratroops, C::uk, 9, false));
@@ -151,11 +150,10 @@ TEST(UnitsWithinReach, TheSearchRadiusOfAMajorByKindFactorAndResearch)
         bool strike;
         int expected;
     } cases[] = {
-        {U::corps, 1.5f, false, 8},           // (3 + 2 motorization) × 1.5 = 7.5, away from zero
-        {U::paratroops, 1.5f, false, 5},      // 3 × 1.5 = 4.5: no research for paratroops
-        {U::hq, 1.0f, false, 3},
-        {U::amphibious_transport, 1.0f, false, 4},  // amphibious warfare 1
-        {U::artillery, 1.0f, true, 7},        // 3 + 2 + strike range 2
+        {U::corps, 1.5f, false, 8},      // (3 + 2 motorization) × 1.5 = 7.5, away from zero
+        {U::paratroops, 1.5f, false, 5}, // 3 × 1.5 = 4.5: no research for paratroops
+        {U::hq, 1.0f, false, 3},         {U::amphibious_transport, 1.0f, false, 4}, // amphibious warfare 1
+        {U::artillery, 1.0f, true, 7},                                              // 3 + 2 + strike range 2
         {U::battleship, 2.0f, true, 10},
     };
     for (const Case& c : cases) {
@@ -177,8 +175,8 @@ TEST(UnitsWithinReach, TheSideQueriesLookForUnitsWithinTheRadiusTheFactorGives)
         int rows_away;
         bool found;
     } cases[] = {
-        {1.0f, 3, true},  {0.5f, 3, false}, {0.75f, 3, true},  // radius 4, 2 and 3
-        {0.5f, 2, true},  {0.25f, 2, false}, {1.0f, 5, false},  // a transport moves 4
+        {1.0f, 3, true}, {0.5f, 3, false},  {0.75f, 3, true}, // radius 4, 2 and 3
+        {0.5f, 2, true}, {0.25f, 2, false}, {1.0f, 5, false}, // a transport moves 4
     };
     for (const Case& c : cases) {
         ReachMap map{std::vector<std::string>(9, std::string(13, 'W'))};
@@ -188,27 +186,27 @@ TEST(UnitsWithinReach, TheSideQueriesLookForUnitsWithinTheRadiusTheFactorGives)
         map.mover(6, 6 - c.rows_away, U::amphibious_transport, C::uk, 4);
         const MapPosition coast(6, 6);
         auto game = map.game();
-        EXPECT_EQ(game->friendly_units_within_range_of_position(1, coast, U::amphibious_transport, c.factor, true,
-                                                                false),
-                  c.found)
+        EXPECT_EQ(
+            game->friendly_units_within_range_of_position(1, coast, U::amphibious_transport, c.factor, true, false),
+            c.found)
             << "factor " << c.factor << ", " << c.rows_away << " rows away";
-        EXPECT_EQ(game->friendly_unit_position_within_range_of_position(coast, U::amphibious_transport, c.factor, true,
-                                                                         false)
-                      .count(),
-                  c.found ? 1 : 0)
+        EXPECT_EQ(
+            game->friendly_unit_position_within_range_of_position(coast, U::amphibious_transport, c.factor, true, false)
+                .count(),
+            c.found ? 1 : 0)
             << "factor " << c.factor << ", " << c.rows_away << " rows away";
     }
 }
 
 TEST(Presence, UnitsOfTheSideOrTheCountryOnTheCellsTheFloodTakes)
 {
-    ReachMap map{{"LLLLLLLLLLLLL", "LLLLLLLLLLLLL", "LLLLLLLLLLLLL", "WWWWWWWWWWWWW", "LLLLLLLLLLLLL",
-                  "LLLLLLLLLLLLL"}};
+    ReachMap map{
+        {"LLLLLLLLLLLLL", "LLLLLLLLLLLLL", "LLLLLLLLLLLLL", "WWWWWWWWWWWWW", "LLLLLLLLLLLLL", "LLLLLLLLLLLLL"}};
     map.mover(6, 1, U::corps, C::germany);
     auto minor = map.mover(8, 1, U::corps, C::hungary);
     minor->control_id = C::germany;
     map.mover(6, 3, U::sub, C::germany);   // at sea
-    map.mover(6, 5, U::corps, C::germany);  // beyond the strait
+    map.mover(6, 5, U::corps, C::germany); // beyond the strait
     auto game = map.game();
     struct Case {
         const char* what;

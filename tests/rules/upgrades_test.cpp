@@ -37,7 +37,7 @@ TEST_F(Upgrades, ASlotBehindOrAheadOfTheReachedLevelLags)
     auto corps = place(C::uk, U::corps, 1, 1);
     EXPECT_FALSE(game->upgradeable_unit(*corps, true));
     research(C::uk).level_array.put(1, R::motorization);
-    EXPECT_TRUE(game->upgradeable_unit(*corps, false));  // slot 3 costs 30 % of 101
+    EXPECT_TRUE(game->upgradeable_unit(*corps, false)); // slot 3 costs 30 % of 101
     research(C::uk).level_array.put(0, R::motorization);
     corps->level_2 = 2;
     EXPECT_TRUE(game->upgradeable_unit(*corps, false));
@@ -55,9 +55,9 @@ TEST_F(Upgrades, AFreeFirstSlotCountsForNothingButFreeLaterSlotsCount)
 
 TEST_F(Upgrades, ThePriceMayEqualTheMpp)
 {
-    auto corps = place(C::uk, U::corps, 1, 1);  // base cost 101
+    auto corps = place(C::uk, U::corps, 1, 1); // base cost 101
     research(C::uk).level_array.put(1, R::anti_tank_weapons);
-    const int price = 20;  // rounded(101 x 20 x 0.01)
+    const int price = 20; // rounded(101 x 20 x 0.01)
     country(C::uk).mpp = price;
     EXPECT_TRUE(game->upgradeable_unit(*corps, false));
     country(C::uk).mpp = price - 1;
@@ -72,18 +72,18 @@ TEST_F(Upgrades, MinorsFollowTheirParentOnlyWhenAtWarAndAllowedTo)
     research(C::uk).level_array.put(1, R::infantry_weapons);
     country(C::uk).mpp = 5;
     canada.mpp = 5000;
-    canada.unit_build_info->cost_array.put(40, U::corps);  // priced from Canada's own build cost: 4 MPP
+    canada.unit_build_info->cost_array.put(40, U::corps); // priced from Canada's own build cost: 4 MPP
 
     canada.research->upgradeable_minors = false;
     canada.activation = 100;
     EXPECT_FALSE(game->upgradeable_unit(*corps, true));
 
     canada.research->upgradeable_minors = true;
-    EXPECT_TRUE(game->upgradeable_unit(*corps, false));  // the UK's level and MPP
+    EXPECT_TRUE(game->upgradeable_unit(*corps, false)); // the UK's level and MPP
     country(C::uk).mpp = 3;
     EXPECT_FALSE(game->upgradeable_unit(*corps, false));
 
-    canada.activation = 50;  // judged by Canada's own research, which has not moved
+    canada.activation = 50; // judged by Canada's own research, which has not moved
     EXPECT_FALSE(game->upgradeable_unit(*corps, true));
 }
 
@@ -129,14 +129,14 @@ TEST_F(Upgrades, CostIntegrityAtTheStartOfAGame)
     partisans->combat_target_info->ta = 2.0f;
 
     game->verify_integrity_of_unit_cost_values();
-    EXPECT_EQ(corps->cost, 220);  // 200 and 10 % for its level
+    EXPECT_EQ(corps->cost, 220); // 200 and 10 % for its level
     EXPECT_FLOAT_EQ(corps->combat_target_info->sa, country(C::uk).combat_target_info.item(U::corps)->sa + 1.0f);
     EXPECT_EQ(hq->cost, 115);
-    EXPECT_FLOAT_EQ(hq->combat_target_info->o, 9.0f);  // an HQ's values stay as stored
+    EXPECT_FLOAT_EQ(hq->combat_target_info->o, 9.0f); // an HQ's values stay as stored
     EXPECT_EQ(plain_hq->cost, country(C::germany).unit_build_info->cost_array.item(U::hq));
     EXPECT_EQ(transport->cost, 44);
     EXPECT_FLOAT_EQ(transport->combat_target_info->o, 7.0f);
-    EXPECT_EQ(transport->unit->cost, 200);  // the transport's country's build cost
+    EXPECT_EQ(transport->unit->cost, 200); // the transport's country's build cost
     EXPECT_FALSE(empty->unit);
     // A carried HQ and partisans get only their summary values; their costs stay as stored.
     EXPECT_EQ(carrying_hq->unit->cost, 77);

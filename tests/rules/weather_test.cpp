@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "rules/drawn_map.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
+#include "rules/drawn_map.h"
 #include "temporary_folder.h"
 
 namespace qvk {
@@ -41,7 +41,7 @@ struct WeatherCase {
     const char* what;
     Date date;
     std::function<void(Campaign&)> zones;
-    std::vector<int> expected;  // ground, sky and sea of each zone
+    std::vector<int> expected; // ground, sky and sea of each zone
 };
 
 // The rolls do not decide these cases: each is forced by its chances, whatever the draw.
@@ -54,34 +54,47 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
         };
     };
     const WeatherCase cases[] = {
-        {"the first turn opens on clear ground when clear is likeliest", Date(1939, 9, 1),
-         one(zone({60, 30, 10}, clear_sky, calm_sea)), {0, 0, 0}},
+        {"the first turn opens on clear ground when clear is likeliest",
+         Date(1939, 9, 1),
+         one(zone({60, 30, 10}, clear_sky, calm_sea)),
+         {0, 0, 0}},
         {"all mud", Date(1939, 11, 1), one(zone({0, 100, 0}, clear_sky, calm_sea)), {1, 0, 0}},
-        {"frozen ground with any mud chance thaws through mud", Date(1939, 11, 1),
-         one(zone({99, 1, 0}, clear_sky, calm_sea), 2), {1, 0, 0}},
-        {"frozen ground without a mud chance turns clear", Date(1939, 11, 1),
-         one(zone(clear_ground, clear_sky, calm_sea), 2), {0, 0, 0}},
-        {"May takes its transition chances even when they are all zero", Date(1940, 5, 10),
+        {"frozen ground with any mud chance thaws through mud",
+         Date(1939, 11, 1),
+         one(zone({99, 1, 0}, clear_sky, calm_sea), 2),
+         {1, 0, 0}},
+        {"frozen ground without a mud chance turns clear",
+         Date(1939, 11, 1),
+         one(zone(clear_ground, clear_sky, calm_sea), 2),
+         {0, 0, 0}},
+        {"May takes its transition chances even when they are all zero",
+         Date(1940, 5, 10),
          one([] {
              auto z = zone({0, 100, 0}, clear_sky, calm_sea);
              z->primary_seasonal_array = periods({0, 100, 0}, {0, 0, 0});
              return z;
          }()),
          {0, 0, 0}},
-        {"rain does not fall on frozen ground", Date(1939, 11, 1), one(zone({0, 0, 100}, {0, 100, 0, 0}, calm_sea)),
+        {"rain does not fall on frozen ground",
+         Date(1939, 11, 1),
+         one(zone({0, 0, 100}, {0, 100, 0, 0}, calm_sea)),
          {2, 0, 0}},
         {"snow falls on frozen ground", Date(1939, 11, 1), one(zone({0, 0, 100}, {0, 0, 100, 0}, calm_sea)), {2, 2, 0}},
         {"sandstorms in a desert", Date(1939, 11, 1), one(zone(clear_ground, {0, 0, 0, 100}, calm_sea, 2)), {0, 3, 0}},
-        {"no sandstorms outside a desert", Date(1939, 11, 1), one(zone(clear_ground, {0, 0, 0, 100}, calm_sea)),
+        {"no sandstorms outside a desert",
+         Date(1939, 11, 1),
+         one(zone(clear_ground, {0, 0, 0, 100}, calm_sea)),
          {0, 0, 0}},
-        {"transition storms need storms in the zone's own season", Date(1939, 9, 25),
+        {"transition storms need storms in the zone's own season",
+         Date(1939, 9, 25),
          one([] {
              auto z = zone(clear_ground, clear_sky, calm_sea);
              z->sea_seasonal_array = periods({100, 0, 0}, {0, 100, 0});
              return z;
          }()),
          {0, 0, 0}},
-        {"transition storms in a stormy season", Date(1939, 9, 25),
+        {"transition storms in a stormy season",
+         Date(1939, 9, 25),
          one([] {
              auto z = zone(clear_ground, clear_sky, calm_sea);
              z->sea_seasonal_array = periods({95, 5, 0}, {0, 100, 0});
@@ -89,7 +102,8 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
          }()),
          {0, 0, 1}},
         {"all ice", Date(1939, 11, 1), one(zone(clear_ground, clear_sky, {0, 0, 100})), {0, 0, 2}},
-        {"frost brings mud to a clear neighbour that can be muddy", Date(1939, 11, 1),
+        {"frost brings mud to a clear neighbour that can be muddy",
+         Date(1939, 11, 1),
          [](Campaign& c) {
              auto frozen = zone({0, 0, 100}, clear_sky, calm_sea);
              auto clear = zone({99, 1, 0}, clear_sky, calm_sea);
@@ -98,7 +112,8 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
              c.weather_zone_list.extend(clear);
          },
          {2, 0, 0, 1, 0, 0}},
-        {"mud between a clear and a desert neighbour dries", Date(1939, 11, 1),
+        {"mud between a clear and a desert neighbour dries",
+         Date(1939, 11, 1),
          [](Campaign& c) {
              auto muddy = zone({1, 99, 0}, clear_sky, calm_sea);
              for (int j : {2, 3}) muddy->adjacent_zone_list.extend(j);
@@ -117,7 +132,8 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
         window.set_game(fixtures::game_of(campaign));
         window.handle_weather();
         std::vector<int> states;
-        for (const auto& z : campaign->weather_zone_list) states.insert(states.end(), {z->primary, z->secondary, z->sea});
+        for (const auto& z : campaign->weather_zone_list)
+            states.insert(states.end(), {z->primary, z->secondary, z->sea});
         EXPECT_EQ(states, test.expected) << test.what;
     }
 }
@@ -131,7 +147,7 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
     campaign->weather_zone_list.extend(zone({30, 50, 20}, clear_sky, {40, 30, 30}));
     campaign->weather_zone_list.first()->name = "Baltic";
     campaign->start_date = Date(1939, 9, 1);
-    campaign->set_date(Date(1939, 9, 1));  // the first turn, but clear is not the likeliest: no forcing
+    campaign->set_date(Date(1939, 9, 1)); // the first turn, but clear is not the likeliest: no forcing
     fixtures::RecordingWindow window;
     window.set_game(fixtures::game_of(campaign, folder.game_path()));
     window.texts = {{"#SUMMER=", "Summer"}};
@@ -149,14 +165,14 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
     EXPECT_EQ(z.sea, sea_roll <= 30 ? 1 : sea_roll <= 60 ? 2 : 0);
     const char* ground_names[] = {"CLEAR", "MUD", "FROZEN"};
     const char* sea_names[] = {"CALM", "STORMS", "ICE"};
-    const std::string expected = "WEATHER ZONES\n=============\n1 = Baltic\n\n"
-                                 "\n09/01/1939 Summer\n"
-                                 "LAND (PRIMARY)\nZone= 1 Clear=30 Mud=50 Frozen=20 Random(%):  " +
-                                 std::to_string(ground_roll) + " " + ground_names[z.primary] + "\n" +
-                                 "LAND (SEONDARY)\nZone= 1 Clear=100 Rain/Fog=0 Snow=0 Sandstorms=0 Random(%):  " +
-                                 std::to_string(sky_roll) + " CLEAR\n" +
-                                 "SEA\nZone= 1 Calm=40 Storms=30 Ice=30 Random(%):  " + std::to_string(sea_roll) +
-                                 " " + sea_names[z.sea] + "\n\n";
+    const std::string expected =
+        "WEATHER ZONES\n=============\n1 = Baltic\n\n"
+        "\n09/01/1939 Summer\n"
+        "LAND (PRIMARY)\nZone= 1 Clear=30 Mud=50 Frozen=20 Random(%):  " +
+        std::to_string(ground_roll) + " " + ground_names[z.primary] + "\n" +
+        "LAND (SEONDARY)\nZone= 1 Clear=100 Rain/Fog=0 Snow=0 Sandstorms=0 Random(%):  " + std::to_string(sky_roll) +
+        " CLEAR\n" + "SEA\nZone= 1 Calm=40 Storms=30 Ice=30 Random(%):  " + std::to_string(sea_roll) + " " +
+        sea_names[z.sea] + "\n\n";
     EXPECT_EQ(folder.read("DEBUGLOGS\\weather.log"), expected);
 
     // The header stands once; a game between people writes no log.

@@ -112,7 +112,7 @@ TEST(SampleCampaignHistory, EachSideHoldsItsCapitalAndOpensAnOffensive)
 {
     auto c = sample();
     ASSERT_TRUE(c);
-    std::map<std::pair<int, int>, int> kinds;  // (alignment, plan kind) -> templates
+    std::map<std::pair<int, int>, int> kinds; // (alignment, plan kind) -> templates
     for (const auto& plan : c->master_plan_event_list) {
         const Country& country = *c->country_array.item(plan->country_id);
         ++kinds[{country.alignment, plan->id}];

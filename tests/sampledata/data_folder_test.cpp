@@ -14,10 +14,10 @@
 #include <functional>
 #include <set>
 
+#include "fixtures/build_folders.h"
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "fixtures/build_folders.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(SampleDataFolder, IsTheSameEachTimeItIsWritten)
     // A second run gives the same files byte for byte.
     for (const auto& entry : qvk::ApplicationSupportFileInfo::application_support_files()) {
         if (!qvk::file_system::exists(game_path(entry))) continue;
-        EXPECT_EQ(qvk::file_system::read_file(folder.game_path(entry)), qvk::file_system::read_file(game_path(entry))) << entry;
+        EXPECT_EQ(qvk::file_system::read_file(folder.game_path(entry)), qvk::file_system::read_file(game_path(entry)))
+            << entry;
     }
 }
 
@@ -137,23 +138,23 @@ struct SheetCase {
 TEST_F(SampleDataFolder, SheetsHoldEveryCellTheGameNumbers)
 {
     const SheetCase cases[] = {
-        {"Bitmaps\\tile_sprites.bmp", 128, 64, 400},            // 80 pictures, four climate looks beyond them
+        {"Bitmaps\\tile_sprites.bmp", 128, 64, 400}, // 80 pictures, four climate looks beyond them
         {"Bitmaps\\light_tile_sprites.bmp", 128, 64, 400},
-        {"Bitmaps\\national_tile_sprites.bmp", 128, 64, 72 * 45},  // 72 per controlling country
-        {"Bitmaps\\river_sprites.bmp", 128, 64, 168},           // winter look at +112
-        {"Bitmaps\\terrain_sprites.bmp", 128, 64, 304},         // frozen look at +152
-        {"Bitmaps\\resource_sprites.bmp", 128, 77, 204},        // winter port look at +136
+        {"Bitmaps\\national_tile_sprites.bmp", 128, 64, 72 * 45}, // 72 per controlling country
+        {"Bitmaps\\river_sprites.bmp", 128, 64, 168},             // winter look at +112
+        {"Bitmaps\\terrain_sprites.bmp", 128, 64, 304},           // frozen look at +152
+        {"Bitmaps\\resource_sprites.bmp", 128, 77, 204},          // winter port look at +136
         {"Bitmaps\\resource_silhouettes_sprites.bmp", 128, 77, 136},
         {"Bitmaps\\road_sprites.bmp", 128, 64, 255},
         {"Bitmaps\\rail_sprites.bmp", 128, 64, 255},
-        {"Bitmaps\\unit_sprites_3d.bmp", 77, 71, 1080},          // desert look at +720
+        {"Bitmaps\\unit_sprites_3d.bmp", 77, 71, 1080}, // desert look at +720
         {"Bitmaps\\unit_sprites_military.bmp", 77, 71, 360},
-        {"Bitmaps\\unit_silhouettes_sprites_3d.bmp", 77, 71, 1440},  // four mark groups of 360
+        {"Bitmaps\\unit_silhouettes_sprites_3d.bmp", 77, 71, 1440}, // four mark groups of 360
         {"Bitmaps\\unit_silhouettes_sprites_military.bmp", 77, 71, 5},
         {"Bitmaps\\weather_border_sprites.bmp", 128, 64, 96},
         {"Bitmaps\\weather_sprites.bmp", 128, 64, 3},
         {"Bitmaps\\storm_sprites.bmp", 128, 64, 8},
-        {"Bitmaps\\border_sprites.bmp", 128, 64, 40},  // styles 0 to 3
+        {"Bitmaps\\border_sprites.bmp", 128, 64, 40}, // styles 0 to 3
         {"Bitmaps\\counter_sprites.bmp", 128, 64, 16},
         {"Bitmaps\\selection_sprites.bmp", 128, 64, 3},
         {"Bitmaps\\flag_sprites.bmp", 37, 36, 45},
@@ -166,8 +167,8 @@ TEST_F(SampleDataFolder, SheetsHoldEveryCellTheGameNumbers)
         {"Bitmaps\\activation_sprites.bmp", 18, 21, 90},
         {"Bitmaps\\mini_tile_sprites.bmp", 4, 2, 46},
         {"Interface\\flag_sprites.bmp", 35, 22, 45},
-        {"Interface\\resource_sprites.bmp", 31, 31, 8},   // the reports' icon of each resource type
-        {"Interface\\unit_sprites.bmp", 77, 71, 4},       // the options' land and naval previews, 3-D and military
+        {"Interface\\resource_sprites.bmp", 31, 31, 8}, // the reports' icon of each resource type
+        {"Interface\\unit_sprites.bmp", 77, 71, 4},     // the options' land and naval previews, 3-D and military
         {"Interface\\medal_sprites.bmp", 18, 17, 32},
         {"Interface\\flag_highlight_sprites.bmp", 47, 34, 7},
         {"Interface\\menu_buttons.bmp", 219, 40, 3},
@@ -191,15 +192,19 @@ TEST_F(SampleDataFolder, SheetsHoldEveryCellTheGameNumbers)
 TEST_F(SampleDataFolder, LightAndMirroredSheetsHaveTheLayoutOfTheirPlainSheet)
 {
     const std::pair<const char*, const char*> pairs[] = {
-        {"tile_sprites.bmp", "light_tile_sprites.bmp"}, {"river_sprites.bmp", "light_river_sprites.bmp"},
-        {"terrain_sprites.bmp", "light_terrain_sprites.bmp"}, {"resource_sprites.bmp", "light_resource_sprites.bmp"},
+        {"tile_sprites.bmp", "light_tile_sprites.bmp"},
+        {"river_sprites.bmp", "light_river_sprites.bmp"},
+        {"terrain_sprites.bmp", "light_terrain_sprites.bmp"},
+        {"resource_sprites.bmp", "light_resource_sprites.bmp"},
         {"weather_sprites.bmp", "light_weather_sprites.bmp"},
         {"weather_border_sprites.bmp", "light_weather_border_sprites.bmp"},
-        {"unit_sprites_3d.bmp", "unit_sprites_3d_mirrored.bmp"}, {"flag_sprites.bmp", "flag_sprites_mirrored.bmp"},
+        {"unit_sprites_3d.bmp", "unit_sprites_3d_mirrored.bmp"},
+        {"flag_sprites.bmp", "flag_sprites_mirrored.bmp"},
         {"unit_silhouettes_sprites_3d.bmp", "unit_silhouettes_sprites_3d_mirrored.bmp"},
     };
     for (auto [plain, variant] : pairs) {
-        BmpHeader a = read_header(path(std::string("Bitmaps\\") + plain)), b = read_header(path(std::string("Bitmaps\\") + variant));
+        BmpHeader a = read_header(path(std::string("Bitmaps\\") + plain)),
+                  b = read_header(path(std::string("Bitmaps\\") + variant));
         EXPECT_EQ(a.width, b.width) << variant;
         EXPECT_EQ(a.height, b.height) << variant;
     }
@@ -207,8 +212,9 @@ TEST_F(SampleDataFolder, LightAndMirroredSheetsHaveTheLayoutOfTheirPlainSheet)
 
 TEST_F(SampleDataFolder, MirroredSheetsAreTheWholeSheetMirrored)
 {
-    for (auto [plain, mirrored] : {std::pair{"Bitmaps\\flag_sprites.bmp", "Bitmaps\\flag_sprites_mirrored.bmp"},
-                                   std::pair{"Bitmaps\\unit_sprites_3d.bmp", "Bitmaps\\unit_sprites_3d_mirrored.bmp"}}) {
+    for (auto [plain, mirrored] :
+         {std::pair{"Bitmaps\\flag_sprites.bmp", "Bitmaps\\flag_sprites_mirrored.bmp"},
+          std::pair{"Bitmaps\\unit_sprites_3d.bmp", "Bitmaps\\unit_sprites_3d_mirrored.bmp"}}) {
         auto a = qvk::load_bmp(path(plain)), b = qvk::load_bmp(path(mirrored));
         ASSERT_EQ(a->width(), b->width());
         int differences = 0;
@@ -221,8 +227,9 @@ TEST_F(SampleDataFolder, MirroredSheetsAreTheWholeSheetMirrored)
 TEST_F(SampleDataFolder, SheetsKeyTheirBackgroundAtTheTopLeftPixel)
 {
     // The colour of pixel (0, 0) is the transparent colour; a sprite's corner outside its picture has it.
-    for (const char* sheet : {"Bitmaps\\tile_sprites.bmp", "Bitmaps\\unit_sprites_3d.bmp", "Bitmaps\\resource_sprites.bmp",
-                              "Bitmaps\\selection_sprites.bmp", "Bitmaps\\counter_sprites.bmp"}) {
+    for (const char* sheet :
+         {"Bitmaps\\tile_sprites.bmp", "Bitmaps\\unit_sprites_3d.bmp", "Bitmaps\\resource_sprites.bmp",
+          "Bitmaps\\selection_sprites.bmp", "Bitmaps\\counter_sprites.bmp"}) {
         auto b = qvk::load_bmp(path(sheet));
         qvk::ColorRef key = b->pixel(0, 0);
         EXPECT_EQ(b->pixel(b->width() - 1, b->height() - 1), key) << sheet;
@@ -268,10 +275,10 @@ TEST_F(SampleDataFolder, PanelsComeInTheThreeScreenSizesAndBothSides)
             // The three boxes share the panel row under the map, which has 107 pixels at every size.
             EXPECT_EQ(unit.height, 107);
             EXPECT_EQ(resource.height, 107);
-            EXPECT_GE(unit.width, 384);  // the unit box's text lines reach 377 pixels past its margin
+            EXPECT_GE(unit.width, 384); // the unit box's text lines reach 377 pixels past its margin
             EXPECT_GT(bar.width, last_width);
-            EXPECT_LE(bar.height, 19);  // the bar sits in the 21 pixels above the map
-            EXPECT_GE(date.width, 276 + 7);  // the mini map is 276 x 76
+            EXPECT_LE(bar.height, 19);      // the bar sits in the 21 pixels above the map
+            EXPECT_GE(date.width, 276 + 7); // the mini map is 276 x 76
             // Six flags 46 pixels apart under the last menu button.
             EXPECT_GE(read_header(path(base + "flag_mpp_box" + size)).height, 9 + 5 * 46 + 22);
             last_width = bar.width;
@@ -285,10 +292,10 @@ TEST_F(SampleDataFolder, PanelsComeInTheThreeScreenSizesAndBothSides)
         EXPECT_LE(h.height, 768) << entry;
     }
     const std::pair<const char*, std::pair<int, int>> least[] = {
-        {"Interface\\A\\map_dialog.bmp", {1022, 701}},          // the map picture and the buttons below it
+        {"Interface\\A\\map_dialog.bmp", {1022, 701}}, // the map picture and the buttons below it
         {"Interface\\A\\war_map_dialog.bmp", {1022, 594}},
-        {"Interface\\A\\losses_dialog.bmp", {871, 410}},        // pie and graphs
-        {"Interface\\A\\production_dialog.bmp", {830, 626}},    // the production list area
+        {"Interface\\A\\losses_dialog.bmp", {871, 410}},     // pie and graphs
+        {"Interface\\A\\production_dialog.bmp", {830, 626}}, // the production list area
         {"Interface\\A\\research_table_dialog.bmp", {618, 675}},
         {"Interface\\A\\decision_dialog.bmp", {781, 132}},
         {"Interface\\select_campaign_dialog.bmp", {976, 453}},
@@ -319,7 +326,8 @@ Wave read_wave(const fs::path& file)
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     Wave w;
-    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") || bytes.compare(8, 4, "WAVE") || bytes.compare(12, 4, "fmt ")) return w;
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") || bytes.compare(8, 4, "WAVE") || bytes.compare(12, 4, "fmt "))
+        return w;
     auto u16 = [&](size_t at) { return int(uint8_t(bytes[at])) | int(uint8_t(bytes[at + 1])) << 8; };
     auto u32 = [&](size_t at) { return uint32_t(u16(at)) | uint32_t(u16(at + 2)) << 16; };
     if (u16(20) != 1 || bytes.compare(36, 4, "data")) return w;
@@ -353,7 +361,8 @@ TEST_F(SampleDataFolder, EverySoundIsADistinctPcmWave)
             early_peak = std::max<int16_t>(early_peak, int16_t(s < 0 ? -s : s));
         }
         EXPECT_GT(early_peak, 1000) << entry << " starts silent";
-        EXPECT_TRUE(fingerprints.insert(std::hash<std::string>{}(w.data)).second) << entry << " sounds like another effect";
+        EXPECT_TRUE(fingerprints.insert(std::hash<std::string>{}(w.data)).second)
+            << entry << " sounds like another effect";
     }
     EXPECT_EQ(sounds, 104);
     // The explosion buffers hold two seconds of sound.
@@ -377,4 +386,4 @@ TEST_F(SampleDataFolder, RuleFilesAndTemplatesAreReadableText)
     EXPECT_NE(fortification.find("edge_id"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -72,7 +72,8 @@ TEST(SampleMap, NamesTheFileRowAndColumnOfAFault)
         {"terrain.txt", "..~~\n.X~~\n.M~~\n..~~\n", "terrain.txt: row 2, column 2: unknown mark 'X'"},
         {"owners.txt", "FF~~\nFF~~\nF#~~\nFF~~\n", "owners.txt: row 3, column 2: unknown mark '#'"},
         {"terrain.txt", "..~.\n.F~~\n.M~~\n..~~\n", "terrain.txt: row 1, column 4: a sea tile must be marked '~'"},
-        {"resources.txt", "~.~~\n.P~~\n..~~\n..~~\n", "resources.txt: row 1, column 1: a land tile cannot be marked '~'"},
+        {"resources.txt", "~.~~\n.P~~\n..~~\n..~~\n",
+         "resources.txt: row 1, column 1: a land tile cannot be marked '~'"},
         {"rivers.txt", "..1.\n....\n....\n....\n", "rivers.txt: row 1, column 3: a river on a sea tile"},
         {"names.txt", "1 0 Nowhere\n", "names.txt: row 1, column 2: \"Nowhere\" names no resource"},
         {"units.txt", "2 0 2 1 Drowned Corps\n", "units.txt: row 1, column 3: Drowned Corps: a land unit at sea"},
@@ -165,4 +166,4 @@ TEST(SampleMap, TheEuropeMapHoldsTheWarsCountries)
     }
 }
 
-}  // namespace
+} // namespace

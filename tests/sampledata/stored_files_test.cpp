@@ -17,9 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/build_folders.h"
 #include <filesystem>
 #include <set>
-#include "fixtures/build_folders.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ void expect_round_trip(const std::string& relative)
 
 TEST(SampleStoredFiles, EverySpriteDataFileIsAListOfMapObjects)
 {
-    for (const char* file : {"arrow.snf", "rail.snf", "road.snf", "resource.snf", "river.snf", "terrain.snf", "tile.snf", "unit.snf"}) {
+    for (const char* file :
+         {"arrow.snf", "rail.snf", "road.snf", "resource.snf", "river.snf", "terrain.snf", "tile.snf", "unit.snf"}) {
         auto list = templates(file);
         ASSERT_TRUE(list) << file << " is no GAME_LIST of GAME_OBJECT";
         EXPECT_FALSE(list->is_empty()) << file;
@@ -67,7 +68,8 @@ TEST(SampleStoredFiles, EverySpriteDataFileIsAListOfMapObjects)
 
 TEST(SampleStoredFiles, RoadsAndRailwaysHaveAPictureForEveryLink)
 {
-    for (auto [file, id] : {std::pair{"road.snf", qvk::TerrainIdConstants::road}, std::pair{"rail.snf", qvk::TerrainIdConstants::rail}}) {
+    for (auto [file, id] :
+         {std::pair{"road.snf", qvk::TerrainIdConstants::road}, std::pair{"rail.snf", qvk::TerrainIdConstants::rail}}) {
         auto list = templates(file);
         ASSERT_TRUE(list);
         std::set<int> masks;
@@ -116,7 +118,12 @@ TEST(SampleStoredFiles, UnitTemplatesStandAtTheirPicturePositions)
     // strategic bombers at 29, the naval types and partisans at 21 + type.
     for (int set = 1; set <= 8; ++set)
         for (int type = 0; type <= qvk::UnitIdConstants::highest_id; ++type) {
-            int slot = type <= 9 ? type + 1 : type == 10 ? 11 : type == 11 ? 17 : type == 12 ? 23 : type == 13 ? 29 : type + 21;
+            int slot = type <= 9    ? type + 1
+                       : type == 10 ? 11
+                       : type == 11 ? 17
+                       : type == 12 ? 23
+                       : type == 13 ? 29
+                                    : type + 21;
             int position = 45 * (set - 1) + slot;
             auto unit = std::dynamic_pointer_cast<qvk::Unit>(list->i_th(position));
             ASSERT_TRUE(unit) << position;
@@ -128,7 +135,8 @@ TEST(SampleStoredFiles, UnitTemplatesStandAtTheirPicturePositions)
             EXPECT_TRUE(unit->combat_target_info);
         }
     // The major powers' templates carry their own country.
-    EXPECT_EQ(std::dynamic_pointer_cast<qvk::Unit>(list->i_th(45 * 4 + 2))->country_id, qvk::CountryIdConstants::germany);
+    EXPECT_EQ(std::dynamic_pointer_cast<qvk::Unit>(list->i_th(45 * 4 + 2))->country_id,
+              qvk::CountryIdConstants::germany);
 }
 
 TEST(SampleStoredFiles, TheCampaignReadsBackWhole)
@@ -171,8 +179,10 @@ TEST(SampleStoredFiles, TheCampaignIsEurope1939)
     EXPECT_FALSE(at_war(qvk::CountryIdConstants::usa));
     EXPECT_FALSE(at_war(qvk::CountryIdConstants::ussr));
     EXPECT_FALSE(at_war(qvk::CountryIdConstants::italy));
-    EXPECT_EQ(c->country_array.item(qvk::CountryIdConstants::germany)->alignment, qvk::PoliticalAlignmentConstants::axis);
-    EXPECT_EQ(c->country_array.item(qvk::CountryIdConstants::sweden)->alignment, qvk::PoliticalAlignmentConstants::neutral);
+    EXPECT_EQ(c->country_array.item(qvk::CountryIdConstants::germany)->alignment,
+              qvk::PoliticalAlignmentConstants::axis);
+    EXPECT_EQ(c->country_array.item(qvk::CountryIdConstants::sweden)->alignment,
+              qvk::PoliticalAlignmentConstants::neutral);
     // Austria is German-held.
     EXPECT_TRUE(c->country_array.item(qvk::CountryIdConstants::austria)->annexed);
 
@@ -200,7 +210,8 @@ TEST(SampleStoredFiles, TheCampaignIsEurope1939)
             terrain += c->terrain_map.item(x, y) != nullptr;
             // Ships stand at sea or in port, everything else on land (a port is land too).
             if (auto u = c->unit_map.item(x, y)) {
-                const int shunned = u->type_id == qvk::TypeIdConstants::water ? qvk::TypeIdConstants::land : qvk::TypeIdConstants::water;
+                const int shunned = u->type_id == qvk::TypeIdConstants::water ? qvk::TypeIdConstants::land
+                                                                              : qvk::TypeIdConstants::water;
                 EXPECT_NE(tile->type_id, shunned) << x << "," << y;
             }
         }
@@ -225,7 +236,7 @@ TEST(SampleStoredFiles, TheCampaignIsEurope1939)
     EXPECT_EQ(c->terrain_defence_list.count(), 19);
     EXPECT_GE(c->combat_list.count(), 12);
     EXPECT_EQ(c->weather_zone_list.count(), 6);
-    EXPECT_EQ(c->damage_list.count(), 7);  // a storm rule for each ship type, transports included
+    EXPECT_EQ(c->damage_list.count(), 7); // a storm rule for each ship type, transports included
     EXPECT_GT(c->economy->turn_length, 0);
     EXPECT_GT(c->morale->initial_morale, 0);
     const auto& germany = *c->country_array.item(qvk::CountryIdConstants::germany);
@@ -254,8 +265,9 @@ TEST(SampleStoredFiles, TheCampaignFolderPassesTheSelectionChecks)
 TEST(SampleStoredFiles, TheStartUpCheckPasses)
 {
     qvk::ApplicationSupportFileInfo check;
-    EXPECT_TRUE(check.verify_application_support_files(qvk::file_system::game_path(fs::path(qvk::fixtures::build_folder()) / "data") + "\\"))
+    EXPECT_TRUE(check.verify_application_support_files(
+        qvk::file_system::game_path(fs::path(qvk::fixtures::build_folder()) / "data") + "\\"))
         << check.last_support_file_error_string;
 }
 
-}  // namespace
+} // namespace

@@ -18,7 +18,7 @@ TEST(SampleTables, CountriesAreReadInIdOrder)
     EXPECT_EQ(countries[5].alignment, 1);
     EXPECT_EQ(countries[5].flag_pattern, "cross");
     EXPECT_EQ(countries[5].flag_colours.size(), 3u);
-    EXPECT_EQ(countries[10].controller, 5);  // Austria, held by Germany
+    EXPECT_EQ(countries[10].controller, 5); // Austria, held by Germany
     EXPECT_EQ(countries[33].name, "Poland");
     EXPECT_EQ(countries[33].activation, 100);
 }
@@ -58,7 +58,8 @@ TEST(SampleTables, FaultsNameTheFileAndLine)
         folder.write("units.txt", c.units);
         folder.write("rules.txt", c.rules);
         try {
-            qvk::sample::read_rule_tables((folder.native() / "units.txt").string(), (folder.native() / "rules.txt").string());
+            qvk::sample::read_rule_tables((folder.native() / "units.txt").string(),
+                                          (folder.native() / "rules.txt").string());
             ADD_FAILURE() << "no fault found for " << c.message;
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -68,4 +69,4 @@ TEST(SampleTables, FaultsNameTheFileAndLine)
     EXPECT_THROW(qvk::sample::read_countries((folder.native() / "countries.txt").string()), std::runtime_error);
 }
 
-}  // namespace
+} // namespace

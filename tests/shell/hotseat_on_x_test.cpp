@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/build_folders.h"
 #include "platform/bmp_io.h"
 #include "platform/png_io.h"
 #include "program_folder.h"
 #include "support/draw_text_routines.h"
 #include "x_session.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -75,7 +75,9 @@ void run_child()
     folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
     const std::filesystem::path screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
     std::filesystem::create_directories(screens);
-    auto keep = [&](const Bitmap& shot, const std::string& name) { save_png(shot, screens / ("hotseat_" + name + ".png")); };
+    auto keep = [&](const Bitmap& shot, const std::string& name) {
+        save_png(shot, screens / ("hotseat_" + name + ".png"));
+    };
     const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
     const Bitmap main_screen = *load_bmp(folder.path() / "Interface/main_screen.bmp");
     const Bitmap menu = *load_bmp(folder.path() / "Interface/multiplayer_dialog.bmp");
@@ -100,7 +102,9 @@ void run_child()
 
     // A centred picture's corner, and whether its left strip (beside every text and button, which are
     // centred) is on screen.
-    auto corner = [](const Bitmap& picture) { return Point{width / 2 - picture.width() / 2, height / 2 - picture.height() / 2}; };
+    auto corner = [](const Bitmap& picture) {
+        return Point{width / 2 - picture.width() / 2, height / 2 - picture.height() / 2};
+    };
     auto shows = [&](const Bitmap& picture) {
         return [&picture, corner](const Bitmap& s) {
             const Point o = corner(picture);
@@ -123,8 +127,9 @@ void run_child()
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     x.click(width / 2, height / 2);
     const Point m = corner(main_screen);
-    wait_for(x, width, height,
-             [&](const Bitmap& s) { return differences(s, main_screen, m.x + 300, m.y + 100, 300, 100, 600, 300) == 0; });
+    wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, main_screen, m.x + 300, m.y + 100, 300, 100, 600, 300) == 0;
+    });
 
     // The multiplayer menu: its first button, a game at this computer.
     x.click(m.x + 150, m.y + 410);
@@ -151,10 +156,14 @@ void run_child()
     ASSERT_TRUE(shows(entry)(shot)) << "no password for the Axis";
     const Bitmap axis_asked = shot;
     type(x, "ax");
-    shot = wait_for(x, width, height, [&](const Bitmap& s) { return differences(s, axis_asked, field.left, field.top, field.left, field.top, field.width(), field.height()) > 0; });
+    shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, axis_asked, field.left, field.top, field.left, field.top, field.width(), field.height()) >
+               0;
+    });
     x.key(XK_Return);
     shot = wait_for(x, width, height, [&](const Bitmap& s) {
-        return shows(entry)(s) && differences(s, axis_asked, title.left, title.top, title.left, title.top, title.width(), title.height()) > 0;
+        return shows(entry)(s) && differences(s, axis_asked, title.left, title.top, title.left, title.top,
+                                              title.width(), title.height()) > 0;
     });
     keep(shot, "allied_password");
     ASSERT_TRUE(shows(entry)(shot)) << "no password for the Allies";
@@ -223,8 +232,7 @@ TEST(HotseatOnX, TwoTurnsAreHandedOverWithPasswordsAndAWrongOneIsRefused)
         run_child();
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy QVK_XVFB_PLAY=1 '" +
                                 self + "' --gtest_filter=HotseatOnX.* 2>&1";
@@ -232,11 +240,9 @@ TEST(HotseatOnX, TwoTurnsAreHandedOverWithPasswordsAndAWrongOneIsRefused)
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char line[512];
-    while (fgets(line, sizeof line, pipe))
-        output += line;
+    while (fgets(line, sizeof line, pipe)) output += line;
     const int status = pclose(pipe);
-    if (output.find("[ RUN      ]") == std::string::npos)
-        GTEST_SKIP() << "no X server could be started: " << output;
+    if (output.find("[ RUN      ]") == std::string::npos) GTEST_SKIP() << "no X server could be started: " << output;
     EXPECT_EQ(status, 0) << output;
 }
 

@@ -25,18 +25,18 @@ namespace {
 struct PeopleWindow : fixtures::PlayerWindow {
     using PlayerWindow::PlayerWindow;
     MultiplayerDialog::Choice menu_choice = MultiplayerDialog::back;
-    std::deque<std::optional<std::string>> typed;  // the lines the people type, in order
-    std::vector<std::string> prompts;              // what they were asked, in order
-    std::vector<std::string> notices;              // the titles and last lines of the information boxes
-    std::vector<std::string> reasons;              // their second lines
+    std::deque<std::optional<std::string>> typed; // the lines the people type, in order
+    std::vector<std::string> prompts;             // what they were asked, in order
+    std::vector<std::string> notices;             // the titles and last lines of the information boxes
+    std::vector<std::string> reasons;             // their second lines
 
-    std::optional<std::string> chosen_saved_game;  // what the saved-game list answers
-    std::function<void()> on_ask;                   // looks at the screen while a line is asked
+    std::optional<std::string> chosen_saved_game; // what the saved-game list answers
+    std::function<void()> on_ask;                 // looks at the screen while a line is asked
 
     MultiplayerDialog::Choice run_multiplayer_dialog() override { return menu_choice; }
     std::optional<std::string> run_saved_game_dialog(std::vector<SavedGameEntry>) override { return chosen_saved_game; }
-    std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool, const std::string& warning,
-                                            const std::string&) override
+    std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool,
+                                            const std::string& warning, const std::string&) override
     {
         if (on_ask) on_ask();
         prompts.push_back(title + " | " + prompt + (warning.empty() ? "" : " | " + warning));
@@ -81,7 +81,7 @@ struct PlayModes : ::testing::Test {
 TEST_F(PlayModes, AHotseatGameStartsWithBothSidesPasswordsKeptAsHashes)
 {
     window.menu_choice = MultiplayerDialog::hotseat;
-    window.typed = {std::string("axis secret"), std::string("")};  // the Allies keep no password
+    window.typed = {std::string("axis secret"), std::string("")}; // the Allies keep no password
     press_main_menu_button(3);
     ASSERT_TRUE(window.game);
     const Options& options = *window.game->options;
@@ -111,7 +111,6 @@ TEST_F(PlayModes, AnEmailGameAsksOnlyTheFirstMoverForItsPassword)
     EXPECT_TRUE(password_matches(axis_first ? options.axis_password : options.allied_password, "first"));
     EXPECT_FALSE(axis_first ? options.allied_password : options.axis_password);
 }
-
 
 // ---- hand-overs and saved games ----
 
@@ -144,9 +143,10 @@ TEST_F(PlayModes, AtAHotseatHandOverNoMapShowsUntilTheSideGivesItsPasswordAndAWr
     ASSERT_TRUE(window.game) << "the game goes on";
     EXPECT_EQ(window.game->campaign->axis_turn, !first_axis);
     const std::string side = first_axis ? "Allies" : "Axis";
-    EXPECT_EQ(window.prompts, (std::vector<std::string>{
-                                  "Password: " + side + " | Enter the password for this side:",
-                                  "Password: " + side + " | Enter the password for this side: | The password is not correct."}));
+    EXPECT_EQ(window.prompts,
+              (std::vector<std::string>{"Password: " + side + " | Enter the password for this side:",
+                                        "Password: " + side +
+                                            " | Enter the password for this side: | The password is not correct."}));
     EXPECT_EQ(lit_while_asked, (std::vector<int>{0, 0})) << "the map stays hidden while the password is asked";
     EXPECT_GT(lit_map_pixels(window), 1000) << "the map is shown once the password was given";
     EXPECT_TRUE(file_system::exists((folder.game_path() + "Multiplayer\\Hotseat\\Autosave.sav")));
@@ -211,7 +211,7 @@ TEST_F(PlayModes, ATamperedEmailTurnIsRefusedWithItsReasonAndTheMainMenuStays)
     auto turn = make_saved_game(deep_copy(before), nullptr, before, options, Date(2026, 12, 27), "v1.00", {}, {}, {},
                                 {}, 0, false, {move}, Time(), Time());
     const std::string good = turn_bytes(*turn);
-    move->start_position = fixtures::position(4, 0);  // no unit stands there
+    move->start_position = fixtures::position(4, 0); // no unit stands there
     const std::string missing_unit = turn_bytes(*turn);
     MemorySink campaign_only;
     store_graph(*before, campaign_only);
@@ -221,7 +221,8 @@ TEST_F(PlayModes, ATamperedEmailTurnIsRefusedWithItsReasonAndTheMainMenuStays)
         const char* reason;
     };
     const Case cases[] = {
-        {"wrong class", std::string(campaign_only.bytes.begin(), campaign_only.bytes.end()), "the file holds no saved game"},
+        {"wrong class", std::string(campaign_only.bytes.begin(), campaign_only.bytes.end()),
+         "the file holds no saved game"},
         {"truncated", good.substr(0, good.size() * 2 / 3), "the turn could not be read"},
         {"a record naming a missing unit", missing_unit, "replay record 1: no unit at 4,0"},
     };

@@ -37,10 +37,7 @@ using testing::X;
 
 constexpr int width = 1024, height = 768;
 
-Rect tile_box(const Point& centre)
-{
-    return {centre.x - 24, centre.y - 12, centre.x + 24, centre.y + 12};
-}
+Rect tile_box(const Point& centre) { return {centre.x - 24, centre.y - 12, centre.x + 24, centre.y + 12}; }
 
 void run_child()
 {
@@ -154,8 +151,7 @@ void run_child()
     twin.build_unit_popup_menu(*other);
     int downs = 0;
     for (const PopupMenu::Item& item : twin.unit_menus().unit_popup_menu.items())
-        if (!item.separator)
-            ++downs;
+        if (!item.separator) ++downs;
     for (int i = 0; i < downs; ++i) {
         x.key(XK_Down);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -169,14 +165,15 @@ void run_child()
     // turn at once and the Axis play again on the same map.
     const Bitmap before_question = x.screen(width, height);
     x.control_key(XK_e);
-    const Bitmap question = wait_for(x, width, height, [&](const Bitmap& s) {
-        return box_differences(s, before_question, map) > 1000;
-    });
+    const Bitmap question =
+        wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, before_question, map) > 1000; });
     keep(question, "end_turn_question");
     ASSERT_GT(box_differences(question, before_question, map), 1000) << "no question at the end of the turn";
     x.key(XK_Return);
     wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, question, map) > 1000; });
-    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, before_menu, map) < map.width() * map.height() / 4; });
+    shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return box_differences(s, before_menu, map) < map.width() * map.height() / 4;
+    });
     keep(shot, "next_turn");
     EXPECT_LT(box_differences(shot, before_menu, map), map.width() * map.height() / 4) << "the map of the next turn";
     int status = 0;
@@ -192,13 +189,11 @@ TEST(PlayingOnX, ANewGameIsPlayedWithTheMouseAndTheKeys)
         run_child();
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const testing::XvfbRun run = testing::run_again_on_xvfb("QVK_XVFB_PLAY", "PlayingOnX.*");
     const std::string& output = run.output;
     const int status = run.status;
-    if (output.find("[ RUN      ]") == std::string::npos)
-        GTEST_SKIP() << "no X server could be started: " << output;
+    if (output.find("[ RUN      ]") == std::string::npos) GTEST_SKIP() << "no X server could be started: " << output;
     EXPECT_EQ(status, 0) << output;
 }
 

@@ -63,8 +63,7 @@ void run_child()
     fixtures::PlayerWindow twin(folder.game_path());
     Bitmap shot(0, 0);
     testing::open_new_axis_game_with_twin(x, folder, twin, width, height, keep, shot);
-    if (::testing::Test::HasFatalFailure())
-        return;
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(twin.game->campaign->axis_turn);
     const Rect map = twin.map_rect;
     const Bitmap& twin_screen = *twin.screen();
@@ -86,10 +85,11 @@ void run_child()
     x.click(cx - 135, cy - 224 + 17 * (row - 1) + 8);
     const Rect mpp_value{cx + 375, cy - 300, cx + 445, cy - 283};
     const Rect unit_box{cx - 6, cy - 249, cx + 204, cy - 143};
-    const Bitmap chosen = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, shot, unit_box) > 0; });
+    const Bitmap chosen =
+        wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, shot, unit_box) > 0; });
     keep(chosen, "corps_chosen");
     const int bottom = cy + purchase.height() / 2;
-    x.click(cx - 233, bottom - 48);  // buy
+    x.click(cx - 233, bottom - 48); // buy
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, chosen, mpp_value) > 0; });
     keep(shot, "bought");
     EXPECT_GT(box_differences(shot, chosen, mpp_value), 0) << "the MPP did not fall";
@@ -106,7 +106,7 @@ void run_child()
     keep(shot, "queue");
     EXPECT_GT(differences(shot, queue, area.left, area.top, 128, 108, area.width(), area.height()), 500)
         << "no card in the queue";
-    x.click(cx, cy + queue.height() / 2 - 40);  // its OK button
+    x.click(cx, cy + queue.height() / 2 - 40); // its OK button
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return dialog_shows(s, purchase); });
 
     // Closing the purchase offers the new units; the corps is placed on the first town the twin names.
@@ -114,7 +114,7 @@ void run_child()
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return dialog_shows(s, new_units); });
     keep(shot, "new_units");
     ASSERT_TRUE(dialog_shows(shot, new_units)) << "no new units dialog";
-    x.click(cx - 60, cy + new_units.height() / 2 - 40);  // place
+    x.click(cx - 60, cy + new_units.height() / 2 - 40); // place
     std::shared_ptr<Unit> probe = new_unit_of_type(UnitIdConstants::corps);
     probe->country_id = majors.front();
     probe->control_id = campaign.country_array.item(majors.front())->parent_id;
@@ -148,13 +148,11 @@ TEST(ProductionOnX, AUnitIsBoughtSeenInTheQueueAndPlacedOnTheMap)
         run_child();
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const testing::XvfbRun run = testing::run_again_on_xvfb("QVK_XVFB_PRODUCTION", "ProductionOnX.*");
     const std::string& output = run.output;
     const int status = run.status;
-    if (output.find("[ RUN      ]") == std::string::npos)
-        GTEST_SKIP() << "no X server could be started: " << output;
+    if (output.find("[ RUN      ]") == std::string::npos) GTEST_SKIP() << "no X server could be started: " << output;
     EXPECT_EQ(status, 0) << output;
 }
 

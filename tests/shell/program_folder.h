@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/file_system.h"
 #include "fixtures/build_folders.h"
+#include "platform/file_system.h"
 
 namespace qvk::testing {
 
@@ -51,8 +51,7 @@ public:
         while (std::getline(in, current)) {
             if (!done && current.rfind(key, 0) == 0) {
                 done = true;
-                if (!line.empty())
-                    out << line << "\n";
+                if (!line.empty()) out << line << "\n";
                 continue;
             }
             out << current << "\n";

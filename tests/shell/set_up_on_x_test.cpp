@@ -16,12 +16,12 @@
 #include <optional>
 #include <string>
 
+#include "fixtures/build_folders.h"
 #include "platform/bmp_io.h"
 #include "platform/png_io.h"
 #include "platform/rect.h"
 #include "program_folder.h"
 #include "x_session.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -102,7 +102,8 @@ void set_up_a_new_game()
 
     // New game: the campaign selection, the sample campaign selected; its start button.
     x.click(ox + 150, oy + 230);
-    Bitmap shot = wait_for(x, width, height, [&](const Bitmap& s) { return centred_picture_differences(s, campaigns) == 0; });
+    Bitmap shot =
+        wait_for(x, width, height, [&](const Bitmap& s) { return centred_picture_differences(s, campaigns) == 0; });
     keep(shot, "campaign_selection");
     ASSERT_EQ(centred_picture_differences(shot, campaigns), 0) << "no campaign selection";
     x.click(width / 2 - 233, height / 2 + campaigns.height() / 2 - 68);
@@ -140,7 +141,8 @@ void set_up_a_new_game()
     });
     keep(shot, "game");
     EXPECT_NE(centred_picture_differences(shot, options), 0) << "the options stayed";
-    EXPECT_GT(differences(shot, main_screen, ox + 300, oy + 100, 300, 100, 600, 300), 600 * 300 / 2) << "no game screen";
+    EXPECT_GT(differences(shot, main_screen, ox + 300, oy + 100, 300, 100, 600, 300), 600 * 300 / 2)
+        << "no game screen";
     // The switch turned in the options is in the settings file.
     EXPECT_NE(folder.read("qvk.ini").find("#GRID= 1\n"), std::string::npos);
     EXPECT_TRUE(game.running()) << "the program ended";
@@ -168,8 +170,10 @@ void ask_for_the_play_size()
             for (int x = 0; x + 400 <= width; ++x)
                 // The panel's left and top edges are its frame; a strip inside them is the panel's colour.
                 if (s.pixel(x + 1, y + 1) == panel_colour.pixel(0, 0) &&
-                    s.pixel(x + 5, y + 380) == panel_colour.pixel(0, 0) && s.pixel(x + 5, y + 430) == panel_colour.pixel(0, 0) &&
-                    s.pixel(x + 0, y + 1) != panel_colour.pixel(0, 0) && s.pixel(x + 1, y + 0) != panel_colour.pixel(0, 0))
+                    s.pixel(x + 5, y + 380) == panel_colour.pixel(0, 0) &&
+                    s.pixel(x + 5, y + 430) == panel_colour.pixel(0, 0) &&
+                    s.pixel(x + 0, y + 1) != panel_colour.pixel(0, 0) &&
+                    s.pixel(x + 1, y + 0) != panel_colour.pixel(0, 0))
                     return Point{x, y};
         return std::nullopt;
     };

@@ -24,9 +24,9 @@
 #include "program_folder.h"
 
 // Last: the X headers define short macros.
+#include "fixtures/build_folders.h"
 #include "fixtures/x_display.h"
 #include <X11/keysym.h>
-#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -62,7 +62,10 @@ void run_child(int width, int height)
         setenv("SDL_VIDEODRIVER", "x11", 1);
         // In the sanitizer build the game is checked for leaks as the tests are, with the same allowance
         // for the system libraries under the platform layer.
-        setenv("LSAN_OPTIONS", (std::string("suppressions=") + qvk::fixtures::source_folder() + "/tests/lsan.supp:print_suppressions=0").c_str(), 1);
+        setenv("LSAN_OPTIONS",
+               (std::string("suppressions=") + qvk::fixtures::source_folder() + "/tests/lsan.supp:print_suppressions=0")
+                   .c_str(),
+               1);
         const std::string program = std::string(qvk::fixtures::build_folder()) + "/bin/qvkgame";
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -100,9 +103,8 @@ void run_child(int width, int height)
     x.click(cx, cy);
     const int kx = width / 2 - credits.width() / 2, ky = height / 2 - credits.height() / 2;
     // The background beside the 550-pixel credits box.
-    shot = wait_for(x, width, height, [&](const Bitmap& s) {
-        return differences(s, credits, kx, ky, 0, 0, 200, credits.height()) == 0;
-    });
+    shot = wait_for(x, width, height,
+                    [&](const Bitmap& s) { return differences(s, credits, kx, ky, 0, 0, 200, credits.height()) == 0; });
     keep(shot, "credits");
     EXPECT_EQ(differences(shot, credits, kx, ky, 0, 0, 200, credits.height()), 0);
 
@@ -127,8 +129,7 @@ TEST(StartScreensOnX, TheMainMenuAndTheCreditsAtEachPlaySize)
         run_child(width, height);
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (const char* size : {"1024x768", "1280x1024", "1600x1200"}) {
         SCOPED_TRACE(size);
@@ -139,8 +140,7 @@ TEST(StartScreensOnX, TheMainMenuAndTheCreditsAtEachPlaySize)
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         char line[512];
-        while (fgets(line, sizeof line, pipe))
-            output += line;
+        while (fgets(line, sizeof line, pipe)) output += line;
         const int status = pclose(pipe);
         if (output.find("[ RUN      ]") == std::string::npos)
             GTEST_SKIP() << "no X server could be started: " << output;

@@ -46,16 +46,14 @@ TEST_F(StartUp, EachFailedCheckShowsItsBoxAndLeavesTheWindowUnshown)
         std::string box_title;
     };
     const Case cases[] = {
-        {"a missing support file", [](testing::ProgramFolder& f) { f.remove("Sound"); }, "Could not find ",
+        {"a missing support file", [](testing::ProgramFolder& f) { f.remove("Sound"); }, "Could not find ", "QVK-MRL"},
+        {"a missing text", [](testing::ProgramFolder& f) { f.set_line("localization.txt", "#MAIN_MENU=", ""); }, "",
          "QVK-MRL"},
-        {"a missing text", [](testing::ProgramFolder& f) { f.set_line("localization.txt", "#MAIN_MENU=", ""); },
-         "", "QVK-MRL"},
         {"a setting that is no number",
-         [](testing::ProgramFolder& f) { f.set_line("qvk.ini", "#BIT_DEPTH=", "#BIT_DEPTH= deep"); }, "",
-         "QVK-MRL"},
+         [](testing::ProgramFolder& f) { f.set_line("qvk.ini", "#BIT_DEPTH=", "#BIT_DEPTH= deep"); }, "", "QVK-MRL"},
         {"a play size the display lacks",
-         [](testing::ProgramFolder& f) { f.set_line("qvk.ini", "#WINDOW_WIDTH=", "#WINDOW_WIDTH= 1000"); },
-         mode_text, title},
+         [](testing::ProgramFolder& f) { f.set_line("qvk.ini", "#WINDOW_WIDTH=", "#WINDOW_WIDTH= 1000"); }, mode_text,
+         title},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

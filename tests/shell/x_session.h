@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "fixtures/player_window.h"
@@ -19,8 +19,8 @@
 #include "program_folder.h"
 
 // Last: the X headers define short macros.
-#include "fixtures/x_display.h"
 #include "fixtures/build_folders.h"
+#include "fixtures/x_display.h"
 
 namespace qvk::testing {
 
@@ -44,7 +44,10 @@ inline pid_t start_game_on_x(const std::filesystem::path& folder)
         setenv("SDL_VIDEODRIVER", "x11", 1);
         // In the sanitizer build the game is checked for leaks as the tests are, with the same allowance
         // for the system libraries under the platform layer.
-        setenv("LSAN_OPTIONS", (std::string("suppressions=") + qvk::fixtures::source_folder() + "/tests/lsan.supp:print_suppressions=0").c_str(), 1);
+        setenv("LSAN_OPTIONS",
+               (std::string("suppressions=") + qvk::fixtures::source_folder() + "/tests/lsan.supp:print_suppressions=0")
+                   .c_str(),
+               1);
         const std::string program = std::string(qvk::fixtures::build_folder()) + "/bin/qvkgame";
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -127,14 +130,17 @@ inline void open_new_axis_game_on_x(X& x, const ProgramFolder& folder, int width
     // The side: the Axis button.
     const int kx = width / 2 - sides.width() / 2, ky = height / 2 - sides.height() / 2;
     // The dialog's frame: the campaign selection and the options are larger, their insides lie there.
-    auto side_picture_differences = [&](const Bitmap& s) { return differences(s, sides, kx, ky, 0, 0, sides.width(), 6); };
+    auto side_picture_differences = [&](const Bitmap& s) {
+        return differences(s, sides, kx, ky, 0, 0, sides.width(), 6);
+    };
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) == 0; });
     keep(shot, "choose_side");
     ASSERT_EQ(side_picture_differences(shot), 0) << "no choice of side";
     x.click(kx + 140, ky + 170);
 
     // The options as they stand: Enter, once they show (the choice of side is gone).
-    shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) > sides.width() * 6 / 2; });
+    shot = wait_for(x, width, height,
+                    [&](const Bitmap& s) { return side_picture_differences(s) > sides.width() * 6 / 2; });
     keep(shot, "options");
     ASSERT_GT(side_picture_differences(shot), sides.width() * 6 / 2) << "the choice of side stayed";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -174,11 +180,9 @@ inline XvfbRun run_again_on_xvfb(const std::string& variable, const std::string&
                                 "=1 '" + self + "' --gtest_filter=" + filter + " 2>&1";
     XvfbRun run;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
+    if (!pipe) return run;
     char line[512];
-    while (fgets(line, sizeof line, pipe))
-        run.output += line;
+    while (fgets(line, sizeof line, pipe)) run.output += line;
     run.status = pclose(pipe);
     return run;
 }

@@ -14,7 +14,7 @@ TEST_F(SoundTest, ChangeSoundModeTakesTheSettingAndStopsSoundsWhenOff)
 
     folder.write("qvk.ini", "#SOUND_EFFECTS= 1\n");
     window.change_sound_mode();
-    EXPECT_FALSE(window.sound_effects);  // no sound device: off, whatever the setting
+    EXPECT_FALSE(window.sound_effects); // no sound device: off, whatever the setting
 
     window.sound->enabled = true;
     window.change_sound_mode();
@@ -25,7 +25,7 @@ TEST_F(SoundTest, ChangeSoundModeTakesTheSettingAndStopsSoundsWhenOff)
     window.change_sound_mode();
     EXPECT_FALSE(window.sound_effects);
     EXPECT_EQ(window.sound->ds->playing_count(), 0);
-    EXPECT_TRUE(window.sound->click_buffer());  // nothing is let go
+    EXPECT_TRUE(window.sound->click_buffer()); // nothing is let go
     EXPECT_EQ(folder.read("qvk.ini"), "#SOUND_EFFECTS= 0\n");
 }
 

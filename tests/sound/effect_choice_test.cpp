@@ -100,7 +100,7 @@ TEST_F(EffectChoice, MovementSoundByUnitType)
         {U::corps, 10, 0, false, 50, "corps_army_movement1", 0},
         {U::commando, 10, 0, false, 51, "corps_army_movement2", 0},
         {U::army, 10, 0, true, 51, "motorized_movement", 0},
-        {U::paratroops, 10, 0, true, 1, "motorized_movement", 0},  // a Unit, not prepared paratroops
+        {U::paratroops, 10, 0, true, 1, "motorized_movement", 0}, // a Unit, not prepared paratroops
         {U::artillery, 10, 0, false, 1, "artillery_movement", 0},
         {U::artillery, 10, 0, true, 1, "motorized_movement", 0},
         {U::rockets, 10, 0, false, 1, "rocket_movement", 0},
@@ -152,7 +152,7 @@ TEST_F(EffectChoice, JetRuleOfTheAirPlayers)
     struct Case {
         void (Sound::*player)(const Unit&);
         int level_1;
-        const char* lost;  // the buffer whose memory is lost, or ""
+        const char* lost; // the buffer whose memory is lost, or ""
         const char* effect;
         uint32_t held;
     };
@@ -170,7 +170,7 @@ TEST_F(EffectChoice, JetRuleOfTheAirPlayers)
         {&Sound::play_interceptors2_sound, 4, "", "interceptors2", 0},
         {&Sound::play_air_fleet_attack1_sound, 5, "air_fleet_attack1", "", 0},
         {&Sound::play_bomber_attack1_sound, 4, "bomber_attack1", "", 0},
-        {&Sound::play_bomber_attack1_sound, 5, "jet_bomber", "", 1000},  // silent, but the strike still pauses
+        {&Sound::play_bomber_attack1_sound, 5, "jet_bomber", "", 1000}, // silent, but the strike still pauses
         {&Sound::play_bomber_movement1_sound, 5, "bomber_movement1", "", 0},
         {&Sound::play_air_fleet_movement1_sound, 5, "", "jet_movement", 0},
     };
@@ -185,7 +185,7 @@ TEST_F(EffectChoice, JetRuleOfTheAirPlayers)
         Heard heard = hear([&] { (sound.*c.player)(*unit); });
         EXPECT_EQ(heard.effects, only(c.effect)) << "level " << c.level_1 << " lost " << c.lost;
         EXPECT_EQ(heard.held, c.held) << "level " << c.level_1 << " lost " << c.lost;
-        sound.initialize_effect_buffer(lost);  // the lost buffer back
+        sound.initialize_effect_buffer(lost); // the lost buffer back
         sound.make_buffer_list();
     }
 }

@@ -24,15 +24,14 @@ inline std::string wave_bytes(int milliseconds)
 {
     WaveFormat format{1, 1, 11025, 11025, 1, 8};
     std::vector<uint8_t> data(static_cast<size_t>(11025) * milliseconds / 1000);
-    for (size_t i = 0; i < data.size(); ++i)
-        data[i] = (i / 25) % 2 ? 0x30 : 0xD0;
+    for (size_t i = 0; i < data.size(); ++i) data[i] = (i / 25) % 2 ? 0x30 : 0xD0;
     std::vector<uint8_t> file = make_wave_file(format, data);
     return std::string(file.begin(), file.end());
 }
 
 struct Heard {
-    std::vector<std::string> effects;  // what sounds after the call, in effect order
-    uint32_t held = 0;                  // ms the call held the game
+    std::vector<std::string> effects; // what sounds after the call, in effect order
+    uint32_t held = 0;                // ms the call held the game
 };
 
 class SoundTest : public ::testing::Test {
@@ -79,8 +78,7 @@ protected:
         std::vector<std::string> names;
         for (const SoundEffectInfo& info : sound_effect_table) {
             const SoundBufferPtr& b = sound.effect_buffers[&info - sound_effect_table.data()];
-            if (b && b->status() == SoundStatus::playing)
-                names.emplace_back(info.name);
+            if (b && b->status() == SoundStatus::playing) names.emplace_back(info.name);
         }
         return names;
     }

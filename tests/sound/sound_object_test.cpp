@@ -13,8 +13,7 @@ namespace {
 int count_loaded(const Sound& sound)
 {
     int loaded = 0;
-    for (const SoundBufferPtr& b : sound.effect_buffers)
-        loaded += b != nullptr;
+    for (const SoundBufferPtr& b : sound.effect_buffers) loaded += b != nullptr;
     return loaded;
 }
 
@@ -43,7 +42,8 @@ TEST_F(SoundTest, EffectOrderAndFiles)
     EXPECT_EQ(sound_effect_table.back().name, "winter");
     EXPECT_EQ(sound_effect_info(SoundEffect::battle10).wave_file, "battle10.wav");
     EXPECT_EQ(static_cast<int>(SoundEffect::battle10), static_cast<int>(SoundEffect::battle9) + 1);
-    EXPECT_EQ(static_cast<int>(SoundEffect::tactical_bomber_attack1), static_cast<int>(SoundEffect::tank_movement2) + 1);
+    EXPECT_EQ(static_cast<int>(SoundEffect::tactical_bomber_attack1),
+              static_cast<int>(SoundEffect::tank_movement2) + 1);
     EXPECT_EQ(sound_effect_info(SoundEffect::explosion2).wave_file, "explosion.wav");
     EXPECT_EQ(sound_effect_info(SoundEffect::load).buffer_flags, 0x82u);
     EXPECT_EQ(sound_effect_info(SoundEffect::notify).buffer_flags, 0x8002u);
@@ -55,8 +55,8 @@ TEST_F(SoundTest, PlayRuleSkipsLostMissingAndReleasedBuffersWithoutPausing)
     sound.initialize_interface_sound_buffers();
     sound.button_click_buffer()->simulate_loss();
     uint32_t start = clock::tick_count();
-    sound.play_button_click_sound();  // lost: no sound, no 200 ms
-    sound.play_report_sound();        // not loaded
+    sound.play_button_click_sound(); // lost: no sound, no 200 ms
+    sound.play_report_sound();       // not loaded
     EXPECT_EQ(clock::tick_count() - start, 0u);
     EXPECT_TRUE(sounding().empty());
 
@@ -71,7 +71,7 @@ TEST_F(SoundTest, PlayRuleSkipsLostMissingAndReleasedBuffersWithoutPausing)
 TEST_F(SoundTest, StopAllSoundsReachesTheListedBuffersOnly)
 {
     sound.initialize_interface_sound_buffers();
-    sound.initialize_credits_buffer();  // loaded alone: not listed until the next rebuild
+    sound.initialize_credits_buffer(); // loaded alone: not listed until the next rebuild
     sound.play_click_sound();
     sound.play_intro_sound();
     sound.play_credits_sound();
@@ -108,7 +108,7 @@ TEST_F(SoundTest, ReleasesStopWhatPlaysAndLeaveTheListAloneWhenNothingIsThere)
     EXPECT_EQ(ds_playing(), 0);
     EXPECT_EQ(sound.buffer_list[static_cast<size_t>(SoundEffect::intro)], nullptr);
 
-    sound.buffer_list.pop_back();  // a list a release without a buffer must not rebuild
+    sound.buffer_list.pop_back(); // a list a release without a buffer must not rebuild
     sound.release_intro_buffer();
     EXPECT_EQ(sound.buffer_list.size(), 103u);
 
@@ -124,14 +124,14 @@ TEST_F(SoundTest, FadeOutOfTheLoadPiece)
 {
     sound.initialize_interface_sound_buffers();
     uint32_t start = clock::tick_count();
-    sound.fade_out_load_sound();  // not playing: nothing
+    sound.fade_out_load_sound(); // not playing: nothing
     EXPECT_EQ(sound.load_buffer()->volume(), 0);
     EXPECT_EQ(clock::tick_count() - start, 0u);
 
     sound.play_load_sound();
     start = clock::tick_count();
     sound.fade_out_load_sound();
-    EXPECT_EQ(clock::tick_count() - start, 110u);  // 100 steps of 50, 10 of 500, 1 ms each
+    EXPECT_EQ(clock::tick_count() - start, 110u); // 100 steps of 50, 10 of 500, 1 ms each
     EXPECT_EQ(sound.load_buffer()->volume(), SoundVolume::silence);
     EXPECT_FALSE(sound.is_load_playing());
 }
@@ -143,7 +143,7 @@ TEST_F(SoundTest, FadeEndsAtItsMarksFromAnyVolume)
     ASSERT_EQ(sound.load_buffer()->set_volume(-5025), SoundResult::ok);
     uint32_t start = clock::tick_count();
     sound.fade_out_load_sound();
-    EXPECT_EQ(clock::tick_count() - start, 10u);  // -5525 ... -9525, then -10000
+    EXPECT_EQ(clock::tick_count() - start, 10u); // -5525 ... -9525, then -10000
     EXPECT_EQ(sound.load_buffer()->volume(), SoundVolume::silence);
     EXPECT_FALSE(sound.is_load_playing());
 }
@@ -179,7 +179,7 @@ TEST_F(SoundTest, AMachineWithoutSoundPlaysSilentlyAndSaysSoOnce)
 
     Sound heard;
     ::testing::internal::CaptureStderr();
-    heard.make(nullptr, sound_path_list, folder.game_path(), SoundDevice::open());  // the dummy driver
+    heard.make(nullptr, sound_path_list, folder.game_path(), SoundDevice::open()); // the dummy driver
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(heard.enabled);
 }
@@ -199,8 +199,7 @@ TEST_F(SoundTest, ALoaderThatFindsNoFileReportsItsOwnName)
     LoggingWindow window;
     std::vector<std::string> without_click;
     for (const std::string& entry : sound_path_list)
-        if (entry != "Sound\\click.wav")
-            without_click.push_back(entry);
+        if (entry != "Sound\\click.wav") without_click.push_back(entry);
     Sound s;
     s.make(&window, without_click, folder.game_path(), SoundDevice::open_null());
     EXPECT_THROW(s.initialize_click_buffer(), Failure);

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         load_everything();
-        window.sound = std::shared_ptr<Sound>(std::shared_ptr<Sound>(), &sound);  // the fixture owns it
+        window.sound = std::shared_ptr<Sound>(std::shared_ptr<Sound>(), &sound); // the fixture owns it
     }
     fixtures::RecordingWindow window;
 };
@@ -35,8 +35,7 @@ TEST_F(TurnSounds, EachPhaseSoundPlaysThroughTheSoundObject)
         {[&] { window.GameWindow::play_corps_army_movement2_sound(); }, 1, "corps_army_movement2"},
         {[&] { EXPECT_TRUE(window.GameWindow::play_weather_change_sound(2)); }, 1, "winter"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(hear(c.play, c.roll).effects, std::vector<std::string>{c.effect}) << c.effect;
+    for (const auto& c : cases) EXPECT_EQ(hear(c.play, c.roll).effects, std::vector<std::string>{c.effect}) << c.effect;
 }
 
 TEST_F(TurnSounds, NoWeatherSoundWhenTheWeatherClears)
@@ -57,5 +56,5 @@ TEST_F(TurnSounds, AWindowWithoutSoundStaysSilent)
     EXPECT_TRUE(heard.effects.empty());
 }
 
-}  // namespace
-}  // namespace qvk::testing
+} // namespace
+} // namespace qvk::testing

@@ -8,8 +8,7 @@ namespace {
 int count_pixels(const Bitmap& b, ColorRef c)
 {
     int n = 0;
-    for (ColorRef p : b.pixels())
-        n += p == c;
+    for (ColorRef p : b.pixels()) n += p == c;
     return n;
 }
 
@@ -20,7 +19,8 @@ TEST(DrawTextInRectangle, ShadesOutlinesAndRestoresTheFont)
         bool shade, heavy;
         bool expect_shade;
     };
-    for (Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, true}, Case{false, true, true}}) {
+    for (Case c :
+         {Case{false, false, false}, Case{true, false, true}, Case{true, true, true}, Case{false, true, true}}) {
         DeviceContext dc(make_bitmap(60, 30));
         dc.bitmap()->fill(paper);
         const FontPtr before = default_font();

@@ -64,8 +64,7 @@ TEST(TransparentBitmap, LeavesKeyPixelsAndNeverChangesTheSource)
     draw_transparent_bitmap(dc, 1, 1, 4, 4, sheet, 4, 0, key);
     for (int32_t y = 1; y < 5; ++y) {
         EXPECT_EQ(dc.get_pixel(1, y), ground) << "keyed column";
-        for (int32_t x = 2; x < 5; ++x)
-            EXPECT_EQ(dc.get_pixel(x, y), sprite_ink);
+        for (int32_t x = 2; x < 5; ++x) EXPECT_EQ(dc.get_pixel(x, y), sprite_ink);
     }
     EXPECT_EQ(dc.get_pixel(5, 1), ground);
     EXPECT_EQ(sheet.bitmap()->pixels(), before);
@@ -113,8 +112,7 @@ TEST(DrawSprite, IndirectNumberingTakesFourSpritesPerButton)
 {
     // A sheet of 12 one-pixel sprites, sprite n coloured (n, 0, 0).
     DeviceContext sheet = filled(12, 1, black);
-    for (int32_t n = 1; n <= 12; ++n)
-        sheet.set_pixel(n - 1, 0, rgb(uint8_t(n), 0, 0));
+    for (int32_t n = 1; n <= 12; ++n) sheet.set_pixel(n - 1, 0, rgb(uint8_t(n), 0, 0));
     const SpriteArray sprites(12, 1, 1, 1);
     const std::vector<Rect> buttons{{0, 0, 1, 1}, {2, 0, 3, 1}, {4, 1, 5, 2}};
     DeviceContext dc = filled(6, 3, ground);

@@ -21,10 +21,7 @@ struct CountingCallable {
     }
 };
 
-int apply(FunctionRef<int(int, int)> f, int a, int b)
-{
-    return f(a, b);
-}
+int apply(FunctionRef<int(int, int)> f, int a, int b) { return f(a, b); }
 
 TEST(FunctionRef, CallsTheCallableItRefersToWithoutCopyingIt)
 {

@@ -44,7 +44,8 @@ std::vector<std::shared_ptr<Stored>> receive(GraphReceiver& receiver, const std:
 std::pair<std::vector<uint8_t>, std::vector<uint8_t>> never_ending_blocks(const std::vector<uint8_t>& bytes)
 {
     auto block_end = [&](size_t at) {
-        return at + 6 + (size_t(bytes[at + 1]) << 24 | size_t(bytes[at + 2]) << 16 | size_t(bytes[at + 3]) << 8 | bytes[at + 4]);
+        return at + 6 +
+               (size_t(bytes[at + 1]) << 24 | size_t(bytes[at + 2]) << 16 | size_t(bytes[at + 3]) << 8 | bytes[at + 4]);
     };
     const size_t first_end = block_end(1);
     const size_t second_end = block_end(first_end);
@@ -112,7 +113,7 @@ TEST(GraphReceiver, RefusesWhatIsNoGraphOfTheGame)
     for (size_t i = 8; i < damaged.size(); ++i) damaged[i] ^= 0x5A;
     std::vector<uint8_t> cut = good;
     cut.pop_back();
-    cut[5] = uint8_t(cut[5] - 1);  // one payload byte less, announced as such: a short last block
+    cut[5] = uint8_t(cut[5] - 1); // one payload byte less, announced as such: a short last block
     const Case cases[] = {
         {"text", {'H', 'E', 'L', 'L', 'O', '\n'}},
         {"an unknown block kind", unknown_block},
@@ -158,7 +159,8 @@ TEST(GraphReceiver, AnOversizedOrNeverEndingGraphIsRefusedOnceItPassesTheLimit)
                 EXPECT_FALSE(receiver.next_graph());
             } catch (const Failure& failure) {
                 refused = true;
-                EXPECT_NE(std::string(failure.what()).find("more than 1048576 bytes"), std::string::npos) << failure.what();
+                EXPECT_NE(std::string(failure.what()).find("more than 1048576 bytes"), std::string::npos)
+                    << failure.what();
             }
         }
         EXPECT_TRUE(refused);
@@ -195,11 +197,11 @@ TEST(TurnClock, TheTimeLeftCountsTheWholeTimeElapsed)
     const Case cases[] = {
         {Time(0, 5, 30), Time(10, 0, 0), Time(10, 0, 20), 5, 10},
         {Time(0, 5, 30), Time(10, 0, 0), Time(10, 0, 30), 5, 0},
-        {Time(0, 5, 30), Time(10, 0, 0), Time(10, 0, 31), 4, 59},   // a late tick still gives the right time
+        {Time(0, 5, 30), Time(10, 0, 0), Time(10, 0, 31), 4, 59}, // a late tick still gives the right time
         {Time(0, 5, 0), Time(10, 0, 0), Time(10, 0, 20), 4, 40},
         {Time(0, 5, 0), Time(10, 0, 0), Time(10, 4, 59), 0, 1},
-        {Time(0, 5, 0), Time(10, 0, 0), Time(10, 7, 0), 0, 0},      // never below nothing
-        {Time(0, 2, 0), Time(23, 59, 30), Time(0, 0, 40), 0, 50},   // past midnight
+        {Time(0, 5, 0), Time(10, 0, 0), Time(10, 7, 0), 0, 0},    // never below nothing
+        {Time(0, 2, 0), Time(23, 59, 30), Time(0, 0, 40), 0, 50}, // past midnight
         {Time(0, 60, 0), Time(12, 0, 0), Time(12, 0, 0), 60, 0},
     };
     for (const Case& c : cases) {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "temporary_folder.h"
 #include "fixtures/build_folders.h"
+#include "temporary_folder.h"
 
 namespace qvk {
 namespace {
@@ -33,9 +33,8 @@ TEST(LocalizationText, TheKeyListHoldsTheGameKeysInOrder)
     EXPECT_EQ(keys().back(), "#WEBSITE=");
     // Positions counted from 1: the five keys that stand twice.
     const std::pair<size_t, const char*> twice[] = {
-        {328, "#SURRENDERED="}, {383, "#SURRENDERED="}, {481, "#DESERT="}, {553, "#DESERT="},
-        {501, "#ARTILLERY="}, {528, "#ARTILLERY="}, {502, "#ROCKETS="}, {529, "#ROCKETS="},
-        {574, "#MAY="}, {586, "#MAY="},
+        {328, "#SURRENDERED="}, {383, "#SURRENDERED="}, {481, "#DESERT="},  {553, "#DESERT="}, {501, "#ARTILLERY="},
+        {528, "#ARTILLERY="},   {502, "#ROCKETS="},     {529, "#ROCKETS="}, {574, "#MAY="},    {586, "#MAY="},
     };
     for (const auto& [position, key] : twice) EXPECT_EQ(keys()[position - 1], key) << position;
     EXPECT_EQ(std::set<string>(keys().begin(), keys().end()).size(), 625u);
@@ -47,7 +46,11 @@ TEST(LocalizationText, TheKeyListHoldsTheGameKeysInOrder)
 
 TEST(LocalizationText, VerifyReportsTheFirstMissingKeyInListOrder)
 {
-    struct Case { string file; bool valid; string message; };
+    struct Case {
+        string file;
+        bool valid;
+        string message;
+    };
     const Case cases[] = {
         {texts_without(), true, ""},
         {texts_without({"#WEBSITE="}), false, "localization.txt:  Could not find #WEBSITE="},

@@ -9,9 +9,9 @@ namespace {
 TEST(Options, NewRecordHasEverythingOffAndNoPasswords)
 {
     Options o;
-    for (bool flag : {o.fog_of_war, o.weather, o.undo_moves, o.allow_changes, o.production_delay, o.soft_build_limits,
-                      o.ai, o.hotseat, o.email, o.network, o.axis_ai, o.research, o.diplomacy, o.railheads,
-                      o.home_builds})
+    for (bool flag :
+         {o.fog_of_war, o.weather, o.undo_moves, o.allow_changes, o.production_delay, o.soft_build_limits, o.ai,
+          o.hotseat, o.email, o.network, o.axis_ai, o.research, o.diplomacy, o.railheads, o.home_builds})
         EXPECT_FALSE(flag);
     EXPECT_EQ(o.difficulty, 0);
     EXPECT_EQ(o.computer_experience_bonus, 0.0f);
@@ -90,10 +90,10 @@ TEST(Options, PasswordsAreKeptAsSaltedHashesAndSurviveASave)
     o.axis_password = password_hash(typed);
     ASSERT_TRUE(o.axis_password);
     EXPECT_EQ(o.axis_password->find(typed), std::string::npos);
-    EXPECT_NE(*o.axis_password, password_hash(typed));   // salted: a new hash each time
+    EXPECT_NE(*o.axis_password, password_hash(typed)); // salted: a new hash each time
     EXPECT_TRUE(password_matches(o.axis_password, typed));
     EXPECT_FALSE(password_matches(o.axis_password, "overlord-1944"));
-    EXPECT_TRUE(password_matches(o.allied_password, "anything"));   // no password set
+    EXPECT_TRUE(password_matches(o.allied_password, "anything")); // no password set
 
     auto copy = deep_copy(o);
     EXPECT_EQ(copy->axis_password, o.axis_password);

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "fixtures/build_folders.h"
 #include "support/text_directory_file_support.h"
 #include "temporary_folder.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -25,8 +25,10 @@ string settings_file(const std::map<string, string>& values = {})
     string file;
     for (const string& key : ApplicationSettingsText::application_settings_keys()) {
         const auto given = values.find(key);
-        if (given == values.end()) file += key + " 0\n";
-        else if (!given->second.empty()) file += key + given->second + "\n";
+        if (given == values.end())
+            file += key + " 0\n";
+        else if (!given->second.empty())
+            file += key + given->second + "\n";
     }
     return file;
 }
@@ -40,29 +42,42 @@ TEST(SettingsText, TheKeyListsHoldTheGameKeysInOrder)
     EXPECT_EQ(keys[30], "#SOUND_EFFECTS=");
     EXPECT_EQ(keys[35], "#TIMER=");
     EXPECT_EQ(keys[36], "#INTERNATIONAL_DATE_FORMAT=");
-    const std::vector<string> campaign = {"#CUSTOM_BITMAPS=", "#CUSTOM_INTERFACE=", "#CUSTOM_SOUND=",
-                                          "#CUSTOM_LOCALIZATION="};
+    const std::vector<string> campaign = {
+        "#CUSTOM_BITMAPS=", "#CUSTOM_INTERFACE=", "#CUSTOM_SOUND=", "#CUSTOM_LOCALIZATION="};
     EXPECT_EQ(CampaignSettingsText::campaign_settings_keys(), campaign);
 }
 
 TEST(SettingsText, ValidNumbers)
 {
-    struct Case { string text; bool valid; };
+    struct Case {
+        string text;
+        bool valid;
+    };
     const Case cases[] = {
-        {" 0", true}, {" 1", true}, {"1", true}, {"   1", true}, {" 1   ", true}, {" 1.0", true},
-        {" -3", true}, {" +3", true}, {" 1.5", true}, {" .5", true}, {" -.5", true}, {" 5.", true},
-        {" 1e3", true}, {" 1E+3", true}, {" 2.5e-2", true}, {" 1024", true},
-        {"", false}, {" ", false}, {"   ", false}, {" 1,0", false}, {"\t1", false}, {" 1\t", false},
-        {" .", false}, {" -", false}, {" +", false}, {" e3", false}, {" 1e", false}, {" 1e+", false},
-        {" 1 2", false}, {" 0x10", false}, {" one", false}, {" 1\r", false}, {string(" 1\0", 3), false},
-        {" --1", false}, {" 1..2", false}, {" inf", false}, {" nan", false},
+        {" 0", true},    {" 1", true},     {"1", true},
+        {"   1", true},  {" 1   ", true},  {" 1.0", true},
+        {" -3", true},   {" +3", true},    {" 1.5", true},
+        {" .5", true},   {" -.5", true},   {" 5.", true},
+        {" 1e3", true},  {" 1E+3", true},  {" 2.5e-2", true},
+        {" 1024", true}, {"", false},      {" ", false},
+        {"   ", false},  {" 1,0", false},  {"\t1", false},
+        {" 1\t", false}, {" .", false},    {" -", false},
+        {" +", false},   {" e3", false},   {" 1e", false},
+        {" 1e+", false}, {" 1 2", false},  {" 0x10", false},
+        {" one", false}, {" 1\r", false},  {string(" 1\0", 3), false},
+        {" --1", false}, {" 1..2", false}, {" inf", false},
+        {" nan", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_valid_number(c.text), c.valid) << '"' << c.text << '"';
 }
 
 TEST(SettingsText, VerifyReportsTheFirstFault)
 {
-    struct Case { string file; bool valid; string message; };
+    struct Case {
+        string file;
+        bool valid;
+        string message;
+    };
     const Case cases[] = {
         {settings_file(), true, ""},
         {settings_file({{"#TIMER=", ""}}), false, "qvk.ini:  Could not find #TIMER="},
@@ -107,11 +122,16 @@ TEST(SettingsText, ACampaignIniNeedsItsFourSwitches)
 
 TEST(SettingsText, ValuesAndSwitches)
 {
-    struct Case { string value; float number; int whole; bool on; };
+    struct Case {
+        string value;
+        float number;
+        int whole;
+        bool on;
+    };
     const Case cases[] = {
-        {" 1", 1.0f, 1, true},      {" 1.0", 1.0f, 1, true},   {"     1", 1.0f, 1, true},
-        {" 0", 0.0f, 0, false},     {" 2", 2.0f, 2, false},    {" 0.5", 0.5f, 0, false},
-        {" 1.9", 1.9f, 1, true},    {" -1.9", -1.9f, -1, false}, {" 1024", 1024.0f, 1024, false},
+        {" 1", 1.0f, 1, true},        {" 1.0", 1.0f, 1, true},     {"     1", 1.0f, 1, true},
+        {" 0", 0.0f, 0, false},       {" 2", 2.0f, 2, false},      {" 0.5", 0.5f, 0, false},
+        {" 1.9", 1.9f, 1, true},      {" -1.9", -1.9f, -1, false}, {" 1024", 1024.0f, 1024, false},
         {" 1e2", 100.0f, 100, false}, {" +7", 7.0f, 7, false},
     };
     TemporaryFolder folder;
@@ -129,7 +149,10 @@ TEST(SettingsText, ValuesAndSwitches)
 
 TEST(SettingsText, HugeValuesStayWithinWholeNumbers)
 {
-    struct Case { string value; int whole; };
+    struct Case {
+        string value;
+        int whole;
+    };
     const Case cases[] = {
         {" 1e30", std::numeric_limits<int>::max() - 127},
         {" -1e30", std::numeric_limits<int>::min()},
@@ -160,7 +183,13 @@ TEST(SettingsText, UnknownKeysAndAnUnloadedListReadAsZero)
 TEST(SettingsText, WritingASettingFollowsTheWholeLine)
 {
     enum class Write { switch_off, flip, border_style_3, timer_45 };
-    struct Case { string lines; Write write; string after; string key; int value_after; };
+    struct Case {
+        string lines;
+        Write write;
+        string after;
+        string key;
+        int value_after;
+    };
     const Case cases[] = {
         {"#GRID= 1\n", Write::switch_off, "#GRID= 0\n", "#GRID=", 0},
         // Without the blank after "=" the rewrite finds nothing and the switch stays on.

@@ -32,7 +32,7 @@ std::vector<uint8_t> read_all(SocketStream& socket, size_t expected)
 TEST(SocketSink, AGraphArrivesWholeWithItsKindByteInFront)
 {
     auto [sender, receiver] = SocketStream::pair();
-    LinkedList<std::string> message{"move", "attack", std::string(300000, 'x')};   // more than a socket buffer
+    LinkedList<std::string> message{"move", "attack", std::string(300000, 'x')}; // more than a socket buffer
     const auto expected = stored(message);
     std::vector<uint8_t> got;
     std::thread reader([&, &receiver = receiver] { got = read_all(*receiver, expected.size()); });
@@ -54,7 +54,7 @@ TEST(SocketSink, KindByteAloneIsHeldBack)
     const uint8_t kind = 7;
     EXPECT_EQ(sink.write(&kind, 1), 1);
     uint8_t byte = 0;
-    EXPECT_FALSE(receiver->read_some(&byte, 1, 50));   // nothing sent yet
+    EXPECT_FALSE(receiver->read_some(&byte, 1, 50)); // nothing sent yet
     const uint8_t block[3] = {1, 2, 3};
     EXPECT_EQ(sink.write(block, 3), 3);
     EXPECT_EQ(read_all(*receiver, 4), (std::vector<uint8_t>{7, 1, 2, 3}));
@@ -64,7 +64,7 @@ TEST(SocketSink, ASocketThatStaysUnwritableFails)
 {
     auto [sender, receiver] = SocketStream::pair();
     sender->set_write_timeout(100);
-    LinkedList<std::string> message{std::string(4 << 20, 'x')};   // nobody reads: the socket fills up
+    LinkedList<std::string> message{std::string(4 << 20, 'x')}; // nobody reads: the socket fills up
     SocketSink sink(*sender);
     try {
         store_graph(message, sink);

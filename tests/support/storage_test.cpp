@@ -104,7 +104,7 @@ TEST_F(StorageTest, AFailedStoreLeavesTheOldFileWhole)
     EXPECT_EQ(file("game.sav"), "the last good game");
     EXPECT_NE(file("ERROR/errorlog.txt").find("FAILED(store):  General store: not a storable object."),
               std::string::npos);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 4);   // + ERROR, events, stderr
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 4); // + ERROR, events, stderr
 }
 
 TEST_F(StorageTest, AStoreBeyondTheFileSizeLimitIsReportedUnderStore)
@@ -126,13 +126,13 @@ TEST_F(StorageTest, AStoreBeyondTheFileSizeLimitIsReportedUnderStore)
     EXPECT_EQ(file("game.sav"), "the last good game");
     EXPECT_NE(file("ERROR/errorlog.txt").find("FAILED(store):  Could not write"), std::string::npos);
     EXPECT_NE(file("ERROR/errorlog.txt").find("game.sav (File too large)"), std::string::npos);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 4);   // + ERROR, events, stderr
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 4); // + ERROR, events, stderr
 }
 
 TEST_F(StorageTest, RetrieveGivesNoneForMissingTornAndMismatchedFiles)
 {
     EXPECT_EQ(retrieve_stored_object(folder.game_path("missing.cgn")), nullptr);
-    EXPECT_EQ(retrieve_stored_object(folder.game_path("")), nullptr);   // a folder
+    EXPECT_EQ(retrieve_stored_object(folder.game_path("")), nullptr); // a folder
 
     MemorySink sink;
     LinkedList<std::string> long_list;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/stored_containers.h"
 #include "support/options.h"
+#include "support/stored_containers.h"
 #include "support/stored_graph.h"
 
 namespace qvk {
@@ -58,7 +58,6 @@ const ClassDescription& Holder::description()
     return d;
 }
 
-
 // The attributes of a saved game, by kind: thirteen references, a BOOLEAN and an INTEGER.
 class SavedGameShape : public Stored {
 public:
@@ -111,9 +110,9 @@ public:
 };
 const ClassDescription& Derived::description()
 {
-    static const ClassDescription d = describe<Derived>("TEST_DERIVED", Item::description(),
-                                                        attribute("weight", &Derived::weight),
-                                                        attribute("active", &Derived::active));
+    static const ClassDescription d =
+        describe<Derived>("TEST_DERIVED", Item::description(), attribute("weight", &Derived::weight),
+                          attribute("active", &Derived::active));
     return d;
 }
 
@@ -284,7 +283,7 @@ TEST(StoredContainers, Dates)
     const Date d(1940, 5, 10);
     EXPECT_EQ(d.ordered_compact_date, 1940 * 65536 + 5 * 256 + 10);
     EXPECT_EQ(d.plus_days(22), Date(1940, 6, 1));
-    EXPECT_EQ(Date(1940, 2, 28).plus_days(1), Date(1940, 2, 29));   // a leap year
+    EXPECT_EQ(Date(1940, 2, 28).plus_days(1), Date(1940, 2, 29)); // a leap year
     EXPECT_EQ(Date(1941, 2, 28).plus_days(1), Date(1941, 3, 1));
     EXPECT_EQ(Date(1944, 12, 31).plus_days(1), Date(1945, 1, 1));
     EXPECT_EQ(Date(1945, 5, 8).days_since(Date(1939, 9, 1)), 2076);
@@ -305,7 +304,7 @@ TEST(StoredClass, RoundTripOfEveryContainer)
     auto b = std::make_shared<Item>();
     b->value = -2;
     b->next = a;
-    a->next = b;   // a cycle
+    a->next = b; // a cycle
     h.items.extend(a);
     h.items.extend(b);
     h.items.extend(a);
@@ -370,5 +369,5 @@ TEST(StoredClass, RoundTripOfEveryContainer)
     for (const auto* graph : {&h, copy.get(), read.get()}) graph->items.i_th(1)->next = nullptr;
 }
 
-}
-}
+} // namespace
+} // namespace qvk

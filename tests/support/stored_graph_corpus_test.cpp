@@ -5,15 +5,16 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/stored_graph_replay.h"
 #include "fixtures/build_folders.h"
+#include "support/stored_graph_replay.h"
 
 namespace qvk {
 namespace {
 
 TEST(StoredGraphCorpus, EveryInputIsReadWholeOrRejected)
 {
-    const std::filesystem::path corpus = std::filesystem::path(qvk::fixtures::source_folder()) / "tests/support/stored_graph_corpus";
+    const std::filesystem::path corpus =
+        std::filesystem::path(qvk::fixtures::source_folder()) / "tests/support/stored_graph_corpus";
     int inputs = 0, read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         std::ifstream in(entry.path(), std::ios::binary);
@@ -24,7 +25,7 @@ TEST(StoredGraphCorpus, EveryInputIsReadWholeOrRejected)
         read += result == Replay::read;
     }
     EXPECT_GE(inputs, 10);
-    EXPECT_GE(read, 10);   // the seeds of every library class read back
+    EXPECT_GE(read, 10); // the seeds of every library class read back
 }
 
 } // namespace

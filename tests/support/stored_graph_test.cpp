@@ -37,10 +37,14 @@ const ClassDescription& ExamplePosition::description()
 class Node : public Stored {
 public:
     Node() { ++live; }
-    Node(const Node& other) : Stored(other), other(other.other), label(other.label), flag(other.flag), value(other.value) { ++live; }
+    Node(const Node& other)
+        : Stored(other), other(other.other), label(other.label), flag(other.flag), value(other.value)
+    {
+        ++live;
+    }
     Node& operator=(const Node&) = default;
     ~Node() override { --live; }
-    static inline int live = 0;   // nodes in existence
+    static inline int live = 0; // nodes in existence
 
     std::shared_ptr<Node> other;
     std::string label;
@@ -65,7 +69,8 @@ const char* const node_header = "1\n1\n0 TEST_NODE 16 0\n";
 std::vector<uint8_t> hex(std::string_view text)
 {
     std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < text.size(); i += 3) out.push_back(uint8_t(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < text.size(); i += 3)
+        out.push_back(uint8_t(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -176,7 +181,7 @@ TEST(StoredBlocks, StreamOfExactlyOneBlockAndOneByteMore)
     auto two = blocks_of(bytes);
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0].mode, 1);
-    EXPECT_EQ(two[1].mode, 0);   // one byte does not pay to compress
+    EXPECT_EQ(two[1].mode, 0); // one byte does not pay to compress
     EXPECT_EQ(two[1].length, 1u);
     auto back = retrieved<String>(bytes);
     ASSERT_TRUE(back);
@@ -209,7 +214,7 @@ TEST(StoredGraph, TwoObjectsThatReferToEachOther)
     // b is written first and refers to the root's identity, whose record follows.
     MemorySource source(bytes);
     const StoredForm form = retrieve_form(source);
-    ASSERT_EQ(form.size(), 6u);   // two nodes, two strings, two areas
+    ASSERT_EQ(form.size(), 6u); // two nodes, two strings, two areas
     EXPECT_EQ(form.root, 5u);
     const int other = Node::description().attribute_index("other");
     const int value = Node::description().attribute_index("value");
@@ -329,7 +334,8 @@ TEST(StoredGraphFailures, EveryReaderText)
         {"first line not a number", line_stream("many\n1\n"),
          "General retrieve: unable to read number of different types."},
         {"second line not a number", line_stream("1\nx\n"), "General retrieve: unable to read number of header lines."},
-        {"type line of two fields", line_stream("1\n1\n0 TEST_NODE\n"), "General retrieve: unable to read type description."},
+        {"type line of two fields", line_stream("1\n1\n0 TEST_NODE\n"),
+         "General retrieve: unable to read type description."},
         {"generic code not a number", line_stream("1\n1\n0 LINKED_LIST 16 1 abc\n"),
          "General retrieve: unable to read generic information."},
         {"generic codes missing", line_stream("1\n1\n0 LINKED_LIST 16 1\n"),
@@ -408,7 +414,7 @@ TEST(StoredGraphFailures, EveryWriterText)
     refuses_block.take = [](size_t call, size_t length) { return call == 0 ? long(length) : 0L; };
     EXPECT_THROW(store_graph(node, refuses_block), InputOutputFailure);
 
-    TestSink trickle;   // partial writes are repeated until the block is gone
+    TestSink trickle; // partial writes are repeated until the block is gone
     trickle.take = [](size_t, size_t length) { return long(std::min<size_t>(length, 3)); };
     EXPECT_EQ(store_failure(node, trickle), "");
     EXPECT_GT(trickle.calls, 3u);
@@ -432,7 +438,8 @@ TEST(StoredGraphFailures, TornInput)
     EXPECT_THROW(retrieve_graph(source), InputOutputFailure);
 
     // Cut at a block boundary while records are still expected.
-    const std::string stream(Stream().text(node_header).u32(2).bytes + Stream().record(1, 0).u32(0).u8(0).u32(0).u32(0).bytes);
+    const std::string stream(Stream().text(node_header).u32(2).bytes +
+                             Stream().record(1, 0).u32(0).u8(0).u32(0).u32(0).bytes);
     EXPECT_EQ(retrieve_failure(wrap(stream)), "Retrieve: compression header mismatch.");
 }
 
@@ -444,9 +451,9 @@ TEST(StoredGraphFailures, HostileInputsAreRejectedWithATextBeforeAnythingGrows)
     auto graph = [&](const Stream& records, int32_t count = 1) {
         return wrap(header + Stream().u32(uint32_t(count)).bytes + records.bytes);
     };
-    const Stream node = Stream().u32(0).u8(0).u32(0).u32(0);   // a node's body
+    const Stream node = Stream().u32(0).u8(0).u32(0).u32(0); // a node's body
     std::vector<uint8_t> huge_block{7, 0, 0x7F, 0xFF, 0xFF, 0xFF, 0};
-    std::vector<uint8_t> long_expansion{7, 1, 0x00, 0x04, 0x80, 0x01, 0};   // 294913 zero bytes of payload
+    std::vector<uint8_t> long_expansion{7, 1, 0x00, 0x04, 0x80, 0x01, 0}; // 294913 zero bytes of payload
     long_expansion.resize(long_expansion.size() + 294913, 0);
     std::vector<uint8_t> bad_padding{7, 1, 0, 0, 0, 1, 9, 0};
     struct Case {
@@ -465,7 +472,8 @@ TEST(StoredGraphFailures, HostileInputsAreRejectedWithATextBeforeAnythingGrows)
          "Retrieve: type id 3 outside the table of types."},
         {"no object", graph(Stream(), 0), "Retrieve: the graph holds no object."},
         {"negative object count", graph(Stream(), -5), "Retrieve: invalid object count."},
-        {"object count far beyond the stream", graph(Stream(), 0x7FFFFFFF), "Retrieve: the graph is larger than the game reads."},
+        {"object count far beyond the stream", graph(Stream(), 0x7FFFFFFF),
+         "Retrieve: the graph is larger than the game reads."},
         {"object count beyond the stream", graph(Stream(), 1000000), "Retrieve: compression header mismatch."},
         {"identity 0", graph(Stream().record(0, 0).text(node.bytes)), "Retrieve: a record has the identity 0."},
         {"identity twice", graph(Stream().record(4, 0).text(node.bytes).record(4, 0).text(node.bytes), 2),
@@ -495,7 +503,15 @@ TEST(StoredGraphFailures, DamagedContainersAreRejected)
         return Stream().record(identity, 1).u32(uint32_t(item)).u32(uint32_t(right)).bytes;
     };
     auto list = [](int32_t identity, int32_t count, int32_t first) {
-        return Stream().record(identity, 0).u32(uint32_t(count)).u8(0).u8(0).u8(0).u32(uint32_t(first)).u32(uint32_t(first)).bytes;
+        return Stream()
+            .record(identity, 0)
+            .u32(uint32_t(count))
+            .u8(0)
+            .u8(0)
+            .u8(0)
+            .u32(uint32_t(first))
+            .u32(uint32_t(first))
+            .bytes;
     };
     auto graph = [&](std::initializer_list<std::string> records) {
         std::string s = header + Stream().u32(uint32_t(records.size())).bytes;
@@ -508,11 +524,16 @@ TEST(StoredGraphFailures, DamagedContainersAreRejected)
         std::vector<uint8_t> bytes;
         std::string text;
     } cases[] = {
-        {"cells loop", graph({cell(2, 5, 3), cell(3, 6, 2), list(1, 2, 2)}), "Retrieve: a list has more cells than its count."},
-        {"count above the cells", graph({cell(2, 5, 0), list(1, 2, 2)}), "Retrieve: a list has fewer cells than its count."},
-        {"count above the records", graph({cell(2, 5, 0), list(1, 1000, 2)}), "Retrieve: a list counts more items than the graph holds."},
-        {"negative count", graph({cell(2, 5, 0), list(1, -1, 2)}), "Retrieve: a list counts more items than the graph holds."},
-        {"a cell that is the list", graph({list(1, 1, 1)}), "Retrieve: LINKED_LIST [INTEGER] where LINKABLE [INTEGER] is expected."},
+        {"cells loop", graph({cell(2, 5, 3), cell(3, 6, 2), list(1, 2, 2)}),
+         "Retrieve: a list has more cells than its count."},
+        {"count above the cells", graph({cell(2, 5, 0), list(1, 2, 2)}),
+         "Retrieve: a list has fewer cells than its count."},
+        {"count above the records", graph({cell(2, 5, 0), list(1, 1000, 2)}),
+         "Retrieve: a list counts more items than the graph holds."},
+        {"negative count", graph({cell(2, 5, 0), list(1, -1, 2)}),
+         "Retrieve: a list counts more items than the graph holds."},
+        {"a cell that is the list", graph({list(1, 1, 1)}),
+         "Retrieve: LINKED_LIST [INTEGER] where LINKABLE [INTEGER] is expected."},
     };
     for (const Case& c : cases) EXPECT_EQ(retrieve_failure(c.bytes), c.text) << c.what;
 

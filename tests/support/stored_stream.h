@@ -69,8 +69,9 @@ inline std::vector<BlockHeader> blocks_of(const std::vector<uint8_t>& bytes)
     std::vector<BlockHeader> out;
     size_t at = 1;
     while (at + 6 <= bytes.size()) {
-        BlockHeader h{bytes[at], size_t(bytes[at + 1]) << 24 | size_t(bytes[at + 2]) << 16 |
-                                     size_t(bytes[at + 3]) << 8 | bytes[at + 4],
+        BlockHeader h{bytes[at],
+                      size_t(bytes[at + 1]) << 24 | size_t(bytes[at + 2]) << 16 | size_t(bytes[at + 3]) << 8 |
+                          bytes[at + 4],
                       bytes[at + 5]};
         out.push_back(h);
         at += 6 + h.length;

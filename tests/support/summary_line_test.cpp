@@ -14,10 +14,10 @@ TEST(SummaryLine, ReadsTheIdAtTheEndOfTheLine)
         int32_t id;
     } cases[] = {
         {"Germany occupies Denmark12", "Germany occupies Denmark", 12},
-        {"Fortification completed: 5", "Fortification completed:", 5},  // a blank and a digit
+        {"Fortification completed: 5", "Fortification completed:", 5}, // a blank and a digit
         {"Allies liberate Norway32", "Allies liberate Norway", 32},
         {"Losses of the Axis3", "Losses of the Axis", 3},
-        {"Neutral news0", "Neutral news", no_flag_id},  // 0 and 7 show no flag, and lose the digit
+        {"Neutral news0", "Neutral news", no_flag_id}, // 0 and 7 show no flag, and lose the digit
         {"Neutral news7", "Neutral news", no_flag_id},
         {"No country at all", "No country at all", no_flag_id},
         {"", "", no_flag_id},
@@ -44,7 +44,7 @@ TEST(SummaryLine, WrittenLinesReadBackAsTheyWereWritten)
         int32_t id;
         const char* stored;
     } cases[] = {
-        {"Germany occupies Denmark", 12, "Germany occupies Denmark12"},  // the form saved games hold
+        {"Germany occupies Denmark", 12, "Germany occupies Denmark12"}, // the form saved games hold
         {"Fortification completed: ", 5, "Fortification completed: 5"},
         {"Rockets reach level 3", 5, "Rockets reach level 3 5"},
         {"The winter of 1942", 45, "The winter of 1942 45"},
@@ -55,8 +55,7 @@ TEST(SummaryLine, WrittenLinesReadBackAsTheyWereWritten)
         EXPECT_EQ(stored, c.stored);
         const SummaryLine read = read_summary_line(stored);
         std::string text = c.text;
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
+        while (!text.empty() && text.back() == ' ') text.pop_back();
         EXPECT_EQ(read.text, text) << stored;
         EXPECT_EQ(read.country_id, c.id) << stored;
     }

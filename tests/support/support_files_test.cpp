@@ -45,8 +45,17 @@ TEST(SupportFiles, TheRequiredFilesComeInTheirFolders)
         ++folders.back().second;
     }
     const std::vector<std::pair<string, int>> expected = {
-        {"Bitmaps\\", 41}, {"Interface\\", 45}, {"Interface\\A\\", 70}, {"Interface\\B\\", 70}, {"Snf\\", 8},
-        {"Inf\\", 11}, {"", 1}, {"Templates\\Events\\", 19}, {"Templates\\AI\\", 11}, {"Sound\\", 104}, {"", 1},
+        {"Bitmaps\\", 41},
+        {"Interface\\", 45},
+        {"Interface\\A\\", 70},
+        {"Interface\\B\\", 70},
+        {"Snf\\", 8},
+        {"Inf\\", 11},
+        {"", 1},
+        {"Templates\\Events\\", 19},
+        {"Templates\\AI\\", 11},
+        {"Sound\\", 104},
+        {"", 1},
     };
     EXPECT_EQ(folders, expected);
     EXPECT_EQ(required().front(), "Bitmaps\\activation_sprites.bmp");
@@ -61,7 +70,10 @@ TEST(SupportFiles, TheRequiredFilesComeInTheirFolders)
 
 TEST(SupportFiles, ExecutionPathEndsWithOneBackslash)
 {
-    struct Case { const char* working_folder; const char* path; };
+    struct Case {
+        const char* working_folder;
+        const char* path;
+    };
     const Case cases[] = {
         {"/home/player/qvk", "\\home\\player\\qvk\\"},
         {"/home/player/qvk/", "\\home\\player\\qvk\\"},
@@ -85,7 +97,10 @@ TEST(SupportFiles, ExecutionPathEndsWithOneBackslash)
 
 TEST(SupportFiles, VerifyReportsTheFirstMissingFileInListOrder)
 {
-    struct Case { std::set<string> missing; string message; };
+    struct Case {
+        std::set<string> missing;
+        string message;
+    };
     const Case cases[] = {
         {{}, ""},
         {{"Bitmaps\\activation_sprites.bmp"}, "Could not find Bitmaps\\activation_sprites.bmp"},
@@ -124,7 +139,10 @@ TEST(SupportFiles, NamesAreMatchedExactly)
 
 TEST(SupportFiles, ACampaignFolderNeedsItsCampaignIni)
 {
-    struct Case { string folder; string message; };
+    struct Case {
+        string folder;
+        string message;
+    };
     const Case cases[] = {
         {"\\home\\player\\qvk\\Campaigns\\1939\\", "Could not find 1939\\campaign.ini"},
         {"Campaigns\\Fall Weiss\\", "Could not find Fall Weiss\\campaign.ini"},
@@ -216,7 +234,11 @@ TEST_F(ProgramFolder, InterfaceLookUps)
     ApplicationSupport support(folder.game_path());
     support.support_file_path();
     using Lookup = std::optional<string> (ApplicationSupport::*)(std::string_view) const;
-    struct Case { Lookup lookup; string name; std::optional<string> path; };
+    struct Case {
+        Lookup lookup;
+        string name;
+        std::optional<string> path;
+    };
     const Case cases[] = {
         {&ApplicationSupport::interface_file_path, "advanced_dialog.bmp", "Interface\\advanced_dialog.bmp"},
         {&ApplicationSupport::interface_a_file_path, "advanced_dialog.bmp", "Interface\\A\\advanced_dialog.bmp"},

@@ -16,7 +16,11 @@ using std::string;
 
 TEST(KeyedTextFile, LineHasKeyIsAPlainSubstringTest)
 {
-    struct Case { string line; string key; bool holds; };
+    struct Case {
+        string line;
+        string key;
+        bool holds;
+    };
     const Case cases[] = {
         {"#TIMER= 30", "#TIMER=", true},
         {"  #TIMER= 30", "#TIMER=", true},
@@ -65,8 +69,8 @@ TEST(KeyedTextFile, ValuesAndTextsOfKeys)
         // NUL bytes are ordinary characters of a line.
         {string("#A= x\0y\n#TIMER= 3\0\n", 20), "#TIMER=", string(" 3\0", 3), string("3\0", 2)},
         // A line of any length is read whole.
-        {string(100000, 'x') + "#TIMER= 30" + string(5000, ' ') + "\n", "#TIMER=",
-         string(100000 - 7, 'x') + "#TIMER= 30" + string(5000, ' '), string(100000 - 7, 'x') + "#TIMER= 30"},
+        {string(100000, 'x') + "#TIMER= 30" + string(5000, ' ') + "\n",
+         "#TIMER=", string(100000 - 7, 'x') + "#TIMER= 30" + string(5000, ' '), string(100000 - 7, 'x') + "#TIMER= 30"},
         // The key may follow other "#" and "=" on its line, and hold a "#" of its own.
         {"##TIMER= 30\n", "#TIMER=", "= 30", "= 30"},
         {"#A=#TIMER= 30\n", "#TIMER=", "ER= 30", "ER= 30"},
@@ -114,7 +118,11 @@ TEST(KeyedTextFile, AFileLargerThanTheGameReadsIsRefusedWithItsNameAndSize)
 
 TEST(KeyedTextFile, WholeLinesMatchExactly)
 {
-    struct Case { string file; string line; bool found; };
+    struct Case {
+        string file;
+        string line;
+        bool found;
+    };
     const Case cases[] = {
         {"#SOUND_EFFECTS= 0\n", "#SOUND_EFFECTS= 0", true},
         {"#SOUND_EFFECTS= 0 \n", "#SOUND_EFFECTS= 0", false},
@@ -136,7 +144,12 @@ TEST(KeyedTextFile, WholeLinesMatchExactly)
 
 TEST(KeyedTextFile, ReplaceRewritesEveryOccurrence)
 {
-    struct Case { string before; string old_text; string new_text; string after; };
+    struct Case {
+        string before;
+        string old_text;
+        string new_text;
+        string after;
+    };
     const Case cases[] = {
         {"#FULL_SCREEN= 1\n#GRID= 1\n#TIMER= 30\n", "#GRID= 1", "#GRID= 0", "#FULL_SCREEN= 1\n#GRID= 0\n#TIMER= 30\n"},
         {"#GRID= 0\n", "#GRID= 1", "#GRID= 0", "#GRID= 0\n"},

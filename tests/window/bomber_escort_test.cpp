@@ -70,7 +70,6 @@ struct BomberEscort : testing::ProgramWindowTest<AttackWindow> {
         window.game->add_unit(unit, p);
         return unit;
     }
-
 };
 
 TEST_F(BomberEscort, AnEscortInReachMeetsTheInterceptorInTheBombersPlace)

@@ -75,7 +75,8 @@ TEST_F(GameCommands, TheGridSwitchWritesTheSettingAndRedrawsTheMap)
     EXPECT_TRUE(window.grid);
     EXPECT_NE(folder.read("qvk.ini").find("#GRID= 1"), std::string::npos);
     EXPECT_EQ(window.setting_value("#GRID="), 1.0f);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"layers", "map", "buttons", "message Show or hide the map grid (G)"}));
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"layers", "map", "buttons", "message Show or hide the map grid (G)"}));
     window.on_menu_command(23);
     EXPECT_FALSE(window.grid);
     EXPECT_NE(folder.read("qvk.ini").find("#GRID= 0"), std::string::npos);
@@ -122,7 +123,7 @@ TEST_F(GameCommands, QuittingAsksFirstAndOnYesDropsTheGameForTheMainMenu)
     EXPECT_FALSE(window.game);
     EXPECT_FALSE(window.has_timer(4));
     EXPECT_TRUE(window.main_screen_bitmap && window.main_menu_buttons_dc && window.credits_bitmap);
-    EXPECT_FALSE(window.splash_1_bitmap);  // the splash screens are shown once a run
+    EXPECT_FALSE(window.splash_1_bitmap); // the splash screens are shown once a run
     EXPECT_EQ(window.last_button_down, -1);
 }
 

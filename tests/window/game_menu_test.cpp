@@ -11,7 +11,7 @@ namespace {
 TEST(GameMenu, ButtonsStandRightOfTheMapAndEveryPageUsesTheSamePositions)
 {
     MainWindow window;
-    window.game_rect = {7, 21, 967, 661};  // the playing area at 1024 x 768
+    window.game_rect = {7, 21, 967, 661}; // the playing area at 1024 x 768
     const std::vector<Rect> rects = window.game_menu_buttons_rect_array();
     ASSERT_EQ(rects.size(), 57u);
     EXPECT_EQ(rects[1], (Rect{972, 19, 1021, 61}));
@@ -22,9 +22,9 @@ TEST(GameMenu, ButtonsStandRightOfTheMapAndEveryPageUsesTheSamePositions)
 
 TEST(GameMenu, EachButtonSendsItsCommand)
 {
-    const std::pair<int, int> cases[] = {{1, 15}, {7, 21}, {8, 22},  {9, 23},  {15, 29}, {16, 32}, {17, 33},
-                                         {18, 0}, {19, 25}, {27, 25}, {34, 24}, {44, 26}, {47, 29}, {55, 29},
-                                         {56, 0}, {0, 0},  {57, 0}};
+    const std::pair<int, int> cases[] = {{1, 15},  {7, 21},  {8, 22},  {9, 23},  {15, 29}, {16, 32},
+                                         {17, 33}, {18, 0},  {19, 25}, {27, 25}, {34, 24}, {44, 26},
+                                         {47, 29}, {55, 29}, {56, 0},  {0, 0},   {57, 0}};
     for (auto [button, command] : cases) EXPECT_EQ(GameWindow::game_menu_button_command(button), command) << button;
 }
 
@@ -76,9 +76,8 @@ TEST(GameKeys, ShortcutsSendTheirButtonsCommandUnlessDisabledOrBusy)
         bool replay;
         std::vector<int> commands;
     };
-    const Case cases[] = {{ctrl_e, false, {15}}, {ctrl_e, true, {}},   {ctrl_s, false, {}},
-                          {ctrl_q, true, {29}},  {'t', true, {26}},    {13, false, {18}},
-                          {9, false, {21}},      {'x', false, {}}};
+    const Case cases[] = {{ctrl_e, false, {15}}, {ctrl_e, true, {}}, {ctrl_s, false, {}}, {ctrl_q, true, {29}},
+                          {'t', true, {26}},     {13, false, {18}},  {9, false, {21}},    {'x', false, {}}};
     for (const Case& c : cases) {
         CommandRecorder window;
         window.show_game = window.initialized = true;
@@ -117,7 +116,7 @@ TEST(GameKeys, AGameMenuButtonSendsItsCommandWhenReleasedOverIt)
         CommandRecorder window;
         window.show_game = true;
         window.game_rect = {7, 21, 967, 661};
-        window.last_button_down = 9;  // page 1, position 1: the grid
+        window.last_button_down = 9; // page 1, position 1: the grid
         window.on_left_button_up(0, over ? 990 : 900, 40);
         EXPECT_EQ(window.commands, over ? std::vector<int>{23} : std::vector<int>{});
         EXPECT_EQ(window.last_button_down, -1);

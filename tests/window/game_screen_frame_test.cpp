@@ -29,8 +29,7 @@ TEST_P(GameScreenFrame, EveryPanelStandsInItsPlace)
     window.draw_reset_buffer_dc();
     window.draw_client_buffer_to_screen();
     const DeviceContext& screen = *window.client_dc;
-    testing_screens::keep_picture(*screen.bitmap(),
-                                  "frame_" + std::to_string(width) + "x" + std::to_string(height));
+    testing_screens::keep_picture(*screen.bitmap(), "frame_" + std::to_string(width) + "x" + std::to_string(height));
 
     // The panel pictures, each at its place, whole.
     struct Panel {
@@ -102,8 +101,8 @@ protected:
 
 TEST_F(GameScreen, PanelPicturesFollowTheWindowsWidth)
 {
-    const std::pair<int32_t, int32_t> cases[] = {{1279, 1024 - 14}, {1280, 1280 - 14}, {1599, 1280 - 14},
-                                                 {1600, 1600 - 14}};
+    const std::pair<int32_t, int32_t> cases[] = {
+        {1279, 1024 - 14}, {1280, 1280 - 14}, {1599, 1280 - 14}, {1600, 1600 - 14}};
     for (auto [width, bar_width] : cases) {
         window.main_window_width = width;
         window.initialize_info_bar_dc();
@@ -146,26 +145,55 @@ TEST_F(GameScreen, TheMenuColumnFollowsThePageAndTheMode)
     const std::array<int32_t, 8> normal{1, 1, 1, 1, 1, 1, 1, 1};
     const Case cases[] = {
         {"first page", [](GameDrawWindow&) {}, {1, 2, 3, 4, 5, 6, 7, 8}, normal},
-        {"second page, grid on", [](GameDrawWindow& w) { w.game_menu_buttons_offset = 1; w.grid = true; },
-         {9, 10, 11, 12, 13, 14, 15, 16}, {3, 1, 1, 1, 1, 4, 1, 1}},
-        {"second page, grid off", [](GameDrawWindow& w) { w.game_menu_buttons_offset = 1; },
-         {9, 10, 11, 12, 13, 14, 15, 16}, {1, 1, 1, 1, 1, 4, 1, 1}},
-        {"a disabled button", [](GameDrawWindow& w) { w.game_menu_buttons_state_array[3] = 4; },
-         {1, 2, 3, 4, 5, 6, 7, 8}, {1, 1, 4, 1, 1, 1, 1, 1}},
-        {"a moveable unit selected", [](GameDrawWindow& w) {
-             w.game_menu_buttons_offset = 1; w.unit_position_selected = true; w.selected_unit_is_moveable = true;
-             w.game_menu_buttons_state_array[27] = 4; },
-         {0, 0, 27, 0, 0, 0, 0, 0}, normal},
-        {"a move to take back", [](GameDrawWindow& w) {
-             w.unit_position_selected = true; w.unit_moved = true; w.game->options->undo_moves = true; },
-         {17, 0, 19, 0, 0, 0, 0, 0}, normal},
-        {"units hidden", [](GameDrawWindow& w) { w.temporarily_hiding_units = true; }, {0, 34, 0, 0, 0, 0, 0, 0},
+        {"second page, grid on",
+         [](GameDrawWindow& w) {
+             w.game_menu_buttons_offset = 1;
+             w.grid = true;
+         },
+         {9, 10, 11, 12, 13, 14, 15, 16},
+         {3, 1, 1, 1, 1, 4, 1, 1}},
+        {"second page, grid off",
+         [](GameDrawWindow& w) { w.game_menu_buttons_offset = 1; },
+         {9, 10, 11, 12, 13, 14, 15, 16},
+         {1, 1, 1, 1, 1, 4, 1, 1}},
+        {"a disabled button",
+         [](GameDrawWindow& w) { w.game_menu_buttons_state_array[3] = 4; },
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {1, 1, 4, 1, 1, 1, 1, 1}},
+        {"a moveable unit selected",
+         [](GameDrawWindow& w) {
+             w.game_menu_buttons_offset = 1;
+             w.unit_position_selected = true;
+             w.selected_unit_is_moveable = true;
+             w.game_menu_buttons_state_array[27] = 4;
+         },
+         {0, 0, 27, 0, 0, 0, 0, 0},
          normal},
-        {"a network replay", [](GameDrawWindow& w) { w.game->options->network = true; w.network_started = true;
-             w.playing_replay = true; }, {0, 0, 0, 44, 0, 0, 47, 0}, normal},
+        {"a move to take back",
+         [](GameDrawWindow& w) {
+             w.unit_position_selected = true;
+             w.unit_moved = true;
+             w.game->options->undo_moves = true;
+         },
+         {17, 0, 19, 0, 0, 0, 0, 0},
+         normal},
+        {"units hidden",
+         [](GameDrawWindow& w) { w.temporarily_hiding_units = true; },
+         {0, 34, 0, 0, 0, 0, 0, 0},
+         normal},
+        {"a network replay",
+         [](GameDrawWindow& w) {
+             w.game->options->network = true;
+             w.network_started = true;
+             w.playing_replay = true;
+         },
+         {0, 0, 0, 44, 0, 0, 47, 0},
+         normal},
         {"a replay in another game", [](GameDrawWindow& w) { w.playing_replay = true; }, {}, normal},
-        {"a network game not started", [](GameDrawWindow& w) { w.game->options->network = true; },
-         {0, 0, 0, 0, 0, 0, 55, 0}, normal},
+        {"a network game not started",
+         [](GameDrawWindow& w) { w.game->options->network = true; },
+         {0, 0, 0, 0, 0, 0, 55, 0},
+         normal},
         {"placing a new unit", [](GameDrawWindow& w) { w.placing_new_unit = true; }, {}, normal},
     };
     for (const Case& c : cases) {
@@ -203,8 +231,7 @@ TEST_F(GameScreen, TheMiniMapHasTwoPixelsAPositionInTheControllersColour)
         for (int32_t x = 0; x < window.map_width; x += 2) {
             const Tile& t = *c.tile_map.item(x, y);
             const bool on_land = t.type_id == 1 || t.type_id == 3;
-            if (on_land && !sheet.find(t.control_id))
-                continue;
+            if (on_land && !sheet.find(t.control_id)) continue;
             const Sprite& s = sheet.item(on_land ? t.control_id : sheet.count());
             EXPECT_EQ(window.mini_map_dc->get_pixel(2 * x, 2 * y), sprite_pixel(tiles, s, 0, 0)) << x << "," << y;
             ++(on_land ? land : water);
@@ -226,7 +253,7 @@ TEST_F(GameScreen, AMiniTileOfAnOddColumnLiesHalfATileLowerAndNoControllerDrawsN
     window.draw_update_mini_map_dc(MapPosition(3, 5));
     EXPECT_EQ(mini.get_pixel(6, 11), sprite_pixel(*window.mini_tile_dc, window.mini_tile_sprite_array.item(5), 0, 0));
     EXPECT_EQ(mini.get_pixel(6, 10), untouched);
-    odd.control_id = 0;  // no controller: no sprite, nothing read outside the sheet
+    odd.control_id = 0; // no controller: no sprite, nothing read outside the sheet
     clear();
     window.draw_update_mini_map_dc(MapPosition(3, 5));
     EXPECT_EQ(mini.get_pixel(6, 11), untouched);
@@ -279,7 +306,7 @@ TEST(SheetFiles, ABitmapIsFoundByItsExactFileName)
     GameDrawWindow window{fixtures::sample_data_folder()};
     window.bitmap_path_list = {"Bitmaps\\light_tile_sprites.bmp", "Bitmaps\\Tile_sprites.bmp", "tile_sprites.bmp",
                                "Bitmaps\\tile_sprites.bmp"};
-    EXPECT_EQ(window.bitmap_file_path("tile_sprites.bmp"), "tile_sprites.bmp");  // the first match, no folder
+    EXPECT_EQ(window.bitmap_file_path("tile_sprites.bmp"), "tile_sprites.bmp"); // the first match, no folder
     EXPECT_EQ(window.bitmap_file_path("light_tile_sprites.bmp"), "Bitmaps\\light_tile_sprites.bmp");
     EXPECT_EQ(window.bitmap_file_path("TILE_SPRITES.BMP"), std::nullopt);
     EXPECT_EQ(window.bitmap_file_path("sprites.bmp"), std::nullopt);

@@ -43,8 +43,7 @@ std::optional<Point> find_window(const Bitmap& shot, const Bitmap& drawn)
             for (int32_t j = 1; j < 8 && same; ++j)
                 for (int32_t i = 1; i < 8 && same; ++i)
                     same = shot.pixel(ox + i * w / 8, oy + j * h / 8) == drawn.pixel(i * w / 8, j * h / 8);
-            if (same && testing::differences(shot, drawn, ox, oy, 0, 0, w, h) == 0)
-                return Point{ox, oy};
+            if (same && testing::differences(shot, drawn, ox, oy, 0, 0, w, h) == 0) return Point{ox, oy};
         }
     return std::nullopt;
 }
@@ -66,8 +65,7 @@ Bitmap server_screen(testing::X& x, GameDrawWindow& window, int32_t width, int32
     Bitmap part(width, height);
     const Point from = at.value_or(Point{0, 0});
     for (int32_t y = 0; y < height; ++y)
-        for (int32_t x0 = 0; x0 < width; ++x0)
-            part.set_pixel(x0, y, shot.pixel(from.x + x0, from.y + y));
+        for (int32_t x0 = 0; x0 < width; ++x0) part.set_pixel(x0, y, shot.pixel(from.x + x0, from.y + y));
     return part;
 }
 
@@ -142,8 +140,7 @@ void check_game_screen(testing::X& x, GameDrawWindow& window, int32_t width, int
     EXPECT_EQ(server.get_pixel(box.right, box.bottom), white_color);
     // The map view, highlight included, in the map's rectangle.
     const Rect& m = window.map_rect;
-    EXPECT_EQ(server.get_pixel(m.left + 100, m.top + 100),
-              window.map_surface->bitmap()->pixel(100 + 64, 100 + 32));
+    EXPECT_EQ(server.get_pixel(m.left + 100, m.top + 100), window.map_surface->bitmap()->pixel(100 + 64, 100 + 32));
 }
 
 void check_scrolled_map(testing::X& x, GameDrawWindow& window, int32_t width, int32_t height)
@@ -171,8 +168,7 @@ void check_scrolled_map(testing::X& x, GameDrawWindow& window, int32_t width, in
                                   !c.river_map.item(tx, ty) && !c.terrain_map.item(tx, ty) &&
                                   !c.text_map.item(tx, ty) && !c.road_map.item(tx, ty) && !c.rail_map.item(tx, ty) &&
                                   !c.arrow_map.item(tx, ty) && temperate(c, tx, ty);
-                if (!bare)
-                    continue;
+                if (!bare) continue;
                 // The tile's own picture at its centre on the screen: land in its owner's tile, sea as sea.
                 const Point centre = tile_centre(view, tx, ty);
                 const Point on_screen{centre.x - 64 + window.map_rect.left, centre.y - 32 + window.map_rect.top};
@@ -201,8 +197,7 @@ void run_child(int32_t width, int32_t height)
     testing_screens::set_up_game_screen(window, width, height, false);
     window.show();
     check_game_screen(x, window, width, height);
-    if (width == 1024)
-        check_scrolled_map(x, window, width, height);
+    if (width == 1024) check_scrolled_map(x, window, width, height);
     x.close(x.display);
 }
 
@@ -214,8 +209,7 @@ TEST(GameScreenOnX, TheWholeGameScreenAtEachPlaySize)
         run_child(width, height);
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (const char* size : {"1024x768", "1280x1024", "1600x1200"}) {
         SCOPED_TRACE(size);
@@ -223,14 +217,14 @@ TEST(GameScreenOnX, TheWholeGameScreenAtEachPlaySize)
         std::sscanf(size, "%dx%d", &width, &height);
         const Size screen = x_screen_size(width, height);
         const std::string command = std::string("xvfb-run -a -s '-screen 0 ") + std::to_string(screen.width) + "x" +
-                                    std::to_string(screen.height) + "x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QVK_XVFB_GAME_SIZE=" + size +
+                                    std::to_string(screen.height) +
+                                    "x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QVK_XVFB_GAME_SIZE=" + size +
                                     " '" + self + "' --gtest_filter=GameScreenOnX.* 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         char line[512];
-        while (fgets(line, sizeof line, pipe))
-            output += line;
+        while (fgets(line, sizeof line, pipe)) output += line;
         const int status = pclose(pipe);
         if (output.find("[ RUN      ]") == std::string::npos)
             GTEST_SKIP() << "no X server could be started: " << output;

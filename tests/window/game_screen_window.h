@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/build_folders.h"
 #include "fixtures/game_screen.h"
 #include "platform/png_io.h"
 #include "window/game_draw_window.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk::testing_screens {
 
@@ -33,8 +33,7 @@ inline bool has_colour(const DeviceContext& dc, const Rect& r, ColorRef colour)
 {
     for (int32_t y = r.top; y < r.bottom; ++y)
         for (int32_t x = r.left; x < r.right; ++x)
-            if (dc.get_pixel(x, y) == colour)
-                return true;
+            if (dc.get_pixel(x, y) == colour) return true;
     return false;
 }
 

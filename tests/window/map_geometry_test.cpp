@@ -57,8 +57,8 @@ TEST(MapGeometry, FilledTileIsTheDiamond)
         bool on;
     };
     for (Case c : {Case{0, 0, false}, Case{64, 32, true}, Case{1, 31, true}, Case{126, 32, true}, Case{0, 31, false},
-                   Case{127, 32, false}, Case{63, 0, true}, Case{64, 0, true}, Case{62, 0, false},
-                   Case{63, 63, true}, Case{-5, 10, true}, Case{200, 10, true}})
+                   Case{127, 32, false}, Case{63, 0, true}, Case{64, 0, true}, Case{62, 0, false}, Case{63, 63, true},
+                   Case{-5, 10, true}, Case{200, 10, true}})
         EXPECT_EQ(mouse_on_tile(dc, c.x, c.y), c.on) << c.x << "," << c.y;
 }
 
@@ -84,9 +84,8 @@ TEST_F(MouseOnMap, WorkedExamples)
         MapPosition position;
     };
     const Case cases[] = {
-        {8, 22, {10, 4}},   {107, 31, {12, 4}}, {77, 26, {11, 4}}, {77, 117, {11, 5}},
-        {135, 53, {12, 5}}, {200, 300, {13, 8}},
-        {70, 85, {11, 4}},  // the middle row of a cell counts as its upper half
+        {8, 22, {10, 4}},   {107, 31, {12, 4}},  {77, 26, {11, 4}}, {77, 117, {11, 5}},
+        {135, 53, {12, 5}}, {200, 300, {13, 8}}, {70, 85, {11, 4}}, // the middle row of a cell counts as its upper half
     };
     for (const Case& c : cases) {
         const auto p = map_mouse_position(view, filled, c.x, c.y);
@@ -127,7 +126,7 @@ TEST_F(MouseOnMap, ProbingFindsEveryVisibleTileAndAnswersNoneOffView)
 TEST(MapGeometry, CentringKeepsTheColumnEvenAndTheViewOnTheMap)
 {
     MapView view;
-    view.map_width = 41;  // map_width - 16 is odd
+    view.map_width = 41; // map_width - 16 is odd
     view.map_height = 30;
     view.game_rect = game_area(1024, 768, 41).game_rect;
     struct Case {
@@ -165,7 +164,7 @@ TEST(MapGeometry, TileCellsAndTheVisibleRange)
     EXPECT_EQ(tile_centre(view, 12, 5), (Point{192, 96}));
     EXPECT_TRUE(on_view(view, 25, 13));
     EXPECT_TRUE(on_view(view, 24, 14));
-    EXPECT_FALSE(on_view(view, 25, 14));  // an odd column of the last row
+    EXPECT_FALSE(on_view(view, 25, 14)); // an odd column of the last row
     EXPECT_TRUE(in_view_range(view, 25, 14));
     EXPECT_FALSE(on_view(view, 26, 5));
     EXPECT_FALSE(on_view(view, 9, 5));

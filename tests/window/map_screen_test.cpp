@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "fixtures/sample_campaign.h"
+#include "fixtures/build_folders.h"
 #include "fixtures/rules_game.h"
+#include "fixtures/sample_campaign.h"
 #include "platform/png_io.h"
 #include "window/game_draw_window.h"
 #include "window/surface_table.h"
-#include "fixtures/build_folders.h"
 
 namespace qvk {
 namespace {
@@ -69,20 +69,18 @@ protected:
 
 TEST_F(MapScreen, EverySurfaceOfTheTableIsMadeReleasedAndTestedForLoss)
 {
-    for (SurfacePtr GameInitializationWindow::*s : game_surfaces())
-        EXPECT_TRUE(window.*s);
+    for (SurfacePtr GameInitializationWindow::*s : game_surfaces()) EXPECT_TRUE(window.*s);
     EXPECT_GT(window.tile_sprite_array.count(), 320);
     EXPECT_EQ(window.tile_outline_sprite.width, window.tile_outline_surface->width());
     EXPECT_FALSE(window.lost_surfaces());
-    window.arrow_surface->simulate_loss();  // a surface the test does not ask
+    window.arrow_surface->simulate_loss(); // a surface the test does not ask
     EXPECT_FALSE(window.lost_surfaces());
     window.tile_surface->simulate_loss();
     EXPECT_TRUE(window.lost_surfaces());
     window.restore_lost_surfaces();
     EXPECT_FALSE(window.lost_surfaces());
     window.release_surfaces();
-    for (SurfacePtr GameInitializationWindow::*s : game_surfaces())
-        EXPECT_FALSE(window.*s);
+    for (SurfacePtr GameInitializationWindow::*s : game_surfaces()) EXPECT_FALSE(window.*s);
     EXPECT_TRUE(window.lost_surfaces());
 }
 
@@ -103,8 +101,8 @@ TEST_F(MapScreen, ThreePlacesOfTheSampleCampaign)
         MapPosition centre;
     };
     const Campaign& c = *window.game->campaign;
-    for (Place place : {Place{"map_western_europe", {50, 29}}, Place{"map_balkans", {80, 34}},
-                        Place{"map_atlantic", {20, 25}}}) {
+    for (Place place :
+         {Place{"map_western_europe", {50, 29}}, Place{"map_balkans", {80, 34}}, Place{"map_atlantic", {20, 25}}}) {
         window.center_map_on_map_position(place.centre, false);
         window.map_surface->blt_color_fill(window.map_surface->bounds(), rgb(255, 0, 255));
         window.draw_map_layers_on_map_surface();
@@ -128,8 +126,7 @@ TEST_F(MapScreen, ThreePlacesOfTheSampleCampaign)
                         << place.name << " sea " << x << "," << y;
                     ++probed_sea;
                 }
-                if (c.unit_map.item(x, y) && x % 2 == 0)
-                    ++probed_units;
+                if (c.unit_map.item(x, y) && x % 2 == 0) ++probed_units;
             }
         const bool atlantic = std::string(place.name) == "map_atlantic";
         EXPECT_TRUE(!atlantic || probed_sea > 0);

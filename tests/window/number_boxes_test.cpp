@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game_screen_window.h"
-#include "support/options.h"
-#include "model/unit.h"
 #include "model/resource.h"
+#include "model/unit.h"
+#include "support/options.h"
 
 namespace qvk {
 namespace {
@@ -14,16 +14,14 @@ namespace {
 std::vector<int32_t> lefts_from(const std::vector<BoxedText>& texts, Point anchor)
 {
     std::vector<int32_t> lefts;
-    for (const BoxedText& t : texts)
-        lefts.push_back(t.box.left - anchor.x);
+    for (const BoxedText& t : texts) lefts.push_back(t.box.left - anchor.x);
     return lefts;
 }
 
 std::vector<std::string> texts_of(const std::vector<BoxedText>& texts)
 {
     std::vector<std::string> out;
-    for (const BoxedText& t : texts)
-        out.push_back(t.text);
+    for (const BoxedText& t : texts) out.push_back(t.text);
     return out;
 }
 
@@ -70,7 +68,7 @@ TEST(NumberBoxes, OneDigitAndTheDashAreCentredOnTheBox)
         int32_t value;
         bool hidden;
         std::string text;
-        int32_t extra_width;  // the dash's box is one pixel wider than the dash
+        int32_t extra_width; // the dash's box is one pixel wider than the dash
     };
     for (const Case& c : {Case{unit_strength_box, 9, false, "9", 0}, Case{unit_strength_box, 0, false, "0", 0},
                           Case{unit_strength_box, 10, true, "-", 1}, Case{unit_strength_box, 3, true, "-", 1},
@@ -105,10 +103,8 @@ protected:
         const MapView view = window.map_view();
         for (int32_t y = view.map_offset_y + 1; y < view.map_offset_y + 8; ++y)
             for (int32_t x = view.map_offset_x + 2; x < view.map_offset_x + 14; ++x) {
-                if (c.unit_map.item(x, y) && unit.x < 0)
-                    unit = MapPosition(x, y);
-                if (c.resource_map.item(x, y) && !c.unit_map.item(x, y) && resource.x < 0)
-                    resource = MapPosition(x, y);
+                if (c.unit_map.item(x, y) && unit.x < 0) unit = MapPosition(x, y);
+                if (c.resource_map.item(x, y) && !c.unit_map.item(x, y) && resource.x < 0) resource = MapPosition(x, y);
             }
         ASSERT_GE(unit.x, 0);
         ASSERT_GE(resource.x, 0);
@@ -130,7 +126,7 @@ TEST_F(NumbersOnTheMap, AUnitsStrengthStandsOnItsBoxInTheColourOfItsMorale)
         int32_t strength;
         float morale;
         std::vector<std::string> texts;
-        std::vector<int32_t> lefts;  // from the tile's origin
+        std::vector<int32_t> lefts; // from the tile's origin
         ColorRef color;
     };
     const Case cases[] = {
@@ -159,16 +155,15 @@ TEST_F(NumbersOnTheMap, TheFogOfWarShowsADashUnlessTheComputersPlayIsWatched)
     Options& options = *window.game->options;
     window.game->campaign->fog_of_war_map.put(2, unit.x, unit.y);
     the_unit().strength = 7;
-    the_unit().morale = 1.0f;  // low morale: the number would be dark grey
+    the_unit().morale = 1.0f; // low morale: the number would be dark grey
     struct Case {
         bool fog, ai, debug_ai;
         std::string text;
         ColorRef color;
     };
-    for (const Case& c : {Case{true, false, false, "-", charcoal_font_color},
-                          Case{true, true, false, "-", charcoal_font_color},
-                          Case{true, true, true, "7", dark_grey_font_color},
-                          Case{false, false, false, "7", dark_grey_font_color}}) {
+    for (const Case& c :
+         {Case{true, false, false, "-", charcoal_font_color}, Case{true, true, false, "-", charcoal_font_color},
+          Case{true, true, true, "7", dark_grey_font_color}, Case{false, false, false, "7", dark_grey_font_color}}) {
         options.fog_of_war = c.fog;
         options.ai = c.ai;
         window.debug_ai = c.debug_ai;
@@ -200,17 +195,14 @@ TEST_F(NumbersOnTheMap, AResourcesStrengthIsWrittenInsideItsBoxesOnly)
         int32_t outside = 0;
         for (int32_t y = 0; y < after.height(); ++y)
             for (int32_t x = 0; x < after.width(); ++x) {
-                if (after.pixel(x, y) == before[size_t(y) * after.width() + x])
-                    continue;
+                if (after.pixel(x, y) == before[size_t(y) * after.width() + x]) continue;
                 bool inside = false;
                 for (size_t i = 0; i < number->texts.size(); ++i)
-                    if (number->texts[i].box.contains(x, y))
-                        inside = box_written[i] = true;
+                    if (number->texts[i].box.contains(x, y)) inside = box_written[i] = true;
                 outside += inside ? 0 : 1;
             }
         EXPECT_EQ(outside, 0) << strength;
-        for (size_t i = 0; i < box_written.size(); ++i)
-            EXPECT_TRUE(box_written[i]) << strength << " text " << i;
+        for (size_t i = 0; i < box_written.size(); ++i) EXPECT_TRUE(box_written[i]) << strength << " text " << i;
         window.draw_map_layers_on_map_surface();
     }
 }

@@ -31,8 +31,7 @@ protected:
         const Campaign& c = campaign();
         for (int32_t y = 0; y < c.unit_map.height(); ++y)
             for (int32_t x = 0; x < c.unit_map.width(); ++x)
-                if (const auto& u = c.unit_map.item(x, y); u && test(*u))
-                    return MapPosition(x, y);
+                if (const auto& u = c.unit_map.item(x, y); u && test(*u)) return MapPosition(x, y);
         ADD_FAILURE() << "no such unit in the sample campaign";
         return MapPosition(0, 0);
     }
@@ -66,7 +65,7 @@ TEST_F(PanelLines, TheNameLineShowsTheUnitsOwnNameOnlyInFullView)
     campaign().fog_of_war_map.item(p.x, p.y) = 3;
     EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh " + type + of_country);
     const int32_t kind = u.id;
-    u.id = 20;  // a named transport shows its name without its type
+    u.id = 20; // a named transport shows its name without its type
     EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh" + of_country);
     u.id = kind;
 }
@@ -85,7 +84,8 @@ TEST_F(PanelLines, ActionPointsSupplyAndMoraleLines)
         std::string line;
     };
     const Case cases[] = {
-        {4, 4, 10, ap + "4"}, {2, 4, 10, ap + "2 (4)"}, {1, 1, 4, ap + "1 (1)"}, {1, 1, 5, ap + "1"}, {6, 4, 10, ap + "6 (4)"},
+        {4, 4, 10, ap + "4"}, {2, 4, 10, ap + "2 (4)"}, {1, 1, 4, ap + "1 (1)"},
+        {1, 1, 5, ap + "1"},  {6, 4, 10, ap + "6 (4)"},
     };
     for (const Case& c : cases) {
         u.action_points = c.action_points;
@@ -132,7 +132,8 @@ TEST_F(PanelLines, AnEnemySpottedUnderTheFogShowsNoValues)
     campaign().fog_of_war_map.item(p.x, p.y) = 2;
     own_side(u, false);
     const auto lines = window.unit_lines(u, p, false);
-    const char* keys[] = {"#STRENGTH=", "#SUPPLY=", "#ACTION_POINTS=", "#READINESS=", "#MORALE=", "#FULL_ENTRENCHMENT="};
+    const char* keys[] = {
+        "#STRENGTH=", "#SUPPLY=", "#ACTION_POINTS=", "#READINESS=", "#MORALE=", "#FULL_ENTRENCHMENT="};
     for (size_t slot = 1; slot <= 6; ++slot) {
         EXPECT_EQ(lines[slot].text, L(keys[slot - 1]) + " -");
         EXPECT_EQ(lines[slot].color, gold_font_color);
@@ -167,11 +168,11 @@ TEST_F(PanelLines, ResourceValueAndEfficiency)
     EXPECT_EQ(lines[0].text, name_of(resource_type_text(window), 4));
     EXPECT_EQ(lines[2].text, L("#VALUE=") + " 16 " + L("#MPP="));
     EXPECT_EQ(lines[3].text, L("#EFFICIENCY=") + " 80%");
-    resource->id = 7;  // a fortress: no production, but an efficiency
+    resource->id = 7; // a fortress: no production, but an efficiency
     lines = window.resource_lines(*resource, at, false);
     EXPECT_EQ(lines[2].text, L("#VALUE=") + " 0 " + L("#MPP="));
     EXPECT_FALSE(lines[3].text.empty());
-    resource->id = 6;  // a fortification: no efficiency line
+    resource->id = 6; // a fortification: no efficiency line
     lines = window.resource_lines(*resource, at, false);
     EXPECT_EQ(lines[2].text, L("#VALUE=") + " 0 " + L("#MPP="));
     EXPECT_TRUE(lines[3].text.empty());
@@ -221,7 +222,8 @@ TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
     }();
     window.game->options->fog_of_war = true;
     c.fog_of_war_map.item(p.x, p.y) = 1;
-    EXPECT_EQ(window.info_bar_texts(p.x, p.y).left, name_of(surface_type_text(window), c.tile_map.item(p.x, p.y)->type_id));
+    EXPECT_EQ(window.info_bar_texts(p.x, p.y).left,
+              name_of(surface_type_text(window), c.tile_map.item(p.x, p.y)->type_id));
     c.fog_of_war_map.item(p.x, p.y) = 3;
     EXPECT_EQ(window.info_bar_texts(p.x, p.y).left, name_of(unit_type_text(window), c.unit_map.item(p.x, p.y)->id));
 }

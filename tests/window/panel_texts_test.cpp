@@ -26,10 +26,14 @@ TEST(PanelTexts, TheTurnClockShowsMinutesAndSecondsPinkInTheLastMinute)
         ColorRef color;
     };
     const Case cases[] = {
-        {4, 7, "4:07  ", soft_grey_font_color}, {12, 30, "12:30  ", soft_grey_font_color},
-        {0, 5, "0:05  ", pink_font_color},      {0, 9, "0:09  ", pink_font_color},
-        {1, 0, "1:00  ", soft_grey_font_color}, {75, 0, "  ", soft_grey_font_color},
-        {-1, 20, std::nullopt, 0},              {0, -3, std::nullopt, 0},
+        {4, 7, "4:07  ", soft_grey_font_color},
+        {12, 30, "12:30  ", soft_grey_font_color},
+        {0, 5, "0:05  ", pink_font_color},
+        {0, 9, "0:09  ", pink_font_color},
+        {1, 0, "1:00  ", soft_grey_font_color},
+        {75, 0, "  ", soft_grey_font_color},
+        {-1, 20, std::nullopt, 0},
+        {0, -3, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         const std::optional<ClockText> clock = turn_clock_text(c.minutes, c.seconds);
@@ -47,8 +51,8 @@ TEST(PanelTexts, EachThirdOfAnExperiencePointRaisesOneMedal)
         std::array<int32_t, 5> levels;
     };
     const Case cases[] = {
-        {0.0f, {1, 1, 1, 1, 1}}, {0.32f, {1, 1, 1, 1, 1}}, {0.33f, {2, 1, 1, 1, 1}}, {1.0f, {4, 1, 1, 1, 1}},
-        {1.33f, {4, 2, 1, 1, 1}}, {4.7f, {4, 4, 4, 4, 3}}, {5.0f, {4, 4, 4, 4, 4}}, {9.0f, {4, 4, 4, 4, 4}},
+        {0.0f, {1, 1, 1, 1, 1}},  {0.32f, {1, 1, 1, 1, 1}}, {0.33f, {2, 1, 1, 1, 1}}, {1.0f, {4, 1, 1, 1, 1}},
+        {1.33f, {4, 2, 1, 1, 1}}, {4.7f, {4, 4, 4, 4, 3}},  {5.0f, {4, 4, 4, 4, 4}},  {9.0f, {4, 4, 4, 4, 4}},
     };
     for (const Case& c : cases) EXPECT_EQ(experience_medal_levels(c.experience), c.levels) << c.experience;
 }
@@ -62,8 +66,8 @@ TEST(PanelTexts, TheComputersBonusShowsOnTwoMedals)
 
 TEST(PanelTexts, TheExperienceNumberHasOneDecimalWhenShortElseTwo)
 {
-    const std::pair<float, const char*> cases[] = {
-        {1.5f, "1.5"}, {2.0f, "2.0"}, {1.25f, "1.25"}, {0.333f, "0.33"}, {3.0f, "3.0"}, {0.5f, "0.5"}};
+    const std::pair<float, const char*> cases[] = {{1.5f, "1.5"},    {2.0f, "2.0"}, {1.25f, "1.25"},
+                                                   {0.333f, "0.33"}, {3.0f, "3.0"}, {0.5f, "0.5"}};
     for (auto [experience, text] : cases) EXPECT_EQ(experience_number(experience), text) << experience;
     EXPECT_EQ(general_number(1.5), "1.5");
     EXPECT_EQ(general_number(3.0), "3");

@@ -10,11 +10,12 @@
 
 #include "model/campaign.h"
 
+#include "fixtures/player_window.h"
 #include "model/country.h"
 #include "model/map_edge.h"
 #include "model/production_struct.h"
-#include "model/unit_classes.h"
 #include "model/tile.h"
+#include "model/unit_classes.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
@@ -22,7 +23,6 @@
 #include "shell/program_window.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
-#include "fixtures/player_window.h"
 
 namespace qvk {
 namespace {
@@ -126,16 +126,15 @@ TEST_F(PlayingATurn, SelectMoveAttackGiveACommandAndEndTheTurn)
     std::optional<MapPosition> other;
     for (int32_t x = 0; x < window.map_width && !other; ++x)
         for (int32_t y = 0; y < window.map_height && !other; ++y)
-            if (const Unit* u = unit_at({x, y}); u && window.game->friendly_unit(*u) && u->type_id == 1 &&
-                                                  !(MapPosition{x, y} == plan->destination))
+            if (const Unit* u = unit_at({x, y});
+                u && window.game->friendly_unit(*u) && u->type_id == 1 && !(MapPosition{x, y} == plan->destination))
                 other = MapPosition{x, y};
     ASSERT_TRUE(other);
     const Point other_point = point_of(*other);
     window.build_unit_popup_menu(*other);
     int32_t downs = 0;
     for (const PopupMenu::Item& item : window.unit_menus().unit_popup_menu.items())
-        if (!item.separator)
-            ++downs;
+        if (!item.separator) ++downs;
     for (int32_t i = 0; i < downs; ++i) test_input::key_press(VirtualKey::down);
     test_input::key_press(VirtualKey::enter);
     window.on_right_button_down(0, other_point.x, other_point.y);
@@ -177,7 +176,7 @@ TEST_F(PlayingATurn, WhileTheComputerMovesThePlayersCommandsAndPressesChangeNoth
 {
     window.on_menu_command(8);
     ASSERT_TRUE(window.game);
-    window.ai_turn = true;  // as inside the computer's passes
+    window.ai_turn = true; // as inside the computer's passes
     const Date date = window.game->campaign->date;
     window.on_menu_command(15);
     window.on_menu_command(29);

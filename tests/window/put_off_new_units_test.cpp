@@ -27,7 +27,7 @@ struct NewUnitsWindow : MainWindow {
     std::shared_ptr<Unit> run_new_units_dialog() override
     {
         calls.push_back("new units dialog");
-        return nullptr;  // closed without placing
+        return nullptr; // closed without placing
     }
     void draw_all_game_menu_buttons_to_screen() override { calls.push_back("buttons"); }
 };

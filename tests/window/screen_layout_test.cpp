@@ -33,7 +33,7 @@ TEST(ScreenLayout, TheInfoBarIsCentredInThreeColumns)
     EXPECT_EQ(layout.info_bar_industry_text_rectangle(), (Rect{810, 30, 862, 48}));
 
     ScreenLayoutInputs odd = example();
-    odd.info_bar_width = 701;  // the remainder stays in the right column
+    odd.info_bar_width = 701; // the remainder stays in the right column
     const ScreenLayout wider(odd);
     EXPECT_EQ(wider.info_bar_right_text_rectangle().right, wider.ix() + 701);
     EXPECT_EQ(wider.info_bar_middle_text_rectangle().right - wider.info_bar_middle_text_rectangle().left, 233);

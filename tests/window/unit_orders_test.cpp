@@ -9,10 +9,10 @@
 #include "fixtures/small_campaign.h"
 #include "model/fortification.h"
 #include "model/land_unit.h"
-#include "model/terrain_struct.h"
 #include "model/research.h"
 #include "model/resource.h"
 #include "model/terrain.h"
+#include "model/terrain_struct.h"
 #include "platform/message_loop.h"
 #include "shell/program_folder.h"
 #include "window/main_window.h"
@@ -59,8 +59,7 @@ struct UnitOrders : ::testing::Test {
     // A German unit of the kind put on the tile, all else of the tile cleared.
     std::shared_ptr<Unit> put(int32_t kind, MapPosition p)
     {
-        if (window.game->has_unit(p))
-            window.game->remove_unit(p);
+        if (window.game->has_unit(p)) window.game->remove_unit(p);
         auto unit = fixtures::unit(country(C::germany), kind, "Test");
         window.game->add_unit(unit, p);
         return unit;
@@ -229,8 +228,7 @@ TEST_F(UnitOrders, ARiverAloneGivesItsPropertiesAndCancelAndAHiddenUnitGivesNoEn
     const MapPosition river{2, 2};
     campaign().terrain_map.put(nullptr, river.x, river.y);
     campaign().resource_map.put(nullptr, river.x, river.y);
-    if (window.game->has_unit(river))
-        window.game->remove_unit(river);
+    if (window.game->has_unit(river)) window.game->remove_unit(river);
     auto water = std::make_shared<Terrain>();
     water->id = 0;
     campaign().river_map.put(water, river.x, river.y);

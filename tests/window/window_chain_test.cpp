@@ -61,7 +61,7 @@ TEST(WindowChain, AGainOfFocusOnTheStartScreensOrAfterAFatalErrorChangesNothing)
     for (bool initialized : {false, true}) {
         MainWindow window;
         window.initialized = initialized;
-        window.die_error_raised = initialized;  // a game, but a fatal error is being reported
+        window.die_error_raised = initialized; // a game, but a fatal error is being reported
         window.on_set_focus();
         EXPECT_FALSE(window.unit_flash_timer.started);
     }
@@ -82,8 +82,7 @@ TEST(WindowChain, AGainOfFocusOnTheGameScreenStartsTheFlashingUnlessSomethingIsS
     for (const Case& c : cases) {
         MainWindow window;
         window.initialized = true;
-        if (c.flag)
-            window.*c.flag = true;
+        if (c.flag) window.*c.flag = true;
         window.on_set_focus();
         EXPECT_EQ(window.unit_flash_timer.started, c.flashes);
         EXPECT_EQ(window.unit_flash_timer.delay, c.flashes ? 500 : 0);

@@ -16,18 +16,13 @@ void for_each_field(std::string_view list, Visit&& visit)
     std::size_t start = 0;
     while (start <= list.size()) {
         std::size_t end = std::min(list.find('*', start), list.size());
-        if (end == start)
-            return;
-        if (!visit(std::atoi(std::string(list.substr(start, end - start)).c_str())))
-            return;
+        if (end == start) return;
+        if (!visit(std::atoi(std::string(list.substr(start, end - start)).c_str()))) return;
         start = end + 1;
     }
 }
 
-bool is_tile_id(int id)
-{
-    return id >= 1 && id <= 80;
-}
+bool is_tile_id(int id) { return id >= 1 && id <= 80; }
 
 // A candidate list as a set of ids; an empty list constrains nothing.
 struct Candidates {
@@ -40,8 +35,7 @@ Candidates parse_candidates(std::string_view list)
     Candidates candidates;
     for_each_field(list, [&](int id) {
         candidates.constrained = true;
-        if (is_tile_id(id))
-            candidates.ids.set(id);
+        if (is_tile_id(id)) candidates.ids.set(id);
         return true;
     });
     return candidates;
@@ -52,8 +46,7 @@ const Candidates& candidates(int a, int b)
     static std::array<std::array<Candidates, 81>, 81> cache;
     static std::array<std::array<bool, 81>, 81> known{};
     static const Candidates none;
-    if (!is_tile_id(a) || !is_tile_id(b))
-        return none;
+    if (!is_tile_id(a) || !is_tile_id(b)) return none;
     if (!known[a][b]) {
         cache[a][b] = parse_candidates(allowed_tile_ids(a, b));
         known[a][b] = true;
@@ -67,8 +60,7 @@ int best_among(std::string_view signature, const Candidates& allowed)
     int best = 99999;
     int result = 0;
     for (int position = 1; position <= searched_references; ++position) {
-        if (allowed.constrained && !allowed.ids.test(position))
-            continue;
+        if (allowed.constrained && !allowed.ids.test(position)) continue;
         const ReferenceTile& reference = reference_tiles[position - 1];
         int distance = 0;
         for (int r = 0; r < region_count; ++r) {
@@ -91,16 +83,11 @@ uint32_t get_pixel(const Picture& picture, int x, int y)
     const uint8_t* p = picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.pitch +
                        static_cast<std::ptrdiff_t>(x) * picture.bytes_per_pixel;
     switch (picture.bytes_per_pixel) {
-    case 1:
-        return p[0];
-    case 2:
-        return p[0] | p[1] << 8;
-    case 3:
-        return p[0] | p[1] << 8 | p[2] << 16;
-    case 4:
-        return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-    default:
-        return 0;
+    case 1: return p[0];
+    case 2: return p[0] | p[1] << 8;
+    case 3: return p[0] | p[1] << 8 | p[2] << 16;
+    case 4: return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+    default: return 0;
     }
 }
 
@@ -109,11 +96,12 @@ int region_index(uint32_t value)
     uint32_t red = value >> 16;
     uint32_t green = value >> 8 & 0xFF;
     uint32_t blue = value & 0xFF;
-    auto step = [](uint32_t level) { return level >= 64 && level <= 192 && level % 32 == 0 ? int(level - 64) / 32 : -1; };
+    auto step = [](uint32_t level) {
+        return level >= 64 && level <= 192 && level % 32 == 0 ? int(level - 64) / 32 : -1;
+    };
     int row = step(red);
     int column = step(blue);
-    if (green != 128 || row < 0 || column < 0)
-        return -1;
+    if (green != 128 || row < 0 || column < 0) return -1;
     return 5 * row + column;
 }
 
@@ -123,15 +111,12 @@ std::string tile_signature(const Picture& source, const Picture& overlay, int ti
     std::array<int, region_count> other{};
     for (int oy = 0; oy < overlay.height; ++oy) {
         int y = tile_y + oy;
-        if (y >= source.height)
-            break;
+        if (y >= source.height) break;
         for (int ox = 0; ox < overlay.width; ++ox) {
             int x = tile_x + ox;
-            if (x >= source.width)
-                break;
+            if (x >= source.width) break;
             int region = region_index(get_pixel(overlay, ox, oy));
-            if (region < 0)
-                continue;
+            if (region < 0) continue;
             if (get_pixel(source, x, y) == 255)
                 ++white[region];
             else
@@ -150,8 +135,7 @@ std::string nth_field(std::string_view text, char separator, int n)
     int count = 1;
     for (char c : text) {
         if (c == separator) {
-            if (++count > n)
-                break;
+            if (++count > n) break;
         } else if (count == n) {
             field += c;
         }
@@ -172,12 +156,10 @@ bool id_in_list(int number, std::string_view list)
 std::string allowed_tile_ids(int a, int b)
 {
     std::string allowed;
-    if (!is_tile_id(a) || !is_tile_id(b))
-        return allowed;
+    if (!is_tile_id(a) || !is_tile_id(b)) return allowed;
     const std::string& below_left = lower_left_id_list(b);
     for_each_field(lower_right_id_list(a), [&](int id) {
-        if (id_in_list(id, below_left))
-            allowed += (allowed.empty() ? "" : "*") + std::to_string(id);
+        if (id_in_list(id, below_left)) allowed += (allowed.empty() ? "" : "*") + std::to_string(id);
         return true;
     });
     return allowed;
@@ -186,15 +168,11 @@ std::string allowed_tile_ids(int a, int b)
 int digit_sum(std::string_view signature)
 {
     int sum = 0;
-    for (char digit : signature)
-        sum += digit - '0';
+    for (char digit : signature) sum += digit - '0';
     return sum;
 }
 
-int best_matching_tile(std::string_view signature, int a, int b)
-{
-    return best_among(signature, candidates(a, b));
-}
+int best_matching_tile(std::string_view signature, int a, int b) { return best_among(signature, candidates(a, b)); }
 
 int best_matching_tile_among(std::string_view signature, std::string_view candidates)
 {
@@ -203,8 +181,7 @@ int best_matching_tile_among(std::string_view signature, std::string_view candid
 
 TileGrid::TileGrid(int columns, int rows)
     : columns_(columns), rows_(rows), ids_(static_cast<std::size_t>(columns) * rows * 2, 0)
-{
-}
+{}
 
 TileGrid build_tile_grid(const Picture& source, const Picture& overlay)
 {
@@ -233,8 +210,7 @@ std::string map_text(const TileGrid& grid)
     std::string text = std::to_string(2 * grid.columns()) + "\n" + std::to_string(grid.rows()) + "\n";
     for (int y = 0; y < grid.rows(); ++y)
         for (int x = 0; x < grid.columns(); ++x)
-            for (int q = 0; q <= 1; ++q)
-                text += std::to_string(grid.id(x, q, y)) + "\n";
+            for (int q = 0; q <= 1; ++q) text += std::to_string(grid.id(x, q, y)) + "\n";
     return text;
 }
 

@@ -17,7 +17,7 @@ namespace qvk::cartograph {
 struct Picture {
     int width = 0;
     int height = 0;
-    int pitch = 0;            // bytes from one row to the next
+    int pitch = 0; // bytes from one row to the next
     int bytes_per_pixel = 0;
     const uint8_t* pixels = nullptr;
 };

@@ -42,4 +42,4 @@ int unit_type_at_slot(int slot);
 // The colour column colours 1 to 8: the six majors, the Allied and neutral minors, the Axis minors.
 Colour column_colour(const std::vector<CountryInfo>& countries, int column);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

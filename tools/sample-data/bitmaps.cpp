@@ -101,17 +101,36 @@ Picture terrain_sheet(bool light)
             int x = 24 + static_cast<int>(noise(i, look, id) * 80), y = 14 + static_cast<int>(noise(look, i, id) * 36);
             if (!on_tile_diamond(x, y + 6) || !on_tile_diamond(x - 8, y) || !on_tile_diamond(x + 8, y)) continue;
             switch (id) {
-            case 1: cell.fill_triangle(x - 6, y + 6, x + 6, y + 6, x, y - 8, paint(rgb(30, 90, 40)));
-                    cell.fill_rect(x - 1, y + 6, 2, 3, paint(rgb(80, 60, 30))); break;
-            case 2: cell.line(x - 6, y, x + 6, y, paint(rgb(60, 120, 120)), 2); cell.line(x, y, x, y - 5, paint(rgb(80, 120, 60))); break;
+            case 1:
+                cell.fill_triangle(x - 6, y + 6, x + 6, y + 6, x, y - 8, paint(rgb(30, 90, 40)));
+                cell.fill_rect(x - 1, y + 6, 2, 3, paint(rgb(80, 60, 30)));
+                break;
+            case 2:
+                cell.line(x - 6, y, x + 6, y, paint(rgb(60, 120, 120)), 2);
+                cell.line(x, y, x, y - 5, paint(rgb(80, 120, 60)));
+                break;
             case 3: cell.line(x - 8, y, x + 8, y - 2, paint(rgb(200, 190, 90)), 2); break;
-            case 4: cell.fill_circle(x, y, 4, paint(rgb(60, 110, 50))); cell.line(x - 8, y + 4, x + 8, y + 4, paint(rgb(90, 80, 50))); break;
-            case 5: cell.fill_ellipse(x, y, 10, 5, paint(rgb(140, 130, 80))); cell.fill_ellipse(x - 2, y - 2, 6, 2, paint(rgb(170, 160, 110))); break;
-            case 6: cell.fill_triangle(x - 10, y + 6, x + 10, y + 6, x, y - 12, paint(rgb(120, 110, 100)));
-                    cell.fill_triangle(x - 4, y - 5, x + 4, y - 5, x, y - 12, paint(rgb(240, 240, 240))); break;
-            case 7: cell.fill_circle(x, y, 4, paint(rgb(40, 140, 200))); cell.line(x + 4, y - 2, x + 8, y - 10, paint(rgb(40, 110, 40)), 2); break;
+            case 4:
+                cell.fill_circle(x, y, 4, paint(rgb(60, 110, 50)));
+                cell.line(x - 8, y + 4, x + 8, y + 4, paint(rgb(90, 80, 50)));
+                break;
+            case 5:
+                cell.fill_ellipse(x, y, 10, 5, paint(rgb(140, 130, 80)));
+                cell.fill_ellipse(x - 2, y - 2, 6, 2, paint(rgb(170, 160, 110)));
+                break;
+            case 6:
+                cell.fill_triangle(x - 10, y + 6, x + 10, y + 6, x, y - 12, paint(rgb(120, 110, 100)));
+                cell.fill_triangle(x - 4, y - 5, x + 4, y - 5, x, y - 12, paint(rgb(240, 240, 240)));
+                break;
+            case 7:
+                cell.fill_circle(x, y, 4, paint(rgb(40, 140, 200)));
+                cell.line(x + 4, y - 2, x + 8, y - 10, paint(rgb(40, 110, 40)), 2);
+                break;
             case 8: cell.fill_ellipse(x, y, 9, 3, paint(rgb(236, 208, 140))); break;
-            case 9: cell.fill_ellipse(x, y, 9, 4, paint(rgb(150, 130, 100))); cell.fill_ellipse(x, y + 1, 6, 2, paint(rgb(110, 90, 70))); break;
+            case 9:
+                cell.fill_ellipse(x, y, 9, 4, paint(rgb(150, 130, 100)));
+                cell.fill_ellipse(x, y + 1, 6, 2, paint(rgb(110, 90, 70)));
+                break;
             }
         }
     });
@@ -123,39 +142,42 @@ Picture terrain_sheet(bool light)
 void draw_resource(Picture& cell, int picture, Climate climate, bool light)
 {
     auto paint = [&](Colour c) {
-        if (climate == Climate::winter) c = mix(c, rgb(240, 244, 250), 0.45f);
-        else if (climate == Climate::frozen) c = mix(c, rgb(220, 226, 232), 0.3f);
+        if (climate == Climate::winter)
+            c = mix(c, rgb(240, 244, 250), 0.45f);
+        else if (climate == Climate::frozen)
+            c = mix(c, rgb(220, 226, 232), 0.3f);
         return light ? lighter(c, 0.4f) : c;
     };
     int kind = picture <= 23 ? picture : (picture - 24) % 7 + 1;
-    const int cx = 64, base = 13 + 44;  // the tile's centre row in the tall cell is 13 + 32
+    const int cx = 64, base = 13 + 44; // the tile's centre row in the tall cell is 13 + 32
     Colour wall = paint(rgb(170, 150, 120)), roof = paint(rgb(170, 60, 50)), ink = paint(rgb(40, 40, 40));
     switch (kind) {
-    case 1:  // port: pier, crane, anchor
+    case 1: // port: pier, crane, anchor
         cell.fill_rect(cx - 26, base - 6, 52, 6, paint(rgb(120, 90, 60)));
         cell.line(cx + 10, base - 6, cx + 10, base - 30, ink, 2);
         cell.line(cx + 10, base - 30, cx + 26, base - 24, ink, 2);
         cell.fill_circle(cx - 12, base - 16, 6, paint(rgb(60, 80, 140)));
         break;
-    case 2:  // oil: derrick and tank
+    case 2: // oil: derrick and tank
         cell.line(cx - 14, base, cx - 6, base - 34, ink, 2);
         cell.line(cx + 2, base, cx - 6, base - 34, ink, 2);
         cell.line(cx - 12, base - 12, cx, base - 12, ink);
         cell.fill_ellipse(cx + 16, base - 8, 10, 8, paint(rgb(90, 90, 90)));
         break;
-    case 3:  // mine: head frame and spoil heap
+    case 3: // mine: head frame and spoil heap
         cell.fill_triangle(cx - 24, base, cx + 4, base, cx - 10, base - 16, paint(rgb(80, 70, 60)));
         cell.frame_rect(cx + 6, base - 30, 14, 30, ink, 2);
         cell.fill_circle(cx + 13, base - 30, 4, ink);
         break;
-    case 4:  // village: two cottages
+    case 4: // village: two cottages
         for (int i = 0; i < 2; ++i) {
             int x = cx - 18 + i * 22;
             cell.fill_rect(x, base - 12, 14, 12, wall);
             cell.fill_triangle(x - 2, base - 12, x + 16, base - 12, x + 7, base - 20, roof);
         }
         break;
-    case 5: case 6:  // city and capital: a skyline; the capital with a dome and a star
+    case 5:
+    case 6: // city and capital: a skyline; the capital with a dome and a star
         for (int i = 0; i < 5; ++i) {
             int h = 14 + static_cast<int>(noise(i, kind, 3) * 20);
             cell.fill_rect(cx - 30 + i * 12, base - h, 10, h, wall);
@@ -167,12 +189,12 @@ void draw_resource(Picture& cell, int picture, Climate climate, bool light)
             cell.fill_triangle(cx - 4, base - 50, cx + 4, base - 50, cx, base - 58, paint(rgb(220, 30, 30)));
         }
         break;
-    case 7:  // fortress: towers and curtain wall
+    case 7: // fortress: towers and curtain wall
         cell.fill_rect(cx - 26, base - 18, 52, 18, paint(rgb(130, 130, 130)));
         for (int i = 0; i < 3; ++i) cell.fill_rect(cx - 30 + i * 26, base - 30, 10, 30, paint(rgb(110, 110, 110)));
         for (int i = 0; i < 8; ++i) cell.fill_rect(cx - 26 + i * 7, base - 22, 4, 4, paint(rgb(130, 130, 130)));
         break;
-    default: {  // fortifications: a bunker line along each ordered side
+    default: { // fortifications: a bunker line along each ordered side
         static const int masks[16] = {0x01, 0x04, 0x10, 0x40, 0x07, 0x1C, 0x70, 0xC1,
                                       0x1F, 0x7C, 0xF1, 0xC7, 0x7F, 0xFD, 0xF7, 0xDF};
         int mask = masks[kind - 8];
@@ -195,7 +217,11 @@ Picture resource_sheet(bool light)
     return make_sheet(17, 12, 128, 77, [light](Picture& cell, int n) {
         int block = (n - 1) / 68, picture = (n - 1) % 68 + 1;
         // Block 2 is the frozen look; block 3 the winter look of ports (ice in the harbour).
-        draw_resource(cell, picture, block == 0 ? Climate::temperate : block == 1 ? Climate::frozen : Climate::winter, light);
+        draw_resource(cell, picture,
+                      block == 0   ? Climate::temperate
+                      : block == 1 ? Climate::frozen
+                                   : Climate::winter,
+                      light);
     });
 }
 
@@ -216,7 +242,8 @@ Picture diamond_outline(Colour c, int thickness)
     Picture p(128, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 128; ++x)
-            if (on_tile_diamond(x, y) && (!on_tile_diamond(x - 2 * thickness, y) || !on_tile_diamond(x + 2 * thickness, y)))
+            if (on_tile_diamond(x, y) &&
+                (!on_tile_diamond(x - 2 * thickness, y) || !on_tile_diamond(x + 2 * thickness, y)))
                 p.set(x, y, c);
     return p;
 }
@@ -229,8 +256,10 @@ Picture unit_sheet(const std::vector<CountryInfo>& countries, UnitLook look)
     return make_sheet(45, rows, 77, 71, [&](Picture& cell, int n) {
         int row = (n - 1) / 45, slot = (n - 1) % 45 + 1, set = row % 8 + 1;
         Colour body = column_colour(countries, set);
-        if (row >= 16) body = mix(body, rgb(220, 190, 130), 0.35f);
-        else if (row >= 8) body = mix(body, rgb(235, 240, 245), 0.35f);
+        if (row >= 16)
+            body = mix(body, rgb(220, 190, 130), 0.35f);
+        else if (row >= 8)
+            body = mix(body, rgb(235, 240, 245), 0.35f);
         draw_unit(cell, slot, body, look);
     });
 }
@@ -286,7 +315,7 @@ Picture explosion_sheet()
     });
 }
 
-}  // namespace
+} // namespace
 
 void draw_resource_picture(Picture& cell, int picture) { draw_resource(cell, picture, Climate::temperate, false); }
 
@@ -294,43 +323,59 @@ void write_bitmaps(const std::string& folder, const std::vector<CountryInfo>& co
 {
     auto save = [&folder](const Picture& p, const char* name) { p.save_bmp(folder + "/" + name); };
 
-    save(make_sheet(45, 2, 18, 21, [&](Picture& cell, int n) {
-        const CountryInfo& c = countries[static_cast<size_t>((n - 1) % 45 + 1)];
-        bool flash = n > 45;
-        cell.fill_triangle(2, 2, 16, 2, 9, 19, flash ? rgb(255, 255, 255) : rgb(20, 20, 20));
-        cell.fill_triangle(4, 3, 14, 3, 9, 16, flash ? lighter(c.colour, 0.6f) : c.colour);
-    }), "activation_sprites.bmp");
-    save(make_sheet(8, 2, 128, 64, [](Picture& cell, int n) {
-        int d = (n - 1) % 8, x, y;
-        side_point(d, x, y);
-        Colour c = n <= 8 ? rgb(230, 40, 40) : rgb(40, 80, 230);
-        cell.line(64, 32, 64 + (x - 64) * 3 / 4, 32 + (y - 32) * 3 / 4, c, 4);
-        cell.fill_circle(64 + (x - 64) * 3 / 4, 32 + (y - 32) * 3 / 4, 5, c);
-    }), "arrow_sprites.bmp");
+    save(make_sheet(45, 2, 18, 21,
+                    [&](Picture& cell, int n) {
+                        const CountryInfo& c = countries[static_cast<size_t>((n - 1) % 45 + 1)];
+                        bool flash = n > 45;
+                        cell.fill_triangle(2, 2, 16, 2, 9, 19, flash ? rgb(255, 255, 255) : rgb(20, 20, 20));
+                        cell.fill_triangle(4, 3, 14, 3, 9, 16, flash ? lighter(c.colour, 0.6f) : c.colour);
+                    }),
+         "activation_sprites.bmp");
+    save(make_sheet(8, 2, 128, 64,
+                    [](Picture& cell, int n) {
+                        int d = (n - 1) % 8, x, y;
+                        side_point(d, x, y);
+                        Colour c = n <= 8 ? rgb(230, 40, 40) : rgb(40, 80, 230);
+                        cell.line(64, 32, 64 + (x - 64) * 3 / 4, 32 + (y - 32) * 3 / 4, c, 4);
+                        cell.fill_circle(64 + (x - 64) * 3 / 4, 32 + (y - 32) * 3 / 4, 5, c);
+                    }),
+         "arrow_sprites.bmp");
     // Four border styles of ten pieces: thin white, thick black, red, thick yellow.
-    save(make_sheet(10, 4, 128, 64, [](Picture& cell, int n) {
-        int style = (n - 1) / 10, k = (n - 1) % 10 + 1;
-        static const Colour colours[4] = {rgb(240, 240, 240), rgb(30, 30, 30), rgb(220, 40, 40), rgb(240, 210, 60)};
-        Colour c = colours[style];
-        int thick = style % 2 == 1 ? 3 : 2;
-        if (k == 1) cell.line(65, 1, 126, 31, c, thick);
-        else if (k == 2) cell.line(126, 32, 65, 62, c, thick);
-        else if (k % 2 == 1) { int q = (k - 3) / 2; cell.line(65 + q * 15, 1 + q * 7, 80 + q * 15, 8 + q * 7, c, thick); }
-        else { int q = (k - 4) / 2; cell.line(126 - q * 15, 32 + q * 7, 111 - q * 15, 39 + q * 7, c, thick); }
-    }), "border_sprites.bmp");
-    save(make_sheet(8, 2, 128, 64, [&](Picture& cell, int n) {
-        int style = (n - 1) / 8, column = (n - 1) % 8 + 1;
-        Colour c = column_colour(countries, column);
-        if (style == 0) {
-            for (int y = 8; y < 56; ++y)
-                for (int x = 16; x < 112; ++x)
-                    if (on_tile_diamond(x, y)) cell.set(x, y, c);
-        } else {
-            cell.fill_ellipse(64, 40, 40, 16, darker(c, 0.3f));
-            cell.fill_ellipse(64, 38, 38, 14, c);
-        }
-        cell.set(64, 32, c);  // the graph colour of the country's reports
-    }), "counter_sprites.bmp");
+    save(make_sheet(10, 4, 128, 64,
+                    [](Picture& cell, int n) {
+                        int style = (n - 1) / 10, k = (n - 1) % 10 + 1;
+                        static const Colour colours[4] = {rgb(240, 240, 240), rgb(30, 30, 30), rgb(220, 40, 40),
+                                                          rgb(240, 210, 60)};
+                        Colour c = colours[style];
+                        int thick = style % 2 == 1 ? 3 : 2;
+                        if (k == 1)
+                            cell.line(65, 1, 126, 31, c, thick);
+                        else if (k == 2)
+                            cell.line(126, 32, 65, 62, c, thick);
+                        else if (k % 2 == 1) {
+                            int q = (k - 3) / 2;
+                            cell.line(65 + q * 15, 1 + q * 7, 80 + q * 15, 8 + q * 7, c, thick);
+                        } else {
+                            int q = (k - 4) / 2;
+                            cell.line(126 - q * 15, 32 + q * 7, 111 - q * 15, 39 + q * 7, c, thick);
+                        }
+                    }),
+         "border_sprites.bmp");
+    save(make_sheet(8, 2, 128, 64,
+                    [&](Picture& cell, int n) {
+                        int style = (n - 1) / 8, column = (n - 1) % 8 + 1;
+                        Colour c = column_colour(countries, column);
+                        if (style == 0) {
+                            for (int y = 8; y < 56; ++y)
+                                for (int x = 16; x < 112; ++x)
+                                    if (on_tile_diamond(x, y)) cell.set(x, y, c);
+                        } else {
+                            cell.fill_ellipse(64, 40, 40, 16, darker(c, 0.3f));
+                            cell.fill_ellipse(64, 38, 38, 14, c);
+                        }
+                        cell.set(64, 32, c); // the graph colour of the country's reports
+                    }),
+         "counter_sprites.bmp");
     save(explosion_sheet(), "explosion_sprites.bmp");
 
     Picture filled(128, 64, rgb(255, 255, 255));
@@ -354,9 +399,12 @@ void write_bitmaps(const std::string& folder, const std::vector<CountryInfo>& co
             for (int i = 0; i < 60; ++i) {
                 int x = 12 + static_cast<int>(noise(i, s, 5) * 104), y = 4 + static_cast<int>(noise(s, i, 5) * 56);
                 if (!on_tile_diamond(x, y)) continue;
-                if (s == 1) cell.line(x, y, x - 2, y + 5, c);
-                else if (s == 2) cell.fill_rect(x, y, 2, 2, c);
-                else cell.line(x, y, x + 5, y + 1, c);
+                if (s == 1)
+                    cell.line(x, y, x - 2, y + 5, c);
+                else if (s == 2)
+                    cell.fill_rect(x, y, 2, 2, c);
+                else
+                    cell.line(x, y, x + 5, y + 1, c);
             }
         });
     };
@@ -365,8 +413,10 @@ void write_bitmaps(const std::string& folder, const std::vector<CountryInfo>& co
     auto weather_border = [](bool light) {
         return make_sheet(12, 8, 128, 64, [light](Picture& cell, int n) {
             int group = (n - 1) / 24, k = (n - 1) % 24 + 1;
-            Colour c = group == 0 ? rgb(240, 250, 255) : group == 1 ? rgb(230, 190, 100) : group == 2 ? rgb(130, 100, 60)
-                                                                                                     : rgb(210, 230, 250);
+            Colour c = group == 0   ? rgb(240, 250, 255)
+                       : group == 1 ? rgb(230, 190, 100)
+                       : group == 2 ? rgb(130, 100, 60)
+                                    : rgb(210, 230, 250);
             if (light) c = lighter(c, 0.4f);
             static const int edges[4][4] = {{64, 1, 126, 31}, {126, 32, 64, 62}, {64, 62, 1, 32}, {1, 31, 64, 1}};
             if (k <= 4) {
@@ -389,58 +439,84 @@ void write_bitmaps(const std::string& folder, const std::vector<CountryInfo>& co
     save(weather_border(false), "weather_border_sprites.bmp");
 
     save(plain_flag_sheet(countries, 34, 22, 5), "military_flag_sprites.bmp");
-    save(make_sheet(46, 1, 4, 2, [&](Picture& cell, int n) {
-        cell.fill_rect(0, 0, 4, 2, n <= 45 ? countries[static_cast<size_t>(n)].colour : countries[0].colour);
-    }), "mini_tile_sprites.bmp");
-    save(make_sheet(5, 1, 14, 12, [](Picture& cell, int n) {
-        static const Colour boxes[5] = {rgb(230, 230, 120), rgb(120, 200, 230), rgb(200, 120, 230), rgb(230, 160, 90),
-                                        rgb(160, 230, 140)};
-        cell.fill_rect(0, 0, 14, 12, boxes[n - 1]);
-        cell.frame_rect(0, 0, 14, 12, rgb(20, 20, 20));
-    }), "mode_sprites.bmp");
+    save(make_sheet(46, 1, 4, 2,
+                    [&](Picture& cell, int n) {
+                        cell.fill_rect(0, 0, 4, 2,
+                                       n <= 45 ? countries[static_cast<size_t>(n)].colour : countries[0].colour);
+                    }),
+         "mini_tile_sprites.bmp");
+    save(make_sheet(5, 1, 14, 12,
+                    [](Picture& cell, int n) {
+                        static const Colour boxes[5] = {rgb(230, 230, 120), rgb(120, 200, 230), rgb(200, 120, 230),
+                                                        rgb(230, 160, 90), rgb(160, 230, 140)};
+                        cell.fill_rect(0, 0, 14, 12, boxes[n - 1]);
+                        cell.frame_rect(0, 0, 14, 12, rgb(20, 20, 20));
+                    }),
+         "mode_sprites.bmp");
     save(national_tile_sheet(countries), "national_tile_sprites.bmp");
     save(link_sheet(true), "rail_sprites.bmp");
-    save(make_sheet(8, 1, 14, 12, [&](Picture& cell, int column) {
-        cell.fill_rect(0, 0, 14, 12, column_colour(countries, column));
-        cell.frame_rect(0, 0, 14, 12, rgb(20, 20, 20));
-    }), "resource_level_sprites.bmp");
+    save(make_sheet(8, 1, 14, 12,
+                    [&](Picture& cell, int column) {
+                        cell.fill_rect(0, 0, 14, 12, column_colour(countries, column));
+                        cell.frame_rect(0, 0, 14, 12, rgb(20, 20, 20));
+                    }),
+         "resource_level_sprites.bmp");
     save(resource_silhouettes_sheet(), "resource_silhouettes_sprites.bmp");
     save(resource_sheet(false), "resource_sprites.bmp");
-    save(make_sheet(6, 1, 22, 23, [&](Picture& cell, int n) {
-        // 1 Allied, 2 Axis, 3 a major not at war; 4 to 6 the same below strength 6.
-        Colour c = (n - 1) % 3 == 0 ? rgb(70, 110, 200) : (n - 1) % 3 == 1 ? rgb(110, 110, 110) : rgb(190, 190, 170);
-        if (n > 3) c = darker(c, 0.35f);
-        cell.fill_rect(0, 0, 22, 23, c);
-        cell.frame_rect(0, 0, 22, 23, rgb(20, 20, 20));
-    }), "resource_strength_sprites.bmp");
+    save(make_sheet(6, 1, 22, 23,
+                    [&](Picture& cell, int n) {
+                        // 1 Allied, 2 Axis, 3 a major not at war; 4 to 6 the same below strength 6.
+                        Colour c = (n - 1) % 3 == 0   ? rgb(70, 110, 200)
+                                   : (n - 1) % 3 == 1 ? rgb(110, 110, 110)
+                                                      : rgb(190, 190, 170);
+                        if (n > 3) c = darker(c, 0.35f);
+                        cell.fill_rect(0, 0, 22, 23, c);
+                        cell.frame_rect(0, 0, 22, 23, rgb(20, 20, 20));
+                    }),
+         "resource_strength_sprites.bmp");
     save(river_sheet(false), "river_sprites.bmp");
     save(link_sheet(false), "road_sprites.bmp");
-    save(make_sheet(4, 1, 128, 64, [](Picture& cell, int n) {
-        Colour c = n == 1 ? rgb(250, 230, 60) : n == 2 ? rgb(250, 150, 40) : n == 3 ? rgb(255, 255, 255) : rgb(230, 60, 60);
-        cell.paste(diamond_outline(c, 2), 0, 0, true);
-    }), "selection_sprites.bmp");
-    save(make_sheet(8, 1, 18, 17, [&](Picture& cell, int column) {
-        cell.fill_rect(0, 0, 18, 17, lighter(column_colour(countries, column), 0.3f));
-        cell.frame_rect(0, 0, 18, 17, rgb(20, 20, 20));
-    }), "strength_sprites.bmp");
+    save(make_sheet(4, 1, 128, 64,
+                    [](Picture& cell, int n) {
+                        Colour c = n == 1   ? rgb(250, 230, 60)
+                                   : n == 2 ? rgb(250, 150, 40)
+                                   : n == 3 ? rgb(255, 255, 255)
+                                            : rgb(230, 60, 60);
+                        cell.paste(diamond_outline(c, 2), 0, 0, true);
+                    }),
+         "selection_sprites.bmp");
+    save(make_sheet(8, 1, 18, 17,
+                    [&](Picture& cell, int column) {
+                        cell.fill_rect(0, 0, 18, 17, lighter(column_colour(countries, column), 0.3f));
+                        cell.frame_rect(0, 0, 18, 17, rgb(20, 20, 20));
+                    }),
+         "strength_sprites.bmp");
     save(terrain_sheet(false), "terrain_sprites.bmp");
-    save(make_sheet(8, 1, 128, 64, [](Picture& cell, int n) {
-        // Sprite 1 serves the coast and land pictures, 1 to 8 the open-sea pictures 73 to 80.
-        for (int i = 0; i < 18; ++i) {
-            int x = 16 + static_cast<int>(noise(i, n, 9) * 96), y = 8 + static_cast<int>(noise(n, i, 9) * 48);
-            if (on_tile_diamond(x - 6, y) && on_tile_diamond(x + 6, y)) cell.line(x - 6, y + 2, x + 6, y - 2, rgb(230, 235, 245), 2);
-        }
-    }), "storm_sprites.bmp");
+    save(make_sheet(8, 1, 128, 64,
+                    [](Picture& cell, int n) {
+                        // Sprite 1 serves the coast and land pictures, 1 to 8 the open-sea pictures 73 to 80.
+                        for (int i = 0; i < 18; ++i) {
+                            int x = 16 + static_cast<int>(noise(i, n, 9) * 96),
+                                y = 8 + static_cast<int>(noise(n, i, 9) * 48);
+                            if (on_tile_diamond(x - 6, y) && on_tile_diamond(x + 6, y))
+                                cell.line(x - 6, y + 2, x + 6, y - 2, rgb(230, 235, 245), 2);
+                        }
+                    }),
+         "storm_sprites.bmp");
     Picture outline = diamond_outline(rgb(40, 40, 40), 1);
     outline.set(0, 0, key_colour);
     save(outline, "tile_outline.bmp");
     save(tile_sheet(false), "tile_sprites.bmp");
-    save(make_sheet(8, 15, 10, 9, [&](Picture& cell, int n) {
-        // 40 per slot, 8 per level: the level's bars in the colour column's colour.
-        int level = ((n - 1) % 40) / 8 + 1, column = (n - 1) % 8 + 1;
-        cell.fill_rect(0, 0, 10, 9, rgb(20, 20, 20));
-        for (int i = 0; i < level; ++i) cell.fill_rect(1 + i * 2 - (i == 4 ? 1 : 0), 1, 1, 7, lighter(column_colour(countries, column), 0.3f));
-    }), "unit_level_sprites.bmp");
+    save(make_sheet(8, 15, 10, 9,
+                    [&](Picture& cell, int n) {
+                        // 40 per slot, 8 per level: the level's bars in the colour column's colour.
+                        int level = ((n - 1) % 40) / 8 + 1, column = (n - 1) % 8 + 1;
+                        cell.fill_rect(0, 0, 10, 9, rgb(20, 20, 20));
+                        for (int i = 0; i < level; ++i)
+                            cell.fill_rect(1 + i * 2 - (i == 4 ? 1 : 0), 1, 1, 7,
+                                           lighter(column_colour(countries, column), 0.3f));
+                    }),
+         "unit_level_sprites.bmp");
     Picture silhouettes = unit_silhouettes_sheet(UnitLook::three_d);
     save(silhouettes, "unit_silhouettes_sprites_3d.bmp");
     save(silhouettes.mirrored(), "unit_silhouettes_sprites_3d_mirrored.bmp");
@@ -454,4 +530,4 @@ void write_bitmaps(const std::string& folder, const std::vector<CountryInfo>& co
     save(yellow, "yellow_tile_outline.bmp");
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

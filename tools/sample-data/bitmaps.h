@@ -15,4 +15,4 @@ void write_bitmaps(const std::string& folder, const std::vector<CountryInfo>& co
 // Resource picture 1 to 68 of the resource sheet (temperate look) drawn into a 128 x 77 cell.
 void draw_resource_picture(Picture& cell, int picture);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -62,12 +62,34 @@ std::shared_ptr<CombatTargetStruct> combat_values(const UnitTypeInfo& u)
 {
     auto v = std::make_shared<CombatTargetStruct>();
     const auto& c = u.combat;
-    v->tt = c[0]; v->sl = c[1]; v->sn = c[2]; v->ap = c[3]; v->sr = c[4]; v->srk = c[5]; v->opr = c[6];
-    v->de = c[7]; v->dm = c[8]; v->spla = c[9]; v->spld = c[10]; v->spna = c[11]; v->spnd = c[12];
-    v->sa = u.attack[0]; v->ta = u.attack[1]; v->aa = u.attack[2]; v->ba = u.attack[3];
-    v->na = u.attack[4]; v->ca = u.attack[5]; v->ua = u.attack[6]; v->ra = u.attack[7];
-    v->sd = u.defence[0]; v->td = u.defence[1]; v->ad = u.defence[2]; v->bd = u.defence[3];
-    v->nd = u.defence[4]; v->cd = u.defence[5]; v->ud = u.defence[6];
+    v->tt = c[0];
+    v->sl = c[1];
+    v->sn = c[2];
+    v->ap = c[3];
+    v->sr = c[4];
+    v->srk = c[5];
+    v->opr = c[6];
+    v->de = c[7];
+    v->dm = c[8];
+    v->spla = c[9];
+    v->spld = c[10];
+    v->spna = c[11];
+    v->spnd = c[12];
+    v->sa = u.attack[0];
+    v->ta = u.attack[1];
+    v->aa = u.attack[2];
+    v->ba = u.attack[3];
+    v->na = u.attack[4];
+    v->ca = u.attack[5];
+    v->ua = u.attack[6];
+    v->ra = u.attack[7];
+    v->sd = u.defence[0];
+    v->td = u.defence[1];
+    v->ad = u.defence[2];
+    v->bd = u.defence[3];
+    v->nd = u.defence[4];
+    v->cd = u.defence[5];
+    v->ud = u.defence[6];
     // The summaries: the best attack and the mean defence.
     v->o = *std::max_element(u.attack.begin(), u.attack.end());
     float sum = 0;
@@ -139,13 +161,18 @@ std::shared_ptr<Country> make_country(const SampleData& data, const CountryInfo&
         for (int n = 1; n <= 12; ++n) {
             static const char* suffix[] = {"th", "st", "nd", "rd"};
             int number = 10 + n;
-            build->name_array.item(u.id).extend(std::to_string(number) + suffix[number % 10 < 4 && (number / 10) % 10 != 1 ? number % 10 : 0] +
+            build->name_array.item(u.id).extend(std::to_string(number) +
+                                                suffix[number % 10 < 4 && (number / 10) % 10 != 1 ? number % 10 : 0] +
                                                 " " + u.name);
         }
     }
     for (int rating = 3; rating <= (major ? 7 : 4); ++rating) {
         auto hq = std::make_shared<HqStruct>();
-        hq->make_hq_struct(std::to_string(rating - 2) + (rating == 3 ? "st" : rating == 4 ? "nd" : rating == 5 ? "rd" : "th") +
+        hq->make_hq_struct(std::to_string(rating - 2) +
+                               (rating == 3   ? "st"
+                                : rating == 4 ? "nd"
+                                : rating == 5 ? "rd"
+                                              : "th") +
                                " Army Group",
                            rating);
         build->hq_list.extend(hq);
@@ -185,8 +212,9 @@ std::shared_ptr<Country> make_country(const SampleData& data, const CountryInfo&
     auto r = data.rules.integers("research_rules");
     if (r.size() != 7) throw std::runtime_error("rules: [research_rules] needs seven values");
     research->max_mpp = major ? r[0] : 0;
-    int* research_fields[6] = {&research->initial_dive, &research->raid_multiplier, &research->initial_bombardment,
-                               &research->artillery_accuracy_loss, &research->rockets_accuracy_loss, &research->relative_cost};
+    int* research_fields[6] = {&research->initial_dive,          &research->raid_multiplier,
+                               &research->initial_bombardment,   &research->artillery_accuracy_loss,
+                               &research->rockets_accuracy_loss, &research->relative_cost};
     for (size_t i = 0; i < 6; ++i) *research_fields[i] = r[i + 1];
     c->research = research;
 
@@ -195,9 +223,11 @@ std::shared_ptr<Country> make_country(const SampleData& data, const CountryInfo&
     auto d = data.rules.integers("diplomacy");
     if (d.size() != 11) throw std::runtime_error("rules: [diplomacy] needs eleven values");
     diplomacy->max_chits = major ? d[0] : 0;
-    int* diplomacy_fields[10] = {&diplomacy->minor_friendly_cost, &diplomacy->minor_enemy_cost, &diplomacy->major_friendly_cost,
-                                 &diplomacy->major_enemy_cost, &diplomacy->influence, &diplomacy->effect_min,
-                                 &diplomacy->effect_max, &diplomacy->bonus, &diplomacy->bonus_min, &diplomacy->bonus_max};
+    int* diplomacy_fields[10] = {&diplomacy->minor_friendly_cost, &diplomacy->minor_enemy_cost,
+                                 &diplomacy->major_friendly_cost, &diplomacy->major_enemy_cost,
+                                 &diplomacy->influence,           &diplomacy->effect_min,
+                                 &diplomacy->effect_max,          &diplomacy->bonus,
+                                 &diplomacy->bonus_min,           &diplomacy->bonus_max};
     for (size_t i = 0; i < 10; ++i) *diplomacy_fields[i] = d[i + 1];
     c->diplomacy = diplomacy;
 
@@ -295,7 +325,7 @@ std::shared_ptr<MapText> label(const std::string& text, int size, bool italic)
     return t;
 }
 
-}  // namespace
+} // namespace
 
 const std::array<int, 16>& fortification_masks()
 {
@@ -307,8 +337,9 @@ const std::array<int, 16>& fortification_masks()
 int resource_picture(int resource_type)
 {
     // 1 port, 2 oil, 3 mine, 4 village, 5 city, 6 capital, 7 fortress; fortifications from 8 on.
-    return resource_type == ResourceIdConstants::fortress ? 7 : resource_type == ResourceIdConstants::fortification ? 8
-                                                                                                                  : resource_type + 1;
+    return resource_type == ResourceIdConstants::fortress        ? 7
+           : resource_type == ResourceIdConstants::fortification ? 8
+                                                                 : resource_type + 1;
 }
 
 std::shared_ptr<Campaign> build_campaign(const SampleData& data)
@@ -353,23 +384,28 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
             if (sea) continue;
 
             if (int id = terrain_id(map.at(map.terrain, x, y)); id >= 0)
-                campaign->terrain_map.put(feature(id, (id - 1) * 16 + (x * 3 + y * 5) % 16 + 1, 0, movement_cost(rules, id)), x, y);
+                campaign->terrain_map.put(
+                    feature(id, (id - 1) * 16 + (x * 3 + y * 5) % 16 + 1, 0, movement_cost(rules, id)), x, y);
             if (char r = map.at(map.rivers, x, y); r != '.') {
                 int mark = r <= '9' ? r - '0' : r - 'a' + 10;
-                campaign->river_map.put(feature(TerrainIdConstants::river, mark, river_edges(mark), movement_cost(rules, 12)), x, y);
+                campaign->river_map.put(
+                    feature(TerrainIdConstants::river, mark, river_edges(mark), movement_cost(rules, 12)), x, y);
             }
             if (map.at(map.roads, x, y) == '+')
                 if (int mask = link_mask(map, map.roads, x, y); mask != 0)
-                    campaign->road_map.put(feature(TerrainIdConstants::road, mask, mask, movement_cost(rules, 10)), x, y);
+                    campaign->road_map.put(feature(TerrainIdConstants::road, mask, mask, movement_cost(rules, 10)), x,
+                                           y);
             if (map.at(map.rails, x, y) == '+')
                 if (int mask = link_mask(map, map.rails, x, y); mask != 0)
-                    campaign->rail_map.put(feature(TerrainIdConstants::rail, mask, mask, movement_cost(rules, 11)), x, y);
+                    campaign->rail_map.put(feature(TerrainIdConstants::rail, mask, mask, movement_cost(rules, 11)), x,
+                                           y);
             if (int id = resource_id(resource_mark); id >= 0) {
                 auto it = names.find({x, y});
                 campaign->resource_map.put(resource(rules, id, it != names.end() ? it->second : std::string()), x, y);
                 Country& owner = *campaign->country_array.item(campaign->tile_map.item(x, y)->country_id);
                 if (id == ResourceIdConstants::capital) owner.capitals_list.extend(position(x, y));
-                if (id == ResourceIdConstants::capital || id == ResourceIdConstants::city || id == ResourceIdConstants::mine)
+                if (id == ResourceIdConstants::capital || id == ResourceIdConstants::city ||
+                    id == ResourceIdConstants::mine)
                     owner.industrial_centers_list.extend(position(x, y));
             }
         }
@@ -394,7 +430,8 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
                 neighbour(x, y, d, nx, ny);
                 if (!map.on_map(nx, ny)) continue;
                 int a = campaign->weather_map.item(x, y), b = campaign->weather_map.item(nx, ny);
-                if (a > 0 && b > 0 && a != b && a < static_cast<int>(adjacent.size())) adjacent[static_cast<size_t>(a)].insert(b);
+                if (a > 0 && b > 0 && a != b && a < static_cast<int>(adjacent.size()))
+                    adjacent[static_cast<size_t>(a)].insert(b);
             }
     for (const auto& z : rules.weather_zones) {
         auto weather = std::make_shared<Weather>();
@@ -445,12 +482,24 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
     auto morale = std::make_shared<Morale>();
     auto m = rules.integers("morale");
     if (m.size() != 19) throw std::runtime_error("rules: [morale] needs nineteen values");
-    int* fields[19] = {&morale->liberation_land_min_bonus, &morale->liberation_land_max_bonus, &morale->liberation_land_min_loss,
-                       &morale->liberation_land_max_loss, &morale->surrender_land_min_bonus, &morale->surrender_land_max_bonus,
-                       &morale->surrender_land_min_loss, &morale->surrender_land_max_loss, &morale->liberation_naval_min_bonus,
-                       &morale->liberation_naval_max_bonus, &morale->liberation_naval_min_loss, &morale->liberation_naval_max_loss,
-                       &morale->surrender_naval_min_bonus, &morale->surrender_naval_max_bonus, &morale->surrender_naval_min_loss,
-                       &morale->surrender_naval_max_loss, &morale->operational_min_loss, &morale->operational_max_loss,
+    int* fields[19] = {&morale->liberation_land_min_bonus,
+                       &morale->liberation_land_max_bonus,
+                       &morale->liberation_land_min_loss,
+                       &morale->liberation_land_max_loss,
+                       &morale->surrender_land_min_bonus,
+                       &morale->surrender_land_max_bonus,
+                       &morale->surrender_land_min_loss,
+                       &morale->surrender_land_max_loss,
+                       &morale->liberation_naval_min_bonus,
+                       &morale->liberation_naval_max_bonus,
+                       &morale->liberation_naval_min_loss,
+                       &morale->liberation_naval_max_loss,
+                       &morale->surrender_naval_min_bonus,
+                       &morale->surrender_naval_max_bonus,
+                       &morale->surrender_naval_min_loss,
+                       &morale->surrender_naval_max_loss,
+                       &morale->operational_min_loss,
+                       &morale->operational_max_loss,
                        &morale->initial_morale};
     for (size_t i = 0; i < 19; ++i) *fields[i] = m[i];
     campaign->morale = morale;
@@ -459,7 +508,14 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
         auto v = rules.integers("terrain_defence", i);
         if (v.size() != 8) throw std::runtime_error("rules: a [terrain_defence] row needs eight values");
         auto t = std::make_shared<TerrainStruct>();
-        t->tdb = v[0]; t->sdb = v[1]; t->adb = v[2]; t->bdb = v[3]; t->ndb = v[4]; t->cdb = v[5]; t->udb = v[6]; t->me = v[7];
+        t->tdb = v[0];
+        t->sdb = v[1];
+        t->adb = v[2];
+        t->bdb = v[3];
+        t->ndb = v[4];
+        t->cdb = v[5];
+        t->udb = v[6];
+        t->me = v[7];
         campaign->terrain_defence_list.extend(t);
     }
     for (size_t i = 0; i < rules.section("resources").size(); ++i) {
@@ -494,9 +550,12 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
         campaign->text_color_list.extend(c);
 
     // The seas carry their names.
-    struct Label { const char* text; int x, y; };
-    static const Label labels[] = {{"Atlantic Ocean", 14, 36}, {"North Sea", 52, 16}, {"Mediterranean Sea", 80, 45},
-                                   {"Black Sea", 104, 35}, {"Baltic Sea", 78, 16}, {"Caspian Sea", 130, 36},
+    struct Label {
+        const char* text;
+        int x, y;
+    };
+    static const Label labels[] = {{"Atlantic Ocean", 14, 36}, {"North Sea", 52, 16},  {"Mediterranean Sea", 80, 45},
+                                   {"Black Sea", 104, 35},     {"Baltic Sea", 78, 16}, {"Caspian Sea", 130, 36},
                                    {"Norwegian Sea", 50, 4}};
     for (const auto& l : labels)
         if (map.on_map(l.x, l.y) && map.is_sea(l.x, l.y)) campaign->text_map.put(label(l.text, 16, true), l.x, l.y);
@@ -571,7 +630,7 @@ GameList<std::shared_ptr<GameObject>> unit_templates(const SampleData& data)
         stand_in.alignment = set == 8 ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         for (int slot = 1; slot <= 45; ++slot) {
             int type = unit_type_at_slot(slot);
-            if (type < 0) type = Units::paratroops;  // the paratroops' transport plane
+            if (type < 0) type = Units::paratroops; // the paratroops' transport plane
             auto unit = make_unit(data, type, country, "");
             unit->index = 45 * (set - 1) + slot;
             list.extend(unit);
@@ -603,7 +662,8 @@ GameList<std::shared_ptr<GameObject>> terrain_templates(const RuleTables& rules)
 {
     GameList<std::shared_ptr<GameObject>> list;
     for (int id = TerrainIdConstants::forest; id <= TerrainIdConstants::depression; ++id)
-        for (int look = 0; look < 16; ++look) list.extend(feature(id, (id - 1) * 16 + look + 1, 0, movement_cost(rules, id)));
+        for (int look = 0; look < 16; ++look)
+            list.extend(feature(id, (id - 1) * 16 + look + 1, 0, movement_cost(rules, id)));
     return list;
 }
 
@@ -615,7 +675,9 @@ GameList<std::shared_ptr<GameObject>> tile_templates()
         const char* shape = tile_shape(picture);
         int land = 0;
         for (int i = 0; i < 25; ++i) land += shape[i] >= '5';
-        tile->type_id = land == 25 ? TypeIdConstants::land : land == 0 ? TypeIdConstants::water : TypeIdConstants::land_and_water;
+        tile->type_id = land == 25  ? TypeIdConstants::land
+                        : land == 0 ? TypeIdConstants::water
+                                    : TypeIdConstants::land_and_water;
         tile->index = picture;
         tile->movement_cost = 1;
         tile->edge_id = land > 0 ? 0xF0000 : 0;
@@ -624,4 +686,4 @@ GameList<std::shared_ptr<GameObject>> tile_templates()
     return list;
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -23,7 +23,7 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data);
 
 // The sprite data lists of the Snf folder: the templates of the map objects and units, each list a
 // GAME_LIST of GAME_OBJECT.
-GameList<std::shared_ptr<GameObject>> link_templates(int terrain_id);  // roads (10) or railways (11): every link
+GameList<std::shared_ptr<GameObject>> link_templates(int terrain_id); // roads (10) or railways (11): every link
 GameList<std::shared_ptr<GameObject>> resource_templates(const RuleTables& rules);
 GameList<std::shared_ptr<GameObject>> unit_templates(const SampleData& data);
 GameList<std::shared_ptr<GameObject>> arrow_templates();
@@ -37,4 +37,4 @@ const std::array<int, 16>& fortification_masks();
 // The picture of each resource type in the resource sheet (the fortifications follow from 8 on).
 int resource_picture(int resource_type);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

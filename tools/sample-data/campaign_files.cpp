@@ -37,10 +37,7 @@ void write_sprite_data_files(const std::string& folder, const SampleData& data)
 
 namespace {
 
-void write_text(const fs::path& path, const std::string& text)
-{
-    write_bytes(path.string(), text.data(), text.size());
-}
+void write_text(const fs::path& path, const std::string& text) { write_bytes(path.string(), text.data(), text.size()); }
 
 // The victory conditions picture that the campaign selection offers.
 Picture victory_conditions(const SampleData& data)
@@ -65,7 +62,7 @@ Picture victory_conditions(const SampleData& data)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 void write_campaign(const std::string& campaigns_folder, const SampleData& data)
 {
@@ -89,4 +86,4 @@ void write_campaign(const std::string& campaigns_folder, const SampleData& data)
     front.save_bmp((folder / "Media" / "september_1939.bmp").string());
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

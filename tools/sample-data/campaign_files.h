@@ -16,4 +16,4 @@ void write_sprite_data_files(const std::string& folder, const SampleData& data);
 // The campaign file and its campaign folder (campaign.ini, Interface, Media) in the campaigns folder.
 void write_campaign(const std::string& campaigns_folder, const SampleData& data);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

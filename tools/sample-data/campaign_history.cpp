@@ -40,7 +40,10 @@ public:
         if (found == at_.end()) throw std::runtime_error("history: no place named " + name + " on the map");
         return found->second;
     }
-    std::shared_ptr<MapPosition> shared(const std::string& name) const { return std::make_shared<MapPosition>((*this)(name)); }
+    std::shared_ptr<MapPosition> shared(const std::string& name) const
+    {
+        return std::make_shared<MapPosition>((*this)(name));
+    }
     LinkedList<std::shared_ptr<Stored>> list(const std::vector<std::string>& names) const
     {
         LinkedList<std::shared_ptr<Stored>> positions;
@@ -69,12 +72,11 @@ std::shared_ptr<LinkStruct> link_to(int decision = 0, bool yes = true)
 // The common fields: switched on, for any game and level, with the roll, the type and the decision link.
 template <class E>
 std::shared_ptr<E> event(const std::string& name, const std::string& popup, int trigger, int type,
-                         std::shared_ptr<LinkStruct> link = link_to(),
-                         LinkedList<std::shared_ptr<Stored>> list = {})
+                         std::shared_ptr<LinkStruct> link = link_to(), LinkedList<std::shared_ptr<Stored>> list = {})
 {
     auto e = std::make_shared<E>();
-    e->make_game_event(std::move(list), name, popup, "", "", trigger, true, type, AiIdConstants::any, 0,
-                       any_variable(), std::move(link));
+    e->make_game_event(std::move(list), name, popup, "", "", trigger, true, type, AiIdConstants::any, 0, any_variable(),
+                       std::move(link));
     return e;
 }
 
@@ -118,7 +120,7 @@ void war_entries(Campaign& campaign)
         Date date;
         int country_id, alignment;
         const char* popup;
-        int condition_country, condition_alignment;  // a country that must be at war first (0 for none)
+        int condition_country, condition_alignment; // a country that must be at war first (0 for none)
     };
     const Entry entries[] = {
         {"Italy enters the war", Date(1940, 6, 10), C::italy, A::axis,
@@ -132,8 +134,8 @@ void war_entries(Campaign& campaign)
          C::ussr, A::allied},
         {"Finland's war of continuation", Date(1941, 6, 26), C::finland, A::axis,
          "Finland takes up arms against the Soviet Union.", C::ussr, A::allied},
-        {"Hungary joins the crusade", Date(1941, 6, 27), C::hungary, A::axis, "Hungary declares war on the Soviet Union.",
-         C::ussr, A::allied},
+        {"Hungary joins the crusade", Date(1941, 6, 27), C::hungary, A::axis,
+         "Hungary declares war on the Soviet Union.", C::ussr, A::allied},
         {"Pearl Harbor", Date(1941, 12, 8), C::usa, A::allied, "Pearl Harbor: the United States enter the war.", 0, 0},
         {"Bulgaria declares war", Date(1941, 12, 13), C::bulgaria, A::axis,
          "Bulgaria declares war on the United Kingdom and the United States.", C::usa, A::allied},
@@ -156,7 +158,7 @@ void activations(Campaign& campaign)
         const char* name;
         Date date;
         int country_id, min, max, alignment;
-        int decision;  // the decision whose yes starts it (0 for none)
+        int decision; // the decision whose yes starts it (0 for none)
         const char* popup;
     };
     const Push pushes[] = {
@@ -254,7 +256,7 @@ void popups(Campaign& campaign, const Places& at)
 void annexations(Campaign& campaign, const Places& at)
 {
     auto baltic = event<AnnexationEvent>("The Baltic States annexed", "The Soviet Union annexes the Baltic States.",
-                                          100, T::until_fired);
+                                         100, T::until_fired);
     baltic->date = Date(1940, 6, 15);
     baltic->country_id = C::baltic_states;
     baltic->transfer_id = C::ussr;
@@ -318,16 +320,34 @@ void convoys(Campaign& campaign, const Places& at)
         const char* from;
         const char* to;
         int source_activation, percentage, max_percentage;
-        std::vector<int> seasons;  // spring, summer, fall, winter
+        std::vector<int> seasons; // spring, summer, fall, winter
         std::vector<std::string> waypoints;
         const char* popup;
     };
     const Route routes[] = {
         {"Canada to Britain", C::canada, C::uk, "Halifax", "Liverpool", 100, 50, 100, {100, 100, 90, 70}, {}, ""},
-        {"Lend-Lease to Britain", C::usa, C::uk, "New York", "Liverpool", 30, 20, 60, {100, 100, 90, 70}, {},
+        {"Lend-Lease to Britain",
+         C::usa,
+         C::uk,
+         "New York",
+         "Liverpool",
+         30,
+         20,
+         60,
+         {100, 100, 90, 70},
+         {},
          "The first Lend-Lease convoy sails for Britain."},
-        {"The Arctic convoys", C::usa, C::ussr, "Boston", "Murmansk", 100, 20, 50, {80, 100, 60, 20},
-         {}, "The first Arctic convoy reaches Murmansk."},
+        {"The Arctic convoys",
+         C::usa,
+         C::ussr,
+         "Boston",
+         "Murmansk",
+         100,
+         20,
+         50,
+         {80, 100, 60, 20},
+         {},
+         "The first Arctic convoy reaches Murmansk."},
     };
     for (const Route& r : routes) {
         auto convoy = event<ConvoyEvent>(r.name, r.popup, r.source_activation, T::repeating);
@@ -335,7 +355,8 @@ void convoys(Campaign& campaign, const Places& at)
         convoy->source_position = at.shared(r.from);
         convoy->destination_position = at.shared(r.to);
         convoy->season_decrease_array = Array<int32_t>(1, 4);
-        for (int season = 1; season <= 4; ++season) convoy->season_decrease_array.put(r.seasons[size_t(season - 1)], season);
+        for (int season = 1; season <= 4; ++season)
+            convoy->season_decrease_array.put(r.seasons[size_t(season - 1)], season);
         convoy->country_id = r.source;
         convoy->transfer_id = r.destination;
         convoy->transfer_id_trigger = 100;
@@ -385,7 +406,7 @@ void victories(Campaign& campaign, const Places& at)
     campaign.victory_event_list.extend(allied);
 }
 
-}  // namespace
+} // namespace
 
 // The computer's plans: each side holds its capital and opens an offensive of September 1939, Germany on
 // Warsaw and France into the Saar, once its armies stand near the goal.
@@ -395,7 +416,7 @@ void plans(Campaign& campaign, const Places& at)
         const char* name;
         int country_id, plan_id, alignment;
         const char* goal;
-        int size, distance;  // the units it wants; how near the goal one of the country's units must stand
+        int size, distance; // the units it wants; how near the goal one of the country's units must stand
     };
     const Plan plans[] = {
         {"Hold Berlin", C::germany, PlanIdConstants::garrison, A::axis, "Berlin", 1, 4},
@@ -406,8 +427,8 @@ void plans(Campaign& campaign, const Places& at)
     for (const Plan& p : plans) {
         auto plan = std::make_shared<PlanEvent>();
         const std::string capital = p.country_id == C::germany ? "Berlin" : "Paris";
-        plan->make_plan_event({}, p.name, "", 100, true, T::until_fired, p.country_id, 0, p.plan_id, p.size, 0, 10,
-                              0, {at.shared(p.goal)}, Date(1939, 9, 1), 0, {at.shared(capital)}, {},
+        plan->make_plan_event({}, p.name, "", 100, true, T::until_fired, p.country_id, 0, p.plan_id, p.size, 0, 10, 0,
+                              {at.shared(p.goal)}, Date(1939, 9, 1), 0, {at.shared(capital)}, {},
                               {units_near(at(p.goal), p.distance, 1, p.alignment, p.country_id)}, {}, any_variable(),
                               link_to());
         plan->initial_size = p.size;
@@ -430,4 +451,4 @@ void add_campaign_history(Campaign& campaign, const SampleMap& map)
     plans(campaign, at);
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -12,4 +12,4 @@ namespace qvk::sample {
 // Adds the events to the campaign; places are found by their names on the map.
 void add_campaign_history(Campaign& campaign, const SampleMap& map);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -55,4 +55,4 @@ std::vector<CountryInfo> read_countries(const std::string& path)
     return countries;
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -13,7 +13,7 @@ struct CountryInfo {
     int id = 0;
     char map_letter = '-';
     Colour colour;
-    std::string flag_pattern;          // "v3", "nordic", ...
+    std::string flag_pattern; // "v3", "nordic", ...
     std::vector<Colour> flag_colours;
     int alignment = 0, parent = 0, allied_parent = 0, axis_parent = 0;
     int activation = 0, mpp = 0, industry = 0;
@@ -25,9 +25,9 @@ struct CountryInfo {
 // The 46 countries in id order; throws with the line number on a malformed line.
 std::vector<CountryInfo> read_countries(const std::string& path);
 
-Colour parse_colour(const std::string& hex);  // "#RRGGBB"
+Colour parse_colour(const std::string& hex); // "#RRGGBB"
 
 // Reads a whole text file; throws when it cannot be read.
 std::string read_text_file(const std::string& path);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

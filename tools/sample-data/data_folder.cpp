@@ -67,4 +67,4 @@ void write_data_folder(const std::string& target, const Sources& sources)
     if (!check.verify_application_support_files(base)) throw std::runtime_error(check.last_support_file_error_string);
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

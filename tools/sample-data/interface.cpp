@@ -27,7 +27,7 @@ Picture dialog(int w, int h, const Theme& theme)
 {
     Picture p(w, h);
     p.vertical_gradient(0, 0, w, h, theme.face, darker(theme.face, 0.35f));
-    for (int y = 0; y < h; y += 4)  // a faint canvas weave
+    for (int y = 0; y < h; y += 4) // a faint canvas weave
         for (int x = (y / 4) % 2 * 2; x < w; x += 4) p.set(x, y, darker(theme.face, 0.12f));
     p.frame_rect(0, 0, w, h, theme.deep, 3);
     p.frame_rect(4, 4, w - 8, h - 8, theme.accent, 1);
@@ -54,7 +54,9 @@ std::vector<ButtonName> button_names(const std::string& picture, int w)
         return {{m - 233, 552, "START"}, {m, 552, "VICTORY CONDITIONS"}, {m + 233, 552, "CANCEL"}};
     if (picture == "options_dialog_1.bmp") return {{m - 125, 512, "START"}, {m + 124, 512, "ADVANCED"}};
     if (picture == "options_dialog_2.bmp")
-        return {{m - 329, 512, "OK"}, {m - 110, 512, "ADVANCED"}, {m + 109, 512, "VICTORY CONDITIONS"},
+        return {{m - 329, 512, "OK"},
+                {m - 110, 512, "ADVANCED"},
+                {m + 109, 512, "VICTORY CONDITIONS"},
                 {m + 328, 512, "SETTINGS"}};
     return {};
 }
@@ -92,12 +94,18 @@ std::vector<std::string> game_menu_button_name(int n)
     case 8: return {"MORE"};
     case 16: return {"BACK"};
     case 9: return {"GRID"};
-    case 10: case 34: return {"UNITS"};
-    case 11: case 19: case 27: return {"NEXT"};
-    case 12: case 44: return {"CHAT"};
+    case 10:
+    case 34: return {"UNITS"};
+    case 11:
+    case 19:
+    case 27: return {"NEXT"};
+    case 12:
+    case 44: return {"CHAT"};
     case 13: return {"OPTIONS"};
     case 14: return {"SAVE"};
-    case 15: case 47: case 55: return {"QUIT"};
+    case 15:
+    case 47:
+    case 55: return {"QUIT"};
     case 17: return {"UNDO"};
     default: return {};
     }
@@ -108,9 +116,11 @@ Picture button_sheet(int w, int h, int buttons, const Theme& theme)
 {
     return make_sheet(4, buttons, w, h, [&](Picture& cell, int n) {
         int look = (n - 1) % 4;
-        Colour face = look == 1 ? lighter(theme.face, 0.25f) : look == 3 ? mix(theme.face, rgb(128, 128, 128), 0.6f) : theme.face;
+        Colour face = look == 1   ? lighter(theme.face, 0.25f)
+                      : look == 3 ? mix(theme.face, rgb(128, 128, 128), 0.6f)
+                                  : theme.face;
         cell.bevel_rect(0, 0, w, h, face, look != 2);
-        if (buttons > 1) {  // the game menu: each button's name, in one or two lines; button 0 blank
+        if (buttons > 1) { // the game menu: each button's name, in one or two lines; button 0 blank
             const std::vector<std::string> lines = game_menu_button_name((n - 1) / 4);
             const int top = h / 2 - static_cast<int>(lines.size()) * 5 + 1 + (look == 2);
             for (size_t i = 0; i < lines.size(); ++i)
@@ -135,21 +145,26 @@ Picture pressed_arrow(int w, int h, bool up, Colour c)
 {
     Picture p(w, h, darker(c, 0.3f));
     p.frame_rect(0, 0, w, h, rgb(20, 20, 20));
-    if (up) p.fill_triangle(w / 2, 3, 3, h - 4, w - 4, h - 4, rgb(255, 255, 255));
-    else p.fill_triangle(w / 2, h - 4, 3, 3, w - 4, 3, rgb(255, 255, 255));
+    if (up)
+        p.fill_triangle(w / 2, 3, 3, h - 4, w - 4, h - 4, rgb(255, 255, 255));
+    else
+        p.fill_triangle(w / 2, h - 4, 3, 3, w - 4, 3, rgb(255, 255, 255));
     return p;
 }
 
-Picture check(int state)  // 0 off, 1 on, 2 disabled
+Picture check(int state) // 0 off, 1 on, 2 disabled
 {
     Picture p(16, 16, rgb(230, 226, 214));
     p.frame_rect(0, 0, 16, 16, rgb(30, 30, 30), 2);
     if (state == 2) p.fill_rect(2, 2, 12, 12, rgb(150, 150, 150));
-    if (state == 1) { p.line(4, 8, 7, 12, rgb(20, 110, 20), 2); p.line(7, 12, 12, 3, rgb(20, 110, 20), 2); }
+    if (state == 1) {
+        p.line(4, 8, 7, 12, rgb(20, 110, 20), 2);
+        p.line(7, 12, 12, 3, rgb(20, 110, 20), 2);
+    }
     return p;
 }
 
-Picture toggle(int state)  // 0 off, 1 on, 2 disabled
+Picture toggle(int state) // 0 off, 1 on, 2 disabled
 {
     Picture p(40, 20, state == 2 ? rgb(120, 120, 120) : state == 1 ? rgb(60, 140, 60) : rgb(140, 60, 50));
     p.frame_rect(0, 0, 40, 20, rgb(20, 20, 20), 2);
@@ -168,13 +183,15 @@ Picture flag_sheet(const std::vector<CountryInfo>& countries)
 Picture medals()
 {
     // One row per medal style (the six majors and the two minor sets), levels 1 to 4 left to right.
-    static const Colour ribbons[8] = {rgb(180, 30, 40), rgb(40, 70, 160), rgb(60, 120, 60), rgb(170, 40, 40),
-                                      rgb(30, 30, 30), rgb(40, 130, 70), rgb(120, 120, 160), rgb(140, 110, 60)};
+    static const Colour ribbons[8] = {rgb(180, 30, 40), rgb(40, 70, 160), rgb(60, 120, 60),   rgb(170, 40, 40),
+                                      rgb(30, 30, 30),  rgb(40, 130, 70), rgb(120, 120, 160), rgb(140, 110, 60)};
     return make_sheet(4, 8, 18, 17, [](Picture& cell, int n) {
         int style = (n - 1) / 4, level = (n - 1) % 4 + 1;
         cell.fill_rect(6, 0, 6, 7, ribbons[style]);
-        Colour metal = level == 1 ? rgb(150, 100, 60) : level == 2 ? rgb(190, 190, 200) : level == 3 ? rgb(230, 190, 60)
-                                                                                                    : rgb(240, 240, 250);
+        Colour metal = level == 1   ? rgb(150, 100, 60)
+                       : level == 2 ? rgb(190, 190, 200)
+                       : level == 3 ? rgb(230, 190, 60)
+                                    : rgb(240, 240, 250);
         cell.fill_circle(9, 11, 5, metal);
         cell.fill_circle(9, 11, 2, darker(metal, 0.3f));
     });
@@ -201,24 +218,52 @@ void write_set(const std::string& folder, const Theme& theme)
 {
     std::filesystem::create_directories(folder);
     auto save = [&folder](const Picture& p, const std::string& name) { p.save_bmp(folder + "/" + name); };
-    struct Sized { const char* name; int w, h; };
+    struct Sized {
+        const char* name;
+        int w, h;
+    };
     // Dialog backgrounds of the two sides' sets, large enough for the controls each dialog places on them
     // and no larger than the smallest screen (the map dialogs hold the 1002 x 584 map picture at (10, 10)).
     static const Sized dialogs[] = {
-        {"advanced_dialog.bmp", 640, 480}, {"convoy_map_dialog.bmp", 1022, 720}, {"decision_dialog.bmp", 880, 420},
-        {"diplomacy_dialog.bmp", 800, 700}, {"elite_reinforcements_dialog.bmp", 600, 420}, {"fortify_dialog.bmp", 420, 300},
-        {"honours_dialog.bmp", 700, 500}, {"losses_dialog.bmp", 900, 620}, {"map_dialog.bmp", 1022, 720},
-        {"new_units_dialog.bmp", 560, 640}, {"okay_message_dialog_1.bmp", 400, 180}, {"okay_message_dialog_2.bmp", 500, 240},
-        {"okay_message_dialog_3.bmp", 600, 320}, {"okay_cancel_message_dialog.bmp", 500, 240}, {"options_dialog_2.bmp", 900, 560},
-        {"production_dialog.bmp", 860, 680}, {"properties_dialog_1.bmp", 640, 480}, {"properties_dialog_2.bmp", 640, 480},
-        {"purchase_unit_dialog.bmp", 920, 700}, {"reinforce_unit_dialog.bmp", 600, 420}, {"rename_dialog.bmp", 400, 160},
-        {"reports_dialog.bmp", 900, 620}, {"research_dialog.bmp", 800, 600}, {"research_table_dialog.bmp", 760, 700},
-        {"saved_game_dialog_1.bmp", 640, 480}, {"saved_game_dialog_3.bmp", 640, 480}, {"script_dialog.bmp", 800, 600},
-        {"settings_dialog.bmp", 640, 480}, {"splash_media_dialog.bmp", 640, 480}, {"splash_message_dialog.bmp", 620, 120},
-        {"splash_summary_dialog_top.bmp", 600, 90}, {"splash_summary_dialog_top_alt_1.bmp", 600, 90},
-        {"splash_summary_dialog_top_alt_2.bmp", 600, 90}, {"splash_summary_dialog_top_alt_3.bmp", 600, 90},
-        {"upgrade_dialog.bmp", 860, 460}, {"war_map_dialog.bmp", 1022, 720}, {"yes_no_message_dialog_1.bmp", 400, 180},
-        {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
+        {"advanced_dialog.bmp", 640, 480},
+        {"convoy_map_dialog.bmp", 1022, 720},
+        {"decision_dialog.bmp", 880, 420},
+        {"diplomacy_dialog.bmp", 800, 700},
+        {"elite_reinforcements_dialog.bmp", 600, 420},
+        {"fortify_dialog.bmp", 420, 300},
+        {"honours_dialog.bmp", 700, 500},
+        {"losses_dialog.bmp", 900, 620},
+        {"map_dialog.bmp", 1022, 720},
+        {"new_units_dialog.bmp", 560, 640},
+        {"okay_message_dialog_1.bmp", 400, 180},
+        {"okay_message_dialog_2.bmp", 500, 240},
+        {"okay_message_dialog_3.bmp", 600, 320},
+        {"okay_cancel_message_dialog.bmp", 500, 240},
+        {"options_dialog_2.bmp", 900, 560},
+        {"production_dialog.bmp", 860, 680},
+        {"properties_dialog_1.bmp", 640, 480},
+        {"properties_dialog_2.bmp", 640, 480},
+        {"purchase_unit_dialog.bmp", 920, 700},
+        {"reinforce_unit_dialog.bmp", 600, 420},
+        {"rename_dialog.bmp", 400, 160},
+        {"reports_dialog.bmp", 900, 620},
+        {"research_dialog.bmp", 800, 600},
+        {"research_table_dialog.bmp", 760, 700},
+        {"saved_game_dialog_1.bmp", 640, 480},
+        {"saved_game_dialog_3.bmp", 640, 480},
+        {"script_dialog.bmp", 800, 600},
+        {"settings_dialog.bmp", 640, 480},
+        {"splash_media_dialog.bmp", 640, 480},
+        {"splash_message_dialog.bmp", 620, 120},
+        {"splash_summary_dialog_top.bmp", 600, 90},
+        {"splash_summary_dialog_top_alt_1.bmp", 600, 90},
+        {"splash_summary_dialog_top_alt_2.bmp", 600, 90},
+        {"splash_summary_dialog_top_alt_3.bmp", 600, 90},
+        {"upgrade_dialog.bmp", 860, 460},
+        {"war_map_dialog.bmp", 1022, 720},
+        {"yes_no_message_dialog_1.bmp", 400, 180},
+        {"yes_no_message_dialog_2.bmp", 500, 240},
+        {"yes_no_message_dialog_3.bmp", 600, 320},
     };
     for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, theme), d.name);
     // The summary's middle, bottom and spacer strips repeat under its top.
@@ -228,7 +273,8 @@ void write_set(const std::string& folder, const Theme& theme)
 
     // The game screen's panels in the three screen sizes.
     static const int widths[3] = {1024, 1280, 1600}, heights[3] = {768, 1024, 1200};
-    static const int unit_box[3] = {384, 450, 560}, resource_box[3] = {350, 540, 750}, mpp_box[3][2] = {{57, 278}, {57, 534}, {89, 662}};
+    static const int unit_box[3] = {384, 450, 560}, resource_box[3] = {350, 540, 750},
+                     mpp_box[3][2] = {{57, 278}, {57, 534}, {89, 662}};
     for (int i = 0; i < 3; ++i) {
         std::string size = "_" + std::to_string(widths[i]) + "x" + std::to_string(heights[i]) + ".bmp";
         save(panel(widths[i] - 14, 19, theme), "info_bar" + size);
@@ -240,7 +286,7 @@ void write_set(const std::string& folder, const Theme& theme)
         save(mpp, "flag_mpp_box" + size);
     }
     Picture date_box = panel(290, 107, theme);
-    date_box.fill_rect(2, 23, 276, 76, rgb(20, 30, 50));  // the mini map's place: 276 x 76 from (2, 23)
+    date_box.fill_rect(2, 23, 276, 76, rgb(20, 30, 50)); // the mini map's place: 276 x 76 from (2, 23)
     save(date_box, "date_mini_map_box.bmp");
     Picture background(1600, 1200, darker(theme.face, 0.5f));
     for (int y = 0; y < 1200; y += 8)
@@ -254,7 +300,7 @@ void write_set(const std::string& folder, const Theme& theme)
     save(max, "max_button_down.bmp");
 }
 
-}  // namespace
+} // namespace
 
 void write_interface(const std::string& folder, const std::vector<CountryInfo>& countries)
 {
@@ -262,14 +308,19 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
     write_set(folder + "/B", axis_theme);
 
     auto save = [&folder](const Picture& p, const std::string& name) { p.save_bmp(folder + "/" + name); };
-    struct Sized { const char* name; int w, h; };
+    struct Sized {
+        const char* name;
+        int w, h;
+    };
     static const Sized dialogs[] = {
-        {"advanced_dialog.bmp", 640, 480}, {"choose_side_dialog.bmp", 640, 480}, {"multiplayer_dialog.bmp", 640, 480},
-        {"network_choose_side_dialog.bmp", 640, 480}, {"network_server_dialog.bmp", 500, 300},
-        {"network_client_dialog.bmp", 500, 300}, {"okay_message_dialog_1.bmp", 400, 180},
-        {"okay_message_dialog_2.bmp", 500, 240}, {"okay_message_dialog_3.bmp", 600, 320}, {"options_dialog_1.bmp", 900, 560},
-        {"saved_game_dialog_2.bmp", 640, 480}, {"script_dialog.bmp", 800, 600}, {"select_campaign_dialog.bmp", 1000, 600},
-        {"settings_dialog.bmp", 640, 480}, {"small_popup_message.bmp", 300, 60}, {"yes_no_message_dialog_1.bmp", 400, 180},
+        {"advanced_dialog.bmp", 640, 480},         {"choose_side_dialog.bmp", 640, 480},
+        {"multiplayer_dialog.bmp", 640, 480},      {"network_choose_side_dialog.bmp", 640, 480},
+        {"network_server_dialog.bmp", 500, 300},   {"network_client_dialog.bmp", 500, 300},
+        {"okay_message_dialog_1.bmp", 400, 180},   {"okay_message_dialog_2.bmp", 500, 240},
+        {"okay_message_dialog_3.bmp", 600, 320},   {"options_dialog_1.bmp", 900, 560},
+        {"saved_game_dialog_2.bmp", 640, 480},     {"script_dialog.bmp", 800, 600},
+        {"select_campaign_dialog.bmp", 1000, 600}, {"settings_dialog.bmp", 640, 480},
+        {"small_popup_message.bmp", 300, 60},      {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
     for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, plain_theme), d.name);
@@ -279,7 +330,7 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         Picture p(1024, 768);
         p.vertical_gradient(0, 0, 1024, 480, sky, lighter(sky, 0.5f));
         p.vertical_gradient(0, 480, 1024, 288, land, darker(land, 0.5f));
-        for (int i = 0; i < 7; ++i) {  // a column of aircraft over the horizon
+        for (int i = 0; i < 7; ++i) { // a column of aircraft over the horizon
             Picture plane(77, 71);
             draw_unit(plane, 29, rgb(60, 64, 70), UnitLook::three_d);
             p.paste(plane, 120 + i * 110, 140 + (i % 2) * 40, true);
@@ -290,7 +341,8 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
     // The main menu's six buttons share one blank picture; their names stand beside them on the screen.
     Picture main_screen = screen("QVK 1939-1945", rgb(70, 90, 130), rgb(80, 96, 60), 690);
     static const int button_tops[6] = {210, 300, 390, 486, 570, 660};
-    static const char* button_names[6] = {"NEW GAME", "LOAD GAME", "MULTIPLAYER", "CONTINUE", "SETTINGS", "CREDITS AND QUIT"};
+    static const char* button_names[6] = {"NEW GAME", "LOAD GAME", "MULTIPLAYER",
+                                          "CONTINUE", "SETTINGS",  "CREDITS AND QUIT"};
     for (int i = 0; i < 6; ++i) {
         main_screen.text(284, button_tops[i] + 15, button_names[i], rgb(20, 24, 30), 2);
         main_screen.text(282, button_tops[i] + 13, button_names[i], rgb(245, 240, 220), 2);
@@ -306,11 +358,13 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
     save(logo, "logo.bmp");
 
     write_controls(save, plain_theme);
-    save(make_sheet(8, 1, 47, 34, [](Picture& cell, int n) {
-        // Sprite 7 is the highlight frame drawn round a chosen flag; the others are its quieter looks.
-        Colour c = n == 7 ? rgb(250, 220, 60) : mix(rgb(250, 220, 60), rgb(90, 90, 90), n / 8.0f);
-        cell.frame_rect(0, 0, 47, 34, c, 3);
-    }), "flag_highlight_sprites.bmp");
+    save(make_sheet(8, 1, 47, 34,
+                    [](Picture& cell, int n) {
+                        // Sprite 7 is the highlight frame drawn round a chosen flag; the others are its quieter looks.
+                        Colour c = n == 7 ? rgb(250, 220, 60) : mix(rgb(250, 220, 60), rgb(90, 90, 90), n / 8.0f);
+                        cell.frame_rect(0, 0, 47, 34, c, 3);
+                    }),
+         "flag_highlight_sprites.bmp");
     save(flag_sheet(countries), "flag_sprites.bmp");
     // The industry icon sits in the 18-pixel info bar line, 3 pixels below its top.
     Picture industry(16, 14);
@@ -331,16 +385,21 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
     save(toggle(0), "switch_off.bmp");
     save(toggle(1), "switch_on.bmp");
     // The reports' resource icons, 31 x 31: item k shows resource type k - 1.
-    save(make_sheet(8, 1, 31, 31, [](Picture& cell, int n) {
-        Picture full(128, 77);
-        draw_resource_picture(full, n == 8 ? 7 : n == 7 ? 8 : n);
-        for (int y = 0; y < 31; ++y)
-            for (int x = 0; x < 31; ++x) cell.set(x, y, full.at(33 + x * 2, 11 + y * 2));
-    }), "resource_sprites.bmp");
+    save(make_sheet(8, 1, 31, 31,
+                    [](Picture& cell, int n) {
+                        Picture full(128, 77);
+                        draw_resource_picture(full, n == 8 ? 7 : n == 7 ? 8 : n);
+                        for (int y = 0; y < 31; ++y)
+                            for (int x = 0; x < 31; ++x) cell.set(x, y, full.at(33 + x * 2, 11 + y * 2));
+                    }),
+         "resource_sprites.bmp");
     // The options' previews of the unit pictures: a land and a ship in the 3-D and the military look.
-    save(make_sheet(4, 1, 77, 71, [&](Picture& cell, int n) {
-        draw_unit(cell, n % 2 == 1 ? 11 : 35, countries[1].colour, n <= 2 ? UnitLook::three_d : UnitLook::military);
-    }), "unit_sprites.bmp");
+    save(make_sheet(4, 1, 77, 71,
+                    [&](Picture& cell, int n) {
+                        draw_unit(cell, n % 2 == 1 ? 11 : 35, countries[1].colour,
+                                  n <= 2 ? UnitLook::three_d : UnitLook::military);
+                    }),
+         "unit_sprites.bmp");
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -11,4 +11,4 @@ namespace qvk::sample {
 // Writes Interface, Interface/A and Interface/B under `folder` (the Interface folder, which must exist).
 void write_interface(const std::string& folder, const std::vector<CountryInfo>& countries);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -3,10 +3,10 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <cctype>
 #include <stdexcept>
 
 namespace qvk::sample {
@@ -70,8 +70,14 @@ void Picture::line(int x0, int y0, int x1, int y1, Colour c, int thickness)
         fill_rect(x0 - half, y0 - half, thickness, thickness, c);
         if (x0 == x1 && y0 == y1) break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 
@@ -139,7 +145,7 @@ const std::map<char, const char*>& glyphs()
     return table;
 }
 
-}  // namespace
+} // namespace
 
 int Picture::text_width(const std::string& s, int scale) { return static_cast<int>(s.size()) * 6 * scale; }
 
@@ -198,7 +204,7 @@ void put32(std::vector<uint8_t>& out, uint32_t v)
 
 uint32_t packed(Colour c) { return (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
 
-}  // namespace
+} // namespace
 
 void Picture::save_bmp(const std::string& path) const
 {
@@ -210,13 +216,19 @@ void Picture::save_bmp(const std::string& path) const
     for (Colour c : pixels_) {
         uint32_t v = packed(c);
         if (index_of[v] >= 0) continue;
-        if (entries.size() == 256) { indexed = false; break; }
+        if (entries.size() == 256) {
+            indexed = false;
+            break;
+        }
         index_of[v] = static_cast<int16_t>(entries.size());
         entries.push_back(v);
     }
     struct Reset {
         std::vector<uint32_t>& used;
-        ~Reset() { for (uint32_t v : used) index_of[v] = -1; }
+        ~Reset()
+        {
+            for (uint32_t v : used) index_of[v] = -1;
+        }
     } reset{entries};
 
     const int bits = indexed ? 8 : 24;
@@ -234,21 +246,21 @@ void Picture::save_bmp(const std::string& path) const
     put32(out, offset);
     put32(out, 40);
     put32(out, static_cast<uint32_t>(width_));
-    put32(out, static_cast<uint32_t>(height_));  // positive: rows stored bottom up
+    put32(out, static_cast<uint32_t>(height_)); // positive: rows stored bottom up
     put16(out, 1);
     put16(out, static_cast<uint32_t>(bits));
-    put32(out, 0);  // no compression
+    put32(out, 0); // no compression
     put32(out, image_bytes);
-    put32(out, 2835);  // 72 dots per inch
+    put32(out, 2835); // 72 dots per inch
     put32(out, 2835);
     put32(out, indexed ? 256 : 0);
     put32(out, 0);
     if (indexed) {
         for (size_t i = 0; i < 256; ++i) {
             uint32_t v = i < entries.size() ? entries[i] : 0;
-            out.push_back(static_cast<uint8_t>(v));        // blue
-            out.push_back(static_cast<uint8_t>(v >> 8));   // green
-            out.push_back(static_cast<uint8_t>(v >> 16));  // red
+            out.push_back(static_cast<uint8_t>(v));       // blue
+            out.push_back(static_cast<uint8_t>(v >> 8));  // green
+            out.push_back(static_cast<uint8_t>(v >> 16)); // red
             out.push_back(0);
         }
     }
@@ -275,4 +287,4 @@ void write_bytes(const std::string& path, const void* bytes, size_t size)
     file_system::write_file(file_system::game_path(path), std::string_view(static_cast<const char*>(bytes), size));
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -19,9 +19,9 @@ constexpr Colour rgb(int r, int g, int b)
     return {clamp(r), clamp(g), clamp(b)};
 }
 
-Colour mix(Colour a, Colour b, float t);          // t = 0 gives a, 1 gives b
-Colour lighter(Colour c, float amount);          // towards white
-Colour darker(Colour c, float amount);           // towards black
+Colour mix(Colour a, Colour b, float t); // t = 0 gives a, 1 gives b
+Colour lighter(Colour c, float amount);  // towards white
+Colour darker(Colour c, float amount);   // towards black
 
 // The colour every sheet keeps at pixel (0, 0): the transparent colour of its sprites.
 constexpr Colour key_colour = rgb(255, 0, 255);
@@ -53,7 +53,7 @@ public:
 
     // Copies another picture in at (x, y); pixels of `skip` colour are left out when `keyed`.
     void paste(const Picture& p, int x, int y, bool keyed = false, Colour skip = key_colour);
-    Picture mirrored() const;  // left to right
+    Picture mirrored() const; // left to right
 
     // Writes a Windows BMP: 8 bits per pixel with a palette when 256 colours suffice, else 24 bits.
     void save_bmp(const std::string& path) const;
@@ -70,4 +70,4 @@ bool on_tile_diamond(int x, int y);
 // that names the path and the system's reason when it cannot.
 void write_bytes(const std::string& path, const void* bytes, size_t size);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

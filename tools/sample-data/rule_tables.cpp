@@ -20,7 +20,7 @@ std::vector<std::string> words(std::string line)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<std::vector<std::string>>& RuleTables::section(const std::string& name) const
 {
@@ -68,9 +68,15 @@ RuleTables read_rule_tables(const std::string& units_path, const std::string& ru
         std::vector<std::string> v(w.begin() + static_cast<long>(first_number), w.end());
         size_t k = 0;
         auto next = [&] { return std::stoi(v[k++]); };
-        u.cost = next(); u.delay = next(); u.limit = next();
-        u.reinforce_cost = next(); u.elite_reinforce_cost = next(); u.min_supply = next(); u.reformable = next();
-        u.reformation_cost = next(); u.reformation_delay = next();
+        u.cost = next();
+        u.delay = next();
+        u.limit = next();
+        u.reinforce_cost = next();
+        u.elite_reinforce_cost = next();
+        u.min_supply = next();
+        u.reformable = next();
+        u.reformation_cost = next();
+        u.reformation_delay = next();
         for (auto& c : u.combat) c = next();
         for (auto& a : u.attack) a = std::stof(v[k++]);
         for (auto& d : u.defence) d = std::stof(v[k++]);
@@ -102,10 +108,12 @@ RuleTables read_rule_tables(const std::string& units_path, const std::string& ru
         for (size_t i = 1; i < first; ++i) z.name += (i > 1 ? " " : "") + row[i];
         z.climate = std::stoi(row[first]);
         for (int s = 0; s < 4; ++s)
-            for (int c = 0; c < 10; ++c) z.chances[static_cast<size_t>(s)][static_cast<size_t>(c)] = std::stoi(row[first + 1 + static_cast<size_t>(s * 10 + c)]);
+            for (int c = 0; c < 10; ++c)
+                z.chances[static_cast<size_t>(s)][static_cast<size_t>(c)] =
+                    std::stoi(row[first + 1 + static_cast<size_t>(s * 10 + c)]);
         t.weather_zones.push_back(z);
     }
     return t;
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -28,8 +28,8 @@ struct WeatherZoneInfo {
 };
 
 struct RuleTables {
-    std::vector<UnitTypeInfo> units;                          // by type id 0 to 21
-    std::map<std::string, std::vector<std::vector<std::string>>> sections;  // rows of words per [section]
+    std::vector<UnitTypeInfo> units;                                       // by type id 0 to 21
+    std::map<std::string, std::vector<std::vector<std::string>>> sections; // rows of words per [section]
     std::vector<WeatherZoneInfo> weather_zones;
 
     const std::vector<std::vector<std::string>>& section(const std::string& name) const;
@@ -40,4 +40,4 @@ struct RuleTables {
 
 RuleTables read_rule_tables(const std::string& units_path, const std::string& rules_path);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -23,10 +23,11 @@ std::vector<std::string> lines_of(const std::string& path)
 
 [[noreturn]] void fault(const std::string& file, int row, int column, const std::string& what)
 {
-    throw std::runtime_error(file + ": row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + what);
+    throw std::runtime_error(file + ": row " + std::to_string(row) + ", column " + std::to_string(column) + ": " +
+                             what);
 }
 
-}  // namespace
+} // namespace
 
 void neighbour(int x, int y, int direction, int& nx, int& ny)
 {
@@ -35,8 +36,10 @@ void neighbour(int x, int y, int direction, int& nx, int& ny)
     nx = x + dx[direction];
     switch (direction) {
     case 0: ny = y - 1; break;
-    case 1: case 7: ny = even ? y - 1 : y; break;
-    case 3: case 5: ny = even ? y : y + 1; break;
+    case 1:
+    case 7: ny = even ? y - 1 : y; break;
+    case 3:
+    case 5: ny = even ? y : y + 1; break;
     case 4: ny = y + 1; break;
     default: ny = y; break;
     }
@@ -100,7 +103,7 @@ SampleMap read_sample_map(const std::string& folder, const std::vector<CountryIn
     struct Layer {
         const char* file;
         std::vector<std::string>* lines;
-        std::string allowed;  // characters allowed on land; '~' marks sea where it is allowed
+        std::string allowed; // characters allowed on land; '~' marks sea where it is allowed
     };
     const Layer layers[] = {
         {"owners.txt", &map.owners, std::string(letters.begin(), letters.end())},
@@ -120,19 +123,24 @@ SampleMap read_sample_map(const std::string& folder, const std::vector<CountryIn
             if (map.width < 4 || map.height < 4) fault(layer.file, 1, 1, "the map needs at least 4 rows and 4 columns");
         }
         if (static_cast<int>(lines.size()) != map.height)
-            fault(layer.file, static_cast<int>(lines.size()), 1, "has " + std::to_string(lines.size()) + " rows, owners.txt " + std::to_string(map.height));
+            fault(layer.file, static_cast<int>(lines.size()), 1,
+                  "has " + std::to_string(lines.size()) + " rows, owners.txt " + std::to_string(map.height));
         for (int y = 0; y < map.height; ++y) {
             const std::string& row = lines[static_cast<size_t>(y)];
             if (static_cast<int>(row.size()) != map.width)
-                fault(layer.file, y + 1, static_cast<int>(row.size()) + 1, "rows must all be " + std::to_string(map.width) + " characters long");
+                fault(layer.file, y + 1, static_cast<int>(row.size()) + 1,
+                      "rows must all be " + std::to_string(map.width) + " characters long");
             for (int x = 0; x < map.width; ++x) {
                 char ch = row[static_cast<size_t>(x)];
-                if (layer.allowed.find(ch) == std::string::npos) fault(layer.file, y + 1, x + 1, std::string("unknown mark '") + ch + "'");
+                if (layer.allowed.find(ch) == std::string::npos)
+                    fault(layer.file, y + 1, x + 1, std::string("unknown mark '") + ch + "'");
                 bool sea = map.owners[static_cast<size_t>(y)][static_cast<size_t>(x)] == '~';
                 bool sea_mark = ch == '~';
                 if (layer.lines != &map.owners && layer.allowed.find('~') != std::string::npos && sea != sea_mark)
-                    fault(layer.file, y + 1, x + 1, sea ? "a sea tile must be marked '~'" : "a land tile cannot be marked '~'");
-                if (layer.lines == &map.rivers && sea && ch != '.') fault(layer.file, y + 1, x + 1, "a river on a sea tile");
+                    fault(layer.file, y + 1, x + 1,
+                          sea ? "a sea tile must be marked '~'" : "a land tile cannot be marked '~'");
+                if (layer.lines == &map.rivers && sea && ch != '.')
+                    fault(layer.file, y + 1, x + 1, "a river on a sea tile");
             }
         }
     }
@@ -154,16 +162,18 @@ SampleMap read_sample_map(const std::string& folder, const std::vector<CountryIn
         if (!(in >> u.x >> u.y >> u.country >> u.type)) continue;
         std::getline(in >> std::ws, u.name);
         if (!map.on_map(u.x, u.y)) fault("units.txt", u.y + 1, u.x + 1, u.name + " stands off the map");
-        if (u.country < 1 || u.country > 45 || u.country == 7) fault("units.txt", u.y + 1, u.x + 1, u.name + ": no such country");
+        if (u.country < 1 || u.country > 45 || u.country == 7)
+            fault("units.txt", u.y + 1, u.x + 1, u.name + ": no such country");
         if (u.type < 0 || u.type > 21) fault("units.txt", u.y + 1, u.x + 1, u.name + ": no such unit type");
         bool naval = (u.type >= 14 && u.type <= 18) || u.type >= 20;
         bool port = map.at(map.resources, u.x, u.y) == 'P';
         if (naval && !map.is_sea(u.x, u.y) && !port) fault("units.txt", u.y + 1, u.x + 1, u.name + ": a ship on land");
         if (!naval && map.is_sea(u.x, u.y)) fault("units.txt", u.y + 1, u.x + 1, u.name + ": a land unit at sea");
-        if (!taken.insert({u.x, u.y}).second) fault("units.txt", u.y + 1, u.x + 1, u.name + ": the tile already holds a unit");
+        if (!taken.insert({u.x, u.y}).second)
+            fault("units.txt", u.y + 1, u.x + 1, u.name + ": the tile already holds a unit");
         map.units.push_back(u);
     }
     return map;
 }
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -45,4 +45,4 @@ int link_mask(const SampleMap& map, const std::vector<std::string>& layer, int x
 // The tile picture (1 to 80) that best shows a tile with its land and sea neighbours.
 int tile_picture(const SampleMap& map, int x, int y);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -13,4 +13,4 @@ void write_inf_files(const std::string& folder, const RuleTables& rules);
 // Copies the script and plan templates from `source` (data/templates) into `folder` (Templates).
 void write_templates(const std::string& folder, const std::string& source);
 
-}  // namespace qvk::sample
+} // namespace qvk::sample

@@ -18,8 +18,7 @@ int main(int argc, char** argv)
     std::set<std::string> wanted(argv + 1, argv + argc);
     std::vector<std::string> sound_path_list;
     for (const file_system::FolderEntry& entry : file_system::list_folder("Sound"))
-        if (!entry.is_folder)
-            sound_path_list.push_back("Sound\\" + entry.name);
+        if (!entry.is_folder) sound_path_list.push_back("Sound\\" + entry.name);
     if (sound_path_list.empty()) {
         std::fprintf(stderr, "sound-check: no Sound folder here; run it in the game's data folder\n");
         return 1;
@@ -27,8 +26,7 @@ int main(int argc, char** argv)
     Sound sound;
     sound.make(nullptr, sound_path_list, execution_path());
     for (const SoundEffectInfo& info : sound_effect_table) {
-        if (!wanted.empty() && !wanted.contains(std::string(info.name)))
-            continue;
+        if (!wanted.empty() && !wanted.contains(std::string(info.name))) continue;
         auto effect = static_cast<SoundEffect>(&info - sound_effect_table.data());
         try {
             sound.initialize_effect_buffer(effect);

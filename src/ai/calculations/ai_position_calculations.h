@@ -84,8 +84,7 @@ public:
                                                                  bool enemy, bool at_war);
     // The same, never one of the listed positions.
     std::shared_ptr<MapPosition> calculate_nearest_city_position_with_exclusion_list(
-        const MapPosition& position, const PositionValueList& exclusion_list, bool connected, bool enemy,
-        bool at_war);
+        const MapPosition& position, const PositionValueList& exclusion_list, bool connected, bool enemy, bool at_war);
     // A port, or any resource of the side where the search starts.
     std::shared_ptr<MapPosition> calculate_nearest_port_position(const MapPosition& position, bool connected,
                                                                  bool enemy, bool at_war);
@@ -107,8 +106,7 @@ public:
     // The same among the free ports of the ship's movement range.
     std::shared_ptr<MapPosition> calculate_nearest_non_threatened_empty_port_position(const MapPosition& position,
                                                                                       const EdgeList& range_list,
-                                                                                      bool connected,
-                                                                                      bool at_war);
+                                                                                      bool connected, bool at_war);
 
     // ---- the tile nearest a goal (nearest_desired_destination.cpp) ----
 
@@ -229,8 +227,8 @@ private:
     // the group on the side asked (when `neighbour_step`), then the nearest of the group's resources of the
     // side asked over the map that passes the list test.
     template <class StartTest, class NeighbourTest, class ListTest>
-    std::shared_ptr<MapPosition> nearest_resource_search(const MapPosition& position, ResourceGroup group,
-                                                         bool enemy, bool neighbour_step, StartTest&& start_test,
+    std::shared_ptr<MapPosition> nearest_resource_search(const MapPosition& position, ResourceGroup group, bool enemy,
+                                                         bool neighbour_step, StartTest&& start_test,
                                                          NeighbourTest&& neighbour_test, ListTest&& list_test);
     PositionList resource_group_position_list(ResourceGroup group, bool enemy) const;
     // The two nearest city searches; no exclusion list for the plain one.
@@ -297,9 +295,9 @@ private:
 
     // Kept between the calls of the nearest-destination search.
     MovementRange destination_path;
-    WorkMap movement_tiles;  // 1 on every tile of the movement list of the call
-    MovementRange bump_range;  // the range of a unit that may make room
-    FloodWork coast_flood;     // the sea search for a coast to land on; its distance map holds the depths
+    WorkMap movement_tiles;   // 1 on every tile of the movement list of the call
+    MovementRange bump_range; // the range of a unit that may make room
+    FloodWork coast_flood;    // the sea search for a coast to land on; its distance map holds the depths
 };
 
 } // namespace qvk

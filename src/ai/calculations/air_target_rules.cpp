@@ -29,8 +29,7 @@ int32_t TargetRules::choose_air_artillery_or_rocket_target(const PositionValueLi
         chosen = plan_strike(candidates, 1, P::build_up_amphibious, P::build_up_amphibious_minor, false);
     if (!chosen && (has_plan_type(P::amphibious) || has_plan_type(P::amphibious_minor)))
         chosen = plan_strike(candidates, 2, P::amphibious, P::amphibious_minor, false);
-    if (!chosen && has_plan_type(P::offensive))
-        chosen = plan_strike(candidates, 3, P::offensive, P::offensive, true);
+    if (!chosen && has_plan_type(P::offensive)) chosen = plan_strike(candidates, 3, P::offensive, P::offensive, true);
     if (!chosen) {
         // A target the strike destroys; the last one wins.
         chosen = last_accepted(candidates, 4, [&](const Cell& cell) {
@@ -45,15 +44,18 @@ int32_t TargetRules::choose_air_artillery_or_rocket_target(const PositionValueLi
     }
     if (!chosen) {
         // The target struck most often this turn.
-        chosen = most_attacked(candidates, 5, [&](const Cell& cell) {
-            const bool worth =
-                (unit_target(cell) && !cell.resource_of_kind(R::fortress)) || valuable_resource_target(cell);
-            return worth && unit_or_resource_at_war(cell);
-        }, [&](const Cell& cell) {
-            const UnitOffItsTile lift = lift_off_resource(cell);
-            const int32_t v = value(cell, false);
-            return kept(attacker_losses(cell, false)) > 4 && odds(v, 2, 3);
-        });
+        chosen = most_attacked(
+            candidates, 5,
+            [&](const Cell& cell) {
+                const bool worth =
+                    (unit_target(cell) && !cell.resource_of_kind(R::fortress)) || valuable_resource_target(cell);
+                return worth && unit_or_resource_at_war(cell);
+            },
+            [&](const Cell& cell) {
+                const UnitOffItsTile lift = lift_off_resource(cell);
+                const int32_t v = value(cell, false);
+                return kept(attacker_losses(cell, false)) > 4 && odds(v, 2, 3);
+            });
     }
     if (!chosen) chosen = weakest_supported_strike(candidates);
     if (!chosen) chosen = weakest_strike_beside_friends(candidates);
@@ -65,10 +67,7 @@ bool TargetRules::unit_striker() const
     return attacker.id == U::air_fleet || attacker.id == U::tactical_bombers || attacker.id == U::artillery;
 }
 
-bool TargetRules::resource_striker() const
-{
-    return attacker.id == U::strategic_bombers || attacker.id == U::rockets;
-}
+bool TargetRules::resource_striker() const { return attacker.id == U::strategic_bombers || attacker.id == U::rockets; }
 
 bool TargetRules::unit_target(const Cell& cell) const { return unit_striker() && enemy_unit(cell); }
 
@@ -108,16 +107,18 @@ bool TargetRules::odds(int32_t value, int32_t low, int32_t high) const
 int32_t TargetRules::plan_strike(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
                                  bool beside_friends)
 {
-    return best_plan_goal(candidates, mode, plan_a, plan_b, [&](const Cell& cell, int32_t best) -> std::optional<int32_t> {
-        if (!(unit_target(cell) || resource_target(cell)) || !unit_or_resource_at_war(cell)) return {};
-        if (beside_friends &&
-            !game.adjacent_units(2, cell.position, cell.tile->type_id, cell.tile->type_id, false, true))
-            return {};
-        const UnitOffItsTile lift = lift_off_resource(cell);
-        const int32_t v = value(cell, false);
-        if (!(v > best && kept(attacker_losses(cell, false)) > 3) || !odds(v, 2, 3)) return {};
-        return v;
-    });
+    return best_plan_goal(candidates, mode, plan_a, plan_b,
+                          [&](const Cell& cell, int32_t best) -> std::optional<int32_t> {
+                              if (!(unit_target(cell) || resource_target(cell)) || !unit_or_resource_at_war(cell))
+                                  return {};
+                              if (beside_friends && !game.adjacent_units(2, cell.position, cell.tile->type_id,
+                                                                         cell.tile->type_id, false, true))
+                                  return {};
+                              const UnitOffItsTile lift = lift_off_resource(cell);
+                              const int32_t v = value(cell, false);
+                              if (!(v > best && kept(attacker_losses(cell, false)) > 3) || !odds(v, 2, 3)) return {};
+                              return v;
+                          });
 }
 
 // Of the targets beside the side's own units whose odds are good enough, the one left weakest; a destroyed
@@ -160,8 +161,7 @@ int32_t TargetRules::weakest_strike_beside_friends(const PositionValueList& cand
     int32_t chosen = 0;
     for (int32_t i = 1; i <= candidates.count() && best >= 1; ++i) {
         const Cell cell = cell_at(candidates.i_th(i));
-        const bool worth =
-            (unit_target(cell) && !cell.resource_of_kind(R::fortress)) || valuable_resource_target(cell);
+        const bool worth = (unit_target(cell) && !cell.resource_of_kind(R::fortress)) || valuable_resource_target(cell);
         if (!worth || !unit_or_resource_at_war(cell) || !defender_at_war(cell)) continue;
         const Unit& defender = *cell.defender;
         bool in_contact = false;

@@ -25,8 +25,8 @@ void insert_by_descending_key(PositionValueList& list, const MapPosition& positi
 {
     const float new_key = key(position);
     auto& items = list.items();
-    const auto smaller = std::find_if(items.begin(), items.end(),
-                                      [&](const MapPosition& listed) { return key(listed) < new_key; });
+    const auto smaller =
+        std::find_if(items.begin(), items.end(), [&](const MapPosition& listed) { return key(listed) < new_key; });
     items.insert(smaller, position);
 }
 

@@ -66,9 +66,9 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
         // With fewer enemy positions on the map than cells within the strike range, testing each of them is
         // cheaper than flooding the range.
         const PositionList enemy_units = enemy_unit_position_list();
-        const bool with_resources = one_of(unit->id, {U::artillery, U::rockets, U::tactical_bombers,
-                                                      U::strategic_bombers, U::battleship, U::cruiser,
-                                                      U::destroyer, U::carrier});
+        const bool with_resources =
+            one_of(unit->id, {U::artillery, U::rockets, U::tactical_bombers, U::strategic_bombers, U::battleship,
+                              U::cruiser, U::destroyer, U::carrier});
         const PositionList enemy_resources = with_resources ? enemy_resource_position_list() : PositionList();
         const int32_t enemy_count = enemy_units.count() + enemy_resources.count();
         const bool long_reach = one_of(unit->id, {U::artillery, U::rockets}) ||
@@ -109,11 +109,11 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
             return adjacent_units(1, tile, T::water, T::land, true, true);
         };
         auto edge = [](const MapPosition& from, const MapPosition& target, int32_t mode) {
-            return std::make_shared<MapEdge>(std::make_shared<MapPosition>(from),
-                                             std::make_shared<MapPosition>(target), float(mode));
+            return std::make_shared<MapEdge>(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(target),
+                                             float(mode));
         };
 
-        int32_t best = 1000;  // the strength the best target keeps; 0 for one destroyed or on the goal
+        int32_t best = 1000; // the strength the best target keeps; 0 for one destroyed or on the goal
         float best_distance = 1000.0f;
         std::shared_ptr<MapPosition> target;
         int32_t mode = 0;
@@ -220,7 +220,8 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                 if (has_unit(tile)) continue;
                 const Resource* tile_resource = c.resource_map.item(tile.x, tile.y).get();
                 if (tile_resource) {
-                    const bool own = friendly_resource(*tile_resource, tile) && !(naval && enemy_land_unit_beside(tile));
+                    const bool own =
+                        friendly_resource(*tile_resource, tile) && !(naval && enemy_land_unit_beside(tile));
                     const bool enemy =
                         enemy_resource(*tile_resource, tile) && tile_resource->id != ResourceIdConstants::port;
                     if (!own && !enemy) continue;

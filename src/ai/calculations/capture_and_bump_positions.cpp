@@ -52,10 +52,11 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_capturable_city_p
 }
 
 std::shared_ptr<MapPosition> AiPositionCalculations::calculate_nearest_unit_bump_position(const MapPosition&,
-                                                                                         const EdgeList& range_list)
+                                                                                          const EdgeList& range_list)
 {
-    return guarded_engine("calculate_nearest_unit_bump_position",
-                          [&] { return first_range_tile(range_list, [&](const MapPosition& p) { return bump_tile(p); }); });
+    return guarded_engine("calculate_nearest_unit_bump_position", [&] {
+        return first_range_tile(range_list, [&](const MapPosition& p) { return bump_tile(p); });
+    });
 }
 
 std::shared_ptr<MapPosition> AiPositionCalculations::calculate_capturable_goal_position(const EdgeList& range_list)

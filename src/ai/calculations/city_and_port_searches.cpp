@@ -76,8 +76,8 @@ PositionList AiPositionCalculations::resource_group_position_list(ResourceGroup 
         for (int32_t y = 0; y < map_height; ++y) {
             const Resource* resource = campaign->resource_map.item(x, y).get();
             if (!resource) continue;
-            const bool in_group = group == ResourceGroup::cities ? is_city_resource_kind(resource->id)
-                                                                 : resource->id == R::port;
+            const bool in_group =
+                group == ResourceGroup::cities ? is_city_resource_kind(resource->id) : resource->id == R::port;
             if (!in_group) continue;
             const MapPosition p(x, y);
             if (enemy ? enemy_resource(*resource, p) : friendly_resource(*resource, p))
@@ -121,8 +121,8 @@ std::shared_ptr<MapPosition> AiPositionCalculations::nearest_resource_search(
     if (start_test(position)) return std::make_shared<MapPosition>(position);
 
     const bool cities = group == ResourceGroup::cities;
-    const std::span<const int32_t> kinds = cities ? std::span<const int32_t>(city_kinds)
-                                                  : std::span<const int32_t>(port_kinds);
+    const std::span<const int32_t> kinds =
+        cities ? std::span<const int32_t>(city_kinds) : std::span<const int32_t>(port_kinds);
     if (neighbour_step) {
         const int medium = cities ? land_step : sea_step;
         for (int32_t kind : kinds) {
@@ -155,8 +155,8 @@ std::shared_ptr<MapPosition> AiPositionCalculations::nearest_resource_search(
 // ---------------------------------------------------------------------------------------------- cities
 
 std::shared_ptr<MapPosition> AiPositionCalculations::nearest_city(const MapPosition& position,
-                                                                 const PositionValueList* exclusion_list,
-                                                                 bool connected, bool enemy, bool at_war)
+                                                                  const PositionValueList* exclusion_list,
+                                                                  bool connected, bool enemy, bool at_war)
 {
     if (at_war)
         calculate_land_connection_map_special();
@@ -180,13 +180,12 @@ std::shared_ptr<MapPosition> AiPositionCalculations::nearest_city(const MapPosit
         if (connected) return (!at_war || owner_at_war(c)) && !side_excluded(c) && same_land_area(c, position);
         return !at_war || (owner_at_war(c) && !side_excluded(c));
     };
-    return nearest_resource_search(position, ResourceGroup::cities, enemy, true, start_test, neighbour_test,
-                                   list_test);
+    return nearest_resource_search(position, ResourceGroup::cities, enemy, true, start_test, neighbour_test, list_test);
 }
 
 std::shared_ptr<MapPosition> AiPositionCalculations::calculate_nearest_city_position(const MapPosition& position,
-                                                                                    bool connected, bool enemy,
-                                                                                    bool at_war)
+                                                                                     bool connected, bool enemy,
+                                                                                     bool at_war)
 {
     return guarded_engine("calculate_nearest_city_position",
                           [&] { return nearest_city(position, nullptr, connected, enemy, at_war); });
@@ -226,8 +225,8 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_nearest_non_threa
             return start_has_room == 1;
         };
         auto list_test = [&](const MapPosition& c) {
-            return (!at_war || owner_at_war(c)) && (!connected || same_land_area(c, position)) &&
-                   !city_threatened(c) && room_beside(c);
+            return (!at_war || owner_at_war(c)) && (!connected || same_land_area(c, position)) && !city_threatened(c) &&
+                   room_beside(c);
         };
         return nearest_resource_search(position, ResourceGroup::cities, false, true, start_test, neighbour_test,
                                        list_test);
@@ -237,8 +236,8 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_nearest_non_threa
 // ---------------------------------------------------------------------------------------------- ports
 
 std::shared_ptr<MapPosition> AiPositionCalculations::calculate_nearest_port_position(const MapPosition& position,
-                                                                                    bool connected, bool enemy,
-                                                                                    bool at_war)
+                                                                                     bool connected, bool enemy,
+                                                                                     bool at_war)
 {
     return guarded_engine("calculate_nearest_port_position", [&] {
         calculate_naval_connection_map(true);

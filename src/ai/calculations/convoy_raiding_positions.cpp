@@ -141,8 +141,8 @@ bool AiPositionCalculations::convoy_tile_safe(const MapPosition& p)
            !enemy_bomber_within_range_of_position(p, true, false, false);
 }
 
-std::shared_ptr<MapPosition> AiPositionCalculations::calculate_nearest_convoy_path_position(const MapPosition& unit_position,
-                                                                                           const Unit& unit)
+std::shared_ptr<MapPosition> AiPositionCalculations::calculate_nearest_convoy_path_position(
+    const MapPosition& unit_position, const Unit& unit)
 {
     return guarded_engine("calculate_nearest_convoy_path_position", [&] {
         float best = no_candidate_distance;
@@ -157,8 +157,7 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_nearest_convoy_pa
             const ConvoyEvent& convoy = *convoys.i_th(i);
             if (!convoy_of_side(convoy, enemy_alignment())) continue;
             // Not back to where it is surplus, nor to a convoy sunk in full already.
-            if (surplus_entry != 0 &&
-                (sub_to_be_moved_convoy_list.at(size_t(surplus_entry - 1)) == i || maxed_out(i)))
+            if (surplus_entry != 0 && (sub_to_be_moved_convoy_list.at(size_t(surplus_entry - 1)) == i || maxed_out(i)))
                 continue;
             for (const MapPosition& p : convoy_path(i)) {
                 if (best == 0.0f) break;

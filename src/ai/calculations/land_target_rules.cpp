@@ -18,8 +18,7 @@ int32_t TargetRules::choose_land_target(const PositionValueList& candidates)
     if (!chosen) {
         // A unit the attack destroys at a fair exchange; the last one wins.
         chosen = last_accepted(candidates, 10, [&](const Cell& cell) {
-            if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell))
-                return false;
+            if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell)) return false;
             const int32_t remaining = cell.defender->strength - defender_losses(cell, attacker_moved);
             const int32_t v = value(cell, false);
             const int32_t balance = return_fire(cell, attacker_moved);
@@ -29,11 +28,14 @@ int32_t TargetRules::choose_land_target(const PositionValueList& candidates)
     }
     if (!chosen) {
         // The unit attacked most often this turn: one on land outside a fortress, or a ship in port.
-        chosen = most_attacked(candidates, 11, [&](const Cell& cell) {
-            if (!enemy_unit(cell) || !defender_at_war(cell) || !visible(cell)) return false;
-            return (cell.defender->type_id == TypeIdConstants::land && !cell.resource_of_kind(R::fortress)) ||
-                   (cell.defender->type_id == TypeIdConstants::water && cell.resource);
-        }, [&](const Cell& cell) { return fair_follow_up(cell); });
+        chosen = most_attacked(
+            candidates, 11,
+            [&](const Cell& cell) {
+                if (!enemy_unit(cell) || !defender_at_war(cell) || !visible(cell)) return false;
+                return (cell.defender->type_id == TypeIdConstants::land && !cell.resource_of_kind(R::fortress)) ||
+                       (cell.defender->type_id == TypeIdConstants::water && cell.resource);
+            },
+            [&](const Cell& cell) { return fair_follow_up(cell); });
     }
     if (!chosen) chosen = weakest_by_land(candidates);
     return chosen;

@@ -50,8 +50,8 @@ bool AiPositionCalculations::amphibious_unload_gate_open(const MapPosition& sea)
 {
     const Resource* resource = campaign->resource_map.item(sea.x, sea.y).get();
     if (!resource) return true;
-    return resource->id == ResourceIdConstants::port && adjacent_empty_tile(sea, TileKind::water, TileKind::land, false) &&
-           !ice_bound(sea);
+    return resource->id == ResourceIdConstants::port &&
+           adjacent_empty_tile(sea, TileKind::water, TileKind::land, false) && !ice_bound(sea);
 }
 
 bool AiPositionCalculations::bumpable(const Unit& unit, const MapPosition& position)
@@ -78,8 +78,8 @@ bool AiPositionCalculations::landing_tile(const MapPosition& position)
 bool AiPositionCalculations::movable_occupant(const MapPosition& position)
 {
     const Unit* standing = campaign->unit_map.item(position.x, position.y).get();
-    return !standing || (standing->id != U::transport && standing->id != U::amphibious_transport &&
-                         bumpable(*standing, position));
+    return !standing ||
+           (standing->id != U::transport && standing->id != U::amphibious_transport && bumpable(*standing, position));
 }
 
 bool AiPositionCalculations::port_room_scan(const MapPosition& port)
@@ -106,8 +106,8 @@ void AiPositionCalculations::nearest_landing(const MapPosition& sea, const MapPo
         const float distance = calculate_distance_between_land_positions(goal, landing, false, false);
         if (distance < best) {
             best = distance;
-            result = std::make_shared<MapEdge>(std::make_shared<MapPosition>(sea), std::make_shared<MapPosition>(landing),
-                                               0.0f);
+            result = std::make_shared<MapEdge>(std::make_shared<MapPosition>(sea),
+                                               std::make_shared<MapPosition>(landing), 0.0f);
         }
     }
 }
@@ -131,8 +131,8 @@ std::shared_ptr<MapEdge> AiPositionCalculations::calculate_best_amphibious_disem
     return guarded_engine("calculate_best_amphibious_disembark_position", [&]() -> std::shared_ptr<MapEdge> {
         const Unit* transport = campaign->unit_map.item(transport_position.x, transport_position.y).get();
         if (!transport) return nullptr;
-        PositionValueList around = calculate_range_list_from_position(approach_position, approach_range,
-                                                                      TileKind::water, true);
+        PositionValueList around =
+            calculate_range_list_from_position(approach_position, approach_range, TileKind::water, true);
         around.put_front(approach_position);
         float best = no_candidate_distance;
         std::shared_ptr<MapEdge> result;
@@ -196,8 +196,8 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_best_transport_un
     });
 }
 
-std::shared_ptr<MapPosition> AiPositionCalculations::calculate_best_unload_position(const MapPosition& transport_position,
-                                                                                   const EdgeList& movement_list)
+std::shared_ptr<MapPosition> AiPositionCalculations::calculate_best_unload_position(
+    const MapPosition& transport_position, const EdgeList& movement_list)
 {
     return guarded_engine("calculate_best_unload_position", [&]() -> std::shared_ptr<MapPosition> {
         const std::shared_ptr<Unit> transport = campaign->unit_map.item(transport_position.x, transport_position.y);

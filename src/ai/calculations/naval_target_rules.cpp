@@ -40,11 +40,14 @@ int32_t TargetRules::choose_naval_target(const PositionValueList& candidates)
     }
     if (!chosen) {
         // The unit attacked most often this turn, at sea or on the shore.
-        chosen = most_attacked(candidates, 16, [&](const Cell& cell) {
-            if (!(enemy_unit(cell) || shore_target(cell, 1))) return false;
-            if (!unit_or_resource_at_war(cell) || !visible_at_sea(cell) || !cell.defender) return false;
-            return sea_target(cell) || shore_unit(cell);
-        }, [&](const Cell& cell) { return fair_follow_up(cell); });
+        chosen = most_attacked(
+            candidates, 16,
+            [&](const Cell& cell) {
+                if (!(enemy_unit(cell) || shore_target(cell, 1))) return false;
+                if (!unit_or_resource_at_war(cell) || !visible_at_sea(cell) || !cell.defender) return false;
+                return sea_target(cell) || shore_unit(cell);
+            },
+            [&](const Cell& cell) { return fair_follow_up(cell); });
     }
     if (!chosen) chosen = weakest_by_sea(candidates);
     return chosen;
@@ -63,10 +66,7 @@ bool TargetRules::shore_target(const Cell& cell, int32_t minimum_strength) const
 }
 
 // A gun ship finds a resource through the fog.
-bool TargetRules::visible_at_sea(const Cell& cell) const
-{
-    return (surface_ship() && cell.resource) || visible(cell);
-}
+bool TargetRules::visible_at_sea(const Cell& cell) const { return (surface_ship() && cell.resource) || visible(cell); }
 
 bool TargetRules::sea_target(const Cell& cell) const
 {
@@ -84,14 +84,15 @@ bool TargetRules::shore_unit(const Cell& cell) const
 int32_t TargetRules::plan_attack_by_sea(const PositionValueList& candidates, int32_t mode, int32_t plan_a,
                                         int32_t plan_b)
 {
-    return best_plan_goal(candidates, mode, plan_a, plan_b, [&](const Cell& cell, int32_t best) -> std::optional<int32_t> {
-        if (!((attacker.id != U::sub && enemy_unit(cell)) || shore_target(cell, 5))) return {};
-        if (!unit_or_resource_at_war(cell) || !visible_at_sea(cell)) return {};
-        const int32_t v = value(cell, attacker_moved);
-        const int32_t kept_strength = kept(attacker_losses(cell, attacker_moved));
-        if (v <= best || v < -draw(1, 2) || kept_strength <= 3) return {};
-        return v;
-    });
+    return best_plan_goal(candidates, mode, plan_a, plan_b,
+                          [&](const Cell& cell, int32_t best) -> std::optional<int32_t> {
+                              if (!((attacker.id != U::sub && enemy_unit(cell)) || shore_target(cell, 5))) return {};
+                              if (!unit_or_resource_at_war(cell) || !visible_at_sea(cell)) return {};
+                              const int32_t v = value(cell, attacker_moved);
+                              const int32_t kept_strength = kept(attacker_losses(cell, attacker_moved));
+                              if (v <= best || v < -draw(1, 2) || kept_strength <= 3) return {};
+                              return v;
+                          });
 }
 
 // One walk: the ship at sea left weakest, which displaces a unit on the shore chosen before it; once a ship

@@ -56,8 +56,8 @@ struct AiPositionCalculations::DestinationSearch {
     const MapPosition& destination_position;
     Unit& unit;
     UnitGroup group;
-    bool land_unit;            // land and air units
-    bool neutral_destination;  // the goal's tile is held by the neutral country
+    bool land_unit;           // land and air units
+    bool neutral_destination; // the goal's tile is held by the neutral country
     bool avoid_enemy_threats;
     bool air_supply_required;
 };
@@ -122,8 +122,7 @@ bool AiPositionCalculations::coast_clear(const MapPosition& p) const
 
 // Support units and aircraft keep out of contact, off the borders of countries not at war, on supplied
 // ground for aircraft when asked, and out of the enemy's reach when asked (or always).
-bool AiPositionCalculations::rear_tile_accepted(const DestinationSearch& search, const MapPosition& p,
-                                                bool avoid_reach)
+bool AiPositionCalculations::rear_tile_accepted(const DestinationSearch& search, const MapPosition& p, bool avoid_reach)
 {
     return land_contact_free(p) && clear_of_neutral_border(p) &&
            (search.group != UnitGroup::air || !search.air_supply_required || air_supplied(p)) &&
@@ -137,8 +136,9 @@ bool AiPositionCalculations::movement_tile_accepted(const DestinationSearch& sea
     case UnitGroup::support:
     case UnitGroup::air: return rear_tile_accepted(search, p, avoid);
     case UnitGroup::surface:
-        return sea_contact_free(p) && (!avoid || (same_kind_contact_free(p, search.unit) &&
-                                                  air_threat_covered(p, search.unit, AirCover::naval) && coast_clear(p)));
+        return sea_contact_free(p) &&
+               (!avoid || (same_kind_contact_free(p, search.unit) &&
+                           air_threat_covered(p, search.unit, AirCover::naval) && coast_clear(p)));
     case UnitGroup::sub:
         return sea_contact_free(p) && (!avoid || (same_kind_contact_free(p, search.unit) &&
                                                   air_threat_covered(p, search.unit, AirCover::sub) && coast_clear(p)));
@@ -210,121 +210,123 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_position_nearest_
     const PositionList& unit_operate_list, int32_t extra_range, int32_t max_operate_distance, int32_t min_operate_gap,
     bool avoid_enemy_threats, bool ignore_current_distance, bool air_supply_required)
 {
-    return guarded_engine("calculate_position_nearest_desired_destination_position", [&]() -> std::shared_ptr<MapPosition> {
-        const std::shared_ptr<Unit> unit = campaign->unit_map.item(unit_position.x, unit_position.y);
-        if (!unit) return nullptr;
-        const Unit* on_destination = campaign->unit_map.item(destination_position.x, destination_position.y).get();
-        const auto* land_unit = dynamic_cast<const LandUnit*>(unit.get());
-        const auto* paratroops = dynamic_cast<const Paratroops*>(unit.get());
-        const auto* engineers = dynamic_cast<const Engineers*>(unit.get());
-        const DestinationSearch search{unit_position,
-                                       destination_position,
-                                       *unit,
-                                       unit_group(unit->id),
-                                       land_unit != nullptr,
-                                       tile_at(destination_position).control_id == CountryIdConstants::neutral,
-                                       avoid_enemy_threats,
-                                       air_supply_required};
+    return guarded_engine(
+        "calculate_position_nearest_desired_destination_position", [&]() -> std::shared_ptr<MapPosition> {
+            const std::shared_ptr<Unit> unit = campaign->unit_map.item(unit_position.x, unit_position.y);
+            if (!unit) return nullptr;
+            const Unit* on_destination = campaign->unit_map.item(destination_position.x, destination_position.y).get();
+            const auto* land_unit = dynamic_cast<const LandUnit*>(unit.get());
+            const auto* paratroops = dynamic_cast<const Paratroops*>(unit.get());
+            const auto* engineers = dynamic_cast<const Engineers*>(unit.get());
+            const DestinationSearch search{unit_position,
+                                           destination_position,
+                                           *unit,
+                                           unit_group(unit->id),
+                                           land_unit != nullptr,
+                                           tile_at(destination_position).control_id == CountryIdConstants::neutral,
+                                           avoid_enemy_threats,
+                                           air_supply_required};
 
-        // The unit is off its tile for the search, so that its own tile counts as free and it is no obstacle
-        // to its own routes; it is back on every way out.
-        struct PutBack {
-            AiPositionCalculations& game;
-            const std::shared_ptr<Unit>& unit;
-            const MapPosition& position;
-            ~PutBack()
-            {
-                if (game.campaign->unit_map.item(position.x, position.y) != unit) game.put_unit(unit, position);
-            }
-        } put_back{*this, unit, unit_position};
-        put_unit(nullptr, unit_position);
-
-        const MapPosition desired = desired_destination_position(search);
-        const float current_distance = own_distance(search, unit_position, desired);
-        float best = ignore_current_distance ? no_candidate_distance : current_distance;
-        std::shared_ptr<MapPosition> move_choice;  // none: the unit's own tile
-        const bool search_allowed =
-            extra_range == 0 || float(unit->action_points + extra_range) <= current_distance;
-        auto moves = [&] { return move_choice && !(*move_choice == unit_position); };
-
-        // The tiles of a normal move: free, and no enemy port.
-        if (search_allowed) {
-            for (const std::shared_ptr<MapEdge>& edge : unit_movement_list) {
-                if (!edge || !edge->node2) continue;
-                const MapPosition& p = *edge->node2;
-                if (has_unit(p)) continue;
-                const Resource* resource = campaign->resource_map.item(p.x, p.y).get();
-                if (resource && !friendly_resource(*resource, p) &&
-                    !(enemy_resource(*resource, p) && resource->id != ResourceIdConstants::port))
-                    continue;
-                const float distance = own_distance(search, p, desired);
-                if (distance < best && movement_tile_accepted(search, p)) {
-                    best = distance;
-                    move_choice = edge->node2;
+            // The unit is off its tile for the search, so that its own tile counts as free and it is no obstacle
+            // to its own routes; it is back on every way out.
+            struct PutBack {
+                AiPositionCalculations& game;
+                const std::shared_ptr<Unit>& unit;
+                const MapPosition& position;
+                ~PutBack()
+                {
+                    if (game.campaign->unit_map.item(position.x, position.y) != unit) game.put_unit(unit, position);
                 }
-            }
-        }
+            } put_back{*this, unit, unit_position};
+            put_unit(nullptr, unit_position);
 
-        // No tile of the range helps a ground unit: the way along its route as far as it gets this turn, the
-        // later of equally near steps.
-        const bool fortifying = engineers && engineers->fortification_start_date;
-        if (!moves() && (!on_destination || !friendly_unit(*on_destination)) && search_allowed &&
-            unit->type_id == TileKind::land && search.group != UnitGroup::air && !(paratroops && paratroops->prepared) &&
-            !fortifying) {
-            destination_path.reset(map_width, map_height);
-            land_path_search(unit_position, desired, unit.get(), {true, true, true, true, search.neutral_destination},
-                             destination_path);
-            if (!destination_path.empty()) {
-                const std::vector<MapPosition> steps = shortest_unit_movement_path_restricted_by_action_points(
-                    *unit, unit_position, desired, destination_path, options->fog_of_war);
-                for (const MapPosition& p : steps) {
-                    const float distance = calculate_distance_between_positions(p, desired);
-                    if (distance <= best && route_tile_accepted(search, p)) {
+            const MapPosition desired = desired_destination_position(search);
+            const float current_distance = own_distance(search, unit_position, desired);
+            float best = ignore_current_distance ? no_candidate_distance : current_distance;
+            std::shared_ptr<MapPosition> move_choice; // none: the unit's own tile
+            const bool search_allowed =
+                extra_range == 0 || float(unit->action_points + extra_range) <= current_distance;
+            auto moves = [&] { return move_choice && !(*move_choice == unit_position); };
+
+            // The tiles of a normal move: free, and no enemy port.
+            if (search_allowed) {
+                for (const std::shared_ptr<MapEdge>& edge : unit_movement_list) {
+                    if (!edge || !edge->node2) continue;
+                    const MapPosition& p = *edge->node2;
+                    if (has_unit(p)) continue;
+                    const Resource* resource = campaign->resource_map.item(p.x, p.y).get();
+                    if (resource && !friendly_resource(*resource, p) &&
+                        !(enemy_resource(*resource, p) && resource->id != ResourceIdConstants::port))
+                        continue;
+                    const float distance = own_distance(search, p, desired);
+                    if (distance < best && movement_tile_accepted(search, p)) {
                         best = distance;
-                        move_choice = std::make_shared<MapPosition>(p);
+                        move_choice = edge->node2;
                     }
                 }
             }
-        }
 
-        // An operational move, measured to the goal itself; a tile a normal move reaches is left to that move.
-        std::shared_ptr<MapPosition> operate_choice;
-        if (land_unit && unit_operate_list.count() > 0) {
-            const bool moved = moves();
-            if (moved) {
-                movement_tiles.reset(map_width, map_height);
-                for (const std::shared_ptr<MapEdge>& edge : unit_movement_list)
-                    if (edge && edge->node2 && campaign->tile_map.valid_position(edge->node2->x, edge->node2->y))
-                        movement_tiles.put(1, *edge->node2);
+            // No tile of the range helps a ground unit: the way along its route as far as it gets this turn, the
+            // later of equally near steps.
+            const bool fortifying = engineers && engineers->fortification_start_date;
+            if (!moves() && (!on_destination || !friendly_unit(*on_destination)) && search_allowed &&
+                unit->type_id == TileKind::land && search.group != UnitGroup::air &&
+                !(paratroops && paratroops->prepared) && !fortifying) {
+                destination_path.reset(map_width, map_height);
+                land_path_search(unit_position, desired, unit.get(),
+                                 {true, true, true, true, search.neutral_destination}, destination_path);
+                if (!destination_path.empty()) {
+                    const std::vector<MapPosition> steps = shortest_unit_movement_path_restricted_by_action_points(
+                        *unit, unit_position, desired, destination_path, options->fog_of_war);
+                    for (const MapPosition& p : steps) {
+                        const float distance = calculate_distance_between_positions(p, desired);
+                        if (distance <= best && route_tile_accepted(search, p)) {
+                            best = distance;
+                            move_choice = std::make_shared<MapPosition>(p);
+                        }
+                    }
+                }
             }
-            float operate_best = ignore_current_distance ? no_candidate_distance
-                                                         : own_distance(search, unit_position, destination_position);
-            for (const std::shared_ptr<MapPosition>& p : unit_operate_list) {
-                if (!p) continue;
-                if (max_operate_distance != 0 &&
-                    calculate_distance_between_positions(*p, destination_position) > float(max_operate_distance))
-                    continue;
-                const float distance = own_distance(search, *p, destination_position);
-                if (!(distance < operate_best)) continue;
-                if (moved && movement_tiles.item(*p) != 0) continue;
-                if (!operate_tile_accepted(search, *p)) continue;
-                operate_best = distance;
-                operate_choice = p;
-            }
-        }
 
-        put_unit(unit, unit_position);
-        if (operate_choice) {
-            const MapPosition& normal_end = moves() ? *move_choice : unit_position;
-            const bool apart = !moves() || min_operate_gap == 0 ||
-                               !position_within_range_of_other_position(normal_end, *operate_choice, min_operate_gap,
-                                                                        TileKind::land);
-            if (apart && land_distance(search, *operate_choice, destination_position) <
-                             land_distance(search, normal_end, destination_position))
-                return operate_choice;
-        }
-        return moves() ? move_choice : nullptr;
-    });
+            // An operational move, measured to the goal itself; a tile a normal move reaches is left to that move.
+            std::shared_ptr<MapPosition> operate_choice;
+            if (land_unit && unit_operate_list.count() > 0) {
+                const bool moved = moves();
+                if (moved) {
+                    movement_tiles.reset(map_width, map_height);
+                    for (const std::shared_ptr<MapEdge>& edge : unit_movement_list)
+                        if (edge && edge->node2 && campaign->tile_map.valid_position(edge->node2->x, edge->node2->y))
+                            movement_tiles.put(1, *edge->node2);
+                }
+                float operate_best = ignore_current_distance
+                                         ? no_candidate_distance
+                                         : own_distance(search, unit_position, destination_position);
+                for (const std::shared_ptr<MapPosition>& p : unit_operate_list) {
+                    if (!p) continue;
+                    if (max_operate_distance != 0 &&
+                        calculate_distance_between_positions(*p, destination_position) > float(max_operate_distance))
+                        continue;
+                    const float distance = own_distance(search, *p, destination_position);
+                    if (!(distance < operate_best)) continue;
+                    if (moved && movement_tiles.item(*p) != 0) continue;
+                    if (!operate_tile_accepted(search, *p)) continue;
+                    operate_best = distance;
+                    operate_choice = p;
+                }
+            }
+
+            put_unit(unit, unit_position);
+            if (operate_choice) {
+                const MapPosition& normal_end = moves() ? *move_choice : unit_position;
+                const bool apart = !moves() || min_operate_gap == 0 ||
+                                   !position_within_range_of_other_position(normal_end, *operate_choice,
+                                                                            min_operate_gap, TileKind::land);
+                if (apart && land_distance(search, *operate_choice, destination_position) <
+                                 land_distance(search, normal_end, destination_position))
+                    return operate_choice;
+            }
+            return moves() ? move_choice : nullptr;
+        });
 }
 
 } // namespace qvk

@@ -166,11 +166,10 @@ void AiPlanningCalculations::remove_entry_from_plan(const MapPosition& position)
         const int32_t x = position.x;
         const int32_t y = position.y;
         const std::shared_ptr<PlanEvent> plan = campaign->plan_map.item(x, y);
-        if (!plan)
-            throw Failure("No plan is served at " + std::to_string(x) + ", " + std::to_string(y) + ".");
+        if (!plan) throw Failure("No plan is served at " + std::to_string(x) + ", " + std::to_string(y) + ".");
         plan->size -= 1;
-        const float defence = plan->tactical_defence -
-                              (tactical_land_defence_map.item(x, y) + tactical_air_defence_map.item(x, y) / 2);
+        const float defence =
+            plan->tactical_defence - (tactical_land_defence_map.item(x, y) + tactical_air_defence_map.item(x, y) / 2);
         plan->tactical_defence = defence < 0 ? 0.0f : defence;
         campaign->plan_map.put(nullptr, x, y);
     });
@@ -211,7 +210,7 @@ void AiPlanningCalculations::remove_all_plans(int32_t country_id)
         while (i <= list.count()) {
             const std::shared_ptr<PlanEvent> plan = list.i_th(i);
             if (plan->country_id == country_id)
-                remove_plan(*plan);  // a later plan the same as this one stays; it moves up to i
+                remove_plan(*plan); // a later plan the same as this one stays; it moves up to i
             else
                 ++i;
         }
@@ -221,8 +220,8 @@ void AiPlanningCalculations::remove_all_plans(int32_t country_id)
 void AiPlanningCalculations::increment_plans()
 {
     guarded_engine("increment_plans", [&] {
-        const int32_t moving = campaign->axis_turn ? PoliticalAlignmentConstants::axis
-                                                   : PoliticalAlignmentConstants::allied;
+        const int32_t moving =
+            campaign->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         for (const auto& plan : campaign->plan_event_list)
             if (alignment_of(plan->country_id) == moving) plan->turns_passed += 1;
     });
@@ -257,7 +256,7 @@ PositionList AiPlanningCalculations::sorted_unit_distance_list_from_position(con
 {
     return guarded_engine("sorted_unit_distance_list_from_position", [&] {
         PositionList sorted;
-        std::vector<float> distances;  // beside `sorted`, the distance of each entry
+        std::vector<float> distances; // beside `sorted`, the distance of each entry
         for (const auto& p : unit_position_list()) {
             const Unit& unit = *campaign->unit_map.item(p->x, p->y);
             if (enemy ? !enemy_unit(unit) : !friendly_unit(unit)) continue;

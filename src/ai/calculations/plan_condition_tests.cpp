@@ -35,9 +35,8 @@ bool AiPlanningCalculations::plan_friendly_position_condition_failure(const Plan
 
 bool AiPlanningCalculations::plan_variable_condition_failure(const PlanEvent& plan)
 {
-    return guarded_engine("plan_variable_condition_failure", [&] {
-        return !country_conditions_hold(*campaign, plan.list, ConditionForm::war_status);
-    });
+    return guarded_engine("plan_variable_condition_failure",
+                          [&] { return !country_conditions_hold(*campaign, plan.list, ConditionForm::war_status); });
 }
 
 bool AiPlanningCalculations::plan_tactical_condition_failure(const PlanEvent& plan)

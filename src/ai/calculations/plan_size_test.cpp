@@ -16,8 +16,7 @@ using P = PlanIdConstants;
 using U = UnitIdConstants;
 using namespace plan_rules;
 
-const MapPosition& listed_position(const LinkedList<std::shared_ptr<MapPosition>>& list, bool last,
-                                   const char* what)
+const MapPosition& listed_position(const LinkedList<std::shared_ptr<MapPosition>>& list, bool last, const char* what)
 {
     const std::shared_ptr<MapPosition> position = list.is_empty() ? nullptr : last ? list.last() : list.first();
     if (!position) throw Failure(std::string("the plan has no ") + what);
@@ -26,8 +25,8 @@ const MapPosition& listed_position(const LinkedList<std::shared_ptr<MapPosition>
 
 // `count` plus the units of the side to move, nearest `origin` first, that suit, up to `size`.
 template <class Suits>
-int32_t count_suitable_units(const AiPlanningCalculations& game, const MapPosition& origin, int32_t count,
-                             int32_t size, Suits&& suits)
+int32_t count_suitable_units(const AiPlanningCalculations& game, const MapPosition& origin, int32_t count, int32_t size,
+                             Suits&& suits)
 {
     if (count >= size) return count;
     for (const auto& p : game.sorted_unit_distance_list_from_position(origin, false)) {
@@ -84,8 +83,8 @@ bool AiPlanningCalculations::plan_size_failure(const PlanEvent& plan)
             // The troops a ship could carry towards the goal make up the rest.
             count = count_suitable_units(*this, gathering, count, size, [&](const MapPosition& p, const Unit& unit) {
                 return own(unit) && combat_land_unit(&unit) && steal_allows(serving(p), plan.steal) &&
-                       same_land_area(p, gathering) &&
-                       calculate_nearest_transport_position(p, goal, true, true) && town_safe(*this, p, true);
+                       same_land_area(p, gathering) && calculate_nearest_transport_position(p, goal, true, true) &&
+                       town_safe(*this, p, true);
             });
             break;
         }
@@ -96,7 +95,7 @@ bool AiPlanningCalculations::plan_size_failure(const PlanEvent& plan)
             });
             break;
         }
-        default:  // garrisons and operations never fail for want of units
+        default: // garrisons and operations never fail for want of units
             return false;
         }
         return count != size;

@@ -33,10 +33,7 @@ bool support_unit_id(int32_t unit_id)
     }
 }
 
-bool combat_land_unit(const Unit* unit)
-{
-    return dynamic_cast<const LandUnit*>(unit) && !support_unit_id(unit->id);
-}
+bool combat_land_unit(const Unit* unit) { return dynamic_cast<const LandUnit*>(unit) && !support_unit_id(unit->id); }
 
 LandUnit* land_unit_at(const AiPlanningCalculations& game, const MapPosition& position)
 {
@@ -58,8 +55,8 @@ bool town_safe(AiPlanningCalculations& game, const MapPosition& position, bool c
     const Resource* resource = game.campaign->resource_map.item(position.x, position.y).get();
     if (!resource || !town_resource(resource->id)) return true;
     if (consult_threatened_towns && game.sorted_threatened_city_by_land_list.has(position)) return false;
-    for (int32_t kind : {U::hq, U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group,
-                         U::partisans})
+    for (int32_t kind :
+         {U::hq, U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group, U::partisans})
         if (game.enemy_units_within_range_of_position(1, position, kind, 1.0f, true, false)) return false;
     return true;
 }

@@ -26,7 +26,8 @@ bool AiPositionCalculations::adjacent_neutral_tile(const MapPosition& position, 
 {
     return guarded_engine("adjacent_neutral_tile", [&] {
         return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::playable,
-                                   adjacency_walk, [&](const MapPosition& n) {
+                                   adjacency_walk,
+                                   [&](const MapPosition& n) {
                                        if (!valid_adjacent_tile(position, n, medium, TileKind::land)) return false;
                                        const Tile& tile = tile_at(n);
                                        return tile.control_id == CountryIdConstants::neutral ||
@@ -36,9 +37,8 @@ bool AiPositionCalculations::adjacent_neutral_tile(const MapPosition& position, 
     });
 }
 
-std::shared_ptr<MapPosition>
-AiPositionCalculations::adjacent_resource_type_position(const MapPosition& position, int32_t medium,
-                                                        int32_t resource_id, int32_t minimum_strength, bool enemy) const
+std::shared_ptr<MapPosition> AiPositionCalculations::adjacent_resource_type_position(
+    const MapPosition& position, int32_t medium, int32_t resource_id, int32_t minimum_strength, bool enemy) const
 {
     return guarded_engine("adjacent_resource_type_position", [&] {
         return resource_type_hits(position, medium, resource_id, minimum_strength, enemy).last();

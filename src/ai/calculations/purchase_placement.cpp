@@ -48,32 +48,28 @@ bool AiPurchasingCalculations::queable_unit_purchase_placement_tile(const Unit& 
 {
     return guarded_engine("queable_unit_purchase_placement_tile", [&] {
         const Terrain* terrain = campaign->terrain_map.item(to.x, to.y).get();
-        if (terrain && terrain->movement_cost == -1)
-            return false;
+        if (terrain && terrain->movement_cost == -1) return false;
         const Tile& target = tile_at(to);
         const Tile& origin = tile_at(from);
         // The flood steps onto a country's coastal waters from the shore and goes no further out to sea.
-        if (target.type_id == Ground::water && (target.country_id == CountryIdConstants::sea || origin.type_id == Ground::water))
+        if (target.type_id == Ground::water &&
+            (target.country_id == CountryIdConstants::sea || origin.type_id == Ground::water))
             return false;
-        if (target.type_id == Ground::land && origin.type_id == Ground::water)
-            return false;
+        if (target.type_id == Ground::land && origin.type_id == Ground::water) return false;
         if (is_major_country_id(unit.country_id)) {
             // A major spreads over what its controller holds, and over the ground of a cooperative ally.
             const bool held = target.control_id == unit.control_id ||
                               (target.control_id != 0 && country(target.control_id).cooperative &&
                                country(unit.control_id).cooperative &&
                                country(target.control_id).alignment == country(unit.control_id).alignment);
-            if (!held)
-                return false;
+            if (!held) return false;
         } else if (is_minor_country_id(unit.country_id)) {
             // A minor raises its units only on its own soil, whoever holds it.
-            if (target.country_id != unit.country_id)
-                return false;
+            if (target.country_id != unit.country_id) return false;
         } else {
             return false;
         }
-        if (visited.item(to.x, to.y) != 0)
-            return false;
+        if (visited.item(to.x, to.y) != 0) return false;
         if (origin.type_id != Ground::water && target.type_id == Ground::land &&
             !crossing::land_side_open(origin.edge_id, direction_of_step(from.x, from.y, to.x, to.y)))
             return false;
@@ -81,22 +77,20 @@ bool AiPurchasingCalculations::queable_unit_purchase_placement_tile(const Unit& 
     });
 }
 
-bool AiPurchasingCalculations::listed_by_capital_flood(const Unit& unit, const Country& own,
-                                                       const MapPosition& p) const
+bool AiPurchasingCalculations::listed_by_capital_flood(const Unit& unit, const Country& own, const MapPosition& p) const
 {
     const Resource* r = campaign->resource_map.item(p.x, p.y).get();
     const Tile& t = tile_at(p);
-    return r && raises_unit(*r, unit) && r->strength >= minimum_placement_strength &&
-           t.control_id == unit.control_id && (own.build_flag == 0 || t.country_id == unit.country_id);
+    return r && raises_unit(*r, unit) && r->strength >= minimum_placement_strength && t.control_id == unit.control_id &&
+           (own.build_flag == 0 || t.country_id == unit.country_id);
 }
 
-bool AiPurchasingCalculations::listed_by_industrial_flood(const Unit& unit, const Country& own,
-                                                          const MapPosition& p, const PlacementFlood& flood) const
+bool AiPurchasingCalculations::listed_by_industrial_flood(const Unit& unit, const Country& own, const MapPosition& p,
+                                                          const PlacementFlood& flood) const
 {
     const Resource* r = campaign->resource_map.item(p.x, p.y).get();
     const Tile& t = tile_at(p);
-    if (!r || !raises_unit(*r, unit) || (is_town(*r) && enemy_tile(t)))
-        return false;
+    if (!r || !raises_unit(*r, unit) || (is_town(*r) && enemy_tile(t))) return false;
     return r->strength >= minimum_placement_strength && flood.listed.item(p.x, p.y) == 0 &&
            t.control_id == unit.control_id && (own.build_flag == 0 || t.country_id == unit.country_id);
 }
@@ -106,14 +100,12 @@ bool AiPurchasingCalculations::listed_by_air_base_scan(const Unit& unit, const C
 {
     const Resource* r = campaign->resource_map.item(p.x, p.y).get();
     const Tile& t = tile_at(p);
-    if (!is_major_country_id(unit.country_id) && t.country_id != unit.country_id)
-        return false;
+    if (!is_major_country_id(unit.country_id) && t.country_id != unit.country_id) return false;
     if (!is_town(*r) || r->strength < minimum_placement_strength || flood.listed.item(p.x, p.y) != 0 ||
         t.control_id != unit.control_id)
         return false;
     const bool cooperating = country(t.country_id).cooperative && own.cooperative;
-    if (!cooperating && t.control_id != unit.country_id && t.country_id != unit.country_id)
-        return false;
+    if (!cooperating && t.control_id != unit.country_id && t.country_id != unit.country_id) return false;
     return own.build_flag == 0 || t.country_id == unit.country_id;
 }
 
@@ -125,8 +117,8 @@ void AiPurchasingCalculations::flood_placement_towns(const Unit& unit, const Map
     while (!flood.queue.empty()) {
         const MapPosition p = flood.queue.pop();
         flood.visited.put(1, p.x, p.y);
-        const bool listed = from_capital ? listed_by_capital_flood(unit, own, p)
-                                         : listed_by_industrial_flood(unit, own, p, flood);
+        const bool listed =
+            from_capital ? listed_by_capital_flood(unit, own, p) : listed_by_industrial_flood(unit, own, p, flood);
         if (listed) {
             flood.found.push_back(p);
             flood.listed.put(1, p.x, p.y);
@@ -149,17 +141,14 @@ void AiPurchasingCalculations::append_placement_neighbours(const Unit& unit, con
     walk_neighbours(town.x, town.y, map_width, map_height, NeighbourBounds::playable, adjacency_walk,
                     [&](int nx, int ny, int) {
                         const MapPosition n(nx, ny);
-                        if (has_unit(n))
-                            return;
+                        if (has_unit(n)) return;
                         const Tile& tn = tile_at(n);
-                        if (tn.type_id != unit.type_id && tn.type_id != Ground::land_and_water)
-                            return;
-                        const bool held =
-                            tn.control_id == unit.control_id ||
-                            (tn.control_id != 0 && country(tn.control_id).cooperative &&
-                             country(unit.control_id).cooperative &&
-                             country(tn.control_id).alignment == country(unit.control_id).alignment) ||
-                            (unit.type_id == Ground::water && tn.type_id == Ground::water);
+                        if (tn.type_id != unit.type_id && tn.type_id != Ground::land_and_water) return;
+                        const bool held = tn.control_id == unit.control_id ||
+                                          (tn.control_id != 0 && country(tn.control_id).cooperative &&
+                                           country(unit.control_id).cooperative &&
+                                           country(tn.control_id).alignment == country(unit.control_id).alignment) ||
+                                          (unit.type_id == Ground::water && tn.type_id == Ground::water);
                         if (held && queueable_unit_movement_tile(unit, 0, town, n, step_map, step_map))
                             list.extend(std::make_shared<MapPosition>(n));
                     });
@@ -171,13 +160,11 @@ PositionList AiPurchasingCalculations::calculate_unit_purchase_placement_list(co
         const Country& own = country(unit.country_id);
         PlacementFlood flood(map_width, map_height);
 
-        if (!own.capitals_list.is_empty())
-            flood_placement_towns(unit, *own.capitals_list.first(), true, flood);
+        if (!own.capitals_list.is_empty()) flood_placement_towns(unit, *own.capitals_list.first(), true, flood);
 
         for (const auto& centre : own.industrial_centers_list) {
             const Resource* r = campaign->resource_map.item(centre->x, centre->y).get();
-            if (r && is_town(*r) && !enemy_tile(tile_at(*centre)))
-                flood_placement_towns(unit, *centre, false, flood);
+            if (r && is_town(*r) && !enemy_tile(tile_at(*centre))) flood_placement_towns(unit, *centre, false, flood);
         }
 
         // An air unit may also take off from the other towns its country holds, once the floods found two.
@@ -185,15 +172,13 @@ PositionList AiPurchasingCalculations::calculate_unit_purchase_placement_list(co
             for (int32_t x = 0; x < map_width; ++x)
                 for (int32_t y = 0; y < map_height; ++y) {
                     const MapPosition p(x, y);
-                    if (has_resource(p) && listed_by_air_base_scan(unit, own, p, flood))
-                        flood.found.push_back(p);
+                    if (has_resource(p) && listed_by_air_base_scan(unit, own, p, flood)) flood.found.push_back(p);
                 }
 
         PositionList placements;
         const Map<int32_t> step_map(map_width, map_height);
         for (const MapPosition& p : flood.found) {
-            if (!has_unit(p))
-                placements.extend(std::make_shared<MapPosition>(p));
+            if (!has_unit(p)) placements.extend(std::make_shared<MapPosition>(p));
             const Tile& t = tile_at(p);
             if (t.country_id == unit.country_id && !occupied_tile(t))
                 append_placement_neighbours(unit, p, step_map, placements);

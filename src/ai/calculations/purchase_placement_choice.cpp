@@ -37,8 +37,8 @@ bool AiPurchasingCalculations::safe_placement(const Unit& unit, const MapPositio
     case U::tactical_bombers:
     case U::strategic_bombers: {
         // Out of reach of the enemy's land forces, and of its fighters unless its own fighters cover it.
-        for (int32_t attacker : {U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group,
-                                 U::partisans})
+        for (int32_t attacker :
+             {U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group, U::partisans})
             if (enemy_units_within_range_of_position(1, p, attacker, 1.0f, true, true)) return false;
         return !enemy_air_fleet_within_range_of_position(p, false, false, false, false, true) ||
                friendly_air_fleet_within_range_of_position(p, unit.control_id, true, false, false, false, true);

@@ -43,8 +43,9 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_nearest_transport
                  adjacent_empty_tile_list(*port, TileKind::water, TileKind::land, false)) {
                 if (!war_passes(*beside)) continue;
                 if (connected && !same_land_area(*beside, position)) continue;
-                const float distance = connected ? calculate_distance_between_land_positions(position, *beside, true, false)
-                                                 : calculate_distance_between_positions(position, *beside);
+                const float distance = connected
+                                           ? calculate_distance_between_land_positions(position, *beside, true, false)
+                                           : calculate_distance_between_positions(position, *beside);
                 if (distance < best) {
                     best = distance;
                     result = beside;

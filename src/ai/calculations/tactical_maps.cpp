@@ -109,23 +109,24 @@ void AiPlanningCalculations::calculate_tactical_air_maps()
                 const Unit* own = campaign->unit_map.item(x, y).get();
                 const Tile& tile = tile_at(p);
                 const Resource* resource = campaign->resource_map.item(x, y).get();
-                const bool assessed = own ? friendly_unit(*own)
-                                          : resource && (resource->id == R::port || is_town(resource->id)) &&
-                                                friendly_tile(tile);
+                const bool assessed =
+                    own ? friendly_unit(*own)
+                        : resource && (resource->id == R::port || is_town(resource->id)) && friendly_tile(tile);
                 if (!assessed) continue;
                 // Only the air fleets and carriers each enemy major controls itself; no distance weight.
-                const float threat = sum_of(offensive_power_map, enemy_air_fleet_position_list_within_range_of_position(
-                                                                     p, false, false, false, false, true));
+                const float threat =
+                    sum_of(offensive_power_map,
+                           enemy_air_fleet_position_list_within_range_of_position(p, false, false, false, false, true));
                 // Without air cover anti-air alone defends nothing.
                 const int32_t side_country = own ? own->control_id : tile.control_id;
                 const PositionList fleets = friendly_air_fleet_position_list_within_range_of_position(
                     p, side_country, false, false, false, false, true);
                 float defence = 0.0f;
                 if (!fleets.is_empty())
-                    defence = sum_of(defensive_power_map, fleets) +
-                              sum_of(defensive_power_map,
-                                     friendly_anti_air_position_list_within_range_of_position(p, side_country, false,
-                                                                                              true));
+                    defence =
+                        sum_of(defensive_power_map, fleets) +
+                        sum_of(defensive_power_map,
+                               friendly_anti_air_position_list_within_range_of_position(p, side_country, false, true));
                 tactical_air_threat_map.put(threat, x, y);
                 tactical_air_defence_map.put(defence, x, y);
             }

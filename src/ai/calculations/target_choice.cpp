@@ -49,8 +49,7 @@ std::shared_ptr<MapPosition> AiCombatCalculations::calculate_weakest_attackable_
 TargetRules::TargetRules(AiCombatCalculations& game_, const MapPosition& from_, bool attacker_moved_)
     : game(game_), from(from_), attacker(*game_.campaign->unit_map.item(from_.x, from_.y)),
       attacker_moved(attacker_moved_)
-{
-}
+{}
 
 TargetRules::Cell TargetRules::cell_at(const MapPosition& position) const
 {
@@ -63,10 +62,7 @@ bool TargetRules::enemy_unit(const Cell& cell) const { return cell.defender && g
 
 bool TargetRules::at_war(int32_t country_id) const { return game.country(country_id).activation == 100; }
 
-bool TargetRules::defender_at_war(const Cell& cell) const
-{
-    return cell.defender && at_war(cell.defender->country_id);
-}
+bool TargetRules::defender_at_war(const Cell& cell) const { return cell.defender && at_war(cell.defender->country_id); }
 
 bool TargetRules::unit_or_resource_at_war(const Cell& cell) const
 {

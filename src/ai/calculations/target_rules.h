@@ -36,10 +36,10 @@ private:
     };
     // The estimates of an attack on the cell; `moved` is the rule's flag for the estimate.
     struct Estimate {
-        int32_t value = 0;            // defender's loss minus attacker's loss and supporting fire
+        int32_t value = 0; // defender's loss minus attacker's loss and supporting fire
         int32_t attacker_losses = 0;
         int32_t defender_losses = 0;
-        int32_t return_fire = 0;      // the balance after the counter-attack
+        int32_t return_fire = 0; // the balance after the counter-attack
     };
 
     Cell cell_at(const MapPosition& position) const;
@@ -80,8 +80,8 @@ private:
     int32_t draw(int32_t low, int32_t high) const;
 
     // ---- land rules ----
-    int32_t plan_attack_by_land(const PositionValueList& candidates, int32_t mode, int32_t plan_a,
-                                int32_t plan_b, bool spare_fortresses);
+    int32_t plan_attack_by_land(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
+                                bool spare_fortresses);
     int32_t weakest_by_land(const PositionValueList& candidates);
 
     // ---- naval rules ----

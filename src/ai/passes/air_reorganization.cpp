@@ -36,21 +36,23 @@ void AnimateReorganization::handle_air_unit_reorganization()
 {
     guarded_window(*this, "handle_air_unit_reorganization", [&] {
         draw_pass_opening_line();
-        walk_pass_list(*game->campaign, game->sorted_offensive_land_unit_list,
-                       [&](const MapPosition& p, const std::shared_ptr<Unit>& unit, const std::shared_ptr<PlanEvent>& plan) {
-            if (!unit || unit->action_points == 0) return;
-            if (unit->id != U::air_fleet && unit->id != U::tactical_bombers && unit->id != U::strategic_bombers) return;
-            if (plan && plan->id == P::garrison) return;
-            if (!position_may_be_left(p, false, true)) return;
-            if (const std::optional<MapPosition> destination = air_reorganization_destination(p, *unit, plan.get()))
-                move_air_unit_for_reorganization(p, *destination, plan.get());
-        });
+        walk_pass_list(
+            *game->campaign, game->sorted_offensive_land_unit_list,
+            [&](const MapPosition& p, const std::shared_ptr<Unit>& unit, const std::shared_ptr<PlanEvent>& plan) {
+                if (!unit || unit->action_points == 0) return;
+                if (unit->id != U::air_fleet && unit->id != U::tactical_bombers && unit->id != U::strategic_bombers)
+                    return;
+                if (plan && plan->id == P::garrison) return;
+                if (!position_may_be_left(p, false, true)) return;
+                if (const std::optional<MapPosition> destination = air_reorganization_destination(p, *unit, plan.get()))
+                    move_air_unit_for_reorganization(p, *destination, plan.get());
+            });
     });
 }
 
 std::optional<MapPosition> AnimateReorganization::air_reorganization_destination(const MapPosition& position,
-                                                                                const Unit& unit,
-                                                                                const PlanEvent* plan)
+                                                                                 const Unit& unit,
+                                                                                 const PlanEvent* plan)
 {
     const bool war = country_at_war(country_record(unit.country_id));
     const bool strong = unit.strength > 5;
@@ -63,7 +65,8 @@ std::optional<MapPosition> AnimateReorganization::air_reorganization_destination
         case P::build_up_amphibious_minor:
         case P::build_up_transport_minor:
             // A goal already covered from here needs no move.
-            if (!strong || game->calculate_worst_case_air_unit_strike_range_list(position).has(goal)) return std::nullopt;
+            if (!strong || game->calculate_worst_case_air_unit_strike_range_list(position).has(goal))
+                return std::nullopt;
             return goal;
         case P::offensive: return strong ? std::optional(goal) : nearest_friendly_town(*game, position, war);
         case P::defensive: return goal;
@@ -84,7 +87,7 @@ std::optional<MapPosition> AnimateReorganization::air_reorganization_destination
         position, unit.country_id, units, true, true, true, false, false, false, 8));
     if (!destination)
         destination = position_of(game->calculate_nearest_land_unit_position(position, unit.country_id, units, false,
-                                                                            true, true, true, false, false, 1000));
+                                                                             true, true, true, false, false, 1000));
     if (!destination) destination = position_of(game->calculate_nearest_city_position(position, true, true, true));
     if (!destination) destination = position_of(game->calculate_nearest_city_position(position, true, false, true));
     return destination;

@@ -71,7 +71,7 @@ bool AnimateCombat::strike_from_the_air(Unit& unit, const MapPosition& position,
 }
 
 std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const MapPosition& position,
-                                                            const MapPosition& target)
+                                                             const MapPosition& target)
 {
     draw_combat_line(std::to_string(game->combat_mode), unit.id);
     const Campaign& campaign = *game->campaign;
@@ -84,8 +84,7 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
     std::vector<std::shared_ptr<Unit>> fought;
     std::vector<int32_t> strengths;
     auto fight = [&](const MapPosition& from, const MapPosition& at, bool interceptor, bool escort, bool anti_air) {
-        animate_unit_combat_and_tile_control_update(from, at, false, false, true, interceptor, escort, false,
-                                                    anti_air);
+        animate_unit_combat_and_tile_control_update(from, at, false, false, true, interceptor, escort, false, anti_air);
         return replay_list.last();
     };
     auto unit_at = [&](const MapPosition& p) { return campaign.unit_map.item(p.x, p.y); };
@@ -95,9 +94,9 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
         defender && defender->id == U::anti_air && defender->strength >= 5 && defender->action_points != 0;
     if (covered || anti_air_target) {
         // A battery the search cannot name does not fire.
-        const auto battery = covered ? game->enemy_anti_air_position_within_range_of_position(target, defending_side,
-                                                                                              true, false)
-                                     : std::make_shared<MapPosition>(target);
+        const auto battery =
+            covered ? game->enemy_anti_air_position_within_range_of_position(target, defending_side, true, false)
+                    : std::make_shared<MapPosition>(target);
         if (battery) {
             const std::shared_ptr<Unit> gun = unit_at(*battery);
             fought.push_back(gun);
@@ -110,10 +109,10 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
         const bool fighters = game->enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
         const bool target_intercepts =
             bomber(unit.id) && !fighters && intercepts_by_itself(dynamic_cast<const AirFleet*>(defender.get()));
-        const auto base = fighters ? game->enemy_air_fleet_position_within_range_of_position(target, true, true, true,
-                                                                                             false, false)
-                          : target_intercepts ? std::make_shared<MapPosition>(target)
-                                              : nullptr;
+        const auto base =
+            fighters ? game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false)
+            : target_intercepts ? std::make_shared<MapPosition>(target)
+                                : nullptr;
         if (base) {
             const std::shared_ptr<Unit> interceptor = unit_at(*base);
             fought.push_back(interceptor);
@@ -139,13 +138,12 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
     if (!game->has_resource(target) && defender && defender->id == U::sub &&
         game->submarine_dives_from_attack(unit, *defender)) {
         auto dive = std::make_shared<ReplayStruct>();
-        dive->make(std::make_shared<MapPosition>(position), std::make_shared<MapPosition>(target), 0, 0, dive_record,
-                   0, {}, nullptr, false, false);
+        dive->make(std::make_shared<MapPosition>(position), std::make_shared<MapPosition>(target), 0, 0, dive_record, 0,
+                   {}, nullptr, false, false);
         replay_list.extend(dive);
         animate_submarine_dive_and_move(position, target);
     } else if (unit.strength != 0) {
-        animate_unit_combat_and_tile_control_update(position, target, false, false, false, false, false, false,
-                                                    false);
+        animate_unit_combat_and_tile_control_update(position, target, false, false, false, false, false, false, false);
     }
 
     unit.strength = strength_before;

@@ -127,8 +127,7 @@ void AnimateTransport::land_on_goal(const MapPosition& at, const std::shared_ptr
         plan_size_list.extend(gathering_quota(game->plan_unit_type_count(*plan, U::amphibious_transport)));
     }
     const int32_t tally = plan_list_index(*plan);
-    if (!game->amphibious_transports_within_range_of_coastal_position(*plan, plan_size_list.i_th(tally), 1.0f))
-        return;
+    if (!game->amphibious_transports_within_range_of_coastal_position(*plan, plan_size_list.i_th(tally), 1.0f)) return;
     if (!beach) return;
     const MapPosition stop = *beach->node1;
     const MapPosition landing = *beach->node2;
@@ -140,7 +139,7 @@ void AnimateTransport::land_on_goal(const MapPosition& at, const std::shared_ptr
     if (reachable && *reachable == stop) {
         plan_size_list.put_i_th(plan_size_list.i_th(tally) - 1, tally);
         const std::optional<MapPosition> end = approach_coast(at, stop, "(3): ", list_kind, goal);
-        if (!end) return;  // lost on the way
+        if (!end) return; // lost on the way
         tile = *end;
     } else if (at == stop) {
         plan_size_list.put_i_th(plan_size_list.i_th(tally) - 1, tally);

@@ -57,7 +57,7 @@ void MainWindow::display_artificial_intelligence_info()
         const Campaign& c = *game->campaign;
         const auto& names = AiPlanningCalculations::plan_type_names();
 
-        std::vector<int32_t> countries;  // in the order of their first plan
+        std::vector<int32_t> countries; // in the order of their first plan
         for (const auto& plan : c.plan_event_list)
             if (std::find(countries.begin(), countries.end(), plan->country_id) == countries.end())
                 countries.push_back(plan->country_id);

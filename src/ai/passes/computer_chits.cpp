@@ -75,7 +75,8 @@ void GameWindow::handle_ai_research_assignment()
             Research& research = *researcher.research;
             for (int32_t area = 0; area <= ResearchConstants::highest_area; ++area) {
                 if (research.level_array.item(area) != research.max_level_array.item(area)) continue;
-                researcher.set_mpp(researcher.mpp + research.cost_array.item(area) * research.chit_array.item(area) / 2);
+                researcher.set_mpp(researcher.mpp +
+                                   research.cost_array.item(area) * research.chit_array.item(area) / 2);
                 research.chit_array.put(0, area);
             }
         }
@@ -84,8 +85,8 @@ void GameWindow::handle_ai_research_assignment()
             Country& researcher = country_of(event->country_id);
             Research& research = *researcher.research;
             // A country sitting on more than four turns of its income funds eleven rounds at once.
-            const float income = rules.calculate_military_production_points_from_country(event->country_id,
-                                                                                         researcher.parent_id);
+            const float income =
+                rules.calculate_military_production_points_from_country(event->country_id, researcher.parent_id);
             const int32_t rounds = 4.0 * income < double(researcher.mpp) ? 11 : 1;
             for (int32_t round = 0; round < rounds; ++round)
                 for (int32_t area = 0; area <= ResearchConstants::highest_area; ++area) {

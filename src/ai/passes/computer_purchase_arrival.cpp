@@ -122,8 +122,8 @@ std::shared_ptr<MapPosition> AnimatePurchases::desired_purchase_position(const U
         if (zone == -1) return nullptr;
         for (const auto& p : placements) {
             if (!port_out_of_danger(*p) || rules.naval_connection_map.item(p->x, p->y) != zone) continue;
-            const auto prey = rules.calculate_nearest_naval_unit_position(*p, unit.country_id, rules.unit_position_list(),
-                                                                          true, true, true, true, submarine_hunting_range);
+            const auto prey = rules.calculate_nearest_naval_unit_position(
+                *p, unit.country_id, rules.unit_position_list(), true, true, true, true, submarine_hunting_range);
             if (prey && rules.calculate_distance_between_naval_positions(*p, *prey) < 1000.0f) {
                 tag = PlacementTag::submarine;
                 return std::make_shared<MapPosition>(*p);
@@ -161,8 +161,8 @@ bool AnimatePurchases::place_arrived_unit(const Country& country, const std::sha
 
     if (!rules.options->fog_of_war || campaign.ai_fog_of_war_map.item(placed->x, placed->y) == 3)
         draw_working_text_to_screen(window_text("#PURCHASING=") + "/" + window_text("#PLACEMENT=") + "(" +
-                                    std::to_string(tag) + "): " +
-                                    (unit->name.empty() ? unit_kind_text(unit->id) : unit->name));
+                                    std::to_string(tag) +
+                                    "): " + (unit->name.empty() ? unit_kind_text(unit->id) : unit->name));
     auto record = std::make_shared<ReplayStruct>();
     record->make(placed, nullptr, 0, 0, arrival_record, 0, {}, deep_copy(unit), false, false);
     replay_list.extend(record);

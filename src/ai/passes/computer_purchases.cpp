@@ -109,8 +109,7 @@ std::shared_ptr<Unit> AnimatePurchases::make_purchased_unit(const Purchase& purc
 // Everything a purchase does after the unit is made and named: its arrival date, the build list entry of a
 // re-formed name unmarked, the count over a soft build limit, its levels and picture, its values and cost;
 // then it joins the queue and the payer pays.
-void AnimatePurchases::complete_purchase(const Purchase& purchase, const std::shared_ptr<Unit>& unit,
-                                         bool marked_name)
+void AnimatePurchases::complete_purchase(const Purchase& purchase, const std::shared_ptr<Unit>& unit, bool marked_name)
 {
     Game& rules = *game;
     Campaign& campaign = *rules.campaign;
@@ -118,8 +117,7 @@ void AnimatePurchases::complete_purchase(const Purchase& purchase, const std::sh
     Country& payer = *purchase.payer;
     const UnitBuildStruct& build = *owner.unit_build_info;
 
-    const Date arrival = arrival_date(campaign.date, rules.options->production_delay,
-                                      build.delay_array.item(unit->id),
+    const Date arrival = arrival_date(campaign.date, rules.options->production_delay, build.delay_array.item(unit->id),
                                       reformation_of(campaign, unit->id).reformation_delay, marked_name);
     if (marked(unit->name)) {
         const std::string unmarked = unit->name.substr(0, unit->name.size() - 1);
@@ -166,9 +164,9 @@ void AnimatePurchases::reform_destroyed_units()
     Campaign& campaign = *rules.campaign;
     const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
     const auto admitted = [&](const Purchase& p) {
-        return p.price <= p.payer->mpp && (rules.options->soft_build_limits ||
-                                           p.owner->unit_build_info->limit_array.item(p.type) >
-                                               rules.number_of_unit_type(p.owner_id, p.type));
+        return p.price <= p.payer->mpp &&
+               (rules.options->soft_build_limits ||
+                p.owner->unit_build_info->limit_array.item(p.type) > rules.number_of_unit_type(p.owner_id, p.type));
     };
     for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
         Country& owner = country_record(id);
@@ -189,7 +187,7 @@ void AnimatePurchases::reform_destroyed_units()
             p.hq_rating = entry->rating;
             p.reformed_hq = true;
             complete_purchase(p, make_purchased_unit(p), true);
-            break;  // the entry was renamed: one re-formation a list
+            break; // the entry was renamed: one re-formation a list
         }
 
         for (int32_t type = U::corps; type <= U::sub; ++type) {

@@ -26,7 +26,6 @@ struct ScriptKind {
 
 bool standing(const Country& country) { return !country.surrendered && !country.annexed; }
 
-
 // Empties the active list of the kind (done by the caller), then walks the master list once: an event of the
 // side to move, switched on and of a country without an event in force, fires when its countries can act, its
 // date has come, its conditions hold, the difficulty reaches its level and its trigger roll succeeds. A fired
@@ -35,16 +34,15 @@ template <class Event>
 void choose_events(GameWindow& window, const ScriptKind<Event>& kind)
 {
     Game& rules = *window.game;
-    const int32_t side = rules.campaign->axis_turn ? PoliticalAlignmentConstants::axis
-                                                   : PoliticalAlignmentConstants::allied;
+    const int32_t side =
+        rules.campaign->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
     walk_event_list(kind.master, Retirement::on_failed_roll, [&](const Event& event) {
         if (window.country_of(event.country_id).alignment != side || !event.flag || kind.in_force(event))
             return EventOutcome::skipped;
         if (!kind.countries_able(event) || !event_date_reached(*rules.campaign, event.date) ||
             kind.conditions_fail(event) || rules.options->difficulty + 2 < event.level)
             return EventOutcome::missed;
-        if (!event_trigger_roll(rules, event))
-            return EventOutcome::roll_failed;
+        if (!event_trigger_roll(rules, event)) return EventOutcome::roll_failed;
         window.announce_computer_script_event(event.popup, event.country_id);
         std::shared_ptr<Event> copy = deep_copy(event);
         copy->activate_list.wipe_out();
@@ -63,7 +61,6 @@ void GameWindow::announce_computer_script_event(const std::string& popup, int32_
     wait_milliseconds(500);
     activity_summary_list.extend(popup + std::to_string(country_id));
 }
-
 
 void GameWindow::handle_ai_purchases()
 {

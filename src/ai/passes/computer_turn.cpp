@@ -110,7 +110,9 @@ void GameWindow::animate_and_handle_artificial_intelligence()
         game->reset_combat_map();
 
         ComputerTurn turn(*this);
-        auto opportunities = [&] { turn.step("animate_opportunity_movement", [&] { animate_opportunity_movement(nullptr); }); };
+        auto opportunities = [&] {
+            turn.step("animate_opportunity_movement", [&] { animate_opportunity_movement(nullptr); });
+        };
         auto air_and_artillery_attacks = [&] {
             QVK_PASS(animate_bomber_unit_combat);
             QVK_PASS(animate_tactical_bomber_unit_combat);

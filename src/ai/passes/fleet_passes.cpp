@@ -26,17 +26,16 @@ const AnimateTransport::SailingForm AnimateFleet::fleet_staging{
     .fleet_draws = true,
     .bare_goal_cell = true};
 
-const AnimateTransport::SailingForm AnimateFleet::fleet_movement{
-    .routine = "animate_fleet_movement",
-    .key = "#NAVAL=",
-    .tag = "(2): ",
-    .lowest_kind = U::battleship,
-    .highest_kind = U::sub,
-    .plan_ids = {Plan::fleet, Plan::fleet},
-    .route_points = 1,
-    .fights_contact = true,
-    .fleet_draws = true,
-    .bare_goal_cell = true};
+const AnimateTransport::SailingForm AnimateFleet::fleet_movement{.routine = "animate_fleet_movement",
+                                                                 .key = "#NAVAL=",
+                                                                 .tag = "(2): ",
+                                                                 .lowest_kind = U::battleship,
+                                                                 .highest_kind = U::sub,
+                                                                 .plan_ids = {Plan::fleet, Plan::fleet},
+                                                                 .route_points = 1,
+                                                                 .fights_contact = true,
+                                                                 .fleet_draws = true,
+                                                                 .bare_goal_cell = true};
 
 void AnimateFleet::animate_fleet_staging() { sail_along_routes(fleet_staging); }
 

@@ -62,8 +62,8 @@ bool AnimateReorganization::position_may_be_left(const MapPosition& position, bo
     if (hq_threats)
         return may_leave_position(position, {U::hq, U::corps, U::army, U::commando, U::engineers, U::paratroops,
                                              U::tank_group, U::partisans});
-    return may_leave_position(position,
-                              {U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group, U::partisans});
+    return may_leave_position(
+        position, {U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group, U::partisans});
 }
 
 void AnimateReorganization::end_unit_turn(Unit& unit)
@@ -76,26 +76,27 @@ void AnimateReorganization::handle_land_unit_reorganization()
 {
     guarded_window(*this, "handle_land_unit_reorganization", [&] {
         draw_pass_opening_line();
-        walk_pass_list(*game->campaign, game->sorted_offensive_land_unit_list,
-                       [&](const MapPosition& p, const std::shared_ptr<Unit>& any, const std::shared_ptr<PlanEvent>& plan) {
-            const auto unit = std::dynamic_pointer_cast<LandUnit>(any);
-            if (plan && (plan->id == P::garrison || plan->id == P::fortify)) return;
-            if (!unit || unit->action_points == 0 || air_unit(*unit)) return;
-            if (const auto* engineer = dynamic_cast<const Engineers*>(unit.get()))
-                if (engineer->fortification_start_date) return;
-            auto* paratroops = dynamic_cast<Paratroops*>(unit.get());
-            if (paratroops && paratroops->prepared) return;
+        walk_pass_list(
+            *game->campaign, game->sorted_offensive_land_unit_list,
+            [&](const MapPosition& p, const std::shared_ptr<Unit>& any, const std::shared_ptr<PlanEvent>& plan) {
+                const auto unit = std::dynamic_pointer_cast<LandUnit>(any);
+                if (plan && (plan->id == P::garrison || plan->id == P::fortify)) return;
+                if (!unit || unit->action_points == 0 || air_unit(*unit)) return;
+                if (const auto* engineer = dynamic_cast<const Engineers*>(unit.get()))
+                    if (engineer->fortification_start_date) return;
+                auto* paratroops = dynamic_cast<Paratroops*>(unit.get());
+                if (paratroops && paratroops->prepared) return;
 
-            const std::optional<MapPosition> destination = land_reorganization_destination(p, *unit, plan.get());
-            if (paratroops) prepare_paratroops_for_drop(p, *paratroops);
-            if (destination) move_land_unit_for_reorganization(p, *destination);
-        });
+                const std::optional<MapPosition> destination = land_reorganization_destination(p, *unit, plan.get());
+                if (paratroops) prepare_paratroops_for_drop(p, *paratroops);
+                if (destination) move_land_unit_for_reorganization(p, *destination);
+            });
     });
 }
 
 std::optional<MapPosition> AnimateReorganization::land_reorganization_destination(const MapPosition& position,
-                                                                                 const Unit& unit,
-                                                                                 const PlanEvent* plan)
+                                                                                  const Unit& unit,
+                                                                                  const PlanEvent* plan)
 {
     const bool war = country_at_war(country_record(unit.country_id));
     const bool strong = unit.strength > 5;
@@ -122,7 +123,7 @@ std::optional<MapPosition> AnimateReorganization::land_reorganization_destinatio
         case P::transport_minor:
             if (!strong) return nearest_friendly_city();
             return position_of(game->calculate_nearest_transport_position(position, first_goal(*plan), true, true));
-        default: return std::nullopt;  // fleets never call on land units
+        default: return std::nullopt; // fleets never call on land units
         }
     }
 
@@ -134,8 +135,8 @@ std::optional<MapPosition> AnimateReorganization::land_reorganization_destinatio
         destination = position_of(game->calculate_nearest_land_unit_position(position, unit.country_id, units, true,
                                                                              true, true, false, true, false, 8));
         if (!destination)
-            destination = position_of(game->calculate_nearest_land_unit_position(
-                position, unit.country_id, units, true, true, true, true, false, false, 1000));
+            destination = position_of(game->calculate_nearest_land_unit_position(position, unit.country_id, units, true,
+                                                                                 true, true, true, false, false, 1000));
         if (!destination) destination = position_of(game->calculate_nearest_city_position(position, true, true, true));
     }
     if (!destination) destination = position_of(game->calculate_nearest_city_position(position, true, false, true));
@@ -179,12 +180,12 @@ void AnimateReorganization::prepare_paratroops_for_drop(const MapPosition& posit
         if (plan->country_id != unit.country_id) continue;
         const MapPosition goal = first_goal(*plan);
         const Tile& goal_tile = *campaign.tile_map.item(goal.x, goal.y);
-        const bool far = rules.land_connection_map.item(position.x, position.y) !=
-                             rules.land_connection_map.item(goal.x, goal.y) ||
-                         rules.calculate_distance_between_land_positions(position, goal, true,
-                                                                         goal_tile.control_id == neutral_country) -
-                                 1.0f >
-                             float(unit.combat_target_info->maximum_action_points());
+        const bool far =
+            rules.land_connection_map.item(position.x, position.y) != rules.land_connection_map.item(goal.x, goal.y) ||
+            rules.calculate_distance_between_land_positions(position, goal, true,
+                                                            goal_tile.control_id == neutral_country) -
+                    1.0f >
+                float(unit.combat_target_info->maximum_action_points());
         if (!far) continue;
 
         const int32_t action_points_before = unit.action_points;

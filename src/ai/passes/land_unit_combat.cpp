@@ -37,10 +37,8 @@ bool ground_combat_unit(const LandUnit& unit)
     case U::rockets:
     case U::air_fleet:
     case U::tactical_bombers:
-    case U::strategic_bombers:
-        return false;
-    default:
-        return !kept_at_own_task(unit);
+    case U::strategic_bombers: return false;
+    default: return !kept_at_own_task(unit);
     }
 }
 

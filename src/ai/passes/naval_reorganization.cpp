@@ -36,20 +36,20 @@ void AnimateReorganization::handle_naval_unit_reorganization()
         draw_pass_opening_line();
         std::string dots = ".";
         game->calculate_sub_to_be_moved_lists();
-        walk_pass_list(*game->campaign, game->sorted_offensive_naval_unit_list,
-                       [&](const MapPosition& p, const std::shared_ptr<Unit>& unit, const std::shared_ptr<PlanEvent>& plan) {
-            if (!unit || unit->action_points == 0) return;
-            if (unit->id == U::transport || unit->id == U::amphibious_transport) return;
-            draw_searching_text(dots);
-            if (const std::optional<NavalGoal> goal = naval_reorganization_destination(p, *unit, plan.get()))
-                move_naval_unit_for_reorganization(p, *goal);
-        });
+        walk_pass_list(
+            *game->campaign, game->sorted_offensive_naval_unit_list,
+            [&](const MapPosition& p, const std::shared_ptr<Unit>& unit, const std::shared_ptr<PlanEvent>& plan) {
+                if (!unit || unit->action_points == 0) return;
+                if (unit->id == U::transport || unit->id == U::amphibious_transport) return;
+                draw_searching_text(dots);
+                if (const std::optional<NavalGoal> goal = naval_reorganization_destination(p, *unit, plan.get()))
+                    move_naval_unit_for_reorganization(p, *goal);
+            });
     });
 }
 
-std::optional<AnimateReorganization::NavalGoal>
-AnimateReorganization::naval_reorganization_destination(const MapPosition& position, const Unit& unit,
-                                                        const PlanEvent* plan)
+std::optional<AnimateReorganization::NavalGoal> AnimateReorganization::naval_reorganization_destination(
+    const MapPosition& position, const Unit& unit, const PlanEvent* plan)
 {
     Game& rules = *game;
     const bool war = country_at_war(country_record(unit.country_id));
@@ -88,7 +88,7 @@ AnimateReorganization::naval_reorganization_destination(const MapPosition& posit
     const float reach = float(unit.combat_target_info->maximum_action_points());
     std::shared_ptr<MapPosition> destination;
     bool avoid = false;
-    bool hunted = false;  // a hunter's own rule ran; it does not fall back on the safe-port search
+    bool hunted = false; // a hunter's own rule ran; it does not fall back on the safe-port search
     if (unit.id == U::sub && strong && supplied && war) {
         hunted = true;
         avoid = true;
@@ -139,8 +139,8 @@ void AnimateReorganization::move_naval_unit_for_reorganization(const MapPosition
 
     auto nearest = [&] {
         std::shared_ptr<MapPosition> next = rules.calculate_position_nearest_desired_destination_position(
-            position, goal.destination, unit_movement_list, unit_operate_list, 0, 0, 0, goal.avoid_enemy_threats,
-            false, true);
+            position, goal.destination, unit_movement_list, unit_operate_list, 0, 0, 0, goal.avoid_enemy_threats, false,
+            true);
         if (!next && goal.avoid_enemy_threats)
             next = rules.calculate_position_nearest_desired_destination_position(
                 position, goal.destination, unit_movement_list, unit_operate_list, 0, 0, 0, false, false, true);

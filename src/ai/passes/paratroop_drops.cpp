@@ -33,7 +33,7 @@ constexpr int32_t move_record = 4;
 
 // The kinds of enemy that keep paratroops on a town or fortress they could lose.
 const std::vector<int32_t> threats_to_held_towns = {U::corps,      U::army,       U::commando, U::engineers,
-                                                     U::paratroops, U::tank_group, U::partisans};
+                                                    U::paratroops, U::tank_group, U::partisans};
 
 bool offensive_goal(int32_t plan_id) { return plan_id == P::build_up_offensive || plan_id == P::offensive; }
 bool landing_goal(int32_t plan_id) { return plan_id == P::build_up_amphibious || plan_id == P::amphibious; }
@@ -108,10 +108,9 @@ private:
         const MapPosition goal = *plan->goal_position_list.first();
         const Map<int32_t>& areas = game_.land_connection_map;
         const bool neutral_goal = game_.tile_at(goal).control_id == CountryIdConstants::neutral;
-        const bool beyond_walk =
-            areas.item(p.x, p.y) != areas.item(goal.x, goal.y) ||
-            game_.calculate_distance_between_land_positions(p, goal, true, neutral_goal) - 1.0f >
-                float(unit.combat_target_info->maximum_action_points());
+        const bool beyond_walk = areas.item(p.x, p.y) != areas.item(goal.x, goal.y) ||
+                                 game_.calculate_distance_between_land_positions(p, goal, true, neutral_goal) - 1.0f >
+                                     float(unit.combat_target_info->maximum_action_points());
         if (!beyond_walk) return;
 
         const int32_t action_points = unit.action_points;
@@ -166,7 +165,8 @@ private:
         const int32_t zone = campaign_.weather_map.item(p.x, p.y);
         if (zone == 0) return false;
         const int32_t sky = campaign_.weather_zone_list.i_th(zone)->secondary;
-        return sky == WeatherConstants::rain_fog || sky == WeatherConstants::snow || sky == WeatherConstants::sandstorms;
+        return sky == WeatherConstants::rain_fog || sky == WeatherConstants::snow ||
+               sky == WeatherConstants::sandstorms;
     }
 
     std::optional<MapPosition> node1_of(const std::shared_ptr<MapEdge>& attack) const
@@ -198,7 +198,7 @@ private:
             if (plan->country_id != unit.country_id || plan->goal_position_list.is_empty()) continue;
             const MapPosition goal = *plan->goal_position_list.first();
             const float distance = game_.calculate_distance_between_positions(p, goal);
-            if (!(distance < best)) continue;  // the earlier of equally near goals stays
+            if (!(distance < best)) continue; // the earlier of equally near goals stays
             const std::optional<MapPosition> tile = drop_tile_for(p, goal);
             if (!tile || game_.calculate_distance_between_land_positions(*tile, goal, true, false) > 5.0f) continue;
             best = distance;
@@ -223,8 +223,8 @@ private:
 
     MapPosition strike_without_dropping(Paratroops& unit, const MapPosition& p)
     {
-        const auto target = game_.calculate_weakest_attackable_enemy_position(
-            p, game_.calculate_unit_strike_range_list(p), false);
+        const auto target =
+            game_.calculate_weakest_attackable_enemy_position(p, game_.calculate_unit_strike_range_list(p), false);
         if (!target) return p;
         unit.prepared = false;
         unit.action_points = 1;
@@ -235,8 +235,7 @@ private:
         return p;
     }
 
-    void record(std::shared_ptr<MapPosition> start, std::shared_ptr<MapPosition> end, int32_t value_1,
-                int32_t value_2)
+    void record(std::shared_ptr<MapPosition> start, std::shared_ptr<MapPosition> end, int32_t value_1, int32_t value_2)
     {
         auto entry = std::make_shared<ReplayStruct>();
         entry->make(std::move(start), std::move(end), value_1, value_2, move_record, 0, {}, nullptr, false, false);
@@ -258,7 +257,7 @@ private:
         record(nullptr, nullptr, kept, ReplayStruct::landing_casualties);
         window_.animate_replay_list();
         window_.replay_list.wipe_out();
-        if (campaign_.unit_map.item(tile.x, tile.y).get() != &unit) return p;  // the replay refused the drop
+        if (campaign_.unit_map.item(tile.x, tile.y).get() != &unit) return p; // the replay refused the drop
         game_.update_hq_attached_unit_list_with_new_unit_position(p, tile, unit.country_id);
 
         if (contact) {

@@ -23,10 +23,7 @@ bool under_artillery_fire(int32_t unit_id)
     return (unit_id >= U::corps && unit_id <= U::paratroops) || unit_id == U::tank_group || unit_id == U::partisans;
 }
 
-bool at_war(const Country& country)
-{
-    return country.activation == Country::at_war;
-}
+bool at_war(const Country& country) { return country.activation == Country::at_war; }
 
 } // namespace
 

@@ -33,8 +33,7 @@ std::string cell_text(const MapPosition& p) { return "(" + std::to_string(p.x) +
 } // namespace
 
 std::optional<MapPosition> AnimateOpportunityMovement::pass_step(const MapPosition& from, const MapPosition& goal,
-                                                                 const PassStepChoices& choices,
-                                                                 PassProgress& progress)
+                                                                 const PassStepChoices& choices, PassProgress& progress)
 {
     const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
     if (!unit) throw Failure("no unit at " + cell_text(from) + " to move");
@@ -78,9 +77,9 @@ std::optional<MapPosition> AnimateOpportunityMovement::pass_destination(const Ma
     if (const std::optional<NearestTileSearch>& search = choices.search) {
         auto nearest = [&](bool avoid_enemy_threats) {
             return game->calculate_position_nearest_desired_destination_position(
-                from, goal, unit_movement_list, unit_operate_list, search->extra_range,
-                search->max_operate_distance, search->min_operate_gap, avoid_enemy_threats,
-                search->ignore_current_distance, search->air_supply_required);
+                from, goal, unit_movement_list, unit_operate_list, search->extra_range, search->max_operate_distance,
+                search->min_operate_gap, avoid_enemy_threats, search->ignore_current_distance,
+                search->air_supply_required);
         };
         std::shared_ptr<MapPosition> found = nearest(search->avoid_enemy_threats);
         if (!found && search->avoid_enemy_threats && search->relaxed_retry) found = nearest(false);
@@ -88,7 +87,7 @@ std::optional<MapPosition> AnimateOpportunityMovement::pass_destination(const Ma
     } else if (game->edge_list_has_map_position(unit_movement_list, goal) ||
                std::any_of(unit_operate_list.begin(), unit_operate_list.end(),
                            [&](const auto& p) { return *p == goal; })) {
-        destination = goal;  // the unit can get there this turn
+        destination = goal; // the unit can get there this turn
     }
     if (!destination || *destination == from) return std::nullopt;
     if (choices.accepts && !choices.accepts(from, *destination)) return std::nullopt;
@@ -105,7 +104,8 @@ std::string AnimateOpportunityMovement::pass_thinking_line(const Unit& unit, con
     if (fog && unseen.item(from.x, from.y) == 1 && unseen.item(destination.x, destination.y) == 1) return {};
 
     const bool by_kind = unit.name.empty() || (fog && choices.unit_kind_only_under_fog);
-    std::string line = window_text(choices.key) + choices.tag + (by_kind ? unit_kind_text(unit.id) : unit.name) + " -> ";
+    std::string line =
+        window_text(choices.key) + choices.tag + (by_kind ? unit_kind_text(unit.id) : unit.name) + " -> ";
     if (fog || !choices.names_goal) return line;
     const std::shared_ptr<Resource> resource = campaign.resource_map.item(goal.x, goal.y);
     if (!resource)

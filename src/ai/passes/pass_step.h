@@ -20,9 +20,9 @@ enum class OperationalMoves { none, land, air, land_and_air };
 
 // What becomes of the plan entry of the tile a unit leaves.
 enum class PlanEntryAfterMove {
-    kept,     // the plan map is left as it is
-    carried,  // the entry goes with the unit to the tile where it ended (and goes when the unit is lost)
-    removed,  // the unit leaves its plan (the plan's size and defence go down)
+    kept,    // the plan map is left as it is
+    carried, // the entry goes with the unit to the tile where it ended (and goes when the unit is lost)
+    removed, // the unit leaves its plan (the plan's size and defence go down)
 };
 
 // The change most passes make to an Offensive or Defensive plan that loses a fighting unit: it expects one
@@ -45,15 +45,15 @@ struct NearestTileSearch {
 
 // What the last move of a pass's unit met where it ended.
 struct PassMoveReport {
-    bool contact = false;   // a hidden enemy (or a warship, where the pass looks for them) next to the end tile
-    bool ambushed = false;  // and it struck first
+    bool contact = false;  // a hidden enemy (or a warship, where the pass looks for them) next to the end tile
+    bool ambushed = false; // and it struck first
 };
 
 // A pass's choices for the step; the defaults are those of most passes.
 struct PassStepChoices {
     // ---- the thinking line: key text + tag + unit + " -> " + goal ----
-    std::string key;  // the text's key, e.g. "#PROTECTIVE_MOVEMENT="
-    std::string tag;  // drawn as it stands, e.g. "(4): "
+    std::string key; // the text's key, e.g. "#PROTECTIVE_MOVEMENT="
+    std::string tag; // drawn as it stands, e.g. "(4): "
     // Under the fog of war the unit is shown by its kind only (never by its name).
     bool unit_kind_only_under_fog = false;
     // The line names the goal's resource (or its tile); off, it ends with " -> ".
@@ -93,15 +93,15 @@ struct PassStepChoices {
     PlanEntryAfterMove plan_entry = PlanEntryAfterMove::carried;
     // A pass's change to the plan before the unit leaves it (with `removed`), e.g. shrink_plan_for_unit.
     std::function<void(PlanEvent& plan, const Unit& unit)> before_plan_removal;
-    bool carries_waypoints = false;  // the waypoint list goes with the unit too
-    bool ends_unit_turn = false;     // no action points and no strikes left after the move
+    bool carries_waypoints = false; // the waypoint list goes with the unit too
+    bool ends_unit_turn = false;    // no action points and no strikes left after the move
     bool mpp_text_after_operational_move = false;
 };
 
 // What a pass keeps from one unit to the next: the searching dots and whether an HQ has moved.
 struct PassProgress {
     std::string dots = ".";
-    bool hq_moved = false;  // set when an HQ's move was announced
+    bool hq_moved = false; // set when an HQ's move was announced
 };
 
 } // namespace qvk

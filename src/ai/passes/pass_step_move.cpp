@@ -57,12 +57,12 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
 
     if (!game->edge_list_has_map_position(unit_movement_list, destination)) {
         play_move_record(from, destination, operational_move_record, 0);
-        if (!unit_at(destination)) return std::nullopt;  // the replay refused the move
+        if (!unit_at(destination)) return std::nullopt; // the replay refused the move
         Country& payer = country_record(unit->control_id);
         payer.set_mpp(payer.mpp - operational_move_cost(*unit));
         const float morale = unit->morale;
-        const int32_t loss = game->random_integer(campaign.morale->operational_min_loss,
-                                                  campaign.morale->operational_max_loss);
+        const int32_t loss =
+            game->random_integer(campaign.morale->operational_min_loss, campaign.morale->operational_max_loss);
         unit->set_morale(morale - loss * 0.01f * morale);
         game->clear_hq_attached_unit_list_of_old_unit_position(from, unit->country_id);
         after_pass_move(*unit, from, destination, choices);
@@ -84,7 +84,7 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
         // fog of war as it stood before the move spotted it.
         std::vector<int> fog_before = campaign.fog_of_war_map.cells();
         play_move_record(from, end, move_record, choices.movement_list_kind);
-        if (!replay_refusals.is_empty()) return std::nullopt;  // the replay refused the move
+        if (!replay_refusals.is_empty()) return std::nullopt; // the replay refused the move
         if (!unit_at(end)) {
             const std::optional<MapPosition> stopped = position_of(campaign, *unit);
             if (!stopped) return std::nullopt;
@@ -119,7 +119,7 @@ void AnimateOpportunityMovement::play_move_record(const MapPosition& from, const
 // A hidden enemy next to where the path ends (the path stops at the first one met), or where the pass asks
 // for it, an enemy warship ready to strike.
 std::shared_ptr<MapPosition> AnimateOpportunityMovement::contact_next_to(const Unit& unit, const MapPosition& end,
-                                                                        const PassStepChoices& choices) const
+                                                                         const PassStepChoices& choices) const
 {
     std::shared_ptr<MapPosition> contact;
     if (choices.meets_hidden_enemies && game->options->fog_of_war) {
@@ -144,8 +144,7 @@ bool AnimateOpportunityMovement::meet_hidden_enemy(const MapPosition& end, const
     show_splash_message(1000, window_text("#SURPRISE_ENEMY_CONTACT="), enemy->country_id);
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
-    if (!unit || !at_war(country_record(unit->country_id)) || !at_war(country_record(enemy->country_id)))
-        return false;
+    if (!unit || !at_war(country_record(unit->country_id)) || !at_war(country_record(enemy->country_id))) return false;
     if (game->calculate_estimated_attacker_losses(hidden, end, true, false) >
         game->calculate_estimated_defender_losses(hidden, end, true, false, false))
         return false;

@@ -35,8 +35,7 @@ bool goal_and_country_allow(Game& game, const PlanEvent& plan)
     if (transport_build_up(id) && (!goal_resource || game.enemy_resource(*goal_resource, goal))) return false;
     if (game.plan_size_failure(plan)) return false;
     if (id == P::fortify && !(game.friendly_tile(goal_tile) && !game.has_resource(goal))) return false;
-    if ((id == P::build_up_offensive || amphibious_build_up(id)) && country.activation != Country::at_war)
-        return false;
+    if ((id == P::build_up_offensive || amphibious_build_up(id)) && country.activation != Country::at_war) return false;
     if (transport_build_up(id)) {
         const Country& owner = *c.country_array.item(goal_tile.country_id);
         const bool both_at_war = country.activation == Country::at_war && owner.activation == Country::at_war;
@@ -51,8 +50,7 @@ public:
     FirstUnits(Game& game, PlanEvent& plan, int32_t wanted)
         : game_(game), c_(*game.campaign), plan_(plan), wanted_(wanted), goal_(*plan.goal_position_list.first()),
           last_goal_(*plan.goal_position_list.last())
-    {
-    }
+    {}
 
     void assign(const PositionList& unit_positions)
     {
@@ -65,7 +63,7 @@ public:
         case P::build_up_transport:
         case P::build_up_transport_minor: sea_borne(U::transport, goal_); break;
         case P::build_up_fleet: fleet(); break;
-        default: return;  // operations start without units
+        default: return; // operations start without units
         }
         plan_.initial_size = wanted_;
         if (plan_.id == P::build_up_offensive && neutral_goal(game_, goal_)) game_.calculate_land_connection_map(false);
@@ -79,7 +77,10 @@ private:
         const LandUnit* unit = land_unit_at(game_, p);
         return unit && unit->country_id == plan_.country_id ? unit : nullptr;
     }
-    PositionList candidates(const MapPosition& from) { return game_.sorted_unit_distance_list_from_position(from, false); }
+    PositionList candidates(const MapPosition& from)
+    {
+        return game_.sorted_unit_distance_list_from_position(from, false);
+    }
     void take(const MapPosition& p) { take_unit_into_plan(game_, p, plan_); }
     // A ship joins with the plan's goals to steer by.
     void add_vessel(const MapPosition& p)
@@ -169,7 +170,8 @@ void activate_master_plans(GameWindow& window, const PositionList& unit_position
     Game& game = *window.game;
     Campaign& c = *game.campaign;
     walk_event_list(c.master_plan_event_list, Retirement::on_failed_roll, [&](PlanEvent& master) {
-        if (!game.friendly_country(master.country_id) || !master.flag || game.has_plan(master)) return EventOutcome::skipped;
+        if (!game.friendly_country(master.country_id) || !master.flag || game.has_plan(master))
+            return EventOutcome::skipped;
         if (master.id != P::garrison && game.has_active_plan(master)) return EventOutcome::skipped;
         process_pending_message();
 

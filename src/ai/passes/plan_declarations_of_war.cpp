@@ -37,7 +37,8 @@ void GameWindow::handle_plan_declarations_of_war()
 {
     guarded_window(*this, "handle_plan_declarations_of_war", [&] {
         Campaign& campaign = *game->campaign;
-        const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        const int32_t side =
+            campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         // By index: a declaration runs the events that answer it, and they may add plans.
         for (int32_t i = 1; i <= campaign.plan_event_list.count(); ++i) {
             const std::shared_ptr<PlanEvent> plan = campaign.plan_event_list.i_th(i);
@@ -50,8 +51,7 @@ void GameWindow::handle_plan_declarations_of_war()
             if (plan->id == P::build_up_offensive && mature) {
                 start_operation(*plan, P::offensive, plan->tactical_defence);
                 if (country_of(owner).activation != Country::at_war) declare_war_for_plan(*plan, owner);
-            } else if (plan->id >= P::build_up_amphibious && plan->id <= P::build_up_transport_minor &&
-                       mature) {
+            } else if (plan->id >= P::build_up_amphibious && plan->id <= P::build_up_transport_minor && mature) {
                 start_operation(*plan, plan->id - P::build_up_amphibious + P::amphibious, 0);
             } else if ((plan->id == P::amphibious || plan->id == P::amphibious_minor) &&
                        game->plan_has_unit_type(*plan, U::amphibious_transport)) {
@@ -72,17 +72,17 @@ void GameWindow::handle_plan_declarations_of_war()
 void GameWindow::declare_war_for_plan(const PlanEvent& plan, int32_t target_id)
 {
     const MapPosition goal = *plan.goal_position_list.first();
-    const bool well_inside_view = map_offset_x + 1 < goal.x && goal.x < map_offset_x + max_visible_horizontal_tiles() - 2 &&
+    const bool well_inside_view = map_offset_x + 1 < goal.x &&
+                                  goal.x < map_offset_x + max_visible_horizontal_tiles() - 2 &&
                                   map_offset_y + 1 < goal.y && goal.y < map_offset_y + max_visible_vertical_tiles() - 2;
     if (!well_inside_view) {
         center_map_on_map_position(goal, true);
         wait_milliseconds(500);
     }
     if (sound_effects && sound) sound->play_war_sound();
-    show_splash_message(3000,
-                        country_name(plan.country_id) + " " + window_text("#DECLARES_WAR_ON=") + " " +
-                            country_name(target_id),
-                        plan.country_id);
+    show_splash_message(
+        3000, country_name(plan.country_id) + " " + window_text("#DECLARES_WAR_ON=") + " " + country_name(target_id),
+        plan.country_id);
     draw_map_to_screen();
     wait_milliseconds(500);
     handle_declaration_of_war(target_id);

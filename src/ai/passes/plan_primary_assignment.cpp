@@ -41,8 +41,8 @@ void recount_combat_units(Game& game)
                 c.plan_map.put(nullptr, x, y);
                 continue;
             }
-            const bool fits = game.has_plan(*entry) &&
-                              alignment_of(c, entry->country_id) == alignment_of(c, unit->country_id);
+            const bool fits =
+                game.has_plan(*entry) && alignment_of(c, entry->country_id) == alignment_of(c, unit->country_id);
             if (!fits) {
                 c.plan_map.put(nullptr, x, y);
             } else if (!support_unit_id(unit->id)) {
@@ -85,8 +85,8 @@ void assign_headquarters(Game& game)
     for (const auto& plan : game.sorted_plan_list_by_size(c.plan_event_list)) {
         if (!game.friendly_country(plan->country_id)) continue;
         const int32_t id = plan->id;
-        const bool landing = id == P::build_up_amphibious || id == P::amphibious || id == P::build_up_transport ||
-                             id == P::transport;
+        const bool landing =
+            id == P::build_up_amphibious || id == P::amphibious || id == P::build_up_transport || id == P::transport;
         const MapPosition goal = *plan->goal_position_list.first();
         const MapPosition origin = landing ? *plan->friendly_position_list.first() : goal;
         const bool across_neutral = id == P::build_up_offensive && neutral_goal(game, goal);
@@ -94,8 +94,7 @@ void assign_headquarters(Game& game)
         if (plan->size != 0 && !game.plan_has_unit_type(*plan, U::hq) && (id == P::build_up_offensive || landing)) {
             for (const auto& p : game.sorted_unit_distance_list_from_position(origin, false)) {
                 const LandUnit* hq = land_unit_at(game, *p);
-                if (!hq || !game.friendly_unit(*hq) || hq->id != U::hq || hq->country_id != plan->country_id)
-                    continue;
+                if (!hq || !game.friendly_unit(*hq) || hq->id != U::hq || hq->country_id != plan->country_id) continue;
                 if (!town_safe(game, *p, true) || !steal_allows(c.plan_map.item(p->x, p->y).get(), plan->steal))
                     continue;
                 if (!game.same_land_area(*p, origin)) continue;

@@ -19,8 +19,7 @@ public:
     PlanRefill(Game& game, const std::shared_ptr<PlanEvent>& plan)
         : game_(game), c_(*game.campaign), plan_(plan), goal_(*plan->goal_position_list.first()),
           last_goal_(*plan->goal_position_list.last())
-    {
-    }
+    {}
 
     bool run(const PositionList& unit_positions)
     {

@@ -31,7 +31,7 @@ std::string family_code(int32_t id)
     case P::defensive: return "|D|";
     case P::amphibious:
     case P::amphibious_minor: return "|AT|";
-    default: return "|ST|";  // transports
+    default: return "|ST|"; // transports
     }
 }
 
@@ -85,7 +85,10 @@ private:
         bool goal_test = false;
         switch (plan_.id) {
         case P::offensive: goal_test = offensive_goal_achieved(); break;
-        case P::defensive: goal_test = goal_lost(); letters = ""; break;
+        case P::defensive:
+            goal_test = goal_lost();
+            letters = "";
+            break;
         case P::garrison: break;
         case P::fortify: goal_test = fortify_goal_settled(); break;
         case P::build_up_offensive: goal_test = build_up_goal_achieved(); break;
@@ -94,8 +97,11 @@ private:
         case P::amphibious:
         case P::amphibious_minor: letters = "e"; break;
         case P::transport:
-        case P::transport_minor: goal_test = goal_lost(); letters = "e"; break;
-        default: break;  // the amphibious and fleet build-ups and the fleet have no goal test
+        case P::transport_minor:
+            goal_test = goal_lost();
+            letters = "e";
+            break;
+        default: break; // the amphibious and fleet build-ups and the fleet have no goal test
         }
         if (goal_test) return family + "a";
         for (const char* letter = letters; *letter; ++letter)
@@ -138,7 +144,8 @@ private:
     void renew()
     {
         const bool due = build_up(plan_.id) ? plan_.turns_passed > plan_.build_length
-                         : (plan_.id == P::garrison || plan_.id == P::fortify) && plan_.turns_passed == plan_.length;
+                                            : (plan_.id == P::garrison || plan_.id == P::fortify) &&
+                                                  plan_.turns_passed == plan_.length;
         if (!due) return;
         plan_.turns_passed = 0;
         plan_.start_ratio = 0.0f;
@@ -159,8 +166,7 @@ private:
                 support = true;
                 break;
             }
-        return support &&
-               game_.plan_has_unit_type(plan_, transport_kind(id) ? U::transport : U::amphibious_transport);
+        return support && game_.plan_has_unit_type(plan_, transport_kind(id) ? U::transport : U::amphibious_transport);
     }
 
     Game& game_;
@@ -174,7 +180,7 @@ void GameWindow::handle_plan_removals()
     guarded_window(*this, "handle_plan_removals", [&] {
         Campaign& c = *game->campaign;
         if (debug_logging()) set_planning_log_header();
-        std::string log;  // the lines of this pass's removals
+        std::string log; // the lines of this pass's removals
         int32_t i = 1;
         while (i <= c.plan_event_list.count()) {
             const std::shared_ptr<PlanEvent> plan = c.plan_event_list.i_th(i);
@@ -191,7 +197,7 @@ void GameWindow::handle_plan_removals()
                        AiPlanningCalculations::plan_type_names().item(plan->id) + " -> " + std::to_string(goal.x) +
                        "," + std::to_string(goal.y) + "\n";
             }
-            game->remove_plan(*plan);  // the next plan moves up to i
+            game->remove_plan(*plan); // the next plan moves up to i
         }
         if (!log.empty() && debug_logging()) append_debug_log("planning.log", log);
     });

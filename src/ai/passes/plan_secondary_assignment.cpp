@@ -20,8 +20,8 @@ using P = PlanIdConstants;
 using U = UnitIdConstants;
 using namespace plan_rules;
 
-constexpr int32_t plan_support_kinds[] = {U::anti_tank, U::anti_air, U::artillery, U::rockets,
-                                     U::air_fleet, U::tactical_bombers, U::strategic_bombers};
+constexpr int32_t plan_support_kinds[] = {U::anti_tank, U::anti_air,         U::artillery,        U::rockets,
+                                          U::air_fleet, U::tactical_bombers, U::strategic_bombers};
 
 // A plan only to ask whether one with its country, goal and kind is listed.
 PlanEvent probe_plan(int32_t country_id, const MapPosition& goal, int32_t plan_id)
@@ -55,12 +55,12 @@ public:
     void plans_for_unplanned_units()
     {
         for (const auto& p : game_.unit_position_list()) {
-            const LandUnit* unit = land_unit_at(game_, *p);  // ships and transports make no plan
+            const LandUnit* unit = land_unit_at(game_, *p); // ships and transports make no plan
             if (!unit || !game_.friendly_unit(*unit) || support_unit_id(unit->id) || c_.plan_map.item(p->x, p->y))
                 continue;
             if (c_.country_array.item(unit->country_id)->activation != Country::at_war) continue;
-            const float threat = game_.tactical_land_threat_map.item(p->x, p->y) +
-                                 game_.tactical_air_threat_map.item(p->x, p->y) / 2.0f;
+            const float threat =
+                game_.tactical_land_threat_map.item(p->x, p->y) + game_.tactical_air_threat_map.item(p->x, p->y) / 2.0f;
             const float defence = game_.tactical_land_defence_map.item(p->x, p->y) +
                                   game_.tactical_air_defence_map.item(p->x, p->y) / 2.0f;
             const int32_t plan_id = defence < threat ? P::defensive : P::offensive;
@@ -87,7 +87,8 @@ public:
             while (goal && game_.has_plan(probe_plan(country_id, *goal, P::build_up_offensive))) goal = next_goal(goal);
             return goal;
         };
-        std::shared_ptr<MapPosition> goal = past_build_ups(game_.calculate_nearest_city_position(from, true, true, true));
+        std::shared_ptr<MapPosition> goal =
+            past_build_ups(game_.calculate_nearest_city_position(from, true, true, true));
         if (!goal) return goal;
         const PlanEvent offensive = probe_plan(country_id, *goal, P::offensive);
         if (!game_.has_plan(offensive)) return goal;
@@ -138,7 +139,8 @@ public:
             plan->initial_size = plan->size;
             for (int32_t kind : {U::hq, U::anti_tank, U::anti_air, U::artillery, U::rockets, U::air_fleet,
                                  U::tactical_bombers, U::strategic_bombers})
-                if (game_.plan_has_unit_type(*plan, kind)) plan->initial_size -= game_.plan_unit_type_count(*plan, kind);
+                if (game_.plan_has_unit_type(*plan, kind))
+                    plan->initial_size -= game_.plan_unit_type_count(*plan, kind);
             if (plan->id == P::offensive)
                 plan->start_ratio = plan->tactical_threat == 0.0f ? plan->tactical_defence
                                                                   : plan->tactical_defence / plan->tactical_threat;

@@ -43,8 +43,8 @@ bool area_fits(const Game& game, const PlanEvent& plan, int32_t unit_id, const M
     const int32_t id = plan.id;
     if (ground_support(unit_id)) {
         if (game.same_land_area(p, goal)) return true;
-        const bool landing = id == P::build_up_amphibious || id == P::build_up_transport || id == P::amphibious ||
-                             id == P::transport;
+        const bool landing =
+            id == P::build_up_amphibious || id == P::build_up_transport || id == P::amphibious || id == P::transport;
         return landing && game.same_land_area(p, *plan.friendly_position_list.first());
     }
     if (id == P::build_up_amphibious || id == P::build_up_amphibious_minor) return true;

@@ -39,14 +39,11 @@ constexpr CityDefenderBlock city_on_foot{
 constexpr CityDefenderBlock city_by_rail{
     "(2): ", {U::corps, U::army, U::commando, U::engineers, U::paratroops}, 5, true, true, true, true};
 // Anti-air, artillery and rockets brought in on foot hold the town without attacking from it.
-constexpr CityDefenderBlock support_on_foot{"(4): ",
-                                            {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group},
-                                            5,
-                                            false,
-                                            true,
-                                            false,
-                                            false,
-                                            UnitKindSet::every_kind().without(support_kinds)};
+constexpr CityDefenderBlock support_on_foot{
+    "(4): ", {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group},
+    5,       false,
+    true,    false,
+    false,   UnitKindSet::every_kind().without(support_kinds)};
 constexpr CityDefenderBlock support_by_rail{
     "(5): ", {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group}, 5, true, true, false, false};
 

@@ -18,9 +18,8 @@ using U = UnitIdConstants;
 using R = ResourceIdConstants;
 
 // The kinds that may garrison a position, in the order they are tried.
-constexpr std::array<int32_t, 10> garrison_kinds{U::corps,     U::army,     U::commando, U::engineers,
-                                                 U::paratroops, U::anti_tank, U::anti_air, U::artillery,
-                                                 U::rockets,    U::tank_group};
+constexpr std::array<int32_t, 10> garrison_kinds{U::corps,     U::army,     U::commando,  U::engineers, U::paratroops,
+                                                 U::anti_tank, U::anti_air, U::artillery, U::rockets,   U::tank_group};
 
 // A unit on one of these towns stays while the enemy could take it.
 constexpr std::array<int32_t, 3> held_towns{R::village, R::city, R::capital};
@@ -70,10 +69,9 @@ void AnimateProtectiveMovement::animate_protection_of_land_garrison_positions()
         draw_pass_opening_line();
         for (size_t i = 0; i < entries.size();) {
             const MapPosition& g = *entries[i].position;
-            const std::shared_ptr<MapPosition> from =
-                rules.friendly_tile(rules.tile_at(g)) && !land_unit_at(g)
-                    ? readiest_garrison_unit(g, *entries[i].plan, true)
-                    : nullptr;
+            const std::shared_ptr<MapPosition> from = rules.friendly_tile(rules.tile_at(g)) && !land_unit_at(g)
+                                                          ? readiest_garrison_unit(g, *entries[i].plan, true)
+                                                          : nullptr;
             if (!from) {
                 ++i;
                 continue;
@@ -96,8 +94,8 @@ void AnimateProtectiveMovement::animate_protection_of_land_garrison_positions()
 bool AnimateProtectiveMovement::garrison_candidate(const LandUnit& unit, const MapPosition& q,
                                                    const PlanEvent& plan) const
 {
-    return unit.action_points != 0 && unit.strength >= 5 && unit.country_id == plan.country_id &&
-           !busy_unit(unit) && plan_spares_unit(q) && !guard_must_stay(q, held_towns);
+    return unit.action_points != 0 && unit.strength >= 5 && unit.country_id == plan.country_id && !busy_unit(unit) &&
+           plan_spares_unit(q) && !guard_must_stay(q, held_towns);
 }
 
 std::shared_ptr<MapPosition> AnimateProtectiveMovement::readiest_garrison_unit(const MapPosition& g,

@@ -44,7 +44,8 @@ void AnimateProtectiveMovement::animate_protection_of_weak_fronts()
             if (threatened) reinforce_weak_front(city, false, progress);
         }
         draw_pass_opening_line();
-        for (const MapPosition& city : rules.sorted_threatened_city_by_air_list) reinforce_weak_front(city, true, progress);
+        for (const MapPosition& city : rules.sorted_threatened_city_by_air_list)
+            reinforce_weak_front(city, true, progress);
         draw_pass_opening_line();
     });
 }
@@ -86,8 +87,7 @@ void AnimateProtectiveMovement::reinforce_weak_front(const MapPosition& city, bo
             draw_searching_text(progress.dots);
             how.step.accepts = [&](const MapPosition& from, const MapPosition& to) {
                 const float there = rules.calculate_distance_between_land_positions(to, city, true, false);
-                return there < rules.calculate_distance_between_land_positions(from, city, true, false) &&
-                       there < 4.0f;
+                return there < rules.calculate_distance_between_land_positions(from, city, true, false) && there < 4.0f;
             };
             const ProtectiveMoveResult moved = protective_step(q, city, how, progress);
             if (!moved.moved) continue;
@@ -152,8 +152,7 @@ bool AnimateProtectiveMovement::weak_front_candidate(const MapPosition& q, const
     }
     // A town under threat keeps its unit; against the air a fortification does not.
     const Resource* resource = campaign.resource_map.item(q.x, q.y).get();
-    if (resource && resource->id >= R::village && !(by_air && resource->id == R::fortification) &&
-        enemy_land_threat(q))
+    if (resource && resource->id >= R::village && !(by_air && resource->id == R::fortification) && enemy_land_threat(q))
         return false;
     if (rules.land_connection_map.item(q.x, q.y) != rules.land_connection_map.item(city.x, city.y)) return false;
     if (!(rules.calculate_distance_between_land_positions(q, city, by_air, false) > 5.0f)) return false;

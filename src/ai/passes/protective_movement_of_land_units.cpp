@@ -70,7 +70,9 @@ void AnimateProtectiveMovement::animate_protective_movement_of_land_units()
                 // Only here is the dice thrown.
                 if (!weak && strength <= 7) weak = strength <= points - rules.random_integer(3, 5);
                 if (!weak) continue;
-                auto contact = [&] { return plan && strength <= 5 && plan->id == PlanIdConstants::offensive && next_to_enemy(p); };
+                auto contact = [&] {
+                    return plan && strength <= 5 && plan->id == PlanIdConstants::offensive && next_to_enemy(p);
+                };
                 if (!tile_threatened(p, 2.0f) && points != 0 && strength + points > 5 && !contact()) continue;
 
                 draw_searching_text(progress.dots);

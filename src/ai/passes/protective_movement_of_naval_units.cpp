@@ -66,7 +66,7 @@ std::shared_ptr<MapPosition> AnimateProtectiveMovement::naval_goal_port(const Ma
 std::optional<MapPosition> AnimateProtectiveMovement::naval_destination(const MapPosition& tile,
                                                                         const MapPosition& port)
 {
-    unit_operate_list.wipe_out();  // ships never move operationally
+    unit_operate_list.wipe_out(); // ships never move operationally
     // A ship already lying in the port it heads for stays there: the search would take it to the nearest
     // other tile.
     if (port == tile) return tile;
@@ -102,7 +102,7 @@ void AnimateProtectiveMovement::bring_damaged_ships_in()
     const Campaign& campaign = *rules.campaign;
     draw_pass_opening_line();
     PassProgress progress;
-    std::vector<MapPosition> ships;  // a copy: the moves do not change the walk
+    std::vector<MapPosition> ships; // a copy: the moves do not change the walk
     for (const MapPosition& p : rules.sorted_offensive_naval_unit_list) ships.push_back(p);
     for (auto at = ships.rbegin(); at != ships.rend(); ++at) {
         const MapPosition p = *at;
@@ -149,7 +149,8 @@ void AnimateProtectiveMovement::take_ships_out_of_danger(bool in_port)
     const Campaign& campaign = *rules.campaign;
     auto threatened_at_sea = [&](const Unit& unit, const MapPosition& p) {
         if (transport_kind(unit.id) || unit.id == U::sub) return false;
-        return rules.tactical_naval_threat_map.item(p.x, p.y) > 2.0f * rules.tactical_naval_defence_map.item(p.x, p.y) ||
+        return rules.tactical_naval_threat_map.item(p.x, p.y) >
+                   2.0f * rules.tactical_naval_defence_map.item(p.x, p.y) ||
                rules.tactical_air_threat_map.item(p.x, p.y) > 2.0f * rules.tactical_air_defence_map.item(p.x, p.y);
     };
     auto besieged_in_port = [&](const Unit& unit, const MapPosition& p) {

@@ -52,8 +52,8 @@ void AnimateProtectiveMovement::animate_replacement_of_garrisoned_positions()
                 const MapPosition place(g.x, g.y);
                 if (!rules.friendly_tile(rules.tile_at(place)) || land_unit_at(place)) continue;
                 if (const auto corps = garrison_corps(place, *entry.plan, false))
-                    enter_garrison(*corps, place, entry.plan, false, first_sweep ? "(R1a): " : "(R2a): ",
-                                   UnitKindSet::every_kind());
+                    enter_garrison(*corps, place, entry.plan, false,
+                                   first_sweep ? "(R1a): " : "(R2a): ", UnitKindSet::every_kind());
                 else if (first_sweep)
                     if (const auto by_rail = garrison_corps(place, *entry.plan, true))
                         enter_garrison(*by_rail, place, entry.plan, true, "(R1b): ", UnitKindSet());
@@ -72,8 +72,8 @@ bool AnimateProtectiveMovement::free_garrison_unit(const MapPosition& g, const s
     std::shared_ptr<MapPosition> target = rules.calculate_nearest_land_unit_position(
         g, unit->country_id, rules.unit_position_list(), true, true, at_war, false, true, false, 5);
     if (!target)
-        target = rules.calculate_nearest_land_unit_position(g, unit->country_id, rules.unit_position_list(), true,
-                                                            true, at_war, true, false, false, 1000);
+        target = rules.calculate_nearest_land_unit_position(g, unit->country_id, rules.unit_position_list(), true, true,
+                                                            at_war, true, false, false, 1000);
     if (!target) target = rules.calculate_nearest_city_position(g, true, true, at_war);
     if (!target)
         for (const auto& edge : unit_movement_list)

@@ -49,8 +49,7 @@ bool AnimateRestrengthening::restrengthening_place_and_unit(RestrengtheningPass 
     const auto* land = dynamic_cast<const LandUnit*>(unit);
     if (pass != RestrengtheningPass::naval && !land) return false;
     if (!game->friendly_unit(*unit) || unit->action_points == 0) return false;
-    if (pass == RestrengtheningPass::naval)
-        return unit->id != U::transport && unit->id != U::amphibious_transport;
+    if (pass == RestrengtheningPass::naval) return unit->id != U::transport && unit->id != U::amphibious_transport;
     return !land->unloaded;
 }
 
@@ -62,8 +61,8 @@ void AnimateRestrengthening::restrengthen_unit(RestrengtheningPass pass, const M
     if (!rules.options->fog_of_war || (seen != 1 && seen != 2))
         draw_working_text_to_screen(window_text("#RESTRENGTHENING=") + pass_tag(int(pass), elite) +
                                     (unit->name.empty() ? unit_kind_text(unit->id) : unit->name));
-    const int32_t points = elite ? rules.calculate_max_elite_reinforcement_points(p)
-                                 : rules.calculate_max_reinforcement_points(p);
+    const int32_t points =
+        elite ? rules.calculate_max_elite_reinforcement_points(p) : rules.calculate_max_reinforcement_points(p);
     const int32_t cost = elite ? rules.calculate_elite_reinforcement_cost(points, *unit)
                                : rules.calculate_reinforcement_cost(points, *unit);
     if (!elite) unit->set_experience(unit->experience - rules.calculate_experience_point_loss(*unit, points));
@@ -111,7 +110,8 @@ void AnimateRestrengthening::consider_restrengthening(RestrengtheningPass pass, 
         return s <= 10 - rules.random_integer(3, 5);
     };
 
-    const bool normal_may = campaign.reinforcement && place_and_unit && rules.calculate_max_reinforcement_points(p) != 0;
+    const bool normal_may =
+        campaign.reinforcement && place_and_unit && rules.calculate_max_reinforcement_points(p) != 0;
     bool normal = normal_may;
     if (normal) {
         switch (pass) {
@@ -129,7 +129,8 @@ void AnimateRestrengthening::consider_restrengthening(RestrengtheningPass pass, 
     // weak enough.
     if (pass == RestrengtheningPass::single || (pass == RestrengtheningPass::land && normal_may)) return;
 
-    bool elite = campaign.elite_reinforcement && place_and_unit && rules.calculate_max_elite_reinforcement_points(p) != 0 &&
+    bool elite = campaign.elite_reinforcement && place_and_unit &&
+                 rules.calculate_max_elite_reinforcement_points(p) != 0 &&
                  rules.calculate_max_elite_reinforcement_value(*campaign.unit_map.item(p.x, p.y)) != 0;
     if (elite) {
         switch (pass) {
@@ -171,7 +172,8 @@ void AnimateRestrengthening::animate_restrengthening_of_units_in_cities_and_fort
 
 void AnimateRestrengthening::animate_restrengthening_of_land_units()
 {
-    guarded_window(*this, "animate_restrengthening_of_land_units", [&] { restrengthen_units(RestrengtheningPass::land); });
+    guarded_window(*this, "animate_restrengthening_of_land_units",
+                   [&] { restrengthen_units(RestrengtheningPass::land); });
 }
 
 void AnimateRestrengthening::animate_restrengthening_of_land_units_special()
@@ -182,7 +184,8 @@ void AnimateRestrengthening::animate_restrengthening_of_land_units_special()
 
 void AnimateRestrengthening::animate_restrengthening_of_naval_units()
 {
-    guarded_window(*this, "animate_restrengthening_of_naval_units", [&] { restrengthen_units(RestrengtheningPass::naval); });
+    guarded_window(*this, "animate_restrengthening_of_naval_units",
+                   [&] { restrengthen_units(RestrengtheningPass::naval); });
 }
 
 void AnimateRestrengthening::animate_restrengthening_of_unit(const MapPosition& position)

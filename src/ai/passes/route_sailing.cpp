@@ -33,14 +33,13 @@ const AnimateTransport::SailingForm AnimateTransport::amphibious_sailing{
     .capital_ship_contact = true,
     .ends_unit_turn = true};
 
-const AnimateTransport::SailingForm AnimateTransport::sea_sailing{
-    .routine = "animate_sea_transport_move",
-    .key = "#TRANSPORT=",
-    .tag = "(6): ",
-    .lowest_kind = U::transport,
-    .highest_kind = U::transport,
-    .plan_ids = {Plan::transport, Plan::transport_minor},
-    .route_points = 2};
+const AnimateTransport::SailingForm AnimateTransport::sea_sailing{.routine = "animate_sea_transport_move",
+                                                                  .key = "#TRANSPORT=",
+                                                                  .tag = "(6): ",
+                                                                  .lowest_kind = U::transport,
+                                                                  .highest_kind = U::transport,
+                                                                  .plan_ids = {Plan::transport, Plan::transport_minor},
+                                                                  .route_points = 2};
 
 void AnimateTransport::animate_amphibious_transport_move() { sail_along_routes(amphibious_sailing); }
 
@@ -156,9 +155,9 @@ int32_t AnimateTransport::choose_naval_movement_list(const SailingForm& form, co
     } else if (fog && !game->random_boolean(75)) {
         kind = 2;
     }
-    unit_movement_list = kind == 0 ? game->calculate_unit_movement_range_list(ship, at, PositionList())
-                                   : game->calculate_unit_movement_range_list_for_ai_naval_units(ship, at, true,
-                                                                                                  kind == 1);
+    unit_movement_list = kind == 0
+                             ? game->calculate_unit_movement_range_list(ship, at, PositionList())
+                             : game->calculate_unit_movement_range_list_for_ai_naval_units(ship, at, true, kind == 1);
     return kind;
 }
 

@@ -27,7 +27,7 @@ using U = UnitIdConstants;
 
 constexpr int32_t dive_record = 1;
 constexpr int32_t sea_steps = TypeIdConstants::water;
-constexpr int32_t strike_action_point_entry = 12;  // of the campaign's movement cost list
+constexpr int32_t strike_action_point_entry = 12; // of the campaign's movement cost list
 
 using Route = std::shared_ptr<LinkedList<std::shared_ptr<MapPosition>>>;
 
@@ -38,8 +38,7 @@ public:
     // The destroyer hunt, or (whole_fleet) every warship and submarine against any target.
     SeaStrikes(AnimateCombat& window, bool whole_fleet)
         : window_(window), game_(*window.game), campaign_(*game_.campaign), whole_fleet_(whole_fleet)
-    {
-    }
+    {}
 
     void run()
     {
@@ -67,7 +66,7 @@ private:
     bool repeated_ = true;
     bool at_war_ = false;
     Route route_;
-    std::shared_ptr<MapEdge> best_;  // the best attack position (the whole fleet's choice)
+    std::shared_ptr<MapEdge> best_; // the best attack position (the whole fleet's choice)
     std::optional<MapPosition> attack_tile_, target_, amphibious_goal_;
     std::shared_ptr<Unit> target_unit_;
     const Tile* target_tile_ = nullptr;
@@ -79,8 +78,8 @@ private:
         const Unit* unit = campaign_.unit_map.item(position.x, position.y).get();
         if (!unit || unit->action_points == 0 || unit->strength < 5) return false;
         if (repeated && unit->strikes < 2) return false;
-        const bool kind = whole_fleet_ ? unit->id != U::transport && unit->id != U::amphibious_transport
-                                       : unit->id == U::destroyer;
+        const bool kind =
+            whole_fleet_ ? unit->id != U::transport && unit->id != U::amphibious_transport : unit->id == U::destroyer;
         return kind && at_war(unit->country_id);
     }
 
@@ -109,8 +108,10 @@ private:
         choose_target();
         if (attack_tile_ && (whole_fleet_ || in_sight(*target_))) read_target();
         if (!attack_tile_ || (!whole_fleet_ && !target_unit_)) return;
-        if (*attack_tile_ == from_) strike_from_where_it_stands();
-        else approach_and_strike();
+        if (*attack_tile_ == from_)
+            strike_from_where_it_stands();
+        else
+            approach_and_strike();
     }
 
     // The destroyer strikes only submarines: the best attack position when it aims at one and no submarine
@@ -191,27 +192,27 @@ private:
         window_.draw_combat_line(combat_tag(), unit_->id);
         const std::shared_ptr<Unit> defender = unit_at(target);
         const int32_t strength_before = unit_->strength;
-        if (unit_->id == U::carrier && game_.enemy_air_fleet_within_range_of_position(target, true, true, true,
-                                                                                      false, false)) {
+        if (unit_->id == U::carrier &&
+            game_.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false)) {
             // A fighter base the search cannot name does not intercept.
-            if (const auto base = game_.enemy_air_fleet_position_within_range_of_position(target, true, true, true,
-                                                                                          false, false)) {
+            if (const auto base =
+                    game_.enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false)) {
                 interceptor_ = unit_at(*base);
-                window_.animate_unit_combat_and_tile_control_update(*base, tile, false, false, true, true, false,
-                                                                    false, false);
+                window_.animate_unit_combat_and_tile_control_update(*base, tile, false, false, true, true, false, false,
+                                                                    false);
                 unit_->strength = window_.replay_list.last()->value_2;
             }
         }
         if (!game_.has_resource(target) && defender && defender->id == U::sub &&
             game_.submarine_dives_from_attack(*unit_, *defender)) {
             auto dive = std::make_shared<ReplayStruct>();
-            dive->make(std::make_shared<MapPosition>(tile), std::make_shared<MapPosition>(target), 0, 0, dive_record,
-                       0, {}, nullptr, false, false);
+            dive->make(std::make_shared<MapPosition>(tile), std::make_shared<MapPosition>(target), 0, 0, dive_record, 0,
+                       {}, nullptr, false, false);
             window_.replay_list.extend(dive);
             window_.animate_submarine_dive_and_move(tile, target);
         } else if (unit_->strength != 0) {
-            window_.animate_unit_combat_and_tile_control_update(tile, target, false, moved, false, false, false,
-                                                                false, false);
+            window_.animate_unit_combat_and_tile_control_update(tile, target, false, moved, false, false, false, false,
+                                                                false);
         }
         // A carrier that moved goes on at the strength it had; the records carry the interception.
         if (moved && unit_->id == U::carrier) unit_->strength = strength_before;
@@ -256,7 +257,7 @@ private:
         strike_from(from_, false);
         window_.draw_pass_opening_line();
 
-        if (!target_) return;  // no target left: the unit keeps what it has for a later pass
+        if (!target_) return; // no target left: the unit keeps what it has for a later pass
         if (!stands(from_)) {
             if (campaign_.plan_map.item(from_.x, from_.y)) game_.remove_entry_from_plan(from_);
         } else {

@@ -78,7 +78,7 @@ void AnimateTransport::unload_sea_transport(const MapPosition& at, const std::sh
         PassProgress progress;
         draw_pass_thinking_line(transport, at, port_tile, goal, choices, progress);
         const std::optional<MapPosition> end = move_pass_unit(at, port_tile, choices);
-        if (!end) return;  // sunk on the way
+        if (!end) return; // sunk on the way
         port = *end;
     }
     make_room_for_unloading(port, quay_fight);

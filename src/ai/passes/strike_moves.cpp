@@ -24,7 +24,7 @@ std::optional<MapPosition> AnimateCombat::move_to_strike(const MapPosition& from
     choices.movement_list_kind = range_kind;
     choices.strikes_after_contact = strike_after_contact;
     const std::optional<MapPosition> end = move_pass_unit(from, to, choices);
-    if (!end && game->campaign->unit_map.item(from.x, from.y) == unit) return from;  // no way there: it stayed
+    if (!end && game->campaign->unit_map.item(from.x, from.y) == unit) return from; // no way there: it stayed
     return end;
 }
 

@@ -41,8 +41,7 @@ void AnimateTransport::clear_landing_tile(const MapPosition& tile)
         choices.strikes_after_contact = landing_kinds::attacks_after_move(unit->id);
         const std::optional<MapPosition> end = move_pass_unit(tile, *aside, choices);
         // Fighting units of a country at war attack from where they made room, with the artillery's support.
-        if (end && !last_pass_move.contact &&
-            country_record(unit->country_id).activation == Country::at_war &&
+        if (end && !last_pass_move.contact && country_record(unit->country_id).activation == Country::at_war &&
             landing_kinds::attacks_after_move(unit->id) && !landing_kinds::air_unit(unit->id))
             attack_with_artillery_support(*end);
     }

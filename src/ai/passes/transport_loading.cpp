@@ -30,10 +30,7 @@ constexpr int32_t voyage_cost_entry = 20;
 constexpr int32_t boarding_port_strength = 5;
 constexpr int32_t weakest_boarding_strength = 6;
 
-bool ground_unit(const Unit& unit)
-{
-    return (unit.id >= U::hq && unit.id <= U::tank_group) || unit.id == U::partisans;
-}
+bool ground_unit(const Unit& unit) { return (unit.id >= U::hq && unit.id <= U::tank_group) || unit.id == U::partisans; }
 
 } // namespace
 
@@ -59,8 +56,7 @@ void AnimateTransport::animate_amphibious_transport() { board_transports(amphibi
 
 void AnimateTransport::animate_sea_transport() { board_transports(sea_boarding); }
 
-std::optional<MapPosition> AnimateTransport::boarding_port(const BoardingForm& form,
-                                                           const MapPosition& position) const
+std::optional<MapPosition> AnimateTransport::boarding_port(const BoardingForm& form, const MapPosition& position) const
 {
     const Campaign& campaign = *game->campaign;
     if (!(campaign.*form.campaign_switch)) return std::nullopt;
@@ -87,8 +83,7 @@ std::optional<MapPosition> AnimateTransport::boarding_port(const BoardingForm& f
         form.sea_area_of_last_goal ? *plan->goal_position_list.last() : *plan->goal_position_list.first();
     if (game->naval_connection_map.item(port->x, port->y) != game->naval_connection_map.item(goal.x, goal.y))
         return std::nullopt;
-    if (country_record(unit->control_id).mpp < movement_cost_in_mpp(*unit, voyage_cost_entry))
-        return std::nullopt;
+    if (country_record(unit->control_id).mpp < movement_cost_in_mpp(*unit, voyage_cost_entry)) return std::nullopt;
     return *port;
 }
 
@@ -105,8 +100,7 @@ void AnimateTransport::board_transports(const BoardingForm& form)
     });
 }
 
-void AnimateTransport::board_at_port(const BoardingForm& form, const MapPosition& position,
-                                     const MapPosition& port)
+void AnimateTransport::board_at_port(const BoardingForm& form, const MapPosition& position, const MapPosition& port)
 {
     Campaign& campaign = *game->campaign;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(position.x, position.y);
@@ -123,7 +117,7 @@ void AnimateTransport::board_at_port(const BoardingForm& form, const MapPosition
     }
     // A free port takes the transport itself; else the first tile by it that will.
     const std::optional<MapPosition> destination = port_free ? std::optional(port) : first_boarding_tile(*unit, tiles);
-    if (!destination) return;  // the tile made free is a coast the transport may not start on
+    if (!destination) return; // the tile made free is a coast the transport may not start on
 
     const Options& options = *game->options;
     const Map<int>& hidden = campaign.ai_fog_of_war_map;
@@ -142,7 +136,7 @@ void AnimateTransport::board_at_port(const BoardingForm& form, const MapPosition
     animate_replay_list();
     replay_list.wipe_out();
     const auto* boarded = dynamic_cast<const Transport*>(campaign.unit_map.item(destination->x, destination->y).get());
-    if (!boarded || boarded->unit != unit) return;  // the replay refused the boarding: the unit keeps its plan
+    if (!boarded || boarded->unit != unit) return; // the replay refused the boarding: the unit keeps its plan
 
     const std::shared_ptr<PlanEvent> plan = campaign.plan_map.item(position.x, position.y);
     campaign.plan_map.put(plan, destination->x, destination->y);
@@ -163,10 +157,10 @@ std::optional<MapPosition> AnimateTransport::ship_to_move_aside(const MapPositio
             continue;
         // A transport gathering for a plan keeps its place only once its build-up is done.
         const PlanEvent* plan = campaign.plan_map.item(p->x, p->y).get();
-        const bool kept = (ship->id == U::transport && plan &&
-                           (plan->id != Plan::build_up_transport || plan->build_length == 0)) ||
-                          (ship->id == U::amphibious_transport && plan &&
-                           (plan->id != Plan::build_up_amphibious || plan->build_length == 0));
+        const bool kept =
+            (ship->id == U::transport && plan && (plan->id != Plan::build_up_transport || plan->build_length == 0)) ||
+            (ship->id == U::amphibious_transport && plan &&
+             (plan->id != Plan::build_up_amphibious || plan->build_length == 0));
         if (!kept && nearest_bump_tile(*p)) return *p;
     }
     return std::nullopt;

@@ -23,7 +23,7 @@ using U = UnitIdConstants;
 using Plan = PlanIdConstants;
 
 // The enemy land forces that keep a unit landed on a town there to hold it, asked in this order.
-constexpr int32_t town_threats[] = {U::corps, U::army,       U::commando, U::engineers,
+constexpr int32_t town_threats[] = {U::corps,      U::army,       U::commando, U::engineers,
                                     U::paratroops, U::tank_group, U::partisans};
 
 constexpr int32_t unload_record = 5;
@@ -130,10 +130,9 @@ void AnimateTransport::act_after_landing(const std::shared_ptr<LandUnit>& landed
     if (country_record(landed->country_id).activation != Country::at_war ||
         !landing_kinds::attacks_after_move(landed->id))
         return;
-    const std::shared_ptr<MapPosition> enemy =
-        attack ? attack->node2
-               : game->calculate_weakest_attackable_enemy_position(*end, game->calculate_unit_strike_range_list(*end),
-                                                                   true);
+    const std::shared_ptr<MapPosition> enemy = attack ? attack->node2
+                                                      : game->calculate_weakest_attackable_enemy_position(
+                                                            *end, game->calculate_unit_strike_range_list(*end), true);
     if (enemy) strike_from_landing(landed, *end, *enemy, number(), true);
 }
 

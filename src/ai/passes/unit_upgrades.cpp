@@ -58,8 +58,8 @@ Array<int32_t> AnimateUpgrades::upgrade_helper(const Unit& unit)
         for (int32_t k = 1; k <= 3; ++k) {
             const ResearchSlot* slot = unit_research_slot(unit.id, k);
             if (!slot || unit_levels[k - 1] == levels.level_array.item(slot->area)) continue;
-            const int32_t price = unit_level_price(base, own.research->upgrade_list.i_th(unit.id).item(k),
-                                                   own.research->relative_cost);
+            const int32_t price =
+                unit_level_price(base, own.research->upgrade_list.i_th(unit.id).item(k), own.research->relative_cost);
             // A free first level is no step at all; the others may be free.
             if (k == 1 && price == 0) continue;
             if (price <= own.mpp) prices.put(before + price, k);
@@ -108,7 +108,7 @@ bool AnimateUpgrades::land_upgrade_candidate(UpgradePass pass, const MapPosition
     const Campaign& campaign = *rules.campaign;
     const auto& land = static_cast<const LandUnit&>(unit);
     if (!campaign.upgrades) return false;
-    if (const auto& plan = campaign.plan_map.item(p.x, p.y); plan && plan->id == 0) return false;  // garrison
+    if (const auto& plan = campaign.plan_map.item(p.x, p.y); plan && plan->id == 0) return false; // garrison
     // Not while an enemy land unit of a country at war stands beside it, its own country being at war.
     if (country_record(unit.country_id).activation == Country::at_war &&
         rules.adjacent_units(1, p, unit.type_id, TypeIdConstants::land, true, true))
@@ -127,9 +127,8 @@ bool AnimateUpgrades::land_upgrade_candidate(UpgradePass pass, const MapPosition
     if (!rules.friendly_unit(unit) || land.unloaded) return false;
     if (unit.action_points == 0 && !(rules.options->fog_of_war && waiver)) return false;
     if (!capital_untroubled(unit.country_id)) return false;
-    if (pass == UpgradePass::land_special &&
-        !(is_major_country_id(unit.control_id) &&
-          country_record(unit.control_id).mpp > 2 * incomes.item(unit.control_id)))
+    if (pass == UpgradePass::land_special && !(is_major_country_id(unit.control_id) &&
+                                               country_record(unit.control_id).mpp > 2 * incomes.item(unit.control_id)))
         return false;
     return true;
 }

@@ -59,11 +59,9 @@ bool ConvoyMapDialog::side_to_move(const Country& c) const
 
 ConvoyEvent* ConvoyMapDialog::selected_convoy() const
 {
-    if (last_flag_highlighted == no_flag)
-        return nullptr;
+    if (last_flag_highlighted == no_flag) return nullptr;
     for (const auto& convoy : convoy_event_list)
-        if (convoy->country_id == last_flag_highlighted)
-            return convoy.get();
+        if (convoy->country_id == last_flag_highlighted) return convoy.get();
     return nullptr;
 }
 
@@ -71,9 +69,8 @@ bool ConvoyMapDialog::arrows_in_use() const
 {
     const ConvoyEvent* convoy = selected_convoy();
     // A convoy whose route is closed shows no arrows, and arrows not shown do nothing.
-    return convoy && !failed_full_convoy_array[last_flag_highlighted] &&
-           side_to_move(country(last_flag_highlighted)) && is_major_country_id(last_flag_highlighted) &&
-           convoy_triggered(game(), *convoy);
+    return convoy && !failed_full_convoy_array[last_flag_highlighted] && side_to_move(country(last_flag_highlighted)) &&
+           is_major_country_id(last_flag_highlighted) && convoy_triggered(game(), *convoy);
 }
 
 // ---- layout ----
@@ -84,15 +81,9 @@ Rect ConvoyMapDialog::return_button_rectangle() const
     return Rect{cx + 145, b - 107, cx + 364, b - 67};
 }
 
-std::vector<Rect> ConvoyMapDialog::button_rectangles() const
-{
-    return {return_button_rectangle()};
-}
+std::vector<Rect> ConvoyMapDialog::button_rectangles() const { return {return_button_rectangle()}; }
 
-Rect ConvoyMapDialog::map_image_rectangle() const
-{
-    return qvk::map_image_rectangle(dialog_origin());
-}
+Rect ConvoyMapDialog::map_image_rectangle() const { return qvk::map_image_rectangle(dialog_origin()); }
 
 Rect ConvoyMapDialog::convoy_name_line_rectangle() const
 {
@@ -125,15 +116,9 @@ Rect ConvoyMapDialog::percentage_arrows_rectangle() const
     return arrows.pair_rectangle(name.left + 200, name.top + 33);
 }
 
-Rect ConvoyMapDialog::up_arrow_rectangle() const
-{
-    return arrows.up_arrow(percentage_arrows_rectangle());
-}
+Rect ConvoyMapDialog::up_arrow_rectangle() const { return arrows.up_arrow(percentage_arrows_rectangle()); }
 
-Rect ConvoyMapDialog::down_arrow_rectangle() const
-{
-    return arrows.down_arrow(percentage_arrows_rectangle());
-}
+Rect ConvoyMapDialog::down_arrow_rectangle() const { return arrows.down_arrow(percentage_arrows_rectangle()); }
 
 Rect ConvoyMapDialog::convoy_share_line_rectangle() const
 {
@@ -154,14 +139,15 @@ void ConvoyMapDialog::setup_own_parts()
 {
     arrows.load(*this);
     const std::optional<std::string> path = DialogHost(*main_window).bitmap_file_path("activation_sprites.bmp");
-    if (!path)
-        throw Failure("No picture activation_sprites.bmp in the Bitmaps folder");
+    if (!path) throw Failure("No picture activation_sprites.bmp in the Bitmaps folder");
     activation_sprite_bitmap = load_bmp(file_system::native_path(execution_path + *path));
     activation_sprite_dc = DeviceContext(activation_sprite_bitmap);
-    activation_sprite_array = SpriteArray(activation_sprite_bitmap->width(), activation_sprite_bitmap->height(), 18, 21);
+    activation_sprite_array =
+        SpriteArray(activation_sprite_bitmap->width(), activation_sprite_bitmap->height(), 18, 21);
     flag_highlights_bitmap = load_interface_picture("flag_highlight_sprites.bmp");
     flag_highlights_sprite_dc = DeviceContext(flag_highlights_bitmap);
-    flag_highlights_sprite_array = SpriteArray(flag_highlights_bitmap->width(), flag_highlights_bitmap->height(), 47, 34);
+    flag_highlights_sprite_array =
+        SpriteArray(flag_highlights_bitmap->width(), flag_highlights_bitmap->height(), 47, 34);
     const Rect panel = text_panel_rectangle();
     buffer_bitmap = create_compatible_bitmap(*client_dc, panel.width(), panel.height());
     buffer_dc = DeviceContext(buffer_bitmap);
@@ -171,10 +157,8 @@ void ConvoyMapDialog::setup_own_parts()
     flag_rect_array.fill(Rect{});
     game().calculate_naval_connection_map(false);
     convoy_event_list = LinkedList<std::shared_ptr<ConvoyEvent>>();
-    for (const auto& convoy : game().active_convoy_event_list)
-        convoy_event_list.extend(convoy);
-    for (const auto& convoy : game().inactive_convoy_event_list)
-        convoy_event_list.extend(convoy);
+    for (const auto& convoy : game().active_convoy_event_list) convoy_event_list.extend(convoy);
+    for (const auto& convoy : game().inactive_convoy_event_list) convoy_event_list.extend(convoy);
     start_surface_watch();
 }
 
@@ -189,10 +173,7 @@ void ConvoyMapDialog::release_own_resources()
     buffer_bitmap.reset();
 }
 
-bool ConvoyMapDialog::paint_suppressed() const
-{
-    return paint_withheld(*this);
-}
+bool ConvoyMapDialog::paint_suppressed() const { return paint_withheld(*this); }
 
 void ConvoyMapDialog::draw_own_parts_to_buffer()
 {
@@ -238,12 +219,10 @@ void ConvoyMapDialog::draw_map_to_buffer()
 
 void ConvoyMapDialog::draw_route(DeviceContext& dc, const ConvoyEvent& convoy, ColorRef colour)
 {
-    if (!convoy.source_position || !convoy.destination_position)
-        return;
+    if (!convoy.source_position || !convoy.destination_position) return;
     std::vector<MapPosition> route{*convoy.source_position};
     for (const auto& waypoint : convoy.list)
-        if (const auto* at = dynamic_cast<const MapPosition*>(waypoint.get()))
-            route.push_back(*at);
+        if (const auto* at = dynamic_cast<const MapPosition*>(waypoint.get())) route.push_back(*at);
     route.push_back(*convoy.destination_position);
     const Game& g = game();
     const int32_t mw = display_option_state(*main_window).map_width, mh = display_option_state(*main_window).map_height;
@@ -257,8 +236,7 @@ void ConvoyMapDialog::draw_route(DeviceContext& dc, const ConvoyEvent& convoy, C
     };
     const Rect picture = map_image_rectangle();
     for (size_t i = 0; i + 1 < route.size(); ++i) {
-        if (!connected(route[i], route[i + 1]))
-            continue;
+        if (!connected(route[i], route[i + 1])) continue;
         const Point a = scaled_map_point(picture, mw, mh, route[i]);
         const Point b = scaled_map_point(picture, mw, mh, route[i + 1]);
         const Pen before = dc.select_pen(Pen::solid(colour, 2));
@@ -273,8 +251,7 @@ void ConvoyMapDialog::draw_convoys_to_buffer()
     guarded("draw_convoys_to_buffer", [&] {
         const Game& g = game();
         for (const auto& convoy : convoy_event_list) {
-            if (!convoy_on_sides(g, *convoy) || convoy_excluded(g, *convoy))
-                continue;
+            if (!convoy_on_sides(g, *convoy) || convoy_excluded(g, *convoy)) continue;
             ColorRef colour = grey_color;
             if (convoy_runs(g, *convoy)) {
                 const MapPosition& to = *convoy->destination_position;
@@ -288,8 +265,7 @@ void ConvoyMapDialog::draw_convoys_to_buffer()
 void ConvoyMapDialog::draw_highlighted_convoy()
 {
     guarded("draw_highlighted_convoy", [&] {
-        if (const ConvoyEvent* convoy = selected_convoy())
-            draw_route(*client_dc, *convoy, rgb(255, 255, 0));
+        if (const ConvoyEvent* convoy = selected_convoy()) draw_route(*client_dc, *convoy, rgb(255, 255, 0));
     });
 }
 
@@ -299,25 +275,21 @@ void ConvoyMapDialog::draw_submarines(DeviceContext& dc)
     const Campaign& c = *g.campaign;
     const int32_t mw = display_option_state(*main_window).map_width, mh = display_option_state(*main_window).map_height;
     const Sprite* first = activation_sprite_array.find(1);
-    if (!first)
-        return;
+    if (!first) return;
     for (int32_t x = 0; x < mw; ++x)
         for (int32_t y = 0; y < mh; ++y) {
             const Unit* unit = c.unit_map.item(x, y).get();
-            if (!unit || unit->id != UnitIdConstants::sub)
-                continue;
-            if (g.options->fog_of_war && !(c.axis_turn ? g.axis_unit(*unit) : g.allied_unit(*unit)))
-                continue;
+            if (!unit || unit->id != UnitIdConstants::sub) continue;
+            if (g.options->fog_of_war && !(c.axis_turn ? g.axis_unit(*unit) : g.allied_unit(*unit))) continue;
             // A minor's submarine under a neutral controller has no marker.
             const int32_t marker = is_major_country_id(unit->country_id) ? unit->country_id
                                    : g.allied_unit(*unit)                ? allied_minor_marker
                                    : g.axis_unit(*unit)                  ? axis_minor_marker
                                                                          : 0;
             const Sprite* sprite = activation_sprite_array.find(marker);
-            if (!sprite)
-                continue;
-            const Point at = scaled_map_point(map_image_rectangle(), mw, mh, MapPosition(x, y), first->width,
-                                              first->height);
+            if (!sprite) continue;
+            const Point at =
+                scaled_map_point(map_image_rectangle(), mw, mh, MapPosition(x, y), first->width, first->height);
             draw_sprite_bitmap(dc, at.x, at.y, *activation_sprite_dc, *sprite, true);
         }
 }
@@ -343,14 +315,12 @@ void ConvoyMapDialog::draw_flags_to_buffer()
         const Size frame_size = frame_one ? Size{frame_one->width, frame_one->height} : Size{47, 34};
         flag_rect_array.fill(Rect{});
         for (const auto& convoy : convoy_event_list) {
-            if (!convoy_shown(g, *convoy))
-                continue;
+            if (!convoy_shown(g, *convoy)) continue;
             const int32_t id = convoy->country_id;
             const Country& sender = country(id);
             const Country& receiver = country(convoy->transfer_id);
             // A country without a capital has no place for its flag.
-            if (sender.capitals_list.is_empty())
-                continue;
+            if (sender.capitals_list.is_empty()) continue;
             const Rect r =
                 flag_rectangle(map_image_rectangle(), display_option_state(window).map_width,
                                display_option_state(window).map_height, *sender.capitals_list.first(), frame_size);
@@ -359,8 +329,7 @@ void ConvoyMapDialog::draw_flags_to_buffer()
                 if (const Sprite* flag = sprite_sheet_state(window).flag_sprite_array.find(id))
                     draw_sprite_bitmap(*client_buffer_dc, r.left, r.top, *gdi_buffer_state(window).flag_sprite_dc,
                                        *flag, false);
-            if (convoy_failed(g, *convoy))
-                failed_full_convoy_array[id] = true;
+            if (convoy_failed(g, *convoy)) failed_full_convoy_array[id] = true;
             const bool freed = sender.surrendered && country(sender.occupier_id).alignment == receiver.alignment;
             int32_t frame = side_frame(sender);
             if (failed_full_convoy_array[id] && receiver.alignment == A::allied)
@@ -397,8 +366,7 @@ std::vector<ConvoyMapDialog::PanelLine> ConvoyMapDialog::convoy_panel_lines() co
 {
     std::vector<PanelLine> lines;
     const ConvoyEvent* convoy = selected_convoy();
-    if (!convoy)
-        return lines;
+    if (!convoy) return lines;
     const Game& g = game();
     MainWindow& window = *main_window;
     const int32_t s = last_flag_highlighted;
@@ -475,11 +443,10 @@ void ConvoyMapDialog::draw_convoy_text_to_screen()
 void ConvoyMapDialog::draw_arrows_to_buffer()
 {
     guarded("draw_arrows_to_buffer", [&] {
-        if (!arrows_in_use())
-            return;
+        if (!arrows_in_use()) return;
         const ConvoyEvent& convoy = *selected_convoy();
         if (convoy.percentage < 0 || convoy.percentage > convoy.max_percentage)
-            return;  // a share outside its bounds shows no arrows
+            return; // a share outside its bounds shows no arrows
         arrows.draw_pair(*client_buffer_dc, percentage_arrows_rectangle(), convoy.percentage == convoy.max_percentage,
                          convoy.percentage == 0);
     });
@@ -505,8 +472,7 @@ void ConvoyMapDialog::clear_selection()
 void ConvoyMapDialog::on_right_button_down(int /*keys*/, int /*x*/, int /*y*/)
 {
     guarded("on_right_button_down", [&] {
-        if (last_flag_highlighted != no_flag && client_dc)
-            clear_selection();
+        if (last_flag_highlighted != no_flag && client_dc) clear_selection();
     });
 }
 
@@ -515,10 +481,8 @@ void ConvoyMapDialog::on_own_press(int x, int y)
     if (last_button_down == -1) {
         flag_highlighted = false;
         for (int32_t id = 1; id <= CountryIdConstants::highest_id && !flag_highlighted; ++id) {
-            if (!point_in_rectangle(flag_rect_array[id], x, y))
-                continue;
-            if (last_flag_highlighted != no_flag)
-                restore_panel_and_screen();
+            if (!point_in_rectangle(flag_rect_array[id], x, y)) continue;
+            if (last_flag_highlighted != no_flag) restore_panel_and_screen();
             last_flag_highlighted = id;
             show_selection();
             flag_highlighted = true;
@@ -527,8 +491,7 @@ void ConvoyMapDialog::on_own_press(int x, int y)
         if (!flag_highlighted && !point_in_rectangle(text_panel_rectangle(), x, y) && last_flag_highlighted != no_flag)
             clear_selection();
     }
-    if (!arrows_in_use())
-        return;
+    if (!arrows_in_use()) return;
     const ConvoyEvent& convoy = *selected_convoy();
     const Rect pair = percentage_arrows_rectangle();
     if (point_in_rectangle(up_arrow_rectangle(), x, y) && convoy.percentage != convoy.max_percentage) {
@@ -544,8 +507,7 @@ void ConvoyMapDialog::on_own_press(int x, int y)
 
 void ConvoyMapDialog::on_own_release(int x, int y)
 {
-    if (!arrows_in_use())
-        return;
+    if (!arrows_in_use()) return;
     ConvoyEvent& convoy = *selected_convoy();
     if (up_arrow_down && point_in_rectangle(up_arrow_rectangle(), x, y)) {
         up_arrow_down = false;
@@ -571,10 +533,8 @@ void ConvoyMapDialog::on_command(int32_t command_id)
 {
     switch (command_id) {
     case ok_command:
-    case return_command:
-        close_dialog(1);
-        break;
-    case cancel_command:  // Escape: the loop then ends with 2
+    case return_command: close_dialog(1); break;
+    case cancel_command: // Escape: the loop then ends with 2
         release_on_escape();
         break;
     default: break;

@@ -32,7 +32,7 @@ public:
     static constexpr int32_t no_flag = -1;
 
     // ---- layout ----
-    std::vector<Rect> button_rectangles() const override;  // the return button
+    std::vector<Rect> button_rectangles() const override; // the return button
     Rect return_button_rectangle() const;
     Rect map_image_rectangle() const;
     Rect hint_line_rectangle() const;

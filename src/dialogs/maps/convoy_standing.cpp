@@ -13,10 +13,7 @@ namespace {
 
 using A = PoliticalAlignmentConstants;
 
-const Country& country_of(const Game& game, int32_t id)
-{
-    return *game.campaign->country_array.item(id);
-}
+const Country& country_of(const Game& game, int32_t id) { return *game.campaign->country_array.item(id); }
 
 // The tile and the resource of a port; none where the map holds none.
 struct Port {
@@ -27,8 +24,7 @@ struct Port {
 Port port_at(const Game& game, const std::shared_ptr<MapPosition>& at)
 {
     const Campaign& c = *game.campaign;
-    if (!at || !c.tile_map.valid_position(at->x, at->y))
-        return {};
+    if (!at || !c.tile_map.valid_position(at->x, at->y)) return {};
     return {c.tile_map.item(at->x, at->y).get(),
             dynamic_cast<const Resource*>(c.resource_map.item(at->x, at->y).get())};
 }
@@ -42,8 +38,7 @@ int32_t sending_major(const Game& game, int32_t sender_id)
         major = sender_id;
     else if (is_minor_country_id(sender_id) && sender.activation != Country::at_war)
         major = CountryIdConstants::neutral;
-    if (sender.surrendered)
-        major = sender.occupier_id;
+    if (sender.surrendered) major = sender.occupier_id;
     return major;
 }
 
@@ -70,18 +65,15 @@ bool convoy_route_open(const Game& game, const ConvoyEvent& e)
 {
     const Port source = port_at(game, e.source_position), destination = port_at(game, e.destination_position);
     if (!source.tile || !destination.tile || !source.resource || !destination.resource)
-        return false;  // a port without its resource cannot load or unload
-    if (source.resource->resource_strength() < 5 || destination.resource->resource_strength() < 5)
-        return false;
+        return false; // a port without its resource cannot load or unload
+    if (source.resource->resource_strength() < 5 || destination.resource->resource_strength() < 5) return false;
     const Country& sender = country_of(game, e.country_id);
     const Country& receiver = country_of(game, e.transfer_id);
     const bool source_held = game.occupied_tile(*source.tile);
     const bool freed_by_occupier =
         sender.surrendered && country_of(game, sender.occupier_id).alignment == receiver.alignment;
-    if (source_held && source.tile->control_id != CountryIdConstants::neutral && !freed_by_occupier)
-        return false;
-    if (sender.surrendered && !source_held)
-        return false;
+    if (source_held && source.tile->control_id != CountryIdConstants::neutral && !freed_by_occupier) return false;
+    if (sender.surrendered && !source_held) return false;
     return !game.occupied_tile(*destination.tile) || destination.tile->control_id == CountryIdConstants::neutral;
 }
 
@@ -110,8 +102,7 @@ bool controlled_by_side_to_move(const Game& game, const Country& c)
 {
     const int32_t own = game.campaign->axis_turn ? A::axis : A::allied;
     const int32_t other = own == A::axis ? A::allied : A::axis;
-    if (c.alignment == own)
-        return !c.surrendered;
+    if (c.alignment == own) return !c.surrendered;
     return c.alignment == other && c.surrendered && country_of(game, c.occupier_id).alignment == own;
 }
 
@@ -138,8 +129,7 @@ ConvoyTotals convoy_totals(const Game& game, const ConvoyList& convoys)
     ConvoyTotals totals{};
     for (const auto& e : convoys) {
         // Only the majors keep a total; a convoy to anyone else is outside the reckoning.
-        if (!e->flag || !is_major_country_id(e->transfer_id))
-            continue;
+        if (!e->flag || !is_major_country_id(e->transfer_id)) continue;
         if (convoy_on_sides(game, *e) && !convoy_excluded(game, *e) && convoy_route_open(game, *e))
             totals[e->transfer_id] += convoy_amount(game, *e, totals);
     }

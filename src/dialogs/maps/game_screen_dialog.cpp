@@ -12,15 +12,9 @@
 
 namespace qvk {
 
-Game& GameScreenDialog::game() const
-{
-    return *game_play_state(*main_window).game;
-}
+Game& GameScreenDialog::game() const { return *game_play_state(*main_window).game; }
 
-const Country& GameScreenDialog::country(int32_t id) const
-{
-    return *game().campaign->country_array.item(id);
-}
+const Country& GameScreenDialog::country(int32_t id) const { return *game().campaign->country_array.item(id); }
 
 void GameScreenDialog::keep_network_clock(int32_t strip_width)
 {

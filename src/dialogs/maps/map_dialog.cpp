@@ -24,7 +24,7 @@ namespace {
 
 constexpr int flash_milliseconds = 50;
 constexpr int32_t flash_period = 500;
-constexpr int32_t flash_marker_offset = 45;  // a country's flash marker follows all the normal ones
+constexpr int32_t flash_marker_offset = 45; // a country's flash marker follows all the normal ones
 constexpr int32_t network_clock_strip_width = 47;
 
 } // namespace
@@ -40,15 +40,13 @@ std::optional<MapPosition> MapDialog::activate_dialog(MainWindow& window)
 
 WarMapDialog& MapDialog::war_map_dialog()
 {
-    if (!war_map)
-        war_map = std::make_unique<WarMapDialog>();
+    if (!war_map) war_map = std::make_unique<WarMapDialog>();
     return *war_map;
 }
 
 ConvoyMapDialog& MapDialog::convoy_map_dialog()
 {
-    if (!convoy_map)
-        convoy_map = std::make_unique<ConvoyMapDialog>();
+    if (!convoy_map) convoy_map = std::make_unique<ConvoyMapDialog>();
     return *convoy_map;
 }
 
@@ -79,10 +77,7 @@ std::vector<Rect> MapDialog::button_rectangles() const
     return {open_war_map_button_rectangle(), open_convoy_map_button_rectangle(), return_button_rectangle()};
 }
 
-Rect MapDialog::map_image_rectangle() const
-{
-    return qvk::map_image_rectangle(dialog_origin());
-}
+Rect MapDialog::map_image_rectangle() const { return qvk::map_image_rectangle(dialog_origin()); }
 
 // ---- set-up ----
 
@@ -91,8 +86,7 @@ void MapDialog::setup_own_parts()
     MainWindow& window = *main_window;
     open_over_game_screen(*this);
     const std::optional<std::string> path = DialogHost(window).bitmap_file_path("activation_sprites.bmp");
-    if (!path)
-        throw Failure("No picture activation_sprites.bmp in the Bitmaps folder");
+    if (!path) throw Failure("No picture activation_sprites.bmp in the Bitmaps folder");
     activation_sprite_bitmap = load_bmp(file_system::native_path(execution_path + *path));
     activation_sprite_dc = DeviceContext(activation_sprite_bitmap);
     activation_sprite_array =
@@ -135,13 +129,11 @@ void MapDialog::draw_own_parts_to_buffer()
 
 void MapDialog::draw_map_to_buffer()
 {
-    guarded("draw_map_to_buffer", [&] { draw_scaled_map_to_buffer(*main_window, *client_buffer_dc, map_image_rectangle()); });
+    guarded("draw_map_to_buffer",
+            [&] { draw_scaled_map_to_buffer(*main_window, *client_buffer_dc, map_image_rectangle()); });
 }
 
-bool MapDialog::axis_turn() const
-{
-    return game_play_state(*main_window).game->campaign->axis_turn;
-}
+bool MapDialog::axis_turn() const { return game_play_state(*main_window).game->campaign->axis_turn; }
 
 bool MapDialog::visible_position(int32_t x, int32_t y) const
 {
@@ -158,8 +150,7 @@ void MapDialog::draw_marker(const Unit& unit, int32_t x, int32_t y, Marker marke
 {
     const int32_t number = unit.country_id + (marker == Marker::flash ? flash_marker_offset : 0);
     const Sprite* sprite = activation_sprite_array.find(number);
-    if (!sprite)
-        return;  // a sheet without the country's marker shows none
+    if (!sprite) return; // a sheet without the country's marker shows none
     const Sprite& first = activation_sprite_array.item(1);
     const Point at =
         scaled_map_point(map_image_rectangle(), display_option_state(*main_window).map_width,
@@ -189,24 +180,21 @@ void MapDialog::draw_activation_sprites_to_buffer()
 void MapDialog::draw_allied_activation_sprites_to_buffer()
 {
     guarded("draw_allied_activation_sprites_to_buffer", [&] {
-        if (!axis_turn())
-            draw_side_markers(false);
+        if (!axis_turn()) draw_side_markers(false);
     });
 }
 
 void MapDialog::draw_axis_activation_sprites_to_buffer()
 {
     guarded("draw_axis_activation_sprites_to_buffer", [&] {
-        if (axis_turn())
-            draw_side_markers(true);
+        if (axis_turn()) draw_side_markers(true);
     });
 }
 
 void MapDialog::animate_flashing()
 {
     guarded("animate_flashing", [&] {
-        if (!flash_timer.started || !client_buffer_dc || !flash_timer.has_elapsed())
-            return;
+        if (!flash_timer.started || !client_buffer_dc || !flash_timer.has_elapsed()) return;
         const bool axis = axis_turn();
         if (axis)
             draw_axis_activation_sprites_to_buffer();
@@ -230,20 +218,17 @@ void MapDialog::animate_flashing()
 
 void MapDialog::start_flashing()
 {
-    if (flash_timer.started)
-        return;
+    if (flash_timer.started) return;
     flash_timer.set_delay(flash_period);
     flash_timer.start_timer();
 }
 
 void MapDialog::stop_flashing()
 {
-    if (!flash_timer.started)
-        return;
+    if (!flash_timer.started) return;
     flash_timer.stop_timer();
     active_units_flashing = false;
-    if (!client_buffer_dc)
-        return;
+    if (!client_buffer_dc) return;
     draw_activation_sprites_to_buffer();
     draw_map_buffer_dc_to_screen();
 }
@@ -261,15 +246,13 @@ void MapDialog::draw_map_buffer_dc_to_screen()
 
 void MapDialog::on_mouse_move(int keys, int x, int y)
 {
-    if (painted)
-        GameDialog::on_mouse_move(keys, x, y);
+    if (painted) GameDialog::on_mouse_move(keys, x, y);
 }
 
 void MapDialog::on_own_press(int x, int y)
 {
     const Rect picture = map_image_rectangle();
-    if (!point_in_rectangle(picture, x, y))
-        return;
+    if (!point_in_rectangle(picture, x, y)) return;
     center_position = scaled_map_mouse_position(picture, display_option_state(*main_window).map_width,
                                                 display_option_state(*main_window).map_height, x, y);
     play_button_click();
@@ -289,7 +272,7 @@ void MapDialog::open_sub_map(GameDialog& dialog)
     dialog.run_dialog(*this);
     set_timer(flash_timer_id, flash_milliseconds);
     start_flashing();
-    painted = false;  // the surface watch comes back with the focus
+    painted = false; // the surface watch comes back with the focus
 }
 
 void MapDialog::on_command(int32_t command_id)
@@ -301,7 +284,7 @@ void MapDialog::on_command(int32_t command_id)
         stop_timers();
         close_dialog(cancel_command);
         break;
-    case cancel_command:  // Escape: the loop then ends with 2, no position picked
+    case cancel_command: // Escape: the loop then ends with 2, no position picked
         stop_timers();
         release_on_escape();
         break;

@@ -35,7 +35,7 @@ public:
     std::optional<MapPosition> activate_dialog(MainWindow& window);
 
     // ---- layout ----
-    std::vector<Rect> button_rectangles() const override;  // the three buttons in order
+    std::vector<Rect> button_rectangles() const override; // the three buttons in order
     Rect open_war_map_button_rectangle() const;
     Rect open_convoy_map_button_rectangle() const;
     Rect return_button_rectangle() const;
@@ -69,8 +69,8 @@ public:
     std::optional<DeviceContext> activation_sprite_dc;
     BitmapPtr activation_sprite_bitmap;
     SpriteArray activation_sprite_array;
-    bool active_units_flashing = false;  // the next flash tick draws the flash markers
-    bool painted = false;                // mouse-over highlighting works only once painted
+    bool active_units_flashing = false; // the next flash tick draws the flash markers
+    bool painted = false;               // mouse-over highlighting works only once painted
     // 4 where a button may not be used: the war map and convoy map buttons follow the campaign in play,
     // worked out again at every opening.
     std::array<int32_t, 3> map_button_states{};
@@ -90,8 +90,7 @@ protected:
     void release_own_resources() override;
     void on_own_timer(int timer_id) override
     {
-        if (timer_id == flash_timer_id)
-            animate_flashing();
+        if (timer_id == flash_timer_id) animate_flashing();
     }
 
 private:

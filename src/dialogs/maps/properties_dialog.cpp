@@ -71,8 +71,7 @@ Rect PropertiesDialog::properties_honours_button_rectangle() const
 
 std::vector<Rect> PropertiesDialog::button_rectangles() const
 {
-    if (unit)
-        return {properties_ok_button_rectangle(), properties_honours_button_rectangle()};
+    if (unit) return {properties_ok_button_rectangle(), properties_honours_button_rectangle()};
     return {properties_ok_button_rectangle()};
 }
 
@@ -131,7 +130,7 @@ struct ColumnPlace {
 };
 // In the order of PropertiesDialog::Column, left and right from the client's middle.
 constexpr ColumnPlace column_places[] = {
-    {115, 315, -117}, {323, 368, -117}, {115, 315, 38},  {323, 388, 38},  {-45, 155, -117}, {163, 178, -117},
+    {115, 315, -117}, {323, 368, -117}, {115, 315, 38}, {323, 388, 38}, {-45, 155, -117}, {163, 178, -117},
     {195, 352, -117}, {360, 405, -117}, {-45, 155, 37}, {163, 178, 37}, {195, 352, 37},   {360, 425, 37},
 };
 
@@ -194,15 +193,15 @@ Array<std::string> PropertiesDialog::direction_text() const
 {
     const std::string north = localized_text("#NORTH="), east = localized_text("#EAST=");
     const std::string south = localized_text("#SOUTH="), west = localized_text("#WEST=");
-    return Array<std::string>(0, {north, north + " " + east, east, south + " " + east, south, south + " " + west,
-                                  west, north + " " + west});
+    return Array<std::string>(
+        0, {north, north + " " + east, east, south + " " + east, south, south + " " + west, west, north + " " + west});
 }
 
 Array<std::string> PropertiesDialog::target_type_text() const
 {
     Array<std::string> names(0, 7);
-    const char* const keys[] = {"#SOFT=", "#TANK=", "#AIR=", "#BOMBER=", "#NAVAL=", "#NAVAL_CARRIER=", "#SUBMARINE=",
-                                "#STRATEGIC="};
+    const char* const keys[] = {
+        "#SOFT=", "#TANK=", "#AIR=", "#BOMBER=", "#NAVAL=", "#NAVAL_CARRIER=", "#SUBMARINE=", "#STRATEGIC="};
     for (int32_t i = 0; i < 8; ++i) names.put(localized_text(keys[i]), i);
     return names;
 }
@@ -220,10 +219,7 @@ void PropertiesDialog::setup_own_parts()
     start_surface_watch();
 }
 
-bool PropertiesDialog::paint_suppressed() const
-{
-    return paint_withheld(*this);
-}
+bool PropertiesDialog::paint_suppressed() const { return paint_withheld(*this); }
 
 void PropertiesDialog::draw_own_parts_to_buffer()
 {
@@ -257,9 +253,10 @@ void PropertiesDialog::draw_surface_sprite(const SurfacePtr& sheet, const Sprite
     const Sprite* sprite = sprites.find(number);
     if (!sheet || !sprite || DialogHost(*main_window).lost_surfaces()) return;
     DeviceContext picture(make_bitmap(sprite->width, sprite->height));
-    sheet->blt_to_dc(picture, Rect{sprite->source_x, sprite->source_y, sprite->source_x + sprite->width,
-                                   sprite->source_y + sprite->height},
-                     Rect{0, 0, sprite->width, sprite->height});
+    sheet->blt_to_dc(
+        picture,
+        Rect{sprite->source_x, sprite->source_y, sprite->source_x + sprite->width, sprite->source_y + sprite->height},
+        Rect{0, 0, sprite->width, sprite->height});
     if (transparent)
         draw_transparent_bitmap(*client_buffer_dc, x, y, sprite->width, sprite->height, picture, 0, 0,
                                 picture.get_pixel(0, 0));
@@ -272,8 +269,7 @@ void PropertiesDialog::draw_surface_sprite(const SurfacePtr& sheet, const Sprite
 void PropertiesDialog::open_honours_dialog()
 {
     if (!unit) return;
-    if (!honours_dialog_)
-        honours_dialog_ = std::make_unique<HonoursDialog>();
+    if (!honours_dialog_) honours_dialog_ = std::make_unique<HonoursDialog>();
     honours_dialog_->activate_dialog(*this, unit);
 }
 
@@ -282,14 +278,12 @@ void PropertiesDialog::on_command(int32_t command_id)
     switch (command_id) {
     case ok_command:
     case ok_button_command:
-    case close_command:
-        close_dialog(command_id == close_command ? 2 : 1);
-        break;
+    case close_command: close_dialog(command_id == close_command ? 2 : 1); break;
     case honours_command:
         client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), *client_dc, 0, 0, SRCCOPY);
         open_honours_dialog();
         break;
-    case cancel_command:  // Escape: the loop then ends with 2
+    case cancel_command: // Escape: the loop then ends with 2
         release_on_escape();
         break;
     default: break;

@@ -45,31 +45,60 @@ public:
     int32_t activate_dialog(MainWindow& window, std::shared_ptr<Stored> object);
 
     // ---- layout ----
-    std::vector<Rect> button_rectangles() const override;  // OK, and honours with a unit
+    std::vector<Rect> button_rectangles() const override; // OK, and honours with a unit
     Rect properties_ok_button_rectangle() const;
     Rect properties_honours_button_rectangle() const;
-    Rect properties_level_box_rectangle() const;  // the anchor of everything inside the picture
+    Rect properties_level_box_rectangle() const; // the anchor of everything inside the picture
     Rect properties_unit_text_rectangle() const;
     Rect properties_experience_text_rectangle() const;
     // The unit table: a label and a value rectangle per row; and the three level lines.
     enum class Row {
-        soft_attack, tank_attack, air_attack, bomber_attack, naval_attack, carrier_attack, submarine_attack,
-        strategic_attack, soft_defence, tank_defence, air_defence, bomber_defence, naval_defence, carrier_defence,
-        submarine_defence, land_spotting, naval_spotting, action_points, opr, strike_range, strikes, de, dm,
-        target_type, cost
+        soft_attack,
+        tank_attack,
+        air_attack,
+        bomber_attack,
+        naval_attack,
+        carrier_attack,
+        submarine_attack,
+        strategic_attack,
+        soft_defence,
+        tank_defence,
+        air_defence,
+        bomber_defence,
+        naval_defence,
+        carrier_defence,
+        submarine_defence,
+        land_spotting,
+        naval_spotting,
+        action_points,
+        opr,
+        strike_range,
+        strikes,
+        de,
+        dm,
+        target_type,
+        cost
     };
     Rect label_rectangle(Row row) const;
     Rect value_rectangle(Row row) const;
-    Rect level_text_rectangle(int32_t line) const;  // line 1 to 3
+    Rect level_text_rectangle(int32_t line) const; // line 1 to 3
     // The terrain and resource texts; `row` counts from 1 in the columns of several rows.
     Rect properties_name_text_rectangle() const;
     Rect properties_owner_text_rectangle() const;
     Rect properties_status_text_rectangle() const;
     Rect properties_sides_text_rectangle() const;
     enum class Column {
-        terrain_bonus_label, terrain_bonus_value, terrain_movement_label, terrain_movement_value,
-        resource_bonus_label, resource_bonus_value, resource_defence_label, resource_defence_value,
-        resource_land_spotting_label, resource_land_spotting_value, resource_naval_spotting_label,
+        terrain_bonus_label,
+        terrain_bonus_value,
+        terrain_movement_label,
+        terrain_movement_value,
+        resource_bonus_label,
+        resource_bonus_value,
+        resource_defence_label,
+        resource_defence_value,
+        resource_land_spotting_label,
+        resource_land_spotting_value,
+        resource_naval_spotting_label,
         resource_naval_spotting_value
     };
     Rect column_rectangle(Column column, int32_t row = 1) const;
@@ -112,7 +141,6 @@ public:
     std::string resource_level_text() const;
     bool resource_level_visible() const;
 
-
     std::shared_ptr<Tile> tile;
     std::shared_ptr<Terrain> terrain;
     std::shared_ptr<Resource> resource;
@@ -135,14 +163,14 @@ protected:
     virtual void open_honours_dialog();
 
 private:
-    std::unique_ptr<HonoursDialog> honours_dialog_;  // made when first opened
+    std::unique_ptr<HonoursDialog> honours_dialog_; // made when first opened
     // The unit is in plain view of the side to move.
     bool unit_in_view() const;
     bool computer_unit() const;
     // A sheet's sprite drawn at (x, y) of the buffer through a memory picture of its own size, keyed on its
     // top-left pixel or opaque; nothing while the surfaces are lost or for a number the sheet lacks.
-    void draw_surface_sprite(const SurfacePtr& sheet, const SpriteArray& sprites,
-                             int32_t number, int32_t x, int32_t y, bool transparent);
+    void draw_surface_sprite(const SurfacePtr& sheet, const SpriteArray& sprites, int32_t number, int32_t x, int32_t y,
+                             bool transparent);
     void draw_text(const std::string& text, const Rect& r, TextFormat format, ColorRef colour, bool background_first,
                    bool heavy_shade = false);
     int32_t unit_colour_column() const;

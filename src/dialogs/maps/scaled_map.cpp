@@ -33,11 +33,10 @@ Point scaled_map_point(const Rect& picture, int32_t map_width, int32_t map_heigh
     const float sx = static_cast<float>(picture.width() / ((map_width - 1) * 0.5));
     const float sy = static_cast<float>(static_cast<double>(picture.height()) / (map_height - 1));
     const float a = static_cast<float>(x * sx - (x - 1) * static_cast<double>(sx) / 2);
-    const float px = static_cast<float>(picture.left + static_cast<double>(a) - sprite_width * 0.5 -
-                                        static_cast<double>(sx) / 2);
+    const float px =
+        static_cast<float>(picture.left + static_cast<double>(a) - sprite_width * 0.5 - static_cast<double>(sx) / 2);
     float py = static_cast<float>(picture.top + y * sy - sprite_height * 0.5);
-    if (position.x % 2 != 0)
-        py = static_cast<float>(static_cast<double>(sy) / 2 + py);
+    if (position.x % 2 != 0) py = static_cast<float>(static_cast<double>(sy) / 2 + py);
     return Point{rounded_away_from_zero(px), rounded_away_from_zero(py)};
 }
 

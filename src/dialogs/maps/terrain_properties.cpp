@@ -30,7 +30,7 @@ using Column = PropertiesDialog::Column;
 constexpr int32_t river_kind = TerrainIdConstants::river;
 constexpr int32_t anti_aircraft_radar = ResearchConstants::anti_aircraft_radar;
 constexpr int32_t national_tile_block = 72;
-constexpr int32_t first_resource_values = 22;  // a country's combat values of resource kind k are item 22 + k
+constexpr int32_t first_resource_values = 22; // a country's combat values of resource kind k are item 22 + k
 
 bool fortification_kind(int32_t kind)
 {
@@ -51,8 +51,7 @@ constexpr const char* bonus_keys[] = {"#TERRAIN_TEXT_4=", "#TERRAIN_TEXT_3=", "#
 bool PropertiesDialog::friendly_shown() const
 {
     const Game& g = game();
-    if (terrain)
-        return tile && g.friendly_tile(*tile);
+    if (terrain) return tile && g.friendly_tile(*tile);
     const MapPosition& at = selection_state(*main_window).last_resource_position_selected;
     return resource && g.friendly_resource(*resource, at);
 }
@@ -61,8 +60,7 @@ bool PropertiesDialog::friendly_shown() const
 
 void PropertiesDialog::draw_tile_layers(int32_t y_offset)
 {
-    if (!tile)
-        return;
+    if (!tile) return;
     const SurfaceState& surfaces = surface_state(*main_window);
     const SpriteSheetState& sheets = sprite_sheet_state(*main_window);
     const DisplayOptionState& shown = display_option_state(*main_window);
@@ -108,24 +106,20 @@ void PropertiesDialog::draw_resource_to_buffer()
 bool PropertiesDialog::resource_level_visible() const
 {
     const Game& g = game();
-    if (!g.options->fog_of_war)
-        return true;
-    if (tile && (g.campaign->axis_turn ? g.axis_tile(*tile) : g.allied_tile(*tile)))
-        return true;
+    if (!g.options->fog_of_war) return true;
+    if (tile && (g.campaign->axis_turn ? g.axis_tile(*tile) : g.allied_tile(*tile))) return true;
     // A unit of the side to move next to it, by land or by sea.
     const MapPosition& at = selection_state(*main_window).last_resource_position_selected;
     constexpr int32_t land = TypeIdConstants::land, water = TypeIdConstants::water;
     for (const auto& [mover, kind] : {std::pair{land, land}, {water, water}, {land, water}, {water, land}})
-        if (g.adjacent_units(1, at, mover, kind, false, false))
-            return true;
+        if (g.adjacent_units(1, at, mover, kind, false, false)) return true;
     return false;
 }
 
 void PropertiesDialog::draw_resource_level_to_buffer()
 {
     guarded("draw_resource_level_to_buffer", [&] {
-        if (!tile || !resource_level_visible() || resource->resource_level() <= 0)
-            return;
+        if (!tile || !resource_level_visible() || resource->resource_level() <= 0) return;
         int32_t marker = tile->control_id;
         if (!is_major_country_id(tile->country_id))
             marker = country(tile->country_id).alignment == PoliticalAlignmentConstants::axis ? 8 : 7;
@@ -151,16 +145,15 @@ std::string PropertiesDialog::name_text() const
 {
     const ApplicationSupport& texts = application_support(*main_window);
     const Terrain& shown = terrain ? *terrain : static_cast<const Terrain&>(*resource);
-    const std::string kind = terrain ? name_of(terrain_text(texts), shown.id)
-                                     : name_of(resource_type_text(texts), shown.id);
+    const std::string kind =
+        terrain ? name_of(terrain_text(texts), shown.id) : name_of(resource_type_text(texts), shown.id);
     return " " + (shown.name.empty() ? kind : shown.name + " (" + kind + ")");
 }
 
 std::string PropertiesDialog::status_text() const
 {
     const ApplicationSupport& texts = application_support(*main_window);
-    if (!tile || tile->country_id == 0)
-        return {};  // the sea belongs to no one
+    if (!tile || tile->country_id == 0) return {}; // the sea belongs to no one
     const Country& owner = country(tile->country_id);
     const Country& holder = country(tile->control_id);
     const Array<std::string> names = country_text(texts);
@@ -168,13 +161,11 @@ std::string PropertiesDialog::status_text() const
     const std::string arrow = " -> ";
     if (owner.surrendered && owner.alignment == holder.alignment)
         return texts.localized_text("#LIBERATED=") + arrow + name_of(names, tile->control_id);
-    if (owner.surrendered)
-        return texts.localized_text("#SURRENDERED=") + arrow + name_of(names, owner.occupier_id);
+    if (owner.surrendered) return texts.localized_text("#SURRENDERED=") + arrow + name_of(names, owner.occupier_id);
     if (tile->control_id != CountryIdConstants::neutral && owner.alignment != PoliticalAlignmentConstants::neutral &&
         owner.alignment != holder.alignment)
         return texts.localized_text("#OCCUPIED=") + arrow + name_of(names, tile->control_id);
-    if (owner.alignment == PoliticalAlignmentConstants::neutral)
-        return name_of(sides, 0);
+    if (owner.alignment == PoliticalAlignmentConstants::neutral) return name_of(sides, 0);
     return name_of(sides, owner.alignment) + ":" + std::to_string(owner.activation) + "%";
 }
 
@@ -185,8 +176,7 @@ std::string PropertiesDialog::sides_text() const
     const Array<std::string> directions = direction_text();
     std::string sides;
     for (int32_t bit = 0; bit < 8; ++bit)
-        if (mask & (1 << bit))
-            sides += (sides.empty() ? "" : " + ") + directions.item(bit);
+        if (mask & (1 << bit)) sides += (sides.empty() ? "" : " + ") + directions.item(bit);
     return texts.localized_text("#GAME_PROPERTIES_TEXT_2=") + " " + sides;
 }
 
@@ -229,8 +219,7 @@ void PropertiesDialog::draw_terrain_properties_text_to_buffer()
     const ApplicationSupport& texts = application_support(*main_window);
     guarded("draw_terrain_properties_text_to_buffer", [&] {
         const auto& rows = game().campaign->terrain_defence_list;
-        if (!rows.valid_index(terrain->id + 2))
-            return;
+        if (!rows.valid_index(terrain->id + 2)) return;
         const std::array<int32_t, 8> values = bonus_values(*rows.i_th(terrain->id + 2));
         const std::string bonus = " " + texts.localized_text("#GAME_PROPERTIES_TEXT_1=");
         for (int32_t row = 1; row <= 7; ++row) {
@@ -257,17 +246,16 @@ void PropertiesDialog::draw_resource_properties_text_to_buffer()
             for (int32_t row = 1; row <= 8; ++row) {
                 const std::string label = row <= 7 ? texts.localized_text(bonus_keys[row - 1]) + " Bonus"
                                                    : texts.localized_text("#TERRAIN_TEXT_10=");
-                draw_text(label, column_rectangle(Column::resource_bonus_label, row), text_right, gold_font_color, true);
+                draw_text(label, column_rectangle(Column::resource_bonus_label, row), text_right, gold_font_color,
+                          true);
                 draw_text(std::to_string(values[size_t(row - 1)]), column_rectangle(Column::resource_bonus_value, row),
                           text_left, gold_font_color, true);
             }
         }
         // The owner's values for the kind; a campaign that gives its countries none shows no values.
-        if (!tile)
-            return;
+        if (!tile) return;
         const auto& values = country(tile->country_id).combat_target_info;
-        if (!values.valid_index(first_resource_values + k) || !values.item(first_resource_values + k))
-            return;
+        if (!values.valid_index(first_resource_values + k) || !values.item(first_resource_values + k)) return;
         const CombatTargetStruct& e = *values.item(first_resource_values + k);
         if (k != ResourceIdConstants::fortification) {
             const float defences[] = {e.soft_defence(),  e.tank_defence(),    e.air_defence(),      e.bomber_defence(),
@@ -287,8 +275,8 @@ void PropertiesDialog::draw_resource_properties_text_to_buffer()
                   text_right, gold_font_color, true);
         draw_text(std::to_string(e.land_spotting_range()), column_rectangle(Column::resource_land_spotting_value),
                   text_left, gold_font_color, true);
-        draw_text(texts.localized_text("#PROPERTIES_TEXT_28="),
-                  column_rectangle(Column::resource_naval_spotting_label), text_right, gold_font_color, true);
+        draw_text(texts.localized_text("#PROPERTIES_TEXT_28="), column_rectangle(Column::resource_naval_spotting_label),
+                  text_right, gold_font_color, true);
         draw_text(std::to_string(e.naval_spotting_range()), column_rectangle(Column::resource_naval_spotting_value),
                   text_left, gold_font_color, true);
     });
@@ -297,15 +285,13 @@ void PropertiesDialog::draw_resource_properties_text_to_buffer()
 std::string PropertiesDialog::resource_level_text() const
 {
     const ApplicationSupport& texts = application_support(*main_window);
-    if (!tile || !resource_level_visible())
-        return {};
-    const std::string text = name_of(research_area_text(texts), anti_aircraft_radar) + " " +
-                             std::to_string(resource->resource_level());
-    if (!friendly_shown() && game().options->fog_of_war)
-        return text;
+    if (!tile || !resource_level_visible()) return {};
+    const std::string text =
+        name_of(research_area_text(texts), anti_aircraft_radar) + " " + std::to_string(resource->resource_level());
+    if (!friendly_shown() && game().options->fog_of_war) return text;
     const Array<int32_t>& levels = country(tile->control_id).research->level_array;
-    return text + " (" + std::to_string(levels.valid_index(anti_aircraft_radar) ? levels.item(anti_aircraft_radar) : 0) +
-           ")";
+    return text + " (" +
+           std::to_string(levels.valid_index(anti_aircraft_radar) ? levels.item(anti_aircraft_radar) : 0) + ")";
 }
 
 void PropertiesDialog::draw_resource_level_text_to_buffer()

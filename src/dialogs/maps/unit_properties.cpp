@@ -32,16 +32,16 @@ using Row = PropertiesDialog::Row;
 constexpr int32_t in_plain_view = 3;
 constexpr int32_t amphibious_warfare = ResearchConstants::amphibious_warfare;
 
-bool transport_type(int32_t type)
-{
-    return type == U::transport || type == U::amphibious_transport;
-}
+bool transport_type(int32_t type) { return type == U::transport || type == U::amphibious_transport; }
 
 // The research areas of a unit type's three level lines; -1 where the type has no such line.
 std::array<int32_t, 3> level_areas(int32_t type)
 {
     switch (type) {
-    case 1: case 2: case 3: case 4: return {0, 9, 10};
+    case 1:
+    case 2:
+    case 3:
+    case 4: return {0, 9, 10};
     case 5: return {5, 0, 9};
     case 6: return {9, 10, -1};
     case 7: return {12, 10, -1};
@@ -51,7 +51,9 @@ std::array<int32_t, 3> level_areas(int32_t type)
     case 11: return {2, 5, -1};
     case 12: return {9, 5, 4};
     case 13: return {3, 5, -1};
-    case 14: case 15: case 16: return {4, 11, -1};
+    case 14:
+    case 15:
+    case 16: return {4, 11, -1};
     case 17: return {5, 11, 2};
     case 18: return {6, -1, -1};
     case 21: return {amphibious_warfare, -1, -1};
@@ -59,10 +61,7 @@ std::array<int32_t, 3> level_areas(int32_t type)
     }
 }
 
-std::string general(float value)
-{
-    return general_number(static_cast<double>(value));
-}
+std::string general(float value) { return general_number(static_cast<double>(value)); }
 
 // A row's value: a real or an integer of the combat values.
 struct RowValue {
@@ -105,8 +104,7 @@ RowValue row_value(const CombatTargetStruct& v, Row row)
 
 std::string label_key(Row row)
 {
-    if (row == Row::target_type)
-        return "#GAME_PROPERTIES_TEXT_3=";
+    if (row == Row::target_type) return "#GAME_PROPERTIES_TEXT_3=";
     return "#PROPERTIES_TEXT_" + std::to_string(12 + static_cast<int>(row) - (row == Row::cost ? 1 : 0)) + "=";
 }
 
@@ -119,15 +117,11 @@ bool PropertiesDialog::unit_in_view() const
     return !g.options->fog_of_war || g.campaign->fog_of_war_map.item(at.x, at.y) == in_plain_view;
 }
 
-bool PropertiesDialog::computer_unit() const
-{
-    return DialogHost(*main_window).computer_side_unit(*unit);
-}
+bool PropertiesDialog::computer_unit() const { return DialogHost(*main_window).computer_side_unit(*unit); }
 
 int32_t PropertiesDialog::unit_colour_column() const
 {
-    if (is_major_country_id(unit->country_id))
-        return unit->control_id;
+    if (is_major_country_id(unit->country_id)) return unit->control_id;
     return country(unit->country_id).alignment == PoliticalAlignmentConstants::axis ? 8 : 7;
 }
 
@@ -163,8 +157,7 @@ void PropertiesDialog::draw_unit_counter_to_buffer()
         const int32_t style = unit->type_id == TypeIdConstants::land    ? display_option_state(w).land_counter_style
                               : unit->type_id == TypeIdConstants::water ? display_option_state(w).naval_counter_style
                                                                         : 2;
-        if (style < 0 || style > 1)
-            return;
+        if (style < 0 || style > 1) return;
         const Rect a = properties_level_box_rectangle();
         draw_surface_sprite(surface_state(w).counter_surface, sprite_sheet_state(w).counter_sprite_array,
                             unit_colour_column() + 8 * style, a.left - 28, a.top - 105, true);
@@ -174,13 +167,11 @@ void PropertiesDialog::draw_unit_counter_to_buffer()
 void PropertiesDialog::draw_unit_level_to_buffer()
 {
     guarded("draw_unit_level_to_buffer", [&] {
-        if (!unit_in_view())
-            return;
+        if (!unit_in_view()) return;
         int32_t level = unit->level_1;
         if (level <= 0 && unit->id == U::amphibious_transport)
             level = country(unit->country_id).research->level_array.item(amphibious_warfare);
-        if (level <= 0)
-            return;
+        if (level <= 0) return;
         const Rect a = properties_level_box_rectangle();
         MainWindow& w = *main_window;
         draw_surface_sprite(surface_state(w).unit_level_surface, sprite_sheet_state(w).unit_level_sprite_array,
@@ -191,8 +182,7 @@ void PropertiesDialog::draw_unit_level_to_buffer()
 void PropertiesDialog::draw_unit_secondary_level_to_buffer()
 {
     guarded("draw_unit_secondary_level_to_buffer", [&] {
-        if (!unit_in_view() || unit->level_2 <= 0)
-            return;
+        if (!unit_in_view() || unit->level_2 <= 0) return;
         const Rect a = properties_level_box_rectangle();
         MainWindow& w = *main_window;
         draw_surface_sprite(surface_state(w).unit_level_surface, sprite_sheet_state(w).unit_level_sprite_array,
@@ -203,8 +193,7 @@ void PropertiesDialog::draw_unit_secondary_level_to_buffer()
 void PropertiesDialog::draw_unit_tertiary_level_to_buffer()
 {
     guarded("draw_unit_tertiary_level_to_buffer", [&] {
-        if (!unit_in_view() || unit->level_3 <= 0)
-            return;
+        if (!unit_in_view() || unit->level_3 <= 0) return;
         const Rect a = properties_level_box_rectangle();
         MainWindow& w = *main_window;
         draw_surface_sprite(surface_state(w).unit_level_surface, sprite_sheet_state(w).unit_level_sprite_array,
@@ -220,16 +209,11 @@ std::array<int32_t, 5> PropertiesDialog::experience_medal_states() const
 std::array<int32_t, 2> PropertiesDialog::bonus_medal_states() const
 {
     const float b = game().options->computer_experience_bonus;
-    if (b == 0.0f)
-        return {1, 1};
-    if (b == 0.5f)
-        return {2, 1};
-    if (b == 1.0f)
-        return {4, 1};
-    if (b == 1.5f)
-        return {4, 2};
-    if (b == 2.0f)
-        return {4, 4};
+    if (b == 0.0f) return {1, 1};
+    if (b == 0.5f) return {2, 1};
+    if (b == 1.0f) return {4, 1};
+    if (b == 1.5f) return {4, 2};
+    if (b == 2.0f) return {4, 4};
     const std::array<int32_t, 5> medals = experience_medal_states();
     return {medals[0], medals[1]};
 }
@@ -237,11 +221,9 @@ std::array<int32_t, 2> PropertiesDialog::bonus_medal_states() const
 std::string PropertiesDialog::unit_experience_text() const
 {
     const std::string experience = localized_text("#EXPERIENCE=");
-    if (!unit_in_view())
-        return " " + experience + ": -";
+    if (!unit_in_view()) return " " + experience + ": -";
     std::string text = experience + "=" + (unit->experience == 0.0f ? "0" : experience_number(unit->experience));
-    if (computer_unit())
-        text += " (" + general(game().options->computer_experience_bonus) + ")";
+    if (computer_unit()) text += " (" + general(game().options->computer_experience_bonus) + ")";
     return " " + text;
 }
 
@@ -259,8 +241,7 @@ void PropertiesDialog::draw_unit_experience_medals_to_buffer()
                                        true);
             };
             const std::array<int32_t, 5> states = experience_medal_states();
-            for (int32_t k = 0; k < 5; ++k)
-                medal(e.left + 2 + 17 * k, states[size_t(k)]);
+            for (int32_t k = 0; k < 5; ++k) medal(e.left + 2 + 17 * k, states[size_t(k)]);
             if (computer_unit()) {
                 const std::array<int32_t, 2> bonus = bonus_medal_states();
                 medal(e.left + 99, bonus[0]);
@@ -278,10 +259,8 @@ std::string PropertiesDialog::unit_title_text() const
     const bool name_hidden = unit->name.empty() || !unit_in_view();
     const std::string type = name_of(unit_type_text(application_support(*main_window)), unit->id);
     const std::string nation = " (" + name_of(country_text(application_support(*main_window)), unit->country_id) + ")";
-    if (name_hidden)
-        return " " + type + nation;
-    if (transport_type(unit->id))
-        return " " + unit->name + nation;
+    if (name_hidden) return " " + type + nation;
+    if (transport_type(unit->id)) return " " + unit->name + nation;
     return " " + unit->name + " " + type + nation;
 }
 
@@ -299,15 +278,13 @@ std::array<std::string, 3> PropertiesDialog::unit_level_texts() const
 {
     std::array<std::string, 3> lines;
     const Game& g = game();
-    if (!(g.friendly_unit(*unit) || !g.options->fog_of_war || unit_in_view()))
-        return lines;
+    if (!(g.friendly_unit(*unit) || !g.options->fog_of_war || unit_in_view())) return lines;
     const Array<int32_t>& country_levels = country(unit->country_id).research->level_array;
     const Array<std::string> areas = research_area_text(application_support(*main_window));
     const std::array<int32_t, 3> area = level_areas(unit->id);
     const int32_t own[] = {unit->level_1, unit->level_2, unit->level_3};
     for (size_t n = 0; n < 3; ++n) {
-        if (area[n] < 0 || !country_levels.valid_index(area[n]))
-            continue;
+        if (area[n] < 0 || !country_levels.valid_index(area[n])) continue;
         const int32_t country_level = country_levels.item(area[n]);
         const int32_t level = unit->id == U::amphibious_transport ? country_level : own[n];
         lines[n] = name_of(areas, area[n]) + " " + std::to_string(level) + " (" + std::to_string(country_level) + ")";
@@ -344,14 +321,11 @@ void PropertiesDialog::refresh_updated_unit()
 std::string PropertiesDialog::unit_value_text(Row row) const
 {
     const int32_t type = unit->id;
-    if ((row == Row::opr && type != U::paratroops) || (row == Row::cost && transport_type(type)))
-        return {};
-    if (row == Row::cost)
-        return std::to_string(original_cost);
+    if ((row == Row::opr && type != U::paratroops) || (row == Row::cost && transport_type(type))) return {};
+    if (row == Row::cost) return std::to_string(original_cost);
     const Unit& shown = updated_unit ? *updated_unit : *unit;
     const CombatTargetStruct& own = *shown.combat_target_info;
-    if (row == Row::target_type)
-        return name_of(target_type_text(), own.target_type());
+    if (row == Row::target_type) return name_of(target_type_text(), own.target_type());
     const Country& nation = country(unit->country_id);
     const RowValue base = row_value(*nation.combat_target_info.item(type), row);
     RowValue mine = row_value(own, row);
@@ -359,8 +333,7 @@ std::string PropertiesDialog::unit_value_text(Row row) const
         mine.i += nation.research->increment_array.item(amphibious_warfare) *
                   nation.research->level_array.item(amphibious_warfare);
     std::string text = base.text();
-    if (unit_in_view() && mine != base)
-        text += "[" + mine.text() + "]";
+    if (unit_in_view() && mine != base) text += "[" + mine.text() + "]";
     return text;
 }
 
@@ -371,8 +344,7 @@ void PropertiesDialog::draw_unit_properties_text_to_buffer()
         for (int r = 0; r <= static_cast<int>(Row::cost); ++r) {
             const Row row = static_cast<Row>(r);
             const std::string value = unit_value_text(row);
-            if (value.empty())
-                continue;
+            if (value.empty()) continue;
             draw_text(localized_text(label_key(row)), label_rectangle(row), text_right, gold_font_color, true);
             draw_text(value, value_rectangle(row), text_left, gold_font_color, true);
         }

@@ -30,7 +30,13 @@ constexpr int32_t declaration_of_war_record = 11;
 constexpr int32_t neutral_flag = CountryIdConstants::neutral;
 
 // The resource sprites of the text panel, in the order they stand.
-enum ResourceSprite : int32_t { port_sprite = 1, oil_sprite = 2, mine_sprite = 3, city_sprite = 5, fortress_sprite = 8 };
+enum ResourceSprite : int32_t {
+    port_sprite = 1,
+    oil_sprite = 2,
+    mine_sprite = 3,
+    city_sprite = 5,
+    fortress_sprite = 8
+};
 
 } // namespace
 
@@ -39,15 +45,13 @@ WarMapDialog::~WarMapDialog() = default;
 
 InformationMessageDialog& WarMapDialog::war_map_information_dialog()
 {
-    if (!information_dialog)
-        information_dialog = std::make_unique<InformationMessageDialog>();
+    if (!information_dialog) information_dialog = std::make_unique<InformationMessageDialog>();
     return *information_dialog;
 }
 
 QuestionMessageDialog& WarMapDialog::war_map_question_dialog()
 {
-    if (!question_dialog)
-        question_dialog = std::make_unique<QuestionMessageDialog>();
+    if (!question_dialog) question_dialog = std::make_unique<QuestionMessageDialog>();
     return *question_dialog;
 }
 
@@ -88,10 +92,7 @@ std::vector<Rect> WarMapDialog::button_rectangles() const
     return {declare_war_button_rectangle(), show_activations_button_rectangle(), return_button_rectangle()};
 }
 
-Rect WarMapDialog::map_image_rectangle() const
-{
-    return qvk::map_image_rectangle(dialog_origin());
-}
+Rect WarMapDialog::map_image_rectangle() const { return qvk::map_image_rectangle(dialog_origin()); }
 
 Rect WarMapDialog::country_line_rectangle() const
 {
@@ -152,7 +153,8 @@ void WarMapDialog::setup_own_parts()
 {
     flag_highlights_bitmap = load_interface_picture("flag_highlight_sprites.bmp");
     flag_highlights_sprite_dc = DeviceContext(flag_highlights_bitmap);
-    flag_highlights_sprite_array = SpriteArray(flag_highlights_bitmap->width(), flag_highlights_bitmap->height(), 47, 34);
+    flag_highlights_sprite_array =
+        SpriteArray(flag_highlights_bitmap->width(), flag_highlights_bitmap->height(), 47, 34);
     resource_sprites_bitmap = load_interface_picture("resource_sprites.bmp");
     resource_sprites_dc = DeviceContext(resource_sprites_bitmap);
     resource_sprites_array = SpriteArray(resource_sprites_bitmap->width(), resource_sprites_bitmap->height(), 31, 31);
@@ -228,8 +230,7 @@ void WarMapDialog::draw_map_to_buffer()
 
 Size WarMapDialog::frame_size() const
 {
-    if (const Sprite* frame = flag_highlights_sprite_array.find(1))
-        return Size{frame->width, frame->height};
+    if (const Sprite* frame = flag_highlights_sprite_array.find(1)) return Size{frame->width, frame->height};
     return Size{47, 34};
 }
 
@@ -265,8 +266,7 @@ void WarMapDialog::draw_flags_to_buffer()
         flag_rect_array.fill(Rect{});
         for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
             const Country& c = country(id);
-            if (c.surrendered || c.annexed || c.capitals_list.is_empty())
-                continue;
+            if (c.surrendered || c.annexed || c.capitals_list.is_empty()) continue;
             const Rect r =
                 flag_rectangle(picture, display_option_state(*main_window).map_width,
                                display_option_state(*main_window).map_height, *c.capitals_list.first(), frame_size());
@@ -358,20 +358,17 @@ void WarMapDialog::clear_selection()
     draw_unhighlight_flag(last_flag_highlighted);
     restore_text_panel();
     const Rect panel = text_panel_rectangle();
-    client_dc->bit_blt(panel.left, panel.top, client_width(), client_height(), *client_buffer_dc, panel.left,
-                       panel.top, SRCCOPY);
+    client_dc->bit_blt(panel.left, panel.top, client_width(), client_height(), *client_buffer_dc, panel.left, panel.top,
+                       SRCCOPY);
 }
 
 void WarMapDialog::on_own_press(int x, int y)
 {
-    if (last_button_down != -1)
-        return;
+    if (last_button_down != -1) return;
     flag_highlighted = false;
     for (int32_t id = 1; id <= CountryIdConstants::highest_id && !flag_highlighted; ++id) {
-        if (!point_in_rectangle(flag_rect_array[id], x, y))
-            continue;
-        if (last_flag_highlighted != no_flag)
-            clear_selection();  // even the same flag: it is highlighted again
+        if (!point_in_rectangle(flag_rect_array[id], x, y)) continue;
+        if (last_flag_highlighted != no_flag) clear_selection(); // even the same flag: it is highlighted again
         draw_highlight_flag(id);
         flag_highlighted = true;
         last_flag_highlighted = id;
@@ -379,15 +376,13 @@ void WarMapDialog::on_own_press(int x, int y)
         draw_text_to_screen();
         play_menu_selection();
     }
-    if (!flag_highlighted)
-        on_right_button_down(0, x, y);
+    if (!flag_highlighted) on_right_button_down(0, x, y);
 }
 
 void WarMapDialog::on_right_button_down(int /*keys*/, int /*x*/, int /*y*/)
 {
     guarded("on_right_button_down", [&] {
-        if (last_flag_highlighted == no_flag || !client_dc)
-            return;
+        if (last_flag_highlighted == no_flag || !client_dc) return;
         clear_selection();
         draw_hint();
         last_flag_highlighted = no_flag;
@@ -405,13 +400,10 @@ void WarMapDialog::on_command(int32_t command_id)
         show_activations = !show_activations;
         draw_flags_to_buffer();
         client_dc->bit_blt(0, 0, client_width(), client_height(), *client_buffer_dc, 0, 0, SRCCOPY);
-        if (last_flag_highlighted != no_flag)
-            draw_highlight_flag(last_flag_highlighted);
+        if (last_flag_highlighted != no_flag) draw_highlight_flag(last_flag_highlighted);
         break;
-    case return_command:
-        close_dialog(cancel_command);
-        break;
-    case cancel_command:  // Escape: the loop then ends with 2
+    case return_command: close_dialog(cancel_command); break;
+    case cancel_command: // Escape: the loop then ends with 2
         release_on_escape();
         break;
     default: break;
@@ -433,13 +425,11 @@ void WarMapDialog::warn(const std::string& key)
 void WarMapDialog::declare_war()
 {
     const int32_t id = last_flag_highlighted;
-    if (id == no_flag)
-        return;
+    if (id == no_flag) return;
     const Country& c = country(id);
     if ((is_major_country_id(id) || c.activation == Country::at_war) && own_side(c))
         return warn("#WAR_MAP_DIALOG_TEXT_1=");
-    if (c.activation == Country::at_war)
-        return warn("#WAR_MAP_DIALOG_TEXT_2=");
+    if (c.activation == Country::at_war) return warn("#WAR_MAP_DIALOG_TEXT_2=");
     MainWindow& window = *main_window;
     keep_screen_for_box();
     const std::string question = application_support(window).localized_text("#WAR_MAP_DIALOG_TEXT_4=") + " " +

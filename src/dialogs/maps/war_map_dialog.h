@@ -29,7 +29,7 @@ public:
     static constexpr int32_t no_flag = -1;
 
     // ---- layout ----
-    std::vector<Rect> button_rectangles() const override;  // declare war, activations, return
+    std::vector<Rect> button_rectangles() const override; // declare war, activations, return
     Rect declare_war_button_rectangle() const;
     Rect show_activations_button_rectangle() const;
     Rect return_button_rectangle() const;

@@ -7,22 +7,17 @@ namespace qvk {
 
 MapDialog& MainWindow::map_dialog()
 {
-    if (!map_dialog_)
-        map_dialog_ = std::make_shared<MapDialog>();
+    if (!map_dialog_) map_dialog_ = std::make_shared<MapDialog>();
     return *map_dialog_;
 }
 
 PropertiesDialog& MainWindow::properties_dialog()
 {
-    if (!properties_dialog_)
-        properties_dialog_ = std::make_shared<PropertiesDialog>();
+    if (!properties_dialog_) properties_dialog_ = std::make_shared<PropertiesDialog>();
     return *properties_dialog_;
 }
 
-std::optional<MapPosition> MainWindow::run_map_dialog()
-{
-    return map_dialog().activate_dialog(*this);
-}
+std::optional<MapPosition> MainWindow::run_map_dialog() { return map_dialog().activate_dialog(*this); }
 
 void MainWindow::run_properties_dialog(const std::shared_ptr<Stored>& shown)
 {

@@ -12,7 +12,7 @@
 namespace qvk {
 
 namespace {
-constexpr size_t line_window = 95;  // characters looked at for one line
+constexpr size_t line_window = 95; // characters looked at for one line
 } // namespace
 
 std::vector<std::string> decision_message_lines(std::string_view message)
@@ -25,14 +25,13 @@ std::vector<std::string> decision_message_lines(std::string_view message)
         std::string_view line;
         if (mark != std::string_view::npos) {
             line = window.substr(0, mark);
-            if (!line.empty() && line.back() == ' ')
-                line.remove_suffix(1);
+            if (!line.empty() && line.back() == ' ') line.remove_suffix(1);
             i += mark + 2;
         } else if (i + window.size() >= message.size() || window.find(' ') == std::string_view::npos) {
             line = window;
             i += window.size();
         } else {
-            line = window.substr(0, window.rfind(' ') + 1);  // the line keeps its blank
+            line = window.substr(0, window.rfind(' ') + 1); // the line keeps its blank
             i += line.size();
         }
         lines.emplace_back(line);
@@ -91,11 +90,10 @@ void DecisionMessageMainDialog::setup_own_parts()
     const DialogHost window(*main_window);
     const std::optional<std::string> folder = campaign_media_folder(
         play.game.get(), [&](std::string_view key) { return window.window_text(key); }, execution_path);
-    const auto waves = folder ? guarded(" has_sound_in_media_folder",
-                                        [&] { return listed_media_files(*folder, sound_list, ".wav"); })
-                              : std::nullopt;
-    if (!waves)
-        return;
+    const auto waves =
+        folder ? guarded(" has_sound_in_media_folder", [&] { return listed_media_files(*folder, sound_list, ".wav"); })
+               : std::nullopt;
+    if (!waves) return;
     // Drawn whether sound is on or off, so that the setting never changes the game's sequence.
     const int32_t k = play.game->random_integer(1, static_cast<int32_t>(waves->size()));
     if (sound_effects_on()) {
@@ -119,7 +117,7 @@ void DecisionMessageMainDialog::draw_message_to_screen()
 
 void DecisionMessageMainDialog::on_command(int32_t command_id)
 {
-    if (command_id == ok_command)  // Enter answers yes
+    if (command_id == ok_command) // Enter answers yes
         command_id = first_button_command;
     if (command_id == first_button_command)
         close_dialog(yes_result);

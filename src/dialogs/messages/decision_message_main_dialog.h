@@ -22,7 +22,7 @@ public:
 
     static constexpr int32_t yes_result = 6;
     static constexpr int32_t no_result = 7;
-    static constexpr int32_t line_step = 17;  // pixels from one text line to the next
+    static constexpr int32_t line_step = 17; // pixels from one text line to the next
 
     // `parent` is the main window; `image` is not shown by this dialog; `sounds` are the event's
     // comma-separated wave names. Returns the answer.
@@ -32,7 +32,7 @@ public:
     std::vector<Rect> button_rectangles() const override;
     Rect yes_button_rectangle() const;
     Rect no_button_rectangle() const;
-    Rect message_line_rectangle() const;  // the first line's place
+    Rect message_line_rectangle() const; // the first line's place
 
     std::string message;
     std::vector<std::string> sound_list;

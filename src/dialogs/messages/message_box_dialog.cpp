@@ -10,7 +10,7 @@
 namespace qvk {
 
 namespace {
-constexpr size_t long_line = 65;  // characters from which a two-line message takes the wide picture
+constexpr size_t long_line = 65; // characters from which a two-line message takes the wide picture
 }
 
 int32_t MessageBoxDialog::activate_dialog(Window& window, ColorRef color, const std::string& heading,
@@ -27,8 +27,7 @@ int32_t MessageBoxDialog::activate_dialog(Window& window, ColorRef color, const 
 
 int MessageBoxDialog::picture_number() const
 {
-    if (message_1.empty() || message_2.empty())
-        return 1;
+    if (message_1.empty() || message_2.empty()) return 1;
     return message_1.size() >= long_line || message_2.size() >= long_line ? 3 : 2;
 }
 
@@ -49,8 +48,7 @@ std::vector<Rect> MessageBoxDialog::button_rectangles() const
 {
     const int32_t mx = client_width() / 2;
     const int32_t top = dialog_origin().y + 123;
-    if (kind_ == Kind::information)
-        return {Rect{mx - 50, top, mx + 50, top + 36}};
+    if (kind_ == Kind::information) return {Rect{mx - 50, top, mx + 50, top + 36}};
     return {Rect{mx - 110, top, mx - 10, top + 36}, Rect{mx + 10, top, mx + 110, top + 36}};
 }
 
@@ -82,7 +80,7 @@ void MessageBoxDialog::draw_own_parts_to_screen()
 
 void MessageBoxDialog::on_command(int32_t command_id)
 {
-    if (command_id == ok_command)  // Enter answers OK, or yes
+    if (command_id == ok_command) // Enter answers OK, or yes
         command_id = first_button_command;
     if (command_id == first_button_command)
         close_dialog(kind_ == Kind::information ? ok_result : yes_result);

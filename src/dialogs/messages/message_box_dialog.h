@@ -22,9 +22,8 @@ public:
 
     // `window` is the window or dialog the box covers. An empty text is a line left out: a one-line
     // message goes in message_3, a two-line message in message_1 and message_2.
-    int32_t activate_dialog(Window& window, ColorRef text_color, const std::string& title,
-                            const std::string& message_1, const std::string& message_2,
-                            const std::string& message_3);
+    int32_t activate_dialog(Window& window, ColorRef text_color, const std::string& title, const std::string& message_1,
+                            const std::string& message_2, const std::string& message_3);
 
     std::vector<Rect> button_rectangles() const override;
     Rect title_rectangle() const { return text_row(20); }

@@ -22,18 +22,14 @@ const Country* major(const Campaign& campaign, int32_t id)
     return campaign.country_array.valid_index(id) ? campaign.country_array.item(id).get() : nullptr;
 }
 
-int32_t side_to_move(const Campaign& campaign)
-{
-    return campaign.axis_turn ? Alignment::axis : Alignment::allied;
-}
+int32_t side_to_move(const Campaign& campaign) { return campaign.axis_turn ? Alignment::axis : Alignment::allied; }
 
 // The majors of one alignment that pass the test, in id order, appended to the list.
 void append_majors(std::vector<int32_t>& list, const Campaign& campaign, int32_t alignment,
                    const std::function<bool(const Country&)>& test)
 {
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id)
-        if (const Country* c = major(campaign, id); c && c->alignment == alignment && test(*c))
-            list.push_back(id);
+        if (const Country* c = major(campaign, id); c && c->alignment == alignment && test(*c)) list.push_back(id);
 }
 
 } // namespace
@@ -77,8 +73,7 @@ std::vector<int32_t> majors_of_side_to_move_where(const Campaign& campaign,
 
 MajorFlagStrip::MajorFlagStrip(GameDialog& dialog, int32_t positions, int32_t top_offset, int32_t left_offset)
     : dialog_(dialog), positions_(positions), top_offset_(top_offset), left_offset_(left_offset)
-{
-}
+{}
 
 Rect MajorFlagStrip::flag_rectangle(int32_t k) const
 {
@@ -91,8 +86,7 @@ Rect MajorFlagStrip::flag_rectangle(int32_t k) const
 std::vector<Rect> MajorFlagStrip::flag_rectangles() const
 {
     std::vector<Rect> rectangles;
-    for (int32_t k = 1; k <= positions_; ++k)
-        rectangles.push_back(flag_rectangle(k));
+    for (int32_t k = 1; k <= positions_; ++k) rectangles.push_back(flag_rectangle(k));
     return rectangles;
 }
 
@@ -122,16 +116,13 @@ void MajorFlagStrip::release()
 
 void MajorFlagStrip::draw_flags_to_buffer()
 {
-    if (!dialog_.main_window || !dialog_.client_buffer_dc)
-        return;
+    if (!dialog_.main_window || !dialog_.client_buffer_dc) return;
     GdiBufferState& buffers = gdi_buffer_state(*dialog_.main_window);
     const SpriteSheetState& sheets = sprite_sheet_state(*dialog_.main_window);
-    if (!buffers.flag_sprite_dc)
-        return;
+    if (!buffers.flag_sprite_dc) return;
     for (int32_t k = 1; k <= shown_count(); ++k) {
         const Sprite* flag = sheets.flag_sprite_array.find(major_country_list[k - 1]);
-        if (!flag)
-            continue;
+        if (!flag) continue;
         const Rect r = flag_rectangle(k);
         draw_sprite_bitmap(*dialog_.client_buffer_dc, r.left, r.top, *buffers.flag_sprite_dc, *flag, false);
     }
@@ -139,8 +130,7 @@ void MajorFlagStrip::draw_flags_to_buffer()
 
 void MajorFlagStrip::draw_highlight_flag(int32_t k)
 {
-    if (k < 1 || k > positions_ || !highlight_buffer_dc || !flag_highlights_sprite_dc || !dialog_.client_dc)
-        return;
+    if (k < 1 || k > positions_ || !highlight_buffer_dc || !flag_highlights_sprite_dc || !dialog_.client_dc) return;
     const Rect r = flag_rectangle(k);
     const int32_t x = r.left - highlight_margin;
     const int32_t y = r.top - highlight_margin;
@@ -151,24 +141,21 @@ void MajorFlagStrip::draw_highlight_flag(int32_t k)
 
 void MajorFlagStrip::draw_unhighlight_flag(int32_t k)
 {
-    if (k < 1 || k > positions_ || !highlight_buffer_dc || !dialog_.client_dc)
-        return;
+    if (k < 1 || k > positions_ || !highlight_buffer_dc || !dialog_.client_dc) return;
     const Rect r = flag_rectangle(k);
-    dialog_.client_dc->bit_blt(r.left - highlight_margin, r.top - highlight_margin, highlight_width,
-                               highlight_height, *highlight_buffer_dc, 0, 0, SRCCOPY);
+    dialog_.client_dc->bit_blt(r.left - highlight_margin, r.top - highlight_margin, highlight_width, highlight_height,
+                               *highlight_buffer_dc, 0, 0, SRCCOPY);
 }
 
 void MajorFlagStrip::draw_selected_highlight()
 {
-    if (const int32_t k = position_of(last_major_selected); k != 0)
-        draw_highlight_flag(k);
+    if (const int32_t k = position_of(last_major_selected); k != 0) draw_highlight_flag(k);
 }
 
 int32_t MajorFlagStrip::position_of(int32_t country_id) const
 {
     for (int32_t k = 1; k <= static_cast<int32_t>(major_country_list.size()); ++k)
-        if (major_country_list[k - 1] == country_id)
-            return k;
+        if (major_country_list[k - 1] == country_id) return k;
     return 0;
 }
 
@@ -176,10 +163,8 @@ bool MajorFlagStrip::select_by_press(int32_t x, int32_t y)
 {
     for (int32_t k = 1; k <= shown_count(); ++k) {
         const int32_t country_id = major_country_list[k - 1];
-        if (!point_in_rectangle(flag_rectangle(k), x, y) || country_id == last_major_selected)
-            continue;
-        if (const int32_t old = position_of(last_major_selected); old != 0)
-            draw_unhighlight_flag(old);
+        if (!point_in_rectangle(flag_rectangle(k), x, y) || country_id == last_major_selected) continue;
+        if (const int32_t old = position_of(last_major_selected); old != 0) draw_unhighlight_flag(old);
         draw_highlight_flag(k);
         last_major_selected = country_id;
         return true;

@@ -24,10 +24,7 @@ namespace qvk {
 NewUnitsDialog::NewUnitsDialog() : GameDialog("new_units_dialog") {}
 NewUnitsDialog::~NewUnitsDialog() = default;
 
-int32_t NewUnitsDialog::activate_dialog(MainWindow& window)
-{
-    return run_dialog(window_of(window));
-}
+int32_t NewUnitsDialog::activate_dialog(MainWindow& window) { return run_dialog(window_of(window)); }
 
 // ---- layout -----------------------------------------------------------------------------------------------
 
@@ -70,10 +67,7 @@ Rect NewUnitsDialog::new_units_page_arrows_rectangle() const
     return arrows.pair_rectangle(o.x + 375, o.y + 19);
 }
 
-Rect NewUnitsDialog::new_units_page_up_rectangle() const
-{
-    return arrows.up_arrow(new_units_page_arrows_rectangle());
-}
+Rect NewUnitsDialog::new_units_page_up_rectangle() const { return arrows.up_arrow(new_units_page_arrows_rectangle()); }
 
 Rect NewUnitsDialog::new_units_page_down_rectangle() const
 {
@@ -110,8 +104,7 @@ void NewUnitsDialog::setup_own_parts()
     const Campaign& campaign = *game_play_state(*main_window).game->campaign;
     flag_strip.major_country_list =
         majors_of_side_to_move_where(campaign, [&](int32_t major) { return new_units_available(campaign, major); });
-    flag_strip.last_major_selected =
-        flag_strip.major_country_list.empty() ? 0 : flag_strip.major_country_list.front();
+    flag_strip.last_major_selected = flag_strip.major_country_list.empty() ? 0 : flag_strip.major_country_list.front();
     last_item_selected = 1;
     list_offset = 0;
     initialize_new_units_list();
@@ -145,8 +138,7 @@ std::string NewUnitsDialog::unit_text(const Unit& unit) const
     std::string shown = (types.valid_index(unit.id) ? types.item(unit.id) : std::string()) + " (" +
                         (countries.valid_index(unit.country_id) ? countries.item(unit.country_id) : std::string()) +
                         ")";
-    if (!unit.name.empty())
-        shown = unit.name + " " + shown;
+    if (!unit.name.empty()) shown = unit.name + " " + shown;
     return " " + shown;
 }
 
@@ -170,15 +162,14 @@ void NewUnitsDialog::draw_highlight_box_to_buffer(int32_t item)
 void NewUnitsDialog::draw_unit_to_screen()
 {
     guarded("draw_unit_to_screen", [&] {
-        if (!unit_box_buffer_dc || !client_dc)
-            return;
+        if (!unit_box_buffer_dc || !client_dc) return;
         const Rect box = new_units_unit_box_rectangle();
         client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *unit_box_buffer_dc, 0, 0, SRCCOPY);
         const Campaign& campaign = *game_play_state(*main_window).game->campaign;
         for (int32_t row = 1; row <= rows && list_offset + row <= count(); ++row) {
             Unit& unit = *production_list[size_t(list_offset + row - 1)];
             const Rect item = new_units_item_rectangle(row);
-            const int32_t x = item.left - 10, y = item.top + 16;  // the counter
+            const int32_t x = item.left - 10, y = item.top + 16; // the counter
             unit.set_index(unit_picture_number(unit, campaign));
             card.draw_unit_counter_to_buffer(unit, x, y);
             card.draw_unit_picture_to_buffer(unit, item.left + 14, item.top + 4);
@@ -195,8 +186,7 @@ void NewUnitsDialog::draw_unit_to_screen()
 void NewUnitsDialog::draw_arrows_to_screen()
 {
     guarded("draw_arrows_to_screen", [&] {
-        if (!client_dc || !arrows.small_arrows_bitmap)
-            return;
+        if (!client_dc || !arrows.small_arrows_bitmap) return;
         const bool several = count() > rows;
         const bool first = several && list_offset < rows;
         const bool last = several && !first && list_offset / rows + 1 == pages();
@@ -293,8 +283,7 @@ void NewUnitsDialog::on_mouse_move(int keys, int x, int y)
 {
     GameDialog::on_mouse_move(keys, x, y);
     guarded("on_mouse_move", [&] {
-        if (!client_dc)
-            return;
+        if (!client_dc) return;
         if (up_arrow_down && !point_in_rectangle(new_units_up_arrow_rectangle(), x, y)) {
             restore_arrow(new_units_up_arrow_rectangle(), down_arrowa_bitmap);
             up_arrow_down = false;
@@ -317,8 +306,7 @@ std::shared_ptr<Unit> NewUnitsDialog::selected_unit() const
 void NewUnitsDialog::place_selected_unit()
 {
     const std::shared_ptr<Unit> unit = selected_unit();
-    if (!unit)
-        return;
+    if (!unit) return;
     const Campaign& campaign = *game_play_state(*main_window).game->campaign;
     unit->set_control_id(campaign.country_array.item(unit->country_id)->parent_id);
     if (!DialogHost(*main_window).calculate_unit_purchase_placement_list(*unit).is_empty()) {
@@ -363,8 +351,7 @@ void NewUnitsDialog::remove_selected_unit_from_production_list()
 
 InformationMessageDialog& NewUnitsDialog::new_units_information_dialog()
 {
-    if (!information_dialog_)
-        information_dialog_ = std::make_unique<InformationMessageDialog>();
+    if (!information_dialog_) information_dialog_ = std::make_unique<InformationMessageDialog>();
     return *information_dialog_;
 }
 
@@ -376,8 +363,7 @@ void NewUnitsDialog::on_set_focus()
 void NewUnitsDialog::on_timer(int timer_id)
 {
     guarded("on_timer", [&] {
-        if (timer_id == surface_timer && dialog_tick_counts(*this))
-            recover_lost_surfaces_under(*this);
+        if (timer_id == surface_timer && dialog_tick_counts(*this)) recover_lost_surfaces_under(*this);
     });
 }
 

@@ -39,7 +39,7 @@ public:
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override;
     Rect new_units_unit_box_rectangle() const;
-    Rect new_units_item_rectangle(int32_t row) const;  // rows of the page from 1
+    Rect new_units_item_rectangle(int32_t row) const; // rows of the page from 1
     Rect new_units_up_arrow_rectangle() const;
     Rect new_units_down_arrow_rectangle() const;
     Rect new_units_page_arrows_rectangle() const;

@@ -97,10 +97,9 @@ void ProductionQueueDialog::draw_own_parts_to_screen()
 std::string ProductionQueueDialog::arrival_text(const Date& date) const
 {
     std::string year = std::to_string(date.year());
-    if (year.size() > 2)
-        year = year.substr(year.size() - 2);
-    static constexpr const char* month_keys[12] = {"#JAN=", "#FEB=", "#MAR=", "#APR=", "#MAY=", "#JUN=",
-                                                   "#JUL=", "#AUG=", "#SEP=", "#OCT=", "#NOV=", "#DEC="};
+    if (year.size() > 2) year = year.substr(year.size() - 2);
+    static constexpr const char* month_keys[12] = {
+        "#JAN=", "#FEB=", "#MAR=", "#APR=", "#MAY=", "#JUN=", "#JUL=", "#AUG=", "#SEP=", "#OCT=", "#NOV=", "#DEC="};
     const int32_t m = date.month();
     const std::string month = m >= 1 && m <= 12 ? localized_text(month_keys[m - 1]) : std::string();
     return std::to_string(date.day()) + " " + month + " '" + year;
@@ -125,11 +124,9 @@ void ProductionQueueDialog::draw_card(const ProductionStruct& entry, int32_t row
 void ProductionQueueDialog::draw_unit_to_screen()
 {
     guarded("draw_unit_to_screen", [&] {
-        if (!unit_box_buffer_dc || !client_dc)
-            return;
+        if (!unit_box_buffer_dc || !client_dc) return;
         const Rect area = production_list_area_rectangle();
-        client_buffer_dc->bit_blt(area.left, area.top, area.width(), area.height(), *unit_box_buffer_dc, 0, 0,
-                                  SRCCOPY);
+        client_buffer_dc->bit_blt(area.left, area.top, area.width(), area.height(), *unit_box_buffer_dc, 0, 0, SRCCOPY);
         for (int32_t row = 1; row <= rows; ++row) {
             const ProductionEntries& list = production_lists[size_t(row - 1)];
             const int32_t offset = list_offsets[size_t(row - 1)];
@@ -149,8 +146,7 @@ int32_t ProductionQueueDialog::pages(int32_t row) const
 void ProductionQueueDialog::draw_arrows_to_screen()
 {
     guarded("draw_arrows_to_screen", [&] {
-        if (!client_dc || !arrows.small_arrows_bitmap)
-            return;
+        if (!client_dc || !arrows.small_arrows_bitmap) return;
         for (int32_t row = 1; row <= rows; ++row) {
             const int32_t offset = list_offsets[size_t(row - 1)];
             const bool first = several_pages(row) && offset < cards_per_row;
@@ -190,10 +186,7 @@ void ProductionQueueDialog::on_own_press(int x, int y)
     }
 }
 
-void ProductionQueueDialog::on_own_release(int, int)
-{
-    draw_arrows_to_screen();
-}
+void ProductionQueueDialog::on_own_release(int, int) { draw_arrows_to_screen(); }
 
 void ProductionQueueDialog::on_command(int32_t command_id)
 {
@@ -220,17 +213,13 @@ void ProductionQueueDialog::on_set_focus()
 void ProductionQueueDialog::on_timer(int timer_id)
 {
     guarded("on_timer", [&] {
-        if (timer_id == surface_timer && dialog_tick_counts(*this))
-            recover_lost_surfaces_under(*this);
+        if (timer_id == surface_timer && dialog_tick_counts(*this)) recover_lost_surfaces_under(*this);
     });
 }
 
 // ---- the two openings -------------------------------------------------------------------------------------
 
-int32_t ProductionDialog::activate_dialog(PurchaseUnitDialog& purchase_dialog)
-{
-    return run_dialog(purchase_dialog);
-}
+int32_t ProductionDialog::activate_dialog(PurchaseUnitDialog& purchase_dialog) { return run_dialog(purchase_dialog); }
 
 int32_t ProductionDialog::first_major() const
 {

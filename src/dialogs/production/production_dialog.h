@@ -36,7 +36,7 @@ public:
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override;
     Rect production_list_area_rectangle() const;
-    Rect production_page_arrows_rectangle(int32_t row) const;  // rows from 1
+    Rect production_page_arrows_rectangle(int32_t row) const; // rows from 1
     Rect production_page_up_rectangle(int32_t row) const;
     Rect production_page_down_rectangle(int32_t row) const;
 

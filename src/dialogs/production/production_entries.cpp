@@ -45,8 +45,7 @@ ProductionEntries production_entries_of_major(const Campaign& campaign, int32_t 
 {
     ProductionEntries entries;
     auto gather = [&](const Country& c) {
-        for (const auto& entry : c.production_list)
-            entries.push_back(entry);
+        for (const auto& entry : c.production_list) entries.push_back(entry);
     };
     if (const Country* own = country_of(campaign, major); own && own->alignment != PoliticalAlignmentConstants::neutral)
         gather(*own);
@@ -61,7 +60,8 @@ std::array<ProductionEntries, 6> production_rows_of_major(const Campaign& campai
         const int32_t month = std::clamp(entry->date.month(), 1, 12);
         ProductionEntries& row = rows[size_t((month - 1) / 2)];
         // In front of the first entry that does not arrive earlier.
-        const auto place = std::find_if(row.begin(), row.end(), [&](const auto& e) { return !(e->date < entry->date); });
+        const auto place =
+            std::find_if(row.begin(), row.end(), [&](const auto& e) { return !(e->date < entry->date); });
         row.insert(place, entry);
     }
     return rows;
@@ -71,8 +71,7 @@ std::vector<std::shared_ptr<Unit>> arrived_units_of_major(const Campaign& campai
 {
     std::vector<std::shared_ptr<Unit>> units;
     for (const auto& entry : production_entries_of_major(campaign, major))
-        if (entry->date <= campaign.date)
-            units.push_back(entry->unit);
+        if (entry->date <= campaign.date) units.push_back(entry->unit);
     return units;
 }
 
@@ -98,12 +97,10 @@ bool remove_placed_unit_from_production_lists(Campaign& campaign, int32_t major,
         return false;
     };
     Country* own = campaign.country_array.valid_index(major) ? campaign.country_array.item(major).get() : nullptr;
-    if (own && of_side_to_move(campaign, *own) && remove_from(*own))
-        return true;
+    if (own && of_side_to_move(campaign, *own) && remove_from(*own)) return true;
     for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
         Country* c = campaign.country_array.item(id).get();
-        if (c && c->parent_id == major && remove_from(*c))
-            return true;
+        if (c && c->parent_id == major && remove_from(*c)) return true;
     }
     return false;
 }
@@ -123,11 +120,9 @@ int32_t unit_block_position(int32_t unit_type_id)
 
 int32_t unit_block_of_country(const Campaign& campaign, int32_t country_id)
 {
-    if (is_major_country_id(country_id))
-        return country_id;
+    if (is_major_country_id(country_id)) return country_id;
     const Country* c = country_of(campaign, country_id);
-    if (!c)
-        return 0;
+    if (!c) return 0;
     return c->alignment == PoliticalAlignmentConstants::allied ? 7
            : c->alignment == PoliticalAlignmentConstants::axis ? 8
                                                                : 0;
@@ -136,8 +131,7 @@ int32_t unit_block_of_country(const Campaign& campaign, int32_t country_id)
 int32_t unit_picture_number(const Unit& unit, const Campaign& campaign)
 {
     const int32_t block = unit_block_of_country(campaign, unit.country_id);
-    if (block == 0)
-        return 0;
+    if (block == 0) return 0;
     const bool follows_level_1 = unit.id >= 10 && unit.id <= 13;
     return 45 * (block - 1) + unit_block_position(unit.id) + (follows_level_1 ? unit.level_1 : 0);
 }

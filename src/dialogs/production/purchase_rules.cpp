@@ -31,12 +31,10 @@ std::vector<int32_t> purchase_country_list(const Campaign& campaign, int32_t maj
 std::vector<int32_t> purchase_unit_list(const Campaign& campaign, int32_t country_id)
 {
     std::vector<int32_t> list;
-    if (!campaign.country_array.valid_index(country_id) || !campaign.country_array.item(country_id))
-        return list;
+    if (!campaign.country_array.valid_index(country_id) || !campaign.country_array.item(country_id)) return list;
     const auto& build = campaign.country_array.item(country_id)->unit_build_info;
     for (int32_t type = UnitIdConstants::hq; type <= UnitIdConstants::sub; ++type)
-        if (build && build->limit_array.valid_index(type) && build->limit_array.item(type) >= 0)
-            list.push_back(type);
+        if (build && build->limit_array.valid_index(type) && build->limit_array.item(type) >= 0) list.push_back(type);
     return list;
 }
 
@@ -47,8 +45,7 @@ int32_t reformation_price(int32_t list_price, int32_t reformation_cost_percent)
 
 int32_t shown_list_price(const Unit& unit, int32_t list_price)
 {
-    if (unit.id != UnitIdConstants::hq)
-        return list_price;
+    if (unit.id != UnitIdConstants::hq) return list_price;
     const auto* hq = dynamic_cast<const LandUnit*>(&unit);
     return hq_price(list_price, hq ? hq->hq_rating : 0);
 }
@@ -58,8 +55,8 @@ CostLine cost_line(const Game& game, const Unit& unit, int32_t list_price, int32
     const Campaign& campaign = *game.campaign;
     CostLine line;
     const int32_t shown = shown_list_price(unit, list_price);
-    line.amount = shown != unit.cost ? std::to_string(shown) + "[" + std::to_string(unit.cost) + "]"
-                                     : std::to_string(unit.cost);
+    line.amount =
+        shown != unit.cost ? std::to_string(shown) + "[" + std::to_string(unit.cost) + "]" : std::to_string(unit.cost);
     const Country& buyer = *campaign.country_array.item(buying_country);
     const int32_t limit = buyer.unit_build_info->limit_array.item(unit.id);
     const bool at_limit =
@@ -80,10 +77,8 @@ CostLine cost_line(const Game& game, const Unit& unit, int32_t list_price, int32
 Date arrival_date(const Date& today, bool production_delay, int32_t delay_months, int32_t reformation_delay_percent,
                   bool destroyed)
 {
-    if (!production_delay)
-        return today;
-    if (!destroyed)
-        return today.plus_days(30 * delay_months);
+    if (!production_delay) return today;
+    if (!destroyed) return today.plus_days(30 * delay_months);
     return today.plus_days(rounded(double(delay_months) * reformation_delay_percent * 30 * 0.01));
 }
 
@@ -97,8 +92,7 @@ std::string hq_name_for_empty_field(const Game& game, int32_t country_id, const 
                                     const std::string& hq_text)
 {
     const std::string listed = without_destroyed_marks(list_name);
-    if (!listed.empty())
-        return listed;
+    if (!listed.empty()) return listed;
     for (int32_t n = 1;; ++n) {
         const std::string candidate = hq_text + " " + std::to_string(n);
         if (!game.build_list_has_unit_name(country_id, UnitIdConstants::hq, candidate) &&
@@ -121,8 +115,7 @@ void file_new_name_in_build_list(Game& game, const Unit& unit, const std::string
     const auto* hq = dynamic_cast<const LandUnit*>(&unit);
     const int32_t rating = hq ? hq->hq_rating : 0;
     for (const auto& entry : build.hq_list)
-        if (entry->name == list_name && entry->rating == rating)
-            entry->set_hq_struct_name(name);
+        if (entry->name == list_name && entry->rating == rating) entry->set_hq_struct_name(name);
     if (!game.build_list_has_unit_name(country_id, UnitIdConstants::hq, name)) {
         auto entry = std::make_shared<HqStruct>();
         entry->make_hq_struct(name, rating);
@@ -138,8 +131,7 @@ void file_in_production_list(Country& country, const std::shared_ptr<Unit>& unit
     std::shared_ptr<ProductionStruct> copy = deep_copy(entry);
     auto& queue = country.production_list;
     int32_t place = 1;
-    while (place <= queue.count() && queue.i_th(place)->date < arrival)
-        ++place;
+    while (place <= queue.count() && queue.i_th(place)->date < arrival) ++place;
     queue.insert_at(copy, place);
 }
 

@@ -37,13 +37,10 @@ Rect PurchaseUnitDialog::level_text_box_rectangle() const
 void PurchaseUnitDialog::draw_unit_to_screen()
 {
     guarded("draw_unit_to_screen", [&] {
-        if (!client_buffer_dc || !client_dc || last_country_selected == 0 || unit_list.empty())
-            return;
+        if (!client_buffer_dc || !client_dc || last_country_selected == 0 || unit_list.empty()) return;
         unit_box_buffer.restore(*client_buffer_dc, unit_box_rectangle());
-        if (!unit || unit->id != last_unit_selected)
-            prepare_unit();
-        if (!unit)
-            return;
+        if (!unit || unit->id != last_unit_selected) prepare_unit();
+        if (!unit) return;
         const bool three_d = display_option_state(*main_window).three_d_units;
         const int32_t card_x = cx() - 30, card_y = cy() - (three_d ? 237 : 231);
         card.draw_unit_counter_to_buffer(*unit, card_x, card_y);
@@ -70,11 +67,9 @@ void PurchaseUnitDialog::prepare_unit()
     const int32_t position = 45 * (block - 1) + unit_block_position(last_unit_selected);
     const auto& templates = game().unit_sprite_data_list;
     unit.reset();
-    if (block == 0 || !templates || !templates->valid_index(position))
-        return;
+    if (block == 0 || !templates || !templates->valid_index(position)) return;
     unit = std::dynamic_pointer_cast<Unit>(deep_copy(templates->i_th(position)));
-    if (!unit)
-        return;
+    if (!unit) return;
     const Country& buyer = country(last_country_selected);
     unit->set_strength(10);
     unit->set_country_id(last_country_selected);
@@ -102,8 +97,7 @@ void PurchaseUnitDialog::prepare_unit()
     if (game().options->soft_build_limits) {
         const int32_t limit = buyer.unit_build_info->limit_array.item(unit->id);
         const int32_t count = game().number_of_unit_type(last_country_selected, unit->id);
-        if (limit <= count)
-            unit->set_exceeded_builds(count - limit + 1);
+        if (limit <= count) unit->set_exceeded_builds(count - limit + 1);
     }
 }
 
@@ -113,15 +107,13 @@ void PurchaseUnitDialog::draw_unit_level_text_to_buffer()
 {
     guarded("draw_unit_level_text_to_buffer", [&] {
         level_box_buffer.restore(*client_buffer_dc, level_text_box_rectangle());
-        if (!unit)
-            return;
+        if (!unit) return;
         const Country& research_country = country(game().upgrade_research_country(*unit));
         const Array<std::string> areas = research_area_text(application_support(*main_window));
         const int32_t levels[4] = {0, unit->level_1, unit->level_2, unit->level_3};
         for (int32_t line = 1; line <= 3; ++line) {
             const ResearchSlot* slot = unit_research_slot(unit->id, line);
-            if (!slot)
-                continue;
+            if (!slot) continue;
             max_level[line] = research_country.research->level_array.item(slot->area);
             const ColorRef colour = initial_level[line] == max_level[line] ? grey_color : white_color;
             const std::string shown = areas.item(slot->area) + " " + std::to_string(levels[line]) + " (" +
@@ -145,15 +137,14 @@ void PurchaseUnitDialog::draw_unit_level_text_to_screen()
 void PurchaseUnitDialog::draw_name_field(const std::string& shown, bool italic)
 {
     draw_text_in_rectangle(*client_dc, *client_buffer_dc, shown, name_text_rectangle(), text_left,
-                           italic ? arial_14_semibold_italic_font() : arial_14_semibold_font(), grey_color,
-                           black_color, true, true, false);
+                           italic ? arial_14_semibold_italic_font() : arial_14_semibold_font(), grey_color, black_color,
+                           true, true, false);
 }
 
 void PurchaseUnitDialog::draw_name_to_screen(int32_t n)
 {
     guarded("draw_name_to_screen", [&] {
-        if (!painted || !unit)
-            return;
+        if (!painted || !unit) return;
         if (name_data_list.empty() || n < 1 || n > static_cast<int32_t>(name_data_list.size())) {
             name = std::string(1, caret);
             list_name.clear();
@@ -181,8 +172,7 @@ void PurchaseUnitDialog::on_char_down(int character)
             return;
         std::string typed = name.substr(0, name.size() - 1);
         if (character == CharacterCode::backspace) {
-            if (!typed.empty())
-                typed.pop_back();
+            if (!typed.empty()) typed.pop_back();
         } else if (character >= ' ' && character < 127 && static_cast<int32_t>(typed.size()) < longest_name) {
             typed += static_cast<char>(character);
         } else {

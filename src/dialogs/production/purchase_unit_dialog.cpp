@@ -26,31 +26,18 @@ namespace qvk {
 PurchaseUnitDialog::PurchaseUnitDialog() : GameDialog("purchase_unit_dialog") {}
 PurchaseUnitDialog::~PurchaseUnitDialog() = default;
 
-int32_t PurchaseUnitDialog::activate_dialog(MainWindow& window)
-{
-    return run_dialog(window_of(window));
-}
+int32_t PurchaseUnitDialog::activate_dialog(MainWindow& window) { return run_dialog(window_of(window)); }
 
-Game& PurchaseUnitDialog::game() const
-{
-    return *game_play_state(*main_window).game;
-}
+Game& PurchaseUnitDialog::game() const { return *game_play_state(*main_window).game; }
 
-Campaign& PurchaseUnitDialog::campaign() const
-{
-    return *game_play_state(*main_window).game->campaign;
-}
+Campaign& PurchaseUnitDialog::campaign() const { return *game_play_state(*main_window).game->campaign; }
 
-Country& PurchaseUnitDialog::country(int32_t id) const
-{
-    return *campaign().country_array.item(id);
-}
+Country& PurchaseUnitDialog::country(int32_t id) const { return *campaign().country_array.item(id); }
 
 int32_t PurchaseUnitDialog::position_in(const std::vector<int32_t>& list, int32_t value) const
 {
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i] == value)
-            return static_cast<int32_t>(i) + 1;
+        if (list[i] == value) return static_cast<int32_t>(i) + 1;
     return 0;
 }
 
@@ -59,7 +46,8 @@ int32_t PurchaseUnitDialog::position_in(const std::vector<int32_t>& list, int32_
 std::vector<Rect> PurchaseUnitDialog::button_rectangles() const
 {
     const int32_t bottom = cy() + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
-    return {Rect{cx() - 343, bottom - 68, cx() - 124, bottom - 28}, Rect{cx() - 109, bottom - 68, cx() + 109, bottom - 28},
+    return {Rect{cx() - 343, bottom - 68, cx() - 124, bottom - 28},
+            Rect{cx() - 109, bottom - 68, cx() + 109, bottom - 28},
             Rect{cx() + 124, bottom - 68, cx() + 343, bottom - 28}};
 }
 
@@ -73,20 +61,11 @@ Rect PurchaseUnitDialog::available_mpp_value_rectangle() const
     return Rect{cx() + 375, cy() - 300, cx() + 445, cy() - 283};
 }
 
-Rect PurchaseUnitDialog::cost_text_rectangle() const
-{
-    return Rect{cx() + 1, cy() - 179, cx() + 201, cy() - 162};
-}
+Rect PurchaseUnitDialog::cost_text_rectangle() const { return Rect{cx() + 1, cy() - 179, cx() + 201, cy() - 162}; }
 
-Rect PurchaseUnitDialog::unit_box_rectangle() const
-{
-    return Rect{cx() - 6, cy() - 249, cx() + 204, cy() - 143};
-}
+Rect PurchaseUnitDialog::unit_box_rectangle() const { return Rect{cx() - 6, cy() - 249, cx() + 204, cy() - 143}; }
 
-Rect PurchaseUnitDialog::name_text_rectangle() const
-{
-    return Rect{cx() - 22, cy() - 95, cx() + 145, cy() - 78};
-}
+Rect PurchaseUnitDialog::name_text_rectangle() const { return Rect{cx() - 22, cy() - 95, cx() + 145, cy() - 78}; }
 
 // ---- set-up -----------------------------------------------------------------------------------------------
 
@@ -116,8 +95,7 @@ void PurchaseUnitDialog::BoxBuffer::save(const DeviceContext& from, const Rect& 
 
 void PurchaseUnitDialog::BoxBuffer::restore(DeviceContext& to, const Rect& box) const
 {
-    if (dc)
-        to.bit_blt(box.left, box.top, box.width(), box.height(), *dc, 0, 0, SRCCOPY);
+    if (dc) to.bit_blt(box.left, box.top, box.width(), box.height(), *dc, 0, 0, SRCCOPY);
 }
 
 void PurchaseUnitDialog::setup_own_parts()
@@ -128,8 +106,7 @@ void PurchaseUnitDialog::setup_own_parts()
     for (BoxBuffer* box : {&level_box_buffer, &properties_box_buffer, &country_list_box_buffer, &unit_list_box_buffer,
                            &name_list_box_buffer, &unit_box_buffer})
         box->dc.reset();
-    for (int32_t i = 0; i < 5; ++i)
-        up_arrow_down[i] = down_arrow_down[i] = false;
+    for (int32_t i = 0; i < 5; ++i) up_arrow_down[i] = down_arrow_down[i] = false;
     set_timer(surface_timer, surface_timer_period);
 
     initialize_major_country_list();
@@ -145,8 +122,7 @@ void PurchaseUnitDialog::setup_own_parts()
     unit.reset();
     name = std::string(1, caret);
     list_name.clear();
-    if (majors.empty() || unit_list.empty())
-        purchase_button_states[0] = 4;
+    if (majors.empty() || unit_list.empty()) purchase_button_states[0] = 4;
     painted = false;
 }
 
@@ -166,8 +142,7 @@ void PurchaseUnitDialog::draw_own_parts_to_buffer()
     unit_list_box_buffer.save(*client_buffer_dc, unit_list_box_rectangle());
     name_list_box_buffer.save(*client_buffer_dc, name_list_box_rectangle());
     unit_box_buffer.save(*client_buffer_dc, unit_box_rectangle());
-    if (flag_strip.major_country_list.empty())
-        return;
+    if (flag_strip.major_country_list.empty()) return;
     draw_country_list_text_to_buffer();
     draw_country_highlight_box_to_buffer(position_in(country_list, last_country_selected));
     draw_unit_list_text_to_buffer();
@@ -178,8 +153,7 @@ void PurchaseUnitDialog::draw_own_parts_to_buffer()
 void PurchaseUnitDialog::draw_own_parts_to_screen()
 {
     painted = true;
-    if (flag_strip.major_country_list.empty())
-        return;
+    if (flag_strip.major_country_list.empty()) return;
     flag_strip.draw_selected_highlight();
     draw_unit_to_screen();
     draw_available_mpp_text_to_screen();
@@ -189,8 +163,7 @@ void PurchaseUnitDialog::draw_own_parts_to_screen()
 void PurchaseUnitDialog::draw_cost_text_to_buffer()
 {
     guarded("draw_cost_text_to_buffer", [&] {
-        if (!unit)
-            return;
+        if (!unit) return;
         const CostLine line = cost_line(game(), *unit, original_cost, last_country_selected);
         const std::string shown =
             localized_text("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + line.amount + " " + localized_text("#MPP=");
@@ -205,8 +178,7 @@ void PurchaseUnitDialog::draw_cost_text_to_buffer()
 void PurchaseUnitDialog::draw_available_mpp_text_to_screen()
 {
     guarded("draw_available_mpp_text_to_screen", [&] {
-        if (!unit || !client_dc)
-            return;
+        if (!unit || !client_dc) return;
         draw_text_in_rectangle(*client_dc, *client_buffer_dc, localized_text("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " =",
                                available_mpp_label_rectangle(), text_right, arial_14_semibold_font(), black_color,
                                silver_font_color, true, true, false);
@@ -227,8 +199,7 @@ void PurchaseUnitDialog::on_set_focus()
 void PurchaseUnitDialog::on_timer(int timer_id)
 {
     guarded("on_timer", [&] {
-        if (timer_id == surface_timer && dialog_tick_counts(*this))
-            recover_lost_surfaces_under(*this);
+        if (timer_id == surface_timer && dialog_tick_counts(*this)) recover_lost_surfaces_under(*this);
     });
 }
 
@@ -238,8 +209,7 @@ void PurchaseUnitDialog::on_command(int32_t command_id)
 {
     switch (command_id) {
     case ok_command:
-        if (purchase_button_states[0] != 4)
-            buy_unit();
+        if (purchase_button_states[0] != 4) buy_unit();
         break;
     case buy_command: buy_unit(); break;
     case queue_command:
@@ -248,7 +218,7 @@ void PurchaseUnitDialog::on_command(int32_t command_id)
         production_dialog().activate_dialog(*this);
         break;
     case close_command:
-    case cancel_command:  // Escape closes as the close button does
+    case cancel_command: // Escape closes as the close button does
         close_purchase_dialog();
         break;
     default: break;
@@ -273,24 +243,21 @@ void PurchaseUnitDialog::release_own_resources()
 
 ProductionDialog& PurchaseUnitDialog::production_dialog()
 {
-    if (!production_dialog_)
-        production_dialog_ = std::make_unique<ProductionDialog>();
+    if (!production_dialog_) production_dialog_ = std::make_unique<ProductionDialog>();
     return *production_dialog_;
 }
 
 bool PurchaseUnitDialog::purchasing_destroyed_unit(int32_t row)
 {
     return guarded("purchasing_destroyed_unit", [&] {
-        if (name_data_list.empty() || row < 1 || row > static_cast<int32_t>(name_data_list.size()))
-            return false;
+        if (name_data_list.empty() || row < 1 || row > static_cast<int32_t>(name_data_list.size())) return false;
         return build_list_name(name_data_list[size_t(row - 1)]).find(destroyed_mark) != std::string::npos;
     });
 }
 
 void PurchaseUnitDialog::buy_unit()
 {
-    if (!unit)
-        return;
+    if (!unit) return;
     change_dialog_cursor_to_wait();
     Campaign& c = campaign();
     Country& payer = country(unit->control_id);
@@ -307,8 +274,7 @@ void PurchaseUnitDialog::buy_unit()
     const Date arrival = arrival_date(c.date, game().options->production_delay, delay, reformation_delay, destroyed);
 
     std::string shown = name.substr(0, name.size() - 1);
-    if (destroyed)
-        game().replace_build_list_name(unit->country_id, unit->id, name, shown);
+    if (destroyed) game().replace_build_list_name(unit->country_id, unit->id, name, shown);
     if (unit->id == 0 && shown.empty())
         shown = hq_name_for_empty_field(game(), unit->country_id, list_name, localized_text("#HQ="));
     unit->set_name(shown);

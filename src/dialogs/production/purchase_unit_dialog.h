@@ -34,9 +34,9 @@ public:
     PurchaseUnitDialog();
     ~PurchaseUnitDialog() override;
 
-    static constexpr int32_t buy_command = first_button_command;        // button 0
-    static constexpr int32_t queue_command = first_button_command + 1;  // button 1
-    static constexpr int32_t close_command = first_button_command + 2;  // button 2
+    static constexpr int32_t buy_command = first_button_command;       // button 0
+    static constexpr int32_t queue_command = first_button_command + 1; // button 1
+    static constexpr int32_t close_command = first_button_command + 2; // button 2
     static constexpr int32_t max_names_listable = 10;
     static constexpr int32_t row_height = 17;
     static constexpr int32_t longest_name = 20;
@@ -57,12 +57,12 @@ public:
     Rect available_mpp_label_rectangle() const;
     Rect available_mpp_value_rectangle() const;
     Rect country_list_box_rectangle() const;
-    Rect country_row_rectangle(int32_t k) const;  // rows from 1
+    Rect country_row_rectangle(int32_t k) const; // rows from 1
     Rect unit_list_box_rectangle() const;
     Rect unit_row_rectangle(int32_t k) const;
     Rect name_list_box_rectangle() const;
-    Rect name_row_rectangle(int32_t j) const;  // rows of the page from 1
-    Rect level_arrows_rectangle(int32_t level) const;  // 1 to 3
+    Rect name_row_rectangle(int32_t j) const;         // rows of the page from 1
+    Rect level_arrows_rectangle(int32_t level) const; // 1 to 3
     Rect level_text_rectangle(int32_t level) const;
     Rect level_text_box_rectangle() const;
     Rect name_arrows_rectangle() const;
@@ -87,7 +87,7 @@ public:
     void erase_country_highlight_box_on_buffer(int32_t k);
     void draw_country_list_to_screen();
     void draw_unit_list_text_to_buffer();
-    void draw_unit_highlight_box_to_buffer(int32_t k);  // rows from 0
+    void draw_unit_highlight_box_to_buffer(int32_t k); // rows from 0
     void erase_unit_highlight_box_on_buffer(int32_t k);
     void draw_unit_list_to_screen();
     void draw_name_list_text_to_buffer();
@@ -119,15 +119,15 @@ public:
     UnitCard card{*this};
     ArrowPictures arrows;
 
-    std::shared_ptr<Unit> unit;  // the unit being bought, none until prepared
-    std::string name = "_";      // what the name field shows, with the caret or the destroyed mark
-    std::string list_name;       // the name last taken from the name list
+    std::shared_ptr<Unit> unit; // the unit being bought, none until prepared
+    std::string name = "_";     // what the name field shows, with the caret or the destroyed mark
+    std::string list_name;      // the name last taken from the name list
     std::vector<int32_t> country_list;
     std::vector<int32_t> unit_list;
-    std::vector<int32_t> name_data_list;  // positions in the build list of the names still free
+    std::vector<int32_t> name_data_list; // positions in the build list of the names still free
 
     bool painted = false;
-    bool up_arrow_down[5] = {};    // 1 to 3 the levels, 4 the name pages
+    bool up_arrow_down[5] = {}; // 1 to 3 the levels, 4 the name pages
     bool down_arrow_down[5] = {};
     int32_t name_list_offset = 0;
     int32_t last_name_selected = 1;

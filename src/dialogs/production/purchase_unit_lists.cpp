@@ -20,7 +20,7 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t name_arrows = 4;  // the arrow pair of the name pages; 1 to 3 are the level pairs
+constexpr int32_t name_arrows = 4; // the arrow pair of the name pages; 1 to 3 are the level pairs
 
 Rect moved_down(Rect r, int32_t rows, int32_t row_height)
 {
@@ -30,10 +30,7 @@ Rect moved_down(Rect r, int32_t rows, int32_t row_height)
 }
 
 // A row's text: 4 pixels inside its sides, 1 below its top.
-Rect text_in_row(const Rect& row)
-{
-    return Rect{row.left + 4, row.top + 1, row.right - 4, row.top + 18};
-}
+Rect text_in_row(const Rect& row) { return Rect{row.left + 4, row.top + 1, row.right - 4, row.top + 18}; }
 
 void draw_row_text(DeviceContext& dc, const std::string& text, const Rect& r, TextFormat format, ColorRef colour)
 {
@@ -54,10 +51,7 @@ Rect PurchaseUnitDialog::country_row_rectangle(int32_t k) const
     return moved_down(Rect{cx() - 420, cy() - 224, cx() - 245, cy() - 207}, k - 1, row_height);
 }
 
-Rect PurchaseUnitDialog::unit_list_box_rectangle() const
-{
-    return Rect{cx() - 223, cy() - 224, cx() - 48, cy() + 100};
-}
+Rect PurchaseUnitDialog::unit_list_box_rectangle() const { return Rect{cx() - 223, cy() - 224, cx() - 48, cy() + 100}; }
 
 Rect PurchaseUnitDialog::unit_row_rectangle(int32_t k) const
 {
@@ -79,10 +73,7 @@ Rect PurchaseUnitDialog::level_arrows_rectangle(int32_t level) const
     return arrows.pair_rectangle(cx() - 421, cy() + 163 + 37 * (level - 1));
 }
 
-Rect PurchaseUnitDialog::name_arrows_rectangle() const
-{
-    return arrows.pair_rectangle(cx() + 168, cy() - 103);
-}
+Rect PurchaseUnitDialog::name_arrows_rectangle() const { return arrows.pair_rectangle(cx() + 168, cy() - 103); }
 
 Rect PurchaseUnitDialog::arrow_rectangle(int32_t arrow, bool up) const
 {
@@ -106,24 +97,21 @@ void PurchaseUnitDialog::draw_country_list_text_to_buffer()
 {
     guarded("draw_country_list_text_to_buffer", [&] {
         country_list_box_buffer.restore(*client_buffer_dc, country_list_box_rectangle());
-        for (int32_t k = 1; k <= static_cast<int32_t>(country_list.size()); ++k)
-            draw_country_row(k);
+        for (int32_t k = 1; k <= static_cast<int32_t>(country_list.size()); ++k) draw_country_row(k);
     });
 }
 
 void PurchaseUnitDialog::draw_country_highlight_box_to_buffer(int32_t k)
 {
     guarded("draw_country_highlight_box_to_buffer", [&] {
-        if (k >= 1)
-            draw_highlight_frame(*client_buffer_dc, country_row_rectangle(k));
+        if (k >= 1) draw_highlight_frame(*client_buffer_dc, country_row_rectangle(k));
     });
 }
 
 void PurchaseUnitDialog::erase_country_highlight_box_on_buffer(int32_t k)
 {
     guarded("erase_country_highlight_box_on_buffer", [&] {
-        if (k < 1 || !country_list_box_buffer.dc)
-            return;
+        if (k < 1 || !country_list_box_buffer.dc) return;
         const Rect row = country_row_rectangle(k);
         client_buffer_dc->bit_blt(row.left, row.top, row.width(), row_height + 1, *country_list_box_buffer.dc, 0,
                                   row_height * (k - 1), SRCCOPY);
@@ -160,8 +148,7 @@ void PurchaseUnitDialog::draw_unit_list_text_to_buffer()
 {
     guarded("draw_unit_list_text_to_buffer", [&] {
         unit_list_box_buffer.restore(*client_buffer_dc, unit_list_box_rectangle());
-        for (int32_t k = 1; k <= static_cast<int32_t>(unit_list.size()); ++k)
-            draw_unit_row(k);
+        for (int32_t k = 1; k <= static_cast<int32_t>(unit_list.size()); ++k) draw_unit_row(k);
     });
 }
 
@@ -176,8 +163,7 @@ void PurchaseUnitDialog::draw_unit_highlight_box_to_buffer(int32_t k)
 void PurchaseUnitDialog::erase_unit_highlight_box_on_buffer(int32_t k)
 {
     guarded("erase_unit_highlight_box_on_buffer", [&] {
-        if (k < 0 || k >= static_cast<int32_t>(unit_list.size()) || !unit_list_box_buffer.dc)
-            return;
+        if (k < 0 || k >= static_cast<int32_t>(unit_list.size()) || !unit_list_box_buffer.dc) return;
         const Rect row = unit_row_rectangle(k + 1);
         client_buffer_dc->bit_blt(row.left, row.top, row.width(), row_height + 1, *unit_list_box_buffer.dc, 0,
                                   row_height * k, SRCCOPY);
@@ -215,17 +201,14 @@ void PurchaseUnitDialog::draw_name_list_text_to_buffer()
     guarded("draw_name_list_text_to_buffer", [&] {
         name_list_box_buffer.restore(*client_buffer_dc, name_list_box_rectangle());
         name_data_list.clear();
-        if (!unit)
-            return;
+        if (!unit) return;
         for (int32_t p = 1; p <= build_list_count(); ++p)
-            if (!game().has_unit_name(last_country_selected, unit->id, build_list_name(p)))
-                name_data_list.push_back(p);
+            if (!game().has_unit_name(last_country_selected, unit->id, build_list_name(p))) name_data_list.push_back(p);
         const auto count = static_cast<int32_t>(name_data_list.size());
         for (int32_t k = name_list_offset + 1; k <= count && k - name_list_offset <= max_names_listable; ++k) {
             const int32_t p = name_data_list[size_t(k - 1)];
             std::string shown = " " + build_list_name(p);
-            if (unit->id == UnitIdConstants::hq)
-                shown += " (" + std::to_string(build_list_rating(p)) + ")";
+            if (unit->id == UnitIdConstants::hq) shown += " (" + std::to_string(build_list_rating(p)) + ")";
             draw_row_text(*client_buffer_dc, shown, text_in_row(name_row_rectangle(k - name_list_offset)), text_left,
                           white_color);
         }
@@ -235,10 +218,8 @@ void PurchaseUnitDialog::draw_name_list_text_to_buffer()
 void PurchaseUnitDialog::draw_name_highlight_box_to_buffer(int32_t n)
 {
     guarded("draw_name_highlight_box_to_buffer", [&] {
-        if (!unit)
-            return;
-        if (!name_data_list.empty())
-            draw_highlight_frame(*client_buffer_dc, name_row_rectangle(n - name_list_offset));
+        if (!unit) return;
+        if (!name_data_list.empty()) draw_highlight_frame(*client_buffer_dc, name_row_rectangle(n - name_list_offset));
         original_cost = country(unit->country_id).unit_build_info->cost_array.item(unit->id);
         if (purchasing_destroyed_unit(n)) {
             const auto& rules = campaign().reinforce_reformation_list;
@@ -271,12 +252,10 @@ int32_t PurchaseUnitDialog::name_pages() const
 
 bool PurchaseUnitDialog::arrow_may_step(int32_t arrow, bool up) const
 {
-    if (!unit)
-        return false;
+    if (!unit) return false;
     if (arrow == name_arrows) {
         const auto count = static_cast<int32_t>(name_data_list.size());
-        if (count <= max_names_listable)
-            return false;
+        if (count <= max_names_listable) return false;
         return up ? name_list_offset >= max_names_listable : name_list_offset / max_names_listable + 1 < name_pages();
     }
     const int32_t level = arrow == 1 ? unit->level_1 : arrow == 2 ? unit->level_2 : unit->level_3;
@@ -286,8 +265,7 @@ bool PurchaseUnitDialog::arrow_may_step(int32_t arrow, bool up) const
 
 void PurchaseUnitDialog::step_arrow(int32_t arrow, bool up)
 {
-    if (!arrow_may_step(arrow, up))
-        return;
+    if (!arrow_may_step(arrow, up)) return;
     if (arrow == name_arrows) {
         name_list_offset += up ? -max_names_listable : max_names_listable;
         last_name_selected = name_list_offset + 1;
@@ -309,13 +287,11 @@ void PurchaseUnitDialog::step_arrow(int32_t arrow, bool up)
 void PurchaseUnitDialog::draw_arrows_to_screen()
 {
     guarded("draw_arrows_to_screen", [&] {
-        if (!unit || !client_dc)
-            return;
+        if (!unit || !client_dc) return;
         for (int32_t level = 1; level <= 3; ++level) {
             const int32_t l = level == 1 ? unit->level_1 : level == 2 ? unit->level_2 : unit->level_3;
             const int32_t m = max_level[level], i = initial_level[level];
-            if (l < i || l > m)
-                continue;
+            if (l < i || l > m) continue;
             arrows.draw_pair(*client_dc, level_arrows_rectangle(level), l == m && l != i, l == i && l != m);
         }
         const auto count = static_cast<int32_t>(name_data_list.size());
@@ -382,26 +358,25 @@ void PurchaseUnitDialog::select_unit_type(int32_t k)
 void PurchaseUnitDialog::on_own_press(int x, int y)
 {
     const bool majors = !flag_strip.major_country_list.empty();
-    if (flag_strip.select_by_press(x, y))
-        select_major();
+    if (flag_strip.select_by_press(x, y)) select_major();
     if (point_in_rectangle(country_list_box_rectangle(), x, y))
         for (int32_t k = 1; k <= static_cast<int32_t>(country_list.size()); ++k)
-            if (point_in_rectangle(country_row_rectangle(k), x, y) && country_list[size_t(k - 1)] != last_country_selected)
+            if (point_in_rectangle(country_row_rectangle(k), x, y) &&
+                country_list[size_t(k - 1)] != last_country_selected)
                 select_country(k);
     if (majors && point_in_rectangle(unit_list_box_rectangle(), x, y))
         for (int32_t k = 1; k <= static_cast<int32_t>(unit_list.size()); ++k)
             if (point_in_rectangle(unit_row_rectangle(k), x, y) && unit_list[size_t(k - 1)] != last_unit_selected)
                 select_unit_type(k);
     if (majors && point_in_rectangle(name_list_box_rectangle(), x, y))
-        for (int32_t j = 1; j <= max_names_listable && name_list_offset + j <= static_cast<int32_t>(name_data_list.size());
-             ++j)
+        for (int32_t j = 1;
+             j <= max_names_listable && name_list_offset + j <= static_cast<int32_t>(name_data_list.size()); ++j)
             if (point_in_rectangle(name_row_rectangle(j), x, y) && last_name_selected != name_list_offset + j) {
                 last_name_selected = name_list_offset + j;
                 draw_unit_to_screen();
                 play_menu_selection();
             }
-    if (!majors || !unit)
-        return;
+    if (!majors || !unit) return;
     for (const bool up : {true, false})
         for (int32_t arrow = 1; arrow <= name_arrows; ++arrow)
             if (point_in_rectangle(arrow_rectangle(arrow, up), x, y) && arrow_may_step(arrow, up)) {
@@ -425,16 +400,13 @@ void PurchaseUnitDialog::on_own_release(int x, int y)
             }
     }
     // Every release ends every press: a press released outside its arrow is dropped.
-    for (int32_t arrow = 0; arrow <= name_arrows; ++arrow)
-        up_arrow_down[arrow] = down_arrow_down[arrow] = false;
-    if (!flag_strip.major_country_list.empty())
-        draw_arrows_to_screen();
+    for (int32_t arrow = 0; arrow <= name_arrows; ++arrow) up_arrow_down[arrow] = down_arrow_down[arrow] = false;
+    if (!flag_strip.major_country_list.empty()) draw_arrows_to_screen();
 }
 
 void PurchaseUnitDialog::on_mouse_move(int keys, int x, int y)
 {
-    if (painted)
-        GameDialog::on_mouse_move(keys, x, y);
+    if (painted) GameDialog::on_mouse_move(keys, x, y);
 }
 
 } // namespace qvk

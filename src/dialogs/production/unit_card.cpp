@@ -19,10 +19,8 @@ namespace qvk {
 
 int32_t unit_card_colour_column(const Unit& unit, const Campaign& campaign)
 {
-    if (is_major_country_id(unit.country_id))
-        return unit.control_id;
-    if (!campaign.country_array.valid_index(unit.country_id) || !campaign.country_array.item(unit.country_id))
-        return 0;
+    if (is_major_country_id(unit.country_id)) return unit.control_id;
+    if (!campaign.country_array.valid_index(unit.country_id) || !campaign.country_array.item(unit.country_id)) return 0;
     switch (campaign.country_array.item(unit.country_id)->alignment) {
     case PoliticalAlignmentConstants::allied:
     case PoliticalAlignmentConstants::neutral: return 7;
@@ -35,15 +33,13 @@ int32_t unit_counter_sprite_number(const Unit& unit, int32_t column, int32_t lan
                                    int32_t naval_counter_style)
 {
     const int32_t style = unit.type_id == 1 ? land_counter_style : unit.type_id == 2 ? naval_counter_style : -1;
-    if (style < 0 || style > 1)
-        return 0;
+    if (style < 0 || style > 1) return 0;
     return column + 8 * style;
 }
 
 int32_t unit_level_sprite_number(int32_t column, int32_t research, int32_t value)
 {
-    if (value <= 0)
-        return 0;
+    if (value <= 0) return 0;
     return column + 8 * (value - 1) + 40 * (research - 1);
 }
 
@@ -60,15 +56,14 @@ void UnitCard::draw_sheet_piece_to_buffer(const SurfacePtr& surface, const Sprit
 {
     MainWindow* window = dialog_.main_window;
     const Sprite* sprite = sheet.find(number);
-    if (!window || !surface || !sprite || !dialog_.client_buffer_dc)
-        return;
+    if (!window || !surface || !sprite || !dialog_.client_buffer_dc) return;
     // The piece is copied into a picture of its own size, whose top-left pixel is its transparent colour.
     DeviceContext piece(create_compatible_bitmap(*dialog_.client_buffer_dc, sprite->width, sprite->height));
     if (DialogHost(*window).lost_surfaces()) return;
-    surface->blt_to_dc(piece,
-                       Rect{sprite->source_x, sprite->source_y, sprite->source_x + sprite->width,
-                            sprite->source_y + sprite->height},
-                       Rect{0, 0, sprite->width, sprite->height});
+    surface->blt_to_dc(
+        piece,
+        Rect{sprite->source_x, sprite->source_y, sprite->source_x + sprite->width, sprite->source_y + sprite->height},
+        Rect{0, 0, sprite->width, sprite->height});
     if (transparent)
         draw_transparent_bitmap(*dialog_.client_buffer_dc, x, y, sprite->width, sprite->height, piece, 0, 0,
                                 piece.get_pixel(0, 0));
@@ -79,8 +74,7 @@ void UnitCard::draw_sheet_piece_to_buffer(const SurfacePtr& surface, const Sprit
 void UnitCard::draw_unit_counter_to_buffer(const Unit& unit, int32_t x, int32_t y)
 {
     MainWindow* window = dialog_.main_window;
-    if (!window)
-        return;
+    if (!window) return;
     const int32_t n =
         unit_counter_sprite_number(unit, colour_column(unit), display_option_state(*window).land_counter_style,
                                    display_option_state(*window).naval_counter_style);
@@ -92,8 +86,7 @@ void UnitCard::draw_unit_counter_to_buffer(const Unit& unit, int32_t x, int32_t 
 void UnitCard::draw_level(const Unit& unit, int32_t research, int32_t value, int32_t x, int32_t y)
 {
     MainWindow* window = dialog_.main_window;
-    if (!window || value <= 0)
-        return;
+    if (!window || value <= 0) return;
     draw_sheet_piece_to_buffer(surface_state(*window).unit_level_surface,
                                sprite_sheet_state(*window).unit_level_sprite_array,
                                unit_level_sprite_number(colour_column(unit), research, value), x, y);
@@ -117,8 +110,7 @@ void UnitCard::draw_unit_tertiary_level_to_buffer(const Unit& unit, int32_t x, i
 void UnitCard::draw_unit_picture_to_buffer(const Unit& unit, int32_t x, int32_t y)
 {
     MainWindow* w = dialog_.main_window;
-    if (!w)
-        return;
+    if (!w) return;
     const bool minor_hq = unit.id == UnitIdConstants::hq && is_minor_country_id(unit.country_id);
     if (display_option_state(*w).three_d_units && minor_hq)
         draw_sheet_piece_to_buffer(surface_state(*w).three_d_flag_surface,

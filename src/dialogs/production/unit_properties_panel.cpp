@@ -14,12 +14,9 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t block_top[5] = {0, -271, -124, 23, 155};  // from the client centre
+constexpr int32_t block_top[5] = {0, -271, -124, 23, 155}; // from the client centre
 
-std::string whole(int32_t v)
-{
-    return std::to_string(v);
-}
+std::string whole(int32_t v) { return std::to_string(v); }
 
 std::string real(float v)
 {
@@ -44,10 +41,7 @@ struct RealRow {
     float (CombatTargetStruct::*value)() const;
 };
 
-int opr_of(const CombatTargetStruct& v)
-{
-    return v.opr;
-}
+int opr_of(const CombatTargetStruct& v) { return v.opr; }
 
 constexpr RealRow attack_rows[] = {
     {"#PROPERTIES_TEXT_12=", &CombatTargetStruct::soft_attack},
@@ -68,8 +62,8 @@ constexpr RealRow defence_rows[] = {
     {"#PROPERTIES_TEXT_25=", &CombatTargetStruct::carrier_defence},
     {"#PROPERTIES_TEXT_26=", &CombatTargetStruct::submarine_defence},
 };
-constexpr const char* target_type_keys[8] = {"#SOFT=",  "#TANK=",          "#AIR=",       "#BOMBER=",
-                                             "#NAVAL=", "#NAVAL_CARRIER=", "#SUBMARINE=", "#STRATEGIC="};
+constexpr const char* target_type_keys[8] = {
+    "#SOFT=", "#TANK=", "#AIR=", "#BOMBER=", "#NAVAL=", "#NAVAL_CARRIER=", "#SUBMARINE=", "#STRATEGIC="};
 
 } // namespace
 
@@ -94,8 +88,7 @@ void PurchaseUnitDialog::draw_unit_properties_text_to_buffer()
 {
     guarded("draw_unit_properties_text_to_buffer", [&] {
         properties_box_buffer.restore(*client_buffer_dc, unit_properties_box_rectangle());
-        if (!unit || !unit->combat_target_info)
-            return;
+        if (!unit || !unit->combat_target_info) return;
         const CombatTargetStruct& own = *unit->combat_target_info;
         const CombatTargetStruct* model = country(unit->country_id).combat_target_info.item(unit->id).get();
         const CombatTargetStruct& kind = model ? *model : own;

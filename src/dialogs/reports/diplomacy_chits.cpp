@@ -40,8 +40,7 @@ void DiplomacyDialog::draw_available_mpp_text_to_buffer()
 void DiplomacyDialog::draw_chit_to_buffer()
 {
     guarded("draw_chit_to_buffer", [&] {
-        if (country_list.empty())
-            return;
+        if (country_list.empty()) return;
         set_cost();
         const int32_t chits = major_diplomacy().chits_on(last_country_selected);
         draw_box_text(std::to_string(chits), chit_count_rectangle(), text_right,
@@ -52,8 +51,7 @@ void DiplomacyDialog::draw_chit_to_buffer()
 void DiplomacyDialog::draw_status_text_to_buffer()
 {
     guarded("draw_status_text_to_buffer", [&] {
-        if (country_list.empty())
-            return;
+        if (country_list.empty()) return;
         set_cost();
         const int32_t c = last_country_selected;
         const Country& target = country(c);
@@ -73,8 +71,7 @@ void DiplomacyDialog::draw_status_text_to_buffer()
         int32_t total = 0;
         for (const int32_t j : flags.major_country_list) {
             const Country& major = country(j);
-            if (major.alignment != side_to_move())
-                continue;
+            if (major.alignment != side_to_move()) continue;
             draw_side_marker(*client_buffer_dc, *main_window, j, r.left - 17, r.top - 4);
             const int32_t v = major.diplomacy->influence * major.diplomacy->chits_on(c);
             total += v;
@@ -100,8 +97,7 @@ void DiplomacyDialog::draw_status_text_to_buffer()
 void DiplomacyDialog::draw_arrows_to_buffer()
 {
     guarded("draw_arrows_to_buffer", [&] {
-        if (country_list.empty())
-            return;
+        if (country_list.empty()) return;
         const bool none_here = major_diplomacy().chits_on(last_country_selected) == 0;
         arrows.draw_pair(*client_buffer_dc, diplomacy_arrows_rectangle(), all_chits_placed(), none_here);
     });
@@ -112,8 +108,8 @@ void DiplomacyDialog::draw_diplomacy_to_screen()
     guarded("draw_diplomacy_to_screen", [&] {
         const Rect status = diplomacy_box_rectangle();
         const Rect available = available_box_rectangle();
-        client_buffer_dc->bit_blt(status.left, status.top, status.width(), status.height(), *diplomacy_box_buffer_dc,
-                                  0, 0, SRCCOPY);
+        client_buffer_dc->bit_blt(status.left, status.top, status.width(), status.height(), *diplomacy_box_buffer_dc, 0,
+                                  0, SRCCOPY);
         client_buffer_dc->bit_blt(available.left, available.top, available.width(), available.height(),
                                   *available_box_buffer_dc, 0, 0, SRCCOPY);
         draw_available_mpp_text_to_buffer();
@@ -156,14 +152,13 @@ void DiplomacyDialog::on_own_release(int x, int y)
         // The box opened next lies over the screen as it is now.
         client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), *client_dc, 0, 0, SRCCOPY);
     if (buying) {
-        painted = false;  // drawn anew once the box has closed
+        painted = false; // drawn anew once the box has closed
         offer_chit();
     } else if (removing) {
         Diplomacy& d = major_diplomacy();
         d.chit_array.put(d.chits_on(last_country_selected) - 1, last_country_selected);
     }
-    if (!flags.major_country_list.empty() && painted)
-        draw_diplomacy_to_screen();
+    if (!flags.major_country_list.empty() && painted) draw_diplomacy_to_screen();
 }
 
 } // namespace qvk

@@ -35,20 +35,11 @@ int32_t position_in(const std::vector<int32_t>& ids, int32_t id)
 DiplomacyDialog::DiplomacyDialog() : GameDialog("diplomacy_dialog") {}
 DiplomacyDialog::~DiplomacyDialog() = default;
 
-Campaign& DiplomacyDialog::campaign() const
-{
-    return *game_play_state(*main_window).game->campaign;
-}
+Campaign& DiplomacyDialog::campaign() const { return *game_play_state(*main_window).game->campaign; }
 
-Country& DiplomacyDialog::country(int32_t id) const
-{
-    return *campaign().country_array.item(id);
-}
+Country& DiplomacyDialog::country(int32_t id) const { return *campaign().country_array.item(id); }
 
-Diplomacy& DiplomacyDialog::major_diplomacy() const
-{
-    return *country(flags.last_major_selected).diplomacy;
-}
+Diplomacy& DiplomacyDialog::major_diplomacy() const { return *country(flags.last_major_selected).diplomacy; }
 
 bool DiplomacyDialog::all_chits_placed() const
 {
@@ -56,17 +47,13 @@ bool DiplomacyDialog::all_chits_placed() const
     return d.max_chits == d.total_diplomacy_chits();
 }
 
-int32_t DiplomacyDialog::side_to_move() const
-{
-    return campaign().axis_turn ? A::axis : A::allied;
-}
+int32_t DiplomacyDialog::side_to_move() const { return campaign().axis_turn ? A::axis : A::allied; }
 
 int32_t DiplomacyDialog::chit_price(const Country& major, const Country& target, int32_t target_id)
 {
     const Diplomacy& d = *major.diplomacy;
     const bool friendly = target.alignment == major.alignment;
-    if (is_major_country_id(target_id))
-        return friendly ? d.major_friendly_cost : d.major_enemy_cost;
+    if (is_major_country_id(target_id)) return friendly ? d.major_friendly_cost : d.major_enemy_cost;
     return friendly ? d.minor_friendly_cost : d.minor_enemy_cost;
 }
 
@@ -77,8 +64,7 @@ void DiplomacyDialog::initialize_major_country_list()
     guarded("initialize_major_country_list", [&] {
         flags.major_country_list.clear();
         for (const int32_t id : majors_of_side_to_move(campaign()))
-            if (country(id).activation == Country::at_war)
-                flags.major_country_list.push_back(id);
+            if (country(id).activation == Country::at_war) flags.major_country_list.push_back(id);
     });
 }
 
@@ -91,11 +77,9 @@ void DiplomacyDialog::initialize_country_list()
             return c.activation != Country::at_war && !c.capitals_list.is_empty();
         };
         for (int32_t id = C::first_major; id <= C::last_major; ++id)
-            if (country(id).alignment != A::neutral && open(id))
-                country_list.push_back(id);
+            if (country(id).alignment != A::neutral && open(id)) country_list.push_back(id);
         for (int32_t id = C::first_minor; id <= C::last_minor; ++id)
-            if (open(id))
-                country_list.push_back(id);
+            if (open(id)) country_list.push_back(id);
     });
 }
 
@@ -133,10 +117,7 @@ Rect DiplomacyDialog::alignment_line_rectangle() const
     return Rect{o.x + 225, o.y + 141, o.x + 525, o.y + 158};
 }
 
-Rect DiplomacyDialog::cost_line_rectangle() const
-{
-    return alignment_line_rectangle().offset(0, row_height);
-}
+Rect DiplomacyDialog::cost_line_rectangle() const { return alignment_line_rectangle().offset(0, row_height); }
 
 Rect DiplomacyDialog::diplomacy_arrows_rectangle() const
 {
@@ -178,15 +159,9 @@ Rect DiplomacyDialog::available_mpp_rectangle() const
     return Rect{x1 - 77, o.y + 68, x1 - 7, o.y + 85};
 }
 
-Rect DiplomacyDialog::chits_label_rectangle() const
-{
-    return available_label_rectangle().offset(0, row_height);
-}
+Rect DiplomacyDialog::chits_label_rectangle() const { return available_label_rectangle().offset(0, row_height); }
 
-Rect DiplomacyDialog::chits_left_rectangle() const
-{
-    return available_mpp_rectangle().offset(0, row_height);
-}
+Rect DiplomacyDialog::chits_left_rectangle() const { return available_mpp_rectangle().offset(0, row_height); }
 
 Rect DiplomacyDialog::diplomacy_box_rectangle() const
 {
@@ -212,7 +187,9 @@ void DiplomacyDialog::setup_own_parts()
     }
     arrows.load(*this);
     flags.load();
-    auto box_buffer = [&](const Rect& r) { return DeviceContext(create_compatible_bitmap(*client_dc, r.width(), r.height())); };
+    auto box_buffer = [&](const Rect& r) {
+        return DeviceContext(create_compatible_bitmap(*client_dc, r.width(), r.height()));
+    };
     country_list_box_buffer_dc = box_buffer(country_list_box_rectangle());
     diplomacy_box_buffer_dc = box_buffer(diplomacy_box_rectangle());
     available_box_buffer_dc = box_buffer(available_box_rectangle());
@@ -240,8 +217,7 @@ void DiplomacyDialog::draw_own_parts_to_buffer()
     keep(*country_list_box_buffer_dc, country_list_box_rectangle());
     keep(*diplomacy_box_buffer_dc, diplomacy_box_rectangle());
     keep(*available_box_buffer_dc, available_box_rectangle());
-    if (flags.major_country_list.empty())
-        return;
+    if (flags.major_country_list.empty()) return;
     draw_country_list_text_to_buffer();
     draw_country_highlight_box_to_buffer(position_in(country_list, last_country_selected));
     guarded("draw_flags_to_buffer", [&] { flags.draw_flags_to_buffer(); });
@@ -253,8 +229,7 @@ void DiplomacyDialog::draw_own_parts_to_buffer()
 
 void DiplomacyDialog::draw_own_parts_to_screen()
 {
-    if (!flags.major_country_list.empty())
-        guarded("draw_highlight_flag", [&] { flags.draw_selected_highlight(); });
+    if (!flags.major_country_list.empty()) guarded("draw_highlight_flag", [&] { flags.draw_selected_highlight(); });
     painted = true;
 }
 
@@ -279,8 +254,7 @@ void DiplomacyDialog::draw_row(int32_t row)
         marker = target.axis_parent_id;
     else if (target.alignment == A::allied)
         marker = target.allied_parent_id;
-    if (marker != 0)
-        draw_side_marker(*client_buffer_dc, *main_window, marker, r.right - 46, r.top - 3);
+    if (marker != 0) draw_side_marker(*client_buffer_dc, *main_window, marker, r.right - 46, r.top - 3);
 }
 
 void DiplomacyDialog::draw_country_list_text_to_buffer()
@@ -289,24 +263,21 @@ void DiplomacyDialog::draw_country_list_text_to_buffer()
         const Rect box = country_list_box_rectangle();
         client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *country_list_box_buffer_dc, 0, 0,
                                   SRCCOPY);
-        for (int32_t row = 1; row <= int32_t(country_list.size()); ++row)
-            draw_row(row);
+        for (int32_t row = 1; row <= int32_t(country_list.size()); ++row) draw_row(row);
     });
 }
 
 void DiplomacyDialog::draw_country_highlight_box_to_buffer(int32_t row)
 {
     guarded("draw_country_highlight_box_to_buffer", [&] {
-        if (!country_list.empty() && row >= 1)
-            draw_highlight_frame(*client_buffer_dc, country_row_rectangle(row));
+        if (!country_list.empty() && row >= 1) draw_highlight_frame(*client_buffer_dc, country_row_rectangle(row));
     });
 }
 
 void DiplomacyDialog::erase_country_highlight_box_on_buffer(int32_t row)
 {
     guarded("erase_country_highlight_box_on_buffer", [&] {
-        if (row < 1 || row > int32_t(country_list.size()))
-            return;
+        if (row < 1 || row > int32_t(country_list.size())) return;
         const Rect box = country_list_box_rectangle();
         const Rect r = country_row_rectangle(row);
         // The frame's bottom line lies one pixel below the row.
@@ -328,7 +299,7 @@ void DiplomacyDialog::draw_country_list_to_screen()
 
 void DiplomacyDialog::on_mouse_move(int keys, int x, int y)
 {
-    if (painted)  // not while a message box is up or before the first paint
+    if (painted) // not while a message box is up or before the first paint
         GameDialog::on_mouse_move(keys, x, y);
 }
 
@@ -355,21 +326,17 @@ void DiplomacyDialog::select_country(int32_t row)
 
 void DiplomacyDialog::on_own_press(int x, int y)
 {
-    if (flags.major_country_list.empty())
-        return;  // only the button then
+    if (flags.major_country_list.empty()) return; // only the button then
     bool selected = false;
     guarded("draw_highlight_flag", [&] { selected = flags.select_by_press(x, y); });
-    if (selected)
-        return select_major();
+    if (selected) return select_major();
     if (point_in_rectangle(country_list_box_rectangle(), x, y))
         for (int32_t row = 1; row <= int32_t(country_list.size()); ++row)
             if (point_in_rectangle(country_row_rectangle(row), x, y)) {
-                if (country_list[size_t(row - 1)] != last_country_selected)
-                    select_country(row);
+                if (country_list[size_t(row - 1)] != last_country_selected) select_country(row);
                 return;
             }
-    if (country_list.empty() || campaign().game_over)
-        return;
+    if (country_list.empty() || campaign().game_over) return;
     const Rect pair = diplomacy_arrows_rectangle();
     if (point_in_rectangle(diplomacy_up_arrow_rectangle(), x, y)) {
         if (!all_chits_placed()) {
@@ -415,15 +382,13 @@ void DiplomacyDialog::release_own_resources()
 
 QuestionMessageDialog& DiplomacyDialog::diplomacy_question_dialog()
 {
-    if (!diplomacy_question_dialog_)
-        diplomacy_question_dialog_ = std::make_unique<QuestionMessageDialog>();
+    if (!diplomacy_question_dialog_) diplomacy_question_dialog_ = std::make_unique<QuestionMessageDialog>();
     return *diplomacy_question_dialog_;
 }
 
 InformationMessageDialog& DiplomacyDialog::diplomacy_information_dialog()
 {
-    if (!diplomacy_information_dialog_)
-        diplomacy_information_dialog_ = std::make_unique<InformationMessageDialog>();
+    if (!diplomacy_information_dialog_) diplomacy_information_dialog_ = std::make_unique<InformationMessageDialog>();
     return *diplomacy_information_dialog_;
 }
 
@@ -437,8 +402,7 @@ void DiplomacyDialog::on_set_focus()
 void DiplomacyDialog::on_timer(int timer_id)
 {
     guarded("on_timer", [&] {
-        if (timer_id == surface_timer && dialog_tick_counts(*this))
-            recover_lost_surfaces_under(*this);
+        if (timer_id == surface_timer && dialog_tick_counts(*this)) recover_lost_surfaces_under(*this);
     });
 }
 

@@ -51,18 +51,18 @@ public:
     void initialize_country_list();
 
     std::vector<int32_t> country_list;
-    int32_t last_country_selected = 0;  // 0 when no country is listed
-    int32_t cost = 0;                   // the price shown for the chosen pair
+    int32_t last_country_selected = 0; // 0 when no country is listed
+    int32_t cost = 0;                  // the price shown for the chosen pair
     bool up_arrow_down = false;
     bool down_arrow_down = false;
-    bool painted = false;  // a paint has completed since the set-up or since a message box opened
+    bool painted = false; // a paint has completed since the set-up or since a message box opened
 
     // ---- layout (client coordinates, from the centred picture) ----
     std::vector<Rect> button_rectangles() const override { return {diplomacy_button_rectangle()}; }
     Rect diplomacy_button_rectangle() const;
     Rect major_flag_rectangle(int32_t k) const { return flags.flag_rectangle(k); }
     Rect country_list_box_rectangle() const;
-    Rect country_row_rectangle(int32_t i) const;  // rows from 1, 17 pixels apart
+    Rect country_row_rectangle(int32_t i) const; // rows from 1, 17 pixels apart
     Rect row_text_rectangle(int32_t i) const;
     Rect alignment_line_rectangle() const;
     Rect cost_line_rectangle() const;
@@ -115,7 +115,7 @@ protected:
 private:
     Campaign& campaign() const;
     Country& country(int32_t id) const;
-    Diplomacy& major_diplomacy() const;  // of the chosen major
+    Diplomacy& major_diplomacy() const; // of the chosen major
     bool all_chits_placed() const;
     int32_t side_to_move() const;
     void set_cost();

@@ -21,20 +21,13 @@ std::shared_ptr<Unit> HonoursDialog::honoured_unit(const std::shared_ptr<Unit>& 
 std::pair<std::string, std::string> HonoursDialog::honour_line_parts(const std::string& line)
 {
     const size_t tab = line.find('\t');
-    if (tab == std::string::npos)
-        return {" " + line, ""};
+    if (tab == std::string::npos) return {" " + line, ""};
     return {" " + line.substr(0, tab), line.substr(tab + 1)};
 }
 
-int32_t HonoursDialog::line_count() const
-{
-    return unit ? int32_t(unit->battle_honours.count()) : 0;
-}
+int32_t HonoursDialog::line_count() const { return unit ? int32_t(unit->battle_honours.count()) : 0; }
 
-int32_t HonoursDialog::page_count() const
-{
-    return std::max(1, (line_count() + lines_per_page - 1) / lines_per_page);
-}
+int32_t HonoursDialog::page_count() const { return std::max(1, (line_count() + lines_per_page - 1) / lines_per_page); }
 
 // ---- layout -----------------------------------------------------------------------------------------------
 
@@ -108,8 +101,7 @@ void HonoursDialog::draw_campaign_lists_to_screen()
 void HonoursDialog::draw_page_arrows_to_screen()
 {
     guarded("draw_page_arrows_to_screen", [&] {
-        if (!client_dc)
-            return;
+        if (!client_dc) return;
         const bool paged = line_count() > lines_per_page;
         const bool first = paged && list_offset < lines_per_page;
         const bool last = paged && !first && list_offset / lines_per_page + 1 == page_count();
@@ -124,13 +116,11 @@ void HonoursDialog::on_own_press(int x, int y)
     const Rect pair = honours_page_arrows_rectangle();
     const bool paged = line_count() > lines_per_page;
     if (point_in_rectangle(honours_up_arrow_rectangle(), x, y)) {
-        if (!paged || list_offset < lines_per_page)
-            return;
+        if (!paged || list_offset < lines_per_page) return;
         list_offset -= lines_per_page;
         arrows.draw_pressed_up(*client_dc, pair);
     } else if (point_in_rectangle(honours_down_arrow_rectangle(), x, y)) {
-        if (!paged || list_offset / lines_per_page + 1 >= page_count())
-            return;
+        if (!paged || list_offset / lines_per_page + 1 >= page_count()) return;
         list_offset += lines_per_page;
         arrows.draw_pressed_down(*client_dc, pair);
     } else {

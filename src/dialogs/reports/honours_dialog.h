@@ -33,16 +33,16 @@ public:
     // tab); a line without a tab is all left text.
     static std::pair<std::string, std::string> honour_line_parts(const std::string& line);
 
-    std::shared_ptr<Unit> unit;   // whose honours show
-    int32_t last_item_selected = 1;  // the first line of the page, from 1
-    int32_t list_offset = 0;         // the lines before the page: 0, 14, 28 …
+    std::shared_ptr<Unit> unit;     // whose honours show
+    int32_t last_item_selected = 1; // the first line of the page, from 1
+    int32_t list_offset = 0;        // the lines before the page: 0, 14, 28 …
     int32_t line_count() const;
-    int32_t page_count() const;  // at least 1
+    int32_t page_count() const; // at least 1
 
     // ---- layout (client coordinates, from the centred panel) ----
     std::vector<Rect> button_rectangles() const override { return {honours_button_rectangle()}; }
     Rect honours_button_rectangle() const;
-    Rect honours_line_rectangle(int32_t k = 0) const;  // line k of the page, from 0
+    Rect honours_line_rectangle(int32_t k = 0) const; // line k of the page, from 0
     Rect honours_list_box_rectangle() const;
     Rect honours_page_arrows_rectangle() const;
     Rect honours_up_arrow_rectangle() const { return arrows.up_arrow(honours_page_arrows_rectangle()); }

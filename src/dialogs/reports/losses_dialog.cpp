@@ -99,9 +99,8 @@ void LossesDialog::draw_losses_graphs_to_screen()
 
 void LossesDialog::on_own_move(int x, int y)
 {
-    if (!point_in_rectangle(losses_graphs_rectangle(), x, y))
-        return;
-    draw_losses_graphs_to_buffer();  // a number written before goes
+    if (!point_in_rectangle(losses_graphs_rectangle(), x, y)) return;
+    draw_losses_graphs_to_buffer(); // a number written before goes
     if (const std::optional<int32_t> value = major_figure_at(losses_layout(), losses_figures(), x, y))
         draw_pointer_value(*client_buffer_dc, *value, x, y, black_color, silver_font_color, true);
     draw_losses_graphs_to_screen();

@@ -48,7 +48,7 @@ protected:
 
 private:
     std::optional<DeviceContext> losses_buffer_dc;
-    std::optional<DeviceContext> dc;  // the counter sheet
+    std::optional<DeviceContext> dc; // the counter sheet
 };
 
 } // namespace qvk

@@ -63,21 +63,18 @@ MajorGraphTexts major_graph_texts(const LocalizationText& texts, const std::vect
     t.title = texts.localized_text("#REPORTS_TEXT_1=");
     t.labels = {texts.localized_text("#LAND="), texts.localized_text("#AIR="), texts.localized_text("#NAVAL=")};
     const Array<std::string> names = country_text(texts);
-    for (const int32_t id : ids)
-        t.names.push_back(names.item(id));
+    for (const int32_t id : ids) t.names.push_back(names.item(id));
     return t;
 }
 
 std::vector<float> pie_slice_ends(const std::vector<MajorFigures>& majors)
 {
     int32_t sum = 0;
-    for (const MajorFigures& m : majors)
-        sum += m.total();
+    for (const MajorFigures& m : majors) sum += m.total();
     std::vector<float> ends;
     float angle = 0.0f;
     for (const MajorFigures& m : majors) {
-        if (m.total() != 0)
-            angle += float(m.total()) / float(sum) * full_circle;
+        if (m.total() != 0) angle += float(m.total()) / float(sum) * full_circle;
         ends.push_back(angle);
     }
     return ends;
@@ -108,8 +105,7 @@ void draw_major_graphs(DeviceContext& dc, const MajorGraphLayout& layout, const 
     Point start{pie.right, pie.top + pie.width() / 2 - 1};
     bool any = false;
     for (size_t i = 0; i < majors.size(); ++i) {
-        if (majors[i].total() == 0)
-            continue;
+        if (majors[i].total() == 0) continue;
         any = true;
         const Point end = circle_point(pie, ends[i]);
         draw_with_brush(dc, majors[i].color,
@@ -127,7 +123,8 @@ void draw_major_graphs(DeviceContext& dc, const MajorGraphLayout& layout, const 
                            black_color, true, false, false);
     for (int32_t i = 1; i <= int32_t(majors.size()); ++i) {
         const Rect box = layout.legend_box(i);
-        draw_with_brush(dc, majors[size_t(i - 1)].color, [&] { dc.rectangle(box.left, box.top, box.right, box.bottom); });
+        draw_with_brush(dc, majors[size_t(i - 1)].color,
+                        [&] { dc.rectangle(box.left, box.top, box.right, box.bottom); });
         const std::string& name = size_t(i - 1) < texts.names.size() ? texts.names[size_t(i - 1)] : std::string();
         draw_text_in_rectangle(dc, dc, name, Rect{box.right + 8, box.top + 1, box.right + 200, box.bottom + 1},
                                text_left, arial_14_semibold_font(), black_color, silver_font_color, true, false, false);
@@ -146,8 +143,7 @@ void draw_major_graphs(DeviceContext& dc, const MajorGraphLayout& layout, const 
             const int32_t v = majors[size_t(i - 1)].values[size_t(group)];
             const Rect r = layout.bar(group, i, v);
             draw_with_brush(dc, majors[size_t(i - 1)].color, [&] { dc.rectangle(r.left, r.top, r.right, r.bottom); });
-            if (v >= layout.full_value)
-                text_at(dc, r.left + 4, r.top - 1, "+", black_color);
+            if (v >= layout.full_value) text_at(dc, r.left + 4, r.top - 1, "+", black_color);
         }
     }
 }
@@ -156,23 +152,19 @@ std::optional<int32_t> major_figure_at(const MajorGraphLayout& layout, const std
                                        int32_t x, int32_t y)
 {
     for (int32_t i = 1; i <= int32_t(majors.size()); ++i)
-        if (layout.legend_box(i).contains(x, y))
-            return std::nullopt;
+        if (layout.legend_box(i).contains(x, y)) return std::nullopt;
 
     const Rect& pie = layout.pie;
     const int32_t r = pie.width() / 2;
     const int32_t dx = x - (pie.left + r - 1), dy = (pie.top + r - 1) - y;
     if (pie.contains(x, y)) {
-        if (dx * dx + dy * dy > r * r)
-            return std::nullopt;
+        if (dx * dx + dy * dy > r * r) return std::nullopt;
         float angle = std::atan2(float(dy), float(dx));
-        if (angle < 0.0f)
-            angle += 2.0f * float(M_PI);
+        if (angle < 0.0f) angle += 2.0f * float(M_PI);
         const std::vector<float> ends = pie_slice_ends(majors);
         float from = 0.0f;
         for (size_t i = 0; i < majors.size(); ++i) {
-            if (majors[i].total() != 0 && angle >= from && angle < ends[i])
-                return majors[i].total();
+            if (majors[i].total() != 0 && angle >= from && angle < ends[i]) return majors[i].total();
             from = ends[i];
         }
         return std::nullopt;
@@ -181,8 +173,7 @@ std::optional<int32_t> major_figure_at(const MajorGraphLayout& layout, const std
     for (int32_t group = 0; group < 3; ++group)
         for (int32_t i = 1; i <= int32_t(majors.size()); ++i) {
             const int32_t v = majors[size_t(i - 1)].values[size_t(group)];
-            if (layout.bar(group, i, v).contains(x, y))
-                return v;
+            if (layout.bar(group, i, v).contains(x, y)) return v;
         }
     return std::nullopt;
 }
@@ -201,8 +192,7 @@ std::vector<int32_t> reported_majors(const Campaign& campaign)
     for (const int32_t side : {PoliticalAlignmentConstants::allied, PoliticalAlignmentConstants::axis})
         for (int32_t id = C::first_major; id <= C::last_major; ++id) {
             const Country& c = *campaign.country_array.item(id);
-            if (c.alignment == side && !(campaign.objectives && c.surrendered))
-                ids.push_back(id);
+            if (c.alignment == side && !(campaign.objectives && c.surrendered)) ids.push_back(id);
         }
     return ids;
 }
@@ -211,8 +201,7 @@ BitmapPtr load_counter_sheet(const GameDialog& dialog)
 {
     const std::optional<std::string> path =
         dialog.main_window ? DialogHost(*dialog.main_window).bitmap_file_path("counter_sprites.bmp") : std::nullopt;
-    if (!path)
-        throw Failure("No picture counter_sprites.bmp in the Bitmaps folder");
+    if (!path) throw Failure("No picture counter_sprites.bmp in the Bitmaps folder");
     return load_bmp(file_system::native_path(dialog.execution_path + *path));
 }
 

@@ -33,24 +33,24 @@ struct MajorFigures {
 };
 
 struct MajorGraphLayout {
-    Rect pie;                  // the pie's bounding box, 144 × 144
-    Point first_legend;        // the top-left corner of legend box 1; the boxes are 20 × 15, 25 pixels apart
-    Rect title;                // the title's rectangle, right-aligned
-    Point origin;              // the bars' vertical axis and base line
-    int32_t full_value = 50;   // the value at the top of the scale; a bar of this value or more is full, with "+"
-    int32_t grid_label_dx = 19;  // how far left of the axis the grid figures stand
-    std::array<int32_t, 3> group_x{};  // the left edges of the land, air and naval groups
+    Rect pie;                   // the pie's bounding box, 144 × 144
+    Point first_legend;         // the top-left corner of legend box 1; the boxes are 20 × 15, 25 pixels apart
+    Rect title;                 // the title's rectangle, right-aligned
+    Point origin;               // the bars' vertical axis and base line
+    int32_t full_value = 50;    // the value at the top of the scale; a bar of this value or more is full, with "+"
+    int32_t grid_label_dx = 19; // how far left of the axis the grid figures stand
+    std::array<int32_t, 3> group_x{}; // the left edges of the land, air and naval groups
     int32_t labels_top = 0;
     int32_t labels_height = 17;
-    bool outline_without_figures = false;  // an empty circle when every total is 0 (else no pie)
+    bool outline_without_figures = false; // an empty circle when every total is 0 (else no pie)
 
     static constexpr int32_t pixels_per_unit = 3;
     static constexpr int32_t bar_width = 18;
     static constexpr int32_t axis_length = 410;
     static constexpr int32_t grid_step = 10;
     int32_t height() const { return full_value * pixels_per_unit; }
-    Rect legend_box(int32_t i) const;  // from 1
-    Rect bar(int32_t group, int32_t i, int32_t value) const;  // group 0 to 2, major i from 1
+    Rect legend_box(int32_t i) const;                        // from 1
+    Rect bar(int32_t group, int32_t i, int32_t value) const; // group 0 to 2, major i from 1
 };
 
 // The texts the graphs show, looked up by the dialog: the title, the three group labels and the names of

@@ -17,19 +17,14 @@ namespace qvk {
 ReportsDialog::ReportsDialog() : GameDialog("reports_dialog") {}
 ReportsDialog::~ReportsDialog() = default;
 
-Campaign& ReportsDialog::campaign() const
-{
-    return *game_play_state(*main_window).game->campaign;
-}
+Campaign& ReportsDialog::campaign() const { return *game_play_state(*main_window).game->campaign; }
 
 int32_t ReportsDialog::first_selection(const Campaign& campaign, const std::vector<int32_t>& listed)
 {
-    if (listed.empty())
-        return -1;
+    if (listed.empty()) return -1;
     if (campaign.axis_turn)
         for (const int32_t id : listed)
-            if (campaign.country_array.item(id)->alignment == PoliticalAlignmentConstants::axis)
-                return id;
+            if (campaign.country_array.item(id)->alignment == PoliticalAlignmentConstants::axis) return id;
     return listed.front();
 }
 
@@ -111,8 +106,7 @@ void ReportsDialog::on_own_press(int x, int y)
 {
     bool selected = false;
     guarded("draw_highlight_flag", [&] { selected = flags.select_by_press(x, y); });
-    if (!selected)
-        return;
+    if (!selected) return;
     draw_resource_graphs_to_buffer();
     draw_resource_graphs_to_screen();
     play_menu_selection();
@@ -121,7 +115,7 @@ void ReportsDialog::on_own_press(int x, int y)
 void ReportsDialog::on_own_move(int x, int y)
 {
     if (point_in_rectangle(resource_graphs_rectangle(), x, y)) {
-        draw_resource_graphs_to_buffer();  // a number written before goes
+        draw_resource_graphs_to_buffer(); // a number written before goes
         if (const std::optional<std::array<int32_t, 4>> values = resource_values())
             for (int32_t n = 1; n <= 4; ++n)
                 if (resource_bar(n, (*values)[size_t(n - 1)]).contains(x, y))
@@ -129,8 +123,7 @@ void ReportsDialog::on_own_move(int x, int y)
                                        false);
         draw_resource_graphs_to_screen();
     }
-    if (!painted || !point_in_rectangle(strength_graphs_rectangle(), x, y))
-        return;
+    if (!painted || !point_in_rectangle(strength_graphs_rectangle(), x, y)) return;
     draw_strength_graphs_to_buffer();
     if (const std::optional<int32_t> value = major_figure_at(strength_layout(), strength_figures(), x, y))
         draw_pointer_value(*client_buffer_dc, *value, x, y, black_color, silver_font_color, true);
@@ -167,8 +160,7 @@ void ReportsDialog::release_own_resources()
 
 LossesDialog& ReportsDialog::losses_dialog()
 {
-    if (!losses_dialog_)
-        losses_dialog_ = std::make_unique<LossesDialog>();
+    if (!losses_dialog_) losses_dialog_ = std::make_unique<LossesDialog>();
     return *losses_dialog_;
 }
 

@@ -35,7 +35,7 @@ public:
     // The flags' majors, in slot order, and the chosen one: on the Axis turn the first Axis major listed,
     // else the first listed; when the side to move has none listed the first listed, and -1 when none is.
     MajorFlagStrip flags{*this, 6, 97, 22};
-    bool painted = false;  // false from the opening of the losses until the next paint
+    bool painted = false; // false from the opening of the losses until the next paint
 
     // The major the screen opens on, from the listed ones.
     static int32_t first_selection(const Campaign& campaign, const std::vector<int32_t>& listed);
@@ -93,7 +93,7 @@ private:
     SpriteArray resource_sprites_array;
     std::optional<DeviceContext> resource_buffer_dc;
     std::optional<DeviceContext> strength_buffer_dc;
-    std::optional<DeviceContext> dc;  // the counter sheet
+    std::optional<DeviceContext> dc; // the counter sheet
     std::unique_ptr<LossesDialog> losses_dialog_;
 };
 

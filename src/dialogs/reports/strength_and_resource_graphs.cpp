@@ -15,15 +15,15 @@ namespace {
 
 // The four resource bars: the icon of the resource sheet under each, and its fill.
 struct ResourceBar {
-    int32_t left;  // from the picture's left edge
+    int32_t left; // from the picture's left edge
     int32_t icon;
     ColorRef color;
 };
 constexpr ResourceBar resource_bars[4] = {
-    {78, 5, dark_grey_color},       // cities and capitals
-    {130, 1, dark_blue_color},      // ports
-    {183, 2, charcoal_font_color},  // oil
-    {234, 3, dark_red_color},       // mines
+    {78, 5, dark_grey_color},      // cities and capitals
+    {130, 1, dark_blue_color},     // ports
+    {183, 2, charcoal_font_color}, // oil
+    {234, 3, dark_red_color},      // mines
 };
 
 } // namespace
@@ -46,10 +46,7 @@ Point ReportsDialog::resource_graph_origin() const
     return Point{o.x + 67, o.y + 399};
 }
 
-int32_t ReportsDialog::resource_bar_left(int32_t n) const
-{
-    return dialog_origin().x + resource_bars[n - 1].left;
-}
+int32_t ReportsDialog::resource_bar_left(int32_t n) const { return dialog_origin().x + resource_bars[n - 1].left; }
 
 Rect ReportsDialog::resource_bar(int32_t n, int32_t value) const
 {
@@ -81,8 +78,7 @@ std::optional<std::array<int32_t, 4>> ReportsDialog::resource_values() const
     if (flags.last_major_selected < 1 || !game.resource_info_array.valid_index(flags.last_major_selected))
         return std::nullopt;
     const std::shared_ptr<ResourceData>& r = game.resource_info_array.item(flags.last_major_selected);
-    if (!r)
-        return std::nullopt;
+    if (!r) return std::nullopt;
     return std::array<int32_t, 4>{r->num_city + r->num_capital, r->num_port, r->num_oil, r->num_mine};
 }
 
@@ -114,8 +110,7 @@ void ReportsDialog::draw_resource_graphs_to_buffer()
         draw_value_grid(buffer, resource_graph_origin(), 215, resource_full_value, 5, resource_pixels_per_unit, 19,
                         black_color, white_color);
         const std::optional<std::array<int32_t, 4>> values = resource_values();
-        if (!values)
-            return;  // no major chosen: no bars
+        if (!values) return; // no major chosen: no bars
         for (int32_t n = 1; n <= 4; ++n) {
             const int32_t w = (*values)[size_t(n - 1)];
             const Rect bar = resource_bar(n, w);
@@ -135,7 +130,8 @@ void ReportsDialog::draw_resource_graphs_to_buffer()
 
 void ReportsDialog::draw_resource_graphs_to_screen()
 {
-    guarded("draw_resource_graphs_to_screen", [&] { copy_area(*client_dc, *client_buffer_dc, resource_graphs_rectangle()); });
+    guarded("draw_resource_graphs_to_screen",
+            [&] { copy_area(*client_dc, *client_buffer_dc, resource_graphs_rectangle()); });
 }
 
 void ReportsDialog::draw_strength_graphs()
@@ -158,7 +154,8 @@ void ReportsDialog::draw_strength_graphs_to_buffer()
 
 void ReportsDialog::draw_strength_graphs_to_screen()
 {
-    guarded("draw_strength_graphs_to_screen", [&] { copy_area(*client_dc, *client_buffer_dc, strength_graphs_rectangle()); });
+    guarded("draw_strength_graphs_to_screen",
+            [&] { copy_area(*client_dc, *client_buffer_dc, strength_graphs_rectangle()); });
 }
 
 } // namespace qvk

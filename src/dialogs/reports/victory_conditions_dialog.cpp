@@ -26,21 +26,16 @@ std::optional<std::string> VictoryConditionsDialog::picture_file_path(std::strin
     return main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
 }
 
-BitmapPtr VictoryConditionsDialog::load_dialog_bitmap() const
-{
-    return load_bmp(file_system::native_path(path));
-}
+BitmapPtr VictoryConditionsDialog::load_dialog_bitmap() const { return load_bmp(file_system::native_path(path)); }
 
 void VictoryConditionsDialog::on_command(int32_t command_id)
 {
-    if (command_id == ok_command || command_id == first_button_command)
-        close_dialog(1);
+    if (command_id == ok_command || command_id == first_button_command) close_dialog(1);
 }
 
 std::optional<std::string> victory_conditions_path(const std::string& campaigns_folder, const std::string& name)
 {
-    if (!file_system::is_plain_file_name(name) || name.find("..") != std::string::npos)
-        return std::nullopt;
+    if (!file_system::is_plain_file_name(name) || name.find("..") != std::string::npos) return std::nullopt;
     return campaigns_folder + "\\_" + name + "\\Interface\\victory_conditions.bmp";
 }
 

@@ -26,8 +26,7 @@ constexpr int yes = 6;
 
 Country* ResearchDialog::selected_major() const
 {
-    if (!main_window || strip.last_major_selected == 0)
-        return nullptr;
+    if (!main_window || strip.last_major_selected == 0) return nullptr;
     return &DialogHost(*main_window).country_record(strip.last_major_selected);
 }
 
@@ -143,8 +142,7 @@ void ResearchDialog::draw_own_parts_to_buffer()
     draw_research_text_to_buffer();
     const Rect box = research_box_rectangle();
     research_box_buffer_dc->bit_blt(0, 0, box.width(), box.height(), *client_buffer_dc, box.left, box.top, SRCCOPY);
-    if (!selected_major())
-        return;
+    if (!selected_major()) return;
     strip.draw_flags_to_buffer();
     draw_maximum_funding_mpp_text_to_buffer();
     draw_research_chits_text_to_buffer();
@@ -180,8 +178,7 @@ void ResearchDialog::draw_research_to_screen()
 {
     guarded("draw_research_to_screen", [&] {
         const Rect box = research_box_rectangle();
-        client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *research_box_buffer_dc, 0, 0,
-                                  SRCCOPY);
+        client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *research_box_buffer_dc, 0, 0, SRCCOPY);
         draw_research_chits_text_to_buffer();
         draw_research_levels_text_to_buffer();
         draw_arrows_to_buffer();
@@ -285,8 +282,7 @@ void ResearchDialog::on_own_press(int x, int y)
         draw_research_to_screen();
         play_menu_selection();
     }
-    if (!selected_major())
-        return;
+    if (!selected_major()) return;
     for (int32_t area = 0; area < areas; ++area)
         if (point_in_rectangle(research_up_arrow_rectangle(area), x, y) && up_arrow_usable(area)) {
             arrows.draw_pressed_up(*client_dc, research_arrows_rectangle(area));
@@ -306,14 +302,11 @@ void ResearchDialog::on_own_release(int x, int y)
     const std::array<bool, areas> up = up_arrow_down, down = down_arrow_down;
     up_arrow_down = {};
     down_arrow_down = {};
-    if (!painted)
-        return;
+    if (!painted) return;
     for (int32_t area = 0; area < areas && painted; ++area)
-        if (up[size_t(area)] && point_in_rectangle(research_up_arrow_rectangle(area), x, y))
-            buy_chit_in(area);
+        if (up[size_t(area)] && point_in_rectangle(research_up_arrow_rectangle(area), x, y)) buy_chit_in(area);
     for (int32_t area = 0; area < areas && painted; ++area)
-        if (down[size_t(area)] && point_in_rectangle(research_down_arrow_rectangle(area), x, y))
-            return_chit_of(area);
+        if (down[size_t(area)] && point_in_rectangle(research_down_arrow_rectangle(area), x, y)) return_chit_of(area);
     if (painted && selected_major()) {
         draw_available_mpp_text_to_screen();
         draw_research_funding_mpp_text_to_screen();
@@ -348,7 +341,7 @@ void ResearchDialog::buy_chit_in(int32_t area)
     Country& major = *selected_major();
     const ChitRefusal refusal = chit_purchase_refusal(major, area);
     if (refusal == ChitRefusal::no_chit || refusal == ChitRefusal::highest_level)
-        return;  // nothing to buy: the arrow does not take a press then
+        return; // nothing to buy: the arrow does not take a press then
     if (refusal != ChitRefusal::none) return refuse(std::string(chit_refusal_text_key(refusal)));
     const std::string price = std::to_string(major.research->cost_array.item(area));
     if (asked_yes("#GAME_RESEARCH_TEXT_4=", localized_text("#GAME_RESEARCH_TEXT_5=") + " " + price + " " +
@@ -360,10 +353,8 @@ void ResearchDialog::return_chit_of(int32_t area)
 {
     Country& major = *selected_major();
     const ChitRefusal refusal = chit_return_refusal(major, area);
-    if (refusal == ChitRefusal::no_chit)
-        return;
-    if (refusal != ChitRefusal::none)
-        return refuse(std::string(chit_refusal_text_key(refusal)));
+    if (refusal == ChitRefusal::no_chit) return;
+    if (refusal != ChitRefusal::none) return refuse(std::string(chit_refusal_text_key(refusal)));
     if (asked_yes("#GAME_RESEARCH_TEXT_2=", localized_text("#GAME_RESEARCH_TEXT_3="))) return_chit(major, area);
 }
 

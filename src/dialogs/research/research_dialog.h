@@ -84,8 +84,8 @@ private:
     void draw_research_funding_mpp_text_to_screen();
     void draw_arrows_to_buffer();
     void draw_research_to_screen();
-    void draw_funding_line(const std::string& label_key, const std::string& value, const Rect& label,
-                           const Rect& text, ColorRef colour);
+    void draw_funding_line(const std::string& label_key, const std::string& value, const Rect& label, const Rect& text,
+                           ColorRef colour);
 
     // The dialog's picture kept as the backdrop of a box or the table opened over it.
     void cover_with_box();

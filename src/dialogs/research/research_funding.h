@@ -10,11 +10,11 @@ class Country;
 
 enum class ChitRefusal {
     none,
-    funding_limit,   // the chits would be worth more than the research funding allows
-    mpp,             // the country cannot pay the chit
-    highest_level,   // the area has reached its highest level: nothing left to research
-    no_chit,         // nothing to give back, or the area holds its most chits
-    mpp_ceiling,     // the refund would take the MPP past the most a country can hold
+    funding_limit, // the chits would be worth more than the research funding allows
+    mpp,           // the country cannot pay the chit
+    highest_level, // the area has reached its highest level: nothing left to research
+    no_chit,       // nothing to give back, or the area holds its most chits
+    mpp_ceiling,   // the refund would take the MPP past the most a country can hold
 };
 
 // Why one more chit in the area may not be bought, none when it may (the first refusal that applies).

@@ -59,10 +59,7 @@ Rect ResearchTableDialog::research_table_level_rectangle(int32_t column, int32_t
 
 // ---- set-up and painting ------------------------------------------------------------------------------------
 
-void ResearchTableDialog::setup_own_parts()
-{
-    initialize_major_country_list();
-}
+void ResearchTableDialog::setup_own_parts() { initialize_major_country_list(); }
 
 void ResearchTableDialog::draw_own_parts_to_buffer()
 {
@@ -99,16 +96,16 @@ void ResearchTableDialog::draw_research_level_text_to_buffer()
 {
     guarded("draw_research_level_text_to_buffer", [&] {
         const Campaign& campaign = *game_play_state(*main_window).game->campaign;
-        const int32_t moving = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        const int32_t moving =
+            campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         for (size_t k = 0; k < major_country_list.size(); ++k) {
             const Country& major = *campaign.country_array.item(major_country_list[k]);
             const ColorRef colour = major.alignment == moving ? white_color : gold_font_color;
             for (int32_t area = 0; area <= ResearchConstants::highest_area; ++area)
                 draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc,
                                        std::to_string(major.research->level_array.item(area)),
-                                       research_table_level_rectangle(static_cast<int32_t>(k) + 1, area),
-                                       text_centred, arial_14_semibold_font(), colour, black_color, true, false,
-                                       false);
+                                       research_table_level_rectangle(static_cast<int32_t>(k) + 1, area), text_centred,
+                                       arial_14_semibold_font(), colour, black_color, true, false, false);
         }
     });
 }

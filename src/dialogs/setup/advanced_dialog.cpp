@@ -52,22 +52,15 @@ bool is_rule(int32_t s)
 AdvancedDialog::AdvancedDialog() : GameDialog("advanced_dialog") {}
 AdvancedDialog::~AdvancedDialog() = default;
 
-int32_t AdvancedDialog::activate_dialog(Window& options_dialog)
-{
-    return run_dialog(options_dialog);
-}
+int32_t AdvancedDialog::activate_dialog(Window& options_dialog) { return run_dialog(options_dialog); }
 
-const char* AdvancedDialog::switch_key(int32_t s)
-{
-    return advanced_switches[s].key;
-}
+const char* AdvancedDialog::switch_key(int32_t s) { return advanced_switches[s].key; }
 
 bool AdvancedDialog::campaign_flag(int32_t s) const
 {
     const std::shared_ptr<Campaign> c =
         main_window && game_play_state(*main_window).game ? game_play_state(*main_window).game->campaign : nullptr;
-    if (!c)
-        return false;
+    if (!c) return false;
     switch (advanced_switches[s].needs) {
     case Needs::borders: return c->borders;
     case Needs::purchases: return c->purchases;
@@ -79,8 +72,7 @@ bool AdvancedDialog::campaign_flag(int32_t s) const
 
 bool AdvancedDialog::may_change(int32_t s) const
 {
-    if (!is_rule(s))
-        return campaign_flag(s);
+    if (!is_rule(s)) return campaign_flag(s);
     const std::shared_ptr<Options> o = main_window ? DialogHost(*main_window).game_options() : nullptr;
     return main_window && (main_menu_state(*main_window).show_main_screen || (o && o->allow_changes)) &&
            campaign_flag(s);
@@ -90,10 +82,8 @@ SwitchPictures::Look AdvancedDialog::switch_look(int32_t s) const
 {
     using Look = SwitchPictures::Look;
     if (application_support(*main_window).setting_whole_number(advanced_switches[s].key) != 1) return Look::off;
-    if (!is_rule(s))
-        return campaign_flag(s) ? Look::on : Look::off;
-    if (may_change(s))
-        return Look::on;
+    if (!is_rule(s)) return campaign_flag(s) ? Look::on : Look::off;
+    if (may_change(s)) return Look::on;
     return main_menu_state(*main_window).show_game && campaign_flag(s) ? Look::disabled : Look::off;
 }
 
@@ -156,20 +146,14 @@ void AdvancedDialog::draw_own_parts_to_screen()
     draw_title("#ADVANCED_MENU=");
 }
 
-void AdvancedDialog::draw_title(const std::string& key)
-{
-    draw_title_line(localized_text(key));
-}
+void AdvancedDialog::draw_title(const std::string& key) { draw_title_line(localized_text(key)); }
 
 void AdvancedDialog::on_button_highlighted(int32_t button)
 {
     draw_title(button == 0 ? "#ADVANCED_BUTTON_TEXT_1=" : "#ADVANCED_BUTTON_TEXT_2=");
 }
 
-void AdvancedDialog::on_button_left()
-{
-    draw_title("#ADVANCED_MENU=");
-}
+void AdvancedDialog::on_button_left() { draw_title("#ADVANCED_MENU="); }
 
 // ---- a press on a switch ----
 
@@ -192,8 +176,7 @@ void AdvancedDialog::on_own_press(int x, int y)
 
 ScriptDialog& AdvancedDialog::script_dialog()
 {
-    if (!script_dialog_)
-        script_dialog_ = std::make_unique<ScriptDialog>();
+    if (!script_dialog_) script_dialog_ = std::make_unique<ScriptDialog>();
     return *script_dialog_;
 }
 
@@ -203,9 +186,7 @@ void AdvancedDialog::on_command(int32_t command_id)
     case ok_command:
     case first_button_command: close_dialog(1); break;
     case first_button_command + 1: script_dialog().activate_dialog(*this); break;
-    case cancel_command:
-        release_on_escape();
-        break;
+    case cancel_command: release_on_escape(); break;
     default: break;
     }
 }

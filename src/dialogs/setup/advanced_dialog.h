@@ -25,7 +25,7 @@ public:
     int32_t activate_dialog(Window& options_dialog);
 
     static constexpr int32_t switch_count = 12;
-    static const char* switch_key(int32_t s);  // s from 0
+    static const char* switch_key(int32_t s); // s from 0
     Rect switch_rectangle(int32_t s) const;
     Rect switch_label_rectangle(int32_t s) const;
     // A display switch may always be changed (borders only in a campaign with borders); a rule switch

@@ -20,8 +20,8 @@ constexpr std::string_view campaign_file_type = ".cgn";
 bool is_campaign_file_name(const file_system::FolderEntry& entry)
 {
     const std::string& name = entry.name;
-    return !entry.is_folder && name.size() > campaign_file_type.size() &&
-           name.ends_with(campaign_file_type) && file_system::is_plain_file_name(name);
+    return !entry.is_folder && name.size() > campaign_file_type.size() && name.ends_with(campaign_file_type) &&
+           file_system::is_plain_file_name(name);
 }
 
 // The first-side line from the campaign's own texts, when its campaign.ini is in order, switches its texts
@@ -29,16 +29,13 @@ bool is_campaign_file_name(const file_system::FolderEntry& entry)
 std::optional<std::string> custom_first_side_text(const std::string& folder, const std::string& key)
 {
     CampaignSupportFileInfo support;
-    if (!support.verify_campaign_support_files(folder))
-        return std::nullopt;
+    if (!support.verify_campaign_support_files(folder)) return std::nullopt;
     CampaignSettingsText settings;
     const std::string ini = folder + "campaign.ini";
-    if (!settings.verify_settings_file(ini))
-        return std::nullopt;
+    if (!settings.verify_settings_file(ini)) return std::nullopt;
     settings.load_settings(ini);
     const std::string texts = folder + "localization.txt";
-    if (!settings.setting_is_on("#CUSTOM_LOCALIZATION=") || !file_system::exists(texts) ||
-        !file_has_key(key, texts))
+    if (!settings.setting_is_on("#CUSTOM_LOCALIZATION=") || !file_system::exists(texts) || !file_has_key(key, texts))
         return std::nullopt;
     return file_key_text(key, texts);
 }
@@ -57,18 +54,17 @@ std::string campaign_folder(const ApplicationSupport& window, const std::string&
 
 std::shared_ptr<Campaign> read_campaign_file(const ApplicationSupport& window, const std::string& name)
 {
-    if (!file_system::is_plain_file_name(name + std::string(campaign_file_type)))
-        return nullptr;
+    if (!file_system::is_plain_file_name(name + std::string(campaign_file_type))) return nullptr;
     return checked_campaign(retrieve_stored_object(campaigns_folder(window) + "\\" + name + ".cgn"));
 }
 
 std::vector<std::string> month_names(const ApplicationSupport& window)
 {
-    static const char* const keys[] = {"#JANUARY=", "#FEBRUARY=", "#MARCH=",     "#APRIL=",   "#MAY=",      "#JUNE=",
-                                       "#JULY=",    "#AUGUST=",   "#SEPTEMBER=", "#OCTOBER=", "#NOVEMBER=", "#DECEMBER="};
+    static const char* const keys[] = {
+        "#JANUARY=", "#FEBRUARY=", "#MARCH=",     "#APRIL=",   "#MAY=",      "#JUNE=",
+        "#JULY=",    "#AUGUST=",   "#SEPTEMBER=", "#OCTOBER=", "#NOVEMBER=", "#DECEMBER="};
     std::vector<std::string> names;
-    for (const char* key : keys)
-        names.push_back(window.localized_text(key));
+    for (const char* key : keys) names.push_back(window.localized_text(key));
     return names;
 }
 
@@ -85,18 +81,17 @@ CampaignRow campaign_row(const ApplicationSupport& window, const std::string& na
     const std::string month_name = month >= 1 && month <= 12 ? months[static_cast<size_t>(month - 1)] : "";
     const std::string day = std::to_string(campaign.date.day());
     const std::string year = std::to_string(campaign.date.year());
-    row.date = window.setting_whole_number("#INTERNATIONAL_DATE_FORMAT=") == 1
-                   ? day + ". " + month_name + " " + year
-                   : month_name + " " + day + ", " + year;
+    row.date = window.setting_whole_number("#INTERNATIONAL_DATE_FORMAT=") == 1 ? day + ". " + month_name + " " + year
+                                                                               : month_name + " " + day + ", " + year;
 
     row.description = campaign.c ? "[" + text("#SELECT_CAMPAIGN_TEXT_3=") + "] - " + campaign.description_text
                                  : campaign.description_text;
 
     const Economy economy = campaign.economy ? *campaign.economy : Economy{};
-    row.info_1 = text("#SELECT_CAMPAIGN_TEXT_8=") + " " +
-                 text(economy.seasonal ? "#ECONOMY_TEXT_2=" : "#ECONOMY_TEXT_3=");
-    row.info_2 = text("#SELECT_CAMPAIGN_TEXT_9=") + " " +
-                 text(economy.alternate ? "#ECONOMY_TEXT_6=" : "#ECONOMY_TEXT_7=");
+    row.info_1 =
+        text("#SELECT_CAMPAIGN_TEXT_8=") + " " + text(economy.seasonal ? "#ECONOMY_TEXT_2=" : "#ECONOMY_TEXT_3=");
+    row.info_2 =
+        text("#SELECT_CAMPAIGN_TEXT_9=") + " " + text(economy.alternate ? "#ECONOMY_TEXT_6=" : "#ECONOMY_TEXT_7=");
     row.info_3 = economy.seasonal
                      ? text("#SELECT_CAMPAIGN_TEXT_10=") + " " +
                            text(economy.normalized ? "#SELECT_CAMPAIGN_TEXT_4=" : "#SELECT_CAMPAIGN_TEXT_5=")
@@ -159,12 +154,10 @@ std::vector<CampaignRow> set_campaign_lists(const ApplicationSupport& window)
             if (file.campaign && group.holds(*file.campaign))
                 rows.push_back(campaign_row(window, file.name, *file.campaign, group.scenario));
     for (const Listed& file : listed)
-        if (!file.campaign)
-            rows.push_back(unreadable_campaign_row(window, file.name));
+        if (!file.campaign) rows.push_back(unreadable_campaign_row(window, file.name));
     // What was read for the list is not kept: the chosen campaign is read again when it is confirmed.
     for (Listed& file : listed)
-        if (file.campaign)
-            release_graph(*file.campaign);
+        if (file.campaign) release_graph(*file.campaign);
     return rows;
 }
 

@@ -13,14 +13,14 @@ class ApplicationSupport;
 class Campaign;
 
 struct CampaignRow {
-    bool scenario = false;    // the group's scenario flag: the name is drawn in gold, else light gold
-    std::string name;         // the file name without ".cgn"
-    std::string date;         // "September 1, 1939" or, with the international date format, "1. September 1939"
-    std::string description;  // with the custom prefix, or the read-error text for a file that is unreadable
-    std::string info_1;       // how the turn length goes
-    std::string info_2;       // how the date advances
-    std::string info_3;       // the days of a turn, or how income follows the turn length
-    std::string info_4;       // which side moves first
+    bool scenario = false;   // the group's scenario flag: the name is drawn in gold, else light gold
+    std::string name;        // the file name without ".cgn"
+    std::string date;        // "September 1, 1939" or, with the international date format, "1. September 1939"
+    std::string description; // with the custom prefix, or the read-error text for a file that is unreadable
+    std::string info_1;      // how the turn length goes
+    std::string info_2;      // how the date advances
+    std::string info_3;      // the days of a turn, or how income follows the turn length
+    std::string info_4;      // which side moves first
     std::string author;
 };
 

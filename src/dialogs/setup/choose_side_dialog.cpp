@@ -139,9 +139,9 @@ std::string ChooseSideDialog::left_value_text() const
         return master_play_time_minutes == 0
                    ? " " + localized_text("#CHOOSE_SIDE_MENU_TEXT_8=")
                    : " " + std::to_string(master_play_time_minutes) + " " + localized_text("#CHOOSE_SIDE_MENU_TEXT_9=");
-    static const char* const keys[] = {"#CHOOSE_SIDE_MENU_TEXT_3=", "#CHOOSE_SIDE_MENU_TEXT_4=",
-                                       "#CHOOSE_SIDE_MENU_TEXT_5=", "#CHOOSE_SIDE_MENU_TEXT_6=",
-                                       "#CHOOSE_SIDE_MENU_TEXT_7="};
+    static const char* const keys[] = {
+        "#CHOOSE_SIDE_MENU_TEXT_3=", "#CHOOSE_SIDE_MENU_TEXT_4=", "#CHOOSE_SIDE_MENU_TEXT_5=",
+        "#CHOOSE_SIDE_MENU_TEXT_6=", "#CHOOSE_SIDE_MENU_TEXT_7="};
     static const char* const suffixes[] = {" (-100%)", " (-50%)", " (0%)", " (+50%)", " (+100%)"};
     const auto o = options();
     const int32_t step = std::clamp(o ? o->difficulty : 0, -highest_difficulty, highest_difficulty) + 2;
@@ -158,12 +158,11 @@ void ChooseSideDialog::draw_text_to_screen()
 {
     guarded("draw_text_to_screen", [&] {
         auto draw = [&](const std::string& value, const Rect& rectangle) {
-            draw_text_in_rectangle(*client_dc, *client_buffer_dc, value, rectangle, text_left,
-                                   arial_14_semibold_font(), gold_font_color, black_color, true, true, false);
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, value, rectangle, text_left, arial_14_semibold_font(),
+                                   gold_font_color, black_color, true, true, false);
         };
         draw(left_value_text(), left_value_text_rectangle());
-        if (!network_game)
-            draw(right_value_text(), right_value_text_rectangle());
+        if (!network_game) draw(right_value_text(), right_value_text_rectangle());
     });
 }
 
@@ -184,49 +183,37 @@ void ChooseSideDialog::draw_arrows_to_screen()
     });
 }
 
-void ChooseSideDialog::draw_title(const std::string& key)
-{
-    draw_title_line(localized_text(key));
-}
+void ChooseSideDialog::draw_title(const std::string& key) { draw_title_line(localized_text(key)); }
 
 void ChooseSideDialog::on_button_highlighted(int32_t button)
 {
     draw_title(button == 0 ? "#CHOOSE_SIDE_MENU_TEXT_1=" : "#CHOOSE_SIDE_MENU_TEXT_2=");
 }
 
-void ChooseSideDialog::on_button_left()
-{
-    draw_title("#CHOOSE_SIDE_MENU=");
-}
+void ChooseSideDialog::on_button_left() { draw_title("#CHOOSE_SIDE_MENU="); }
 
 // ---- arrows ----
 
 ChooseSideDialog::Arrow ChooseSideDialog::arrow_at(int x, int y) const
 {
     const Rect left = left_arrows_rectangle();
-    if (point_in_rectangle(arrows.up_arrow(left), x, y))
-        return Arrow::left_up;
-    if (point_in_rectangle(arrows.down_arrow(left), x, y))
-        return Arrow::left_down;
-    if (network_game)
-        return Arrow::none;
+    if (point_in_rectangle(arrows.up_arrow(left), x, y)) return Arrow::left_up;
+    if (point_in_rectangle(arrows.down_arrow(left), x, y)) return Arrow::left_down;
+    if (network_game) return Arrow::none;
     const Rect right = right_arrows_rectangle();
-    if (point_in_rectangle(arrows.up_arrow(right), x, y))
-        return Arrow::right_up;
-    if (point_in_rectangle(arrows.down_arrow(right), x, y))
-        return Arrow::right_down;
+    if (point_in_rectangle(arrows.up_arrow(right), x, y)) return Arrow::right_up;
+    if (point_in_rectangle(arrows.down_arrow(right), x, y)) return Arrow::right_down;
     return Arrow::none;
 }
 
 bool ChooseSideDialog::may_move(Arrow arrow) const
 {
     if (network_game)
-        return arrow == Arrow::left_up ? master_play_time_minutes < longest_timer
-             : arrow == Arrow::left_down ? master_play_time_minutes > 0
-                                         : false;
+        return arrow == Arrow::left_up     ? master_play_time_minutes < longest_timer
+               : arrow == Arrow::left_down ? master_play_time_minutes > 0
+                                           : false;
     const auto o = options();
-    if (!o)
-        return false;
+    if (!o) return false;
     switch (arrow) {
     case Arrow::left_up: return o->difficulty < highest_difficulty;
     case Arrow::left_down: return o->difficulty > -highest_difficulty;
@@ -249,14 +236,13 @@ void ChooseSideDialog::step(Arrow arrow)
     switch (arrow) {
     case Arrow::left_up:
     case Arrow::left_down:
-        o->set_difficulty(std::clamp(o->difficulty + (arrow == Arrow::left_up ? 1 : -1), -highest_difficulty,
-                                     highest_difficulty));
+        o->set_difficulty(
+            std::clamp(o->difficulty + (arrow == Arrow::left_up ? 1 : -1), -highest_difficulty, highest_difficulty));
         break;
     case Arrow::right_up:
     case Arrow::right_down:
         o->set_computer_experience_bonus(std::clamp(
-            o->computer_experience_bonus + (arrow == Arrow::right_up ? bonus_step : -bonus_step), 0.0f,
-            highest_bonus));
+            o->computer_experience_bonus + (arrow == Arrow::right_up ? bonus_step : -bonus_step), 0.0f, highest_bonus));
         break;
     default: break;
     }
@@ -265,10 +251,9 @@ void ChooseSideDialog::step(Arrow arrow)
 void ChooseSideDialog::on_own_press(int x, int y)
 {
     const Arrow arrow = arrow_at(x, y);
-    if (arrow == Arrow::none || !may_move(arrow))
-        return;
-    const Rect pair = arrow == Arrow::right_up || arrow == Arrow::right_down ? right_arrows_rectangle()
-                                                                             : left_arrows_rectangle();
+    if (arrow == Arrow::none || !may_move(arrow)) return;
+    const Rect pair =
+        arrow == Arrow::right_up || arrow == Arrow::right_down ? right_arrows_rectangle() : left_arrows_rectangle();
     if (arrow == Arrow::left_up || arrow == Arrow::right_up)
         arrows.draw_pressed_up(*client_dc, pair);
     else
@@ -281,8 +266,7 @@ void ChooseSideDialog::on_own_release(int x, int y)
 {
     const Arrow pressed = pressed_arrow;
     pressed_arrow = Arrow::none;
-    if (pressed != Arrow::none && arrow_at(x, y) == pressed && may_move(pressed))
-        step(pressed);
+    if (pressed != Arrow::none && arrow_at(x, y) == pressed && may_move(pressed)) step(pressed);
     if (network_game && main_window) application_support(*main_window).load_settings(settings_file());
     draw_text_to_screen();
     draw_arrows_to_screen();
@@ -293,9 +277,8 @@ void ChooseSideDialog::on_own_release(int x, int y)
 void ChooseSideDialog::on_command(int32_t command_id)
 {
     if (command_id != first_button_command && command_id != first_button_command + 1)
-        return;  // Enter does nothing; after Escape the loop ends with 2 and the side stays as it was
-    if (const auto o = options())
-        o->set_axis_ai(command_id == first_button_command + 1);
+        return; // Enter does nothing; after Escape the loop ends with 2 and the side stays as it was
+    if (const auto o = options()) o->set_axis_ai(command_id == first_button_command + 1);
     close_dialog(command_id == first_button_command ? 1 : 2);
 }
 

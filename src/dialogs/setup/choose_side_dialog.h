@@ -39,7 +39,7 @@ public:
     std::string left_value_text() const;
     std::string right_value_text() const;
 
-    int32_t master_play_time_minutes = 0;  // the turn timer of the network variant, 0 to 60
+    int32_t master_play_time_minutes = 0; // the turn timer of the network variant, 0 to 60
     bool network_game = false;
     ArrowPictures arrows;
 

@@ -11,9 +11,9 @@ namespace {
 constexpr int32_t first_button_top = 90;
 constexpr int32_t button_spacing = 64;
 
-const std::vector<std::string> menu_keys = {"#MULTIPLAYER_MENU_TEXT_1=", "#MULTIPLAYER_MENU_TEXT_2=",
-                                            "#MULTIPLAYER_MENU_TEXT_3=", "#MULTIPLAYER_MENU_TEXT_4=",
-                                            "#MULTIPLAYER_MENU_TEXT_5="};
+const std::vector<std::string> menu_keys = {
+    "#MULTIPLAYER_MENU_TEXT_1=", "#MULTIPLAYER_MENU_TEXT_2=", "#MULTIPLAYER_MENU_TEXT_3=", "#MULTIPLAYER_MENU_TEXT_4=",
+    "#MULTIPLAYER_MENU_TEXT_5="};
 const std::vector<std::string> network_keys = {"#NETWORK_SERVER=", "#NETWORK_CLIENT=", "#MULTIPLAYER_MENU_TEXT_5="};
 
 } // namespace
@@ -23,7 +23,11 @@ MultiplayerDialog::Choice MultiplayerDialog::activate_dialog(Window& window)
     main_window = main_window_of(window);
     const int32_t result = run_dialog(window);
     switch (result) {
-    case hotseat: case email: case host: case join: case continue_game: return static_cast<Choice>(result);
+    case hotseat:
+    case email:
+    case host:
+    case join:
+    case continue_game: return static_cast<Choice>(result);
     default: return back;
     }
 }
@@ -54,8 +58,8 @@ std::vector<Rect> MultiplayerDialog::button_rectangles() const
 
 void MultiplayerDialog::draw_own_parts_to_screen()
 {
-    draw_centred_line(text(network_page ? "#MULTIPLAYER_MENU_TEXT_3=" : "#MULTIPLAYER_MENU="), 34,
-                      gold_font_color, true);
+    draw_centred_line(text(network_page ? "#MULTIPLAYER_MENU_TEXT_3=" : "#MULTIPLAYER_MENU="), 34, gold_font_color,
+                      true);
     draw_title_line(text("#MULTIPLAYER_MENU="));
 }
 
@@ -65,10 +69,7 @@ void MultiplayerDialog::on_button_highlighted(int32_t button)
     if (button >= 0 && button < static_cast<int32_t>(labels.size())) draw_title_line(labels[button]);
 }
 
-void MultiplayerDialog::on_button_left()
-{
-    draw_title_line(text("#MULTIPLAYER_MENU="));
-}
+void MultiplayerDialog::on_button_left() { draw_title_line(text("#MULTIPLAYER_MENU=")); }
 
 void MultiplayerDialog::show_page(bool network)
 {

@@ -21,7 +21,7 @@ public:
     std::vector<Rect> button_rectangles() const override;
     std::vector<std::string> button_labels() const override;
 
-    bool network_page = false;  // the host and join page
+    bool network_page = false; // the host and join page
 
 protected:
     std::string dialog_bitmap_name() const override { return "multiplayer_dialog.bmp"; }

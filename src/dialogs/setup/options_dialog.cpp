@@ -31,11 +31,11 @@ struct SwitchPlace {
     const char* label;
 };
 constexpr SwitchPlace switch_places[OptionsDialog::switch_count] = {
-    {"#3D_UNITS=", 20, 103, "#OPTIONS_TEXT_1="},           {"#GRID=", 240, 103, "#OPTIONS_TEXT_2="},
-    {"#NATIONAL_COLORS=", 460, 103, "#OPTIONS_TEXT_3="},   {"#LAST_TURN_SUMMARY=", 680, 103, "#OPTIONS_TEXT_4="},
-    {"#FOG_OF_WAR=", 20, 192, "#OPTIONS_TEXT_5="},         {"#WEATHER=", 240, 192, "#OPTIONS_TEXT_6="},
-    {"#UNDO_MOVES=", 460, 192, "#OPTIONS_TEXT_7="},        {"#ALLOW_CHANGES=", 680, 192, "#OPTIONS_TEXT_8="},
-    {"#BORDER_STYLE=", 20, 277, "#OPTIONS_TEXT_9="},       {"#BORDER_STYLE=", 20, 299, "#OPTIONS_TEXT_10="},
+    {"#3D_UNITS=", 20, 103, "#OPTIONS_TEXT_1="},         {"#GRID=", 240, 103, "#OPTIONS_TEXT_2="},
+    {"#NATIONAL_COLORS=", 460, 103, "#OPTIONS_TEXT_3="}, {"#LAST_TURN_SUMMARY=", 680, 103, "#OPTIONS_TEXT_4="},
+    {"#FOG_OF_WAR=", 20, 192, "#OPTIONS_TEXT_5="},       {"#WEATHER=", 240, 192, "#OPTIONS_TEXT_6="},
+    {"#UNDO_MOVES=", 460, 192, "#OPTIONS_TEXT_7="},      {"#ALLOW_CHANGES=", 680, 192, "#OPTIONS_TEXT_8="},
+    {"#BORDER_STYLE=", 20, 277, "#OPTIONS_TEXT_9="},     {"#BORDER_STYLE=", 20, 299, "#OPTIONS_TEXT_10="},
 };
 
 struct StylePlace {
@@ -57,10 +57,7 @@ constexpr int32_t victory_conditions_button = 2;
 OptionsDialog::OptionsDialog() : GameDialog("options_dialog") {}
 OptionsDialog::~OptionsDialog() = default;
 
-int32_t OptionsDialog::activate_dialog(Window& window)
-{
-    return run_dialog(window);
-}
+int32_t OptionsDialog::activate_dialog(Window& window) { return run_dialog(window); }
 
 std::array<int32_t, 4>& OptionsDialog::options_button_states()
 {
@@ -68,22 +65,13 @@ std::array<int32_t, 4>& OptionsDialog::options_button_states()
     return states;
 }
 
-const char* OptionsDialog::switch_key(Switch s)
-{
-    return switch_places[s].key;
-}
+const char* OptionsDialog::switch_key(Switch s) { return switch_places[s].key; }
 
-const char* OptionsDialog::style_key(Style s)
-{
-    return style_places[s].key;
-}
+const char* OptionsDialog::style_key(Style s) { return style_places[s].key; }
 
 // ---- what the dialog reads ----------------------------------------------------------------------------------
 
-bool OptionsDialog::main_screen() const
-{
-    return main_window && main_menu_state(*main_window).show_main_screen;
-}
+bool OptionsDialog::main_screen() const { return main_window && main_menu_state(*main_window).show_main_screen; }
 
 std::shared_ptr<Options> OptionsDialog::options() const
 {
@@ -101,15 +89,9 @@ bool OptionsDialog::campaign_borders() const
     return c && c->borders;
 }
 
-std::string OptionsDialog::settings_file() const
-{
-    return execution_path + "qvk.ini";
-}
+std::string OptionsDialog::settings_file() const { return execution_path + "qvk.ini"; }
 
-void OptionsDialog::reload_settings()
-{
-    application_support(*main_window).load_settings(settings_file());
-}
+void OptionsDialog::reload_settings() { application_support(*main_window).load_settings(settings_file()); }
 
 int32_t OptionsDialog::setting(const char* key) const
 {
@@ -130,9 +112,9 @@ int32_t OptionsDialog::style_value(Style s) const
 bool OptionsDialog::has_victory_conditions() const
 {
     const auto c = campaign();
-    if (!c || !main_window)
-        return false;
-    const std::optional<std::string> path = victory_conditions_path(campaigns_folder(application_support(*main_window)), c->name);
+    if (!c || !main_window) return false;
+    const std::optional<std::string> path =
+        victory_conditions_path(campaigns_folder(application_support(*main_window)), c->name);
     return path && file_system::exists(*path);
 }
 
@@ -157,8 +139,7 @@ SwitchPictures::Look OptionsDialog::switch_look(Switch s) const
     switch (s) {
     case first_border:
     case second_border:
-        if (!campaign_borders())
-            return Look::off;
+        if (!campaign_borders()) return Look::off;
         return (style_value(border_style) < 2) == (s == first_border) ? Look::on : Look::off;
     case allow_changes: {
         const bool shown = main_screen() && !(o && (o->hotseat || o->email || o->network));
@@ -167,8 +148,7 @@ SwitchPictures::Look OptionsDialog::switch_look(Switch s) const
     case fog_of_war:
     case weather:
     case undo_moves:
-        if (setting(switch_key(s)) != 1)
-            return Look::off;
+        if (setting(switch_key(s)) != 1) return Look::off;
         return may_change(s) ? Look::on : Look::disabled;
     default: return setting(switch_key(s)) == 1 ? Look::on : Look::off;
     }
@@ -192,8 +172,7 @@ std::vector<Rect> OptionsDialog::button_rectangles() const
     const int32_t bottom_edge = client_height() / 2 + ph / 2;
     const int32_t mx = client_width() / 2;
     auto at = [&](int32_t left) { return Rect{mx + left, bottom_edge - 88, mx + left + 219, bottom_edge - 48}; };
-    if (main_screen())
-        return {at(-234), at(15)};
+    if (main_screen()) return {at(-234), at(15)};
     return {at(-438), at(-219), at(0), at(219)};
 }
 
@@ -246,8 +225,7 @@ void OptionsDialog::setup_own_parts()
     switches.load(*this);
     arrows.load(*this);
     auto sheet = [&](const std::optional<std::string>& path, std::string_view name) {
-        if (!path)
-            throw Failure("No picture " + std::string(name));
+        if (!path) throw Failure("No picture " + std::string(name));
         return load_bmp(file_system::native_path(execution_path + *path));
     };
     border_sprites_bitmap =
@@ -267,8 +245,7 @@ void OptionsDialog::setup_own_parts()
 
 const DeviceContext* OptionsDialog::backdrop_dc()
 {
-    if (main_screen())
-        return parent_buffer_dc();
+    if (main_screen()) return parent_buffer_dc();
     // In a game the backdrop is the game screen as it was at the first paint of this opening.
     if (!run_once || !main_window || !display_state(*main_window).client_dc) return nullptr;
     run_once = false;
@@ -278,25 +255,20 @@ const DeviceContext* OptionsDialog::backdrop_dc()
 bool OptionsDialog::paint_suppressed() const
 {
     auto on_screen = [](const GameDialog* child) { return child && child->exists() && child->is_visible(); };
-    return on_screen(advanced_dialog_.get()) ||
-           on_screen(game_victory_conditions_dialog_.get()) ||
+    return on_screen(advanced_dialog_.get()) || on_screen(game_victory_conditions_dialog_.get()) ||
            on_screen(settings_dialog_.get());
 }
 
 void OptionsDialog::draw_own_parts_to_screen()
 {
     draw_text_to_screen();
-    if (campaign_borders())
-        draw_border_sprite_to_screen();
+    if (campaign_borders()) draw_border_sprite_to_screen();
     draw_land_counter_sprites_to_screen();
     draw_naval_counter_sprites_to_screen();
     draw_title("#OPTIONS_MENU=");
 }
 
-void OptionsDialog::draw_title(const std::string& key)
-{
-    draw_title_line(localized_text(key));
-}
+void OptionsDialog::draw_title(const std::string& key) { draw_title_line(localized_text(key)); }
 
 void OptionsDialog::draw_style_pairs(DeviceContext& dc)
 {
@@ -336,7 +308,7 @@ void OptionsDialog::draw_text_to_screen()
             if (s == first_border || s == second_border)
                 color = campaign_borders() ? gold_font_color : medium_grey_font_color;
             if (s == allow_changes && !(main_screen() && !(o && (o->hotseat || o->email || o->network))))
-                continue;  // the switch is not the player's to change here
+                continue; // the switch is not the player's to change here
             label(switch_places[i].label, switch_label_rectangle(s), text_left, color);
         }
         label(style_places[land_counter_style].label, style_label_rectangle(land_counter_style), text_centred,
@@ -390,22 +362,17 @@ void OptionsDialog::draw_naval_counter_sprites_to_screen()
 
 void OptionsDialog::on_button_highlighted(int32_t button)
 {
-    if (button == 0 || button == 1)
-        draw_title(button == 0 ? "#OPTIONS_MENU_TEXT_1=" : "#OPTIONS_MENU_TEXT_2=");
+    if (button == 0 || button == 1) draw_title(button == 0 ? "#OPTIONS_MENU_TEXT_1=" : "#OPTIONS_MENU_TEXT_2=");
 }
 
-void OptionsDialog::on_button_left()
-{
-    draw_title("#OPTIONS_MENU=");
-}
+void OptionsDialog::on_button_left() { draw_title("#OPTIONS_MENU="); }
 
 bool OptionsDialog::press_switch(Switch s)
 {
     if (s == first_border || s == second_border) {
         const int32_t style = style_value(border_style);
         const bool first = s == first_border;
-        if (first ? style < 2 : style > 1)
-            return true;  // already the chosen one
+        if (first ? style < 2 : style > 1) return true; // already the chosen one
         play_menu_selection();
         write(style_key(border_style), first ? style - 2 : style + 2);
         switches.draw(*client_dc, switch_rectangle(first_border), switch_look(first_border));
@@ -426,8 +393,7 @@ bool OptionsDialog::press_switch(Switch s)
 bool OptionsDialog::press_style_arrow(Style s, bool up)
 {
     const int32_t value = style_value(s);
-    if (up ? value < 1 : value >= style_places[s].highest)
-        return true;  // at its bound: nothing
+    if (up ? value < 1 : value >= style_places[s].highest) return true; // at its bound: nothing
     play_menu_selection();
     write(style_key(s), up ? value - 1 : value + 1);
     if (up)
@@ -456,8 +422,7 @@ void OptionsDialog::on_own_press(int x, int y)
     }
     for (int32_t i = 0; i < style_count; ++i) {
         const auto s = static_cast<Style>(i);
-        if (s == border_style && !campaign_borders())
-            continue;
+        if (s == border_style && !campaign_borders()) continue;
         if (point_in_rectangle(style_up_arrow_rectangle(s), x, y)) {
             press_style_arrow(s, true);
             return;
@@ -471,29 +436,26 @@ void OptionsDialog::on_own_press(int x, int y)
 
 void OptionsDialog::on_own_release(int /*x*/, int /*y*/)
 {
-    draw_style_pairs(*client_dc);  // takes away the pressed look of an arrow
+    draw_style_pairs(*client_dc); // takes away the pressed look of an arrow
 }
 
 // ---- commands -------------------------------------------------------------------------------------------------
 
 AdvancedDialog& OptionsDialog::advanced_dialog()
 {
-    if (!advanced_dialog_)
-        advanced_dialog_ = std::make_unique<AdvancedDialog>();
+    if (!advanced_dialog_) advanced_dialog_ = std::make_unique<AdvancedDialog>();
     return *advanced_dialog_;
 }
 
 SettingsDialog& OptionsDialog::settings_dialog()
 {
-    if (!settings_dialog_)
-        settings_dialog_ = std::make_unique<SettingsDialog>();
+    if (!settings_dialog_) settings_dialog_ = std::make_unique<SettingsDialog>();
     return *settings_dialog_;
 }
 
 VictoryConditionsDialog& OptionsDialog::game_victory_conditions_dialog()
 {
-    if (!game_victory_conditions_dialog_)
-        game_victory_conditions_dialog_ = std::make_unique<VictoryConditionsDialog>();
+    if (!game_victory_conditions_dialog_) game_victory_conditions_dialog_ = std::make_unique<VictoryConditionsDialog>();
     return *game_victory_conditions_dialog_;
 }
 
@@ -510,8 +472,7 @@ void OptionsDialog::on_command(int32_t command_id)
         const auto c = campaign();
         const std::optional<std::string> path =
             c ? victory_conditions_path(campaigns_folder(application_support(*main_window)), c->name) : std::nullopt;
-        if (path && file_system::exists(*path))
-            game_victory_conditions_dialog().activate_dialog(*this, *path);
+        if (path && file_system::exists(*path)) game_victory_conditions_dialog().activate_dialog(*this, *path);
         break;
     }
     case first_button_command + 3: {
@@ -527,9 +488,7 @@ void OptionsDialog::on_command(int32_t command_id)
             close_dialog(display_changed);
         break;
     }
-    case cancel_command:
-        release_on_escape();
-        break;
+    case cancel_command: release_on_escape(); break;
     default: break;
     }
 }

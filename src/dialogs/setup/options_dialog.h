@@ -32,8 +32,8 @@ public:
     OptionsDialog();
     ~OptionsDialog() override;
 
-    static constexpr int32_t accepted = 1;         // OK or Enter
-    static constexpr int32_t display_changed = 2;  // the settings dialog changed the display, or Escape
+    static constexpr int32_t accepted = 1;        // OK or Enter
+    static constexpr int32_t display_changed = 2; // the settings dialog changed the display, or Escape
 
     // Opens the dialog over the main window and returns when it has closed, with `accepted` or
     // `display_changed`.
@@ -41,8 +41,17 @@ public:
 
     // The on/off switches, in the order they are tested.
     enum Switch {
-        three_d_units, grid, national_colors, last_turn_summary, fog_of_war, weather, undo_moves, allow_changes,
-        first_border, second_border, switch_count
+        three_d_units,
+        grid,
+        national_colors,
+        last_turn_summary,
+        fog_of_war,
+        weather,
+        undo_moves,
+        allow_changes,
+        first_border,
+        second_border,
+        switch_count
     };
     static const char* switch_key(Switch s);
     Rect switch_rectangle(Switch s) const;
@@ -60,7 +69,7 @@ public:
     Rect style_arrows_rectangle(Style s) const;
     Rect style_up_arrow_rectangle(Style s) const;
     Rect style_down_arrow_rectangle(Style s) const;
-    Rect style_label_rectangle(Style s) const;  // the land and naval counter labels
+    Rect style_label_rectangle(Style s) const; // the land and naval counter labels
 
     std::vector<Rect> button_rectangles() const override;
     // Button 2 (victory conditions) is 4 when the campaign in play has no picture; shared by every opening.
@@ -77,7 +86,7 @@ public:
     SettingsDialog& settings_dialog();
     VictoryConditionsDialog& game_victory_conditions_dialog();
 
-    bool run_once = false;  // in a game the backdrop is the game screen taken at the first paint
+    bool run_once = false; // in a game the backdrop is the game screen taken at the first paint
 
 protected:
     std::string dialog_bitmap_name() const override;

@@ -155,16 +155,18 @@ void SavedGameDialog::on_own_press(int x, int y)
 void SavedGameDialog::on_key_down(int virtual_key, int)
 {
     guarded("on_key_down", [&] {
-        if (virtual_key == VirtualKey::up) select(selected - 1);
-        else if (virtual_key == VirtualKey::down) select(selected + 1);
+        if (virtual_key == VirtualKey::up)
+            select(selected - 1);
+        else if (virtual_key == VirtualKey::down)
+            select(selected + 1);
     });
 }
 
 bool SavedGameDialog::confirm_delete(const std::string& name)
 {
     QuestionMessageDialog question;
-    return question.activate_dialog(*this, white, text("#SAVED_GAME_TEXT_11="), name, "", text("#SAVED_GAME_TEXT_15=")) ==
-           MessageBoxDialog::yes_result;
+    return question.activate_dialog(*this, white, text("#SAVED_GAME_TEXT_11="), name, "",
+                                    text("#SAVED_GAME_TEXT_15=")) == MessageBoxDialog::yes_result;
 }
 
 void SavedGameDialog::delete_selected()
@@ -185,9 +187,12 @@ void SavedGameDialog::on_command(int32_t command_id)
     if (command_id == ok_command) command_id = first_button_command + load_button;
     const int32_t button = command_id - first_button_command;
     if (button < 0 || button > back_button || button_disabled(button)) return;
-    if (button == load_button) close_dialog(load_result);
-    else if (button == delete_button) delete_selected();
-    else close_dialog(back_result);
+    if (button == load_button)
+        close_dialog(load_result);
+    else if (button == delete_button)
+        delete_selected();
+    else
+        close_dialog(back_result);
 }
 
 } // namespace qvk

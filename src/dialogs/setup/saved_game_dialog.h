@@ -35,8 +35,8 @@ public:
     void on_key_down(int virtual_key, int key_data) override;
 
     std::vector<SavedGameEntry> entries;
-    int32_t selected = -1;      // the entry selected, -1 for none
-    int32_t first_shown = 0;    // the entry in the first row
+    int32_t selected = -1;   // the entry selected, -1 for none
+    int32_t first_shown = 0; // the entry in the first row
 
 protected:
     std::string dialog_bitmap_name() const override { return "saved_game_dialog_2.bmp"; }

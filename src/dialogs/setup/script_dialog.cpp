@@ -27,34 +27,29 @@ template <class List>
 std::vector<GameEvent*> events_of(List& list)
 {
     std::vector<GameEvent*> events;
-    for (int32_t i = 1; i <= list.count(); ++i)
-        events.push_back(list.i_th(i).get());
+    for (int32_t i = 1; i <= list.count(); ++i) events.push_back(list.i_th(i).get());
     return events;
 }
 
 } // namespace
 
-int32_t ScriptDialog::activate_dialog(Window& opener)
-{
-    return run_dialog(opener);
-}
+int32_t ScriptDialog::activate_dialog(Window& opener) { return run_dialog(opener); }
 
 void ScriptDialog::set_script_list()
 {
     static const char* const keys[kind_count] = {
-        "#SCRIPT_CONVOY=",        "#SCRIPT_RESOURCE=",     "#SCRIPT_SUPPLY=",       "#SCRIPT_STRENGTH=",
-        "#SCRIPT_UNIT=",          "#SCRIPT_FREE_UNIT=",    "#SCRIPT_PARTISAN=",     "#SCRIPT_TERRITORY=",
-        "#SCRIPT_ANNEXATION=",    "#SCRIPT_SURRENDER_#1=", "#SCRIPT_SURRENDER_#2=", "#SCRIPT_WAR_ENTRY=",
+        "#SCRIPT_CONVOY=",        "#SCRIPT_RESOURCE=",      "#SCRIPT_SUPPLY=",        "#SCRIPT_STRENGTH=",
+        "#SCRIPT_UNIT=",          "#SCRIPT_FREE_UNIT=",     "#SCRIPT_PARTISAN=",      "#SCRIPT_TERRITORY=",
+        "#SCRIPT_ANNEXATION=",    "#SCRIPT_SURRENDER_#1=",  "#SCRIPT_SURRENDER_#2=",  "#SCRIPT_WAR_ENTRY=",
         "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_LOOP=",
-        "#SCRIPT_VICTORY=",       "#SCRIPT_POPUP=",        "#SCRIPT_DECISION="};
+        "#SCRIPT_VICTORY=",       "#SCRIPT_POPUP=",         "#SCRIPT_DECISION="};
     script_list.clear();
     for (const char* key : keys) script_list.push_back(localized_text(key));
 }
 
 void ScriptDialog::set_event_list(int32_t kind)
 {
-    if (!campaign)
-        return;
+    if (!campaign) return;
     Campaign& c = *campaign;
     switch (kind) {
     case 1: event_list = events_of(c.convoy_event_list); break;
@@ -82,8 +77,7 @@ void ScriptDialog::set_event_list(int32_t kind)
 
 bool ScriptDialog::changes_allowed() const
 {
-    if (!main_window)
-        return false;
+    if (!main_window) return false;
     const auto o = DialogHost(*main_window).game_options();
     return main_menu_state(*main_window).show_main_screen || (o && o->allow_changes);
 }
@@ -95,8 +89,7 @@ int32_t ScriptDialog::page_count() const
 
 std::string ScriptDialog::page_info_text() const
 {
-    if (static_cast<int32_t>(event_list.size()) < rows_per_page + 1)
-        return "";
+    if (static_cast<int32_t>(event_list.size()) < rows_per_page + 1) return "";
     return localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(page_number()) + " " +
            localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
 }
@@ -196,8 +189,7 @@ void ScriptDialog::setup_own_parts()
 {
     campaign =
         main_window && game_play_state(*main_window).game ? game_play_state(*main_window).game->campaign : nullptr;
-    if (!campaign)
-        throw Failure("The script list needs a campaign in play");
+    if (!campaign) throw Failure("The script list needs a campaign in play");
     const Rect script_box = script_box_rectangle();
     script_box_buffer_dc = DeviceContext(create_compatible_bitmap(*client_dc, script_box.width(), script_box.height()));
     const Rect event_box = event_box_rectangle();
@@ -235,15 +227,11 @@ void ScriptDialog::draw_own_parts_to_screen()
     draw_title("#SCRIPT_MENU=");
 }
 
-void ScriptDialog::draw_title(const std::string& key)
-{
-    draw_title_line(localized_text(key));
-}
+void ScriptDialog::draw_title(const std::string& key) { draw_title_line(localized_text(key)); }
 
 void ScriptDialog::draw_script_row(int32_t item)
 {
-    if (item < 1 || item > static_cast<int32_t>(script_list.size()))
-        return;
+    if (item < 1 || item > static_cast<int32_t>(script_list.size())) return;
     draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, " " + script_list[static_cast<size_t>(item - 1)],
                            script_text_row_rectangle(item), text_left, arial_14_semibold_font(), gold_font_color,
                            black_color, true, false, false);
@@ -251,8 +239,7 @@ void ScriptDialog::draw_script_row(int32_t item)
 
 void ScriptDialog::draw_event_row(int32_t item)
 {
-    if (item < 1 || item > static_cast<int32_t>(event_list.size()))
-        return;
+    if (item < 1 || item > static_cast<int32_t>(event_list.size())) return;
     const GameEvent& event = *event_list[static_cast<size_t>(item - 1)];
     const int32_t row = item - event_list_offset;
     const bool allowed = changes_allowed();
@@ -271,8 +258,7 @@ void ScriptDialog::draw_script_list_to_buffer()
     guarded("draw_script_list_to_buffer", [&] {
         const Rect box = script_box_rectangle();
         client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *script_box_buffer_dc, 0, 0, SRCCOPY);
-        for (int32_t item = 1; item <= static_cast<int32_t>(script_list.size()); ++item)
-            draw_script_row(item);
+        for (int32_t item = 1; item <= static_cast<int32_t>(script_list.size()); ++item) draw_script_row(item);
     });
 }
 
@@ -289,7 +275,8 @@ void ScriptDialog::draw_event_list_to_buffer()
 
 void ScriptDialog::draw_script_highlight_box_to_buffer(int32_t item)
 {
-    guarded("draw_script_highlight_box_to_buffer", [&] { draw_highlight_frame(*client_buffer_dc, script_highlight_row_rectangle(item)); });
+    guarded("draw_script_highlight_box_to_buffer",
+            [&] { draw_highlight_frame(*client_buffer_dc, script_highlight_row_rectangle(item)); });
 }
 
 void ScriptDialog::draw_event_highlight_box_to_buffer(int32_t item)
@@ -341,22 +328,16 @@ void ScriptDialog::draw_page_arrows_to_screen()
 void ScriptDialog::draw_page_info_text_to_screen()
 {
     guarded("draw_page_info_text_to_screen", [&] {
-        draw_text_in_rectangle(*client_dc, *client_buffer_dc, page_info_text(), page_info_text_rectangle(),
-                               text_right, arial_14_semibold_font(), white_color, black_color, true, true, false);
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc, page_info_text(), page_info_text_rectangle(), text_right,
+                               arial_14_semibold_font(), white_color, black_color, true, true, false);
     });
 }
 
 // ---- the mouse ----
 
-void ScriptDialog::on_button_highlighted(int32_t)
-{
-    draw_title("#SCRIPT_MENU_TEXT_1=");
-}
+void ScriptDialog::on_button_highlighted(int32_t) { draw_title("#SCRIPT_MENU_TEXT_1="); }
 
-void ScriptDialog::on_button_left()
-{
-    draw_title("#SCRIPT_MENU=");
-}
+void ScriptDialog::on_button_left() { draw_title("#SCRIPT_MENU="); }
 
 void ScriptDialog::select_kind(int32_t kind)
 {
@@ -422,8 +403,7 @@ void ScriptDialog::on_own_press(int x, int y)
             break;
         }
     auto press = [&](const Rect& arrow, const BitmapPtr& picture, bool& flag) {
-        if (!point_in_rectangle(arrow, x, y))
-            return;
+        if (!point_in_rectangle(arrow, x, y)) return;
         draw_bitmap(*client_dc, picture, arrow.left, arrow.top, picture->width(), picture->height());
         flag = true;
         play_menu_selection();
@@ -483,22 +463,19 @@ void ScriptDialog::on_own_release(int x, int y)
     if (script_up_arrow_down && point_in_rectangle(script_up_arrow_rectangle(), x, y)) {
         restore(*client_dc, *client_buffer_dc, script_up_arrow_rectangle(), down_arrowa_bitmap);
         script_up_arrow_down = false;
-        if (last_script_item_selected - 1 > 0)
-            select_kind(last_script_item_selected - 1);
+        if (last_script_item_selected - 1 > 0) select_kind(last_script_item_selected - 1);
     }
     if (script_down_arrow_down && point_in_rectangle(script_down_arrow_rectangle(), x, y)) {
         restore(*client_dc, *client_buffer_dc, script_down_arrow_rectangle(), down_arrowb_bitmap);
         script_down_arrow_down = false;
-        if (last_script_item_selected + 1 <= kinds)
-            select_kind(last_script_item_selected + 1);
+        if (last_script_item_selected + 1 <= kinds) select_kind(last_script_item_selected + 1);
     }
     if (event_up_arrow_down && point_in_rectangle(event_up_arrow_rectangle(), x, y)) {
         restore(*client_dc, *client_buffer_dc, event_up_arrow_rectangle(), down_arrowa_bitmap);
         event_up_arrow_down = false;
         if (last_event_item_selected - 1 > 0 && last_event_item_selected <= n) {
             const bool first_of_page = (last_event_item_selected - 1) % rows_per_page == 0;
-            if (first_of_page)
-                event_list_offset -= rows_per_page;
+            if (first_of_page) event_list_offset -= rows_per_page;
             move_event_selection(last_event_item_selected - 1, first_of_page);
         }
     }
@@ -507,8 +484,7 @@ void ScriptDialog::on_own_release(int x, int y)
         event_down_arrow_down = false;
         if (last_event_item_selected + 1 <= n) {
             const bool last_of_page = last_event_item_selected % rows_per_page == 0;
-            if (last_of_page)
-                event_list_offset += rows_per_page;
+            if (last_of_page) event_list_offset += rows_per_page;
             move_event_selection(last_event_item_selected + 1, last_of_page);
         }
     }

@@ -28,11 +28,11 @@ public:
     static constexpr int32_t kind_count = 19;
 
     std::shared_ptr<Campaign> campaign;
-    std::vector<std::string> script_list;  // the names of the kinds, 1 to 19
-    std::vector<GameEvent*> event_list;    // the events of the chosen kind, shared with the campaign
+    std::vector<std::string> script_list; // the names of the kinds, 1 to 19
+    std::vector<GameEvent*> event_list;   // the events of the chosen kind, shared with the campaign
     int32_t last_script_item_selected = 1;
     int32_t last_event_item_selected = 1;
-    int32_t event_list_offset = 0;  // a multiple of 19
+    int32_t event_list_offset = 0; // a multiple of 19
     bool script_up_arrow_down = false, script_down_arrow_down = false;
     bool event_up_arrow_down = false, event_down_arrow_down = false;
 

@@ -19,10 +19,7 @@ constexpr int32_t victory_conditions_button = 1;
 SelectCampaignDialog::SelectCampaignDialog() : GameDialog("select_campaign_dialog") {}
 SelectCampaignDialog::~SelectCampaignDialog() = default;
 
-int32_t SelectCampaignDialog::activate_dialog(Window& window)
-{
-    return run_dialog(window);
-}
+int32_t SelectCampaignDialog::activate_dialog(Window& window) { return run_dialog(window); }
 
 std::array<int32_t, 3>& SelectCampaignDialog::campaign_button_states()
 {
@@ -32,8 +29,7 @@ std::array<int32_t, 3>& SelectCampaignDialog::campaign_button_states()
 
 const ApplicationSupport& SelectCampaignDialog::support() const
 {
-    if (!main_window)
-        throw Failure("The campaign selection needs the main window");
+    if (!main_window) throw Failure("The campaign selection needs the main window");
     return application_support(*main_window);
 }
 
@@ -50,8 +46,7 @@ int32_t SelectCampaignDialog::page_count() const
 
 std::string SelectCampaignDialog::page_info_text() const
 {
-    if (static_cast<int32_t>(rows.size()) <= rows_per_page)
-        return "";
+    if (static_cast<int32_t>(rows.size()) <= rows_per_page) return "";
     return localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(page_number()) + " " +
            localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
 }
@@ -59,8 +54,7 @@ std::string SelectCampaignDialog::page_info_text() const
 bool SelectCampaignDialog::has_victory_conditions() const
 {
     const CampaignRow* row = row_of(last_item_selected);
-    if (!row)
-        return false;
+    if (!row) return false;
     const std::optional<std::string> path = victory_conditions_path(campaigns_folder(support()), row->name);
     return path && file_system::exists(*path);
 }
@@ -165,20 +159,13 @@ Rect SelectCampaignDialog::page_arrows_rectangle() const
 {
     const Rect up = up_arrow_rectangle();
     const BitmapPtr& pair = page_arrows.small_arrows_bitmap;
-    if (!pair)
-        throw Failure("The page arrows are not loaded");
+    if (!pair) throw Failure("The page arrows are not loaded");
     return page_arrows.pair_rectangle(up.right - pair->width(), up.top - 20 - pair->height());
 }
 
-Rect SelectCampaignDialog::page_up_arrow_rectangle() const
-{
-    return page_arrows.up_arrow(page_arrows_rectangle());
-}
+Rect SelectCampaignDialog::page_up_arrow_rectangle() const { return page_arrows.up_arrow(page_arrows_rectangle()); }
 
-Rect SelectCampaignDialog::page_down_arrow_rectangle() const
-{
-    return page_arrows.down_arrow(page_arrows_rectangle());
-}
+Rect SelectCampaignDialog::page_down_arrow_rectangle() const { return page_arrows.down_arrow(page_arrows_rectangle()); }
 
 Rect SelectCampaignDialog::info_1_rectangle() const
 {
@@ -248,8 +235,7 @@ void SelectCampaignDialog::draw_own_parts_to_buffer()
 {
     // The clean list and information boxes, from which a row or the box is redrawn alone later.
     const Rect list = list_box_rectangle();
-    list_box_buffer_dc->bit_blt(0, 0, list.width(), list.height() + 1, *client_buffer_dc, list.left, list.top,
-                                SRCCOPY);
+    list_box_buffer_dc->bit_blt(0, 0, list.width(), list.height() + 1, *client_buffer_dc, list.left, list.top, SRCCOPY);
     const Rect info = info_box_rectangle();
     info_box_buffer_dc->bit_blt(0, 0, info.width(), info.height(), *client_buffer_dc, info.left, info.top, SRCCOPY);
     draw_campaign_lists_to_buffer();
@@ -265,16 +251,12 @@ void SelectCampaignDialog::draw_own_parts_to_screen()
     draw_status_text(localized_text("#SELECT_CAMPAIGN_MENU="));
 }
 
-void SelectCampaignDialog::draw_status_text(const std::string& status)
-{
-    draw_title_line(status);
-}
+void SelectCampaignDialog::draw_status_text(const std::string& status) { draw_title_line(status); }
 
 void SelectCampaignDialog::draw_row(int32_t item)
 {
     const CampaignRow* row = row_of(item);
-    if (!row)
-        return;
+    if (!row) return;
     const ApplicationSupport& window = support();
     const bool custom = is_custom_row(window, *row);
     const bool read_error = is_read_error_row(window, *row);
@@ -288,7 +270,10 @@ void SelectCampaignDialog::draw_row(int32_t item)
     cell(row->name, name_cell_rectangle(k), custom ? slanted : plain,
          row->scenario ? gold_font_color : light_gold_font_color);
     cell(row->date, date_cell_rectangle(k), custom ? slanted : plain, medium_grey_font_color);
-    cell(row->description, description_cell_rectangle(k), read_error ? plain : custom ? slanted : plain,
+    cell(row->description, description_cell_rectangle(k),
+         read_error ? plain
+         : custom   ? slanted
+                    : plain,
          read_error ? pink_font_color : white_color);
 }
 
@@ -299,8 +284,7 @@ void SelectCampaignDialog::draw_campaign_lists_to_buffer()
         client_buffer_dc->bit_blt(list.left, list.top, list.width(), list.height() + 1, *list_box_buffer_dc, 0, 0,
                                   SRCCOPY);
         const auto n = static_cast<int32_t>(rows.size());
-        for (int32_t i = list_offset + 1; i <= n && i <= list_offset + rows_per_page; ++i)
-            draw_row(i);
+        for (int32_t i = list_offset + 1; i <= n && i <= list_offset + rows_per_page; ++i) draw_row(i);
     });
 }
 
@@ -337,8 +321,7 @@ void SelectCampaignDialog::draw_campaign_info_text_to_buffer(int32_t item)
 {
     guarded("draw_campaign_info_text_to_buffer", [&] {
         const CampaignRow* row = row_of(item);
-        if (!row)
-            return;
+        if (!row) return;
         const Rect box = info_box_rectangle();
         client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *info_box_buffer_dc, 0, 0, SRCCOPY);
         auto line = [&](const std::string& value, const Rect& rectangle, TextFormat format) {
@@ -375,8 +358,7 @@ void SelectCampaignDialog::draw_page_arrows_to_screen()
 void SelectCampaignDialog::draw_page_info_text_to_screen()
 {
     guarded("draw_page_info_text_to_screen", [&] {
-        if (!painted)
-            return;
+        if (!painted) return;
         draw_text_in_rectangle(*client_dc, *client_buffer_dc, page_info_text(), page_info_rectangle(), text_right,
                                arial_14_semibold_font(), white_color, black_color, true, true, false);
     });
@@ -391,17 +373,13 @@ void SelectCampaignDialog::on_button_highlighted(int32_t button)
                                    : std::string());
 }
 
-void SelectCampaignDialog::on_button_left()
-{
-    draw_status_text(localized_text("#SELECT_CAMPAIGN_MENU="));
-}
+void SelectCampaignDialog::on_button_left() { draw_status_text(localized_text("#SELECT_CAMPAIGN_MENU=")); }
 
 namespace {
 // The released look of a row arrow: its place taken back from the buffer.
 void restore_arrow(DeviceContext& screen, const DeviceContext& buffer, const Rect& arrow, const BitmapPtr& pressed)
 {
-    screen.bit_blt(arrow.left, arrow.top, pressed->width(), pressed->height(), buffer, arrow.left, arrow.top,
-                   SRCCOPY);
+    screen.bit_blt(arrow.left, arrow.top, pressed->width(), pressed->height(), buffer, arrow.left, arrow.top, SRCCOPY);
 }
 } // namespace
 
@@ -495,8 +473,7 @@ void SelectCampaignDialog::on_own_release(int x, int y)
         up_arrow_down = false;
         if (point_in_rectangle(up_arrow_rectangle(), x, y) && last_item_selected > 1) {
             const bool first_of_page = (last_item_selected - 1) % rows_per_page == 0;
-            if (first_of_page)
-                list_offset -= rows_per_page;
+            if (first_of_page) list_offset -= rows_per_page;
             select(last_item_selected - 1, first_of_page);
         }
     }
@@ -505,8 +482,7 @@ void SelectCampaignDialog::on_own_release(int x, int y)
         down_arrow_down = false;
         if (point_in_rectangle(down_arrow_rectangle(), x, y) && last_item_selected + 1 <= n) {
             const bool last_of_page = last_item_selected % rows_per_page == 0;
-            if (last_of_page)
-                list_offset += rows_per_page;
+            if (last_of_page) list_offset += rows_per_page;
             select(last_item_selected + 1, last_of_page);
         }
     }
@@ -518,15 +494,13 @@ void SelectCampaignDialog::on_own_release(int x, int y)
 
 InformationMessageDialog& SelectCampaignDialog::information_message_dialog()
 {
-    if (!information_message_dialog_)
-        information_message_dialog_ = std::make_unique<InformationMessageDialog>();
+    if (!information_message_dialog_) information_message_dialog_ = std::make_unique<InformationMessageDialog>();
     return *information_message_dialog_;
 }
 
 VictoryConditionsDialog& SelectCampaignDialog::victory_conditions_dialog()
 {
-    if (!victory_conditions_dialog_)
-        victory_conditions_dialog_ = std::make_unique<VictoryConditionsDialog>();
+    if (!victory_conditions_dialog_) victory_conditions_dialog_ = std::make_unique<VictoryConditionsDialog>();
     return *victory_conditions_dialog_;
 }
 
@@ -562,8 +536,7 @@ void SelectCampaignDialog::set_custom_paths_and_verify_customizations(const std:
 void SelectCampaignDialog::load_selected_campaign()
 {
     const CampaignRow* row = row_of(last_item_selected);
-    if (!row)
-        return;  // no campaign listed: the wait cursor stays until the next paint
+    if (!row) return; // no campaign listed: the wait cursor stays until the next paint
     if (is_read_error_row(support(), *row)) {
         show_load_error();
         return;
@@ -592,7 +565,7 @@ void SelectCampaignDialog::on_command(int32_t command_id)
         const std::optional<std::string> path =
             row ? victory_conditions_path(campaigns_folder(support()), row->name) : std::nullopt;
         if (!path || !file_system::exists(*path))
-            break;  // the button is disabled then; a picture removed meanwhile is not opened
+            break; // the button is disabled then; a picture removed meanwhile is not opened
         painted = false;
         client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), *client_dc, 0, 0, SRCCOPY);
         victory_conditions_dialog().activate_dialog(*this, *path);
@@ -603,7 +576,7 @@ void SelectCampaignDialog::on_command(int32_t command_id)
         // Escape: the drawing objects go here; the loop then ends with 2.
         release_on_escape();
         break;
-    default: break;  // Enter does nothing
+    default: break; // Enter does nothing
     }
 }
 

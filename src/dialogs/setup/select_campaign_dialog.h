@@ -32,20 +32,20 @@ public:
     ~SelectCampaignDialog() override;
 
     static constexpr int32_t chosen = 1;
-    static constexpr int32_t cancelled = 2;  // the back button, or Escape
+    static constexpr int32_t cancelled = 2; // the back button, or Escape
     static constexpr int32_t rows_per_page = 14;
 
     // Opens the dialog over the main window (the folder is read anew at each opening) and returns when it
     // has closed: `chosen` with `campaign` and `last_path` set, or `cancelled`.
     int32_t activate_dialog(Window& window);
 
-    std::shared_ptr<Campaign> campaign;  // the confirmed campaign; meaningless after `cancelled`
-    std::string last_path;               // the confirmed campaign's own folder, ending with a backslash
+    std::shared_ptr<Campaign> campaign; // the confirmed campaign; meaningless after `cancelled`
+    std::string last_path;              // the confirmed campaign's own folder, ending with a backslash
 
     // ---- what the list shows ----
     std::vector<CampaignRow> rows;
-    int32_t last_item_selected = 1;  // from 1
-    int32_t list_offset = 0;         // rows above the page shown: 0 or a multiple of 14
+    int32_t last_item_selected = 1; // from 1
+    int32_t list_offset = 0;        // rows above the page shown: 0 or a multiple of 14
     int32_t page_number() const { return list_offset / rows_per_page + 1; }
     int32_t page_count() const;
     // The page text above the list: empty with one page, else "Page 1 of 2".
@@ -65,7 +65,7 @@ public:
     Rect name_cell_rectangle(int32_t row = 1) const;
     Rect date_cell_rectangle(int32_t row = 1) const;
     Rect description_cell_rectangle(int32_t row = 1) const;
-    Rect row_rectangle(int32_t row = 1) const;  // rows of the page from 1, each 20 pixels below the one above
+    Rect row_rectangle(int32_t row = 1) const; // rows of the page from 1, each 20 pixels below the one above
     Rect list_box_rectangle() const;
     Rect page_info_rectangle() const;
     Rect up_arrow_rectangle() const;
@@ -101,7 +101,7 @@ public:
 
     bool up_arrow_down = false;
     bool down_arrow_down = false;
-    bool painted = false;  // a paint has completed since the set-up: the page text is drawn only then
+    bool painted = false; // a paint has completed since the set-up: the page text is drawn only then
 
 protected:
     std::string dialog_bitmap_name() const override { return "select_campaign_dialog.bmp"; }

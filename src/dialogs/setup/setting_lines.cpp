@@ -25,13 +25,11 @@ void write_key_line(std::string_view key, std::string_view new_line, std::string
         } else {
             written += line;
         }
-        if (end != std::string::npos)
-            written += '\n';
+        if (end != std::string::npos) written += '\n';
         from = stop + 1;
     }
     if (!replaced) {
-        if (!written.empty() && written.back() != '\n')
-            written += '\n';
+        if (!written.empty() && written.back() != '\n') written += '\n';
         written += new_line;
         written += '\n';
     }
@@ -40,9 +38,9 @@ void write_key_line(std::string_view key, std::string_view new_line, std::string
 
 std::optional<std::string> key_line_value(std::string_view key, std::string_view file_name)
 {
-    for (const std::string& line : file_system::text_lines(file_system::read_text_file(file_name, largest_keyed_text_file)))
-        if (!key.empty() && line.starts_with(key))
-            return line.substr(key.size());
+    for (const std::string& line :
+         file_system::text_lines(file_system::read_text_file(file_name, largest_keyed_text_file)))
+        if (!key.empty() && line.starts_with(key)) return line.substr(key.size());
     return std::nullopt;
 }
 

@@ -27,16 +27,12 @@ Rect moved_down(Rect r, int32_t by)
 }
 } // namespace
 
-int32_t SettingsDialog::activate_dialog(Window& opener)
-{
-    return run_dialog(opener);
-}
+int32_t SettingsDialog::activate_dialog(Window& opener) { return run_dialog(opener); }
 
 std::optional<int32_t> SettingsDialog::selected_item() const
 {
     const int32_t item = video_mode_offset + last_item_selected;
-    if (last_item_selected < 1 || item > static_cast<int32_t>(video_mode_list.size()))
-        return std::nullopt;
+    if (last_item_selected < 1 || item > static_cast<int32_t>(video_mode_list.size())) return std::nullopt;
     return item;
 }
 
@@ -74,10 +70,7 @@ Rect SettingsDialog::sound_effects_switch_rectangle() const
     return switches.switch_rectangle(o.x + 197, o.y + 470);
 }
 
-Rect SettingsDialog::text_rectangle_of(const Rect& s)
-{
-    return Rect{s.right + 13, s.top, s.right + 150, s.bottom};
-}
+Rect SettingsDialog::text_rectangle_of(const Rect& s) { return Rect{s.right + 13, s.top, s.right + 150, s.bottom}; }
 
 Rect SettingsDialog::video_mode_box_rectangle() const
 {
@@ -128,7 +121,7 @@ void SettingsDialog::setup_own_parts()
 
     video_mode_list = video_mode_list_of(offered_display_modes());
     video_mode_offset = 0;
-    last_item_selected = 0;  // no row, unless the settings name a listed mode
+    last_item_selected = 0; // no row, unless the settings name a listed mode
     const std::optional<int32_t> configured =
         matching_video_mode(video_mode_list, application_support(*main_window).setting_whole_number("#WINDOW_WIDTH="),
                             application_support(*main_window).setting_whole_number("#WINDOW_HEIGHT="),
@@ -149,7 +142,7 @@ void SettingsDialog::setup_own_parts()
     full_screen_checked = application_support(*main_window).setting_is_on("#FULL_SCREEN=");
     sound_effects_enabled = game_play_state(*main_window).sound && game_play_state(*main_window).sound->enabled;
     sound_effects_checked = application_support(*main_window).setting_is_on("#SOUND_EFFECTS=");
-    up_arrow_down = false;  // a press left over from an earlier opening is no press
+    up_arrow_down = false; // a press left over from an earlier opening is no press
     down_arrow_down = false;
     run_once = true;
 }
@@ -161,8 +154,7 @@ const DeviceContext* SettingsDialog::backdrop_dc()
     if (main_window && main_menu_state(*main_window).show_main_screen)
         return gdi_buffer_state(*main_window).client_buffer_dc ? &*gdi_buffer_state(*main_window).client_buffer_dc
                                                                : nullptr;
-    if (!run_once)
-        return nullptr;  // in a game the buffer keeps the opener's picture taken at the first paint
+    if (!run_once) return nullptr; // in a game the buffer keeps the opener's picture taken at the first paint
     run_once = false;
     if (auto* dialog = dynamic_cast<GameDialog*>(parent_window))
         return dialog->client_dc ? &*dialog->client_dc : nullptr;
@@ -175,8 +167,7 @@ void SettingsDialog::draw_own_parts_to_buffer()
     video_mode_box_buffer_dc->bit_blt(0, 0, box.width(), box.height(), *client_buffer_dc, box.left, box.top, SRCCOPY);
     draw_switches_to_buffer();
     draw_video_mode_text_to_buffer();
-    if (selected_item())
-        draw_highlight_box_to_buffer(last_item_selected);
+    if (selected_item()) draw_highlight_box_to_buffer(last_item_selected);
 }
 
 void SettingsDialog::draw_own_parts_to_screen()
@@ -185,10 +176,7 @@ void SettingsDialog::draw_own_parts_to_screen()
     draw_title("#SETTINGS_MENU=");
 }
 
-void SettingsDialog::draw_title(const std::string& key)
-{
-    draw_title_line(localized_text(key));
-}
+void SettingsDialog::draw_title(const std::string& key) { draw_title_line(localized_text(key)); }
 
 void SettingsDialog::draw_switches(DeviceContext& dc)
 {
@@ -203,14 +191,13 @@ void SettingsDialog::draw_text_to_screen()
 {
     guarded("draw_text_to_screen", [&] {
         const std::string& label = localized_text("#SETTINGS_MENU_TEXT_2=");
-        const std::pair<Rect, bool> labels[] = {{text_rectangle_of(tool_tips_switch_rectangle()), tool_tips_enabled},
-                                                {text_rectangle_of(full_screen_switch_rectangle()), full_screen_enabled},
-                                                {text_rectangle_of(sound_effects_switch_rectangle()),
-                                                 sound_effects_enabled}};
+        const std::pair<Rect, bool> labels[] = {
+            {text_rectangle_of(tool_tips_switch_rectangle()), tool_tips_enabled},
+            {text_rectangle_of(full_screen_switch_rectangle()), full_screen_enabled},
+            {text_rectangle_of(sound_effects_switch_rectangle()), sound_effects_enabled}};
         for (const auto& [at, enabled] : labels)
             draw_text_in_rectangle(*client_dc, *client_buffer_dc, label, at, text_left, arial_14_semibold_font(),
-                                   enabled ? gold_font_color : medium_grey_font_color, black_color, true, true,
-                                   false);
+                                   enabled ? gold_font_color : medium_grey_font_color, black_color, true, true, false);
     });
 }
 
@@ -261,15 +248,9 @@ void SettingsDialog::erase_highlight_box_on_buffer(int32_t row)
     });
 }
 
-void SettingsDialog::on_button_highlighted(int32_t)
-{
-    draw_title("#SETTINGS_MENU_TEXT_1=");
-}
+void SettingsDialog::on_button_highlighted(int32_t) { draw_title("#SETTINGS_MENU_TEXT_1="); }
 
-void SettingsDialog::on_button_left()
-{
-    draw_title("#SETTINGS_MENU=");
-}
+void SettingsDialog::on_button_left() { draw_title("#SETTINGS_MENU="); }
 
 // ---- writes ----
 
@@ -286,10 +267,7 @@ void SettingsDialog::set_tool_tips()
     DialogHost(*main_window).update_game_menu_tool_tips();
 }
 
-void SettingsDialog::set_full_screen()
-{
-    write_switch("#FULL_SCREEN=", full_screen_checked);
-}
+void SettingsDialog::set_full_screen() { write_switch("#FULL_SCREEN=", full_screen_checked); }
 
 void SettingsDialog::set_sound_mode()
 {
@@ -301,8 +279,7 @@ void SettingsDialog::write_selected_mode()
 {
     const auto item = selected_item();
     const auto mode = item ? video_mode_entry(video_mode_list[static_cast<size_t>(*item - 1)]) : std::nullopt;
-    if (!mode)
-        return;
+    if (!mode) return;
     set_setting_line(application_support(*main_window), "#WINDOW_WIDTH=", mode->width, settings_file());
     set_setting_line(application_support(*main_window), "#WINDOW_HEIGHT=", mode->height, settings_file());
     set_setting_line(application_support(*main_window), "#BIT_DEPTH=", mode->bits, settings_file());
@@ -326,10 +303,8 @@ void SettingsDialog::on_own_press(int x, int y)
     if (point_in_rectangle(video_mode_box_rectangle(), x, y))
         for (int32_t k = 1; k <= max_items_listable; ++k)
             if (point_in_rectangle(video_mode_highlight_rectangle(k), x, y)) {
-                if (video_mode_offset + k > count)
-                    break;  // a row below the last mode holds nothing to choose
-                if (selected_item())
-                    erase_highlight_box_on_buffer(last_item_selected);
+                if (video_mode_offset + k > count) break; // a row below the last mode holds nothing to choose
+                if (selected_item()) erase_highlight_box_on_buffer(last_item_selected);
                 draw_highlight_box_to_buffer(k);
                 draw_video_mode_text_to_screen();
                 last_item_selected = k;
@@ -338,8 +313,7 @@ void SettingsDialog::on_own_press(int x, int y)
                 break;
             }
     auto press = [&](const Rect& arrow, const BitmapPtr& picture, bool& flag) {
-        if (!point_in_rectangle(arrow, x, y))
-            return;
+        if (!point_in_rectangle(arrow, x, y)) return;
         draw_bitmap(*client_dc, picture, arrow.left, arrow.top, picture->width(), picture->height());
         flag = true;
         play_menu_selection();
@@ -422,9 +396,7 @@ void SettingsDialog::on_command(int32_t command_id)
     case ok_command:
     case first_button_command: close_dialog(1); break;
     case first_button_command + 1: close_dialog(2); break;
-    case cancel_command:
-        release_on_escape();
-        break;
+    case cancel_command: release_on_escape(); break;
     default: break;
     }
 }

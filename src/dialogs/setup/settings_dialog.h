@@ -25,9 +25,9 @@ public:
 
     static constexpr int32_t max_items_listable = 6;
 
-    std::vector<std::string> video_mode_list;  // "1280x1024x32"
-    int32_t video_mode_offset = 0;             // entries scrolled off above the first row
-    int32_t last_item_selected = 1;            // the row (1 to 6) of the selected entry; 0 when none is
+    std::vector<std::string> video_mode_list; // "1280x1024x32"
+    int32_t video_mode_offset = 0;            // entries scrolled off above the first row
+    int32_t last_item_selected = 1;           // the row (1 to 6) of the selected entry; 0 when none is
     // The selected entry's position in the list (from 1); none when the settings name no listed mode.
     std::optional<int32_t> selected_item() const;
 

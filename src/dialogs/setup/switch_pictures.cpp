@@ -15,15 +15,11 @@ void SwitchPictures::load(const GameDialog& dialog)
     switch_disabled_dc = DeviceContext(switch_disabled_bitmap);
 }
 
-void SwitchPictures::release()
-{
-    *this = SwitchPictures{};
-}
+void SwitchPictures::release() { *this = SwitchPictures{}; }
 
 Rect SwitchPictures::switch_rectangle(int32_t left, int32_t top) const
 {
-    if (!switch_on_bitmap)
-        throw Failure("The switch pictures are not loaded");
+    if (!switch_on_bitmap) throw Failure("The switch pictures are not loaded");
     return Rect{left, top, left + switch_on_bitmap->width(), top + switch_on_bitmap->height()};
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr int backspace = 8;
 constexpr int32_t ok_result = 1;
 constexpr int32_t back_result = 2;
-}
+} // namespace
 
 std::optional<std::string> TextEntryDialog::activate_dialog(Window& window, const std::string& heading,
                                                             const std::string& question, bool hide,
@@ -33,10 +33,7 @@ std::vector<Rect> TextEntryDialog::button_rectangles() const
     return {Rect{mx - 110, top, mx - 10, top + 36}, Rect{mx + 10, top, mx + 110, top + 36}};
 }
 
-std::vector<std::string> TextEntryDialog::button_labels() const
-{
-    return {text("#OK="), text("#SAVED_GAME_TEXT_12=")};
-}
+std::vector<std::string> TextEntryDialog::button_labels() const { return {text("#OK="), text("#SAVED_GAME_TEXT_12=")}; }
 
 Rect TextEntryDialog::entry_rectangle() const
 {
@@ -45,17 +42,15 @@ Rect TextEntryDialog::entry_rectangle() const
     return Rect{mx - 180, top, mx + 180, top + 26};
 }
 
-std::string TextEntryDialog::shown_text() const
-{
-    return (hidden ? std::string(typed.size(), '*') : typed) + "_";
-}
+std::string TextEntryDialog::shown_text() const { return (hidden ? std::string(typed.size(), '*') : typed) + "_"; }
 
 void TextEntryDialog::draw_entry_to_screen()
 {
     const Rect field = entry_rectangle();
     client_dc->fill_rect(field, black_color);
-    draw_text_in_rectangle(*client_dc, *client_buffer_dc, shown_text(), Rect{field.left + 6, field.top + 4, field.right - 6, field.bottom},
-                           text_left, arial_14_semibold_font(), light_gold_font_color, black_color, false, false, false);
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, shown_text(),
+                           Rect{field.left + 6, field.top + 4, field.right - 6, field.bottom}, text_left,
+                           arial_14_semibold_font(), light_gold_font_color, black_color, false, false, false);
 }
 
 void TextEntryDialog::draw_own_parts_to_screen()

@@ -39,17 +39,13 @@ std::optional<int32_t> set_video_mode(const std::vector<std::string>& list, cons
 
 } // namespace
 
-int32_t VideoModeDialog::activate_dialog(Window& window)
-{
-    return run_dialog(window);
-}
+int32_t VideoModeDialog::activate_dialog(Window& window) { return run_dialog(window); }
 
 std::string VideoModeDialog::profile_name_of(std::string_view text)
 {
     std::string name;
     for (const char c : text)
-        if (c >= 0x20 && c <= 0x7e && c != '#' && name.size() < longest_profile_name)
-            name += c;
+        if (c >= 0x20 && c <= 0x7e && c != '#' && name.size() < longest_profile_name) name += c;
     return name;
 }
 
@@ -114,10 +110,7 @@ Rect VideoModeDialog::full_screen_box_rectangle() const
     return Rect{o.x + 24, o.y + 250, o.x + 24 + check_on_bitmap->width(), o.y + 250 + check_on_bitmap->height()};
 }
 
-Rect VideoModeDialog::profile_name_rectangle() const
-{
-    return offset(dialog_origin(), 24, 326, 376, 350);
-}
+Rect VideoModeDialog::profile_name_rectangle() const { return offset(dialog_origin(), 24, 326, 376, 350); }
 
 // ---- set-up ----
 
@@ -127,10 +120,8 @@ void VideoModeDialog::repair_video_setting(int32_t width, int32_t height, int32_
     ApplicationSupport& settings = application_support(*main_window);
     set_setting_line(settings, "#WINDOW_WIDTH=", width, file);
     set_setting_line(settings, "#WINDOW_HEIGHT=", height, file);
-    if (file_has_line("#FULL_SCREEN= 0", file))
-        set_setting_line(settings, "#FULL_SCREEN=", 1, file);
-    if (always_depth || file_has_line("#BIT_DEPTH= 0", file))
-        set_setting_line(settings, "#BIT_DEPTH=", bits, file);
+    if (file_has_line("#FULL_SCREEN= 0", file)) set_setting_line(settings, "#FULL_SCREEN=", 1, file);
+    if (always_depth || file_has_line("#BIT_DEPTH= 0", file)) set_setting_line(settings, "#BIT_DEPTH=", bits, file);
     settings.load_settings(file);
 }
 
@@ -166,8 +157,7 @@ void VideoModeDialog::choose_mode(int32_t entry)
     const auto mode = entry >= 1 && entry <= static_cast<int32_t>(video_mode_list.size())
                           ? video_mode_entry(video_mode_list[static_cast<size_t>(entry - 1)])
                           : std::nullopt;
-    if (!mode)
-        return;
+    if (!mode) return;
     selected = entry;
     const std::string file = settings_file();
     ApplicationSupport& settings = application_support(*main_window);
@@ -177,8 +167,7 @@ void VideoModeDialog::choose_mode(int32_t entry)
     // A mode larger than the desktop can only be shown in full screen.
     const DisplayState& screen = display_state(*main_window);
     full_screen_enabled = screen.original_screen_width >= mode->width && screen.original_screen_height >= mode->height;
-    if (!full_screen_enabled)
-        set_full_screen(true);
+    if (!full_screen_enabled) set_full_screen(true);
 }
 
 void VideoModeDialog::set_full_screen(bool checked)
@@ -192,8 +181,7 @@ void VideoModeDialog::set_profile_name(const std::string& name)
     profile_name = profile_name_of(name);
     const std::string file = settings_file();
     // Only a line that starts with the key is the profile's line.
-    if (key_line_value("#PROFILE_NAME=", file))
-        write_key_line("#PROFILE_NAME=", "#PROFILE_NAME=" + profile_name, file);
+    if (key_line_value("#PROFILE_NAME=", file)) write_key_line("#PROFILE_NAME=", "#PROFILE_NAME=" + profile_name, file);
 }
 
 // ---- drawing ----
@@ -215,16 +203,16 @@ void VideoModeDialog::draw_own_parts_to_buffer()
     for (int32_t k = 1; k <= rows_listed && list_offset + k <= count; ++k) {
         const Rect row = mode_row_rectangle(k);
         const bool chosen = selected && *selected == list_offset + k;
-        if (chosen)
-            dc.fill_rect(row, frame_color);
+        if (chosen) dc.fill_rect(row, frame_color);
         text(" " + video_mode_list[static_cast<size_t>(list_offset + k - 1)], row, text_left,
              chosen ? white_color : gold_font_color);
     }
     arrows.draw_pair(dc, mode_arrows_rectangle(), list_offset == 0, list_offset + rows_listed >= count);
 
     const Rect box = full_screen_box_rectangle();
-    const BitmapPtr& check =
-        !full_screen_checked ? check_off_bitmap : full_screen_enabled ? check_on_bitmap : check_disabled_bitmap;
+    const BitmapPtr& check = !full_screen_checked  ? check_off_bitmap
+                             : full_screen_enabled ? check_on_bitmap
+                                                   : check_disabled_bitmap;
     draw_bitmap(dc, check, box.left, box.top, box.width(), box.height());
     text(" " + localized("#VIDEO_MODE_TEXT_1="), Rect{box.right + 6, box.top, o.x + 380, box.bottom + 4}, text_left,
          full_screen_enabled ? gold_font_color : medium_grey_font_color);
@@ -278,8 +266,7 @@ void VideoModeDialog::on_own_release(int, int) {}
 void VideoModeDialog::on_char_down(int character)
 {
     guarded("notify", [&] {
-        if (!client_dc)
-            return;
+        if (!client_dc) return;
         constexpr int backspace = 8;
         if (character == backspace && !profile_name.empty())
             set_profile_name(profile_name.substr(0, profile_name.size() - 1));

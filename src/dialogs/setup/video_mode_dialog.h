@@ -27,9 +27,9 @@ public:
     static constexpr int32_t rows_listed = 8;
     static constexpr size_t longest_profile_name = 20;
 
-    std::vector<std::string> video_mode_list;  // "1024x768x16", all 16-bit modes first
-    int32_t list_offset = 0;                   // entries scrolled off above the first row
-    std::optional<int32_t> selected;           // the chosen entry, from 1; none when nothing matches
+    std::vector<std::string> video_mode_list; // "1024x768x16", all 16-bit modes first
+    int32_t list_offset = 0;                  // entries scrolled off above the first row
+    std::optional<int32_t> selected;          // the chosen entry, from 1; none when nothing matches
     bool full_screen_checked = false;
     bool full_screen_enabled = true;
     std::string profile_name;
@@ -47,7 +47,7 @@ public:
     void set_profile_name(const std::string& name);
 
     std::vector<Rect> button_rectangles() const override;
-    Rect mode_row_rectangle(int32_t row) const;  // rows from 1
+    Rect mode_row_rectangle(int32_t row) const; // rows from 1
     Rect mode_list_rectangle() const;
     Rect mode_arrows_rectangle() const;
     Rect full_screen_box_rectangle() const;

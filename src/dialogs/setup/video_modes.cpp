@@ -11,11 +11,9 @@ std::vector<std::string> video_mode_list_of(const std::vector<DisplayMode>& mode
         return std::to_string(m.width) + "x" + std::to_string(m.height) + "x" + std::to_string(m.bits_per_pixel);
     };
     for (const DisplayMode& m : modes)
-        if (m.width >= 1024 && m.height >= 768 && m.bits_per_pixel == 16)
-            list.push_back(entry(m));
+        if (m.width >= 1024 && m.height >= 768 && m.bits_per_pixel == 16) list.push_back(entry(m));
     for (const DisplayMode& m : modes)
-        if (m.width >= 1024 && m.height >= 768 && m.bits_per_pixel > 16)
-            list.push_back(entry(m));
+        if (m.width >= 1024 && m.height >= 768 && m.bits_per_pixel > 16) list.push_back(entry(m));
     return list;
 }
 
@@ -23,22 +21,19 @@ std::optional<VideoModeEntry> video_mode_entry(const std::string& entry)
 {
     const size_t first = entry.find('x');
     const size_t second = first == std::string::npos ? first : entry.find('x', first + 1);
-    if (second == std::string::npos)
-        return std::nullopt;
+    if (second == std::string::npos) return std::nullopt;
     auto number = [&](size_t from, size_t to) -> std::optional<int32_t> {
         int32_t value = 0;
         const char* begin = entry.data() + from;
         const char* end = entry.data() + to;
         const auto [stop, error] = std::from_chars(begin, end, value);
-        if (error != std::errc() || stop != end || begin == end)
-            return std::nullopt;
+        if (error != std::errc() || stop != end || begin == end) return std::nullopt;
         return value;
     };
     const auto width = number(0, first);
     const auto height = number(first + 1, second);
     const auto bits = number(second + 1, entry.size());
-    if (!width || !height || !bits)
-        return std::nullopt;
+    if (!width || !height || !bits) return std::nullopt;
     return VideoModeEntry{*width, *height, *bits};
 }
 
@@ -47,8 +42,7 @@ std::optional<int32_t> matching_video_mode(const std::vector<std::string>& list,
 {
     for (size_t i = 0; i < list.size(); ++i) {
         const auto e = video_mode_entry(list[i]);
-        if (e && e->width == width && e->height == height && e->bits == bits)
-            return static_cast<int32_t>(i + 1);
+        if (e && e->width == width && e->height == height && e->bits == bits) return static_cast<int32_t>(i + 1);
     }
     return std::nullopt;
 }

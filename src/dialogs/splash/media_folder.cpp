@@ -11,8 +11,7 @@ std::string_view trimmed(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\r\n\v\f";
     const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
@@ -27,13 +26,11 @@ std::vector<std::string> event_file_names(std::string_view text)
 {
     std::vector<std::string> names;
     text = trimmed(text);
-    if (text.empty())
-        return names;
+    if (text.empty()) return names;
     for (;;) {
         const size_t comma = text.find(',');
         names.emplace_back(trimmed(text.substr(0, comma)));
-        if (comma == std::string_view::npos)
-            return names;
+        if (comma == std::string_view::npos) return names;
         text.remove_prefix(comma + 1);
     }
 }
@@ -54,15 +51,12 @@ std::optional<std::vector<std::string>> listed_media_files(std::string_view fold
                                                            const std::vector<std::string>& names,
                                                            std::string_view extension)
 {
-    if (!file_system::is_folder(folder))
-        return std::nullopt;
+    if (!file_system::is_folder(folder)) return std::nullopt;
     std::vector<std::string> paths;
     for (const std::string& name : names) {
         std::optional<std::string> path;
-        if (ends_with(name, extension))
-            path = file_system::listed_file_in_folder(folder, name);
-        if (!path)
-            return std::nullopt;
+        if (ends_with(name, extension)) path = file_system::listed_file_in_folder(folder, name);
+        if (!path) return std::nullopt;
         paths.push_back(*path);
     }
     return paths;

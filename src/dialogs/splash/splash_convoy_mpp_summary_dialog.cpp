@@ -14,10 +14,12 @@
 
 namespace qvk {
 
-void SplashConvoyMppSummaryDialog::activate_dialog(
-    int32_t new_delay, const Array<int32_t>& old_mpp, const Array<int32_t>& new_mpp,
-    const Array<LinkedList<int32_t>>& convoys, const std::array<std::vector<int32_t>, 7>& lost,
-    const Array<LinkedList<int32_t>>& decreases, const Array<LinkedList<int32_t>>& sources)
+void SplashConvoyMppSummaryDialog::activate_dialog(int32_t new_delay, const Array<int32_t>& old_mpp,
+                                                   const Array<int32_t>& new_mpp,
+                                                   const Array<LinkedList<int32_t>>& convoys,
+                                                   const std::array<std::vector<int32_t>, 7>& lost,
+                                                   const Array<LinkedList<int32_t>>& decreases,
+                                                   const Array<LinkedList<int32_t>>& sources)
 {
     guarded("activate_dialog", [&] {
         delay = new_delay;
@@ -33,16 +35,12 @@ void SplashConvoyMppSummaryDialog::activate_dialog(
 
 namespace {
 
-int32_t item_or_0(const LinkedList<int32_t>& list, int32_t k)
-{
-    return list.valid_index(k) ? list.i_th(k) : 0;
-}
+int32_t item_or_0(const LinkedList<int32_t>& list, int32_t k) { return list.valid_index(k) ? list.i_th(k) : 0; }
 
 const Country& country_of(const Game& game, int32_t id)
 {
     const std::shared_ptr<Country>& country = game.campaign->country_array.item(id);
-    if (!country)
-        throw Failure("No country " + std::to_string(id) + " in the campaign");
+    if (!country) throw Failure("No country " + std::to_string(id) + " in the campaign");
     return *country;
 }
 
@@ -66,8 +64,7 @@ std::vector<std::pair<int32_t, int32_t>> SplashConvoyMppSummaryDialog::sent_by(i
     for (int32_t j = 1; j <= 6; ++j) {
         const LinkedList<int32_t>& sources = convoy_country_id_array->item(j);
         for (int32_t k = 1; k <= sources.count(); ++k)
-            if (sources.i_th(k) == major)
-                sent.emplace_back(j, item_or_0(convoy_mpp_array->item(j), k));
+            if (sources.i_th(k) == major) sent.emplace_back(j, item_or_0(convoy_mpp_array->item(j), k));
     }
     return sent;
 }
@@ -82,18 +79,15 @@ void SplashConvoyMppSummaryDialog::set_dialog_height()
         const int32_t side = game.campaign->axis_turn ? 1 : 2;
         for (int32_t m = 1; m <= 6; ++m) {
             const Country& country = country_of(game, m);
-            if (country.alignment != side || (country.surrendered && !game.has_active_minor(m)))
-                continue;
+            if (country.alignment != side || (country.surrendered && !game.has_active_minor(m))) continue;
             line_count += 1;
             const int32_t n = convoy_mpp_array->item(m).count();
-            if (n > 0)
-                line_count += n + 1;
+            if (n > 0) line_count += n + 1;
             major_country_list.push_back(m);
         }
         for (int32_t j = 1; j <= 6; ++j)
             for (const int32_t source : convoy_country_id_array->item(j))
-                if (is_major_country_id(source))
-                    line_count += convoy_mpp_array->item(source).is_empty() ? 2 : 1;
+                if (is_major_country_id(source)) line_count += convoy_mpp_array->item(source).is_empty() ? 2 : 1;
         line_count += static_cast<int32_t>(major_country_list.size()) - 1;
     }
     line_count = std::max(line_count, 0);
@@ -111,10 +105,10 @@ bool SplashConvoyMppSummaryDialog::draw_line(int32_t top, const DrawnLine& line,
     const int32_t panel_bottom = strip_top(line_count);
     if (top + 19 > panel_bottom - (cut_ ? middle_height() : 0)) {
         // No room for the line: the mark in the last strip, once.
-        if (!cut_ || (!drawn_lines_.empty() && drawn_lines_.back().left == cut_mark))
-            return false;
+        if (!cut_ || (!drawn_lines_.empty() && drawn_lines_.back().left == cut_mark)) return false;
         const int32_t y = strip_top(line_count - 1);
-        draw_text_in_rectangle(*client_dc, *client_buffer_dc, cut_mark, Rect{panel_left(), y + 2, right_flag_x(), y + 19},
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc, cut_mark,
+                               Rect{panel_left(), y + 2, right_flag_x(), y + 19},
                                DT_CENTER | DT_VCENTER | DT_SINGLELINE, arial_14_semibold_font(), black_color,
                                light_grey_font_color, true, false, false);
         drawn_lines_.push_back(DrawnLine{cut_mark, "", false});
@@ -123,11 +117,11 @@ bool SplashConvoyMppSummaryDialog::draw_line(int32_t top, const DrawnLine& line,
     const ColorRef color = line.crimson ? crimson_font_color : black_color;
     auto font = [](bool italic) { return italic ? arial_14_semibold_italic_font() : arial_14_semibold_font(); };
     draw_text_in_rectangle(*client_dc, *client_buffer_dc, line.left, Rect{panel_left(), top, w / 2 + 40, top + 17},
-                           DT_RIGHT | DT_VCENTER | DT_SINGLELINE, font(italic_left), color, light_grey_font_color,
-                           true, false, false);
+                           DT_RIGHT | DT_VCENTER | DT_SINGLELINE, font(italic_left), color, light_grey_font_color, true,
+                           false, false);
     draw_text_in_rectangle(*client_dc, *client_buffer_dc, line.right, Rect{right_from, top, right_flag_x(), top + 17},
-                           DT_LEFT | DT_VCENTER | DT_SINGLELINE, font(italic_right), color, light_grey_font_color,
-                           true, false, false);
+                           DT_LEFT | DT_VCENTER | DT_SINGLELINE, font(italic_right), color, light_grey_font_color, true,
+                           false, false);
     drawn_lines_.push_back(line);
     return true;
 }
@@ -164,14 +158,12 @@ void SplashConvoyMppSummaryDialog::draw_summary_text()
             const std::vector<Convoy> received = received_by(m);
             const std::vector<std::pair<int32_t, int32_t>> sent = sent_by(m);
             int32_t sent_sum = 0;
-            for (const auto& s : sent)
-                sent_sum += s.second;
+            for (const auto& s : sent) sent_sum += s.second;
             int32_t top = y + 2;
-            int32_t last_from = right_from;  // where the last line's right part began
+            int32_t last_from = right_from; // where the last line's right part began
             bool room = true;
             auto next_line = [&](const DrawnLine& line, bool italic_left, bool italic_right, int32_t from) {
-                if (room)
-                    room = draw_line(top, line, italic_left, italic_right, from);
+                if (room) room = draw_line(top, line, italic_left, italic_right, from);
                 last_from = from;
                 top += line_step;
                 c += 1;
@@ -201,9 +193,9 @@ void SplashConvoyMppSummaryDialog::draw_summary_text()
                     }
                 } else {
                     if (room)
-                        room = draw_line(top,
-                                         DrawnLine{income_phrase(m) + std::to_string(current_change + sent_sum), mpp_text},
-                                         false, false, total_right_from);
+                        room = draw_line(
+                            top, DrawnLine{income_phrase(m) + std::to_string(current_change + sent_sum), mpp_text},
+                            false, false, total_right_from);
                     top += line_step;
                 }
                 for (const auto& [receiver, amount] : sent)
@@ -213,14 +205,12 @@ void SplashConvoyMppSummaryDialog::draw_summary_text()
                 if (room) {
                     const int32_t rule_y = last_top + 17 + 3;
                     client_dc->fill_rect(Rect{last_from - 25, rule_y, right_flag_x() - 100, rule_y + 1}, black_color);
-                    room = draw_line(last_top + total_step,
-                                     DrawnLine{std::to_string(current_change), mpp_text}, false, false,
-                                     total_right_from);
+                    room = draw_line(last_top + total_step, DrawnLine{std::to_string(current_change), mpp_text}, false,
+                                     false, total_right_from);
                 }
                 c += 3;
             }
-            if (b + 1 < major_country_list.size() && room)
-                draw_spacer(c);
+            if (b + 1 < major_country_list.size() && room) draw_spacer(c);
         }
     });
 }

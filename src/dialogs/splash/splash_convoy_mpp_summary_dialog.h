@@ -17,8 +17,8 @@ class SplashConvoyMppSummaryDialog : public SummaryPanelSplash {
 public:
     explicit SplashConvoyMppSummaryDialog(Window& owner) : SummaryPanelSplash("splash_convoy_summary_dialog", owner) {}
 
-    static constexpr int32_t line_step = 22;   // pixels from one line of a block to the next
-    static constexpr int32_t total_step = 25;  // to the total line
+    static constexpr int32_t line_step = 22;  // pixels from one line of a block to the next
+    static constexpr int32_t total_step = 25; // to the total line
 
     // Each list item k of a receiving major (1 to 6) describes the same convoy in the four convoy arrays.
     // The arrays are the caller's and are read only.
@@ -34,7 +34,7 @@ public:
     const std::array<std::vector<int32_t>, 7>* lost_convoy_mpp_array = nullptr;
     const Array<LinkedList<int32_t>>* convoy_season_decrease_array = nullptr;
     const Array<LinkedList<int32_t>>* convoy_country_id_array = nullptr;
-    std::vector<int32_t> major_country_list;  // the majors shown, in id order
+    std::vector<int32_t> major_country_list; // the majors shown, in id order
 
     // Every line drawn, in order: what a test reads back. A cut panel ends with the cut mark.
     struct DrawnLine {

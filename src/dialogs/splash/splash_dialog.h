@@ -27,8 +27,8 @@ public:
     static constexpr int32_t splash_timer = 1;
     static constexpr int32_t tick_milliseconds = 55;
 
-    int32_t delay = 0;        // milliseconds; 0: no timer
-    int32_t delay_ticks = 0;  // milliseconds counted by the ticks so far
+    int32_t delay = 0;       // milliseconds; 0: no timer
+    int32_t delay_ticks = 0; // milliseconds counted by the ticks so far
 
     void setup_dialog() override;
     void on_paint() override;
@@ -50,10 +50,10 @@ protected:
     int32_t run_splash();
 
     // ---- what a splash adds to the frame ----
-    virtual void setup_splash() {}             // its pictures and values, between the DCs and the end
-    virtual void rebuild_game_screen() {}      // before the game screen is copied, for those that want it
-    virtual void draw_splash_to_buffer() {}    // its pictures, into the buffer
-    virtual void draw_splash_to_screen() {}    // text and flags straight onto the screen
+    virtual void setup_splash() {}          // its pictures and values, between the DCs and the end
+    virtual void rebuild_game_screen() {}   // before the game screen is copied, for those that want it
+    virtual void draw_splash_to_buffer() {} // its pictures, into the buffer
+    virtual void draw_splash_to_screen() {} // text and flags straight onto the screen
     // Whether a tick past the delay may close the splash (the message splash waits for its sound).
     virtual bool may_close_after_delay() { return true; }
 

@@ -15,9 +15,9 @@
 namespace qvk {
 
 namespace {
-constexpr int32_t strip_top_over_picture = 272;  // the strip's top above the screen's middle, with a picture
-constexpr int32_t picture_top = 174;             // the picture's top above the middle
-constexpr int32_t picture_indent = 35;           // the picture's left edge right of the strip's
+constexpr int32_t strip_top_over_picture = 272; // the strip's top above the screen's middle, with a picture
+constexpr int32_t picture_top = 174;            // the picture's top above the middle
+constexpr int32_t picture_indent = 35;          // the picture's left edge right of the strip's
 constexpr int32_t neutral_id = 7;
 } // namespace
 
@@ -44,8 +44,7 @@ std::optional<std::vector<std::string>> SplashMessageDialog::media_files(const s
                   game_play_state(*window).game.get(),
                   [host = SplashHost(*window)](std::string_view key) { return host.window_text(key); }, execution_path)
             : std::nullopt;
-    if (!folder)
-        return std::nullopt;
+    if (!folder) return std::nullopt;
     return listed_media_files(*folder, names, extension);
 }
 
@@ -105,8 +104,7 @@ void SplashMessageDialog::draw_splash_to_buffer()
 {
     const Rect strip = strip_rectangle();
     draw_bitmap(*client_buffer_dc, dialog_bitmap, strip.left, strip.top, strip.width(), strip.height());
-    if (!image_bitmap)
-        return;
+    if (!image_bitmap) return;
     if (dialog_media_bitmap)
         draw_bitmap(*client_buffer_dc, dialog_media_bitmap, game_width() / 2 - dialog_media_bitmap->width() / 2,
                     strip.bottom, dialog_media_bitmap->width(), dialog_media_bitmap->height());
@@ -138,10 +136,7 @@ bool SplashMessageDialog::own_sound_playing() const
            own_sound_->status() == SoundStatus::playing;
 }
 
-bool SplashMessageDialog::may_close_after_delay()
-{
-    return !own_sound_playing();
-}
+bool SplashMessageDialog::may_close_after_delay() { return !own_sound_playing(); }
 
 void SplashMessageDialog::release_own_resources()
 {

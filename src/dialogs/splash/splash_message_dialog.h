@@ -17,7 +17,7 @@ class SplashMessageDialog : public SplashDialog {
 public:
     explicit SplashMessageDialog(Window& owner) : SplashDialog("splash_message_dialog", owner) {}
 
-    static constexpr int32_t picture_delay = 15000;  // added to the delay when a picture is shown
+    static constexpr int32_t picture_delay = 15000; // added to the delay when a picture is shown
 
     // Shows the message for `delay` ms with the flags of `country_id` (none for 0 and 7). `images` and
     // `sounds` are an event's comma-separated file names (or empty): one of each is picked by the game's
@@ -52,7 +52,7 @@ private:
     std::optional<std::vector<std::string>> media_files(const std::vector<std::string>& names,
                                                         std::string_view extension) const;
 
-    SoundBufferPtr own_sound_;  // the buffer this showing loaded, while it is the sound object's
+    SoundBufferPtr own_sound_; // the buffer this showing loaded, while it is the sound object's
 };
 
 } // namespace qvk

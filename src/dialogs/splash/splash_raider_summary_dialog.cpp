@@ -5,8 +5,7 @@ namespace qvk {
 void SplashRaiderSummaryDialog::activate_dialog(int32_t new_delay, const LinkedList<std::string>& lines,
                                                 const LinkedList<int32_t>& ids)
 {
-    if (lines.is_empty())
-        return;
+    if (lines.is_empty()) return;
     guarded("activate_dialog", [&] {
         delay = new_delay;
         string_list = &lines;
@@ -18,8 +17,7 @@ void SplashRaiderSummaryDialog::activate_dialog(int32_t new_delay, const LinkedL
 std::vector<SummaryLine> SplashRaiderSummaryDialog::summary_lines() const
 {
     std::vector<SummaryLine> lines;
-    if (!string_list)
-        return lines;
+    if (!string_list) return lines;
     int32_t k = 1;
     for (const std::string& line : *string_list) {
         // A line without its id (the caller's lists out of step) shows no flag.

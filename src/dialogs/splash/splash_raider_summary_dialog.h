@@ -19,7 +19,7 @@ public:
     void activate_dialog(int32_t delay, const LinkedList<std::string>& string_list,
                          const LinkedList<int32_t>& country_id_list);
 
-    const LinkedList<std::string>* string_list = nullptr;  // the caller's, read only
+    const LinkedList<std::string>* string_list = nullptr; // the caller's, read only
     const LinkedList<int32_t>* country_id_list = nullptr;
 
 protected:

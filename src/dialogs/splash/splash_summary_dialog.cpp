@@ -5,8 +5,7 @@ namespace qvk {
 void SplashSummaryDialog::activate_dialog(int32_t new_delay, const LinkedList<std::string>& lines,
                                           int32_t new_header_flag)
 {
-    if (lines.is_empty())
-        return;
+    if (lines.is_empty()) return;
     guarded("activate_dialog", [&] {
         delay = new_delay;
         string_list = &lines;
@@ -26,8 +25,7 @@ std::vector<SummaryLine> SplashSummaryDialog::summary_lines() const
 {
     std::vector<SummaryLine> lines;
     if (string_list)
-        for (const std::string& line : *string_list)
-            lines.push_back(read_summary_line(line));
+        for (const std::string& line : *string_list) lines.push_back(read_summary_line(line));
     return lines;
 }
 

@@ -20,7 +20,7 @@ public:
     // 1 losses, 2 activity, 3 research, anything else the plain top. An empty list shows nothing.
     void activate_dialog(int32_t delay, const LinkedList<std::string>& string_list, int32_t header_flag);
 
-    const LinkedList<std::string>* string_list = nullptr;  // the caller's, read only
+    const LinkedList<std::string>* string_list = nullptr; // the caller's, read only
     int32_t header_flag = 0;
 
 protected:

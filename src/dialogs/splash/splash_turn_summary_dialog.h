@@ -14,8 +14,8 @@ public:
 
     void activate_dialog(int32_t delay, const std::string& message_1, const std::string& message_2);
 
-    std::string message_1;  // the upper line
-    std::string message_2;  // the lower line
+    std::string message_1; // the upper line
+    std::string message_2; // the lower line
     Rect rect_1;
     Rect rect_2;
 

@@ -6,8 +6,7 @@ namespace qvk {
 
 void SplashVictorySummaryDialog::activate_dialog(int32_t new_delay, const LinkedList<std::string>& lines)
 {
-    if (lines.is_empty())
-        return;
+    if (lines.is_empty()) return;
     guarded("activate_dialog", [&] {
         delay = new_delay;
         message = lines.first();

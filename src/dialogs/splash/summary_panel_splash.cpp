@@ -13,8 +13,7 @@ namespace qvk {
 
 std::vector<SummaryLine> cut_to(std::vector<SummaryLine> lines, int32_t most)
 {
-    if (most < 1 || static_cast<int32_t>(lines.size()) <= most)
-        return lines;
+    if (most < 1 || static_cast<int32_t>(lines.size()) <= most) return lines;
     lines.resize(size_t(most - 1));
     lines.push_back(SummaryLine{SummaryPanelSplash::cut_mark, no_flag_id});
     return lines;
@@ -26,15 +25,9 @@ int32_t SummaryPanelSplash::panel_left() const
     return game_width() / 2 - width / 2;
 }
 
-int32_t SummaryPanelSplash::panel_top() const
-{
-    return game_height() / 2 - dialog_height / 2;
-}
+int32_t SummaryPanelSplash::panel_top() const { return game_height() / 2 - dialog_height / 2; }
 
-int32_t SummaryPanelSplash::strip_top(int32_t s) const
-{
-    return panel_top() + top_height() + middle_height() * s;
-}
+int32_t SummaryPanelSplash::strip_top(int32_t s) const { return panel_top() + top_height() + middle_height() * s; }
 
 int32_t SummaryPanelSplash::right_flag_x() const
 {
@@ -45,8 +38,7 @@ int32_t SummaryPanelSplash::right_flag_x() const
 int32_t SummaryPanelSplash::lines_that_fit() const
 {
     const int32_t room = game_height() - top_height() - bottom_height();
-    if (middle_height() <= 0 || room < middle_height())
-        return 1;
+    if (middle_height() <= 0 || room < middle_height()) return 1;
     return (room / middle_height() + 1) / 2;
 }
 
@@ -116,8 +108,7 @@ void SummaryPanelSplash::draw_summary_text()
                                    DT_CENTER | DT_VCENTER | DT_SINGLELINE, arial_14_semibold_font(), black_color,
                                    light_grey_font_color, true, false, false);
             s += 2;
-            if (k + 1 < shown_lines_.size())
-                draw_spacer(s);
+            if (k + 1 < shown_lines_.size()) draw_spacer(s);
         }
     });
 }

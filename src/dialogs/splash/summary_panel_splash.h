@@ -22,8 +22,8 @@ public:
     BitmapPtr dialog_middle_bitmap;
     BitmapPtr dialog_bottom_bitmap;
     BitmapPtr dialog_spacer_bitmap;
-    int32_t dialog_height = 0;  // pixels
-    int32_t line_count = 0;     // middle strips
+    int32_t dialog_height = 0; // pixels
+    int32_t line_count = 0;    // middle strips
 
     // The lines as they are drawn, after the cut.
     const std::vector<SummaryLine>& shown_lines() const { return shown_lines_; }

@@ -36,19 +36,17 @@ namespace {
 template <class Dialog, class... Owner>
 Dialog& once(std::unique_ptr<Dialog>& slot, Owner&... owner)
 {
-    if (!slot)
-        slot = std::make_unique<Dialog>(owner...);
+    if (!slot) slot = std::make_unique<Dialog>(owner...);
     return *slot;
 }
 
 } // namespace
 
-#define QVK_ONCE_DIALOG(routine, member, Dialog, ...)                                                         \
-    Dialog& GameWindow::routine()                                                                             \
-    {                                                                                                         \
-        if (!dialogs_)                                                                                        \
-            dialogs_ = std::make_shared<Dialogs>();                                                           \
-        return once(dialogs_->member __VA_OPT__(, ) __VA_ARGS__);                                             \
+#define QVK_ONCE_DIALOG(routine, member, Dialog, ...)                                                                  \
+    Dialog& GameWindow::routine()                                                                                      \
+    {                                                                                                                  \
+        if (!dialogs_) dialogs_ = std::make_shared<Dialogs>();                                                         \
+        return once(dialogs_->member __VA_OPT__(, ) __VA_ARGS__);                                                      \
     }
 QVK_ONCE_DIALOG(splash_message_dialog, splash_message, SplashMessageDialog, *this)
 QVK_ONCE_DIALOG(splash_summary_dialog, splash_summary, SplashSummaryDialog, *this)
@@ -118,8 +116,7 @@ void GameWindow::handle_splash_summaries()
             // empty button column follow when the screen panels are built).
             draw_unit_box_to_screen();
             draw_resource_box_to_screen();
-            if (sound_effects && sound)
-                sound->play_game_over_sound();
+            if (sound_effects && sound) sound->play_game_over_sound();
             splash_victory_summary_dialog().activate_dialog(0, victory_summary_list);
             victory_summary_list.wipe_out();
             draw_client_buffer_to_screen();

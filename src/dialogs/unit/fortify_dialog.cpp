@@ -32,8 +32,7 @@ int32_t turned(int32_t mask, int32_t by)
 {
     int32_t result = 0;
     for (int32_t i = 0; i < 8; ++i)
-        if (mask & bit(i))
-            result |= bit(i + by);
+        if (mask & bit(i)) result |= bit(i + by);
     return result;
 }
 
@@ -43,16 +42,14 @@ int32_t turned(int32_t mask, int32_t by)
 
 void FortifySides::more_sides()
 {
-    if (sides + 2 > most_sides)
-        return;
+    if (sides + 2 > most_sides) return;
     fortification_edge_id |= bit(offset + sides) | bit(offset + sides + 1);
     sides += 2;
 }
 
 void FortifySides::fewer_sides()
 {
-    if (sides - 2 < 1)
-        return;
+    if (sides - 2 < 1) return;
     sides -= 2;
     fortification_edge_id &= ~(bit(offset + sides) | bit(offset + sides + 1));
 }
@@ -71,8 +68,7 @@ void FortifySides::turn_back()
 
 int32_t fortification_turns(int32_t delay, int32_t sides)
 {
-    if (delay <= 0)
-        return delay;
+    if (delay <= 0) return delay;
     return delay + (sides / 2) * (delay / 3);
 }
 
@@ -147,8 +143,7 @@ bool FortifyDialog::paint_suppressed() const { return paint_withheld(*this); }
 void FortifyDialog::on_timer(int timer_id)
 {
     guarded("on_timer", [&] {
-        if (timer_id == surface_timer && dialog_tick_counts(*this))
-            recover_lost_surfaces_under(*this);
+        if (timer_id == surface_timer && dialog_tick_counts(*this)) recover_lost_surfaces_under(*this);
     });
 }
 
@@ -175,8 +170,7 @@ void FortifyDialog::draw_fortification_to_screen()
         draw_tile_and_terrain_to_buffer();
         draw_fortification_to_buffer();
         const Rect box = fortification_rectangle();
-        client_dc->bit_blt(box.left, box.top, box.width(), box.height(), *client_buffer_dc, box.left, box.top,
-                           SRCCOPY);
+        client_dc->bit_blt(box.left, box.top, box.width(), box.height(), *client_buffer_dc, box.left, box.top, SRCCOPY);
         draw_text_to_screen();
     });
 }

@@ -16,8 +16,8 @@ namespace qvk {
 // The choice of sides: `fortification_edge_id` holds the bits (offset + k) mod 8 for k below `sides`.
 struct FortifySides {
     int32_t fortification_edge_id = 1;
-    int32_t sides = 1;   // 1, 3, 5 or 7
-    int32_t offset = 0;  // the first side's bit: 0, 2, 4 or 6
+    int32_t sides = 1;  // 1, 3, 5 or 7
+    int32_t offset = 0; // the first side's bit: 0, 2, 4 or 6
 
     // The run grows or shrinks by two sides at its far end, within 1 and 7.
     void more_sides();

@@ -32,8 +32,7 @@ namespace {
 // The experience as the line shows it: one decimal, two when "%g" needs more than three characters.
 std::string experience_digits(float experience)
 {
-    if (experience == 0.0f)
-        return "0";
+    if (experience == 0.0f) return "0";
     char digits[32];
     std::snprintf(digits, sizeof digits, general_number(experience).size() > 3 ? "%.2f" : "%.1f",
                   static_cast<double>(experience));
@@ -59,16 +58,14 @@ int32_t ReinforceUnitDialog::cost() const
 
 float ReinforceUnitDialog::experience_after() const
 {
-    if (elite_reinforcements)
-        return unit->experience;
+    if (elite_reinforcements) return unit->experience;
     return unit->experience -
            game_play_state(*main_window).game->calculate_experience_point_loss(*unit, reinforce_value);
 }
 
 int32_t ReinforceUnitDialog::experience_loss_percent() const
 {
-    if (unit->experience == 0.0f)
-        return 0;
+    if (unit->experience == 0.0f) return 0;
     const float loss = game_play_state(*main_window).game->calculate_experience_point_loss(*unit, reinforce_value);
     return static_cast<int32_t>(std::trunc(100.0f * loss / unit->experience));
 }
@@ -76,8 +73,7 @@ int32_t ReinforceUnitDialog::experience_loss_percent() const
 void ReinforceUnitDialog::buy_reinforcement()
 {
     const int32_t points = reinforce_value;
-    if (points == 0)
-        return;  // nothing bought: nothing to pay, to record or to send
+    if (points == 0) return; // nothing bought: nothing to pay, to record or to send
     MainWindow& w = *main_window;
     const int32_t price = cost();
     unit->set_experience(experience_after());
@@ -139,8 +135,7 @@ Rect ReinforceUnitDialog::reinforce_available_mpp_rectangle() const
 std::vector<Rect> ReinforceUnitDialog::button_rectangles() const
 {
     const int32_t w2 = 2 * ((dialog_bitmap ? dialog_bitmap->width() : 0) / 2);
-    if (elite_reinforcements)
-        return {relative(w2 - 117, 65, w2 - 17, 101), relative(w2 - 117, 131, w2 - 17, 167)};
+    if (elite_reinforcements) return {relative(w2 - 117, 65, w2 - 17, 101), relative(w2 - 117, 131, w2 - 17, 167)};
     return {relative(w2 - 120, 68, w2 - 20, 104), relative(w2 - 120, 134, w2 - 20, 170)};
 }
 
@@ -168,8 +163,7 @@ void ReinforceUnitDialog::setup_own_parts()
     up_arrow_down = down_arrow_down = max_button_down = false;
     const MapPosition& at = selection_state(w).last_unit_position_selected;
     unit = game_play_state(w).game->campaign->unit_map.item(at.x, at.y);
-    if (!unit)
-        throw Failure("No unit to reinforce");
+    if (!unit) throw Failure("No unit to reinforce");
     reinforce_value = 0;
     max_points = elite_reinforcements ? game_play_state(w).game->calculate_max_elite_reinforcement_points(at)
                                       : game_play_state(w).game->calculate_max_reinforcement_points(at);
@@ -181,8 +175,7 @@ bool ReinforceUnitDialog::paint_suppressed() const { return paint_withheld(*this
 void ReinforceUnitDialog::on_timer(int timer_id)
 {
     guarded("on_timer", [&] {
-        if (timer_id == surface_timer && dialog_tick_counts(*this))
-            recover_lost_surfaces_under(*this);
+        if (timer_id == surface_timer && dialog_tick_counts(*this)) recover_lost_surfaces_under(*this);
     });
 }
 
@@ -248,9 +241,8 @@ void ReinforceUnitDialog::draw_strength_value_to_screen()
             a.top - (display_option_state(*main_window).three_d_units ? 44 : 50) - (elite_reinforcements ? 5 : 0);
         const int32_t s = unit->strength + reinforce_value;
         auto number = [&](const std::string& text, int32_t left, int32_t right) {
-            draw_text_in_rectangle(*client_dc, *client_buffer_dc, text, Rect{left, y + 2, right, y + 17},
-                                   text_centred, arial_14_semibold_font(), charcoal_font_color, black_color, false,
-                                   false, false);
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, text, Rect{left, y + 2, right, y + 17}, text_centred,
+                                   arial_14_semibold_font(), charcoal_font_color, black_color, false, false, false);
         };
         if (s == 11) {
             number("1", cx - 1, cx + 17);
@@ -301,8 +293,7 @@ void ReinforceUnitDialog::draw_max_points_to_screen()
 void ReinforceUnitDialog::draw_experience_loss_to_screen()
 {
     guarded("draw_experience_loss_to_screen", [&] {
-        if (elite_reinforcements)
-            return;
+        if (elite_reinforcements) return;
         const int32_t percent = experience_loss_percent();
         text_line(localized_text("#REINFORCE_UNIT_DIALOG_TEXT_2=") + " = " + std::to_string(percent) + " %",
                   reinforce_experience_loss_rectangle(), percent == 0 ? medium_grey_font_color : white_color, true);
@@ -332,8 +323,7 @@ void ReinforceUnitDialog::draw_available_mpp_to_screen()
 void ReinforceUnitDialog::draw_arrows_to_screen()
 {
     guarded("draw_arrows_to_screen", [&] {
-        arrows.draw_pair(*client_dc, reinforce_arrows_rectangle(), reinforce_value == max_points,
-                         reinforce_value == 0);
+        arrows.draw_pair(*client_dc, reinforce_arrows_rectangle(), reinforce_value == max_points, reinforce_value == 0);
     });
 }
 

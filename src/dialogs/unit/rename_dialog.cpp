@@ -39,8 +39,7 @@ bool other_transport_named(const Campaign& campaign, const Unit& self, const std
 
 bool unit_name_free(const Game& game, const Unit& unit, const std::string& name)
 {
-    if (name == unit.name || name.empty())
-        return true;
+    if (name == unit.name || name.empty()) return true;
     const bool borne = is_transport(unit) ? other_transport_named(*game.campaign, unit, name)
                                           : game.has_unit_name(unit.country_id, unit.id, name);
     return !borne && !game.build_list_has_unit_name(unit.country_id, unit.id, name);
@@ -64,10 +63,8 @@ void rename_unit(Game& game, Unit& unit, const std::string& name)
 std::string RenameDialog::typed_with(const std::string& typed, int character)
 {
     constexpr int backspace = 8;
-    if (character == backspace)
-        return typed.empty() ? typed : typed.substr(0, typed.size() - 1);
-    if (character < 0x20 || character > 0x7e || character == '*' || typed.size() >= longest_name)
-        return typed;
+    if (character == backspace) return typed.empty() ? typed : typed.substr(0, typed.size() - 1);
+    if (character < 0x20 || character > 0x7e || character == '*' || typed.size() >= longest_name) return typed;
     return typed + static_cast<char>(character);
 }
 
@@ -100,15 +97,13 @@ void RenameDialog::setup_own_parts()
     open_over_game_screen(*this);
     const MapPosition& at = selection_state(*main_window).last_unit_position_selected;
     unit = game_play_state(*main_window).game->campaign->unit_map.item(at.x, at.y);
-    if (!unit)
-        throw Failure("No unit to rename");
+    if (!unit) throw Failure("No unit to rename");
     typed = unit->name.substr(0, longest_name);
 }
 
 bool RenameDialog::paint_suppressed() const
 {
-    return information_message_dialog_.exists() &&
-           information_message_dialog().is_visible();
+    return information_message_dialog_.exists() && information_message_dialog().is_visible();
 }
 
 void RenameDialog::draw_own_parts_to_screen() { draw_name_to_screen(); }
@@ -122,8 +117,7 @@ void RenameDialog::draw_name_to_screen()
 void RenameDialog::on_char_down(int character)
 {
     guarded("notify", [&] {
-        if (!client_dc || client_width() == 1 || client_height() == 1)
-            return;
+        if (!client_dc || client_width() == 1 || client_height() == 1) return;
         typed = typed_with(typed, character);
         draw_name_to_screen();
     });

@@ -34,7 +34,7 @@ public:
     static constexpr size_t longest_name = 20;
 
     std::shared_ptr<Unit> unit;
-    std::string typed;  // the name as typed so far
+    std::string typed; // the name as typed so far
     // The line shown: the typed name and the caret.
     std::string name() const { return typed + "_"; }
 

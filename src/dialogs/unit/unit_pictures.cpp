@@ -24,27 +24,24 @@ constexpr std::array<float, 15> medal_steps = {0.33f, 0.66f, 1.0f,  1.33f, 1.66f
 
 int32_t tile_colour_column(const Campaign& campaign, const Tile& tile)
 {
-    if (is_major_country_id(tile.country_id))
-        return tile.control_id;
+    if (is_major_country_id(tile.country_id)) return tile.control_id;
     const auto& owner = campaign.country_array.item(tile.country_id);
     return owner && owner->alignment == PoliticalAlignmentConstants::axis ? 8 : 7;
 }
 
 int32_t medal_fill(float experience, int32_t k)
 {
-    const auto reached =
-        static_cast<int32_t>(std::count_if(medal_steps.begin(), medal_steps.end(),
-                                           [&](float step) { return step <= experience; }));
+    const auto reached = static_cast<int32_t>(
+        std::count_if(medal_steps.begin(), medal_steps.end(), [&](float step) { return step <= experience; }));
     return 1 + std::min(3, std::max(0, reached - 3 * k));
 }
 
-void draw_experience_medals(MainWindow& window, DeviceContext& target, const Unit& unit, float experience,
-                            int32_t left, int32_t top)
+void draw_experience_medals(MainWindow& window, DeviceContext& target, const Unit& unit, float experience, int32_t left,
+                            int32_t top)
 {
     GdiBufferState& buffers = gdi_buffer_state(window);
     const SpriteSheetState& sheets = sprite_sheet_state(window);
-    if (!buffers.medal_sprite_dc)
-        return;
+    if (!buffers.medal_sprite_dc) return;
     const int32_t group = unit.country_id < CountryIdConstants::first_minor ? unit.control_id : 7;
     for (int32_t k = 0; k < 5; ++k)
         if (const Sprite* medal = sheets.medal_sprite_array.find(medal_fill(experience, k) + 4 * (group - 1)))

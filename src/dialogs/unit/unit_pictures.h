@@ -22,7 +22,7 @@ int32_t tile_colour_column(const Campaign& campaign, const Tile& tile);
 int32_t medal_fill(float experience, int32_t k);
 // The five medals of the experience side by side from (left + 2, top), from the window's medal sheet, in
 // the group of the unit's controller (a minor's unit: the minors' group).
-void draw_experience_medals(MainWindow& window, DeviceContext& target, const Unit& unit, float experience,
-                            int32_t left, int32_t top);
+void draw_experience_medals(MainWindow& window, DeviceContext& target, const Unit& unit, float experience, int32_t left,
+                            int32_t top);
 
 } // namespace qvk

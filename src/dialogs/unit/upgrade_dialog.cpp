@@ -37,8 +37,7 @@ bool picture_follows_first_level(int32_t kind)
 
 std::optional<int32_t> upgrade_level_area(int32_t unit_kind, int32_t level)
 {
-    if (const ResearchSlot* slot = unit_research_slot(unit_kind, level))
-        return slot->area;
+    if (const ResearchSlot* slot = unit_research_slot(unit_kind, level)) return slot->area;
     return std::nullopt;
 }
 
@@ -64,8 +63,7 @@ int32_t UpgradeDialog::activate_dialog(Window& window, const std::shared_ptr<Sto
 
 void UpgradeDialog::take_initial_values()
 {
-    if (!unit && !(resource && tile))
-        throw Failure("No unit or resource to upgrade");
+    if (!unit && !(resource && tile)) throw Failure("No unit or resource to upgrade");
     initial_level = {level(1), level(2), level(3)};
     original_cost = 0;
     if (unit) {
@@ -77,8 +75,7 @@ void UpgradeDialog::take_initial_values()
 
 int32_t UpgradeDialog::level(int32_t k) const
 {
-    if (unit)
-        return k == 1 ? unit->level_1 : k == 2 ? unit->level_2 : unit->level_3;
+    if (unit) return k == 1 ? unit->level_1 : k == 2 ? unit->level_2 : unit->level_3;
     return k == 1 ? resource->resource_level() : 0;
 }
 
@@ -101,9 +98,9 @@ void UpgradeDialog::set_max_levels()
     const Country& controller = DialogHost(*main_window).country_record(tile->control_id);
     const Country& owner = DialogHost(*main_window).country_record(tile->country_id);
     const int32_t radar = controller.research->level_array.item(ResearchConstants::anti_aircraft_radar);
-    const bool raisable = resource->id != ResourceIdConstants::fortification && radar > 0 &&
-                          (is_major_country_id(tile->country_id) || game.occupied_tile(*tile) ||
-                           owner.research->upgradeable_minors);
+    const bool raisable =
+        resource->id != ResourceIdConstants::fortification && radar > 0 &&
+        (is_major_country_id(tile->country_id) || game.occupied_tile(*tile) || owner.research->upgradeable_minors);
     max_level[0] = raisable ? radar : 0;
 }
 
@@ -111,8 +108,7 @@ bool UpgradeDialog::step_level(int32_t k, bool up)
 {
     const int32_t now = level(k);
     const int32_t next = up ? now + 1 : now - 1;
-    if (up ? now >= max_level[k - 1] : now <= initial_level[k - 1])
-        return false;
+    if (up ? now >= max_level[k - 1] : now <= initial_level[k - 1]) return false;
     if (!unit) {
         resource->set_resource_level(next);
         return true;
@@ -123,8 +119,7 @@ bool UpgradeDialog::step_level(int32_t k, bool up)
         unit->set_level_2(next);
     else
         unit->set_level_3(next);
-    if (k == 1 && picture_follows_first_level(unit->id))
-        unit->set_index(unit->index + (up ? 1 : -1));
+    if (k == 1 && picture_follows_first_level(unit->id)) unit->set_index(unit->index + (up ? 1 : -1));
     game_play_state(*main_window).game->set_updated_unit_research_values(*unit, false, false, base_cost());
     return true;
 }
@@ -136,24 +131,20 @@ Country& UpgradeDialog::paying_country() const
 
 int32_t UpgradeDialog::price() const
 {
-    if (unit)
-        return unit->cost - original_cost;
+    if (unit) return unit->cost - original_cost;
     const LinkedList<Array<int>>& upgrades =
         DialogHost(*main_window).country_record(tile->country_id).research->upgrade_list;
     const int32_t position = resource->id + 19;
-    int32_t per_level = upgrades.valid_index(position) && upgrades.i_th(position).valid_index(1)
-                            ? upgrades.i_th(position).item(1)
-                            : 0;
-    if (per_level == 0)
-        per_level = 1;
+    int32_t per_level =
+        upgrades.valid_index(position) && upgrades.i_th(position).valid_index(1) ? upgrades.i_th(position).item(1) : 0;
+    if (per_level == 0) per_level = 1;
     return per_level * (level(1) - initial_level[0]);
 }
 
 bool UpgradeDialog::changed() const
 {
     for (int32_t k = 1; k <= 3; ++k)
-        if (level(k) != initial_level[k - 1])
-            return true;
+        if (level(k) != initial_level[k - 1]) return true;
     return false;
 }
 
@@ -161,10 +152,8 @@ bool UpgradeDialog::upgrade()
 {
     Country& payer = paying_country();
     const int32_t cost = price();
-    if (payer.mpp < cost)
-        return false;
-    if (!changed())
-        return true;  // confirming the opening levels leaves the object as it stands
+    if (payer.mpp < cost) return false;
+    if (!changed()) return true; // confirming the opening levels leaves the object as it stands
     MainWindow& w = *main_window;
     if (unit) {
         unit->set_action_points(0);
@@ -260,16 +249,13 @@ Rect UpgradeDialog::upgrade_value_rectangle(Column column, int32_t row) const
     const Rect label = upgrade_label_rectangle(column, row);
     const int32_t c = client_width() / 2;
     switch (column) {
-    case Column::attack:
-        return Rect{c + 135, label.top, c + 170, label.bottom};
+    case Column::attack: return Rect{c + 135, label.top, c + 170, label.bottom};
     case Column::defence: {
         const int32_t top = dialog_origin().y + defence_tops[row - 1];
         return Rect{c + 342, top, c + 377, top + 17};
     }
-    case Column::lower_left:
-        return Rect{c + 135, label.top, c + 180, label.bottom};
-    case Column::lower_right:
-        break;
+    case Column::lower_left: return Rect{c + 135, label.top, c + 180, label.bottom};
+    case Column::lower_right: break;
     }
     return Rect{c + 342, label.top, c + lower_right_ends[row - 1], label.bottom};
 }
@@ -294,8 +280,7 @@ bool UpgradeDialog::paint_suppressed() const { return paint_withheld(*this); }
 void UpgradeDialog::on_timer(int timer_id)
 {
     guarded("on_timer", [&] {
-        if (timer_id == surface_timer && dialog_tick_counts(*this))
-            recover_lost_surfaces_under(*this);
+        if (timer_id == surface_timer && dialog_tick_counts(*this)) recover_lost_surfaces_under(*this);
     });
 }
 
@@ -309,8 +294,8 @@ void UpgradeDialog::on_set_focus()
 void UpgradeDialog::draw_own_parts_to_buffer()
 {
     const Rect properties = upgrade_properties_box_rectangle(), object = upgrade_object_box_rectangle();
-    properties_box_buffer_dc->bit_blt(0, 0, properties.width(), properties.height(), *client_buffer_dc,
-                                      properties.left, properties.top, SRCCOPY);
+    properties_box_buffer_dc->bit_blt(0, 0, properties.width(), properties.height(), *client_buffer_dc, properties.left,
+                                      properties.top, SRCCOPY);
     object_box_buffer_dc->bit_blt(0, 0, object.width(), object.height(), *client_buffer_dc, object.left, object.top,
                                   SRCCOPY);
     if (unit) {
@@ -376,8 +361,7 @@ void UpgradeDialog::draw_unit_level_text_to_screen()
         const Array<std::string> areas = research_area_text(application_support(*main_window));
         for (int32_t k = 1; k <= 3; ++k) {
             const std::optional<int32_t> area = upgrade_level_area(unit->id, k);
-            if (!area)
-                continue;
+            if (!area) continue;
             const int32_t m = max_level[k - 1];
             screen_line(areas.item(*area) + " " + std::to_string(level(k)) + " (" + std::to_string(m) + ")",
                         upgrade_level_text_rectangle(k), initial_level[k - 1] == m ? grey_color : white_color, true);
@@ -462,11 +446,9 @@ void UpgradeDialog::on_own_release(int x, int y)
     for (const bool up : {true, false})
         for (int32_t k = 1; k <= 3; ++k) {
             bool& armed = up ? up_arrow_down[k - 1] : down_arrow_down[k - 1];
-            if (!armed)
-                continue;
+            if (!armed) continue;
             armed = false;
-            if (point_in_rectangle(up ? up_arrow(k) : down_arrow(k), x, y) && step_level(k, up))
-                redraw_after_step();
+            if (point_in_rectangle(up ? up_arrow(k) : down_arrow(k), x, y) && step_level(k, up)) redraw_after_step();
         }
     draw_arrows_to_screen();
 }
@@ -480,8 +462,7 @@ void UpgradeDialog::close(int32_t result)
 void UpgradeDialog::on_command(int32_t command_id)
 {
     if (command_id == ok_command || command_id == first_button_command) {
-        if (upgrade())
-            close(1);
+        if (upgrade()) close(1);
     } else if (command_id == first_button_command + 1) {
         close(2);
     } else if (command_id == cancel_command) {

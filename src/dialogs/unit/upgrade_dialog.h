@@ -39,9 +39,9 @@ public:
     std::shared_ptr<Tile> tile;
     std::shared_ptr<Resource> resource;
     std::shared_ptr<Unit> unit;
-    std::array<int32_t, 3> initial_level{};  // the levels at opening: the arrows go no lower
-    std::array<int32_t, 3> max_level{};      // the highest levels the research allows
-    int32_t original_cost = 0;               // the unit copy's cost at its opening levels
+    std::array<int32_t, 3> initial_level{}; // the levels at opening: the arrows go no lower
+    std::array<int32_t, 3> max_level{};     // the highest levels the research allows
+    int32_t original_cost = 0;              // the unit copy's cost at its opening levels
     // The OK and Cancel buttons: 0 usable, 4 not (OK when the price is more than the MPP).
     static std::array<int32_t, 2>& upgrade_button_states();
 

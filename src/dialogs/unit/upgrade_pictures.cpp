@@ -73,8 +73,7 @@ void UpgradeDialog::draw_resource_to_buffer()
 void UpgradeDialog::draw_resource_level_to_buffer()
 {
     guarded("draw_resource_level_to_buffer", [&] {
-        if (resource->resource_level() <= 0)
-            return;
+        if (resource->resource_level() <= 0) return;
         const SurfaceState& surfaces = surface_state(*main_window);
         const SpriteSheetState& sheets = sprite_sheet_state(*main_window);
         const GamePlayState& play = game_play_state(*main_window);

@@ -92,8 +92,8 @@ void UpgradeDialog::draw_property(Column column, int32_t row, const std::string&
     if (!label.empty())
         draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, label, upgrade_label_rectangle(column, row),
                                text_right, font, gold_font_color, black_color, true, true, false);
-    draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, value, upgrade_value_rectangle(column, row),
-                           text_left, font, gold_font_color, black_color, true, true, false);
+    draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, value, upgrade_value_rectangle(column, row), text_left,
+                           font, gold_font_color, black_color, true, true, false);
 }
 
 void UpgradeDialog::buffer_line(const std::string& text, const Rect& r)
@@ -130,14 +130,11 @@ void UpgradeDialog::draw_unit_properties_text_to_buffer()
 bool UpgradeDialog::resource_in_sight() const
 {
     const Game& game = *game_play_state(*main_window).game;
-    if (!game.options->fog_of_war)
-        return true;
-    if (game.campaign->axis_turn ? game.axis_tile(*tile) : game.allied_tile(*tile))
-        return true;
+    if (!game.options->fog_of_war) return true;
+    if (game.campaign->axis_turn ? game.axis_tile(*tile) : game.allied_tile(*tile)) return true;
     const MapPosition& at = selection_state(*main_window).last_resource_position_selected;
     for (const auto& [medium, kind] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{1, 2}, std::pair{2, 1}})
-        if (game.adjacent_units(1, at, medium, kind, false, false))
-            return true;
+        if (game.adjacent_units(1, at, medium, kind, false, false)) return true;
     return false;
 }
 
@@ -151,11 +148,10 @@ void UpgradeDialog::draw_resource_properties_text_to_buffer()
         const auto& values = DialogHost(w).country_record(tile->country_id).combat_target_info;
         const int32_t entry = 22 + resource->id;
         if (!values.valid_index(entry) || !values.item(entry))
-            return;  // a campaign without values for its resources shows none
+            return; // a campaign without values for its resources shows none
         const CombatTargetStruct& base = *values.item(entry);
         for (const RealRow& r : attack_and_defence_rows) {
-            if (r.column != Column::defence)
-                continue;
+            if (r.column != Column::defence) continue;
             std::string text = general_number(base.*r.value);
             if (r.value == &CombatTargetStruct::bd && resource->resource_level() > 0 && resource_in_sight())
                 text += "[" + general_number(static_cast<float>(resource->resource_level()) + base.bd) + "]";
@@ -189,8 +185,7 @@ void UpgradeDialog::draw_unit_experience_medals_to_screen()
 std::string UpgradeDialog::resource_status_text() const
 {
     MainWindow& w = *main_window;
-    if (tile->country_id == CountryIdConstants::sea)
-        return "";  // the sea has no standing
+    if (tile->country_id == CountryIdConstants::sea) return ""; // the sea has no standing
     const Country& owner = DialogHost(w).country_record(tile->country_id);
     const Country& controller = DialogHost(w).country_record(tile->control_id);
     const Array<std::string> countries = country_text(application_support(w));
@@ -200,8 +195,7 @@ std::string UpgradeDialog::resource_status_text() const
     if (tile->control_id != CountryIdConstants::neutral && owner.alignment != PoliticalAlignmentConstants::neutral &&
         owner.alignment != controller.alignment)
         return localized_text("#OCCUPIED=") + " -> " + countries.item(tile->control_id);
-    if (owner.alignment == PoliticalAlignmentConstants::neutral)
-        return alignment_names().item(0);
+    if (owner.alignment == PoliticalAlignmentConstants::neutral) return alignment_names().item(0);
     return alignment_names().item(owner.alignment) + ":" + std::to_string(owner.activation) + "%";
 }
 

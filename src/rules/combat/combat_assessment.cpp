@@ -50,34 +50,37 @@ int32_t CombatCalculations::calcluate_defender_minus_attacker_attack_value(const
         };
 
         if (air_or_carrier(attacker->id)) {
-            const bool anti_air_in_range = enemy_anti_air_within_range_of_position(defender_position, defending_country, true, false);
+            const bool anti_air_in_range =
+                enemy_anti_air_within_range_of_position(defender_position, defending_country, true, false);
             const bool anti_air_itself = defender && defender->id == UnitId::anti_air && ready_to_fire(*defender);
             if (anti_air_in_range || anti_air_itself) {
-                auto firing = anti_air_in_range
-                                  ? enemy_anti_air_position_within_range_of_position(defender_position, defending_country, true, false)
-                                  : nullptr;
+                auto firing = anti_air_in_range ? enemy_anti_air_position_within_range_of_position(
+                                                      defender_position, defending_country, true, false)
+                                                : nullptr;
                 return with_support_from(firing ? *firing : defender_position);
             }
         }
         const auto* air_fleet = dynamic_cast<const AirFleet*>(defender);
         const bool interceptor_in_range =
-            air_or_carrier(attacker->id) && enemy_air_fleet_within_range_of_position(defender_position, true, true, true, false, false);
-        const bool intercepts_itself = attacker->id == UnitId::strategic_bombers && air_fleet &&
-                                       (air_fleet->mode == AirModeConstants::automatic ||
-                                        air_fleet->mode == AirModeConstants::intercept) &&
-                                       air_fleet->supply > 0 && ready_to_fire(*air_fleet);
+            air_or_carrier(attacker->id) &&
+            enemy_air_fleet_within_range_of_position(defender_position, true, true, true, false, false);
+        const bool intercepts_itself =
+            attacker->id == UnitId::strategic_bombers && air_fleet &&
+            (air_fleet->mode == AirModeConstants::automatic || air_fleet->mode == AirModeConstants::intercept) &&
+            air_fleet->supply > 0 && ready_to_fire(*air_fleet);
         if (interceptor_in_range || intercepts_itself) {
-            auto firing = interceptor_in_range
-                              ? enemy_air_fleet_position_within_range_of_position(defender_position, true, true, true, false, false)
-                              : nullptr;
+            auto firing = interceptor_in_range ? enemy_air_fleet_position_within_range_of_position(
+                                                     defender_position, true, true, true, false, false)
+                                               : nullptr;
             return with_support_from(firing ? *firing : defender_position);
         }
-        const bool ground_attacker = one_of(attacker->id, {UnitId::corps, UnitId::army, UnitId::commando,
-                                                           UnitId::engineers, UnitId::paratroops, UnitId::anti_tank,
-                                                           UnitId::tank_group, UnitId::partisans});
+        const bool ground_attacker =
+            one_of(attacker->id, {UnitId::corps, UnitId::army, UnitId::commando, UnitId::engineers, UnitId::paratroops,
+                                  UnitId::anti_tank, UnitId::tank_group, UnitId::partisans});
         if (ground_attacker && defender &&
             enemy_artillery_within_range_of_position(attacker_position, defender->control_id, true, false)) {
-            auto firing = enemy_artillery_position_within_range_of_position(attacker_position, defender->control_id, true, false);
+            auto firing =
+                enemy_artillery_position_within_range_of_position(attacker_position, defender->control_id, true, false);
             return with_support_from(firing ? *firing : defender_position);
         }
         return attack() - return_fire();
@@ -92,8 +95,8 @@ int32_t CombatCalculations::calcluate_return_fire_value(const MapPosition& attac
         Unit* attacker = campaign->unit_map.item(attacker_position.x, attacker_position.y).get();
         if (!attacker) throw Failure("No unit stands on the attacker's position.");
         Unit* defender = campaign->unit_map.item(defender_position.x, defender_position.y).get();
-        if (!defender || one_of(attacker->id, {UnitId::strategic_bombers, UnitId::battleship, UnitId::cruiser,
-                                                UnitId::destroyer}))
+        if (!defender ||
+            one_of(attacker->id, {UnitId::strategic_bombers, UnitId::battleship, UnitId::cruiser, UnitId::destroyer}))
             return 0;
         // The counter-attack is weighed on the strengths the first exchange leaves; both are put back.
         const int32_t attacker_strength = attacker->strength;
@@ -105,14 +108,14 @@ int32_t CombatCalculations::calcluate_return_fire_value(const MapPosition& attac
             ~Restore() { a.strength = as, d.strength = ds; }
         } restore{*attacker, *defender, attacker_strength, defender_strength};
 
-        const int32_t attacker_first = calculate_estimated_attacker_losses(attacker_position, defender_position,
-                                                                           enemy_contact, no_land_bonus);
+        const int32_t attacker_first =
+            calculate_estimated_attacker_losses(attacker_position, defender_position, enemy_contact, no_land_bonus);
         const int32_t defender_first = calculate_estimated_defender_losses(attacker_position, defender_position,
                                                                            enemy_contact, no_land_bonus, false);
         attacker->strength = std::max(attacker_strength - attacker_first, 0);
         defender->strength = std::max(defender_strength - defender_first, 0);
-        const int32_t attacker_total =
-            attacker_first + calculate_estimated_defender_losses(defender_position, attacker_position, false, false, false);
+        const int32_t attacker_total = attacker_first + calculate_estimated_defender_losses(
+                                                            defender_position, attacker_position, false, false, false);
         const int32_t defender_total =
             defender_first + calculate_estimated_attacker_losses(defender_position, attacker_position, false, false);
         return defender_total - attacker_total;

@@ -45,9 +45,8 @@ public:
     // entrenchment, HQ experience and attachment, naval supply and experience. Removing a destroyed unit
     // is the caller's.
     void calculate_and_update_actual_combat_losses_and_values(const MapPosition& attacker_position,
-                                                              const MapPosition& defender_position,
-                                                              bool enemy_contact, bool no_land_bonus,
-                                                              bool exposed_defender);
+                                                              const MapPosition& defender_position, bool enemy_contact,
+                                                              bool no_land_bonus, bool exposed_defender);
     // Whether the attacked submarine dives away: one draw.
     bool submarine_dives_from_attack(const Unit& attacker, const Unit& submarine);
 
@@ -55,8 +54,8 @@ public:
 
     // What the attack costs the defender less what the defender's supporting fire and return fire cost.
     int32_t calcluate_defender_minus_attacker_attack_value(const MapPosition& attacker_position,
-                                                           const MapPosition& defender_position,
-                                                           bool enemy_contact, bool no_land_bonus);
+                                                           const MapPosition& defender_position, bool enemy_contact,
+                                                           bool no_land_bonus);
     // The balance of the attack and of the counter-attack that would follow it.
     int32_t calcluate_return_fire_value(const MapPosition& attacker_position, const MapPosition& defender_position,
                                         bool enemy_contact, bool no_land_bonus);
@@ -86,7 +85,7 @@ public:
     std::string defender_type_value;   // the defence value the attacker estimate used, "%g"
     std::string attacker_type_value;   // the attack value the defender estimate used
     std::string defender_bonus_value;  // "(+bonus)" of the defender estimate, empty against a resource
-    bool attacker_suppression = false;  // the attacker's loss was cancelled by a chance roll
+    bool attacker_suppression = false; // the attacker's loss was cancelled by a chance roll
     bool defender_suppression = false;
 
 protected:

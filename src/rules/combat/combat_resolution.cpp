@@ -36,7 +36,8 @@ bool CombatCalculations::submarine_dives_from_attack(const Unit& attacker, const
     return guarded_engine("submarine_dives_from_attack", [&] {
         const Research* own = country(submarine.country_id).research.get();
         if (!own) throw Failure("The submarine's country has no research.");
-        int32_t chance = own->initial_dive + own->increment_array.item(ResearchConstants::advanced_subs) * submarine.level_1;
+        int32_t chance =
+            own->initial_dive + own->increment_array.item(ResearchConstants::advanced_subs) * submarine.level_1;
         if (one_of(attacker.id, {UnitId::battleship, UnitId::cruiser, UnitId::destroyer, UnitId::carrier})) {
             const Research* hunter = country(attacker.country_id).research.get();
             if (!hunter) throw Failure("The attacker's country has no research.");
@@ -89,22 +90,23 @@ void CombatCalculations::calculate_and_update_actual_combat_losses_and_values(co
                 if (!c.applies || roll() > c.chance || c.exempt) continue;
                 attacker_loss = 0;
                 bool sure = false;
-                for (const Case& again : cases) sure = sure || (again.applies && again.chance == certain && !again.exempt);
+                for (const Case& again : cases)
+                    sure = sure || (again.applies && again.chance == certain && !again.exempt);
                 attacker_suppression = !sure;
                 break;
             }
         }
 
         // The defender's loss.
-        int32_t defender_loss = calculate_estimated_defender_losses(attacker_position, defender_position,
-                                                                    enemy_contact, no_land_bonus, exposed_defender) +
+        int32_t defender_loss = calculate_estimated_defender_losses(attacker_position, defender_position, enemy_contact,
+                                                                    no_land_bonus, exposed_defender) +
                                 spread(item::defender_spread);
         defender_loss = std::max(defender_loss, 0);
         if (defender_loss != 0 && defender && defender->combat_target_info) {
             const CombatTargetStruct& own = *defender->combat_target_info;
             const int32_t chance = attacker->type_id == Surface::land    ? own.spld
                                    : attacker->type_id == Surface::water ? own.spnd
-                                                                      : -1;
+                                                                         : -1;
             if (chance >= 0 && roll() <= chance) {
                 defender_loss = 0;
                 defender_suppression = chance != certain;
@@ -122,8 +124,8 @@ void CombatCalculations::calculate_and_update_actual_combat_losses_and_values(co
             auto* land = dynamic_cast<LandUnit*>(defender);
             if (land && has_unit(attacker_position)) {
                 if (values.dm != 0) {
-                    const float morale = land->morale - float(attacker->strength) *
-                                                            (float(values.dm) * land->morale / 100.0f) / 10.0f;
+                    const float morale =
+                        land->morale - float(attacker->strength) * (float(values.dm) * land->morale / 100.0f) / 10.0f;
                     if (morale < land->morale) land->set_morale(morale);
                 }
                 land->set_entrenchment(std::max(land->entrenchment - values.de, 0));
@@ -144,13 +146,15 @@ void CombatCalculations::calculate_and_update_actual_combat_losses_and_values(co
             update_parent_hq_experience_after_unit_combat(attacker_position, attacker->country_id,
                                                           combat_value(item::attacker_hq_gain));
         }
-        if (destroyed(*attacker)) clear_hq_attached_unit_list_of_old_unit_position(attacker_position, attacker->country_id);
+        if (destroyed(*attacker))
+            clear_hq_attached_unit_list_of_old_unit_position(attacker_position, attacker->country_id);
         if (defender && destroyed(*defender))
             clear_hq_attached_unit_list_of_old_unit_position(defender_position, defender->country_id);
 
         // Ships spend supply in a fight; too little to spend stays.
         const float attacker_cost = combat_value(item::naval_attacker_supply);
-        if (!destroyed(*attacker) && attacker->type_id == Surface::water && float(attacker->supply) - attacker_cost >= 0.0f)
+        if (!destroyed(*attacker) && attacker->type_id == Surface::water &&
+            float(attacker->supply) - attacker_cost >= 0.0f)
             attacker->set_supply(rounded(float(attacker->supply) - attacker_cost));
         const float defender_cost = combat_value(item::naval_defender_supply);
         if (defender && defender->type_id == Surface::water && float(defender->supply) - defender_cost >= 0.0f)
@@ -164,20 +168,22 @@ void CombatCalculations::calculate_and_update_actual_combat_losses_and_values(co
             const float raised = unit.experience + amount;
             unit.set_experience(raised < ceiling ? raised : ceiling);
         };
-        const bool fights_its_like = attacker->type_id == Surface::land ||
-                                     (attacker->type_id == Surface::water && defender && defender->type_id == Surface::water);
+        const bool fights_its_like =
+            attacker->type_id == Surface::land ||
+            (attacker->type_id == Surface::water && defender && defender->type_id == Surface::water);
         if (!destroyed(*attacker)) {
             if (defender && destroyed(*defender))
-                gain(*attacker, fights_its_like ? combat_value(item::attacker_kill_gain) : per_strike(item::other_attacker_gain));
+                gain(*attacker,
+                     fights_its_like ? combat_value(item::attacker_kill_gain) : per_strike(item::other_attacker_gain));
             else if (defender)
                 gain(*attacker, per_strike(fights_its_like ? item::attacker_gain : item::other_attacker_gain));
             else
                 gain(*attacker, per_strike(item::strategic_gain));
         }
         if (defender && !destroyed(*defender)) {
-            const bool from_afar = fires_from_afar(attacker->id) ||
-                                   one_of(attacker->id, {UnitId::battleship, UnitId::cruiser, UnitId::destroyer,
-                                                         UnitId::carrier});
+            const bool from_afar =
+                fires_from_afar(attacker->id) ||
+                one_of(attacker->id, {UnitId::battleship, UnitId::cruiser, UnitId::destroyer, UnitId::carrier});
             gain(*defender, per_strike(from_afar ? item::defender_gain_from_afar : item::defender_gain));
         }
     });

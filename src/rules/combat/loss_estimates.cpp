@@ -21,8 +21,8 @@ using unit_kinds::air_or_carrier;
 using UnitId = UnitIdConstants;
 using Surface = TypeIdConstants;
 
-constexpr int32_t computer_bonus_item = 17;  // combat_list: percent of the computer's readiness bonus and reduction
-constexpr int32_t land_bonus_item = 18;      // percent added to the readiness of an unmoved land attacker
+constexpr int32_t computer_bonus_item = 17; // combat_list: percent of the computer's readiness bonus and reduction
+constexpr int32_t land_bonus_item = 18;     // percent added to the readiness of an unmoved land attacker
 
 std::string real_text(float value)
 {
@@ -123,8 +123,8 @@ bool CombatCalculations::weather_halves_loss(const Unit& attacker, const MapPosi
     if (!options->weather) return false;
     const Weather* weather = weather_zone_at(defender_position);
     if (!weather) return false;
-    const bool flies = one_of(attacker.id, {UnitId::air_fleet, UnitId::tactical_bombers, UnitId::strategic_bombers,
-                                            UnitId::carrier});
+    const bool flies =
+        one_of(attacker.id, {UnitId::air_fleet, UnitId::tactical_bombers, UnitId::strategic_bombers, UnitId::carrier});
     if (flies && weather->secondary >= WeatherConstants::rain_fog && weather->secondary <= WeatherConstants::sandstorms)
         return true;
     if (attacker.id == UnitId::carrier && weather->sea == SeaConstants::storms) return true;
@@ -150,9 +150,8 @@ int32_t CombatCalculations::calculate_estimated_attacker_losses(const MapPositio
             attacker_ready = (combat_value(land_bonus_item) / 100.0f + 1.0f) * attacker_ready;
         if (computer_attack) attacker_ready = (combat_value(computer_bonus_item) / 100.0f + 1.0f) * attacker_ready;
 
-        const float defender_ready =
-            defender ? calculate_unit_readiness(*defender, defender_position) / 10.0f
-                     : float(double(3 * resource->resource_strength()) * 0.03333333333333333);
+        const float defender_ready = defender ? calculate_unit_readiness(*defender, defender_position) / 10.0f
+                                              : float(double(3 * resource->resource_strength()) * 0.03333333333333333);
         const float defence = return_fire_value(*attacker, defender, resource, tile);
         defender_type_value = real_text(defence);
 
@@ -182,8 +181,10 @@ int32_t CombatCalculations::calculate_estimated_attacker_losses(const MapPositio
             result = rounded(float(result) - combat_value(computer_bonus_item) * float(result) / 100.0f);
 
         if (result < 0 || defence == 0.0f) return 0;
-        if (defender && defender->type_id == Surface::land && attacker_values.land_attack_suppression() == 100) return 0;
-        if (defender && defender->type_id == Surface::water && attacker_values.naval_attack_suppression() == 100) return 0;
+        if (defender && defender->type_id == Surface::land && attacker_values.land_attack_suppression() == 100)
+            return 0;
+        if (defender && defender->type_id == Surface::water && attacker_values.naval_attack_suppression() == 100)
+            return 0;
         if (resource && tile.type_id == Surface::land && attacker_values.land_attack_suppression() == 100 &&
             !one_of(attacker->id, {UnitId::battleship, UnitId::cruiser, UnitId::destroyer}))
             return 0;
@@ -205,8 +206,8 @@ int32_t CombatCalculations::calculate_estimated_defender_losses(const MapPositio
         if (!defender && !resource) throw Failure("Neither unit nor resource stands on the defender's position.");
         const CombatTargetStruct& attacker_values = values_of(*attacker);
         const int attacker_class = attacker_values.target_type();
-        const bool adjacent = direction_of_step(defender_position.x, defender_position.y, attacker_position.x,
-                                                attacker_position.y) >= 0;
+        const bool adjacent =
+            direction_of_step(defender_position.x, defender_position.y, attacker_position.x, attacker_position.y) >= 0;
         const bool transport_target =
             defender && one_of(defender->id, {UnitId::transport, UnitId::amphibious_transport});
 
@@ -215,8 +216,8 @@ int32_t CombatCalculations::calculate_estimated_defender_losses(const MapPositio
             ready = (combat_value(land_bonus_item) / 100.0f + 1.0f) * ready;
         if (transport_target) ready = ready * 1.5f;
 
-        const float attack =
-            defender ? attack_by_class(attacker_values, values_of(*defender).target_type()) : attacker_values.strategic_attack();
+        const float attack = defender ? attack_by_class(attacker_values, values_of(*defender).target_type())
+                                      : attacker_values.strategic_attack();
         attacker_type_value = real_text(attack);
 
         float defence;
@@ -230,14 +231,15 @@ int32_t CombatCalculations::calculate_estimated_defender_losses(const MapPositio
             if (resource) bonus = float(terrain_bonus(resource->id + 12, attacker_class).value_or(int32_t(bonus)));
             if (dynamic_cast<const LandUnit*>(defender)) {
                 // Without supply, or shut in a town with no free cell and no friend beside it, no cover.
-                const bool town = resource && one_of(resource->id, {ResourceIdConstants::village,
-                                                                    ResourceIdConstants::city,
-                                                                    ResourceIdConstants::capital});
-                const bool friend_beside = campaign->axis_turn
-                                               ? adjacent_allied_units(1, defender_position, Surface::land, Surface::land)
-                                               : adjacent_axis_units(1, defender_position, Surface::land, Surface::land);
+                const bool town =
+                    resource && one_of(resource->id, {ResourceIdConstants::village, ResourceIdConstants::city,
+                                                      ResourceIdConstants::capital});
+                const bool friend_beside =
+                    campaign->axis_turn ? adjacent_allied_units(1, defender_position, Surface::land, Surface::land)
+                                        : adjacent_axis_units(1, defender_position, Surface::land, Surface::land);
                 if (defender->supply <= 0 ||
-                    (town && !adjacent_empty_tile(defender_position, Surface::land, Surface::land, false) && !friend_beside))
+                    (town && !adjacent_empty_tile(defender_position, Surface::land, Surface::land, false) &&
+                     !friend_beside))
                     bonus = 0.0f;
             }
             // A fortification covers only the sides it faces, against those that close in.
@@ -264,7 +266,8 @@ int32_t CombatCalculations::calculate_estimated_defender_losses(const MapPositio
                      one_of(defender->id, {UnitId::artillery, UnitId::rockets}))
                 loss = rounded(attack_term - float(land->entrenchment + bonus) * defence);
             else
-                loss = rounded(attack_term - (defender_experience / 3.0f + float(land->entrenchment) + bonus) * defence);
+                loss =
+                    rounded(attack_term - (defender_experience / 3.0f + float(land->entrenchment) + bonus) * defence);
         }
 
         if (!fires_from_afar(attacker->id)) {
@@ -272,14 +275,16 @@ int32_t CombatCalculations::calculate_estimated_defender_losses(const MapPositio
             if (const Terrain* terrain = campaign->terrain_map.item(attacker_position.x, attacker_position.y).get()) {
                 const TerrainStruct* ground = campaign->terrain_defence_list.i_th(terrain->id + 2).get();
                 if (!ground) throw Failure("The terrain defence entry of the attacker's ground is missing.");
-                for (int value : {ground->sdb, ground->tdb, ground->adb, ground->bdb, ground->ndb, ground->cdb, ground->udb})
+                for (int value :
+                     {ground->sdb, ground->tdb, ground->adb, ground->bdb, ground->ndb, ground->cdb, ground->udb})
                     if (value == -1) {
                         loss /= 2;
                         break;
                     }
             }
             // Across a river on either cell's facing side.
-            if (adjacent && !one_of(attacker->id, {UnitId::battleship, UnitId::cruiser, UnitId::destroyer, UnitId::carrier})) {
+            if (adjacent &&
+                !one_of(attacker->id, {UnitId::battleship, UnitId::cruiser, UnitId::destroyer, UnitId::carrier})) {
                 if (const Terrain* river = campaign->river_map.item(defender_position.x, defender_position.y).get())
                     if (side_faces(river->edge_id, defender_position, attacker_position)) loss /= 2;
                 if (const Terrain* river = campaign->river_map.item(attacker_position.x, attacker_position.y).get())
@@ -302,8 +307,9 @@ int32_t CombatCalculations::calculate_estimated_defender_losses(const MapPositio
         if (!transport_target && weather_halves_loss(*attacker, defender_position)) loss /= 2;
 
         if (loss < 0) return 0;
-        if (defender && ((attacker->type_id == Surface::land && values_of(*defender).land_defence_suppression() == 100) ||
-                         (attacker->type_id == Surface::water && values_of(*defender).naval_defence_suppression() == 100)))
+        if (defender &&
+            ((attacker->type_id == Surface::land && values_of(*defender).land_defence_suppression() == 100) ||
+             (attacker->type_id == Surface::water && values_of(*defender).naval_defence_suppression() == 100)))
             return 0;
         return loss;
     });

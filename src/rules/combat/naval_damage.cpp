@@ -35,7 +35,8 @@ std::optional<int32_t> CombatCalculations::naval_storm_loss(const MapPosition& p
         const int32_t loss = random_integer(damage->min_strength_loss, damage->max_strength_loss);
         if (!random_boolean(damage->trigger)) return std::nullopt;
         // In port, or beside a port of its side, a ship is sheltered; its draws are made all the same.
-        if (has_resource(position) || adjacent_resource_type(position, TypeIdConstants::water, ResourceIdConstants::port, 0, false))
+        if (has_resource(position) ||
+            adjacent_resource_type(position, TypeIdConstants::water, ResourceIdConstants::port, 0, false))
             return std::nullopt;
         return loss;
     });
@@ -45,7 +46,9 @@ bool CombatCalculations::apply_naval_storm_loss(const MapPosition& position, int
 {
     return guarded_engine("apply_naval_storm_loss", [&] {
         const std::shared_ptr<Unit> unit = campaign->unit_map.item(position.x, position.y);
-        if (!unit) throw Failure("No ship stands at (" + std::to_string(position.x) + ", " + std::to_string(position.y) + ").");
+        if (!unit)
+            throw Failure("No ship stands at (" + std::to_string(position.x) + ", " + std::to_string(position.y) +
+                          ").");
         if (unit->strength - loss >= 1) {
             unit->strength -= loss;
             return false;
@@ -53,7 +56,7 @@ bool CombatCalculations::apply_naval_storm_loss(const MapPosition& position, int
         unit->strength = 0;
         remove_unit(position);
         const Unit* cargo = is_transport(unit->id) ? dynamic_cast<const Transport&>(*unit).unit.get() : nullptr;
-        country(unit->control_id);  // an unknown controller fails here with its text
+        country(unit->control_id); // an unknown controller fails here with its text
         const auto& controller = campaign->country_array.item(unit->control_id);
         if (!controller->losses) throw Failure("Country " + std::to_string(unit->control_id) + " keeps no losses.");
         Array<int>& losses = controller->losses->unit_losses_array;

@@ -8,7 +8,10 @@
 
 namespace qvk::unit_kinds {
 
-inline bool one_of(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+inline bool one_of(int id, std::initializer_list<int> ids)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // Artillery, rockets and aircraft strike from afar: rivers and the ground they stand on do not weaken them.
 inline bool fires_from_afar(int id)

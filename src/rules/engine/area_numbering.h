@@ -62,7 +62,7 @@ void open_area_cells(AreaWork& work, AreaFrame frame, Open&& open)
 template <class IsSeed, class Joins>
 void number_open_areas(Map<int32_t>& areas, AreaWork& work, IsSeed&& is_seed, Joins&& joins)
 {
-    const CellGrid grid = work.grid;  // a copy: the steps stay out of reach of the stores below
+    const CellGrid grid = work.grid; // a copy: the steps stay out of reach of the stores below
     int32_t* area_of = work.areas.data();
     int32_t* queue = work.queue.data();
     int32_t area = 0;
@@ -98,7 +98,8 @@ inline void number_land_areas(Map<int32_t>& areas, AreaWork& work, const TileFac
 {
     const int32_t* area_of = work.areas.data();
     number_open_areas(
-        areas, work, [&](int32_t, int32_t, int32_t c) { return area_of[c] == 0 && facts[c].kind == TypeIdConstants::land; },
+        areas, work,
+        [&](int32_t, int32_t, int32_t c) { return area_of[c] == 0 && facts[c].kind == TypeIdConstants::land; },
         [&](int32_t p, int32_t q, int direction) {
             return facts[q].kind != TypeIdConstants::land || ((facts[p].land_exits >> direction) & 1) != 0;
         });

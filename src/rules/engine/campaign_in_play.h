@@ -14,9 +14,9 @@ namespace qvk {
 struct CampaignInPlay {
     std::shared_ptr<Campaign> campaign;
     std::shared_ptr<Options> options;
-    std::string execution_path;  // the program folder, ending with a backslash
+    std::string execution_path; // the program folder, ending with a backslash
 
-    int32_t map_width = 0;  // of the campaign's tile map
+    int32_t map_width = 0; // of the campaign's tile map
     int32_t map_height = 0;
 };
 

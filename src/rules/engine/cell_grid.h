@@ -18,9 +18,9 @@ namespace qvk {
 struct CellGrid {
     int32_t width = 0;
     int32_t height = 0;
-    int32_t stride = 0;  // the cells of one row, border included
-    int32_t first = 0;   // the number of cell (0, 0)
-    size_t count = 0;    // the cells of the storage, border included
+    int32_t stride = 0; // the cells of one row, border included
+    int32_t first = 0;  // the number of cell (0, 0)
+    size_t count = 0;   // the cells of the storage, border included
     // The difference between a cell's number and its neighbour's, by column parity (even, odd) and direction.
     std::array<std::array<int32_t, 8>, 2> step{};
 
@@ -33,7 +33,8 @@ struct CellGrid {
         grid.first = grid.stride + 2;
         grid.count = size_t(height + 2) * size_t(grid.stride) + 4;
         for (int direction = 0; direction < 8; ++direction) {
-            grid.step[0][direction] = even_column_offsets[direction].dy * grid.stride + even_column_offsets[direction].dx;
+            grid.step[0][direction] =
+                even_column_offsets[direction].dy * grid.stride + even_column_offsets[direction].dx;
             grid.step[1][direction] = odd_column_offsets[direction].dy * grid.stride + odd_column_offsets[direction].dx;
         }
         return grid;

@@ -38,7 +38,7 @@ struct ComputerWorkMaps {
     PositionValueList sorted_threatened_port_by_land_list;
     PositionValueList sorted_threatened_port_by_air_list;
     PositionValueList sorted_threatened_port_by_naval_list;
-    std::shared_ptr<PositionValueList> sorted_amphibious_transport_list;  // made by its user
+    std::shared_ptr<PositionValueList> sorted_amphibious_transport_list; // made by its user
 
     // Land, air and naval power of each major, 1 to 6, empty.
     Array<std::shared_ptr<OffensiveDefensivePowerStruct>> total_offensive_power_info_array{
@@ -51,9 +51,8 @@ struct ComputerWorkMaps {
     {
         combat_map = make_map<int32_t>(map_height, map_width);
         for (Map<float>* real_map : {&offensive_power_map, &defensive_power_map, &tactical_land_threat_map,
-                                     &tactical_air_threat_map, &tactical_naval_threat_map,
-                                     &tactical_land_defence_map, &tactical_air_defence_map,
-                                     &tactical_naval_defence_map})
+                                     &tactical_air_threat_map, &tactical_naval_threat_map, &tactical_land_defence_map,
+                                     &tactical_air_defence_map, &tactical_naval_defence_map})
             *real_map = make_map<float>(map_height, map_width);
     }
 };

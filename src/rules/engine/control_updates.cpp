@@ -1,9 +1,9 @@
 // Control at the start of a game: the initial units of countries not yet at war leave the map and annexed
 // minors go to their occupiers.
 #include "model/campaign.h"
+#include "rules/engine/game_engine.h"
 #include "support/constants.h"
 #include "support/failure.h"
-#include "rules/engine/game_engine.h"
 
 namespace qvk {
 
@@ -16,8 +16,7 @@ void GameEngine::remove_neutral_units_from_unit_map()
                                      (id >= CountryIdConstants::first_minor && owner.activation != Country::at_war);
             if (!off_the_map) continue;
             // The entries stay in the list: the country brings these units when it joins the war.
-            for (const auto& entry : owner.initial_units_list)
-                put_unit(nullptr, MapPosition(entry->x, entry->y));
+            for (const auto& entry : owner.initial_units_list) put_unit(nullptr, MapPosition(entry->x, entry->y));
         }
     });
 }

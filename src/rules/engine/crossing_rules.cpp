@@ -9,7 +9,7 @@ using Sets = std::vector<std::vector<int>>;
 
 struct DirectionRule {
     Sets closing_pairs;
-    Sets exceptions;  // a wholly set exception reopens a closed side
+    Sets exceptions; // a wholly set exception reopens a closed side
 };
 using Rule = std::array<DirectionRule, 8>;
 

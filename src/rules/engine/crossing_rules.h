@@ -27,16 +27,10 @@ inline bool is_closed(const ClosedDirections& table, int edge_id, int direction)
 }
 
 // A land step in `direction` out of a tile with these flags is possible.
-inline bool land_side_open(int edge_id, int direction)
-{
-    return !is_closed(land_side_closures(), edge_id, direction);
-}
+inline bool land_side_open(int edge_id, int direction) { return !is_closed(land_side_closures(), edge_id, direction); }
 
 // A step at sea in `direction` into a tile with these flags is possible.
-inline bool sea_entry_open(int edge_id, int direction)
-{
-    return !is_closed(sea_entry_closures(), edge_id, direction);
-}
+inline bool sea_entry_open(int edge_id, int direction) { return !is_closed(sea_entry_closures(), edge_id, direction); }
 
 // A step from land in `direction` onto a water-bearing tile with these flags is possible.
 inline bool water_entry_from_land_open(int edge_id, int direction)

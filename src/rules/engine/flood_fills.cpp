@@ -10,7 +10,10 @@ namespace {
 
 using TileKind = TypeIdConstants;
 
-bool is_land_or_coast(const Tile& tile) { return tile.type_id == TileKind::land || tile.type_id == TileKind::land_and_water; }
+bool is_land_or_coast(const Tile& tile)
+{
+    return tile.type_id == TileKind::land || tile.type_id == TileKind::land_and_water;
+}
 
 } // namespace
 

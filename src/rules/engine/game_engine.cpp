@@ -22,8 +22,8 @@ std::shared_ptr<SpriteDataList> sprite_data_list(const std::string& execution_pa
 
 GameEngine::~GameEngine()
 {
-    for (const auto* list : {&road_sprite_data_list, &rail_sprite_data_list, &resource_sprite_data_list,
-                             &unit_sprite_data_list}) {
+    for (const auto* list :
+         {&road_sprite_data_list, &rail_sprite_data_list, &resource_sprite_data_list, &unit_sprite_data_list}) {
         if (*list) release_graph(**list);
     }
 }
@@ -118,7 +118,8 @@ int32_t GameEngine::enemy_alignment() const
 
 bool GameEngine::axis_country(int32_t country_id) const
 {
-    return guarded_engine("axis_country", [&] { return alignment_of(country_id) == PoliticalAlignmentConstants::axis; });
+    return guarded_engine("axis_country",
+                          [&] { return alignment_of(country_id) == PoliticalAlignmentConstants::axis; });
 }
 
 bool GameEngine::allied_country(int32_t country_id) const
@@ -141,8 +142,7 @@ bool GameEngine::allied_tile(const Tile& tile) const
 
 bool GameEngine::axis_resource(const Resource&, const MapPosition& position) const
 {
-    return guarded_engine("axis_resource",
-                          [&] { return axis_tile(*campaign->tile_map.item(position.x, position.y)); });
+    return guarded_engine("axis_resource", [&] { return axis_tile(*campaign->tile_map.item(position.x, position.y)); });
 }
 
 bool GameEngine::allied_resource(const Resource&, const MapPosition& position) const
@@ -213,7 +213,8 @@ bool GameEngine::unit_tile_alignment_match(const Unit& unit, const Tile& tile) c
 {
     return guarded_engine("unit_tile_alignment_match", [&] {
         if (alignment_of(unit.control_id) != alignment_of(tile.control_id)) return false;
-        if (country(tile.country_id).activation == Country::at_war && country(unit.country_id).activation == Country::at_war)
+        if (country(tile.country_id).activation == Country::at_war &&
+            country(unit.country_id).activation == Country::at_war)
             return true;
         return tile.country_id == unit.country_id;
     });

@@ -34,10 +34,7 @@ namespace qvk {
 // The state of the root is in groups of their own (see their headers): what is played, the maps the floods
 // leave, the sprite data lists and the storage of the map's floods. The computer's work maps are carried by
 // its first calculation class (ai/calculations/ai_position_calculations.h).
-class GameEngine : public CampaignInPlay,
-                   public AreaMaps,
-                   public SpriteDataLists,
-                   protected MapFloodWork {
+class GameEngine : public CampaignInPlay, public AreaMaps, public SpriteDataLists, protected MapFloodWork {
 public:
     // Releases the sprite data lists it read, so that nothing they hold outlives the rules object.
     virtual ~GameEngine();
@@ -199,15 +196,15 @@ public:
     // A battleship, cruiser, destroyer or carrier of a country at war on a neighbour, with `movable` one with
     // action points left; the position answer is the first one in the walk.
     bool adjacent_capital_ship(const MapPosition& position, int32_t medium, bool enemy, bool movable) const;
-    std::shared_ptr<MapPosition> adjacent_capital_ship_position(const MapPosition& position, int32_t medium,
-                                                                bool enemy, bool movable) const;
+    std::shared_ptr<MapPosition> adjacent_capital_ship_position(const MapPosition& position, int32_t medium, bool enemy,
+                                                                bool movable) const;
     // Units of surface `type` on the four neighbours that share a side (diagonal) or a corner (true) with the
     // position, whose own country is of another alignment (enemy) or the same as the country given. No step
     // test.
     bool adjacent_diagonal_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
                                 bool enemy) const;
-    PositionList adjacent_diagonal_unit_position_list(const MapPosition& position, int32_t type,
-                                                      int32_t country_id, bool enemy) const;
+    PositionList adjacent_diagonal_unit_position_list(const MapPosition& position, int32_t type, int32_t country_id,
+                                                      bool enemy) const;
     bool adjacent_true_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
                             bool enemy) const;
     PositionList adjacent_true_unit_position_list(const MapPosition& position, int32_t type, int32_t country_id,
@@ -238,7 +235,7 @@ public:
 
     // ---- state beside the groups of the bases ----
 
-    RandomSequence rnd;  // seeded from the time of day when the rules object is made
+    RandomSequence rnd; // seeded from the time of day when the rules object is made
     bool debug_ai = false;
 
 protected:
@@ -270,10 +267,8 @@ protected:
     NeighbourHits resource_type_hits(const MapPosition& position, int32_t medium, int32_t resource_id,
                                      int32_t minimum_strength, bool enemy) const;
     NeighbourHits loop_hits(const MapPosition& position, int32_t country_id, bool empty) const;
-    NeighbourHits unit_hits(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
-                            bool at_war) const;
-    NeighbourHits hidden_unit_hits(const MapPosition& position, int32_t medium, int32_t kind,
-                                   int32_t fog_value) const;
+    NeighbourHits unit_hits(const MapPosition& position, int32_t medium, int32_t kind, bool enemy, bool at_war) const;
+    NeighbourHits hidden_unit_hits(const MapPosition& position, int32_t medium, int32_t kind, int32_t fog_value) const;
     NeighbourHits aligned_unit_hits(std::span<const int> order, const MapPosition& position, int32_t type,
                                     int32_t country_id, bool enemy) const;
 
@@ -287,7 +282,7 @@ protected:
     bool take_tile_facts(AreaWork& work, TileFactNeeds needs) const;
     // The kept facts of the tiles, taken again first when the campaign's map layers have changed.
     const KeptTileFacts& static_tile_facts() const;
-    mutable UnitIndex unit_index;  // made at its first use
+    mutable UnitIndex unit_index; // made at its first use
 };
 
 } // namespace qvk

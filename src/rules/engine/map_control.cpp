@@ -25,12 +25,14 @@ bool is_stronghold(const Resource& resource)
 
 void GameEngine::set_new_tile_country_id(const MapPosition& position, int32_t country_id)
 {
-    guarded_engine("set_new_tile_country_id", [&] { campaign->tile_map.item(position.x, position.y)->country_id = country_id; });
+    guarded_engine("set_new_tile_country_id",
+                   [&] { campaign->tile_map.item(position.x, position.y)->country_id = country_id; });
 }
 
 void GameEngine::set_new_tile_control(const MapPosition& position, int32_t country_id)
 {
-    guarded_engine("set_new_tile_control", [&] { campaign->tile_map.item(position.x, position.y)->control_id = country_id; });
+    guarded_engine("set_new_tile_control",
+                   [&] { campaign->tile_map.item(position.x, position.y)->control_id = country_id; });
 }
 
 void GameEngine::set_auxilary_control_id(const MapPosition& position, int32_t country_id)
@@ -44,7 +46,8 @@ PositionList GameEngine::resource_position_list() const
         PositionList list;
         for (int32_t y = 0; y < map_height; ++y)
             for (int32_t x = 0; x < map_width; ++x)
-                if (const Resource* resource = campaign->resource_map.item(x, y).get(); resource && is_stronghold(*resource))
+                if (const Resource* resource = campaign->resource_map.item(x, y).get();
+                    resource && is_stronghold(*resource))
                     list.extend(std::make_shared<MapPosition>(x, y));
         return list;
     });
@@ -78,7 +81,8 @@ void GameEngine::calculate_and_clean_map_control()
         strongholds.clear();
         if (!resources_known) {
             const CellGrid grid = CellGrid::of(map_width, map_height);
-            for (const std::shared_ptr<MapPosition>& r : resource_position_list()) strongholds.push_back(grid.cell(r->x, r->y));
+            for (const std::shared_ptr<MapPosition>& r : resource_position_list())
+                strongholds.push_back(grid.cell(r->x, r->y));
         }
 
         // Each cell's controller and traits, in one pass in the order the tiles lie.
@@ -89,7 +93,7 @@ void GameEngine::calculate_and_clean_map_control()
         // Without both maps of the map's size the hand-over asks has_resource and has_unit, which report it.
         const bool holdings_known = resources_known && units.width() == map_width && units.height() == map_height;
         work.start(map_width, map_height);
-        const CellGrid grid = work.grid;  // a copy: the steps stay out of reach of the stores below
+        const CellGrid grid = work.grid; // a copy: the steps stay out of reach of the stores below
         int32_t* control = work.control.data();
         uint8_t* traits = work.traits.data();
         int32_t* values = work.values.data();
@@ -101,10 +105,10 @@ void GameEngine::calculate_and_clean_map_control()
                 // The floods stop at the border by its controller, which no tile may hold.
                 if (tile.control_id == ControlWork::border) throw Failure("A tile's controller is out of range.");
                 control[row + x] = tile.control_id;
-                uint8_t trait = tile.country_id != CountryId::sea && tile.control_id != CountryId::neutral &&
-                                        tile.edge_id != 0
-                                    ? ControlWork::cleanable
-                                    : 0;
+                uint8_t trait =
+                    tile.country_id != CountryId::sea && tile.control_id != CountryId::neutral && tile.edge_id != 0
+                        ? ControlWork::cleanable
+                        : 0;
                 if (resources_known) {
                     const Resource* resource = resources.cells()[size_t(i)].get();
                     if (resource && is_stronghold(*resource)) strongholds.push_back(row + x);
@@ -160,7 +164,7 @@ void GameEngine::calculate_and_clean_map_control()
 void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t controller)
 {
     ControlWork& work = control_flood_work;
-    const CellGrid grid = work.grid;  // a copy: the steps stay out of reach of the stores below
+    const CellGrid grid = work.grid; // a copy: the steps stay out of reach of the stores below
     const int32_t* control = work.control.data();
     const uint8_t* traits = work.traits.data();
     int32_t* values = work.values.data();
@@ -190,7 +194,9 @@ void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t contr
         });
     }
     const std::span<const ControlWork::Queued> piece(queue, tail);
-    auto position_of = [&](const ControlWork::Queued& q) { return MapPosition(q.index % map_width, q.index / map_width); };
+    auto position_of = [&](const ControlWork::Queued& q) {
+        return MapPosition(q.index % map_width, q.index / map_width);
+    };
     const auto& resources = campaign->resource_map;
     const auto& units = campaign->unit_map;
     if (resources.width() == map_width && resources.height() == map_height && units.width() == map_width &&
@@ -229,7 +235,7 @@ void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t contr
 int32_t GameEngine::dominant_tile_category_in_area(int32_t x0, int32_t y0, int32_t width, int32_t height) const
 {
     return guarded_engine("dominant_tile_category_in_area", [&] {
-        std::array<int32_t, 4> count{};  // clear, rain or fog, snow, sandstorms
+        std::array<int32_t, 4> count{}; // clear, rain or fog, snow, sandstorms
         if (options->weather) {
             const int32_t x1 = std::min(x0 + width - 1, map_width - 1);
             const int32_t y1 = std::min(y0 + height - 1, map_height - 1);

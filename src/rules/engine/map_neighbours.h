@@ -74,13 +74,11 @@ enum class NeighbourBounds {
 };
 
 // Whether the neighbour (nx, ny), one step in `direction` from a cell of column x, passes the bound test.
-constexpr bool neighbour_in_bounds(NeighbourBounds bounds, int x, int direction, int nx, int ny, int width,
-                                   int height)
+constexpr bool neighbour_in_bounds(NeighbourBounds bounds, int x, int direction, int nx, int ny, int width, int height)
 {
     const bool even = x % 2 == 0;
     switch (bounds) {
-    case NeighbourBounds::whole_map:
-        return nx >= 0 && nx < width && ny >= 0 && ny < height;
+    case NeighbourBounds::whole_map: return nx >= 0 && nx < width && ny >= 0 && ny < height;
     case NeighbourBounds::convoy_route:
         if (direction == 0 && even && ny == 0) return false;
         return nx >= 0 && nx < width && ny >= 0 && ny < height;

@@ -51,8 +51,7 @@ bool GameEngine::valid_adjacent_tile(const MapPosition& origin, const MapPositio
         case TileKind::land_and_water:
             if (kind != TileKind::land_and_water) return false;
             break;
-        default:
-            return false;
+        default: return false;
         }
         if (medium != land_medium && medium != sea_medium) return false;
 
@@ -83,8 +82,8 @@ bool GameEngine::valid_adjacent_tile(const MapPosition& origin, const MapPositio
 NeighbourHits GameEngine::empty_tile_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind,
                                           bool coast) const
 {
-    return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::playable,
-                               adjacency_walk, [&](const MapPosition& n) {
+    return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::playable, adjacency_walk,
+                               [&](const MapPosition& n) {
                                    return !has_unit(n) && valid_adjacent_tile(position, n, medium, wanted_kind) &&
                                           passes_neutral_control(tile_at(n), coast);
                                });
@@ -93,8 +92,8 @@ NeighbourHits GameEngine::empty_tile_hits(const MapPosition& position, int32_t m
 NeighbourHits GameEngine::tile_type_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind,
                                          bool coast) const
 {
-    return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::playable,
-                               adjacency_walk, [&](const MapPosition& n) {
+    return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::playable, adjacency_walk,
+                               [&](const MapPosition& n) {
                                    return valid_adjacent_tile(position, n, medium, wanted_kind) &&
                                           passes_neutral_control(tile_at(n), coast);
                                });
@@ -107,20 +106,21 @@ std::shared_ptr<MapPosition> GameEngine::adjacent_empty_tile_position(const MapP
                           [&] { return empty_tile_hits(position, medium, wanted_kind, coast).last(); });
 }
 
-
 // ---------------------------------------------------------------------------------------------- resources
 
 NeighbourHits GameEngine::resource_type_hits(const MapPosition& position, int32_t medium, int32_t resource_id,
                                              int32_t minimum_strength, bool enemy) const
 {
-    return counting_neighbours(
-        position.x, position.y, map_width, map_height, NeighbourBounds::whole_map, adjacency_walk,
-        [&](const MapPosition& n) {
-            const Resource* resource = campaign->resource_map.item(n.x, n.y).get();
-            if (!resource || resource->id != resource_id || resource->strength < minimum_strength) return false;
-            if (!(enemy ? enemy_resource(*resource, n) : friendly_resource(*resource, n))) return false;
-            return valid_adjacent_tile(position, n, medium, resource->type_id);
-        });
+    return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::whole_map,
+                               adjacency_walk, [&](const MapPosition& n) {
+                                   const Resource* resource = campaign->resource_map.item(n.x, n.y).get();
+                                   if (!resource || resource->id != resource_id ||
+                                       resource->strength < minimum_strength)
+                                       return false;
+                                   if (!(enemy ? enemy_resource(*resource, n) : friendly_resource(*resource, n)))
+                                       return false;
+                                   return valid_adjacent_tile(position, n, medium, resource->type_id);
+                               });
 }
 
 // ---------------------------------------------------------------------------------------------- loops
@@ -162,16 +162,15 @@ std::shared_ptr<MapPosition> GameEngine::adjacent_loop_position(const MapPositio
 NeighbourHits GameEngine::unit_hits(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
                                     bool at_war) const
 {
-    return counting_neighbours(
-        position.x, position.y, map_width, map_height, NeighbourBounds::whole_map, adjacency_walk,
-        [&](const MapPosition& n) {
-            const Unit* unit = campaign->unit_map.item(n.x, n.y).get();
-            if (!unit) return false;
-            if (kind != TileKind::land_and_water && unit->type_id != kind) return false;
-            if (!valid_adjacent_tile(position, n, medium, kind)) return false;
-            if (!(enemy ? enemy_unit(*unit) : friendly_unit(*unit))) return false;
-            return !at_war || country(unit->country_id).activation == Country::at_war;
-        });
+    return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::whole_map,
+                               adjacency_walk, [&](const MapPosition& n) {
+                                   const Unit* unit = campaign->unit_map.item(n.x, n.y).get();
+                                   if (!unit) return false;
+                                   if (kind != TileKind::land_and_water && unit->type_id != kind) return false;
+                                   if (!valid_adjacent_tile(position, n, medium, kind)) return false;
+                                   if (!(enemy ? enemy_unit(*unit) : friendly_unit(*unit))) return false;
+                                   return !at_war || country(unit->country_id).activation == Country::at_war;
+                               });
 }
 
 PositionList GameEngine::adjacent_unit_list(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
@@ -194,24 +193,21 @@ NeighbourHits GameEngine::hidden_unit_hits(const MapPosition& position, int32_t 
                                });
 }
 
-std::shared_ptr<MapPosition> GameEngine::adjacent_hidden_unit_position(const MapPosition& position,
-                                                                       int32_t medium, int32_t kind,
-                                                                       int32_t fog_value) const
+std::shared_ptr<MapPosition> GameEngine::adjacent_hidden_unit_position(const MapPosition& position, int32_t medium,
+                                                                       int32_t kind, int32_t fog_value) const
 {
     return guarded_engine("adjacent_hidden_unit_position",
                           [&] { return hidden_unit_hits(position, medium, kind, fog_value).last(); });
 }
 
-bool GameEngine::adjacent_capital_ship(const MapPosition& position, int32_t medium, bool enemy,
-                                       bool movable) const
+bool GameEngine::adjacent_capital_ship(const MapPosition& position, int32_t medium, bool enemy, bool movable) const
 {
     return guarded_engine("adjacent_capital_ship",
                           [&] { return adjacent_capital_ship_position(position, medium, enemy, movable) != nullptr; });
 }
 
-std::shared_ptr<MapPosition> GameEngine::adjacent_capital_ship_position(const MapPosition& position,
-                                                                        int32_t medium, bool enemy,
-                                                                        bool movable) const
+std::shared_ptr<MapPosition> GameEngine::adjacent_capital_ship_position(const MapPosition& position, int32_t medium,
+                                                                        bool enemy, bool movable) const
 {
     return guarded_engine("adjacent_capital_ship_position", [&]() -> std::shared_ptr<MapPosition> {
         const PositionList ships = adjacent_unit_list(position, medium, TileKind::water, enemy, true);
@@ -235,8 +231,8 @@ NeighbourHits GameEngine::aligned_unit_hits(std::span<const int> order, const Ma
                                });
 }
 
-bool GameEngine::adjacent_diagonal_unit(int32_t minimum, const MapPosition& position, int32_t type,
-                                        int32_t country_id, bool enemy) const
+bool GameEngine::adjacent_diagonal_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
+                                        bool enemy) const
 {
     return guarded_engine("adjacent_diagonal_unit", [&] {
         return aligned_unit_hits(side_walk, position, type, country_id, enemy).count() >= minimum;
@@ -258,8 +254,8 @@ bool GameEngine::adjacent_true_unit(int32_t minimum, const MapPosition& position
     });
 }
 
-PositionList GameEngine::adjacent_true_unit_position_list(const MapPosition& position, int32_t type,
-                                                          int32_t country_id, bool enemy) const
+PositionList GameEngine::adjacent_true_unit_position_list(const MapPosition& position, int32_t type, int32_t country_id,
+                                                          bool enemy) const
 {
     return guarded_engine("adjacent_true_unit_position_list",
                           [&] { return aligned_unit_hits(corner_walk, position, type, country_id, enemy).list(); });

@@ -37,9 +37,6 @@ int32_t integer_from_draw(int32_t low, int32_t high, float r)
     return static_cast<int32_t>(rounded);
 }
 
-bool boolean_from_draw(int32_t percentage, float r)
-{
-    return 100.0f * r <= static_cast<float>(percentage);
-}
+bool boolean_from_draw(int32_t percentage, float r) { return 100.0f * r <= static_cast<float>(percentage); }
 
 } // namespace qvk

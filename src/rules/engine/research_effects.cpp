@@ -54,8 +54,8 @@ int32_t GameEngine::upgrade_research_country(const Unit& unit) const
     });
 }
 
-void GameEngine::set_updated_unit_research_values(Unit& unit, bool add_build_penalty,
-                                                  bool subtract_production_discount, int32_t base_cost)
+void GameEngine::set_updated_unit_research_values(Unit& unit, bool add_build_penalty, bool subtract_production_discount,
+                                                  int32_t base_cost)
 {
     guarded_engine("set_updated_unit_research_values", [&] {
         const Country& own = country(unit.country_id);
@@ -76,9 +76,8 @@ void GameEngine::set_updated_unit_research_values(Unit& unit, bool add_build_pen
             const int level = levels[k - 1];
             for (const ResearchSlotValue& value : slot->values) {
                 if (value.real)
-                    values.*value.real =
-                        research.combat_target_values_increment_array.item(slot->area) * float(level) +
-                        (*model).*value.real;
+                    values.*value.real = research.combat_target_values_increment_array.item(slot->area) * float(level) +
+                                         (*model).*value.real;
                 else
                     values.*value.integer = research.increment_array.item(slot->area) * level + (*model).*value.integer;
             }

@@ -6,9 +6,6 @@
 
 namespace qvk {
 
-inline int32_t rounded(double x)
-{
-    return static_cast<int32_t>(std::copysign(std::floor(std::fabs(x) + 0.5), x));
-}
+inline int32_t rounded(double x) { return static_cast<int32_t>(std::copysign(std::floor(std::fabs(x) + 0.5), x)); }
 
 } // namespace qvk

@@ -11,7 +11,8 @@ constexpr std::string_view extension = ".sav";
 
 bool ends_with_extension(const std::string& name)
 {
-    return name.size() > extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+    return name.size() > extension.size() &&
+           name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
 }
 } // namespace
 

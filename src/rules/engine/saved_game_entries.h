@@ -13,13 +13,13 @@
 namespace qvk {
 
 struct SavedGameEntry {
-    std::string path;         // the file's game path
-    std::string folder;       // its save folder, relative to the program folder
-    std::string name;         // the file name without ".sav"
-    bool readable = false;    // the rest is known only for a file that reads as a saved game
-    Date game_date;           // the campaign's date in the game
-    bool axis_turn = false;   // the side to move
-    Date date_stamp;          // the day it was saved
+    std::string path;       // the file's game path
+    std::string folder;     // its save folder, relative to the program folder
+    std::string name;       // the file name without ".sav"
+    bool readable = false;  // the rest is known only for a file that reads as a saved game
+    Date game_date;         // the campaign's date in the game
+    bool axis_turn = false; // the side to move
+    Date date_stamp;        // the day it was saved
 };
 
 // The save folders: against the computer, then the hotseat, e-mail and network folders (relative to the
@@ -27,7 +27,8 @@ struct SavedGameEntry {
 std::vector<std::string> save_folders(const TextOfKey& text, bool multiplayer_only);
 
 // The saved games of the folders, folder by folder, each sorted by name.
-std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, const std::vector<std::string>& folders);
+std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder,
+                                             const std::vector<std::string>& folders);
 
 // A name the player typed for a saved game, as its file name: the name trimmed and ".sav" added; none when
 // the trimmed name is empty or could mean anything but a file inside its folder.

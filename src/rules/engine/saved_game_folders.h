@@ -23,4 +23,4 @@ std::optional<std::string> save_folder_of_play_mode(const Options& options, cons
 // The autosave's file name within a save folder.
 std::string autosave_file_name(const TextOfKey& text);
 
-}  // namespace qvk
+} // namespace qvk

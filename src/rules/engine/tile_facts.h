@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,11 +28,11 @@ struct TileFact {
     // The directions in which a step at sea may enter the tile.
     uint8_t sea_entries = 0;
 
-    static constexpr uint8_t neutral_control = 1;  // controlled by neutral ownership
-    static constexpr uint8_t owner_at_war = 2;     // owned by a country at war
-    static constexpr uint8_t sea_owner = 4;        // owned by the sea
-    static constexpr uint8_t enemy_control = 8;    // controlled by the side not moving
-    static constexpr uint8_t resource = 16;        // holds a resource
+    static constexpr uint8_t neutral_control = 1; // controlled by neutral ownership
+    static constexpr uint8_t owner_at_war = 2;    // owned by a country at war
+    static constexpr uint8_t sea_owner = 4;       // owned by the sea
+    static constexpr uint8_t enemy_control = 8;   // controlled by the side not moving
+    static constexpr uint8_t resource = 16;       // holds a resource
     bool has(uint8_t flag) const { return (flags & flag) != 0; }
 };
 
@@ -52,9 +52,10 @@ inline TileFact crossing_facts_of(const Tile& tile, const CrossingExitTable& exi
 {
     TileFact fact;
     const int32_t type = tile.type_id;
-    fact.kind = type == TypeIdConstants::land || type == TypeIdConstants::water || type == TypeIdConstants::land_and_water
-                    ? uint8_t(type)
-                    : 0;
+    fact.kind =
+        type == TypeIdConstants::land || type == TypeIdConstants::water || type == TypeIdConstants::land_and_water
+            ? uint8_t(type)
+            : 0;
     const CrossingExits crossing = exits[static_cast<uint32_t>(tile.edge_id) & 0xFFFFu];
     fact.land_exits = crossing.land_exits;
     fact.sea_entries = crossing.sea_entries;
@@ -116,18 +117,18 @@ struct AreaWork {
 // each flood reads from the tiles as it goes.
 struct KeptTileFacts {
     struct Ground {
-        int32_t cost = 0;        // what entering the cell costs
-        int32_t terrain = 0;     // and what its terrain adds unless a road leads back (0 for nothing)
-        uint8_t road_exits = 0;  // the sides a road on the cell leads to
+        int32_t cost = 0;       // what entering the cell costs
+        int32_t terrain = 0;    // and what its terrain adds unless a road leads back (0 for nothing)
+        uint8_t road_exits = 0; // the sides a road on the cell leads to
     };
-    uint64_t version = 0;  // the map layers version they were taken at; none is 0
+    uint64_t version = 0; // the map layers version they were taken at; none is 0
     CellGrid grid;
     // Every tile is there and the tile layer has the map's size: the crossings hold for every cell. Else the
     // floods read the tiles through the checked reads, which report what is missing.
     bool tiles_complete = false;
     // And the terrain and road layers have the map's size: the ground holds for every cell too.
     bool ground_complete = false;
-    std::vector<TileFact> crossings;  // the kind, the land exits and the sea entries, no flags; kind 0 outside
+    std::vector<TileFact> crossings; // the kind, the land exits and the sea entries, no flags; kind 0 outside
     std::vector<Ground> ground;
 };
 
@@ -138,19 +139,19 @@ struct KeptTileFacts {
 // an offset below the one before by more than any distance, so every bar an earlier flood left lies above
 // every key of the flood under way: such a cell is met first, and a new flood clears nothing.
 struct DistanceWork {
-    static constexpr int32_t never = INT32_MAX;    // the distance of a cell not reached; a step that never enters
-    static constexpr int64_t offset_step = int64_t(1) << 36;  // between the offsets of two floods
-    static constexpr int64_t met_limit = int64_t(1) << 34;    // a bar above offset + met_limit is an earlier flood's
+    static constexpr int32_t never = INT32_MAX; // the distance of a cell not reached; a step that never enters
+    static constexpr int64_t offset_step = int64_t(1) << 36; // between the offsets of two floods
+    static constexpr int64_t met_limit = int64_t(1) << 34;   // a bar above offset + met_limit is an earlier flood's
     static constexpr int64_t first_offset = int64_t(1) << 62;
     struct Cell {
-        int32_t distance = never;    // the distance it was queued with last
-        int32_t least_step = never;  // the least a step from a cell in the bounds onto this one costs (never
-                                     // when such a step may not enter)
-        bool in_area = false;        // on the map and in the start's area
-        bool in_bounds = false;      // and not in the last row of an odd column, which only the steps along
-                                     // that row enter
-        bool filled = false;         // the facts below are taken
-        bool reached = false;        // queued or taken
+        int32_t distance = never;   // the distance it was queued with last
+        int32_t least_step = never; // the least a step from a cell in the bounds onto this one costs (never
+                                    // when such a step may not enter)
+        bool in_area = false;       // on the map and in the start's area
+        bool in_bounds = false;     // and not in the last row of an odd column, which only the steps along
+                                    // that row enter
+        bool filled = false;        // the facts below are taken
+        bool reached = false;       // queued or taken
         TileFact fact;
         KeptTileFacts::Ground ground;
     };
@@ -159,7 +160,7 @@ struct DistanceWork {
     };
     CellGrid grid;
     std::vector<int64_t> bars;
-    std::vector<Cell> cells;  // of the cells met in the flood under way
+    std::vector<Cell> cells; // of the cells met in the flood under way
     int64_t offset = first_offset;
     // The queue, used as raw storage: as long as the map has cells (each cell of the area is queued once,
     // unless a shorter way queues it again), grown when that overruns it.
@@ -190,19 +191,19 @@ struct ControlWork {
                                                   // control, shaped
     static constexpr uint8_t holds_something = 2; // a resource or a unit stands on it
     struct Queued {
-        int32_t cell;   // the number of the cell in the grid
-        int32_t index;  // and on the map, y * width + x
+        int32_t cell;  // the number of the cell in the grid
+        int32_t index; // and on the map, y * width + x
     };
     CellGrid grid;
-    std::vector<int32_t> control;  // each cell's controller, kept in step with the tiles by the hand-over
+    std::vector<int32_t> control; // each cell's controller, kept in step with the tiles by the hand-over
     std::vector<uint8_t> traits;
-    std::vector<int32_t> values;   // the control values, copied to the map at the end
+    std::vector<int32_t> values; // the control values, copied to the map at the end
     // The cut-off piece flood that last met each cell: it queues its controller's cells and counts each other
     // cell bordering the piece once.
     std::vector<uint32_t> met;
     uint32_t stamp = 0;
-    std::vector<Queued> queue;         // the cells of a flood in the order queued: a piece is the whole queue
-    std::vector<int32_t> strongholds;  // the cells of the villages, cities, capitals and fortresses, row by row
+    std::vector<Queued> queue;        // the cells of a flood in the order queued: a piece is the whole queue
+    std::vector<int32_t> strongholds; // the cells of the villages, cities, capitals and fortresses, row by row
 
     // A new control recomputation over a map of that size; the caller sets every map cell's controller.
     void start(int32_t width, int32_t height)

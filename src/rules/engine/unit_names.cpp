@@ -55,8 +55,7 @@ bool visit_units_of_type(const Campaign& campaign, int32_t country_id, int32_t u
         for (int32_t x = 0; x < units.width(); ++x) {
             const auto& unit = units.item(x, y);
             if (!unit) continue;
-            if (const Unit* match = matching_unit(*unit, country_id, unit_type_id); match && visit(*match))
-                return true;
+            if (const Unit* match = matching_unit(*unit, country_id, unit_type_id); match && visit(*match)) return true;
         }
     }
     for (const auto& order : campaign.country_array.item(country_id)->production_list) {

@@ -15,7 +15,7 @@ struct ResearchSlotValue {
 };
 
 struct ResearchSlot {
-    int area = 0;  // ResearchConstants
+    int area = 0; // ResearchConstants
     std::vector<ResearchSlotValue> values;
 };
 

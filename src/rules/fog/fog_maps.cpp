@@ -23,7 +23,9 @@ void mark(Map<int32_t>& map, const MapPosition& p, int32_t value)
 bool FogOfWarCalculations::next_to_unit(const MapPosition& position, bool enemy) const
 {
     using Surface = TypeIdConstants;
-    constexpr int pairs[4][2] = {{Surface::land, Surface::land}, {Surface::water, Surface::water}, {Surface::land, Surface::water},
+    constexpr int pairs[4][2] = {{Surface::land, Surface::land},
+                                 {Surface::water, Surface::water},
+                                 {Surface::land, Surface::water},
                                  {Surface::water, Surface::land}};
     for (const auto& pair : pairs)
         if (adjacent_units(1, position, pair[0], pair[1], enemy, false)) return true;
@@ -54,9 +56,9 @@ void FogOfWarCalculations::calculate_fog_of_war(bool reset)
                 const Unit* unit = campaign->unit_map.item(x, y).get();
                 const Resource* resource = campaign->resource_map.item(x, y).get();
                 const bool own_resource = resource && friendly_resource(*resource, p);
-                const bool spotter = unit ? friendly_unit(*unit)
-                                          : own_resource && alignment_of(tile_at(p).country_id) !=
-                                                                PoliticalAlignmentConstants::neutral;
+                const bool spotter =
+                    unit ? friendly_unit(*unit)
+                         : own_resource && alignment_of(tile_at(p).country_id) != PoliticalAlignmentConstants::neutral;
                 if (unit) mark(fog, p, friendly_unit(*unit) ? seen : unseen);
                 if (resource) mark(fog, p, own_resource ? seen : unseen);
                 if (!spotter) continue;
@@ -86,9 +88,9 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
                 const Unit* unit = campaign->unit_map.item(x, y).get();
                 const Resource* resource = campaign->resource_map.item(x, y).get();
                 const bool own_resource = resource && enemy_resource(*resource, p);
-                const bool spotter = unit ? enemy_unit(*unit)
-                                          : own_resource && alignment_of(tile_at(p).country_id) !=
-                                                                PoliticalAlignmentConstants::neutral;
+                const bool spotter =
+                    unit ? enemy_unit(*unit)
+                         : own_resource && alignment_of(tile_at(p).country_id) != PoliticalAlignmentConstants::neutral;
                 if (unit) mark(fog, p, enemy_unit(*unit) ? seen : unseen);
                 if (resource) mark(fog, p, own_resource ? seen : unseen);
                 if (spotter) {

@@ -55,7 +55,7 @@ public:
     struct IntelligenceReport {
         MapPosition position;
         std::shared_ptr<Unit> unit;
-        int32_t country_id = 0;  // the major whose intelligence found it
+        int32_t country_id = 0; // the major whose intelligence found it
     };
     // The start of a side's turn: the revealed unit leaves every cell a unit stands on; then, with the fog
     // of war on, the intelligence of each major of the side to move (at war or cooperative, not surrendered)

@@ -45,7 +45,7 @@ std::vector<FogOfWarCalculations::IntelligenceReport> FogOfWarCalculations::calc
                 // The draw comes before the fog test: every unit that gets this far moves the sequence on.
                 if (!random_boolean(level * increment)) continue;
                 if (c.fog_of_war_map.item(p.x, p.y) != hidden_enemy) continue;
-                if (c.intelligence_map.item(p.x, p.y)) continue;  // reported once a turn, by the first major
+                if (c.intelligence_map.item(p.x, p.y)) continue; // reported once a turn, by the first major
                 const Tile& tile = tile_at(p);
                 // In a major's land the report is told only of that land's own units, or of an occupied land
                 // of the reporting major.

@@ -47,10 +47,12 @@ void FogOfWarCalculations::for_each_spotted_unit(const MapPosition& position, bo
 {
     const SpottingRanges ranges = spotting_ranges(position);
     for (const int32_t surface : {TypeIdConstants::land, TypeIdConstants::water}) {
-        spotting_flood(position, surface == TypeIdConstants::land ? ranges.land : ranges.naval, [&](const MapPosition& p) {
-            const Unit* unit = campaign->unit_map.item(p.x, p.y).get();
-            if (unit && unit->type_id == surface && (enemy ? enemy_unit(*unit) : friendly_unit(*unit))) found(p);
-        });
+        spotting_flood(position, surface == TypeIdConstants::land ? ranges.land : ranges.naval,
+                       [&](const MapPosition& p) {
+                           const Unit* unit = campaign->unit_map.item(p.x, p.y).get();
+                           if (unit && unit->type_id == surface && (enemy ? enemy_unit(*unit) : friendly_unit(*unit)))
+                               found(p);
+                       });
     }
 }
 

@@ -19,11 +19,11 @@ namespace qvk {
 
 struct GridBounds {
     static constexpr uint8_t on_map = 1;
-    static constexpr uint8_t playable = 2;      // in the playable area
-    static constexpr uint8_t north_barred = 4;  // row 0 of an even column: no convoy route enters it going north
+    static constexpr uint8_t playable = 2;     // in the playable area
+    static constexpr uint8_t north_barred = 4; // row 0 of an even column: no convoy route enters it going north
 
     CellGrid grid;
-    std::vector<uint8_t> marks;  // by cell of the grid, 0 on the border
+    std::vector<uint8_t> marks; // by cell of the grid, 0 on the border
 
     // The marks of a map of that size; worked out again only when the size changes.
     void start(int32_t width, int32_t height)

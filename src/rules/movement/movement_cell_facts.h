@@ -28,8 +28,7 @@ struct Mover {
     explicit Mover(const Unit& u)
         : unit(u), air(is_air_unit(u)), prepared_paratroops(qvk::prepared_paratroops(u)),
           fortifying_engineers(qvk::fortifying_engineers(u))
-    {
-    }
+    {}
     // One point a step over water, territory and units alike.
     bool flies() const { return air || prepared_paratroops; }
 };
@@ -74,8 +73,10 @@ inline bool side_crossable(bool water_rules, int direction, const CellFacts& fro
 {
     using TileKind = TypeIdConstants;
     if (water_rules)
-        return !(from.type_id == TileKind::water && to.type_id != TileKind::land && ((to.sea_entries >> direction) & 1) == 0);
-    return !(to.type_id == TileKind::land && from.type_id != TileKind::water && ((from.land_exits >> direction) & 1) == 0);
+        return !(from.type_id == TileKind::water && to.type_id != TileKind::land &&
+                 ((to.sea_entries >> direction) & 1) == 0);
+    return !(to.type_id == TileKind::land && from.type_id != TileKind::water &&
+             ((from.land_exits >> direction) & 1) == 0);
 }
 
 // The campaign's layers as a flood reads them at a cell: by map index when every layer it reads has the map's

@@ -17,14 +17,14 @@ namespace qvk {
 
 // The entries of the campaign's movement_cost_list (counted from 1) that a step may be charged.
 struct MovementCostEntry {
-    static constexpr int river = 10;            // a river crossed, once for each side of the step
-    static constexpr int zone_of_control = 11;  // entering a cell next to two hostile units
-    static constexpr int mud = 13;              // land units, by the ground and the sky of the entered cell
+    static constexpr int river = 10;           // a river crossed, once for each side of the step
+    static constexpr int zone_of_control = 11; // entering a cell next to two hostile units
+    static constexpr int mud = 13;             // land units, by the ground and the sky of the entered cell
     static constexpr int frozen_ground = 14;
     static constexpr int rain_or_fog = 15;
     static constexpr int snow = 16;
     static constexpr int sandstorms = 17;
-    static constexpr int storms = 18;           // ships at sea
+    static constexpr int storms = 18; // ships at sea
 };
 
 // A terrain of this cost closes its cell to every unit.

@@ -14,18 +14,18 @@ namespace qvk {
 
 struct MovementFloodWork {
     struct Cell {
-        uint32_t stamp = 0;       // the flood that met the cell; the fields below are that flood's
-        bool filled = false;      // the facts are worked out
-        bool visited = false;     // queued, taken or pre-marked
-        int8_t records = -1;      // whether a taking of the cell is listed; -1 not asked yet
-        int32_t points = 0;       // the points of the route it was queued with last (0 when pre-marked)
-        int32_t predecessor = 0;  // the cell it was queued from last
+        uint32_t stamp = 0;      // the flood that met the cell; the fields below are that flood's
+        bool filled = false;     // the facts are worked out
+        bool visited = false;    // queued, taken or pre-marked
+        int8_t records = -1;     // whether a taking of the cell is listed; -1 not asked yet
+        int32_t points = 0;      // the points of the route it was queued with last (0 when pre-marked)
+        int32_t predecessor = 0; // the cell it was queued from last
         CellFacts facts;
     };
     GridBounds bounds;
     std::vector<Cell> cells;
     uint32_t stamp = 0;
-    std::vector<int32_t> queue;  // first in, first out from queue_head
+    std::vector<int32_t> queue; // first in, first out from queue_head
     size_t queue_head = 0;
 
     // A new flood over a map of that size.

@@ -26,8 +26,8 @@ namespace qvk {
 // most_points + 1 times; campaign costs below zero could make the flood run for ever, and it fails instead.
 template <class Fill, class StepCost, class Allowed, class Records>
 void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height, const MapPosition& start,
-                        std::span<const MapPosition> pre_marked, int32_t most_points, Fill&& fill,
-                        StepCost&& step_cost, Allowed&& allowed, Records&& records, MovementRange& range)
+                        std::span<const MapPosition> pre_marked, int32_t most_points, Fill&& fill, StepCost&& step_cost,
+                        Allowed&& allowed, Records&& records, MovementRange& range)
 {
     using Cell = MovementFloodWork::Cell;
     work.start(width, height);
@@ -68,18 +68,20 @@ void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height, 
         const NeighbourOffset* offsets = here.x % 2 == 0 ? even_column_offsets : odd_column_offsets;
         // Inlined into each of the walk's eight unrolled steps: a call per neighbour would cost as much as the
         // step itself.
-        work.bounds.walk<NeighbourBounds::playable>(p, [&](int32_t q, int direction) __attribute__((always_inline)) {
-            Cell& to = work.meet(q);
-            if (!to.filled) fill_cell(to, MapPosition(here.x + offsets[direction].dx, here.y + offsets[direction].dy));
-            if (!to.facts.enterable) return;
-            const int32_t reached = points + step_cost(from.facts, to.facts, direction);
-            if (!allowed(from.facts, to.facts, direction, reached)) return;
-            if (to.visited && reached >= to.points) return;
-            to.visited = true;
-            to.points = reached;
-            to.predecessor = p;
-            work.queue.push_back(q);
-        });
+        work.bounds.walk<NeighbourBounds::playable>(
+            p, [&](int32_t q, int direction) __attribute__((always_inline)) {
+                Cell& to = work.meet(q);
+                if (!to.filled)
+                    fill_cell(to, MapPosition(here.x + offsets[direction].dx, here.y + offsets[direction].dy));
+                if (!to.facts.enterable) return;
+                const int32_t reached = points + step_cost(from.facts, to.facts, direction);
+                if (!allowed(from.facts, to.facts, direction, reached)) return;
+                if (to.visited && reached >= to.points) return;
+                to.visited = true;
+                to.points = reached;
+                to.predecessor = p;
+                work.queue.push_back(q);
+            });
     }
 }
 

@@ -201,16 +201,17 @@ PositionList UnitMovementCalculations::calculate_shortest_path(const MapPosition
                           [&] { return shared_positions(read_back(start, target, range_of(edges))); });
 }
 
-PositionList UnitMovementCalculations::calculate_shortest_path_restricted_by_weighted_range(
-    const MapPosition& start, const MapPosition& target, const EdgeList& edges, int32_t range)
+PositionList UnitMovementCalculations::calculate_shortest_path_restricted_by_weighted_range(const MapPosition& start,
+                                                                                            const MapPosition& target,
+                                                                                            const EdgeList& edges,
+                                                                                            int32_t range)
 {
     return guarded_engine("calculate_shortest_path_restricted_by_weighted_range", [&] {
         return shared_positions(shortest_path_restricted_by_weighted_range(start, target, range_of(edges), range));
     });
 }
 
-PositionList UnitMovementCalculations::calculate_shortest_unit_movement_path(const Unit& unit,
-                                                                             const MapPosition& start,
+PositionList UnitMovementCalculations::calculate_shortest_unit_movement_path(const Unit& unit, const MapPosition& start,
                                                                              const MapPosition& target,
                                                                              const EdgeList& edges,
                                                                              bool stop_at_hidden_units,
@@ -241,9 +242,8 @@ PositionList UnitMovementCalculations::calculate_shortest_unit_movement_path_res
     bool stop_at_hidden_units)
 {
     return guarded_engine("calculate_shortest_unit_movement_path_restricted_by_action_points", [&] {
-        return shared_positions(shortest_unit_movement_path_restricted_by_action_points(unit, start, goal,
-                                                                                        range_of(edges),
-                                                                                        stop_at_hidden_units));
+        return shared_positions(shortest_unit_movement_path_restricted_by_action_points(
+            unit, start, goal, range_of(edges), stop_at_hidden_units));
     });
 }
 

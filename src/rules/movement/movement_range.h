@@ -64,12 +64,15 @@ public:
     bool reaches(const MapPosition& position) const { return first_entry(position) != nullptr; }
 
 private:
-    size_t index_of(const MapPosition& position) const { return size_t(position.y) * size_t(width_) + size_t(position.x); }
+    size_t index_of(const MapPosition& position) const
+    {
+        return size_t(position.y) * size_t(width_) + size_t(position.x);
+    }
 
     std::vector<Entry> entries_;
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::vector<int32_t> first_taking_;  // by map index: the number (from 1) of each cell's first entry, 0 for none
+    std::vector<int32_t> first_taking_; // by map index: the number (from 1) of each cell's first entry, 0 for none
 };
 
 // The values of a list of shared positions; an empty entry fails.

@@ -99,8 +99,8 @@ void UnitMovementCalculations::fill_cost_facts(const Mover& mover, const MapPosi
 }
 
 UnitMovementCalculations::WeatherCharge UnitMovementCalculations::weather_step_charge(const Unit& unit,
-                                                                                    const MapPosition& to,
-                                                                                    const CellLayers& layers) const
+                                                                                      const MapPosition& to,
+                                                                                      const CellLayers& layers) const
 {
     const int32_t zone_number = layers.item(campaign->weather_map, to);
     if (!options->weather || zone_number == 0 || unit.action_points == 1) return {};
@@ -233,8 +233,9 @@ EdgeList UnitMovementCalculations::calculate_unit_movement_range_list(const Unit
     });
 }
 
-EdgeList UnitMovementCalculations::calculate_unit_movement_range_list_for_ai_enemy_units(
-    const Unit& unit, const MapPosition& start, const PositionList& pre_marked)
+EdgeList UnitMovementCalculations::calculate_unit_movement_range_list_for_ai_enemy_units(const Unit& unit,
+                                                                                         const MapPosition& start,
+                                                                                         const PositionList& pre_marked)
 {
     return guarded_engine("calculate_unit_movement_range_list_for_ai_enemy_units", [&] {
         MovementRange range;
@@ -243,8 +244,10 @@ EdgeList UnitMovementCalculations::calculate_unit_movement_range_list_for_ai_ene
     });
 }
 
-EdgeList UnitMovementCalculations::calculate_unit_movement_range_list_for_ai_naval_units(
-    const Unit& unit, const MapPosition& start, bool avoid_enemy_resources, bool avoid_enemy_ships)
+EdgeList UnitMovementCalculations::calculate_unit_movement_range_list_for_ai_naval_units(const Unit& unit,
+                                                                                         const MapPosition& start,
+                                                                                         bool avoid_enemy_resources,
+                                                                                         bool avoid_enemy_ships)
 {
     MovementRange range;
     unit_movement_range_for_ai_naval_units(unit, start, avoid_enemy_resources, avoid_enemy_ships, range);

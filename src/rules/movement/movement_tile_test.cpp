@@ -24,26 +24,25 @@ bool UnitMovementCalculations::queueable_unit_movement_tile(const Unit& unit, in
     });
 }
 
-bool UnitMovementCalculations::queueable_unit_movement_tile_for_ai_enemy_units(
-    const Unit& unit, int32_t step_cost, const MapPosition& from, const MapPosition& to,
-    const Map<int32_t>& points_map, const Map<int32_t>& visited_map) const
+bool UnitMovementCalculations::queueable_unit_movement_tile_for_ai_enemy_units(const Unit& unit, int32_t step_cost,
+                                                                               const MapPosition& from,
+                                                                               const MapPosition& to,
+                                                                               const Map<int32_t>& points_map,
+                                                                               const Map<int32_t>& visited_map) const
 {
     return guarded_engine("queueable_unit_movement_tile_for_ai_enemy_units", [&] {
-        return single_step_allowed(Mover(unit), step_cost, from, to, points_map, visited_map,
-                                   FloodSides::exchanged);
+        return single_step_allowed(Mover(unit), step_cost, from, to, points_map, visited_map, FloodSides::exchanged);
     });
 }
 
 bool UnitMovementCalculations::queueable_unit_movement_tile_for_naval_units(
-    const Unit& unit, int32_t step_cost, const MapPosition& from, const MapPosition& to,
-    const Map<int32_t>& points_map, const Map<int32_t>& visited_map, bool avoid_enemy_resources,
-    bool avoid_enemy_ships) const
+    const Unit& unit, int32_t step_cost, const MapPosition& from, const MapPosition& to, const Map<int32_t>& points_map,
+    const Map<int32_t>& visited_map, bool avoid_enemy_resources, bool avoid_enemy_ships) const
 {
     return guarded_engine("queueable_unit_movement_tile_for_naval_units", [&] {
         CellFacts from_facts, to_facts;
         fill_shape_facts(tile_at(from), from_facts);
-        fill_naval_entry_facts(unit, to, tile_at(to), CellLayers(), avoid_enemy_resources, avoid_enemy_ships,
-                               to_facts);
+        fill_naval_entry_facts(unit, to, tile_at(to), CellLayers(), avoid_enemy_resources, avoid_enemy_ships, to_facts);
         return step_allowed(unit, true, step_cost, from, to, from_facts, to_facts, points_map, visited_map);
     });
 }
@@ -62,9 +61,9 @@ bool UnitMovementCalculations::single_step_allowed(const Mover& mover, int32_t s
 // ---------------------------------------------------------------------------------------------- the step
 
 bool UnitMovementCalculations::step_allowed(const Unit& unit, bool water_rules, int32_t step_cost,
-                                            const MapPosition& from, const MapPosition& to,
-                                            const CellFacts& from_facts, const CellFacts& to_facts,
-                                            const Map<int32_t>& points_map, const Map<int32_t>& visited_map)
+                                            const MapPosition& from, const MapPosition& to, const CellFacts& from_facts,
+                                            const CellFacts& to_facts, const Map<int32_t>& points_map,
+                                            const Map<int32_t>& visited_map)
 {
     if (!to_facts.enterable) return false;
     const int32_t reached = points_map.item(from.x, from.y) + step_cost;
@@ -82,9 +81,7 @@ void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPos
     fill_shape_facts(tile, facts);
     const Unit& unit = mover.unit;
     switch (unit.type_id) {
-    case TileKind::water:
-        facts.enterable = water_cell_enterable(unit, to, tile, layers, sides);
-        return;
+    case TileKind::water: facts.enterable = water_cell_enterable(unit, to, tile, layers, sides); return;
     case TileKind::land: {
         const Terrain* terrain = layers.item(campaign->terrain_map, to).get();
         if (terrain && terrain->movement_cost == impassable_terrain_cost) {
@@ -102,8 +99,7 @@ void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPos
         }
         return;
     }
-    default:
-        facts.enterable = false;
+    default: facts.enterable = false;
     }
 }
 

@@ -84,9 +84,8 @@ PositionValueList UnitMovementCalculations::operate_list(const MapPosition& posi
         flood.visited_map.put(1, p);
         if (const Resource* resource = campaign->resource_map.item(p.x, p.y).get();
             resource && is_connection_resource(*resource)) {
-            const bool strong_enough =
-                (air && resource->strength >= campaign->min_air_connection_operational_supply) ||
-                (land && resource->strength >= campaign->min_land_connection_operational_supply);
+            const bool strong_enough = (air && resource->strength >= campaign->min_air_connection_operational_supply) ||
+                                       (land && resource->strength >= campaign->min_land_connection_operational_supply);
             if (event_rules || strong_enough) {
                 connected.push_back(p);
                 collected_map.put(1, p);
@@ -136,7 +135,8 @@ PositionValueList UnitMovementCalculations::operate_list(const MapPosition& posi
                             }
                             if (has_unit(n)) return;
                             const Tile& tile = tile_at(n);
-                            if (!is_land_or_coast(tile) || !valid_adjacent_tile(place, n, TileKind::land, TileKind::land))
+                            if (!is_land_or_coast(tile) ||
+                                !valid_adjacent_tile(place, n, TileKind::land, TileKind::land))
                                 return;
                             if (unit_tile_alignment_match(*unit, tile) && cooperation_admits(*unit, tile))
                                 destinations.extend(n);

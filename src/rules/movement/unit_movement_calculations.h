@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "rules/movement/movement_cell_facts.h"
-#include "rules/movement/movement_flood.h"
 #include "rules/engine/flood_work.h"
 #include "rules/engine/walk_steps.h"
+#include "rules/movement/movement_cell_facts.h"
+#include "rules/movement/movement_flood.h"
 #include "rules/movement/movement_range.h"
 #include "rules/units/unit_attribute_calculations.h"
 
@@ -82,12 +82,10 @@ public:
     EdgeList calculate_unit_movement_range_list_for_ai_enemy_units(const Unit& unit, const MapPosition& start,
                                                                    const PositionList& pre_marked);
     // Ships as the computer moves them: tile costs and zones of control only, every cell taken listed.
-    void unit_movement_range_for_ai_naval_units(const Unit& unit, const MapPosition& start,
-                                                bool avoid_enemy_resources, bool avoid_enemy_ships,
-                                                MovementRange& range);
+    void unit_movement_range_for_ai_naval_units(const Unit& unit, const MapPosition& start, bool avoid_enemy_resources,
+                                                bool avoid_enemy_ships, MovementRange& range);
     EdgeList calculate_unit_movement_range_list_for_ai_naval_units(const Unit& unit, const MapPosition& start,
-                                                                   bool avoid_enemy_resources,
-                                                                   bool avoid_enemy_ships);
+                                                                   bool avoid_enemy_resources, bool avoid_enemy_ships);
     // The shared list of a range in values.
     static EdgeList edge_list_of(const MovementRange& range);
 
@@ -98,8 +96,8 @@ public:
     PositionList calculate_shortest_path(const MapPosition& start, const MapPosition& target, const EdgeList& edges);
     // Cut before the first cell whose recorded cost exceeds the range.
     PositionList calculate_shortest_path_restricted_by_weighted_range(const MapPosition& start,
-                                                                      const MapPosition& target,
-                                                                      const EdgeList& edges, int32_t range);
+                                                                      const MapPosition& target, const EdgeList& edges,
+                                                                      int32_t range);
     // Cut at a contact with a hidden unit, or for a submarine (silent, or under the computer) before enemy
     // ships at the end and after a hidden destroyer next to the way.
     PositionList calculate_shortest_unit_movement_path(const Unit& unit, const MapPosition& start,
@@ -181,11 +179,10 @@ private:
     enum class FloodSides { own, exchanged };
     struct WeatherCharge {
         int32_t charge = 0;
-        bool cancellable = false;  // by a road leading back
+        bool cancellable = false; // by a road leading back
     };
     bool single_step_allowed(const Mover& mover, int32_t step_cost, const MapPosition& from, const MapPosition& to,
-                             const Map<int32_t>& points_map, const Map<int32_t>& visited_map,
-                             FloodSides sides) const;
+                             const Map<int32_t>& points_map, const Map<int32_t>& visited_map, FloodSides sides) const;
     static bool step_allowed(const Unit& unit, bool water_rules, int32_t step_cost, const MapPosition& from,
                              const MapPosition& to, const CellFacts& from_facts, const CellFacts& to_facts,
                              const Map<int32_t>& points_map, const Map<int32_t>& visited_map);
@@ -222,9 +219,9 @@ private:
                                 const MapPosition* stop_after) const;
 
     MovementFloodWork movement_flood_work;
-    MovementRange path_range;  // an edge list read in for a path
+    MovementRange path_range; // an edge list read in for a path
     FloodWork operate_flood_work;
-    WorkMap collected_map;     // the connection resources the operational flood listed
+    WorkMap collected_map; // the connection resources the operational flood listed
 };
 
 } // namespace qvk

@@ -18,7 +18,7 @@ int32_t air_mode_of(const Unit& unit)
 {
     if (const auto* air_fleet = dynamic_cast<const AirFleet*>(&unit)) return air_fleet->mode;
     if (const auto* carrier = dynamic_cast<const Carrier*>(&unit)) return carrier->mode;
-    return -1;  // no mission mode: neither interceptor nor escort
+    return -1; // no mission mode: neither interceptor nor escort
 }
 
 PathAndRangeCalculations::AirReachFlags flags_of(bool within_spotting_range, bool with_action_points,
@@ -78,7 +78,7 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::readiest_of(const Positio
 bool PathAndRangeCalculations::air_unit_counts(const Unit& unit, const MapPosition& p, const MapPosition& position,
                                                int32_t country_id, int32_t owner, const AirReachFlags& flags) const
 {
-    if (p == position) return false;  // a unit on the target itself never covers it
+    if (p == position) return false; // a unit on the target itself never covers it
     if (unit.id != U::air_fleet && unit.id != U::carrier) return false;
     if (flags.by_control) {
         if (unit.control_id != country_id) return false;
@@ -137,8 +137,8 @@ bool PathAndRangeCalculations::air_fleet_within_range_of_position(const MapPosit
 }
 
 PositionList PathAndRangeCalculations::air_fleet_position_list_within_range_of_position(
-    const MapPosition& position, int32_t country_id, int32_t owner, bool within_spotting_range,
-    bool with_action_points, bool intercept_mode, bool escort_mode, bool by_control)
+    const MapPosition& position, int32_t country_id, int32_t owner, bool within_spotting_range, bool with_action_points,
+    bool intercept_mode, bool escort_mode, bool by_control)
 {
     return guarded_engine("air_fleet_position_list_within_range_of_position", [&] {
         const AirReachFlags flags =
@@ -176,13 +176,12 @@ bool PathAndRangeCalculations::enemy_air_fleet_within_range_of_position(const Ma
 {
     return guarded_engine("enemy_air_fleet_within_range_of_position", [&] {
         bool any = false;
-        for_air_majors(true, owner_of(*campaign, tile_at(position), position), intercept_mode,
-                       [&](int32_t major, int32_t owner) {
-                           any = air_fleet_within_range_of_position(position, major, owner, within_spotting_range,
-                                                                    with_action_points, intercept_mode, escort_mode,
-                                                                    by_control);
-                           return any;
-                       });
+        for_air_majors(
+            true, owner_of(*campaign, tile_at(position), position), intercept_mode, [&](int32_t major, int32_t owner) {
+                any = air_fleet_within_range_of_position(position, major, owner, within_spotting_range,
+                                                         with_action_points, intercept_mode, escort_mode, by_control);
+                return any;
+            });
         return any;
     });
 }
@@ -196,8 +195,8 @@ PositionList PathAndRangeCalculations::enemy_air_fleet_position_list_within_rang
         for_air_majors(true, owner_of(*campaign, tile_at(position), position), intercept_mode,
                        [&](int32_t major, int32_t owner) {
                            for (auto& p : air_fleet_position_list_within_range_of_position(
-                                    position, major, owner, within_spotting_range, with_action_points,
-                                    intercept_mode, escort_mode, by_control))
+                                    position, major, owner, within_spotting_range, with_action_points, intercept_mode,
+                                    escort_mode, by_control))
                                all.extend(p);
                            return false;
                        });
@@ -217,11 +216,10 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::enemy_air_fleet_position_
     });
 }
 
-bool PathAndRangeCalculations::friendly_air_fleet_within_range_of_position(const MapPosition& position,
-                                                                           int32_t owner, bool within_spotting_range,
-                                                                           bool with_action_points,
-                                                                           bool intercept_mode, bool escort_mode,
-                                                                           bool by_control)
+bool PathAndRangeCalculations::friendly_air_fleet_within_range_of_position(const MapPosition& position, int32_t owner,
+                                                                           bool within_spotting_range,
+                                                                           bool with_action_points, bool intercept_mode,
+                                                                           bool escort_mode, bool by_control)
 {
     return guarded_engine("friendly_air_fleet_within_range_of_position", [&] {
         for (int32_t major : side_majors(false)) {

@@ -31,9 +31,9 @@ private:
         std::vector<int32_t> cells;
         size_t head = 0;
     };
-    std::vector<Bucket> buckets_;  // bucket i holds the cells of key base_ + i
+    std::vector<Bucket> buckets_; // bucket i holds the cells of key base_ + i
     int32_t base_ = 0;
-    size_t front_ = 0;             // no bucket before it holds a cell
+    size_t front_ = 0; // no bucket before it holds a cell
     size_t size_ = 0;
 };
 
@@ -42,27 +42,27 @@ private:
 // straight distance to the target.
 struct PathCellFacts {
     CellFacts cell;
-    bool clear = true;  // holds no unit that keeps the search's record filter off it
+    bool clear = true; // holds no unit that keeps the search's record filter off it
     float target_distance = 0.0f;
 };
 
 struct BestFirstWork {
     struct Cell {
-        uint32_t stamp = 0;        // the search that met the cell; the fields below are that search's
-        bool filled = false;       // the facts are worked out
-        bool visited = false;      // taken, queued or listed
-        bool on_fallback = false;  // stands on the fallback list
-        int32_t path_cost = 0;     // the cost from the start of the way it was reached by last
-        int32_t predecessor = 0;   // the cell it was reached from last
+        uint32_t stamp = 0;       // the search that met the cell; the fields below are that search's
+        bool filled = false;      // the facts are worked out
+        bool visited = false;     // taken, queued or listed
+        bool on_fallback = false; // stands on the fallback list
+        int32_t path_cost = 0;    // the cost from the start of the way it was reached by last
+        int32_t predecessor = 0;  // the cell it was reached from last
         PathCellFacts facts;
     };
     GridBounds bounds;
     std::vector<Cell> cells;
     uint32_t stamp = 0;
     StepKeyQueue open;
-    std::vector<int32_t> fallback;  // first listed, first taken from fallback_head
+    std::vector<int32_t> fallback; // first listed, first taken from fallback_head
     size_t fallback_head = 0;
-    int64_t takings = 0;  // how many cells the last search took, for the benchmarks
+    int64_t takings = 0; // how many cells the last search took, for the benchmarks
 
     // A new search over a map of that size.
     void start(int32_t width, int32_t height)

@@ -125,8 +125,7 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
     });
 }
 
-bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition& origin,
-                                                               const MapPosition& neighbour,
+bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition& origin, const MapPosition& neighbour,
                                                                const Map<int32_t>& visited_map,
                                                                bool avoid_enemy_coast) const
 {
@@ -141,7 +140,8 @@ bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition
             if (has_resource(neighbour) && enemy_tile(to)) return false;
             if (to.type_id == TileKind::land_and_water && enemy_tile(to)) return false;
         }
-        if (tile_at(origin).type_id == TileKind::water) return valid_adjacent_tile(origin, neighbour, TileKind::water, TileKind::water);
+        if (tile_at(origin).type_id == TileKind::water)
+            return valid_adjacent_tile(origin, neighbour, TileKind::water, TileKind::water);
         return true;
     });
 }
@@ -160,9 +160,8 @@ bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition
 // shortens; a cell such a step may not enter has no least cost (`never`), which refuses most of those steps
 // too.
 template <class Fill, class Step>
-int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<int32_t>& areas,
-                                                const MapPosition& start, const MapPosition& target, Fill&& fill,
-                                                Step&& step)
+int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<int32_t>& areas, const MapPosition& start,
+                                                const MapPosition& target, Fill&& fill, Step&& step)
 {
     using Cell = DistanceWork::Cell;
     constexpr int32_t never = DistanceWork::never;
@@ -186,7 +185,8 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
         y += step_offset.dy;
         Cell& cell = cells[q];
         cell = Cell{};
-        cell.in_area = uint32_t(x) < uint32_t(width) && uint32_t(y) < uint32_t(height) && area_of[y * width + x] == area;
+        cell.in_area =
+            uint32_t(x) < uint32_t(width) && uint32_t(y) < uint32_t(height) && area_of[y * width + x] == area;
         cell.in_bounds = cell.in_area && !(y == height - 1 && x % 2 == 1);
         if (cell.in_bounds) {
             fill(x, y, q, cell);
@@ -278,30 +278,31 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
         return area_distance(
             land_distance_work, land_connection_map, start, target,
             // Inlined into the meeting of a cell, which is the flood's slow branch.
-            [&, kept_usable](int32_t x, int32_t y, int32_t q, DistanceWork::Cell& cell) __attribute__((always_inline)) {
-                if (kept_usable) {
-                    cell.fact = kept_facts[q];
-                    cell.ground = kept_ground[q];
-                    // Only a step onto land or a coast asks whether it is under neutral control.
-                    if (!allow_neutral_tiles && cell.fact.kind != TileKind::water && cell.fact.kind != 0) {
-                        const Tile* tile = tiles[size_t(y) * size_t(map_width) + size_t(x)].get();
-                        if ((tile ? *tile : tile_at(x, y)).control_id == CountryIdConstants::neutral)
-                            cell.fact.flags |= TileFact::neutral_control;
+            [&, kept_usable ](int32_t x, int32_t y, int32_t q, DistanceWork::Cell & cell)
+                __attribute__((always_inline)) {
+                    if (kept_usable) {
+                        cell.fact = kept_facts[q];
+                        cell.ground = kept_ground[q];
+                        // Only a step onto land or a coast asks whether it is under neutral control.
+                        if (!allow_neutral_tiles && cell.fact.kind != TileKind::water && cell.fact.kind != 0) {
+                            const Tile* tile = tiles[size_t(y) * size_t(map_width) + size_t(x)].get();
+                            if ((tile ? *tile : tile_at(x, y)).control_id == CountryIdConstants::neutral)
+                                cell.fact.flags |= TileFact::neutral_control;
+                        }
+                    } else {
+                        const Tile& tile = tile_at(x, y);
+                        cell.fact = crossing_facts_of(tile, exits);
+                        cell.ground.cost = tile.movement_cost;
+                        if (terrain_costs) {
+                            const Terrain* terrain = map.terrain_map.item(x, y).get();
+                            const Terrain* road = map.road_map.item(x, y).get();
+                            cell.ground.terrain = terrain ? terrain->movement_cost : 0;
+                            cell.ground.road_exits = road ? uint8_t(road->edge_id) : 0;
+                        }
                     }
-                } else {
-                    const Tile& tile = tile_at(x, y);
-                    cell.fact = crossing_facts_of(tile, exits);
-                    cell.ground.cost = tile.movement_cost;
-                    if (terrain_costs) {
-                        const Terrain* terrain = map.terrain_map.item(x, y).get();
-                        const Terrain* road = map.road_map.item(x, y).get();
-                        cell.ground.terrain = terrain ? terrain->movement_cost : 0;
-                        cell.ground.road_exits = road ? uint8_t(road->edge_id) : 0;
-                    }
-                }
-                if (!terrain_costs) cell.ground.terrain = 0;
-                cell.least_step = cell.ground.cost + std::min(cell.ground.terrain, 0);
-            },
+                    if (!terrain_costs) cell.ground.terrain = 0;
+                    cell.least_step = cell.ground.cost + std::min(cell.ground.terrain, 0);
+                },
             [allow_neutral_tiles](TileFact from, const DistanceWork::Cell& to, int direction, int32_t distance) {
                 int32_t cost = to.ground.cost;
                 // Terrain costs extra unless a road on the cell leads back where the step came from.

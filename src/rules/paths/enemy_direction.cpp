@@ -20,8 +20,10 @@ int32_t PathAndRangeCalculations::weighted_enemy_unit_direction(const MapPositio
                 if (q->x < position.x) ++west;
             }
             // The side that led last is kept through a later tie.
-            if (west < east) direction = east_direction;
-            else if (east < west) direction = west_direction;
+            if (west < east)
+                direction = east_direction;
+            else if (east < west)
+                direction = west_direction;
         }
         return direction;
     });

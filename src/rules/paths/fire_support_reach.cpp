@@ -10,9 +10,9 @@ using U = UnitIdConstants;
 
 } // namespace
 
-bool PathAndRangeCalculations::fire_support_counts(const Unit& unit, const MapPosition& p,
-                                                   const MapPosition& position, int32_t country_id, int32_t owner,
-                                                   bool with_action_points, bool by_control) const
+bool PathAndRangeCalculations::fire_support_counts(const Unit& unit, const MapPosition& p, const MapPosition& position,
+                                                   int32_t country_id, int32_t owner, bool with_action_points,
+                                                   bool by_control) const
 {
     if (p == position) return false;
     if (by_control ? unit.control_id != country_id : !side_admits(unit, country_id, owner, with_action_points))
@@ -77,8 +77,8 @@ PositionList PathAndRangeCalculations::friendly_anti_air_position_list_within_ra
     return guarded_engine("friendly_anti_air_position_list_within_range_of_position", [&] {
         PositionList all;
         for (int32_t major : side_majors(false)) {
-            for (auto& p : anti_air_position_within_range_of_position(position, major, owner, with_action_points,
-                                                                      by_control))
+            for (auto& p :
+                 anti_air_position_within_range_of_position(position, major, owner, with_action_points, by_control))
                 all.extend(p);
         }
         return all;

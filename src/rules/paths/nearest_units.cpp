@@ -50,12 +50,11 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::calculate_nearest_land_un
     bool at_war, bool straight_distance, bool terrain_costs, bool allow_neutral_tiles, int32_t maximum_distance)
 {
     return guarded_engine("calculate_nearest_land_unit_position", [&] {
-        return nearest_unit_position(target, country_id, candidates, TypeIdConstants::land, land_connection_map,
-                                     connected, enemy, at_war, straight_distance, maximum_distance,
-                                     [&](const MapPosition& from, const MapPosition& to) {
-                                         return calculate_distance_between_land_positions(
-                                             from, to, terrain_costs, allow_neutral_tiles);
-                                     });
+        return nearest_unit_position(
+            target, country_id, candidates, TypeIdConstants::land, land_connection_map, connected, enemy, at_war,
+            straight_distance, maximum_distance, [&](const MapPosition& from, const MapPosition& to) {
+                return calculate_distance_between_land_positions(from, to, terrain_costs, allow_neutral_tiles);
+            });
     });
 }
 

@@ -37,16 +37,16 @@ public:
     // `terrain_costs` entering a cell also costs its terrain unless a road leads back. When the target
     // cannot be reached the distance of the last cell the flood took.
     // Virtual so that a test can give the area branch of the distances below known numbers.
-    virtual int32_t calculate_land_distance(const MapPosition& start, const MapPosition& target,
-                                            bool terrain_costs, bool allow_neutral_tiles);
+    virtual int32_t calculate_land_distance(const MapPosition& start, const MapPosition& target, bool terrain_costs,
+                                            bool allow_neutral_tiles);
     // The number of steps from start to target inside the start's sea area.
     virtual int32_t calculate_naval_distance(const MapPosition& start, const MapPosition& target);
     // Whether the last land or naval distance reached its target; when not, its value is that of the last
     // cell the flood took.
     bool distance_reached_target() const { return last_distance_reached_target; }
     // Within one land (sea) area the length of the route through it, otherwise the walk (area_distances.cpp).
-    float calculate_distance_between_land_positions(const MapPosition& from, const MapPosition& to,
-                                                    bool add_terrain, bool tile_flag);
+    float calculate_distance_between_land_positions(const MapPosition& from, const MapPosition& to, bool add_terrain,
+                                                    bool tile_flag);
     float calculate_distance_between_naval_positions(const MapPosition& from, const MapPosition& to);
     // The empty neighbours that adjacent_empty_tile finds (path_adjacent_queries.cpp).
     PositionList adjacent_empty_tile_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
@@ -104,8 +104,8 @@ public:
                                    bool avoid_enemy_naval_units, bool avoid_friendly_units) const;
     bool listable_naval_path_tile(int32_t step_cost, const MapPosition& current, const MapPosition& neighbour,
                                   const Map<int32_t>& visited_map, const Map<int32_t>& path_cost_map,
-                                  bool avoid_enemy_resources, bool avoid_enemy_land_units,
-                                  bool avoid_enemy_naval_units, bool avoid_friendly_units) const;
+                                  bool avoid_enemy_resources, bool avoid_enemy_land_units, bool avoid_enemy_naval_units,
+                                  bool avoid_friendly_units) const;
     // What entering `neighbour` from `current` in `direction` costs the land search.
     int32_t land_path_step_cost(const MapPosition& current, const MapPosition& neighbour, int direction,
                                 const Unit* unit, const LandPathSwitches& with) const;
@@ -161,9 +161,8 @@ public:
                                         const MapPosition& from, const MapPosition& to,
                                         const Map<int32_t>& distance_map, const Map<int32_t>& visited_map,
                                         bool ignore_weather) const;
-    bool queueable_anti_air_range_tile(const Unit& unit, int32_t step, const MapPosition& from,
-                                       const MapPosition& to, const Map<int32_t>& distance_map,
-                                       const Map<int32_t>& visited_map) const;
+    bool queueable_anti_air_range_tile(const Unit& unit, int32_t step, const MapPosition& from, const MapPosition& to,
+                                       const Map<int32_t>& distance_map, const Map<int32_t>& visited_map) const;
 
     // ---- strike ranges (strike_ranges.cpp) ----
 
@@ -176,12 +175,10 @@ public:
     // candidate in both lists is listed once.
     PositionList calculate_best_attack_unit_strike_range_list(const MapPosition& position,
                                                               const PositionList* first_candidates,
-                                                              const PositionList* second_candidates,
-                                                              bool worst_case);
+                                                              const PositionList* second_candidates, bool worst_case);
     bool queable_unit_strike_range_tile(const Unit& unit, int32_t step, const MapPosition& start,
-                                        const MapPosition& from, const MapPosition& to,
-                                        const Map<int32_t>& visited_map, const Map<int32_t>& distance_map,
-                                        bool worst_case) const;
+                                        const MapPosition& from, const MapPosition& to, const Map<int32_t>& visited_map,
+                                        const Map<int32_t>& distance_map, bool worst_case) const;
     // The unit's strike range from the start after the weather there.
     int32_t effective_strike_range(const Unit& unit, const MapPosition& start, bool worst_case) const;
     // Value form of the strike floods: cells in the order taken; `taken` may stop the flood by returning
@@ -203,8 +200,8 @@ public:
         bool by_control = false;
     };
     bool air_fleet_within_range_of_position(const MapPosition& position, int32_t country_id, int32_t owner,
-                                            bool within_spotting_range, bool with_action_points,
-                                            bool intercept_mode, bool escort_mode, bool by_control);
+                                            bool within_spotting_range, bool with_action_points, bool intercept_mode,
+                                            bool escort_mode, bool by_control);
     PositionList air_fleet_position_list_within_range_of_position(const MapPosition& position, int32_t country_id,
                                                                   int32_t owner, bool within_spotting_range,
                                                                   bool with_action_points, bool intercept_mode,
@@ -216,21 +213,21 @@ public:
                                                   bool by_control);
     PositionList enemy_air_fleet_position_list_within_range_of_position(const MapPosition& position,
                                                                         bool within_spotting_range,
-                                                                        bool with_action_points,
-                                                                        bool intercept_mode, bool escort_mode,
-                                                                        bool by_control);
+                                                                        bool with_action_points, bool intercept_mode,
+                                                                        bool escort_mode, bool by_control);
     // The readiest of them; none when none is ready above 0.
-    std::shared_ptr<MapPosition> enemy_air_fleet_position_within_range_of_position(
-        const MapPosition& position, bool within_spotting_range, bool with_action_points, bool intercept_mode,
-        bool escort_mode, bool by_control);
+    std::shared_ptr<MapPosition> enemy_air_fleet_position_within_range_of_position(const MapPosition& position,
+                                                                                   bool within_spotting_range,
+                                                                                   bool with_action_points,
+                                                                                   bool intercept_mode,
+                                                                                   bool escort_mode, bool by_control);
     bool friendly_air_fleet_within_range_of_position(const MapPosition& position, int32_t owner,
                                                      bool within_spotting_range, bool with_action_points,
                                                      bool intercept_mode, bool escort_mode, bool by_control);
-    PositionList friendly_air_fleet_position_list_within_range_of_position(const MapPosition& position,
-                                                                           int32_t owner, bool within_spotting_range,
-                                                                           bool with_action_points,
-                                                                           bool intercept_mode, bool escort_mode,
-                                                                           bool by_control);
+    PositionList friendly_air_fleet_position_list_within_range_of_position(const MapPosition& position, int32_t owner,
+                                                                           bool within_spotting_range,
+                                                                           bool with_action_points, bool intercept_mode,
+                                                                           bool escort_mode, bool by_control);
     std::shared_ptr<MapPosition> friendly_air_fleet_position_within_range_of_position(
         const MapPosition& position, int32_t owner, bool within_spotting_range, bool with_action_points,
         bool intercept_mode, bool escort_mode, bool by_control);
@@ -244,22 +241,20 @@ public:
                                            bool with_action_points, bool by_control);
     PositionList anti_air_position_within_range_of_position(const MapPosition& position, int32_t country_id,
                                                             int32_t owner, bool with_action_points, bool by_control);
-    bool enemy_anti_air_within_range_of_position(const MapPosition& position, int32_t owner,
-                                                 bool with_action_points, bool by_control);
+    bool enemy_anti_air_within_range_of_position(const MapPosition& position, int32_t owner, bool with_action_points,
+                                                 bool by_control);
     std::shared_ptr<MapPosition> enemy_anti_air_position_within_range_of_position(const MapPosition& position,
                                                                                   int32_t owner,
                                                                                   bool with_action_points,
                                                                                   bool by_control);
-    PositionList friendly_anti_air_position_list_within_range_of_position(const MapPosition& position,
-                                                                           int32_t owner, bool with_action_points,
-                                                                           bool by_control);
+    PositionList friendly_anti_air_position_list_within_range_of_position(const MapPosition& position, int32_t owner,
+                                                                          bool with_action_points, bool by_control);
     bool artillery_within_range_of_position(const MapPosition& position, int32_t country_id, int32_t owner,
                                             bool with_action_points, bool by_control);
     PositionList artillery_position_within_range_of_position(const MapPosition& position, int32_t country_id,
-                                                             int32_t owner, bool with_action_points,
-                                                             bool by_control);
-    bool enemy_artillery_within_range_of_position(const MapPosition& position, int32_t owner,
-                                                  bool with_action_points, bool by_control);
+                                                             int32_t owner, bool with_action_points, bool by_control);
+    bool enemy_artillery_within_range_of_position(const MapPosition& position, int32_t owner, bool with_action_points,
+                                                  bool by_control);
     std::shared_ptr<MapPosition> enemy_artillery_position_within_range_of_position(const MapPosition& position,
                                                                                    int32_t owner,
                                                                                    bool with_action_points,
@@ -274,9 +269,9 @@ public:
     bool units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t unit_kind,
                                         int32_t control_country, int32_t range, bool with_strike_range);
     // The cell object of the first such unit, or none.
-    std::shared_ptr<MapPosition> unit_position_within_range_of_position(const MapPosition& position,
-                                                                        int32_t unit_kind, int32_t control_country,
-                                                                        int32_t range, bool with_strike_range);
+    std::shared_ptr<MapPosition> unit_position_within_range_of_position(const MapPosition& position, int32_t unit_kind,
+                                                                        int32_t control_country, int32_t range,
+                                                                        bool with_strike_range);
     PositionList unit_position_list_within_range_of_position(const MapPosition& position, int32_t unit_kind,
                                                              int32_t control_country, int32_t range,
                                                              bool with_strike_range);
@@ -289,14 +284,12 @@ public:
     // The readiest enemy unit that can reach the position; none when none is ready above 0.
     std::shared_ptr<MapPosition> enemy_unit_position_within_range_of_position(const MapPosition& position,
                                                                               int32_t unit_kind, float range_factor,
-                                                                              bool at_war_only,
-                                                                              bool with_strike_range);
+                                                                              bool at_war_only, bool with_strike_range);
     PositionList friendly_unit_position_within_range_of_position(const MapPosition& position, int32_t unit_kind,
                                                                  float range_factor, bool at_war_only,
                                                                  bool with_strike_range);
     // How far the side queries look for units of the kind of the major country.
-    int32_t unit_search_radius(int32_t country_id, int32_t unit_kind, float range_factor,
-                               bool with_strike_range) const;
+    int32_t unit_search_radius(int32_t country_id, int32_t unit_kind, float range_factor, bool with_strike_range) const;
 
     // ---- presence within range (presence_within_range.cpp) ----
     // At least `wanted` units of the side (or of the country by its own id) stand on the cells that a flood
@@ -380,8 +373,8 @@ private:
                          int32_t owner, const AirReachFlags& flags) const;
     bool bomber_counts(const Unit& unit, const MapPosition& p, const MapPosition& position, int32_t country_id,
                        int32_t owner, const AirReachFlags& flags) const;
-    bool fire_support_counts(const Unit& unit, const MapPosition& p, const MapPosition& position,
-                             int32_t country_id, int32_t owner, bool with_action_points, bool by_control) const;
+    bool fire_support_counts(const Unit& unit, const MapPosition& p, const MapPosition& position, int32_t country_id,
+                             int32_t owner, bool with_action_points, bool by_control) const;
     // The enemy and friendly air fleet queries over their majors: found(c, owner) for each, until it
     // returns true. The owner of the position is replaced by each enemy major unless intercepting.
     template <class Found>
@@ -404,15 +397,14 @@ private:
     // The majors whose units a side query asks about.
     std::vector<int32_t> reach_majors(bool enemy, bool at_war_only) const;
     template <class Counts>
-    bool units_present(int32_t wanted, const MapPosition& position, int32_t tile_kind, int32_t range,
-                       Counts&& counts);
+    bool units_present(int32_t wanted, const MapPosition& position, int32_t tile_kind, int32_t range, Counts&& counts);
 
     FloodWork range_flood_work;
     FloodWork strike_flood_work;
     FloodWork reach_flood_work;
     MovementRange reach_movement;
     std::vector<int32_t> tree_predecessors;
-    WorkMap tree_numbers;  // the queue number of each cell of the step tree, from 1
+    WorkMap tree_numbers; // the queue number of each cell of the step tree, from 1
     std::vector<std::shared_ptr<MapPosition>> tree_cells;
 
     BestFirstWork path_search_work;

@@ -48,7 +48,8 @@ void run_best_first_search(BestFirstWork& work, int32_t width, int32_t height, c
 
     check_on_map(width, height, start);
     const int32_t first = grid.cell(start.x, start.y);
-    const int32_t last = target.x >= 0 && target.x < width && target.y >= 0 && target.y < height ? grid.cell(target.x, target.y) : -1;
+    const int32_t last =
+        target.x >= 0 && target.x < width && target.y >= 0 && target.y < height ? grid.cell(target.x, target.y) : -1;
     met(first).predecessor = first;
     work.open.push(0, first);
 
@@ -73,23 +74,25 @@ void run_best_first_search(BestFirstWork& work, int32_t width, int32_t height, c
         const NeighbourOffset* offsets = here.x % 2 == 0 ? even_column_offsets : odd_column_offsets;
         // Inlined into each of the walk's eight unrolled steps: a call per neighbour would cost as much as the
         // step itself.
-        work.bounds.walk<bounds>(current, [&](int32_t n, int direction) __attribute__((always_inline)) {
-            Cell& to = work.meet(n);
-            if (!to.filled) fill_cell(to, MapPosition(here.x + offsets[direction].dx, here.y + offsets[direction].dy));
-            if (!to.facts.cell.enterable || !crossable(c.facts.cell, to.facts.cell, direction)) return;
-            const int32_t cost = step_cost(c.facts.cell, to.facts.cell, direction);
-            if (to.visited && cost_so_far + cost >= to.path_cost) return;
-            const bool queue = to.facts.target_distance < c.facts.target_distance;
-            // A cell listed again keeps its place.
-            if (!queue && !to.on_fallback) {
-                work.fallback.push_back(n);
-                to.on_fallback = true;
-            }
-            to.visited = true;
-            to.path_cost = cost_so_far + cost;
-            to.predecessor = current;
-            if (queue) work.open.push(cost, n);
-        });
+        work.bounds.walk<bounds>(
+            current, [&](int32_t n, int direction) __attribute__((always_inline)) {
+                Cell& to = work.meet(n);
+                if (!to.filled)
+                    fill_cell(to, MapPosition(here.x + offsets[direction].dx, here.y + offsets[direction].dy));
+                if (!to.facts.cell.enterable || !crossable(c.facts.cell, to.facts.cell, direction)) return;
+                const int32_t cost = step_cost(c.facts.cell, to.facts.cell, direction);
+                if (to.visited && cost_so_far + cost >= to.path_cost) return;
+                const bool queue = to.facts.target_distance < c.facts.target_distance;
+                // A cell listed again keeps its place.
+                if (!queue && !to.on_fallback) {
+                    work.fallback.push_back(n);
+                    to.on_fallback = true;
+                }
+                to.visited = true;
+                to.path_cost = cost_so_far + cost;
+                to.predecessor = current;
+                if (queue) work.open.push(cost, n);
+            });
     }
 }
 

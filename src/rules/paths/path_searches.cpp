@@ -2,8 +2,8 @@
 // filters and tile tests.
 #include "model/campaign.h"
 #include "rules/movement/movement_costs.h"
-#include "rules/paths/path_search_frame.h"
 #include "rules/paths/path_and_range_calculations.h"
+#include "rules/paths/path_search_frame.h"
 #include "support/constants.h"
 #include "support/failure.h"
 
@@ -108,8 +108,8 @@ bool PathAndRangeCalculations::queueable_land_path_tile(int32_t step_cost, const
                                                         bool avoid_friendly_units, bool allow_neutral_tiles) const
 {
     return guarded_engine("queueable_land_path_tile", [&] {
-        return land_path_tile(step_cost, current, neighbour, &target, visited_map, path_cost_map,
-                              &target_distance_map, avoid_friendly_units, allow_neutral_tiles);
+        return land_path_tile(step_cost, current, neighbour, &target, visited_map, path_cost_map, &target_distance_map,
+                              avoid_friendly_units, allow_neutral_tiles);
     });
 }
 
@@ -133,10 +133,9 @@ bool PathAndRangeCalculations::queueable_naval_path_tile(int32_t step_cost, cons
                                                          bool avoid_enemy_naval_units, bool avoid_friendly_units) const
 {
     return guarded_engine("queueable_naval_path_tile", [&] {
-        return naval_path_tile(step_cost, current, neighbour, &target, visited_map, path_cost_map,
-                               &target_distance_map,
-                               {avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units,
-                                avoid_friendly_units});
+        return naval_path_tile(
+            step_cost, current, neighbour, &target, visited_map, path_cost_map, &target_distance_map,
+            {avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units, avoid_friendly_units});
     });
 }
 
@@ -147,16 +146,17 @@ bool PathAndRangeCalculations::listable_naval_path_tile(int32_t step_cost, const
                                                         bool avoid_friendly_units) const
 {
     return guarded_engine("listable_naval_path_tile", [&] {
-        return naval_path_tile(step_cost, current, neighbour, nullptr, visited_map, path_cost_map, nullptr,
-                               {avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units,
-                                avoid_friendly_units});
+        return naval_path_tile(
+            step_cost, current, neighbour, nullptr, visited_map, path_cost_map, nullptr,
+            {avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units, avoid_friendly_units});
     });
 }
 
 // ---------------------------------------------------------------------------------------------- step costs
 
 int32_t PathAndRangeCalculations::land_path_step_cost(const MapPosition& current, const MapPosition& neighbour,
-                                                      int direction, const Unit* unit, const LandPathSwitches& with) const
+                                                      int direction, const Unit* unit,
+                                                      const LandPathSwitches& with) const
 {
     int32_t cost = tile_at(neighbour).movement_cost;
     const int back = opposite_direction(direction);
@@ -214,8 +214,8 @@ bool PathAndRangeCalculations::records_path_taking(const MapPosition& start, con
 
 // ---------------------------------------------------------------------------------------------- the searches
 
-void PathAndRangeCalculations::land_path_search(const MapPosition& start, const MapPosition& target,
-                                                const Unit* unit, const LandPathSwitches& with, MovementRange& edges)
+void PathAndRangeCalculations::land_path_search(const MapPosition& start, const MapPosition& target, const Unit* unit,
+                                                const LandPathSwitches& with, MovementRange& edges)
 {
     guarded_engine("calculate_land_path_list", [&] {
         const CellLayers layers(*campaign, map_width, map_height);
@@ -265,9 +265,9 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
     });
 }
 
-void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const MapPosition& target,
-                                                 const Unit* unit, bool zone_of_control_costs,
-                                                 const NavalAvoidance& avoid, bool convoy, MovementRange& edges)
+void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const MapPosition& target, const Unit* unit,
+                                                 bool zone_of_control_costs, const NavalAvoidance& avoid, bool convoy,
+                                                 MovementRange& edges)
 {
     const CellLayers layers(*campaign, map_width, map_height);
     auto fill = [&](const MapPosition& p, PathCellFacts& facts) {
@@ -297,8 +297,8 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
     };
     guarded_engine(convoy ? "calculate_naval_convoy_path_list" : "calculate_naval_path_list", [&] {
         if (convoy)
-            run_best_first_search<NeighbourBounds::convoy_route>(path_search_work, map_width, map_height, start,
-                                                                 target, fill, cost, crossable, records, edges);
+            run_best_first_search<NeighbourBounds::convoy_route>(path_search_work, map_width, map_height, start, target,
+                                                                 fill, cost, crossable, records, edges);
         else
             run_best_first_search<NeighbourBounds::playable>(path_search_work, map_width, map_height, start, target,
                                                              fill, cost, crossable, records, edges);
@@ -311,10 +311,9 @@ EdgeList PathAndRangeCalculations::calculate_land_path_list(const MapPosition& s
                                                             bool avoid_friendly_units, bool allow_neutral_tiles)
 {
     MovementRange edges;
-    land_path_search(start, target, unit,
-                     {river_crossing_costs, terrain_costs, zone_of_control_costs, avoid_friendly_units,
-                      allow_neutral_tiles},
-                     edges);
+    land_path_search(
+        start, target, unit,
+        {river_crossing_costs, terrain_costs, zone_of_control_costs, avoid_friendly_units, allow_neutral_tiles}, edges);
     return edge_list_of(edges);
 }
 
@@ -330,8 +329,7 @@ EdgeList PathAndRangeCalculations::calculate_naval_path_list(const MapPosition& 
     return edge_list_of(edges);
 }
 
-EdgeList PathAndRangeCalculations::calculate_naval_convoy_path_list(const MapPosition& start,
-                                                                    const MapPosition& target)
+EdgeList PathAndRangeCalculations::calculate_naval_convoy_path_list(const MapPosition& start, const MapPosition& target)
 {
     MovementRange edges;
     naval_path_search(start, target, nullptr, false, {}, true, edges);

@@ -45,8 +45,7 @@ bool PathAndRangeCalculations::any_axis_units_within_range_of_position(int32_t w
     });
 }
 
-bool PathAndRangeCalculations::any_allied_units_within_range_of_position(int32_t wanted,
-                                                                         const MapPosition& position,
+bool PathAndRangeCalculations::any_allied_units_within_range_of_position(int32_t wanted, const MapPosition& position,
                                                                          int32_t tile_kind, int32_t range)
 {
     return guarded_engine("any_allied_units_within_range_of_position", [&] {
@@ -54,8 +53,7 @@ bool PathAndRangeCalculations::any_allied_units_within_range_of_position(int32_t
     });
 }
 
-bool PathAndRangeCalculations::any_country_units_within_range_of_position(int32_t wanted,
-                                                                          const MapPosition& position,
+bool PathAndRangeCalculations::any_country_units_within_range_of_position(int32_t wanted, const MapPosition& position,
                                                                           int32_t tile_kind, int32_t range,
                                                                           int32_t country_id)
 {

@@ -50,8 +50,8 @@ void range_flood_frame(FloodWork& work, int32_t width, int32_t height, const Map
 }
 
 template <class Reached>
-void PathAndRangeCalculations::range_flood(FloodWork& work, const MapPosition& start, int32_t range,
-                                           int32_t tile_kind, bool ignore_terrain, Reached&& reached)
+void PathAndRangeCalculations::range_flood(FloodWork& work, const MapPosition& start, int32_t range, int32_t tile_kind,
+                                           bool ignore_terrain, Reached&& reached)
 {
     range_flood_frame(
         work, map_width, map_height, start,
@@ -88,8 +88,7 @@ int32_t units_within_steps(const Map<std::shared_ptr<Unit>>& units, std::span<co
 // The strike flood of a unit from `start`: every cell within its effective strike range that the crossing
 // rule of a range-1 unit lets it strike, in the order taken, the start first.
 template <class Taken>
-void PathAndRangeCalculations::strike_flood(const Unit& unit, const MapPosition& start, bool worst_case,
-                                            Taken&& taken)
+void PathAndRangeCalculations::strike_flood(const Unit& unit, const MapPosition& start, bool worst_case, Taken&& taken)
 {
     FloodWork& work = strike_flood_work;
     // The range depends on the unit and its own cell alone: worked out once a flood.

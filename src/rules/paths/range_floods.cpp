@@ -38,8 +38,8 @@ bool PathAndRangeCalculations::grounded_by_weather(const Unit& unit, const MapPo
     if (!options->weather || zone_number == 0) return false;
     const Weather& zone = weather_zone(*campaign, zone_number);
     using U = UnitIdConstants;
-    const bool flies = unit.id == U::air_fleet || unit.id == U::tactical_bombers ||
-                       unit.id == U::strategic_bombers || unit.id == U::carrier;
+    const bool flies = unit.id == U::air_fleet || unit.id == U::tactical_bombers || unit.id == U::strategic_bombers ||
+                       unit.id == U::carrier;
     const bool bad_sky = zone.secondary == WeatherConstants::rain_fog || zone.secondary == WeatherConstants::snow ||
                          zone.secondary == WeatherConstants::sandstorms;
     return (flies && bad_sky) || (unit.id == U::carrier && zone.sea == 1);
@@ -47,8 +47,7 @@ bool PathAndRangeCalculations::grounded_by_weather(const Unit& unit, const MapPo
 
 bool PathAndRangeCalculations::queueable_range_tile(int32_t range, int32_t tile_kind, int32_t step_cost,
                                                     const MapPosition& from, const MapPosition& to,
-                                                    const Map<int32_t>& visited_map,
-                                                    const Map<int32_t>& cost_map) const
+                                                    const Map<int32_t>& visited_map, const Map<int32_t>& cost_map) const
 {
     return guarded_engine("queueable_range_tile", [&] {
         const Terrain* terrain = campaign->terrain_map.item(to.x, to.y).get();
@@ -61,9 +60,8 @@ bool PathAndRangeCalculations::queueable_range_tile(int32_t range, int32_t tile_
     });
 }
 
-PositionValueList PathAndRangeCalculations::calculate_range_list_from_position(const MapPosition& start,
-                                                                               int32_t range, int32_t tile_kind,
-                                                                               bool ignore_terrain)
+PositionValueList PathAndRangeCalculations::calculate_range_list_from_position(const MapPosition& start, int32_t range,
+                                                                               int32_t tile_kind, bool ignore_terrain)
 {
     return guarded_engine("calculate_range_list_from_position", [&] {
         PositionValueList reached;
@@ -74,8 +72,8 @@ PositionValueList PathAndRangeCalculations::calculate_range_list_from_position(c
 }
 
 bool PathAndRangeCalculations::position_within_range_of_other_position(const MapPosition& position,
-                                                                       const MapPosition& other_position,
-                                                                       int32_t range, int32_t tile_kind)
+                                                                       const MapPosition& other_position, int32_t range,
+                                                                       int32_t tile_kind)
 {
     return guarded_engine("position_within_range_of_other_position", [&] {
         bool found = false;
@@ -98,9 +96,8 @@ bool PathAndRangeCalculations::position_within_range_of_other_position(const Map
     });
 }
 
-bool PathAndRangeCalculations::queueable_air_fleet_range_tile(const Unit& unit, int32_t step,
-                                                              const MapPosition& start, const MapPosition& from,
-                                                              const MapPosition& to,
+bool PathAndRangeCalculations::queueable_air_fleet_range_tile(const Unit& unit, int32_t step, const MapPosition& start,
+                                                              const MapPosition& from, const MapPosition& to,
                                                               const Map<int32_t>& distance_map,
                                                               const Map<int32_t>& visited_map,
                                                               bool ignore_weather) const
@@ -115,9 +112,8 @@ bool PathAndRangeCalculations::queueable_air_fleet_range_tile(const Unit& unit, 
     });
 }
 
-bool PathAndRangeCalculations::queueable_anti_air_range_tile(const Unit& unit, int32_t step,
-                                                             const MapPosition& from, const MapPosition& to,
-                                                             const Map<int32_t>& distance_map,
+bool PathAndRangeCalculations::queueable_anti_air_range_tile(const Unit& unit, int32_t step, const MapPosition& from,
+                                                             const MapPosition& to, const Map<int32_t>& distance_map,
                                                              const Map<int32_t>& visited_map) const
 {
     return guarded_engine("queueable_anti_air_range_tile", [&] {
@@ -150,8 +146,8 @@ EdgeList PathAndRangeCalculations::range_tree(const MapPosition& position, Queue
             const size_t number = taken_count++;
             if (number > 0) {
                 tree_cells[number] = std::make_shared<MapPosition>(p);
-                edges.extend(std::make_shared<MapEdge>(tree_cells[size_t(tree_predecessors[number])], tree_cells[number],
-                                                       float(work.distance_map.item(p))));
+                edges.extend(std::make_shared<MapEdge>(tree_cells[size_t(tree_predecessors[number])],
+                                                       tree_cells[number], float(work.distance_map.item(p))));
             }
             return true;
         },

@@ -51,12 +51,10 @@ bool PathAndRangeCalculations::strike_step_open(const Unit& unit, int32_t range,
     return true;
 }
 
-bool PathAndRangeCalculations::queable_unit_strike_range_tile(const Unit& unit, int32_t step,
-                                                              const MapPosition& start, const MapPosition& from,
-                                                              const MapPosition& to,
+bool PathAndRangeCalculations::queable_unit_strike_range_tile(const Unit& unit, int32_t step, const MapPosition& start,
+                                                              const MapPosition& from, const MapPosition& to,
                                                               const Map<int32_t>& visited_map,
-                                                              const Map<int32_t>& distance_map,
-                                                              bool worst_case) const
+                                                              const Map<int32_t>& distance_map, bool worst_case) const
 {
     return guarded_engine("queable_unit_strike_range_tile", [&] {
         const int32_t range = effective_strike_range(unit, start, worst_case);
@@ -78,8 +76,7 @@ PositionValueList PathAndRangeCalculations::calculate_unit_strike_range_list(con
     });
 }
 
-PositionValueList PathAndRangeCalculations::calculate_worst_case_air_unit_strike_range_list(
-    const MapPosition& position)
+PositionValueList PathAndRangeCalculations::calculate_worst_case_air_unit_strike_range_list(const MapPosition& position)
 {
     return guarded_engine("calculate_worst_case_air_unit_strike_range_list", [&] {
         const Unit& unit = unit_on(position, "calculate_worst_case_air_unit_strike_range_list");

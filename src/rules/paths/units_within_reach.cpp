@@ -20,7 +20,7 @@ using TileKind = TypeIdConstants;
 int32_t flood_kind_of(int32_t unit_kind)
 {
     return (unit_kind >= U::hq && unit_kind <= U::strategic_bombers) || unit_kind == U::partisans ? TileKind::land
-                                                                                                 : TileKind::water;
+                                                                                                  : TileKind::water;
 }
 
 // Runs `undo` when the scope ends, however it ends.
@@ -97,9 +97,8 @@ bool PathAndRangeCalculations::unit_reaches(Unit& unit, const MapPosition& from,
 }
 
 template <class OnReach>
-void PathAndRangeCalculations::units_reaching(const MapPosition& position, int32_t unit_kind,
-                                              int32_t control_country, int32_t range, bool with_strike_range,
-                                              OnReach&& on_reach)
+void PathAndRangeCalculations::units_reaching(const MapPosition& position, int32_t unit_kind, int32_t control_country,
+                                              int32_t range, bool with_strike_range, OnReach&& on_reach)
 {
     // Through the index, the candidates are counted first: none means no flood, and the flood ends once
     // every one of them has been met.
@@ -129,8 +128,8 @@ void PathAndRangeCalculations::units_reaching(const MapPosition& position, int32
 }
 
 bool PathAndRangeCalculations::units_within_range_of_position(int32_t wanted, const MapPosition& position,
-                                                              int32_t unit_kind, int32_t control_country,
-                                                              int32_t range, bool with_strike_range)
+                                                              int32_t unit_kind, int32_t control_country, int32_t range,
+                                                              bool with_strike_range)
 {
     return guarded_engine("units_within_range_of_position", [&] {
         int32_t count = 0;
@@ -153,11 +152,8 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::unit_position_within_rang
     });
 }
 
-PositionList PathAndRangeCalculations::unit_position_list_within_range_of_position(const MapPosition& position,
-                                                                                  int32_t unit_kind,
-                                                                                  int32_t control_country,
-                                                                                  int32_t range,
-                                                                                  bool with_strike_range)
+PositionList PathAndRangeCalculations::unit_position_list_within_range_of_position(
+    const MapPosition& position, int32_t unit_kind, int32_t control_country, int32_t range, bool with_strike_range)
 {
     return guarded_engine("unit_position_list_within_range_of_position", [&] {
         PositionList found;
@@ -199,8 +195,7 @@ std::vector<int32_t> PathAndRangeCalculations::reach_majors(bool enemy, bool at_
     std::vector<int32_t> majors;
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
         const Country& major = country(id);
-        if (major.alignment == alignment && (!at_war_only || major.activation == Country::at_war))
-            majors.push_back(id);
+        if (major.alignment == alignment && (!at_war_only || major.activation == Country::at_war)) majors.push_back(id);
     }
     return majors;
 }
@@ -257,18 +252,15 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::enemy_unit_position_withi
     });
 }
 
-PositionList PathAndRangeCalculations::friendly_unit_position_within_range_of_position(const MapPosition& position,
-                                                                                      int32_t unit_kind,
-                                                                                      float range_factor,
-                                                                                      bool at_war_only,
-                                                                                      bool with_strike_range)
+PositionList PathAndRangeCalculations::friendly_unit_position_within_range_of_position(
+    const MapPosition& position, int32_t unit_kind, float range_factor, bool at_war_only, bool with_strike_range)
 {
     return guarded_engine("friendly_unit_position_within_range_of_position", [&] {
         PositionList all;
         for (int32_t major : reach_majors(false, at_war_only)) {
             const int32_t radius = unit_search_radius(major, unit_kind, range_factor, with_strike_range);
-            for (auto& q : unit_position_list_within_range_of_position(position, unit_kind, major, radius,
-                                                                       with_strike_range))
+            for (auto& q :
+                 unit_position_list_within_range_of_position(position, unit_kind, major, radius, with_strike_range))
                 all.extend(q);
         }
         return all;

@@ -64,8 +64,8 @@ int32_t planned_amount(ResourceCalculations& game, const ConvoyEvent& convoy, co
     return (convoy.percentage * income) / 100 * share / 100;
 }
 
-bool may_strike(const ResourceCalculations& game, const Sub& sub, const MapPosition& position, const ConvoyEvent& convoy,
-                int32_t lost, int32_t amount)
+bool may_strike(const ResourceCalculations& game, const Sub& sub, const MapPosition& position,
+                const ConvoyEvent& convoy, int32_t lost, int32_t amount)
 {
     const Country& source = country(game, convoy.country_id);
     const int32_t raider_side = country(game, sub.country_id).alignment;

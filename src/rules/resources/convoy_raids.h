@@ -33,8 +33,8 @@ int32_t planned_amount(ResourceCalculations& game, const ConvoyEvent& convoy, co
 // Whether the submarine at `position` may strike the convoy: it is of the convoy's enemies, no warship of
 // the convoy's side at war stands next to it, the season lets convoys sail, the sea is not iced over and
 // the convoy still carries something (`lost` of `amount`).
-bool may_strike(const ResourceCalculations& game, const Sub& sub, const MapPosition& position, const ConvoyEvent& convoy,
-                int32_t lost, int32_t amount);
+bool may_strike(const ResourceCalculations& game, const Sub& sub, const MapPosition& position,
+                const ConvoyEvent& convoy, int32_t lost, int32_t amount);
 
 // The MPP the submarine sinks: a roll by its strength and its lead in anti-submarine research, by its
 // country's raid multiplier, the season's share and the turn's length, at most what is left.

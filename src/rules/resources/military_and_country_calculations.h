@@ -36,8 +36,8 @@ public:
     LinkedList<int32_t> calculate_country_liberation_list() const;
     // Every land (naval) unit of the country changes its morale by a random percentage in the range; a loss
     // leaves a unit at 5 or less alone.
-    void update_country_unit_morale_status(int32_t country_id, int32_t land_low, int32_t land_high,
-                                           int32_t naval_low, int32_t naval_high);
+    void update_country_unit_morale_status(int32_t country_id, int32_t land_low, int32_t land_high, int32_t naval_low,
+                                           int32_t naval_high);
 
     // ---- surrender (surrender.cpp) ----
 

@@ -12,28 +12,41 @@ namespace {
 using U = UnitIdConstants;
 
 // The counter of each unit type in the record.
-int MilitaryStrengthStruct::* const unit_type_counter[U::highest_id + 1] = {
-    &MilitaryStrengthStruct::num_hq,           &MilitaryStrengthStruct::num_corps,
-    &MilitaryStrengthStruct::num_army,         &MilitaryStrengthStruct::num_commando,
-    &MilitaryStrengthStruct::num_engineers,    &MilitaryStrengthStruct::num_paratroops,
-    &MilitaryStrengthStruct::num_anti_tank,    &MilitaryStrengthStruct::num_anti_air,
-    &MilitaryStrengthStruct::num_artillery,    &MilitaryStrengthStruct::num_rockets,
-    &MilitaryStrengthStruct::num_tank_group,   &MilitaryStrengthStruct::num_air_fleet,
-    &MilitaryStrengthStruct::num_tactical_bombers, &MilitaryStrengthStruct::num_strategic_bombers,
-    &MilitaryStrengthStruct::num_battleship,   &MilitaryStrengthStruct::num_cruiser,
-    &MilitaryStrengthStruct::num_destroyer,    &MilitaryStrengthStruct::num_carrier,
-    &MilitaryStrengthStruct::num_sub,          &MilitaryStrengthStruct::num_partisans,
-    &MilitaryStrengthStruct::num_transport,    &MilitaryStrengthStruct::num_amphibious_transport,
+int MilitaryStrengthStruct::*const unit_type_counter[U::highest_id + 1] = {
+    &MilitaryStrengthStruct::num_hq,
+    &MilitaryStrengthStruct::num_corps,
+    &MilitaryStrengthStruct::num_army,
+    &MilitaryStrengthStruct::num_commando,
+    &MilitaryStrengthStruct::num_engineers,
+    &MilitaryStrengthStruct::num_paratroops,
+    &MilitaryStrengthStruct::num_anti_tank,
+    &MilitaryStrengthStruct::num_anti_air,
+    &MilitaryStrengthStruct::num_artillery,
+    &MilitaryStrengthStruct::num_rockets,
+    &MilitaryStrengthStruct::num_tank_group,
+    &MilitaryStrengthStruct::num_air_fleet,
+    &MilitaryStrengthStruct::num_tactical_bombers,
+    &MilitaryStrengthStruct::num_strategic_bombers,
+    &MilitaryStrengthStruct::num_battleship,
+    &MilitaryStrengthStruct::num_cruiser,
+    &MilitaryStrengthStruct::num_destroyer,
+    &MilitaryStrengthStruct::num_carrier,
+    &MilitaryStrengthStruct::num_sub,
+    &MilitaryStrengthStruct::num_partisans,
+    &MilitaryStrengthStruct::num_transport,
+    &MilitaryStrengthStruct::num_amphibious_transport,
 };
 
-int ResourceData::* const resource_type_counter[ResourceIdConstants::highest_id + 1] = {
-    &ResourceData::num_port,    &ResourceData::num_oil,     &ResourceData::num_mine,
-    &ResourceData::num_village, &ResourceData::num_city,    &ResourceData::num_capital,
-    &ResourceData::num_fortification, &ResourceData::num_fortress,
+int ResourceData::*const resource_type_counter[ResourceIdConstants::highest_id + 1] = {
+    &ResourceData::num_port, &ResourceData::num_oil,     &ResourceData::num_mine,          &ResourceData::num_village,
+    &ResourceData::num_city, &ResourceData::num_capital, &ResourceData::num_fortification, &ResourceData::num_fortress,
 };
 
 bool is_air_type(int id) { return id == U::air_fleet || id == U::tactical_bombers || id == U::strategic_bombers; }
-bool is_naval_type(int id) { return (id >= U::battleship && id <= U::sub) || id == U::transport || id == U::amphibious_transport; }
+bool is_naval_type(int id)
+{
+    return (id >= U::battleship && id <= U::sub) || id == U::transport || id == U::amphibious_transport;
+}
 
 } // namespace
 

@@ -105,7 +105,7 @@ std::optional<ConvoyTerms> ResourceCalculations::convoy_terms(const ConvoyEvent&
     terms.country_id = convoy.country_id;
     terms.transfer_id = convoy.transfer_id;
     terms.percentage = convoy.percentage;
-    terms.season_decrease_array = convoy.season_decrease_array;  // by season 1 to 4, checked at load
+    terms.season_decrease_array = convoy.season_decrease_array; // by season 1 to 4, checked at load
     return terms;
 }
 

@@ -13,10 +13,10 @@ class ConvoyEvent;
 // What the economy reads of a convoy event.
 struct ConvoyTerms {
     bool flag = false;
-    int32_t country_id = 0;   // the source
-    int32_t transfer_id = 0;  // the receiver
-    int32_t percentage = 0;   // of the source's income
-    Array<int32_t> season_decrease_array{1, {100, 100, 100, 100}};  // percent that sails, by season 1 to 4
+    int32_t country_id = 0;                                        // the source
+    int32_t transfer_id = 0;                                       // the receiver
+    int32_t percentage = 0;                                        // of the source's income
+    Array<int32_t> season_decrease_array{1, {100, 100, 100, 100}}; // percent that sails, by season 1 to 4
 };
 
 class ResourceCalculations : public PathAndRangeCalculations {

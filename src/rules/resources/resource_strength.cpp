@@ -13,7 +13,7 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t cut_off_strength = 5;  // what a resource without a link to its side falls back to
+constexpr int32_t cut_off_strength = 5; // what a resource without a link to its side falls back to
 
 bool is_water(const Tile& tile) { return tile.type_id == TypeIdConstants::water; }
 
@@ -54,8 +54,8 @@ void ResourceCalculations::calculate_side_resource_strength(int32_t alignment)
 
 int32_t ResourceCalculations::maximum_resource_strength(const Resource& resource) const
 {
-    const int32_t item = resource.id <= ResourceIdConstants::capital ? resource.id + 1
-                                                                     : ResourceIdConstants::fortification + 1;
+    const int32_t item =
+        resource.id <= ResourceIdConstants::capital ? resource.id + 1 : ResourceIdConstants::fortification + 1;
     return campaign->resource_list.i_th(item)->max_strength;
 }
 
@@ -137,8 +137,7 @@ bool ResourceCalculations::queueable_resource_strength_tile(int32_t country_id, 
         const Country& controller = country(destination.control_id);
         if (controller.alignment != mover.alignment) return false;
         const bool own_ground = destination.control_id == country_id;
-        if (!own_ground && !(owner.activation == Country::at_war && mover.activation == Country::at_war))
-            return false;
+        if (!own_ground && !(owner.activation == Country::at_war && mover.activation == Country::at_war)) return false;
         if (!own_ground && !(owner.cooperative && mover.cooperative) &&
             !(occupied_tile(destination) && controller.cooperative && mover.cooperative))
             return false;
@@ -147,8 +146,7 @@ bool ResourceCalculations::queueable_resource_strength_tile(int32_t country_id, 
     });
 }
 
-void ResourceCalculations::calculate_non_connected_resource_strength(int32_t country_id,
-                                                                     const PositionValueList& held)
+void ResourceCalculations::calculate_non_connected_resource_strength(int32_t country_id, const PositionValueList& held)
 {
     guarded_engine("calculate_non_connected_resource_strength", [&] {
         for (int32_t x = 0; x < map_width; ++x) {
@@ -162,10 +160,10 @@ void ResourceCalculations::calculate_non_connected_resource_strength(int32_t cou
                 // A neutral-held resource belongs to the major that leads its owner's side.
                 const bool belongs =
                     tile.control_id == country_id ||
-                    (neutral_held && ((owner.alignment == PoliticalAlignmentConstants::axis &&
-                                       owner.axis_parent_id == country_id) ||
-                                      (owner.alignment == PoliticalAlignmentConstants::allied &&
-                                       owner.allied_parent_id == country_id)));
+                    (neutral_held &&
+                     ((owner.alignment == PoliticalAlignmentConstants::axis && owner.axis_parent_id == country_id) ||
+                      (owner.alignment == PoliticalAlignmentConstants::allied &&
+                       owner.allied_parent_id == country_id)));
                 const MapPosition position(x, y);
                 if (!belongs || held.has(position)) continue;
                 const int32_t strength = resource->strength;
@@ -190,7 +188,8 @@ bool ResourceCalculations::upgradeable_resource(const Resource& resource, const 
     return guarded_engine("upgradeable_resource", [&] {
         const Country& controller = country(tile.control_id);
         const Country& owner = country(tile.country_id);
-        const bool below = resource.level < controller.research->level_array.item(ResearchConstants::anti_aircraft_radar);
+        const bool below =
+            resource.level < controller.research->level_array.item(ResearchConstants::anti_aircraft_radar);
         int32_t cost = owner.research->upgrade_list.i_th(19 + resource.id).item(1);
         if (cost == 0) cost = 1;
         return below && cost <= controller.mpp;

@@ -13,8 +13,9 @@ int32_t ResourceCalculations::turns_remaining() const
         auto next_turn = [&](const Date& date) {
             const int32_t length = economy.turn_length_of(date);
             // The campaign check refuses such lengths; the count must never stand still or run backwards.
-            if (length < 1) throw Failure("the turn length of " + std::to_string(date.month()) + "/" +
-                                          std::to_string(date.day()) + " is not a positive number of days");
+            if (length < 1)
+                throw Failure("the turn length of " + std::to_string(date.month()) + "/" + std::to_string(date.day()) +
+                              " is not a positive number of days");
             return date.plus_days(length);
         };
         Date date = campaign->date;

@@ -13,14 +13,12 @@ void UnitSupplyCalculations::units_in_hq_range(bool axis, const MapPosition& pos
     const Unit* hq = campaign->unit_map.item(position.x, position.y).get();
     if (!hq || hq->id != UnitIdConstants::hq) throw Failure("No HQ stands on the HQ position.");
     const int32_t range = country(hq->country_id).max_hq_attachment_range;
-    hq_supply_flood(
-        position, *hq, axis, StepCost::road,
-        [&](const MapPosition& p, int32_t cost) {
-            const auto* unit = dynamic_cast<const LandUnit*>(campaign->unit_map.item(p.x, p.y).get());
-            if (unit && unit_of_side(*unit, axis) && unit->country_id == hq->country_id &&
-                unit->id != UnitIdConstants::hq && cost <= range)
-                found(p);
-        });
+    hq_supply_flood(position, *hq, axis, StepCost::road, [&](const MapPosition& p, int32_t cost) {
+        const auto* unit = dynamic_cast<const LandUnit*>(campaign->unit_map.item(p.x, p.y).get());
+        if (unit && unit_of_side(*unit, axis) && unit->country_id == hq->country_id &&
+            unit->id != UnitIdConstants::hq && cost <= range)
+            found(p);
+    });
 }
 
 void UnitSupplyCalculations::calculate_hq_attachment_range_list_from_position(bool axis, const MapPosition& position)

@@ -47,8 +47,8 @@ void UnitSupplyCalculations::hq_supply_flood(const MapPosition& position, const 
 
 // The land flood of a resource: its strength bounds the reach.
 template <class Work>
-void UnitSupplyCalculations::resource_supply_flood(const MapPosition& source, const Resource& resource,
-                                                   bool axis_side, StepCost form, Work&& work)
+void UnitSupplyCalculations::resource_supply_flood(const MapPosition& source, const Resource& resource, bool axis_side,
+                                                   StepCost form, Work&& work)
 {
     supply_flood(
         source, form,

@@ -17,13 +17,12 @@ using UnitId = UnitIdConstants;
 // Ports feed land units as well as ships; villages, cities, capitals and fortresses feed land units only.
 bool supplies_units(int resource_id)
 {
-    return resource_id == ResourceId::port || resource_id == ResourceId::village ||
-           resource_id == ResourceId::city || resource_id == ResourceId::capital ||
-           resource_id == ResourceId::fortress;
+    return resource_id == ResourceId::port || resource_id == ResourceId::village || resource_id == ResourceId::city ||
+           resource_id == ResourceId::capital || resource_id == ResourceId::fortress;
 }
 
-constexpr int32_t port_supply = 10;         // what a ship in port receives
-constexpr int32_t least_hq_supply = 5;      // an HQ never floods with less
+constexpr int32_t port_supply = 10;    // what a ship in port receives
+constexpr int32_t least_hq_supply = 5; // an HQ never floods with less
 constexpr int32_t partial_naval_supply = 5;
 
 bool list_has_position(const LinkedList<std::shared_ptr<MapPosition>>& list, const MapPosition& position)
@@ -126,17 +125,17 @@ void UnitSupplyCalculations::calculate_land_unit_supply(bool axis, const MapPosi
         if (!resource) throw Failure("No resource stands on the supply source.");
         const Tile& source_tile = tile_at(source);
         const int32_t strength = resource->resource_strength();
-        resource_supply_flood(
-            source, *resource, axis, StepCost::road,
-            [&](const MapPosition& p, int32_t cost) {
-                auto* unit = dynamic_cast<LandUnit*>(campaign->unit_map.item(p.x, p.y).get());
-                if (!unit || !unit_of_side(*unit, axis)) return;
-                const int32_t value = strength - cost;
-                if (value <= unit->supply || !shares_supply(source_tile, *unit)) return;
-                // An HQ in reach of a source is filled up whatever the way cost.
-                if (unit->id == UnitId::hq) unit->set_supply(strength <= 5 ? 8 : 10);
-                else unit->set_supply(value);
-            });
+        resource_supply_flood(source, *resource, axis, StepCost::road, [&](const MapPosition& p, int32_t cost) {
+            auto* unit = dynamic_cast<LandUnit*>(campaign->unit_map.item(p.x, p.y).get());
+            if (!unit || !unit_of_side(*unit, axis)) return;
+            const int32_t value = strength - cost;
+            if (value <= unit->supply || !shares_supply(source_tile, *unit)) return;
+            // An HQ in reach of a source is filled up whatever the way cost.
+            if (unit->id == UnitId::hq)
+                unit->set_supply(strength <= 5 ? 8 : 10);
+            else
+                unit->set_supply(value);
+        });
     });
 }
 
@@ -211,25 +210,23 @@ void UnitSupplyCalculations::calculate_land_unit_supply_and_rating_from_hq(bool 
         const Country& hq_country = country(hq->country_id);
         const int32_t most_attached = hq_country.max_hq_attachments;
         const int32_t range = hq_country.max_hq_attachment_range;
-        hq_supply_flood(
-            position, *hq, axis, StepCost::road,
-            [&](const MapPosition& p, int32_t cost) {
-                auto* unit = dynamic_cast<LandUnit*>(campaign->unit_map.item(p.x, p.y).get());
-                if (!unit || !unit_of_side(*unit, axis)) return;
-                const bool may_draw = (hq_country.cooperative && country(unit->country_id).cooperative) ||
-                                      hq->control_id == unit->control_id;
-                if (!may_draw) return;
-                if (unit->supply < hq->supply - cost) unit->set_supply(hq->supply - cost);
-                if (unit->country_id != hq->country_id || unit->id == UnitId::hq) return;
-                if (hq->attached_unit_list.count() < most_attached && cost <= range &&
-                    !parent_hq_position(p, unit->country_id)) {
-                    unit->set_hq_rating(hq->hq_rating);
-                    if (hq->mode != HqModeConstants::manual)
-                        hq->attached_unit_list.extend(std::make_shared<MapPosition>(p));
-                }
-                if (cost <= range && !list_has_position(hq->attached_unit_list, p))
-                    hq->attachment_range_list.extend(std::make_shared<MapPosition>(p));
-            });
+        hq_supply_flood(position, *hq, axis, StepCost::road, [&](const MapPosition& p, int32_t cost) {
+            auto* unit = dynamic_cast<LandUnit*>(campaign->unit_map.item(p.x, p.y).get());
+            if (!unit || !unit_of_side(*unit, axis)) return;
+            const bool may_draw =
+                (hq_country.cooperative && country(unit->country_id).cooperative) || hq->control_id == unit->control_id;
+            if (!may_draw) return;
+            if (unit->supply < hq->supply - cost) unit->set_supply(hq->supply - cost);
+            if (unit->country_id != hq->country_id || unit->id == UnitId::hq) return;
+            if (hq->attached_unit_list.count() < most_attached && cost <= range &&
+                !parent_hq_position(p, unit->country_id)) {
+                unit->set_hq_rating(hq->hq_rating);
+                if (hq->mode != HqModeConstants::manual)
+                    hq->attached_unit_list.extend(std::make_shared<MapPosition>(p));
+            }
+            if (cost <= range && !list_has_position(hq->attached_unit_list, p))
+                hq->attachment_range_list.extend(std::make_shared<MapPosition>(p));
+        });
     });
 }
 

@@ -32,13 +32,12 @@ public:
     void calculate_land_map_supply_from_hqs(const MapPosition& position, bool axis);
 
     // Whether the land flood of the resource at `source` may enter n from p at the entry cost `step_cost`.
-    bool queueable_land_supply_tile(bool axis_side, int32_t step_cost, const Resource& resource,
-                                    const MapPosition& p, const MapPosition& n, const MapPosition& source,
-                                    const Map<int32_t>& visited_map, const Map<int32_t>& cost_map) const;
+    bool queueable_land_supply_tile(bool axis_side, int32_t step_cost, const Resource& resource, const MapPosition& p,
+                                    const MapPosition& n, const MapPosition& source, const Map<int32_t>& visited_map,
+                                    const Map<int32_t>& cost_map) const;
     // The same for the floods that start at an HQ: the HQ's supply bounds the reach.
-    bool queueable_land_supply_and_hq_rating_tile(bool axis, int32_t step_cost, const Unit& hq,
-                                                  const MapPosition& p, const MapPosition& n,
-                                                  const Map<int32_t>& visited_map,
+    bool queueable_land_supply_and_hq_rating_tile(bool axis, int32_t step_cost, const Unit& hq, const MapPosition& p,
+                                                  const MapPosition& n, const Map<int32_t>& visited_map,
                                                   const Map<int32_t>& cost_map) const;
 
     // ---- the supply of units (unit_supply.cpp) ----
@@ -53,8 +52,8 @@ public:
     // Raises the side's ships that the port reaches by sea.
     void calculate_naval_unit_supply(bool axis, const MapPosition& port);
     bool queueable_naval_supply_tile(bool axis, int32_t step_cost, const Resource& port, const MapPosition& p,
-                                     const MapPosition& n, const MapPosition& source,
-                                     const Map<int32_t>& visited_map, const Map<int32_t>& cost_map) const;
+                                     const MapPosition& n, const MapPosition& source, const Map<int32_t>& visited_map,
+                                     const Map<int32_t>& cost_map) const;
     // Ships without any supply get 5, on both sides (a game just started or loaded).
     void set_unsupplied_naval_units_to_partial_supply();
     // The HQ supplies the land units it reaches, and rates and attaches the units of its own country in
@@ -100,8 +99,8 @@ private:
     // The land step test shared by the resource and the HQ floods: `war_country` and `controller` decide the
     // war status test, `reach` bounds the cost.
     bool land_supply_step_open(bool axis, int32_t step_cost, const MapPosition& p, const MapPosition& n,
-                               int32_t war_country, int32_t controller, int32_t reach,
-                               const Map<int32_t>& visited_map, const Map<int32_t>& cost_map) const;
+                               int32_t war_country, int32_t controller, int32_t reach, const Map<int32_t>& visited_map,
+                               const Map<int32_t>& cost_map) const;
     // The unit-supply pass that starts a side's recomputation: HQ lists and ratings reset, ships decay.
     void reset_and_decay_unit_supply(bool axis, const MapPosition& position, Unit& unit);
     // The walk of the HQ range floods: the units of the HQ's own country, not HQs, within its range.

@@ -19,7 +19,7 @@ namespace {
 
 using A = PoliticalAlignmentConstants;
 
-constexpr int32_t brink_of_war = 90;  // from here a country drifts to war by itself
+constexpr int32_t brink_of_war = 90; // from here a country drifts to war by itself
 constexpr int32_t surrender_event = 0;
 constexpr int32_t declaration_of_war = 1;
 
@@ -70,9 +70,9 @@ void GameWindow::handle_activation_scripts(int32_t decision_id)
             if (!event.flag || !event_date_reached(campaign, event.date) ||
                 !may_change_activation(country_of(event.country_id)))
                 return EventOutcome::skipped;
-            return try_change(event,
-                              country_conditions_hold(campaign, event.variable_condition_list, ConditionForm::war_status) &&
-                                  any_range_condition_holds(*game, event.list));
+            return try_change(
+                event, country_conditions_hold(campaign, event.variable_condition_list, ConditionForm::war_status) &&
+                           any_range_condition_holds(*game, event.list));
         });
         walk_event_list(campaign.activation_3_event_list, Retirement::on_failed_roll, [&](Activation3Event& event) {
             if (!event.flag || !event_date_reached(campaign, event.date) ||

@@ -10,8 +10,8 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t on_land = 1;      // the medium of a mover on land
-constexpr int32_t land_kind = 1;    // wanted kinds of neighbour, and unit surfaces
+constexpr int32_t on_land = 1;   // the medium of a mover on land
+constexpr int32_t land_kind = 1; // wanted kinds of neighbour, and unit surfaces
 constexpr int32_t water_kind = 2;
 
 } // namespace

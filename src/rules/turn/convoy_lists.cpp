@@ -25,8 +25,7 @@ struct ConvoyStanding {
     ConvoyStanding(const Game& g, const ConvoyEvent& c)
         : game(g), convoy(c), source(country(c.country_id)), destination(country(c.transfer_id)),
           source_tile(tile(*c.source_position)), destination_tile(tile(*c.destination_position))
-    {
-    }
+    {}
 
     const Country& country(int32_t id) const { return *game.campaign->country_array.item(id); }
     const Tile& tile(const MapPosition& p) const

@@ -68,14 +68,12 @@ void GameWindow::handle_convoy_scripts()
             const float gain = campaign.combat_list.i_th(5), most = campaign.combat_list.i_th(12);
             sub.set_experience(sub.experience + gain < most ? sub.experience + gain : most);
             if (sub.supply >= 1) sub.set_supply(sub.supply - 1);
-            const std::string label =
-                sub.name.empty() ? window_text(unit_type_text_key(sub.id)) : sub.name;
-            activity_summary_list.extend(label + " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ") " +
-                                         window_text("#CONVOY_TEXT_2=") + " " + name(convoy.country_id) + " -> " +
-                                         name(convoy.transfer_id) + " " + window_text("#CONVOY_TEXT_3=") + ".  " +
-                                         name(convoy.transfer_id) + " " + window_text("#LOST=") + " " +
-                                         std::to_string(rounded(loss)) + " " + window_text("#MPP=") +
-                                         std::to_string(sub.country_id));
+            const std::string label = sub.name.empty() ? window_text(unit_type_text_key(sub.id)) : sub.name;
+            activity_summary_list.extend(
+                label + " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ") " + window_text("#CONVOY_TEXT_2=") +
+                " " + name(convoy.country_id) + " -> " + name(convoy.transfer_id) + " " +
+                window_text("#CONVOY_TEXT_3=") + ".  " + name(convoy.transfer_id) + " " + window_text("#LOST=") + " " +
+                std::to_string(rounded(loss)) + " " + window_text("#MPP=") + std::to_string(sub.country_id));
         };
         // The raider summary's line of a convoy struck in this pass: one line a source country.
         const auto summarise = [&](const ConvoyEvent& convoy, const std::vector<MapPosition>& raids) {
@@ -107,7 +105,8 @@ void GameWindow::handle_convoy_scripts()
             int32_t lost = 0;
             std::vector<MapPosition> raids;
             for (auto it = candidates.begin(); it != candidates.end();) {
-                if (path.has(*it) && convoy_raids::may_strike(rules, *sub_at(campaign, *it), *it, convoy, lost, amount)) {
+                if (path.has(*it) &&
+                    convoy_raids::may_strike(rules, *sub_at(campaign, *it), *it, convoy, lost, amount)) {
                     strike(*it, convoy, lost, amount);
                     raids.push_back(*it);
                     it = candidates.erase(it);

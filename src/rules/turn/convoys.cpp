@@ -18,7 +18,7 @@ namespace {
 struct Raider {
     MapPosition position;
     const Sub* sub = nullptr;
-    bool spent = false;  // a raider strikes one convoy a run
+    bool spent = false; // a raider strikes one convoy a run
 };
 
 } // namespace
@@ -57,7 +57,7 @@ void GameWindow::handle_dynamic_convoy_adjustment()
 
         struct Convoy {
             ConvoyEvent* event;
-            const PositionValueList* path;  // its sea path, at the same place in the path list
+            const PositionValueList* path; // its sea path, at the same place in the path list
         };
         std::vector<Convoy> convoys;
         const auto& events = rules.active_convoy_event_list;
@@ -103,7 +103,8 @@ void GameWindow::handle_dynamic_convoy_adjustment()
                         if (raider.spent || !rules.position_within_range_of_other_position(raider.position, q, 1,
                                                                                            TypeIdConstants::water))
                             continue;
-                        if (may_strike(raider, *convoy.event, lost, amount)) strike(raider, *convoy.event, lost, amount);
+                        if (may_strike(raider, *convoy.event, lost, amount))
+                            strike(raider, *convoy.event, lost, amount);
                     }
                 }
             }
@@ -111,7 +112,8 @@ void GameWindow::handle_dynamic_convoy_adjustment()
             if (is_major_country_id(source)) major_loss[source] += lost;
         }
         // The side's own majors send more where little was lost and less where much was.
-        const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        const int32_t side =
+            campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         for (const Convoy& convoy : convoys) {
             const int32_t source = convoy.event->country_id;
             if (!is_major_country_id(source)) continue;

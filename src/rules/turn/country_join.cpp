@@ -29,8 +29,8 @@ void GameWindow::handle_country_join(int32_t country_id, int32_t side)
     guarded_window(*this, "handle_country_join", [&] {
         Country& joining = country_of(country_id);
         // Only a country that was not already leaning to war brings its starting units.
-        const bool places_units =
-            joining.alignment == A::neutral || (is_minor_country_id(country_id) && joining.activation != Country::at_war);
+        const bool places_units = joining.alignment == A::neutral ||
+                                  (is_minor_country_id(country_id) && joining.activation != Country::at_war);
         joining.set_activation(Country::at_war);
         joining.set_prepared_for_war(true);
         for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
@@ -49,7 +49,8 @@ void GameWindow::handle_country_join(int32_t country_id, int32_t side)
             record->make(nullptr, nullptr, joining.alignment, 0, 12, country_id, {}, nullptr, false, false);
             replay_list.extend(record);
         }
-        if (places_units && (!playing_replay || ai_turn)) animate_and_update_unit_map_for_a_country_when_adding_units(country_id);
+        if (places_units && (!playing_replay || ai_turn))
+            animate_and_update_unit_map_for_a_country_when_adding_units(country_id);
         game->calculate_land_connection_map(false);
         game->calculate_naval_connection_map(false);
     });
@@ -60,14 +61,15 @@ bool GameWindow::shift_activation(int32_t country_id, int32_t side, int32_t amou
 {
     Country& shifted = country_of(country_id);
     if (shifted.alignment == A::neutral) shifted.set_alignment(side);
-    const bool against = (shifted.alignment == A::axis && side == A::allied) ||
-                         (shifted.alignment == A::allied && side == A::axis);
+    const bool against =
+        (shifted.alignment == A::axis && side == A::allied) || (shifted.alignment == A::allied && side == A::axis);
     int32_t activation = shifted.activation + (against ? -amount : amount);
     if (is_major_country_id(country_id) && activation < 0) activation = 0;
     if (activation < 0) {
         // Pushed below nothing, the country turns to the other side.
-        shifted.set_alignment(shifted.alignment == A::axis ? A::allied : shifted.alignment == A::allied ? A::axis
-                                                                                                     : shifted.alignment);
+        shifted.set_alignment(shifted.alignment == A::axis     ? A::allied
+                              : shifted.alignment == A::allied ? A::axis
+                                                               : shifted.alignment);
         activation = -activation;
     }
     shifted.set_activation(activation);
@@ -100,9 +102,9 @@ void GameWindow::handle_declaration_of_war(int32_t country_id)
         const bool shown = !playing_replay || ai_turn;
         auto name = [&](int32_t id) { return window_text(country_text_key(id)); };
         if (shown)
-            activity_summary_list.extend(window_text(campaign.axis_turn ? "#AXIS=" : "#ALLIES=") + " " +
-                                         summary_line(window_text("#DECLARED_WAR_ON=") + " " + name(country_id),
-                                                      country_id));
+            activity_summary_list.extend(
+                window_text(campaign.axis_turn ? "#AXIS=" : "#ALLIES=") + " " +
+                summary_line(window_text("#DECLARED_WAR_ON=") + " " + name(country_id), country_id));
         if (is_major_country_id(country_id)) {
             // The minors of a major victim follow it; those already at war change sides with their land.
             for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {

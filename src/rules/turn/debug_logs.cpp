@@ -126,8 +126,8 @@ void GameWindow::set_planning_log_header()
         std::string header = planning_definitions;
         const Array<int>& variables = game->campaign->global_variables_array;
         for (int32_t i = 1; i <= 10; ++i)
-            header += "GV|" + std::to_string(i) + "| = " +
-                      std::to_string(variables.valid_index(i) ? variables.item(i) : 0) + "\n";
+            header += "GV|" + std::to_string(i) +
+                      "| = " + std::to_string(variables.valid_index(i) ? variables.item(i) : 0) + "\n";
         header += "\n\nREMOVED PLANS \n=============\n";
         write_debug_log_header("planning.log", header);
     });

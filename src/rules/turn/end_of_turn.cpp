@@ -5,8 +5,6 @@
 // that moves next with its start-of-turn calculations; and, once the war is decided, the game-over close.
 // Every phase is announced through on_end_of_turn_phase as it begins, so that tests can follow the order; the
 // script events' handlers are called through script_events(), which announces each by its name.
-#include <functional>
-#include <utility>
 #include "model/campaign.h"
 #include "model/economy.h"
 #include "support/failure.h"
@@ -14,6 +12,8 @@
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 #include "window/map_geometry.h"
+#include <functional>
+#include <utility>
 
 namespace qvk {
 
@@ -26,8 +26,7 @@ void GameWindow::handle_end_turn()
             close_turn();
             const bool network = game->options->network;
             if (game->campaign->game_over) {
-                if (network)
-                    hand_over_network_turn();
+                if (network) hand_over_network_turn();
                 close_game();
                 return;
             }
@@ -47,10 +46,7 @@ void GameWindow::handle_end_turn()
     });
 }
 
-void GameWindow::phase(std::string_view routine)
-{
-    on_end_of_turn_phase(routine);
-}
+void GameWindow::phase(std::string_view routine) { on_end_of_turn_phase(routine); }
 
 void GameWindow::advance_date()
 {
@@ -67,8 +63,7 @@ void GameWindow::advance_date()
 
 int32_t GameWindow::weather_category_in_view() const
 {
-    return game->dominant_tile_category_in_area(map_offset_x, map_offset_y,
-                                                max_visible_horizontal_tiles(),
+    return game->dominant_tile_category_in_area(map_offset_x, map_offset_y, max_visible_horizontal_tiles(),
                                                 max_visible_vertical_tiles());
 }
 
@@ -96,7 +91,7 @@ void GameWindow::close_turn()
     const int32_t after = weather_category_in_view();
     if (before != after && after != 0 && sound_effects) {
         phase("play_weather_sound");
-        if (play_weather_change_sound(after)) wait_milliseconds(250);  // a moment to hear the new weather
+        if (play_weather_change_sound(after)) wait_milliseconds(250); // a moment to hear the new weather
     }
 
     // 5. The turn's unit lists go; the map is shown with the new weather.
@@ -164,7 +159,7 @@ void GameWindow::close_turn()
     if (campaign.economy->collect) {
         phase("handle_mpp_collection");
         handle_mpp_collection();
-        draw_mpp_text_to_screen();  // the new figures beside the flags
+        draw_mpp_text_to_screen(); // the new figures beside the flags
     }
     script_events("handle_victory_scripts");
 
@@ -238,7 +233,8 @@ void GameWindow::script_events(std::string_view handler)
     phase(handler);
     const std::pair<std::string_view, std::function<void()>> built[] = {
         {"handle_end_of_turn_decision_scripts", [&] { handle_end_of_turn_decision_scripts(false); }},
-        {"remove_inapplicable_activated_decision_events", [&] { game->remove_inapplicable_activated_decision_events(); }},
+        {"remove_inapplicable_activated_decision_events",
+         [&] { game->remove_inapplicable_activated_decision_events(); }},
         {"handle_surrender_1_scripts", [&] { handle_surrender_1_scripts(0); }},
         {"handle_surrender_2_scripts", [&] { handle_surrender_2_scripts(0); }},
         {"handle_war_entry_scripts", [&] { handle_war_entry_scripts(0); }},
@@ -327,7 +323,7 @@ void GameWindow::start_person_turn()
     handle_unit_intelligence_reports();
     open_turn_scripts();
     phase("new_units_command");
-    on_menu_command(17);  // the new units due this turn
+    on_menu_command(17); // the new units due this turn
 }
 
 void GameWindow::close_game()

@@ -33,7 +33,8 @@ std::shared_ptr<Fortification> fortification_template(const SpriteDataList* temp
     if (!templates) return nullptr;
     for (const auto& object : *templates) {
         auto fortification = std::dynamic_pointer_cast<Fortification>(object);
-        if (fortification && (fortification->edge_id == edge_id || fortification->id != ResourceIdConstants::fortification))
+        if (fortification &&
+            (fortification->edge_id == edge_id || fortification->id != ResourceIdConstants::fortification))
             return fortification;
     }
     return nullptr;
@@ -57,8 +58,8 @@ void GameWindow::handle_fortification_completions()
                                                   engineers->fortification_edge_id) > campaign.date)
                     continue;
                 // Without a template of the shape the work goes on, rather than ending with nothing built.
-                auto shape = fortification_template(game->resource_sprite_data_list.get(),
-                                                    engineers->fortification_edge_id);
+                auto shape =
+                    fortification_template(game->resource_sprite_data_list.get(), engineers->fortification_edge_id);
                 if (!shape) continue;
 
                 const MapPosition position(x, y);

@@ -38,7 +38,7 @@ void GameWindow::handle_unit_intelligence_reports()
 {
     guarded_window(*this, "handle_unit_intelligence_reports", [&] {
         for (const auto& report : game->calculate_unit_intelligence_reports()) {
-            if (ai_turn) continue;  // the computer's side is told, not shown
+            if (ai_turn) continue; // the computer's side is told, not shown
             const MapPosition& p = report.position;
             const std::string text = intelligence_report_text(*report.unit, p);
             change_cursot_to_wait();

@@ -32,7 +32,8 @@ void GameWindow::animate_and_update_control_id_for_a_joining_country(int32_t cou
                 if (game->tile_at(x, y).country_id != country_id) continue;
                 const MapPosition position(x, y);
                 // A minor's economy starts over; a major's keeps its strength.
-                if (const auto& resource = campaign.resource_map.item(x, y); resource && is_minor_country_id(country_id))
+                if (const auto& resource = campaign.resource_map.item(x, y);
+                    resource && is_minor_country_id(country_id))
                     resource->set_resource_strength(joining_resource_strength);
                 game->set_new_tile_control(position, parent);
                 draw_update_mini_map_dc(position);
@@ -76,15 +77,17 @@ void GameWindow::animate_and_update_unit_map_for_a_country_when_adding_units(int
 }
 
 std::shared_ptr<MapPosition> GameWindow::starting_unit_position(const Unit& unit, const MapPosition& start,
-                                                                 int32_t country_id)
+                                                                int32_t country_id)
 {
     const Campaign& campaign = *game->campaign;
     // A land unit stands only on its own country's land; a ship anywhere its flood reaches.
     auto may_stand = [&](const MapPosition& p) {
-        return !game->has_unit(p) && (unit.type_id != TypeIdConstants::land || game->tile_at(p).country_id == country_id);
+        return !game->has_unit(p) &&
+               (unit.type_id != TypeIdConstants::land || game->tile_at(p).country_id == country_id);
     };
     if (game->has_unit(start)) {
-        for (const MapPosition& p : game->calculate_range_list_from_position(start, start_search_range, unit.type_id, true))
+        for (const MapPosition& p :
+             game->calculate_range_list_from_position(start, start_search_range, unit.type_id, true))
             if (may_stand(p)) return std::make_shared<MapPosition>(p);
         return nullptr;
     }

@@ -28,19 +28,18 @@ void GameWindow::handle_country_liberation(const LinkedList<int32_t>& liberated)
             wait_milliseconds(500);
             animate_and_update_control_id_for_a_liberated_country(id);
             activity_summary_list.extend(summary_line(text, id));
-            const int32_t winners = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+            const int32_t winners =
+                campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
             for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
                 const Country& power = *campaign.country_array.item(major);
                 if (power.alignment == winners && power.activation == Country::at_war)
-                    game->update_country_unit_morale_status(major, morale.liberation_land_min_bonus,
-                                                            morale.liberation_land_max_bonus,
-                                                            morale.liberation_naval_min_bonus,
-                                                            morale.liberation_naval_max_bonus);
+                    game->update_country_unit_morale_status(
+                        major, morale.liberation_land_min_bonus, morale.liberation_land_max_bonus,
+                        morale.liberation_naval_min_bonus, morale.liberation_naval_max_bonus);
                 else
-                    game->update_country_unit_morale_status(major, -morale.liberation_land_max_loss,
-                                                            -morale.liberation_land_min_loss,
-                                                            -morale.liberation_naval_max_loss,
-                                                            -morale.liberation_naval_min_loss);
+                    game->update_country_unit_morale_status(
+                        major, -morale.liberation_land_max_loss, -morale.liberation_land_min_loss,
+                        -morale.liberation_naval_max_loss, -morale.liberation_naval_min_loss);
             }
             draw_map_layers_on_map_surface();
             draw_map_to_screen();

@@ -55,7 +55,7 @@ void GameWindow::handle_mpp_collection()
         Array<LostList> convoy_mpp_array(C::first_major, C::last_major);
         Array<LostList> convoy_season_decrease_array(C::first_major, C::last_major);
         Array<LostList> convoy_country_id_array(C::first_major, C::last_major);
-        Array<int32_t> received(C::first_major, C::last_major);  // net convoy income by receiver
+        Array<int32_t> received(C::first_major, C::last_major); // net convoy income by receiver
 
         for (const auto& convoy : rules.active_convoy_event_list) {
             const std::optional<ConvoyTerms> terms = rules.convoy_terms(*convoy);
@@ -65,8 +65,7 @@ void GameWindow::handle_mpp_collection()
             // Only a major can receive: the summary and the stocks are kept per major.
             if (!is_major_country_id(receiver_id)) continue;
             Country& source = country(source_id);
-            if (country(receiver_id).alignment != side || (source.alignment != side && !source.surrendered))
-                continue;
+            if (country(receiver_id).alignment != side || (source.alignment != side && !source.surrendered)) continue;
             const int32_t decrease = terms->season_decrease_array.item(campaign.season);
             int32_t amount = 0;
             if (is_major_country_id(source_id)) {

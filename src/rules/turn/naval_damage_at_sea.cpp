@@ -27,8 +27,8 @@ void GameWindow::handle_naval_damages_at_sea()
                 draw_map_to_screen();
                 wait_milliseconds(1000);
             }
-            const bool transport = unit->id == UnitIdConstants::transport ||
-                                   unit->id == UnitIdConstants::amphibious_transport;
+            const bool transport =
+                unit->id == UnitIdConstants::transport || unit->id == UnitIdConstants::amphibious_transport;
             const std::string label = unit->name.empty() || transport ? type_names.item(unit->id) : unit->name;
             const bool lost = unit->strength - *loss < 1;
             if (shown) {

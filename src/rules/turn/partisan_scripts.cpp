@@ -37,9 +37,8 @@ void GameWindow::handle_partisan_scripts(int32_t decision_id)
                 country.annexed || country.capitals_list.is_empty())
                 return EventOutcome::skipped;
             const std::optional<MapPosition> rising = partisan_rising_tile(event);
-            if (!rising ||
-                (event.add_unit && game->number_of_unit_type(event.country_id, U::partisans) >=
-                                       country.unit_build_info->limit_array.item(U::partisans)))
+            if (!rising || (event.add_unit && game->number_of_unit_type(event.country_id, U::partisans) >=
+                                                  country.unit_build_info->limit_array.item(U::partisans)))
                 return EventOutcome::missed;
             if (!event_level_variable_and_link_hold(campaign, *game->options, event, decision_id))
                 return EventOutcome::missed;
@@ -83,8 +82,8 @@ void GameWindow::raise_partisans(const PartisanEvent& event, const MapPosition& 
         game->set_new_tile_control(p, partisans->control_id);
         draw_update_mini_map_dc(p);
     }
-    const bool friendly = (campaign.axis_turn && country.alignment == A::axis) ||
-                          (!campaign.axis_turn && country.alignment == A::allied);
+    const bool friendly =
+        (campaign.axis_turn && country.alignment == A::axis) || (!campaign.axis_turn && country.alignment == A::allied);
     // Each occupied resource of the country around the tile loses some of its strength, and so does the
     // enemy-held port next to it; without a unit the tile's own resource too, last.
     const auto sabotage = [&](const MapPosition& q) {
@@ -103,7 +102,7 @@ void GameWindow::raise_partisans(const PartisanEvent& event, const MapPosition& 
         if (!sabotage(q)) return;
         if (game->adjacent_resource_type(q, TypeIdConstants::land, ResourceIdConstants::port, 1, friendly))
             sabotage(*game->adjacent_resource_type_position(q, TypeIdConstants::land, ResourceIdConstants::port, 1,
-                                                           friendly));
+                                                            friendly));
     };
     for (const MapPosition& q : game->calculate_range_list_from_position(p, event.range, TypeIdConstants::land, false))
         sabotage_with_port(q);

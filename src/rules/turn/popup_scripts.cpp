@@ -13,10 +13,7 @@ void GameWindow::handle_beginning_of_turn_popup_scripts()
     handle_popup_scripts(true, "handle_beginning_of_turn_popup_scripts");
 }
 
-void GameWindow::handle_end_of_turn_popup_scripts()
-{
-    handle_popup_scripts(false, "handle_end_of_turn_popup_scripts");
-}
+void GameWindow::handle_end_of_turn_popup_scripts() { handle_popup_scripts(false, "handle_end_of_turn_popup_scripts"); }
 
 void GameWindow::handle_popup_scripts(bool display_first, const std::string& routine)
 {

@@ -126,10 +126,10 @@ void GameWindow::transfer_rump_territory(const Surrender1Event& event, int32_t c
         }
         game->set_new_tile_country_id(p, event.transfer_id);
         if (!game->occupied_tile(game->tile_at(p)))
-            game->set_new_tile_control(p, is_major_country_id(event.transfer_id) ||
-                                                  receiver.activation == Country::at_war
-                                              ? receiver.parent_id
-                                              : CountryIdConstants::neutral);
+            game->set_new_tile_control(p,
+                                       is_major_country_id(event.transfer_id) || receiver.activation == Country::at_war
+                                           ? receiver.parent_id
+                                           : CountryIdConstants::neutral);
         draw_update_mini_map_dc(p);
     }
 

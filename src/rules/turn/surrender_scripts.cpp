@@ -84,8 +84,8 @@ void GameWindow::award_battle_honours(int32_t country_id)
 {
     const Campaign& campaign = *game->campaign;
     const std::string year = std::to_string(campaign.date.year());
-    const std::string honour = window_text(country_text_key(country_id)) + "\t'" +
-                               (year.size() <= 2 ? year : year.substr(year.size() - 2));
+    const std::string honour =
+        window_text(country_text_key(country_id)) + "\t'" + (year.size() <= 2 ? year : year.substr(year.size() - 2));
     for (int32_t x = 0; x < map_width; ++x)
         for (int32_t y = 0; y < map_height; ++y) {
             if (game->tile_at(x, y).country_id != country_id) continue;
@@ -171,7 +171,7 @@ void GameWindow::hand_over_surrender_terms(const Surrender1Event& event)
         const MapPosition& p = tiles.i_th(int32_t(i + 1));
         *campaign.tile_map.item(p.x, p.y) = before[i];
     }
-    campaign.note_map_layers_changed();  // whole tiles were written back
+    campaign.note_map_layers_changed(); // whole tiles were written back
 
     if (!event.popup.empty() && !tiles.is_empty()) {
         center_map_on_map_position(tiles.first(), true);

@@ -37,12 +37,10 @@ void GameWindow::draw_panels_to_screen()
 void GameWindow::draw_calculating_supply_notice_to_screen()
 {
     guarded_window(*this, "draw_calculating_supply_notice_to_screen", [&] {
-        if (!client_dc)
-            return;
+        if (!client_dc) return;
         client_dc->bit_blt(game_rect.left, game_rect.top, game_rect.width(), game_rect.height(), BLACKNESS);
-        draw_text_in_rectangle(*client_dc, *client_dc, window_text("#CALCULATING_SUPPLY="), game_rect,
-                               one_line_centred, arial_14_semibold_font(), white_color, black_color, true, false,
-                               false);
+        draw_text_in_rectangle(*client_dc, *client_dc, window_text("#CALCULATING_SUPPLY="), game_rect, one_line_centred,
+                               arial_14_semibold_font(), white_color, black_color, true, false, false);
     });
 }
 
@@ -56,10 +54,7 @@ void GameWindow::stop_tray_icon_timer()
     }
 }
 
-void GameWindow::start_tray_icon_timer()
-{
-    set_timer(tray_icon_timer, tray_icon_blink_period);
-}
+void GameWindow::start_tray_icon_timer() { set_timer(tray_icon_timer, tray_icon_blink_period); }
 
 void GameWindow::disable_game_menu_buttons()
 {

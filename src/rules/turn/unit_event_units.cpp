@@ -116,8 +116,7 @@ std::shared_ptr<Unit> GameWindow::new_unit_of_event(const UnitEvent& event, cons
     return unit;
 }
 
-std::shared_ptr<MapPosition> GameWindow::event_unit_position(const UnitEvent& event,
-                                                             const std::shared_ptr<Unit>& unit,
+std::shared_ptr<MapPosition> GameWindow::event_unit_position(const UnitEvent& event, const std::shared_ptr<Unit>& unit,
                                                              EventOperateList operate_list)
 {
     if (!event.map_position) throw Failure("a unit event has no position");

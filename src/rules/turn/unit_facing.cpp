@@ -45,11 +45,11 @@ void GameWindow::verify_mirror_status_of_unit_map()
         };
         auto nearest_visible_enemy = [&](const MapPosition& p, int32_t c, bool same_area,
                                          const NearestEnemySearch& search) -> std::shared_ptr<MapPosition> {
-            auto found = search.land ? rules.calculate_nearest_land_unit_position(p, c, units, same_area, true,
-                                                                                  search.at_war, true, false, false,
-                                                                                  search.maximum_distance)
-                                     : rules.calculate_nearest_naval_unit_position(
-                                           p, c, units, same_area, true, search.at_war, true, search.maximum_distance);
+            auto found = search.land
+                             ? rules.calculate_nearest_land_unit_position(p, c, units, same_area, true, search.at_war,
+                                                                          true, false, false, search.maximum_distance)
+                             : rules.calculate_nearest_naval_unit_position(p, c, units, same_area, true, search.at_war,
+                                                                           true, search.maximum_distance);
             return found && hidden(*found) ? nullptr : found;
         };
 
@@ -69,7 +69,8 @@ void GameWindow::verify_mirror_status_of_unit_map()
             if (land && diagonal) return diagonal_target(p, c, kind);
             if (straight) return rules.adjacent_true_unit_position_list(p, kind, c, true).first();
             if (!land && diagonal) return diagonal_target(p, c, kind);
-            const NearestEnemySearch search = land ? NearestEnemySearch{true, false, 5} : NearestEnemySearch{false, true, 8};
+            const NearestEnemySearch search =
+                land ? NearestEnemySearch{true, false, 5} : NearestEnemySearch{false, true, 8};
             auto found = nearest_visible_enemy(p, c, true, search);
             return found ? found : nearest_visible_enemy(p, c, false, search);
         };
@@ -128,8 +129,10 @@ void GameWindow::verify_mirror_status_of_unit_map()
                     if (faces_west(other)) ++west;
                 }
             }
-            if (east > west && faces_west(u)) turn_east(u);
-            else if (west > east && faces_east(u)) turn_west(u);
+            if (east > west && faces_west(u))
+                turn_east(u);
+            else if (west > east && faces_east(u))
+                turn_west(u);
         }
     });
 }

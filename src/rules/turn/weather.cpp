@@ -72,8 +72,8 @@ void GameWindow::handle_weather()
         };
         if (logging) {
             set_weather_log_header();
-            static constexpr const char* season_keys[] = {"#ALL_SEASONS=", "#SPRING=", "#SUMMER=", "#FALL=",
-                                                          "#WINTER="};
+            static constexpr const char* season_keys[] = {
+                "#ALL_SEASONS=", "#SPRING=", "#SUMMER=", "#FALL=", "#WINTER="};
             const bool known_season = campaign.season >= 0 && campaign.season <= 4;
             write("\n" + debug_log_date() + " " +
                   (known_season ? window_text(season_keys[campaign.season]) : std::string()) + "\n");
@@ -101,7 +101,7 @@ void GameWindow::handle_weather()
                 zone.primary = frozen;
                 write(" FROZEN\n");
             } else if (zone.primary == frozen && mud_chance != 0) {
-                zone.primary = mud;  // frozen ground thaws through mud
+                zone.primary = mud; // frozen ground thaws through mud
                 write(" MUD\n");
             } else {
                 zone.primary = clear_ground;
@@ -122,7 +122,8 @@ void GameWindow::handle_weather()
             if (roll <= rain && rain != 0 && (zone.primary == clear_ground || zone.primary == mud)) {
                 zone.secondary = WeatherConstants::rain_fog;
                 write(" RAIN/FOG\n");
-            } else if (roll > rain && roll <= rain + snow && snow != 0 && (zone.primary == mud || zone.primary == frozen)) {
+            } else if (roll > rain && roll <= rain + snow && snow != 0 &&
+                       (zone.primary == mud || zone.primary == frozen)) {
                 zone.secondary = WeatherConstants::snow;
                 write(" SNOW\n");
             } else if (roll > rain && roll <= rain + sand && sand != 0 && zone.zone == WeatherZoneConstants::desert) {
@@ -141,8 +142,8 @@ void GameWindow::handle_weather()
             const Chances chances = period_chances(zone.sea_seasonal_array, season, date, 3);
             const Chances own_season = season_chances(zone.sea_seasonal_array, season, 3);
             const int32_t storm_chance = chances[1], ice_chance = chances[2];
-            write("Zone= " + n(position) + " Calm=" + n(100 - storm_chance - ice_chance) + " Storms=" +
-                  n(storm_chance) + " Ice=" + n(ice_chance) + " Random(%):  " + n(roll));
+            write("Zone= " + n(position) + " Calm=" + n(100 - storm_chance - ice_chance) +
+                  " Storms=" + n(storm_chance) + " Ice=" + n(ice_chance) + " Random(%):  " + n(roll));
             // A transition period only brings storms or ice to a zone whose own season has them.
             if (roll <= storm_chance && own_season[1] != 0) {
                 zone.sea = storms;
@@ -160,7 +161,9 @@ void GameWindow::handle_weather()
         // Frost spreads to neighbours that freeze more easily, and brings mud to clear ones; mud between a
         // clear and a desert neighbour dries. Changes are seen at once by the rest of the passes.
         if (zones.count() > 1) {
-            auto ground = [&](int32_t position) { return season_chances(zones.i_th(position)->primary_seasonal_array, season, 3); };
+            auto ground = [&](int32_t position) {
+                return season_chances(zones.i_th(position)->primary_seasonal_array, season, 3);
+            };
             auto each_frozen_zone = [&](auto&& neighbour_rule) {
                 for (int32_t i = 1; i <= zones.count(); ++i) {
                     if (zones.i_th(i)->primary != frozen) continue;

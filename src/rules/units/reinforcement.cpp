@@ -31,7 +31,7 @@ int32_t reinforcement_price(int32_t percent, const Unit& unit, int32_t points)
 int32_t affordable_points(int32_t mpp, int32_t percent, const Unit& unit)
 {
     const int64_t hundredfold_price = int64_t(percent) * unit.cost;
-    if (hundredfold_price <= 0 || mpp < 0) return 0;  // only reached when even free points are beyond the MPP
+    if (hundredfold_price <= 0 || mpp < 0) return 0; // only reached when even free points are beyond the MPP
     return static_cast<int32_t>((100 * (int64_t(mpp) + 1) - 1) / hundredfold_price);
 }
 
@@ -86,8 +86,8 @@ int32_t UnitAttributeCalculations::calculate_max_reinforcement_value() { return 
 
 int32_t UnitAttributeCalculations::calculate_max_elite_reinforcement_value(const Unit& unit)
 {
-    const bool allowed = unit.id != UnitIdConstants::hq && unit.strength >= 10 &&
-                         double(unit.experience) - (unit.strength - 10) >= 1.0;
+    const bool allowed =
+        unit.id != UnitIdConstants::hq && unit.strength >= 10 && double(unit.experience) - (unit.strength - 10) >= 1.0;
     return allowed ? unit.strength + 1 : 0;
 }
 
@@ -104,7 +104,7 @@ int32_t UnitAttributeCalculations::calculate_max_reinforcement_points(const MapP
         int32_t limit = 0;
         if (unit.type_id == TypeIdConstants::land)
             limit = reinforcement_limit(unit.supply);
-        else if (resource)  // ships take reinforcement only in port
+        else if (resource) // ships take reinforcement only in port
             limit = reinforcement_limit(resource->strength);
         const bool at_war = country(unit.country_id).activation == Country::at_war;
         if (at_war && limit > 5 && besieged_in_town(position)) limit = 5;

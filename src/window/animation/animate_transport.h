@@ -52,13 +52,13 @@ public:
 
     // The two boarding passes differ only in these.
     struct BoardingForm {
-        const char* routine;                    // the name its failures are logged under
-        bool Campaign::*campaign_switch;        // the campaign allows this kind of transport
-        int32_t plan_ids[4];                    // the plans whose troops board
-        bool sea_area_of_last_goal;             // the port must be on the sea of the last goal (else the first)
-        const char* tag;                        // of its action line
-        int32_t transport_kind;                 // the unit type made, named under the fog of war
-        int32_t record_type;                    // of its boarding record
+        const char* routine;             // the name its failures are logged under
+        bool Campaign::*campaign_switch; // the campaign allows this kind of transport
+        int32_t plan_ids[4];             // the plans whose troops board
+        bool sea_area_of_last_goal;      // the port must be on the sea of the last goal (else the first)
+        const char* tag;                 // of its action line
+        int32_t transport_kind;          // the unit type made, named under the fog of war
+        int32_t record_type;             // of its boarding record
     };
     static const BoardingForm amphibious_boarding;
     static const BoardingForm sea_boarding;
@@ -76,17 +76,17 @@ public:
 
     // The passes that sail ships along their routes differ only in these.
     struct SailingForm {
-        const char* routine;  // the name its failures are logged under
-        const char* key;      // of its thinking line
+        const char* routine; // the name its failures are logged under
+        const char* key;     // of its thinking line
         const char* tag;
-        int32_t lowest_kind;  // the unit types it moves
+        int32_t lowest_kind; // the unit types it moves
         int32_t highest_kind;
-        int32_t plan_ids[2];  // the plans whose ships it moves
-        int32_t route_points; // a route longer than this still has a waypoint to make for
-        bool waits_for_build_up = false;   // ships without a waypoint wait; a waypoint counts only after the build-up
-        bool last_goal = false;            // without a waypoint the ship makes for the plan's last goal (else the first)
-        bool names_waypoint = false;       // the thinking line names the waypoint (else the plan's first goal)
-        bool fights_contact = false;       // a hidden enemy met ends the pass, and the ship strikes when not ambushed
+        int32_t plan_ids[2];             // the plans whose ships it moves
+        int32_t route_points;            // a route longer than this still has a waypoint to make for
+        bool waits_for_build_up = false; // ships without a waypoint wait; a waypoint counts only after the build-up
+        bool last_goal = false;          // without a waypoint the ship makes for the plan's last goal (else the first)
+        bool names_waypoint = false;     // the thinking line names the waypoint (else the plan's first goal)
+        bool fights_contact = false;     // a hidden enemy met ends the pass, and the ship strikes when not ambushed
         bool capital_ship_contact = false; // an enemy warship beside the end tile is a contact too
         bool fleet_draws = false;          // warships draw their movement range (else the transports' draw)
         bool ends_unit_turn = false;       // the ship can do no more this turn after its move
@@ -108,8 +108,8 @@ public:
     // unit's service to its plan; a landing on the nearest own coast leaves the plans alone.
     struct LandingForm {
         bool closes_plan;
-        bool stays_on_goal;     // a unit landed on its plan's first goal holds it
-        int32_t minor_plan_id;  // the plan kind for which every landed unit counts against the plan's size
+        bool stays_on_goal;    // a unit landed on its plan's first goal holds it
+        int32_t minor_plan_id; // the plan kind for which every landed unit counts against the plan's size
     };
     static const LandingForm goal_landing;
     static const LandingForm coast_landing;
@@ -146,8 +146,7 @@ protected:
     // The plan's build-up is over by the field (its build_length or length), or the form does not wait.
     static bool build_up_over(const SailingForm& form, const PlanEvent& plan, int32_t field);
     // The waypoint of the route counts as reached from `at`: it leaves the route.
-    void pass_waypoint(const std::shared_ptr<PositionList>& route,
-                       const MapPosition& at, int32_t control_id);
+    void pass_waypoint(const std::shared_ptr<PositionList>& route, const MapPosition& at, int32_t control_id);
 
     // amphibious_unloading.cpp
     // unit_movement_list becomes the transport's range for its way to a coast: the computer's naval range,
@@ -195,8 +194,8 @@ protected:
     void act_after_landing(const std::shared_ptr<LandUnit>& landed, const MapPosition& landing,
                            const MapPosition& reference);
     void hold_landing(const std::shared_ptr<LandUnit>& landed, const MapPosition& landing);
-    void strike_from_landing(const std::shared_ptr<LandUnit>& landed, const MapPosition& from,
-                             const MapPosition& enemy, const std::string& number, bool after_move);
+    void strike_from_landing(const std::shared_ptr<LandUnit>& landed, const MapPosition& from, const MapPosition& enemy,
+                             const std::string& number, bool after_move);
     void close_landing(const LandingForm& form, const MapPosition& position, const LandUnit* landed);
 
     void board_transports(const BoardingForm& form);

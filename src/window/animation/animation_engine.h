@@ -93,7 +93,7 @@ public:
     void animate_tile_control_update_after_land_unit_move(const PositionList& path);
     // One tile next to a land unit of (control_id, country_id) changes hands when undefended.
     void animate_adjacent_tile_control_after_land_unit_move_on_map_surface(int32_t control_id, int32_t country_id,
-                                                                          const MapPosition& position);
+                                                                           const MapPosition& position);
 
     // ---- the replay (replay_player.cpp and the replayed_*.cpp) ----
 
@@ -126,8 +126,8 @@ protected:
     const Map<int>& watching_fog_map() const;
     // The unit drawn onto the buffer at p shifted by (dx, dy), in the three forms of its users.
     enum class UnitDrawing { slide, air_slide, last_redraw };
-    void draw_moving_unit_to_buffer(const Unit& unit, const MapPosition& p, int32_t dx, int32_t dy,
-                                    UnitDrawing form, const Map<int>& fog);
+    void draw_moving_unit_to_buffer(const Unit& unit, const MapPosition& p, int32_t dx, int32_t dy, UnitDrawing form,
+                                    const Map<int>& fog);
     // The country of the id; a failure when the campaign has none.
     Country& country_record(int32_t country_id) const;
     // Texts of the game's constant ids.
@@ -160,8 +160,8 @@ private:
     // unit_combat.cpp
     void destroy_in_combat(const std::shared_ptr<Unit>& unit, const MapPosition& position, bool defender);
     void show_evaded_damage(const MapPosition& position);
-    void record_combat(const MapPosition* start, const MapPosition* end, int32_t value_1, int32_t value_2,
-                       int32_t type, std::shared_ptr<Unit> unit);
+    void record_combat(const MapPosition* start, const MapPosition* end, int32_t value_1, int32_t value_2, int32_t type,
+                       std::shared_ptr<Unit> unit);
 
     // the replay: the list walked, its cursor an index from 1
     ReplayList playing_list;

@@ -17,8 +17,7 @@ bool AnimateTransport::frozen_sea_at(const MapPosition& p) const
     return game->options->weather && zone != 0 && campaign.weather_zone_list.i_th(zone)->sea == 2;
 }
 
-std::optional<MapPosition> AnimateTransport::first_boarding_tile(const Unit& unit,
-                                                                 const PositionList& candidates) const
+std::optional<MapPosition> AnimateTransport::first_boarding_tile(const Unit& unit, const PositionList& candidates) const
 {
     const bool unit_at_war = country_record(unit.country_id).activation == 100;
     for (const std::shared_ptr<MapPosition>& p : candidates) {

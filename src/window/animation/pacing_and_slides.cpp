@@ -45,13 +45,9 @@ SlideStep slide_step(const MapPosition& from, const MapPosition& to)
 
 } // namespace
 
-void AnimationEngine::wait_milliseconds(int32_t milliseconds)
-{
-    qvk::wait_milliseconds(milliseconds);
-}
+void AnimationEngine::wait_milliseconds(int32_t milliseconds) { qvk::wait_milliseconds(milliseconds); }
 
-void AnimationEngine::add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit,
-                                                         const MapPosition& position)
+void AnimationEngine::add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position)
 {
     guarded_window(*this, "add_unit_and_update_fog_of_war_map", [&] {
         game->add_unit(unit, position);
@@ -79,10 +75,7 @@ bool AnimationEngine::viewer_sees(const MapPosition& p) const
     return game->campaign->ai_fog_of_war_map.item(p.x, p.y) != 1;
 }
 
-const Map<int>& AnimationEngine::watching_fog_map() const
-{
-    return fog_map_in_force();
-}
+const Map<int>& AnimationEngine::watching_fog_map() const { return fog_map_in_force(); }
 
 int32_t AnimationEngine::sprite_row(const Unit& unit) const
 {
@@ -126,7 +119,8 @@ void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosi
     const int zone = game->campaign->weather_map.item(p.x, p.y);
     if (game->options->weather && zone != 0 && game->campaign->weather_zone_list.valid_index(zone)) {
         const int sky = game->campaign->weather_zone_list.i_th(zone)->secondary;
-        if (sky >= 1 && sky <= 3) draw_sheet_sprite_to_buffer(weather_surface, weather_sprite_array, sky, p.x, p.y, dx, dy);
+        if (sky >= 1 && sky <= 3)
+            draw_sheet_sprite_to_buffer(weather_surface, weather_sprite_array, sky, p.x, p.y, dx, dy);
     }
 }
 
@@ -146,8 +140,8 @@ void AnimationEngine::animate_explosion(const MapPosition& position)
     });
 }
 
-void AnimationEngine::animate_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from,
-                                    const MapPosition& to, int32_t extra_delay)
+void AnimationEngine::animate_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from, const MapPosition& to,
+                                    int32_t extra_delay)
 {
     guarded_window(*this, "animate_slide", [&] {
         const Map<int>& fog = watching_fog_map();
@@ -204,10 +198,7 @@ Country& AnimationEngine::country_record(int32_t country_id) const
     return *country.item(country_id);
 }
 
-std::string AnimationEngine::unit_kind_text(int32_t kind) const
-{
-    return window_text(unit_type_text_key(kind));
-}
+std::string AnimationEngine::unit_kind_text(int32_t kind) const { return window_text(unit_type_text_key(kind)); }
 
 std::string AnimationEngine::resource_kind_text(int32_t kind) const
 {

@@ -23,15 +23,9 @@ using U = UnitIdConstants;
 // Ten points and the elite points above them.
 constexpr int32_t highest_replayed_strength = 15;
 
-bool strength_in_range(int32_t value)
-{
-    return value >= 0 && value <= highest_replayed_strength;
-}
+bool strength_in_range(int32_t value) { return value >= 0 && value <= highest_replayed_strength; }
 
-std::string cell(const MapPosition& p)
-{
-    return std::to_string(p.x) + "," + std::to_string(p.y);
-}
+std::string cell(const MapPosition& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
 } // namespace
 
@@ -152,7 +146,8 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
     case 12:
     case 16:
     case 17:
-        if (r.country_id <= 0 || !country_exists(r.country_id)) return "no such country " + std::to_string(r.country_id);
+        if (r.country_id <= 0 || !country_exists(r.country_id))
+            return "no such country " + std::to_string(r.country_id);
         if (r.type == 12 && r.value_1 != PoliticalAlignmentConstants::axis &&
             r.value_1 != PoliticalAlignmentConstants::allied)
             return "no such side " + std::to_string(r.value_1);
@@ -169,7 +164,8 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         if (on_unit_map(placed)) return "the unit stands on the map already";
         if (placed->id < 0 || placed->id > U::highest_id || !unit_class_fits_type(*placed))
             return "the unit is of no kind";
-        if (!country_exists(placed->country_id) || !country_exists(placed->control_id)) return "the unit has no country";
+        if (!country_exists(placed->country_id) || !country_exists(placed->control_id))
+            return "the unit has no country";
         if (!strength_in_range(placed->strength)) return "the unit's strength is out of range";
         if (const auto* transport = dynamic_cast<const Transport*>(placed);
             transport && transport->unit && dynamic_cast<const Transport*>(transport->unit.get()))

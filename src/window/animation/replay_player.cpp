@@ -68,8 +68,9 @@ void AnimationEngine::play_record(int32_t& cursor)
             replay_landing(cursor);
         else if (r.type == 9 || r.type == 10)
             replay_embarkation(r);
-        else if (r.type == 6 || unit->id == UnitIdConstants::air_fleet || unit->id == UnitIdConstants::tactical_bombers ||
-                 unit->id == UnitIdConstants::strategic_bombers || prepared_paratroops(*unit))
+        else if (r.type == 6 || unit->id == UnitIdConstants::air_fleet ||
+                 unit->id == UnitIdConstants::tactical_bombers || unit->id == UnitIdConstants::strategic_bombers ||
+                 prepared_paratroops(*unit))
             replay_air_move(cursor);
         else
             replay_ground_move(cursor);

@@ -93,8 +93,8 @@ void AnimationEngine::replay_attack(int32_t cursor)
         const int32_t before = playing_list.i_th(cursor - 1)->type;
         return before == 2 || before == 3 || before == 14 || before == 15;
     }();
-    const bool pair = is_continuation(cursor + 1, 0) && res && d && strikes_resources(a->id) &&
-                      res->id != R::fortification;
+    const bool pair =
+        is_continuation(cursor + 1, 0) && res && d && strikes_resources(a->id) && res->id != R::fortification;
     if (!previewed) {
         approach(r);
     } else {
@@ -155,9 +155,9 @@ void AnimationEngine::replay_attack(int32_t cursor)
     if (d && !game->has_unit(end) && res && (res->id == R::fortification || res->id == R::fortress) && land &&
         !air_kind(land->id)) {
         const auto* works = dynamic_cast<const Fortification*>(res.get());
-        const std::string x = !res->name.empty()        ? res->name
-                              : res->id == R::fortress  ? window_text("#FORTRESS=")
-                                                        : window_text("#FORTIFICATION=");
+        const std::string x = !res->name.empty()       ? res->name
+                              : res->id == R::fortress ? window_text("#FORTRESS=")
+                                                       : window_text("#FORTIFICATION=");
         auto blast = [&] {
             if (fast_replay()) return;
             if (sound_effects && sound) sound->play_fortification_destroyed_sound();

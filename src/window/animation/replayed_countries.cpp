@@ -90,7 +90,8 @@ void AnimationEngine::replay_annexation(const ReplayStruct& r)
             game->set_new_tile_country_id(p, r.value_1);
             game->set_new_tile_control(p, r.value_1);
             draw_update_mini_map_dc(p);
-            if (const std::shared_ptr<Resource>& resource = c.resource_map.item(x, y)) resource->set_resource_strength(10);
+            if (const std::shared_ptr<Resource>& resource = c.resource_map.item(x, y))
+                resource->set_resource_strength(10);
         }
     }
     replay_redraw();

@@ -71,8 +71,8 @@ void AnimationEngine::replay_air_move(int32_t cursor)
     }
     if (watcher_sees(end)) replay_centre(end, false);
     const Options& o = *game->options;
-    if ((o.ai && debug_ai) ||
-        (o.fog_of_war && c.ai_fog_of_war_map.item(start.x, start.y) == 1 && c.ai_fog_of_war_map.item(end.x, end.y) != 1)) {
+    if ((o.ai && debug_ai) || (o.fog_of_war && c.ai_fog_of_war_map.item(start.x, start.y) == 1 &&
+                               c.ai_fog_of_war_map.item(end.x, end.y) != 1)) {
         replay_centre(end, false);
         movement_sound();
     }
@@ -135,7 +135,8 @@ void AnimationEngine::replay_air_move(int32_t cursor)
             const std::shared_ptr<MapPosition> beside =
                 game->adjacent_empty_tile_position(end, TileKind::land, TileKind::land, false);
             unit_moved_to_position = *beside;
-            if (const std::shared_ptr<ReplayStruct> casualties = take_drop_record(cursor, ReplayStruct::landing_casualties);
+            if (const std::shared_ptr<ReplayStruct> casualties =
+                    take_drop_record(cursor, ReplayStruct::landing_casualties);
                 casualties && casualties->value_1 != 0) {
                 if (!fast_replay()) {
                     replay_splash(unit_kind_text(unit->id) + " " + window_text("#SUFFERS_LANDING_CASUALTIES="),
@@ -182,7 +183,8 @@ void AnimationEngine::replay_air_move(int32_t cursor)
         unit->set_strikes(0);
     }
     if (landed) landed->set_entrenchment(0);
-    if (r.type == 4 && (unit->id == U::air_fleet || unit->id == U::tactical_bombers || unit->id == U::strategic_bombers)) {
+    if (r.type == 4 &&
+        (unit->id == U::air_fleet || unit->id == U::tactical_bombers || unit->id == U::strategic_bombers)) {
         animate_spotted_enemy_units(end);
         animate_spotted_enemy_resources(end);
     }
@@ -327,8 +329,7 @@ void AnimationEngine::replay_ground_move(int32_t cursor)
     const std::shared_ptr<Unit> unit = c.unit_map.item(start.x, start.y);
     const Options& o = *game->options;
     const Map<int>& ai_fog = c.ai_fog_of_war_map;
-    if ((o.ai && debug_ai) || !o.fog_of_war ||
-        (ai_fog.item(start.x, start.y) != 1 && ai_fog.item(end.x, end.y) != 1)) {
+    if ((o.ai && debug_ai) || !o.fog_of_war || (ai_fog.item(start.x, start.y) != 1 && ai_fog.item(end.x, end.y) != 1)) {
         replay_centre(end, false);
         replay_highlight(start);
     } else if (watcher_sees(start)) {

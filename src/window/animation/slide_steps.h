@@ -23,7 +23,8 @@ inline std::vector<SlideIncrement> air_slide_increments(int32_t delta_x, int32_t
     const int32_t rx = std::abs(delta_x) - std::abs(n * qx), ry = std::abs(delta_y) - std::abs(n * qy);
     steps.reserve(size_t(n));
     for (int32_t i = 1; i <= n; ++i)
-        steps.push_back({i <= rx ? (delta_x > 0 ? qx + 1 : qx - 1) : qx, i <= ry ? (delta_y > 0 ? qy + 1 : qy - 1) : qy});
+        steps.push_back(
+            {i <= rx ? (delta_x > 0 ? qx + 1 : qx - 1) : qx, i <= ry ? (delta_y > 0 ? qy + 1 : qy - 1) : qy});
     return steps;
 }
 

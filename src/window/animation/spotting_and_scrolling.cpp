@@ -89,8 +89,7 @@ void AnimationEngine::animate_submarine_dive_and_move(const MapPosition& /*attac
             candidates.push_back(p);
         }
         if (candidates.empty()) return;
-        const MapPosition new_position =
-            candidates[size_t(game->random_integer(1, int32_t(candidates.size())) - 1)];
+        const MapPosition new_position = candidates[size_t(game->random_integer(1, int32_t(candidates.size())) - 1)];
         const Options& o = *game->options;
         const bool computer_moving = o.ai && ai_turn;
         const bool record = o.email || o.network || computer_moving;
@@ -102,8 +101,8 @@ void AnimationEngine::animate_submarine_dive_and_move(const MapPosition& /*attac
         if (!computer_moving) remove_unit_and_update_fog_of_war_map(s);
         if (record) {
             auto surfaces = std::make_shared<ReplayStruct>();
-            surfaces->make(std::make_shared<MapPosition>(new_position), nullptr, 0, 0, 13, 0, {}, deep_copy(sub),
-                           false, false);
+            surfaces->make(std::make_shared<MapPosition>(new_position), nullptr, 0, 0, 13, 0, {}, deep_copy(sub), false,
+                           false);
             replay_list.extend(surfaces);
         }
         if (!computer_moving) {
@@ -175,7 +174,8 @@ void AnimationEngine::animate_scroll(bool keys)
         }
         if (stepped) {
             draw_map_layers_on_map_surface();
-            if (text_at->x < map_width && text_at->y < map_height) draw_map_position_text_to_screen(text_at->x, text_at->y);
+            if (text_at->x < map_width && text_at->y < map_height)
+                draw_map_position_text_to_screen(text_at->x, text_at->y);
             draw_map_to_screen();
         }
         if (map_offset_x != old_x || map_offset_y != old_y) {

@@ -19,15 +19,9 @@ namespace {
 
 using R = ResourceIdConstants;
 
-bool fortification_kind(int32_t kind)
-{
-    return kind == R::fortification || kind == R::fortress;
-}
+bool fortification_kind(int32_t kind) { return kind == R::fortification || kind == R::fortress; }
 
-bool town_kind(int32_t kind)
-{
-    return kind == R::village || kind == R::city || kind == R::capital;
-}
+bool town_kind(int32_t kind) { return kind == R::village || kind == R::city || kind == R::capital; }
 
 } // namespace
 
@@ -44,8 +38,8 @@ struct AnimationEngine::TileControlStep {
     bool owner_on_mover_side() const { return owner.alignment == mover_alignment; }
     bool returns_to_owner() const
     {
-        return !held_by_mover_side() && ((!owner.surrendered && owner_on_mover_side()) ||
-                                         (owner.surrendered && !owner_on_mover_side()));
+        return !held_by_mover_side() &&
+               ((!owner.surrendered && owner_on_mover_side()) || (owner.surrendered && !owner_on_mover_side()));
     }
 };
 
@@ -73,7 +67,7 @@ void AnimationEngine::overrun_fortification(const MapPosition& q, const std::sha
                                             int32_t flag)
 {
     auto* works = dynamic_cast<Fortification*>(resource.get());
-    const std::string x = !resource->name.empty() ? resource->name
+    const std::string x = !resource->name.empty()       ? resource->name
                           : resource->id == R::fortress ? window_text("#FORTRESS=")
                                                         : window_text("#FORTIFICATION=");
     if (works && works->destroy_on_overrun) {
@@ -88,8 +82,8 @@ void AnimationEngine::overrun_fortification(const MapPosition& q, const std::sha
     tile_blast(q);
 }
 
-void AnimationEngine::scorched_earth(const MapPosition& q, const std::shared_ptr<Resource>& resource,
-                                     int32_t owner_id, bool liberation, int32_t flag)
+void AnimationEngine::scorched_earth(const MapPosition& q, const std::shared_ptr<Resource>& resource, int32_t owner_id,
+                                     bool liberation, int32_t flag)
 {
     if (!resource || resource->strength <= 0) return;
     const int32_t policy = country_record(owner_id).scorched_earth_flag;
@@ -132,14 +126,13 @@ void AnimationEngine::animate_tile_control_update_after_land_unit_move(const Pos
             const Country& o = country_record(t.country_id);
             // The owner's id is the tile's: a country record's own `id` holds its surrender worth in play.
             const int32_t owner_id = t.country_id;
-            const TileControlStep step{o, country_record(t.control_id), m, k, country_record(k).alignment,
-                                       country_record(m).alignment};
-            const bool capital_occupied = !o.capitals_list.is_empty() &&
-                                          game->occupied_tile(game->tile_at(*o.capitals_list.first()));
+            const TileControlStep step{o, country_record(t.control_id), m,
+                                       k, country_record(k).alignment,  country_record(m).alignment};
+            const bool capital_occupied =
+                !o.capitals_list.is_empty() && game->occupied_tile(game->tile_at(*o.capitals_list.first()));
             if (step.held_by_mover_side()) {
                 const bool unheld = !r || !game->has_unit(q) || i == path.count();
-                if (!step.owner_on_mover_side() &&
-                    ((unheld && !o.surrendered) || step.controller.surrendered)) {
+                if (!step.owner_on_mover_side() && ((unheld && !o.surrendered) || step.controller.surrendered)) {
                     give_tile(q, m, k);
                     draw_update_mini_map_dc(q);
                 } else if (step.owner_on_mover_side() && o.surrendered) {
@@ -174,15 +167,14 @@ void AnimationEngine::animate_tile_control_update_after_land_unit_move(const Pos
 
             // The neighbours, the diagonals first; on the last row only even columns have lower neighbours.
             const bool even = q.x % 2 == 0;
-            const MapPosition around[8] = {
-                even ? MapPosition(q.x + 1, q.y - 1) : MapPosition(q.x + 1, q.y),
-                even ? MapPosition(q.x + 1, q.y) : MapPosition(q.x + 1, q.y + 1),
-                even ? MapPosition(q.x - 1, q.y) : MapPosition(q.x - 1, q.y + 1),
-                even ? MapPosition(q.x - 1, q.y - 1) : MapPosition(q.x - 1, q.y),
-                MapPosition(q.x, q.y - 1),
-                MapPosition(q.x + 2, q.y),
-                MapPosition(q.x, q.y + 1),
-                MapPosition(q.x - 2, q.y)};
+            const MapPosition around[8] = {even ? MapPosition(q.x + 1, q.y - 1) : MapPosition(q.x + 1, q.y),
+                                           even ? MapPosition(q.x + 1, q.y) : MapPosition(q.x + 1, q.y + 1),
+                                           even ? MapPosition(q.x - 1, q.y) : MapPosition(q.x - 1, q.y + 1),
+                                           even ? MapPosition(q.x - 1, q.y - 1) : MapPosition(q.x - 1, q.y),
+                                           MapPosition(q.x, q.y - 1),
+                                           MapPosition(q.x + 2, q.y),
+                                           MapPosition(q.x, q.y + 1),
+                                           MapPosition(q.x - 2, q.y)};
             for (const MapPosition& n : around) {
                 if (n.x < 0 || n.x >= map_width || n.y < 0 || n.y >= map_height) continue;
                 const bool lower = n.y == q.y + 1;
@@ -194,8 +186,8 @@ void AnimationEngine::animate_tile_control_update_after_land_unit_move(const Pos
 }
 
 void AnimationEngine::animate_adjacent_tile_control_after_land_unit_move_on_map_surface(int32_t control_id,
-                                                                                      int32_t country_id,
-                                                                                      const MapPosition& position)
+                                                                                        int32_t country_id,
+                                                                                        const MapPosition& position)
 {
     guarded_window(*this, "animate_adjacent_tile_control_after_land_unit_move_on_map_surface", [&] {
         Campaign& c = *game->campaign;
@@ -205,8 +197,8 @@ void AnimationEngine::animate_adjacent_tile_control_after_land_unit_move_on_map_
         const std::shared_ptr<Resource> r = c.resource_map.item(q.x, q.y);
         const Country& o = country_record(t.country_id);
         const int32_t owner_id = t.country_id;
-        const TileControlStep step{o, country_record(t.control_id), m, k, country_record(k).alignment,
-                                   country_record(m).alignment};
+        const TileControlStep step{o, country_record(t.control_id), m,
+                                   k, country_record(k).alignment,  country_record(m).alignment};
         const bool undefended =
             game->has_unit(q)
                 ? t.type_id == TypeIdConstants::water && !r
@@ -215,8 +207,8 @@ void AnimationEngine::animate_adjacent_tile_control_after_land_unit_move_on_map_
                                 step.controller.activation == Country::at_war &&
                                 country_record(k).activation == Country::at_war && undefended;
         if (can_change) {
-            const bool capital_occupied = !o.capitals_list.is_empty() &&
-                                          game->occupied_tile(game->tile_at(*o.capitals_list.first()));
+            const bool capital_occupied =
+                !o.capitals_list.is_empty() && game->occupied_tile(game->tile_at(*o.capitals_list.first()));
             if (step.held_by_mover_side()) {
                 if ((!step.owner_on_mover_side() && (!o.surrendered || step.controller.surrendered)) ||
                     (step.owner_on_mover_side() && o.surrendered))

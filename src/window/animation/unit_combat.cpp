@@ -44,15 +44,12 @@ bool town_or_port(int32_t kind)
     return kind == R::port || kind == R::village || kind == R::city || kind == R::capital;
 }
 
-std::shared_ptr<MapPosition> copy_of(const MapPosition* p)
-{
-    return p ? std::make_shared<MapPosition>(*p) : nullptr;
-}
+std::shared_ptr<MapPosition> copy_of(const MapPosition* p) { return p ? std::make_shared<MapPosition>(*p) : nullptr; }
 
 } // namespace
 
-void AnimationEngine::record_combat(const MapPosition* start, const MapPosition* end, int32_t value_1,
-                                    int32_t value_2, int32_t type, std::shared_ptr<Unit> unit)
+void AnimationEngine::record_combat(const MapPosition* start, const MapPosition* end, int32_t value_1, int32_t value_2,
+                                    int32_t type, std::shared_ptr<Unit> unit)
 {
     if (!recording()) return;
     auto record = std::make_shared<ReplayStruct>();
@@ -61,9 +58,8 @@ void AnimationEngine::record_combat(const MapPosition* start, const MapPosition*
     replay_list.extend(record);
 }
 
-void AnimationEngine::resolve_combat_strike(const MapPosition& attacker_position,
-                                            const MapPosition& defender_position, bool hidden_enemy_contact,
-                                            bool attack_variant, bool defensive_fire)
+void AnimationEngine::resolve_combat_strike(const MapPosition& attacker_position, const MapPosition& defender_position,
+                                            bool hidden_enemy_contact, bool attack_variant, bool defensive_fire)
 {
     game->calculate_and_update_actual_combat_losses_and_values(attacker_position, defender_position,
                                                                hidden_enemy_contact, attack_variant, defensive_fire);
@@ -110,10 +106,12 @@ void AnimationEngine::destroy_in_combat(const std::shared_ptr<Unit>& unit, const
     }
 }
 
-void AnimationEngine::animate_unit_combat_and_tile_control_update(
-    const MapPosition& attacker_position, const MapPosition& defender_position, bool hidden_enemy_contact,
-    bool attack_variant, bool defensive_fire, bool interceptor_fire, bool escort_fire, bool defensive_artillery_fire,
-    bool defensive_anti_air_fire)
+void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosition& attacker_position,
+                                                                  const MapPosition& defender_position,
+                                                                  bool hidden_enemy_contact, bool attack_variant,
+                                                                  bool defensive_fire, bool interceptor_fire,
+                                                                  bool escort_fire, bool defensive_artillery_fire,
+                                                                  bool defensive_anti_air_fire)
 {
     guarded_window(*this, "animate_unit_combat_and_tile_control_update", [&] {
         Campaign& c = *game->campaign;
@@ -144,11 +142,11 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(
             const std::string kind = resource_kind_text(r->id);
             r_label = r->name.empty() ? kind : r->id == R::port ? r->name + " " + resource_kind_text(R::port) : r->name;
         }
-        const int32_t type = interceptor_fire            ? 2
-                             : escort_fire               ? 3
-                             : defensive_artillery_fire  ? 14
-                             : defensive_anti_air_fire   ? 15
-                                                         : 0;
+        const int32_t type = interceptor_fire           ? 2
+                             : escort_fire              ? 3
+                             : defensive_artillery_fire ? 14
+                             : defensive_anti_air_fire  ? 15
+                                                        : 0;
         auto strike = [&] { resolve_combat_strike(ap, dp, hidden_enemy_contact, attack_variant, defensive_fire); };
         auto attack_sound = [&](int32_t target_kind) {
             if (sound_effects && !sounds_its_own_attack(a->id)) {
@@ -287,14 +285,14 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(
                 land->id != U::air_fleet && land->id != U::tactical_bombers && land->id != U::strategic_bombers)
                 animate_adjacent_tile_control_after_land_unit_move_on_map_surface(land->control_id, land->country_id,
                                                                                   dp);
-            const bool overrun_by_ground = land && land->id != U::air_fleet && land->id != U::tactical_bombers &&
-                                           land->id != U::strategic_bombers;
+            const bool overrun_by_ground =
+                land && land->id != U::air_fleet && land->id != U::tactical_bombers && land->id != U::strategic_bombers;
             if (d && !game->has_unit(dp) && r && (r->id == R::fortification || r->id == R::fortress) &&
                 overrun_by_ground) {
                 const auto* works = dynamic_cast<const Fortification*>(r.get());
-                const std::string x = !r->name.empty()          ? r->name
-                                      : r->id == R::fortress    ? window_text("#FORTRESS=")
-                                                                : window_text("#FORTIFICATION=");
+                const std::string x = !r->name.empty()       ? r->name
+                                      : r->id == R::fortress ? window_text("#FORTRESS=")
+                                                             : window_text("#FORTIFICATION=");
                 auto blast = [&] {
                     if (sound_effects && sound) sound->play_fortification_destroyed_sound();
                     draw_map_to_screen_from_buffer();
@@ -327,12 +325,12 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(
             if (loss > 0) {
                 if (shown && (!game->options->fog_of_war || c.fog_of_war_map.item(dp.x, dp.y) == 3)) {
                     const std::string name = country_name(t.control_id);
-                    const std::string text =
-                        game->has_active_minor(t.control_id)
-                            ? name + " " + window_text("#AND_MINORS=") + " " + window_text("#LOSE=") + " " +
-                                  std::to_string(loss) + " " + window_text("#MPP=")
-                            : name + " " + window_text("#LOSES=") + " " + std::to_string(loss) + " " +
-                                  window_text("#MPP=");
+                    const std::string text = game->has_active_minor(t.control_id)
+                                                 ? name + " " + window_text("#AND_MINORS=") + " " +
+                                                       window_text("#LOSE=") + " " + std::to_string(loss) + " " +
+                                                       window_text("#MPP=")
+                                                 : name + " " + window_text("#LOSES=") + " " + std::to_string(loss) +
+                                                       " " + window_text("#MPP=");
                     show_splash_message(2000, text, t.control_id);
                     draw_map_to_screen();
                 }
@@ -353,13 +351,13 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(
                                        std::to_string(d->country_id));
             if (game->has_unit(ap)) a->battle_honours.extend(d_label + "\t" + year_tag());
         }
-        const bool bombarding = a->id == U::artillery || a->id == U::rockets ||
-                                (a->id >= U::air_fleet && a->id <= U::destroyer);
+        const bool bombarding =
+            a->id == U::artillery || a->id == U::rockets || (a->id >= U::air_fleet && a->id <= U::destroyer);
         if (r && bombarding && town_or_port(r->id) && r->strength < strength_r0) {
             const bool shore = a->id >= U::battleship && a->id <= U::destroyer;
-            const std::string line = r_label + " " +
-                                     window_text(shore ? "#DAMAGED_FROM_SHORE_BOMBARDMENT=" : "#DAMAGED_FROM_BOMBING=") +
-                                     std::to_string(flag_country(t));
+            const std::string line =
+                r_label + " " + window_text(shore ? "#DAMAGED_FROM_SHORE_BOMBARDMENT=" : "#DAMAGED_FROM_BOMBING=") +
+                std::to_string(flag_country(t));
             if (!losses_summary_list.has(line)) losses_summary_list.extend(line);
         }
 

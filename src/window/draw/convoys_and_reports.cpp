@@ -14,7 +14,7 @@ namespace qvk {
 
 using TileKind = TypeIdConstants;
 
-Point step_vector(const MapPosition& a, const MapPosition& b);  // movement_paths.cpp
+Point step_vector(const MapPosition& a, const MapPosition& b); // movement_paths.cpp
 
 void GameDrawWindow::draw_convoy_route(DeviceContext& dc, const LinkedList<MapPosition>& route)
 {
@@ -31,23 +31,20 @@ void GameDrawWindow::draw_convoy_route(DeviceContext& dc, const LinkedList<MapPo
             dc.move_to(from.x, from.y);
             dc.line_to(to.x, to.y);
         };
-        if (in_view_range(view, a.x, a.y) && in_view_range(view, b.x, b.y))
-            line(pa, pb);
+        if (in_view_range(view, a.x, a.y) && in_view_range(view, b.x, b.y)) line(pa, pb);
         if (prev) {
             if (a.x == map_offset_x + 1 && a.x % 2 != 0 && *prev == MapPosition(a.x - 2, a.y))
                 line({pa.x - 64, pa.y}, pa);
             if (a.x == map_offset_x + w - 2 && a.x % 2 == 0 && *prev == MapPosition(a.x + 2, a.y))
                 line({pa.x + 64, pa.y}, pa);
-            if (a.y == map_offset_y && a.x % 2 != 0 && *prev == MapPosition(a.x, a.y - 1))
-                line({pa.x, pa.y - 32}, pa);
+            if (a.y == map_offset_y && a.x % 2 != 0 && *prev == MapPosition(a.x, a.y - 1)) line({pa.x, pa.y - 32}, pa);
         }
         if (next) {
             if (b.x == map_offset_x + 1 && b.x % 2 != 0 && next->y == b.y && b.x - next->x == 2 && a.x > b.x)
                 line(pb, {pb.x - 64, pb.y});
             if (b.x == map_offset_x + w - 2 && b.x % 2 == 0 && next->y == b.y && next->x - b.x == 2 && a.x < b.x)
                 line(pb, {pb.x + 64, pb.y});
-            if (b.y == map_offset_y && b.x % 2 != 0 && next->x == b.x && a.y > next->y)
-                line(pb, {pb.x, pb.y - 32});
+            if (b.y == map_offset_y && b.x % 2 != 0 && next->x == b.x && a.y > next->y) line(pb, {pb.x, pb.y - 32});
         }
     }
 }
@@ -55,8 +52,7 @@ void GameDrawWindow::draw_convoy_route(DeviceContext& dc, const LinkedList<MapPo
 void GameDrawWindow::draw_convoy_paths_on_map_surface()
 {
     guarded_window(*this, "draw_convoy_paths_on_map_surface", [&] {
-        if (lost_surfaces())
-            return;
+        if (lost_surfaces()) return;
         const auto& inactive = game->inactive_convoy_event_path_list;
         const auto& active = game->active_convoy_event_path_list;
         for (int32_t i = 1; i <= inactive.count(); ++i)
@@ -66,10 +62,11 @@ void GameDrawWindow::draw_convoy_paths_on_map_surface()
             });
         for (int32_t i = 1; i <= active.count(); ++i) {
             const auto& route = active.i_th(i);
-            if (route.is_empty())
-                continue;
+            if (route.is_empty()) continue;
             const Tile* t = tile_at(route.first());
-            const ColorRef colour = !t || t->control_id == 0 ? grey_color : game->axis_tile(*t) ? blue_color : red_color;
+            const ColorRef colour = !t || t->control_id == 0 ? grey_color
+                                    : game->axis_tile(*t)    ? blue_color
+                                                             : red_color;
             with_surface_dc(map_surface, [&](DeviceContext& dc) {
                 dc.select_pen(Pen::solid(colour, 2));
                 draw_convoy_route(dc, route);
@@ -104,18 +101,16 @@ void GameDrawWindow::draw_raider_marker(const Unit& raider, int32_t x, int32_t y
         } else if (even && y - map_offset_y == qvk::max_visible_vertical_tiles(view) - 1) {
             s.height = 64;
         }
-        if (!lost_surfaces())
-            blit_sprite(*map_surface, at, *unit_surface, s, "draw_raiders_on_map_surface");
+        if (!lost_surfaces()) blit_sprite(*map_surface, at, *unit_surface, s, "draw_raiders_on_map_surface");
     }
     const Country* c = country(raider.country_id);
-    const int32_t box = is_major_country_id(raider.country_id) ? raider.control_id
-                        : !c                                   ? 0
-                        : c->alignment == 1                    ? 8
+    const int32_t box = is_major_country_id(raider.country_id)   ? raider.control_id
+                        : !c                                     ? 0
+                        : c->alignment == 1                      ? 8
                         : c->alignment == 0 || c->alignment == 2 ? 7
                                                                  : 0;
     draw_sheet_sprite_on_map_surface(strength_surface, strength_sprite_array, box, x, y);
-    if (lost_surfaces())
-        return;
+    if (lost_surfaces()) return;
     const Size s = text_size("?", arial_black_16_font());
     const int32_t left = o.x + 55 + 9 - s.width / 2;
     const int32_t top = o.y + (three_d_units ? 31 : 25) + 9 - s.height / 2;
@@ -128,14 +123,12 @@ void GameDrawWindow::draw_raider_marker(const Unit& raider, int32_t x, int32_t y
 void GameDrawWindow::draw_raiders_on_map_surface()
 {
     guarded_window(*this, "draw_raiders_on_map_surface", [&] {
-        if (!game->options->fog_of_war)
-            return;
+        if (!game->options->fog_of_war) return;
         Campaign& c = *game->campaign;
         const Map<int>& fog = fog_map_in_force();
         walk_view_positions([&](int32_t x, int32_t y) {
             const auto* raider = dynamic_cast<const Unit*>(c.raider_map.item(x, y).get());
-            if (!raider || !game->enemy_unit(*raider))
-                return;
+            if (!raider || !game->enemy_unit(*raider)) return;
             const Unit* here = unit_at(x, y);
             const bool observed =
                 (here && game->friendly_unit(*here)) || fog.item(x, y) == 2 || fog.item(x, y) == 3 ||
@@ -151,16 +144,16 @@ void GameDrawWindow::draw_raiders_on_map_surface()
 void GameDrawWindow::draw_intelligence_spotted_units_on_map_surface()
 {
     guarded_window(*this, "draw_intelligence_spotted_units_on_map_surface", [&] {
-        if (!game->options->fog_of_war)
-            return;
+        if (!game->options->fog_of_war) return;
         Campaign& c = *game->campaign;
         walk_view_positions([&](int32_t x, int32_t y) {
             const auto* reported = dynamic_cast<const Unit*>(c.intelligence_map.item(x, y).get());
-            if (!reported || !game->enemy_unit(*reported))
-                return;
+            if (!reported || !game->enemy_unit(*reported)) return;
             const MapPosition p(x, y);
             const Unit* here = unit_at(x, y);
-            auto next_to = [&](int32_t mode, int32_t kind) { return game->adjacent_units(1, p, mode, kind, false, false); };
+            auto next_to = [&](int32_t mode, int32_t kind) {
+                return game->adjacent_units(1, p, mode, kind, false, false);
+            };
             const bool settled = (here && game->friendly_unit(*here)) || c.fog_of_war_map.item(x, y) == 3 ||
                                  (reported->type_id == 1 && (next_to(1, 1) || next_to(1, 2))) ||
                                  (reported->type_id == 2 && (next_to(2, 2) || next_to(2, 1)));
@@ -177,8 +170,7 @@ void GameDrawWindow::draw_damage_evaded_text_on_map_surface(int32_t x, int32_t y
 {
     guarded_window(*this, "draw_damage_evaded_text_on_map_surface", [&] {
         const MapView view = map_view();
-        if (lost_surfaces() || !on_view(view, x, y))
-            return;
+        if (lost_surfaces() || !on_view(view, x, y)) return;
         const std::string text = localized_text("#DAMAGE_EVADED=");
         const Size s = text_size(text, arial_black_16_font());
         const Point o = tile_origin(view, x, y);

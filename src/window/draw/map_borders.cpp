@@ -29,10 +29,10 @@ struct BitPair {
 
 // The piece of an edge that both tiles hold land along, for the zone and ground borders.
 constexpr BitPair weather_pairs[4][5] = {
-    {{16, 18, 1}, {3, 9, 5}, {1, 11, 7}, {2, 8, 17}, {0, 10, 19}},       // north-east
-    {{17, 19, 2}, {7, 13, 10}, {5, 15, 12}, {6, 12, 14}, {4, 14, 16}},   // south-east
-    {{18, 16, 3}, {9, 3, 9}, {11, 1, 11}, {8, 2, 13}, {10, 0, 15}},      // south-west
-    {{19, 17, 4}, {13, 7, 6}, {15, 5, 8}, {12, 6, 18}, {14, 4, 20}},     // north-west
+    {{16, 18, 1}, {3, 9, 5}, {1, 11, 7}, {2, 8, 17}, {0, 10, 19}},     // north-east
+    {{17, 19, 2}, {7, 13, 10}, {5, 15, 12}, {6, 12, 14}, {4, 14, 16}}, // south-east
+    {{18, 16, 3}, {9, 3, 9}, {11, 1, 11}, {8, 2, 13}, {10, 0, 15}},    // south-west
+    {{19, 17, 4}, {13, 7, 6}, {15, 5, 8}, {12, 6, 18}, {14, 4, 20}},   // north-west
 };
 
 // The national borders look at the north-east and south-east edges only.
@@ -46,8 +46,7 @@ bool bit(int32_t edge_id, int32_t b) { return (edge_id >> b) & 1; }
 int32_t paired_piece(const BitPair (&pairs)[5], int32_t own, int32_t neighbour)
 {
     for (const BitPair& p : pairs)
-        if (bit(own, p.own) && bit(neighbour, p.neighbour))
-            return p.k;
+        if (bit(own, p.own) && bit(neighbour, p.neighbour)) return p.k;
     return 0;
 }
 
@@ -57,13 +56,10 @@ int32_t ice_piece(int32_t edge_id, Edge e)
     static constexpr int32_t pieces[4][4] = {{5, 17, 7, 19}, {10, 14, 12, 16}, {11, 15, 9, 13}, {8, 20, 6, 18}};
     const int32_t whole = 16 + int32_t(e), first = 4 * int32_t(e);
     bool any = bit(edge_id, whole);
+    for (int32_t j = 0; j < 4; ++j) any = any || bit(edge_id, first + j);
+    if (!any) return int32_t(e) + 1;
     for (int32_t j = 0; j < 4; ++j)
-        any = any || bit(edge_id, first + j);
-    if (!any)
-        return int32_t(e) + 1;
-    for (int32_t j = 0; j < 4; ++j)
-        if (bit(edge_id, first + j))
-            return pieces[e][j];
+        if (bit(edge_id, first + j)) return pieces[e][j];
     return 0;
 }
 
@@ -90,8 +86,7 @@ void GameDrawWindow::walk_visible_tiles(Visit&& visit)
     for (int32_t y = map_offset_y; y <= last_y; ++y)
         for (int32_t x = map_offset_x; x <= last_x; ++x)
             if (!(x % 2 != 0 && y == last_y))
-                if (const Tile* t = tiles.item(x, y).get())
-                    visit(x, y, *t);
+                if (const Tile* t = tiles.item(x, y).get()) visit(x, y, *t);
 }
 
 const Tile* GameDrawWindow::tile_at(const MapPosition& p) const
@@ -102,8 +97,7 @@ const Tile* GameDrawWindow::tile_at(const MapPosition& p) const
 
 void GameDrawWindow::draw_weather_border(int32_t x, int32_t y, int32_t base, int32_t k)
 {
-    if (k == 0)
-        return;
+    if (k == 0) return;
     draw_sheet_sprite_on_map_surface(weather_border_surface, weather_border_sprite_array, base + k, x, y);
     if (light_sheet_rule(MapPosition(x, y), game->campaign->fog_of_war_map))
         draw_sheet_sprite_on_map_surface(light_weather_border_surface, weather_border_sprite_array, base + k, x, y);
@@ -113,16 +107,13 @@ void GameDrawWindow::draw_land_weather_borders(
     const std::function<std::optional<int32_t>(const Weather* own, const Weather* neighbour)>& group_base)
 {
     walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
-        if (t.country_id == 0)
-            return;
+        if (t.country_id == 0) return;
         for (Edge e : walked_edges) {
             const MapPosition n = edge_neighbour(x, y, e);
             const Tile* nt = tile_at(n);
-            if (!nt || nt->country_id == 0)
-                continue;
+            if (!nt || nt->country_id == 0) continue;
             const std::optional<int32_t> base = group_base(weather_zone_at(x, y), weather_zone_at(n.x, n.y));
-            if (base)
-                draw_weather_border(x, y, *base, paired_piece(weather_pairs[e], t.edge_id, nt->edge_id));
+            if (base) draw_weather_border(x, y, *base, paired_piece(weather_pairs[e], t.edge_id, nt->edge_id));
         }
     });
 }
@@ -131,10 +122,8 @@ void GameDrawWindow::draw_weather_zone_border_on_map_surface()
 {
     guarded_window(*this, "draw_weather_zone_border_on_map_surface", [&] {
         draw_land_weather_borders([](const Weather* own, const Weather* n) -> std::optional<int32_t> {
-            if (!n || n->zone == 0)
-                return std::nullopt;
-            if ((!own || own->zone == 0) || (own->zone == 1 && n->zone == 2))
-                return n->zone * 24 - 24;
+            if (!n || n->zone == 0) return std::nullopt;
+            if ((!own || own->zone == 0) || (own->zone == 1 && n->zone == 2)) return n->zone * 24 - 24;
             return std::nullopt;
         });
     });
@@ -144,8 +133,7 @@ void GameDrawWindow::draw_primary_weather_border_on_map_surface()
 {
     guarded_window(*this, "draw_primary_weather_border_on_map_surface", [&] {
         draw_land_weather_borders([](const Weather* own, const Weather* n) -> std::optional<int32_t> {
-            if (!own || !n)
-                return std::nullopt;
+            if (!own || !n) return std::nullopt;
             if ((own->zone == 0 && own->primary == 0 && n->primary != 0) || (own->primary == 1 && n->primary == 2))
                 return n->primary == 1 ? 48 : 0;
             return std::nullopt;
@@ -165,18 +153,14 @@ void GameDrawWindow::draw_frozen_sea_border_on_map_surface()
         walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
             for (Edge e : walked_edges) {
                 const MapPosition n = edge_neighbour(x, y, e);
-                if (tile_at(n) && iced_toward(x, y, n))
-                    draw_weather_border(x, y, 72, ice_piece(t.edge_id, e));
+                if (tile_at(n) && iced_toward(x, y, n)) draw_weather_border(x, y, 72, ice_piece(t.edge_id, e));
             }
             for (const Corner& c : ice_corners) {
                 const MapPosition n(x + c.dx, y + c.dy);
-                if (!tile_at(n) || !iced_toward(x, y, n))
-                    continue;
+                if (!tile_at(n) || !iced_toward(x, y, n)) continue;
                 bool clear = true;
-                for (int32_t b : c.clear_bits)
-                    clear = clear && !bit(t.edge_id, b);
-                if (clear)
-                    draw_weather_border(x, y, 72, c.k);
+                for (int32_t b : c.clear_bits) clear = clear && !bit(t.edge_id, b);
+                if (clear) draw_weather_border(x, y, 72, c.k);
             }
         });
     });
@@ -184,22 +168,18 @@ void GameDrawWindow::draw_frozen_sea_border_on_map_surface()
 
 bool GameDrawWindow::storm_light_test(const MapPosition& p) const
 {
-    if (playing_replay)
-        return false;
-    if (placing_new_unit && position_listed(unit_purchase_placement_list, p))
-        return true;
+    if (playing_replay) return false;
+    if (placing_new_unit && position_listed(unit_purchase_placement_list, p)) return true;
     return lit_by_movement_range(p, game->campaign->fog_of_war_map, false);
 }
 
 void GameDrawWindow::draw_storms_on_map_surface()
 {
     guarded_window(*this, "draw_storms_on_map_surface", [&] {
-        if (!game->options->weather)
-            return;
+        if (!game->options->weather) return;
         walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
             const Weather* w = weather_zone_at(x, y);
-            if (!w || t.edge_id != 0 || w->sea != 1)
-                return;
+            if (!w || t.edge_id != 0 || w->sea != 1) return;
             draw_sheet_sprite_on_map_surface(storm_surface, storm_sprite_array, t.index <= 72 ? 1 : t.index - 72, x, y);
             if (storm_light_test(MapPosition(x, y)))
                 draw_sheet_sprite_on_map_surface(light_tile_surface, tile_sprite_array, t.index, x, y);
@@ -211,12 +191,10 @@ void GameDrawWindow::draw_border_on_map_surface()
 {
     guarded_window(*this, "draw_border_on_map_surface", [&] {
         walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
-            if (t.country_id == 0)
-                return;
+            if (t.country_id == 0) return;
             for (Edge e : {north_east, south_east}) {
                 const Tile* n = tile_at(edge_neighbour(x, y, e));
-                if (!n || n->country_id == 0 || n->country_id == t.country_id)
-                    continue;
+                if (!n || n->country_id == 0 || n->country_id == t.country_id) continue;
                 if (const int32_t k = paired_piece(border_pairs[e], t.edge_id, n->edge_id))
                     draw_sheet_sprite_on_map_surface(border_surface, border_sprite_array, 10 * border_style + k, x, y);
             }

@@ -15,8 +15,7 @@ void clip_axis(int32_t& start, int32_t& length, int32_t limit)
 {
     if (start < 0) {
         length -= -start;
-        if (length > 0)
-            start = 0;
+        if (length > 0) start = 0;
     } else if (start + length > limit) {
         length = limit - start;
     }
@@ -37,8 +36,7 @@ void GameDrawWindow::copy_to_screen(Surface& source, const Rect& source_rect, in
                                                          source_rect, DDBLTFAST_WAIT));
         return;
     }
-    if (!client_dc)
-        return;
+    if (!client_dc) return;
     // Windowed: through a memory context of the copied size.
     DeviceContext memory = client_dc->create_compatible();
     memory.select_bitmap(create_compatible_bitmap(*client_dc, source_rect.width(), source_rect.height()));
@@ -50,8 +48,7 @@ void GameDrawWindow::draw_map_to_screen()
 {
     guarded_window(*this, "draw_map_to_screen", [&] {
         // Before the game screen is made there is no map to copy.
-        if (lost_surfaces() || !map_surface)
-            return;
+        if (lost_surfaces() || !map_surface) return;
         copy_to_screen(*map_surface, Rect::from_size(64, 32, map_rect.width(), map_rect.height()), map_rect.left,
                        map_rect.top, "draw_map_to_screen");
     });
@@ -62,8 +59,7 @@ void GameDrawWindow::draw_map_entry_to_screen(const MapPosition& p)
     guarded_window(*this, "draw_map_entry_to_screen", [&] {
         const MapView view = map_view();
         const int32_t columns = qvk::max_visible_horizontal_tiles(view), rows = qvk::max_visible_vertical_tiles(view);
-        if (!on_view(view, p.x, p.y))
-            return;
+        if (!on_view(view, p.x, p.y)) return;
         const Point o = tile_origin(view, p.x, p.y);
         int32_t sx = o.x, dx = o.x, sy = o.y, dy = o.y, width = 128, height = 64;
         if (p.x == map_offset_x) {
@@ -72,8 +68,7 @@ void GameDrawWindow::draw_map_entry_to_screen(const MapPosition& p)
             width = 64;
         } else {
             dx += map_rect.left - 64;
-            if (p.x - map_offset_x == columns - 1)
-                width = 64;
+            if (p.x - map_offset_x == columns - 1) width = 64;
         }
         const bool even = p.x % 2 == 0;
         const bool top_row = p.y == map_offset_y;
@@ -83,31 +78,28 @@ void GameDrawWindow::draw_map_entry_to_screen(const MapPosition& p)
             height = 32;
         } else {
             dy += map_rect.top - 32;
-            if (p.y - map_offset_y == rows - 1)
-                height = 32;
+            if (p.y - map_offset_y == rows - 1) height = 32;
         }
         if (!top_row) {
             sy -= 13;
             dy -= 13;
             height += 13;
         }
-        if (!map_rect.contains(dx, dy) || lost_surfaces())
-            return;
+        if (!map_rect.contains(dx, dy) || lost_surfaces()) return;
         const Rect source = Rect::from_size(sx, sy, width, height).intersect(map_surface->bounds());
-        if (!source.empty())
-            copy_to_screen(*map_surface, source, dx, dy, "draw_map_entry_to_screen");
+        if (!source.empty()) copy_to_screen(*map_surface, source, dx, dy, "draw_map_entry_to_screen");
     });
 }
 
 void GameDrawWindow::draw_map_surface_to_buffer()
 {
     guarded_window(*this, "draw_map_surface_to_buffer", [&] {
-        if (lost_surfaces())
-            return;
+        if (lost_surfaces()) return;
         const MapView view = map_view();
         const Rect r = Rect{0, 0, qvk::visible_map_pixel_width(view), qvk::visible_map_pixel_height(view)}.intersect(
             map_surface->bounds());
-        log_direct_x_error("draw_map_surface_to_buffer", map_buffer_surface->blt_fast(0, 0, *map_surface, r, DDBLTFAST_WAIT));
+        log_direct_x_error("draw_map_surface_to_buffer",
+                           map_buffer_surface->blt_fast(0, 0, *map_surface, r, DDBLTFAST_WAIT));
     });
 }
 
@@ -115,14 +107,13 @@ std::optional<Rect> GameDrawWindow::entry_box(int32_t x, int32_t y, int32_t dx, 
                                               int32_t height) const
 {
     const MapView view = map_view();
-    if (!on_view(view, x, y))
-        return std::nullopt;
+    if (!on_view(view, x, y)) return std::nullopt;
     const Point o = tile_origin(view, x, y);
     int32_t left = o.x + dx, top = o.y + dy - rise, width = 128;
     clip_axis(top, height, qvk::visible_map_pixel_height(view));
     clip_axis(left, width, qvk::visible_map_pixel_width(view));
-    if (left < 0 || left >= qvk::visible_map_pixel_width(view) || top < 0 || top >= qvk::visible_map_pixel_height(view) ||
-        width <= 0 || height <= 0)
+    if (left < 0 || left >= qvk::visible_map_pixel_width(view) || top < 0 ||
+        top >= qvk::visible_map_pixel_height(view) || width <= 0 || height <= 0)
         return std::nullopt;
     return Rect::from_size(left, top, width, height);
 }
@@ -131,8 +122,7 @@ void GameDrawWindow::draw_map_entry_to_buffer(int32_t x, int32_t y, int32_t dx, 
 {
     guarded_window(*this, "draw_map_entry_to_buffer", [&] {
         const std::optional<Rect> box = entry_box(x, y, dx, dy, 13, 77);
-        if (!box || lost_surfaces())
-            return;
+        if (!box || lost_surfaces()) return;
         log_direct_x_error("draw_map_entry_to_buffer",
                            map_buffer_surface->blt_fast(box->left, box->top, *map_surface, *box, DDBLTFAST_WAIT));
     });
@@ -141,10 +131,9 @@ void GameDrawWindow::draw_map_entry_to_buffer(int32_t x, int32_t y, int32_t dx, 
 void GameDrawWindow::draw_map_to_screen_from_buffer()
 {
     guarded_window(*this, "draw_map_to_screen_from_buffer", [&] {
-        if (lost_surfaces())
-            return;
-        copy_to_screen(*map_buffer_surface, Rect::from_size(64, 32, map_rect.width(), map_rect.height()),
-                       map_rect.left, map_rect.top, "draw_map_to_screen_from_buffer");
+        if (lost_surfaces()) return;
+        copy_to_screen(*map_buffer_surface, Rect::from_size(64, 32, map_rect.width(), map_rect.height()), map_rect.left,
+                       map_rect.top, "draw_map_to_screen_from_buffer");
     });
 }
 
@@ -152,8 +141,7 @@ void GameDrawWindow::draw_map_entry_to_screen_from_buffer(const MapPosition& p, 
 {
     guarded_window(*this, "draw_map_entry_to_screen_from_buffer", [&] {
         const std::optional<Rect> box = entry_box(p.x, p.y, dx, dy, 29, 109);
-        if (!box)
-            return;
+        if (!box) return;
         int32_t sx = box->left, sy = box->top, width = box->width(), height = box->height();
         int32_t x = map_rect.left - 64 + sx, y = map_rect.top - 32 + sy;
         if (y < map_rect.top) {
@@ -170,8 +158,7 @@ void GameDrawWindow::draw_map_entry_to_screen_from_buffer(const MapPosition& p, 
         } else if (x + width > map_rect.right) {
             width = map_rect.right - x;
         }
-        if (!map_rect.contains(x, y) || width <= 0 || height <= 0 || lost_surfaces())
-            return;
+        if (!map_rect.contains(x, y) || width <= 0 || height <= 0 || lost_surfaces()) return;
         copy_to_screen(*map_buffer_surface, Rect::from_size(sx, sy, width, height), x, y,
                        "draw_map_entry_to_screen_from_buffer");
     });
@@ -180,8 +167,7 @@ void GameDrawWindow::draw_map_entry_to_screen_from_buffer(const MapPosition& p, 
 void GameDrawWindow::draw_map_to_buffer_dc()
 {
     guarded_window(*this, "draw_map_to_buffer_dc", [&] {
-        if (!client_buffer_dc || lost_surfaces())
-            return;
+        if (!client_buffer_dc || lost_surfaces()) return;
         const Rect source = Rect::from_size(64, 32, map_rect.width(), map_rect.height());
         map_surface->blt_to_dc(*client_buffer_dc, source,
                                Rect::from_size(map_rect.left, map_rect.top, source.width(), source.height()));
@@ -194,8 +180,7 @@ void GameDrawWindow::draw_client_to_buffer_dc()
         // No surface takes part, so this works while surfaces are lost. The window's own DC is the screen
         // itself, whatever `client_dc` a test gave the window.
         draw_message_text_to_screen("");
-        if (client_buffer_dc)
-            client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), get_dc(), 0, 0, SRCCOPY);
+        if (client_buffer_dc) client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), get_dc(), 0, 0, SRCCOPY);
     });
 }
 
@@ -210,11 +195,9 @@ void GameDrawWindow::center_map_on_map_position(const MapPosition& p, bool redra
         const MapPosition o = scaled_map_offsets(map_view(), p);
         map_offset_x = o.x;
         map_offset_y = o.y;
-        if (!redraw || (p.x % 2 != 0 && p.y == map_height - 1))
-            return;
+        if (!redraw || (p.x % 2 != 0 && p.y == map_height - 1)) return;
         draw_map_layers_on_map_surface();
-        if (!window_has_focus())
-            return;
+        if (!window_has_focus()) return;
         draw_map_position_text_to_screen(p.x, p.y);
         draw_map_to_screen();
         draw_mini_map_to_screen();

@@ -21,8 +21,7 @@ const T* as(const Unit* u)
 bool lists(const LinkedList<std::shared_ptr<MapPosition>>& list, const MapPosition& p)
 {
     for (int32_t i = 1; i <= list.count(); ++i)
-        if (list.i_th(i) && *list.i_th(i) == p)
-            return true;
+        if (list.i_th(i) && *list.i_th(i) == p) return true;
     return false;
 }
 
@@ -36,8 +35,7 @@ bool GameDrawWindow::position_listed(const LinkedList<std::shared_ptr<MapPositio
 const MapEdge* GameDrawWindow::edge_to(const LinkedList<std::shared_ptr<MapEdge>>& list, const MapPosition& p) const
 {
     for (int32_t i = 1; i <= list.count(); ++i)
-        if (list.i_th(i) && list.i_th(i)->node2 && *list.i_th(i)->node2 == p)
-            return list.i_th(i).get();
+        if (list.i_th(i) && list.i_th(i)->node2 && *list.i_th(i)->node2 == p) return list.i_th(i).get();
     return nullptr;
 }
 
@@ -67,12 +65,9 @@ bool GameDrawWindow::clear_weather_at(int32_t x, int32_t y) const
 
 bool GameDrawWindow::lit_by_movement_range(const MapPosition& p, const Map<int>& fog, bool enemy_resources_free) const
 {
-    if (!edge_to(unit_movement_list, p))
-        return false;
-    if (!unit_controlled_movement_list.is_empty() && position_listed(unit_controlled_movement_list, p))
-        return false;
-    if (p == last_unit_position_selected || (unit_moved_to_position && p == *unit_moved_to_position))
-        return true;
+    if (!edge_to(unit_movement_list, p)) return false;
+    if (!unit_controlled_movement_list.is_empty() && position_listed(unit_controlled_movement_list, p)) return false;
+    if (p == last_unit_position_selected || (unit_moved_to_position && p == *unit_moved_to_position)) return true;
     const auto& resource = game->campaign->resource_map.item(p.x, p.y);
     const bool unit_there = game->has_unit(p);
     if (!unit_there && (!resource || game->friendly_resource(*resource, p) ||
@@ -83,8 +78,7 @@ bool GameDrawWindow::lit_by_movement_range(const MapPosition& p, const Map<int>&
 
 bool GameDrawWindow::light_sheet_rule(const MapPosition& p, const Map<int>& fog) const
 {
-    if (playing_replay)
-        return false;
+    if (playing_replay) return false;
     if ((operating_unit && position_listed(unit_operate_list, p)) ||
         (unloading_unit && position_listed(unit_unload_list, p)) ||
         (placing_new_unit && position_listed(unit_purchase_placement_list, p)))
@@ -95,8 +89,7 @@ bool GameDrawWindow::light_sheet_rule(const MapPosition& p, const Map<int>& fog)
 void GameDrawWindow::draw_weather_overlay_on_map_surface(int32_t x, int32_t y, bool lit)
 {
     const Weather* w = weather_zone_at(x, y);
-    if (!game->options->weather || !w || w->secondary < 1 || w->secondary > 3)
-        return;
+    if (!game->options->weather || !w || w->secondary < 1 || w->secondary > 3) return;
     draw_sheet_sprite_on_map_surface(lit ? light_weather_surface : weather_surface, weather_sprite_array, w->secondary,
                                      x, y);
 }
@@ -109,13 +102,11 @@ GameDrawWindow::RangeMark GameDrawWindow::range_mark(const Unit* escort, const M
     if (!escort || !game->friendly_unit(*escort) || !escort->combat_target_info || !clear_weather_at(p.x, p.y))
         return RangeMark::none;
     const MapEdge* edge = edge_to(air_fleet_range_list, p);
-    if (!edge)
-        return RangeMark::none;
+    if (!edge) return RangeMark::none;
     const auto& countries = game->campaign->country_array;
     const bool at_war = countries.valid_index(country_id) && countries.item(country_id) &&
                         countries.item(country_id)->activation == Country::at_war;
-    if (!at_war && escort->country_id != country_id)
-        return RangeMark::none;
+    if (!at_war && escort->country_id != country_id) return RangeMark::none;
     const auto& info = *escort->combat_target_info;
     if (intercept_range_highlights && own && edge->weight <= float(info.land_spotting_range()))
         return RangeMark::intercept;
@@ -128,8 +119,7 @@ GameDrawWindow::RangeMark GameDrawWindow::range_mark(const Unit* escort, const M
 bool GameDrawWindow::resource_values_visible(const Resource& r, const MapPosition& p) const
 {
     const Campaign& c = *game->campaign;
-    if (!game->options->fog_of_war || (game->options->ai && debug_ai))
-        return true;
+    if (!game->options->fog_of_war || (game->options->ai && debug_ai)) return true;
     if (!seen_by_side_not_to_move())
         return c.fog_of_war_map.item(p.x, p.y) == 3 || c.resource_fog_of_war_map.item(p.x, p.y) == 3 ||
                game->friendly_resource(r, p);
@@ -205,8 +195,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
         for (int32_t y = map_offset_y; y <= last_y; ++y)
             for (int32_t parity : {0, 1})
                 for (int32_t x = map_offset_x + parity; x <= last_x; x += 2) {
-                    if (x % 2 != 0 && y == last_y)
-                        continue;
+                    if (x % 2 != 0 && y == last_y) continue;
                     const MapPosition p(x, y);
                     const Tile* t = c.tile_map.item(x, y).get();
                     const Resource* r = c.resource_map.item(x, y).get();
@@ -216,28 +205,29 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
                     if (unit_layer) {
                         if (!r && !u && options.weather && c.weather_map.item(x, y) != 0)
                             draw_weather_overlay_on_map_surface(x, y, lit);
-                        if (r)
-                            paint_resource(*r, t, u, p, lit, escort, fog);
+                        if (r) paint_resource(*r, t, u, p, lit, escort, fog);
                         if (const GameObject* arrow = c.arrow_map.item(x, y).get())
                             draw_sheet_sprite_on_map_surface(arrow_surface, arrow_sprite_array, arrow->index, x, y);
-                        if (c.text_map.item(x, y))
-                            draw_text_on_map_surface(x, y);
+                        if (c.text_map.item(x, y)) draw_text_on_map_surface(x, y);
                     }
-                    if (kind == MapLayerKind::terrain && terrain_position_selected && p == last_terrain_position_selected)
+                    if (kind == MapLayerKind::terrain && terrain_position_selected &&
+                        p == last_terrain_position_selected)
                         draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 3, x, y);
                     if (kind == MapLayerKind::national_tile) {
                         if (national_colors && t && t->country_id != 0)
-                            draw_sheet_sprite_on_map_surface(surface, sprites, t->index + 72 * (t->control_id - 1), x, y);
+                            draw_sheet_sprite_on_map_surface(surface, sprites, t->index + 72 * (t->control_id - 1), x,
+                                                             y);
                         continue;
                     }
                     const bool hidden_by_fog = options.fog_of_war && fog.item(x, y) == 1;
                     const bool unit_shown = unit_layer && u && !temporarily_hiding_units && !hidden_by_fog;
-                    const bool picture_drawn =
-                        !temporarily_hiding_units && (!options.fog_of_war || (options.ai && debug_ai) || fog.item(x, y) != 1);
+                    const bool picture_drawn = !temporarily_hiding_units &&
+                                               (!options.fog_of_war || (options.ai && debug_ai) || fog.item(x, y) != 1);
                     if (unit_shown) {
                         const bool moved_here = !unit_permanently_moved && unit_moved && unit_moved_to_position &&
                                                 p == *unit_moved_to_position;
-                        if (!target_cursor_set && unit_position_selected && (p == last_unit_position_selected || moved_here))
+                        if (!target_cursor_set && unit_position_selected &&
+                            (p == last_unit_position_selected || moved_here))
                             draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 1, x, y);
                         draw_counter_on_map_surface(x, y);
                         if (three_d_units && u->id == 0 && is_minor_country_id(u->country_id))
@@ -250,8 +240,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
                         } else if (u) {
                             draw_weather_overlay_on_map_surface(x, y, lit);
                         }
-                        if (u)
-                            paint_unit_marks(*u, p, picture_drawn, selected_hq, escort, fog);
+                        if (u) paint_unit_marks(*u, p, picture_drawn, selected_hq, escort, fog);
                         continue;
                     }
                     if (const GameObject* object = layer_object(kind, x, y)) {
@@ -270,12 +259,12 @@ void GameDrawWindow::paint_resource(const Resource& r, const Tile* t, const Unit
     if (resource_position_selected && p == last_resource_position_selected)
         draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 3, x, y);
     draw_sheet_sprite_on_map_surface(resource_surface, resource_sprite_array, r.index, x, y);
-    if (lit)
-        draw_sheet_sprite_on_map_surface(light_resource_surface, resource_sprite_array, r.index, x, y);
+    if (lit) draw_sheet_sprite_on_map_surface(light_resource_surface, resource_sprite_array, r.index, x, y);
     const int32_t owner = t ? t->country_id : 0;
     switch (range_mark(escort, p, game->friendly_resource(r, p), game->enemy_resource(r, p), owner, fog)) {
     case RangeMark::intercept:
-        draw_sheet_sprite_on_map_surface(resource_silhouettes_surface, resource_silhouettes_sprite_array, r.index, x, y);
+        draw_sheet_sprite_on_map_surface(resource_silhouettes_surface, resource_silhouettes_sprite_array, r.index, x,
+                                         y);
         break;
     case RangeMark::escort:
         draw_sheet_sprite_on_map_surface(resource_silhouettes_surface, resource_silhouettes_sprite_array, r.index + 68,
@@ -287,10 +276,8 @@ void GameDrawWindow::paint_resource(const Resource& r, const Tile* t, const Unit
     draw_weather_overlay_on_map_surface(x, y, lit);
     if (!u || temporarily_hiding_units) {
         const bool visible = resource_values_visible(r, p);
-        if (resource_strength_values && r.id != 6 && visible)
-            draw_resource_strength_on_map_surface(x, y);
-        if (research_values && visible)
-            draw_resource_level_on_map_surface(x, y);
+        if (resource_strength_values && r.id != 6 && visible) draw_resource_strength_on_map_surface(x, y);
+        if (research_values && visible) draw_resource_level_on_map_surface(x, y);
     }
 }
 
@@ -312,10 +299,10 @@ void GameDrawWindow::paint_unit_marks(const Unit& u, const MapPosition& p, bool 
         position_listed(selected_hq->attachment_range_list, p))
         draw_unit_mark_on_map_surface(u, 3, 4, x, y);
     bool own_hq = false;
-    if (const Hq* hq = as<Hq>(&u); hq && hq_attachment_highlights && game->friendly_unit(u) &&
-                                   ((unit_position_selected && position_listed(hq->attached_unit_list, last_unit_position_selected)) ||
-                                    (unit_moved && unit_moved_to_position &&
-                                     position_listed(hq->attached_unit_list, *unit_moved_to_position)))) {
+    if (const Hq* hq = as<Hq>(&u);
+        hq && hq_attachment_highlights && game->friendly_unit(u) &&
+        ((unit_position_selected && position_listed(hq->attached_unit_list, last_unit_position_selected)) ||
+         (unit_moved && unit_moved_to_position && position_listed(hq->attached_unit_list, *unit_moved_to_position)))) {
         draw_unit_mark_on_map_surface(u, 0, 1, x, y);
         own_hq = !three_d_units;
     }
@@ -324,14 +311,11 @@ void GameDrawWindow::paint_unit_marks(const Unit& u, const MapPosition& p, bool 
     case RangeMark::escort: draw_unit_mark_on_map_surface(u, 2, 3, x, y); break;
     case RangeMark::none: break;
     }
-    if (!markers_shown)
-        return;
-    if (unit_strength_values)
-        draw_unit_strength_on_map_surface(x, y);
+    if (!markers_shown) return;
+    if (unit_strength_values) draw_unit_strength_on_map_surface(x, y);
     if (research_values && (!options.fog_of_war || (options.ai && debug_ai) || fog.item(x, y) == 3))
         draw_unit_level_on_map_surface(x, y);
-    if (game->friendly_unit(u) && !playing_replay)
-        draw_unit_mode_on_map_surface(x, y);
+    if (game->friendly_unit(u) && !playing_replay) draw_unit_mode_on_map_surface(x, y);
 }
 
 void GameDrawWindow::paint_ground_layers()
@@ -343,8 +327,7 @@ void GameDrawWindow::paint_ground_layers()
         draw_primary_weather_border_on_map_surface();
         draw_frozen_sea_border_on_map_surface();
     }
-    if (national_colors)
-        draw_map_layer_on_map_surface(MapLayerKind::national_tile);
+    if (national_colors) draw_map_layer_on_map_surface(MapLayerKind::national_tile);
     draw_map_layer_on_map_surface(MapLayerKind::river);
     draw_map_layer_on_map_surface(MapLayerKind::terrain);
     draw_map_layer_on_map_surface(MapLayerKind::road);
@@ -354,15 +337,12 @@ void GameDrawWindow::paint_ground_layers()
 void GameDrawWindow::draw_map_layers_on_map_surface()
 {
     guarded_window(*this, "draw_map_layers_on_map_surface", [&] {
-        if (!game || !game->campaign || !game->options)
-            return;
+        if (!game || !game->campaign || !game->options) return;
         const Options& options = *game->options;
         paint_ground_layers();
         draw_convoy_paths_on_map_surface();
-        if (grid)
-            draw_grid_on_map_surface();
-        if (borders)
-            draw_border_on_map_surface();
+        if (grid) draw_grid_on_map_surface();
+        if (borders) draw_border_on_map_surface();
         draw_map_layer_on_map_surface(MapLayerKind::unit);
         draw_raiders_on_map_surface();
         draw_intelligence_spotted_units_on_map_surface();

@@ -16,8 +16,7 @@ bool usable(const SurfacePtr& s) { return s && s->is_lost() != DDERR_SURFACELOST
 // The sprite's number in its sheet, from its cell.
 int32_t sprite_number(const Sprite& sprite, const Surface& sheet)
 {
-    if (sprite.width <= 0 || sprite.height <= 0)
-        return 0;
+    if (sprite.width <= 0 || sprite.height <= 0) return 0;
     return (sprite.source_y / sprite.height) * (sheet.width() / sprite.width) + sprite.source_x / sprite.width + 1;
 }
 
@@ -32,8 +31,7 @@ const Unit* GameDrawWindow::unit_at(int32_t x, int32_t y) const
 const Weather* GameDrawWindow::weather_zone_at(int32_t x, int32_t y) const
 {
     const Campaign& c = *game->campaign;
-    if (!c.weather_map.valid_position(x, y))
-        return nullptr;
+    if (!c.weather_map.valid_position(x, y)) return nullptr;
     const int32_t z = c.weather_map.item(x, y);
     return c.weather_zone_list.valid_index(z) ? c.weather_zone_list.i_th(z).get() : nullptr;
 }
@@ -42,28 +40,17 @@ SheetPlacement GameDrawWindow::placement_of(const SurfacePtr& s) const
 {
     if (s == resource_surface || s == light_resource_surface || s == resource_silhouettes_surface)
         return SheetPlacement::resource;
-    if (s == unit_surface || s == unit_silhouettes_surface)
-        return SheetPlacement::unit;
-    if (s == resource_flag_surface)
-        return SheetPlacement::resource_flag;
-    if (s == three_d_flag_surface)
-        return SheetPlacement::three_d_flag;
-    if (s == military_flag_surface)
-        return SheetPlacement::military_flag;
-    if (s == resource_strength_surface)
-        return SheetPlacement::resource_strength;
-    if (s == strength_surface)
-        return SheetPlacement::strength;
-    if (s == resource_level_surface)
-        return SheetPlacement::resource_level;
-    if (s == mode_surface)
-        return SheetPlacement::mode;
-    if (s == activation_surface)
-        return SheetPlacement::activation;
-    if (s == unit_level_surface)
-        return SheetPlacement::unit_level;
-    if (s == explosion_surface)
-        return SheetPlacement::explosion;
+    if (s == unit_surface || s == unit_silhouettes_surface) return SheetPlacement::unit;
+    if (s == resource_flag_surface) return SheetPlacement::resource_flag;
+    if (s == three_d_flag_surface) return SheetPlacement::three_d_flag;
+    if (s == military_flag_surface) return SheetPlacement::military_flag;
+    if (s == resource_strength_surface) return SheetPlacement::resource_strength;
+    if (s == strength_surface) return SheetPlacement::strength;
+    if (s == resource_level_surface) return SheetPlacement::resource_level;
+    if (s == mode_surface) return SheetPlacement::mode;
+    if (s == activation_surface) return SheetPlacement::activation;
+    if (s == unit_level_surface) return SheetPlacement::unit_level;
+    if (s == explosion_surface) return SheetPlacement::explosion;
     return SheetPlacement::plain;
 }
 
@@ -77,8 +64,7 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
                                                       int32_t y) const
 {
     const Weather* w = weather_zone_at(x, y);
-    if (!w)
-        return sprite;
+    if (!w) return sprite;
     const bool winter = game->campaign->season == 4, weather_on = game->options->weather;
     const bool temperate_mud = w->zone == 0 && weather_on && w->primary == 1;
     const bool temperate_frozen = w->zone == 0 && weather_on && w->primary == 2;
@@ -86,8 +72,11 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
     int32_t k = 0;
     if (s == tile_surface || s == light_tile_surface) {
         sheet = &tile_sprite_array;
-        k = w->zone == 1 ? (winter || w->sea == 2 ? 320 : 80) : w->zone == 2 ? 160 : temperate_mud ? 240
-                                                                 : temperate_frozen ? 80 : 0;
+        k = w->zone == 1       ? (winter || w->sea == 2 ? 320 : 80)
+            : w->zone == 2     ? 160
+            : temperate_mud    ? 240
+            : temperate_frozen ? 80
+                               : 0;
     } else if (s == river_surface || s == light_river_surface) {
         sheet = &river_sprite_array;
         k = w->zone == 1 ? (winter ? 112 : 56) : temperate_frozen ? 56 : 0;
@@ -102,8 +91,7 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
         sheet = &unit_sprite_array;
         k = w->zone == 1 || temperate_frozen ? 360 : w->zone == 2 ? 720 : 0;
     }
-    if (k == 0)
-        return sprite;
+    if (k == 0) return sprite;
     // A variant the sheet does not hold draws nothing, never a cell outside the sheet.
     const Sprite* variant = sheet->find(sprite_number(sprite, *s) + k);
     return variant ? std::optional<Sprite>(*variant) : std::nullopt;
@@ -111,14 +99,10 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
 
 const SurfacePtr& GameDrawWindow::mirrored_source(const SurfacePtr& s, const Unit* unit) const
 {
-    if (!three_d_units || !unit || !(unit->edge_id & 32))
-        return s;
-    if (s == unit_surface)
-        return unit_mirrored_surface;
-    if (s == three_d_flag_surface)
-        return three_d_flag_mirrored_surface;
-    if (s == unit_silhouettes_surface)
-        return unit_silhouettes_mirrored_surface;
+    if (!three_d_units || !unit || !(unit->edge_id & 32)) return s;
+    if (s == unit_surface) return unit_mirrored_surface;
+    if (s == three_d_flag_surface) return three_d_flag_mirrored_surface;
+    if (s == unit_silhouettes_surface) return unit_silhouettes_mirrored_surface;
     return s;
 }
 
@@ -130,8 +114,7 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
     Rect to = Rect::from_size(at.x + from.left - sprite.source_x, at.y + from.top - sprite.source_y, from.width(),
                               from.height());
     const Rect clipped = to.intersect(target.bounds());
-    if (clipped.empty() || from.empty())
-        return;
+    if (clipped.empty() || from.empty()) return;
     from = from.offset(0, 0);
     from.left += clipped.left - to.left;
     from.top += clipped.top - to.top;
@@ -145,16 +128,13 @@ void GameDrawWindow::draw_sprite_on_map_surface(const SurfacePtr& surface, const
     guarded_window(*this, "draw_sprite_on_map_surface", [&] {
         const SheetPlacement placement = placement_of(surface);
         const Unit* unit = placement_reads_unit(placement) ? unit_at(x, y) : nullptr;
-        if (placement_reads_unit(placement) && !unit)
-            return;
+        if (placement_reads_unit(placement) && !unit) return;
         const SurfacePtr& source = mirrored_source(surface, unit);
-        if (!usable(map_surface) || !usable(source))
-            return;
+        if (!usable(map_surface) || !usable(source)) return;
         const std::optional<Sprite> variant = weather_variant(surface, sprite, x, y);
-        if (!variant)
-            return;
-        const PlacedSprite placed = place_on_map_surface(placement, *variant, map_view(), x, y,
-                                                         {three_d_units, unit && (unit->edge_id & 32)});
+        if (!variant) return;
+        const PlacedSprite placed =
+            place_on_map_surface(placement, *variant, map_view(), x, y, {three_d_units, unit && (unit->edge_id & 32)});
         blit_sprite(*map_surface, placed.at, *source, placed.sprite, "draw_sprite_on_map_surface");
     });
 }
@@ -165,33 +145,27 @@ void GameDrawWindow::draw_sprite_to_buffer(const SurfacePtr& surface, const Spri
     guarded_window(*this, "draw_sprite_to_buffer", [&] {
         const SheetPlacement placement = placement_of(surface);
         const Unit* unit = placement_reads_unit(placement) ? unit_at(x, y) : nullptr;
-        if (placement_reads_unit(placement) && !unit)
-            return;
+        if (placement_reads_unit(placement) && !unit) return;
         const SurfacePtr& source = mirrored_source(surface, unit);
-        if (!usable(map_buffer_surface) || !usable(source))
-            return;
+        if (!usable(map_buffer_surface) || !usable(source)) return;
         const std::optional<Sprite> variant = weather_variant(surface, sprite, x, y);
-        if (!variant)
-            return;
+        if (!variant) return;
         const auto placed = place_on_map_buffer(placement, *variant, map_view(), x, y, dx, dy,
                                                 {three_d_units, unit && (unit->edge_id & 32)});
-        if (placed)
-            blit_sprite(*map_buffer_surface, placed->at, *source, placed->sprite, "draw_sprite_to_buffer");
+        if (placed) blit_sprite(*map_buffer_surface, placed->at, *source, placed->sprite, "draw_sprite_to_buffer");
     });
 }
 
 void GameDrawWindow::draw_sheet_sprite_on_map_surface(const SurfacePtr& surface, const SpriteArray& sheet,
                                                       int32_t number, int32_t x, int32_t y)
 {
-    if (const Sprite* sprite = sheet.find(number))
-        draw_sprite_on_map_surface(surface, *sprite, x, y);
+    if (const Sprite* sprite = sheet.find(number)) draw_sprite_on_map_surface(surface, *sprite, x, y);
 }
 
 void GameDrawWindow::draw_sheet_sprite_to_buffer(const SurfacePtr& surface, const SpriteArray& sheet, int32_t number,
                                                  int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    if (const Sprite* sprite = sheet.find(number))
-        draw_sprite_to_buffer(surface, *sprite, x, y, dx, dy);
+    if (const Sprite* sprite = sheet.find(number)) draw_sprite_to_buffer(surface, *sprite, x, y, dx, dy);
 }
 
 } // namespace qvk

@@ -17,10 +17,8 @@ namespace qvk {
 Point step_vector(const MapPosition& a, const MapPosition& b)
 {
     const int32_t dx = b.x - a.x, dy = b.y - a.y;
-    if (dx == 0)
-        return {0, 64 * dy};
-    if (dx == 2 || dx == -2)
-        return {64 * dx, 0};
+    if (dx == 0) return {0, 64 * dy};
+    if (dx == 2 || dx == -2) return {64 * dx, 0};
     // A diagonal step: up or down half a tile, by the column's parity.
     const bool even = a.x % 2 == 0;
     const bool up = even ? dy == -1 : dy == 0;
@@ -59,12 +57,10 @@ Point GameDrawWindow::draw_path_segments(const std::vector<MapPosition>& path, C
 void GameDrawWindow::draw_unit_controlled_movement_path_to_buffer()
 {
     guarded_window(*this, "draw_unit_controlled_movement_path_to_buffer", [&] {
-        if (lost_surfaces())
-            return;
+        if (lost_surfaces()) return;
         std::vector<MapPosition> path;
         for (int32_t i = 1; i <= unit_controlled_movement_list.count(); ++i)
-            if (const auto& p = unit_controlled_movement_list.i_th(i))
-                path.push_back(*p);
+            if (const auto& p = unit_controlled_movement_list.i_th(i)) path.push_back(*p);
         const Point end = draw_path_segments(path, black_color);
         const bool in_area = game_rect.left <= end.x - 64 && end.x - 64 <= game_rect.right &&
                              game_rect.top <= end.y - 32 && end.y - 32 <= game_rect.bottom;
@@ -77,17 +73,15 @@ void GameDrawWindow::draw_weighted_unit_movement_path_to_buffer(const MapPositio
 {
     guarded_window(*this, "draw_weighted_unit_movement_path_to_buffer", [&] {
         const bool planned = !unit_controlled_movement_list.is_empty();
-        if (planned)
-            draw_unit_controlled_movement_path_to_buffer();
+        if (planned) draw_unit_controlled_movement_path_to_buffer();
         const MapEdge* edge = edge_to(unit_movement_list, p);
         int32_t cost = edge ? int32_t(std::lround(edge->weight)) : 0;
-        if (planned)
-            cost += unit_controlled_movement_weight;
+        if (planned) cost += unit_controlled_movement_weight;
         const Unit* u = unit_at(last_unit_position_selected.x, last_unit_position_selected.y);
-        if (lost_surfaces() || !u || unit_movement_list.is_empty())
-            return;
+        if (lost_surfaces() || !u || unit_movement_list.is_empty()) return;
         const auto* paratroops = dynamic_cast<const Paratroops*>(u);
-        const bool flies = u->id == 11 || u->id == 12 || u->id == 13 || (u->id == 5 && paratroops && paratroops->prepared);
+        const bool flies =
+            u->id == 11 || u->id == 12 || u->id == 13 || (u->id == 5 && paratroops && paratroops->prepared);
         const auto& range_origin = unit_movement_list.first()->node1;
         const MapPosition origin = range_origin ? *range_origin : last_unit_position_selected;
         if (flies) {
@@ -103,9 +97,9 @@ void GameDrawWindow::draw_weighted_unit_movement_path_to_buffer(const MapPositio
             return;
         }
         wait_milliseconds(10);
-        const Point end = draw_path_segments(
-            position_values(game->calculate_shortest_unit_movement_path(*u, origin, p, unit_movement_list, false, false)),
-            red_color);
+        const Point end = draw_path_segments(position_values(game->calculate_shortest_unit_movement_path(
+                                                 *u, origin, p, unit_movement_list, false, false)),
+                                             red_color);
         draw_path_end(end, std::to_string(cost), 2, true, "draw_weighted_unit_movement_path_to_buffer*");
     });
 }
@@ -113,8 +107,7 @@ void GameDrawWindow::draw_weighted_unit_movement_path_to_buffer(const MapPositio
 void GameDrawWindow::draw_weighted_unit_unload_path_to_buffer(const MapPosition& p)
 {
     guarded_window(*this, "draw_weighted_unit_unload_path_to_buffer", [&] {
-        if (lost_surfaces())
-            return;
+        if (lost_surfaces()) return;
         const Point end = draw_path_segments({last_unit_position_selected, p}, red_color);
         draw_path_end(end, "1", 2, true, "draw_weighted_unit_unload_path_to_buffer*");
     });

@@ -20,11 +20,11 @@ struct BoxedText {
 
 // The shape of one kind of number box, in pixels from its anchor (the box's top-left corner).
 struct NumberBoxLayout {
-    int32_t centre_x;        // a single text is centred on anchor.x + centre_x
-    int32_t centre_y;        // every text is centred on anchor.y + centre_y
-    int32_t second_digit_x;  // the digit after the "1" starts here
-    int32_t one_x_of_11;     // where the "1" of 11 starts (its second "1" leans on it)
-    int32_t one_x;           // where the "1" of 10 and 12 and more starts
+    int32_t centre_x;       // a single text is centred on anchor.x + centre_x
+    int32_t centre_y;       // every text is centred on anchor.y + centre_y
+    int32_t second_digit_x; // the digit after the "1" starts here
+    int32_t one_x_of_11;    // where the "1" of 11 starts (its second "1" leans on it)
+    int32_t one_x;          // where the "1" of 10 and 12 and more starts
 };
 
 inline constexpr NumberBoxLayout unit_strength_box{9, 9, 9, 4, 3};

@@ -28,23 +28,21 @@ void GameDrawWindow::draw_resource_resource_flag_on_map_surface(int32_t x, int32
         const Resource* r = c.resource_map.item(x, y).get();
         const Country* owner = t ? country(t->country_id) : nullptr;
         const Country* controller = t ? country(t->control_id) : nullptr;
-        if (!t || !r || !owner || !controller)
-            return;
+        if (!t || !r || !owner || !controller) return;
         const bool sides_differ = owner->alignment != controller->alignment;
         auto draw_flag = [&](int32_t n) {
             draw_sheet_sprite_on_map_surface(resource_flag_surface, resource_flag_sprite_array, n, x, y);
         };
         if (!c.objectives) {
-            if (r->id == 5)
-                draw_flag(t->control_id != 7 && sides_differ ? t->control_id : t->country_id);
+            if (r->id == 5) draw_flag(t->control_id != 7 && sides_differ ? t->control_id : t->country_id);
             return;
         }
         for (int32_t i = 1; i <= owner->capitals_list.count(); ++i) {
             const auto& capital = owner->capitals_list.i_th(i);
-            if (!capital || !(*capital == MapPosition(x, y)))
-                continue;
-            const bool held_by_other = t->control_id != 7 &&
-                                       (sides_differ || (is_major_country_id(t->country_id) && t->country_id != t->control_id));
+            if (!capital || !(*capital == MapPosition(x, y))) continue;
+            const bool held_by_other =
+                t->control_id != 7 &&
+                (sides_differ || (is_major_country_id(t->country_id) && t->country_id != t->control_id));
             draw_flag(held_by_other ? t->control_id : t->country_id);
         }
     });
@@ -53,15 +51,13 @@ void GameDrawWindow::draw_resource_resource_flag_on_map_surface(int32_t x, int32
 void GameDrawWindow::draw_resource_strength_on_map_surface(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_resource_strength_on_map_surface", [&] {
-        if (x == 0 || x == map_width - 1)
-            return;
+        if (x == 0 || x == map_width - 1) return;
         const Campaign& c = *game->campaign;
         const Tile* t = c.tile_map.item(x, y).get();
         const Resource* r = c.resource_map.item(x, y).get();
         const Country* owner = t ? country(t->country_id) : nullptr;
         const Country* controller = t ? country(t->control_id) : nullptr;
-        if (!t || !r || !owner)
-            return;
+        if (!t || !r || !owner) return;
         const bool strong = r->resource_strength() >= 6;
         int32_t sprite = 0;
         if (owner->activation == Country::at_war) {
@@ -72,8 +68,7 @@ void GameDrawWindow::draw_resource_strength_on_map_surface(int32_t x, int32_t y)
         } else if (is_major_country_id(t->country_id)) {
             sprite = strong ? 3 : 6;
         }
-        if (sprite == 0)
-            return;
+        if (sprite == 0) return;
         draw_sheet_sprite_on_map_surface(resource_strength_surface, resource_strength_sprite_array, sprite, x, y);
         draw_resource_strength_value_on_map_surface(x, y);
     });
@@ -83,16 +78,14 @@ void GameDrawWindow::draw_resource_strength_value_on_map_surface(int32_t x, int3
 {
     guarded_window(*this, "draw_resource_strength_value_on_map_surface", [&] {
         const std::optional<BoxedNumber> number = resource_strength_number(x, y);
-        if (number)
-            with_surface_dc(map_surface, [&](DeviceContext& dc) { draw_boxed_number(dc, *number); });
+        if (number) with_surface_dc(map_surface, [&](DeviceContext& dc) { draw_boxed_number(dc, *number); });
     });
 }
 
 std::optional<GameDrawWindow::BoxedNumber> GameDrawWindow::resource_strength_number(int32_t x, int32_t y) const
 {
     const Resource* r = game->campaign->resource_map.item(x, y).get();
-    if (!r)
-        return std::nullopt;
+    if (!r) return std::nullopt;
     const Point origin = tile_origin(map_view(), x, y);
     return BoxedNumber{
         number_box_texts(r->resource_strength(), {origin.x + 53, origin.y + 31}, resource_strength_box, false),
@@ -105,8 +98,7 @@ void GameDrawWindow::draw_resource_level_on_map_surface(int32_t x, int32_t y)
         const Campaign& c = *game->campaign;
         const Tile* t = c.tile_map.item(x, y).get();
         const Resource* r = c.resource_map.item(x, y).get();
-        if (!t || !r || c.unit_map.item(x, y) || r->resource_level() <= 0)
-            return;
+        if (!t || !r || c.unit_map.item(x, y) || r->resource_level() <= 0) return;
         const Country* owner = country(t->country_id);
         int32_t column = t->control_id;
         if (!is_major_country_id(t->country_id) && !game->occupied_tile(*t))
@@ -120,8 +112,7 @@ void GameDrawWindow::draw_resource_level_value_on_map_surface(int32_t x, int32_t
 {
     guarded_window(*this, "draw_resource_level_value_on_map_surface", [&] {
         const Resource* r = game->campaign->resource_map.item(x, y).get();
-        if (!r)
-            return;
+        if (!r) return;
         const Point o = tile_origin(map_view(), x, y);
         const int32_t px = o.x + 75, py = o.y + 47;
         with_surface_dc(map_surface, [&](DeviceContext& dc) {
@@ -145,11 +136,9 @@ LogicalFont GameDrawWindow::map_label_font(const Font& font)
 void GameDrawWindow::draw_text_on_map_surface(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_text_on_map_surface", [&] {
-        if (lost_surfaces())
-            return;
+        if (lost_surfaces()) return;
         const MapText* t = game->campaign->text_map.item(x, y).get();
-        if (!t)
-            return;
+        if (!t) return;
         const FontPtr font = create_font(map_label_font(t->font));
         const Size size = text_size(t->text, font);
         const Point o = tile_origin(map_view(), x, y);

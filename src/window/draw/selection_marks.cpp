@@ -22,12 +22,10 @@ void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool t
             draw_sheet_sprite_on_map_surface(s, a, n, x, y);
     };
     auto flag = [&] { to_buffer ? draw_unit_flag_to_buffer(x, y, 0, 0) : draw_unit_flag_on_map_surface(x, y); };
-    if (three_d_units && minor_hq)
-        flag();
+    if (three_d_units && minor_hq) flag();
     const int32_t n = unit_picture_number(u);
     sprite(unit_surface, unit_sprite_array, n);
-    if (!three_d_units && minor_hq)
-        flag();
+    if (!three_d_units && minor_hq) flag();
 
     auto mark = [&](int32_t group, int32_t military) {
         sprite(unit_silhouettes_surface, unit_silhouettes_sprite_array, three_d_units ? n + 360 * group : military);
@@ -65,10 +63,8 @@ void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool t
         return;
     }
     weather();
-    if (friendly_hq && position_listed(selected_hq->attached_unit_list, p))
-        mark(0, 1);
-    if (friendly_hq && selected_hq->mode != 0 && position_listed(selected_hq->attachment_range_list, p))
-        mark(3, 4);
+    if (friendly_hq && position_listed(selected_hq->attached_unit_list, p)) mark(0, 1);
+    if (friendly_hq && selected_hq->mode != 0 && position_listed(selected_hq->attachment_range_list, p)) mark(3, 4);
     escort_mark();
     strength();
     level();
@@ -86,11 +82,9 @@ void GameDrawWindow::draw_unit_selection_highlight_on_map_surface(const MapPosit
         }
         const auto* hq = dynamic_cast<const Hq*>(selected);
         const Unit* escort = selected && (selected->id == 11 || selected->id == 17) ? selected : nullptr;
-        if (!on_view(map_view(), p.x, p.y))
-            return;
+        if (!on_view(map_view(), p.x, p.y)) return;
         const Unit* u = unit_at(p.x, p.y);
-        if (!u)
-            return;
+        if (!u) return;
         draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 1, p.x, p.y);
         draw_unit_stack(*u, p, false, false, hq, escort, fog);
     });
@@ -110,15 +104,14 @@ void GameDrawWindow::draw_target_cursor(bool to_buffer, const std::optional<MapP
     const Map<int>& fog = fog_map_in_force();
     const Options& options = *game->options;
     const Unit* attacker = attacker_position ? unit_at(attacker_position->x, attacker_position->y) : nullptr;
-    const Unit* escort =
-        attacker && (attacker->id == 11 || attacker->id == 17) && !playing_replay ? attacker : nullptr;
-    if (lost_surfaces())
-        return;
+    const Unit* escort = attacker && (attacker->id == 11 || attacker->id == 17) && !playing_replay ? attacker : nullptr;
+    if (lost_surfaces()) return;
     const MapView view = map_view();
     if (attacker_position)
         with_surface_dc(to_buffer ? map_buffer_surface : map_surface, [&](DeviceContext& dc) {
             dc.select_pen(Pen::solid(red_color, 1));
-            const Point a = tile_centre(view, attacker_position->x, attacker_position->y), b = tile_centre(view, p.x, p.y);
+            const Point a = tile_centre(view, attacker_position->x, attacker_position->y),
+                        b = tile_centre(view, p.x, p.y);
             dc.move_to(a.x, a.y);
             dc.line_to(b.x, b.y);
         });
@@ -143,14 +136,12 @@ void GameDrawWindow::draw_target_cursor(bool to_buffer, const std::optional<MapP
             draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 5, p.x, p.y);
         return;
     }
-    if (!to_buffer && !on_view(view, p.x, p.y))
-        return;
+    if (!to_buffer && !on_view(view, p.x, p.y)) return;
     if (to_buffer)
         draw_sheet_sprite_to_buffer(selection_surface, selection_sprite_array, 4, p.x, p.y, 0, 0);
     else
         draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 4, p.x, p.y);
-    if (!hidden)
-        draw_unit_stack(*u, p, to_buffer, true, nullptr, escort, fog);
+    if (!hidden) draw_unit_stack(*u, p, to_buffer, true, nullptr, escort, fog);
 }
 
 void GameDrawWindow::draw_target_cursor_to_buffer(const MapPosition& p)

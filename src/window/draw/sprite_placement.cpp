@@ -6,8 +6,8 @@ namespace {
 
 struct Offset {
     int32_t dx = 0;
-    int32_t dy = 0;    // added to the cell's corner
-    int32_t rise = 0;  // raised this much, or cut by it where the view's top would cut it
+    int32_t dy = 0;   // added to the cell's corner
+    int32_t rise = 0; // raised this much, or cut by it where the view's top would cut it
     bool cut_at_last_row = false;
 };
 
@@ -27,10 +27,8 @@ Offset offset_of(SheetPlacement placement, const Sprite& sprite, PlacementContex
     case SheetPlacement::activation: return {c.mirror ? 23 : 88, c.three_d_units ? 25 : 18};
     case SheetPlacement::unit_level:
         // The mark's slot is its row band of the sheet: rows of 9 pixels, five rows a slot.
-        if (sprite.source_y < 45)
-            return {c.mirror ? 74 : 44, 40};
-        if (sprite.source_y < 90)
-            return {c.mirror ? 83 : 35, 37};
+        if (sprite.source_y < 45) return {c.mirror ? 74 : 44, 40};
+        if (sprite.source_y < 90) return {c.mirror ? 83 : 35, 37};
         return {c.mirror ? 89 : 29, 31};
     case SheetPlacement::explosion: return {0, -5};
     }
@@ -58,15 +56,13 @@ PlacedSprite place_on_map_surface(SheetPlacement placement, const Sprite& sprite
         placed.sprite.height -= o.rise;
     } else {
         placed.at.y -= o.rise;
-        if (last && o.cut_at_last_row)
-            placed.sprite.height = 64;
+        if (last && o.cut_at_last_row) placed.sprite.height = 64;
     }
     return placed;
 }
 
 std::optional<PlacedSprite> place_on_map_buffer(SheetPlacement placement, const Sprite& sprite, const MapView& view,
-                                                int32_t x, int32_t y, int32_t dx, int32_t dy,
-                                                PlacementContext context)
+                                                int32_t x, int32_t y, int32_t dx, int32_t dy, PlacementContext context)
 {
     PlacedSprite placed;
     switch (placement) {

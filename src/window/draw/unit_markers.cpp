@@ -35,16 +35,14 @@ const Country* GameDrawWindow::country(int32_t id) const
 
 int32_t GameDrawWindow::counter_colour_column(const Unit& u) const
 {
-    if (is_major_country_id(u.country_id))
-        return u.control_id;
+    if (is_major_country_id(u.country_id)) return u.control_id;
     const Country* c = country(u.country_id);
     return c && c->alignment == 1 ? 8 : 7;
 }
 
 int32_t GameDrawWindow::level_colour_column(const Unit& u) const
 {
-    if (is_major_country_id(u.country_id))
-        return u.control_id;
+    if (is_major_country_id(u.country_id)) return u.control_id;
     const Country* c = country(u.country_id);
     return c && c->alignment == 1 && c->activation == Country::at_war ? 8 : 7;
 }
@@ -61,8 +59,7 @@ void GameDrawWindow::draw_unit_sprite(bool to_buffer, const SurfacePtr& surface,
 void GameDrawWindow::draw_counter(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
     const Unit* u = unit_at(x, y);
-    if (!u)
-        return;
+    if (!u) return;
     int32_t style = -1;
     if (u->type_id == 1 && land_counter_style < 2)
         style = land_counter_style;
@@ -76,31 +73,27 @@ void GameDrawWindow::draw_counter(bool to_buffer, int32_t x, int32_t y, int32_t 
 void GameDrawWindow::draw_unit_flag(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
     const Unit* u = unit_at(x, y);
-    if (!u)
-        return;
+    if (!u) return;
     if (!three_d_units) {
         draw_unit_sprite(to_buffer, military_flag_surface, military_flag_sprite_array, u->country_id, x, y, dx, dy);
         return;
     }
     int32_t n = u->country_id;
-    if (u->edge_id & 32)
-        n = 5 * ((n - 1) / 5) + 5 - (n - 1) % 5;
+    if (u->edge_id & 32) n = 5 * ((n - 1) / 5) + 5 - (n - 1) % 5;
     draw_unit_sprite(to_buffer, three_d_flag_surface, three_d_flag_sprite_array, n, x, y, dx, dy);
 }
 
 void GameDrawWindow::draw_unit_strength(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
     const Unit* u = unit_at(x, y);
-    if (!u)
-        return;
+    if (!u) return;
     draw_unit_sprite(to_buffer, strength_surface, strength_sprite_array, counter_colour_column(*u), x, y, dx, dy);
     draw_strength_value(to_buffer, x, y, dx, dy);
 }
 
 void GameDrawWindow::with_surface_dc(const SurfacePtr& surface, const std::function<void(DeviceContext&)>& draw)
 {
-    if (lost_surfaces() || !surface)
-        return;
+    if (lost_surfaces() || !surface) return;
     DeviceContext dc = surface->get_dc();
     try {
         draw(dc);
@@ -114,16 +107,15 @@ void GameDrawWindow::with_surface_dc(const SurfacePtr& surface, const std::funct
 void GameDrawWindow::draw_boxed_number(DeviceContext& dc, const BoxedNumber& number)
 {
     for (const BoxedText& t : number.texts)
-        draw_text_in_rectangle(dc, dc, t.text, t.box, text_centred, arial_14_semibold_font(), number.color,
-                               black_color, false, false, false);
+        draw_text_in_rectangle(dc, dc, t.text, t.box, text_centred, arial_14_semibold_font(), number.color, black_color,
+                               false, false, false);
 }
 
 std::optional<GameDrawWindow::BoxedNumber> GameDrawWindow::strength_number(int32_t x, int32_t y, int32_t dx,
-                                                                            int32_t dy) const
+                                                                           int32_t dy) const
 {
     const Unit* u = unit_at(x, y);
-    if (!u)
-        return std::nullopt;
+    if (!u) return std::nullopt;
     const Options& options = *game->options;
     const Point origin = tile_origin(map_view(), x, y);
     const Point anchor{origin.x + dx + 55, origin.y + dy + (three_d_units ? 31 : 25)};
@@ -135,8 +127,7 @@ std::optional<GameDrawWindow::BoxedNumber> GameDrawWindow::strength_number(int32
 void GameDrawWindow::draw_strength_value(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
     const std::optional<BoxedNumber> number = strength_number(x, y, dx, dy);
-    if (!number)
-        return;
+    if (!number) return;
     with_surface_dc(to_buffer ? map_buffer_surface : map_surface,
                     [&](DeviceContext& dc) { draw_boxed_number(dc, *number); });
 }
@@ -144,8 +135,7 @@ void GameDrawWindow::draw_strength_value(bool to_buffer, int32_t x, int32_t y, i
 void GameDrawWindow::draw_unit_level(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
     const Unit* u = unit_at(x, y);
-    if (!u)
-        return;
+    if (!u) return;
     const int32_t column = level_colour_column(*u);
     int32_t first = u->level_1;
     if (first < 1 && u->id == 21) {
@@ -165,27 +155,24 @@ void GameDrawWindow::draw_unit_level(bool to_buffer, int32_t x, int32_t y, int32
 std::optional<GameDrawWindow::ModeBox> GameDrawWindow::mode_box(const Unit& u, bool on_buffer) const
 {
     auto air = [](int32_t mode) -> std::optional<ModeBox> {
-        if (mode == 0)
-            return std::nullopt;
-        const char* key = mode == 1 ? "#INTERCEPT_MODE_INDICATOR=" : mode == 2 ? "#ESCORT_MODE_INDICATOR="
-                                                                               : "#GROUND_MODE_INDICATOR=";
+        if (mode == 0) return std::nullopt;
+        const char* key = mode == 1   ? "#INTERCEPT_MODE_INDICATOR="
+                          : mode == 2 ? "#ESCORT_MODE_INDICATOR="
+                                      : "#GROUND_MODE_INDICATOR=";
         return ModeBox{mode, key};
     };
     if (const auto* sub = as<Sub>(&u))
         return sub->mode == 1 ? std::optional<ModeBox>(ModeBox{4, "#SILENT_MODE_INDICATOR="}) : std::nullopt;
-    if (const auto* fleet = as<AirFleet>(&u))
-        return air(fleet->mode);
-    if (const auto* carrier = as<Carrier>(&u))
-        return air(carrier->mode);
+    if (const auto* fleet = as<AirFleet>(&u)) return air(fleet->mode);
+    if (const auto* carrier = as<Carrier>(&u)) return air(carrier->mode);
     if (const auto* paratroops = as<Paratroops>(&u)) {
-        if (on_buffer || !paratroops->prepared || paratroops->unloaded)
-            return std::nullopt;
+        if (on_buffer || !paratroops->prepared || paratroops->unloaded) return std::nullopt;
         const Country* c = country(u.country_id);
         const int32_t colour = is_major_country_id(u.country_id) ? u.country_id
-                               : !c                             ? 0
-                               : c->alignment == 2              ? 7
-                               : c->alignment == 1              ? 8
-                                                                : 0;
+                               : !c                              ? 0
+                               : c->alignment == 2               ? 7
+                               : c->alignment == 1               ? 8
+                                                                 : 0;
         return u.index != 45 * colour ? std::optional<ModeBox>(ModeBox{3, "#PREPARATION_INDICATOR="}) : std::nullopt;
     }
     if (const auto* engineers = as<Engineers>(&u))
@@ -193,10 +180,8 @@ std::optional<GameDrawWindow::ModeBox> GameDrawWindow::mode_box(const Unit& u, b
                    ? std::optional<ModeBox>(ModeBox{3, "#FORTIFICATION_INDICATOR="})
                    : std::nullopt;
     if (const auto* hq = as<Hq>(&u)) {
-        if (hq->mode == 1)
-            return ModeBox{5, "#HQ_AUTO_ASSISTED_INDICATOR="};
-        if (hq->mode == 2)
-            return ModeBox{3, "#HQ_MANUAL_INDICATOR="};
+        if (hq->mode == 1) return ModeBox{5, "#HQ_AUTO_ASSISTED_INDICATOR="};
+        if (hq->mode == 2) return ModeBox{3, "#HQ_MANUAL_INDICATOR="};
     }
     return std::nullopt;
 }
@@ -204,12 +189,10 @@ std::optional<GameDrawWindow::ModeBox> GameDrawWindow::mode_box(const Unit& u, b
 void GameDrawWindow::draw_unit_mode(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
     const Unit* u = unit_at(x, y);
-    if (!u)
-        return;
+    if (!u) return;
     const std::optional<ModeBox> box = mode_box(*u, to_buffer);
     // A mode the sheet holds no box for (an air mode past its five) draws neither box nor letter.
-    if (!box || !mode_sprite_array.find(box->sprite))
-        return;
+    if (!box || !mode_sprite_array.find(box->sprite)) return;
     draw_unit_sprite(to_buffer, mode_surface, mode_sprite_array, box->sprite, x, y, dx, dy);
     const Point origin = tile_origin(map_view(), x, y);
     const int32_t px = origin.x + dx + ((u->edge_id & 32) ? 39 : 75);
@@ -265,19 +248,15 @@ void GameDrawWindow::draw_unit_mode_to_buffer(int32_t x, int32_t y, int32_t dx, 
 void GameDrawWindow::draw_unit_activation_on_map_surface()
 {
     guarded_window(*this, "draw_unit_activation_on_map_surface", [&] {
-        if (playing_replay || ai_turn || temporarily_hiding_units)
-            return;
+        if (playing_replay || ai_turn || temporarily_hiding_units) return;
         const MapView view = map_view();
         const int32_t last_x = last_painted_column(view), last_y = last_painted_row(view);
         for (int32_t y = map_offset_y; y <= last_y; ++y)
             for (int32_t x = map_offset_x; x <= last_x; ++x) {
-                if (x % 2 != 0 && y == last_y)
-                    continue;
+                if (x % 2 != 0 && y == last_y) continue;
                 const Unit* u = unit_at(x, y);
-                if (!u || !game->friendly_unit(*u) || (u->action_points == 0 && u->strikes == 0))
-                    continue;
-                if (const auto* e = as<Engineers>(u); e && e->fortification_start_date)
-                    continue;
+                if (!u || !game->friendly_unit(*u) || (u->action_points == 0 && u->strikes == 0)) continue;
+                if (const auto* e = as<Engineers>(u); e && e->fortification_start_date) continue;
                 const MapPosition p(x, y);
                 if ((selected_unit_on_second_move && p == last_unit_position_selected) ||
                     (unit_position_selected && selected_unit_is_moveable && p == last_unit_position_selected) ||

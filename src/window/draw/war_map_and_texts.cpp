@@ -14,21 +14,18 @@ void GameDrawWindow::paint_war_map_block()
 {
     paint_ground_layers();
     draw_map_layer_on_map_surface(MapLayerKind::resource);
-    if (borders)
-        draw_border_on_map_surface();
+    if (borders) draw_border_on_map_surface();
 }
 
 void GameDrawWindow::draw_war_map_to_buffer()
 {
     guarded_window(*this, "draw_war_map_to_buffer", [&] {
-        if (!war_map_buffer_surface || !map_surface)
-            return;
+        if (!war_map_buffer_surface || !map_surface) return;
         erase_surface(*war_map_buffer_surface, {0, 0, game_rect.width() + 128, game_rect.height() + 64});
         const int32_t saved_x = map_offset_x, saved_y = map_offset_y;
         const int32_t block_w = std::min(640, map_rect.width()), block_h = std::min(320, map_rect.height());
         const int32_t across = map_pixel_width(map_width) - 128, down = map_pixel_height(map_height) - 64;
-        if (across <= 0 || down <= 0 || block_w <= 0 || block_h <= 0)
-            return;
+        if (across <= 0 || down <= 0 || block_w <= 0 || block_h <= 0) return;
         const int32_t dw = 1002 * block_w / across, dh = 584 * block_h / down;
         Rect source{64, 32, 64 + block_w, 32 + block_h};
         Rect target{0, 0, dw, dh};
@@ -68,16 +65,14 @@ void GameDrawWindow::draw_war_map_to_buffer()
 void GameDrawWindow::reset_war_map_surface()
 {
     guarded_window(*this, "reset_war_map_surface", [&] {
-        if (!lost_surfaces())
-            draw_war_map_to_buffer();
+        if (!lost_surfaces()) draw_war_map_to_buffer();
     });
 }
 
 void GameDrawWindow::draw_chat_list_on_map_surface()
 {
     guarded_window(*this, "draw_chat_list_on_map_surface", [&] {
-        if (lost_surfaces())
-            return;
+        if (lost_surfaces()) return;
         with_surface_dc(map_surface, [&](DeviceContext& dc) {
             Rect line{67, 37, game_rect.width() + 64, 57};
             kill_timer(3);
@@ -98,11 +93,11 @@ void GameDrawWindow::draw_integer_map_values(const Map<int32_t>& values)
     with_surface_dc(map_surface, [&](DeviceContext& dc) {
         for (int32_t y = map_offset_y; y < map_offset_y + qvk::max_visible_vertical_tiles(view); ++y)
             for (int32_t x = map_offset_x; x < map_offset_x + qvk::max_visible_horizontal_tiles(view); ++x) {
-                if (!values.valid_position(x, y))
-                    continue;
+                if (!values.valid_position(x, y)) continue;
                 const Point o = tile_origin(view, x, y);
-                draw_text_in_rectangle(dc, dc, std::to_string(values.item(x, y)), {o.x + 53, o.y + 22, o.x + 77, o.y + 44},
-                                       text_centred, font, white_color, black_color, false, false, false);
+                draw_text_in_rectangle(dc, dc, std::to_string(values.item(x, y)),
+                                       {o.x + 53, o.y + 22, o.x + 77, o.y + 44}, text_centred, font, white_color,
+                                       black_color, false, false, false);
             }
     });
 }
@@ -110,24 +105,21 @@ void GameDrawWindow::draw_integer_map_values(const Map<int32_t>& values)
 void GameDrawWindow::draw_ai_fow_values_on_map_surface()
 {
     guarded_window(*this, "draw_ai_fow_values_on_map_surface", [&] {
-        if (!lost_surfaces() && ai_turn)
-            draw_integer_map_values(game->campaign->ai_fog_of_war_map);
+        if (!lost_surfaces() && ai_turn) draw_integer_map_values(game->campaign->ai_fog_of_war_map);
     });
 }
 
 void GameDrawWindow::draw_naval_connection_values_on_map_surface()
 {
     guarded_window(*this, "draw_naval_connection_values_on_map_surface", [&] {
-        if (!lost_surfaces())
-            draw_integer_map_values(game->naval_connection_map);
+        if (!lost_surfaces()) draw_integer_map_values(game->naval_connection_map);
     });
 }
 
 void GameDrawWindow::draw_land_supply_values_on_map_surface()
 {
     guarded_window(*this, "draw_land_supply_values_on_map_surface", [&] {
-        if (!lost_surfaces())
-            draw_integer_map_values(game->supply_map);
+        if (!lost_surfaces()) draw_integer_map_values(game->supply_map);
     });
 }
 

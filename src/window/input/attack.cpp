@@ -15,10 +15,7 @@ namespace qvk {
 
 namespace {
 
-bool air_unit(int32_t id)
-{
-    return id >= 11 && id <= 13;
-}
+bool air_unit(int32_t id) { return id >= 11 && id <= 13; }
 
 } // namespace
 
@@ -28,8 +25,7 @@ void MainWindow::react(const MapPosition& p)
     const std::shared_ptr<Unit>& unit = campaign.unit_map.item(p.x, p.y);
     unit->set_action_points(0);
     unit->set_strikes(0);
-    if (campaign.fog_of_war_map.item(p.x, p.y) == 1)
-        campaign.fog_of_war_map.put(2, p.x, p.y);
+    if (campaign.fog_of_war_map.item(p.x, p.y) == 1) campaign.fog_of_war_map.put(2, p.x, p.y);
     draw_map_layers_on_map_surface();
     draw_unit_selection_highlight_on_map_surface(p);
     draw_map_to_screen();
@@ -43,8 +39,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     const MapPosition from = moved && unit_moved_to_position ? *unit_moved_to_position : last_unit_position_selected;
     const std::shared_ptr<Unit> attacker = campaign.unit_map.item(from.x, from.y);
     const std::shared_ptr<Unit> defender = campaign.unit_map.item(target.x, target.y);
-    if (!attacker)
-        return;
+    if (!attacker) return;
     const int32_t id = attacker->id;
     const bool against_unit = defender != nullptr;
     const int32_t attack_case = moved ? (against_unit ? 1 : 2) : (against_unit ? 3 : 4);
@@ -78,14 +73,14 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     const bool land_attacker = (id >= 1 && id <= 6) || id == 10 || id == 19;
     if (attack_case != 2 && land_attacker && (attack_case != 4 || defender) &&
         game->enemy_artillery_within_range_of_position(from, defending_side, true, false)) {
-        if (const auto artillery = game->enemy_artillery_position_within_range_of_position(from, defending_side, true, false)) {
+        if (const auto artillery =
+                game->enemy_artillery_position_within_range_of_position(from, defending_side, true, false)) {
             const int32_t country_id = campaign.unit_map.item(artillery->x, artillery->y)->country_id;
             react(*artillery);
             wait_milliseconds(250);
             draw_target_cursor_on_map_surface(*artillery, from);
             draw_map_to_screen();
-            if (Sound* s = effects())
-                s->play_artillery_attack1_sound();
+            if (Sound* s = effects()) s->play_artillery_attack1_sound();
             splash("#DEFENSIVE_ARTILLERY=", 1500, country_id);
             animate_unit_combat_and_tile_control_update(*artillery, from, false, false, true, false, false, true,
                                                         false);
@@ -96,8 +91,8 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     const bool air_attacker = id == 17 || (without_move && air_unit(id));
     if (air_attacker && still_there()) {
         const int32_t side = attack_case == 2 ? game->tile_at(target).control_id : defending_side;
-        const bool own_anti_air = attack_case != 2 && defender && defender->id == 7 && defender->strength >= 5 &&
-                                  defender->action_points > 0;
+        const bool own_anti_air =
+            attack_case != 2 && defender && defender->id == 7 && defender->strength >= 5 && defender->action_points > 0;
         if (game->enemy_anti_air_within_range_of_position(target, side, true, false) || own_anti_air) {
             if (without_move && id == 13)
                 if (Sound* s = effects()) {
@@ -108,8 +103,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             const MapPosition anti_air = found ? *found : target;
             const int32_t country_id = campaign.unit_map.item(anti_air.x, anti_air.y)->country_id;
             react(anti_air);
-            if (Sound* s = effects())
-                s->play_anti_air_attack_sound();
+            if (Sound* s = effects()) s->play_anti_air_attack_sound();
             splash("#DEFENSIVE_ANTI_AIR=", 1500, country_id);
             animate_unit_combat_and_tile_control_update(anti_air, from, false, false, true, false, false, false, true);
             anti_air_fired = true;
@@ -126,23 +120,21 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
                     wait_milliseconds(300);
                 }
             intercepted = true;
-            const auto found = game->enemy_air_fleet_position_within_range_of_position(target, true, true, true,
-                                                                                         false, false);
+            const auto found =
+                game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false);
             const MapPosition interceptor = found ? *found : target;
             const std::shared_ptr<Unit> fighter = campaign.unit_map.item(interceptor.x, interceptor.y);
             react(interceptor);
-            if (Sound* s = effects())
-                s->play_interceptors_sound(*fighter);
+            if (Sound* s = effects()) s->play_interceptors_sound(*fighter);
             splash("#INTERCEPTORS=", 2000, fighter->country_id);
-            if (id == 13)
-                draw_map_layers_on_map_surface();
+            if (id == 13) draw_map_layers_on_map_surface();
             // A bomber's escort in reach meets the interceptor in its place.
             std::shared_ptr<MapPosition> escort;
             if (without_move && (id == 12 || id == 13) &&
                 game->friendly_air_fleet_within_range_of_position(target, attacker->control_id, false, true, false,
                                                                   true, false))
-                escort = game->friendly_air_fleet_position_within_range_of_position(
-                    target, attacker->control_id, false, true, false, true, false);
+                escort = game->friendly_air_fleet_position_within_range_of_position(target, attacker->control_id, false,
+                                                                                    true, false, true, false);
             if (escort) {
                 wait_milliseconds(250);
                 const std::shared_ptr<Unit> fleet = campaign.unit_map.item(escort->x, escort->y);
@@ -150,16 +142,15 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
                 fleet->set_strikes(0);
                 draw_map_layers_on_map_surface();
                 draw_unit_selection_highlight_on_map_surface(*escort);
-                if (Sound* s = effects())
-                    s->play_escorts_sound(*fleet);
+                if (Sound* s = effects()) s->play_escorts_sound(*fleet);
                 splash("#ESCORTS=", 2000, fleet->country_id);
                 draw_unit_selection_highlight_on_map_surface(*escort);
                 wait_milliseconds(500);
                 animate_unit_combat_and_tile_control_update(*escort, interceptor, false, false, true, false, true,
                                                             false, false);
             } else {
-                animate_unit_combat_and_tile_control_update(interceptor, from, false, false, true, true, false,
-                                                            false, false);
+                animate_unit_combat_and_tile_control_update(interceptor, from, false, false, true, true, false, false,
+                                                            false);
             }
         }
     }
@@ -183,13 +174,11 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         // The attack itself.
         if (!without_move) {
             if (id == 17 && !intercepted)
-                if (Sound* s = effects())
-                    s->play_carrier_attack_sound(*attacker);
+                if (Sound* s = effects()) s->play_carrier_attack_sound(*attacker);
             if (attack_case == 1 && attacker->type_id == 1) {
                 if (id != 0 && attacker->country_id >= 1 && attacker->country_id <= 6 && unit_moved_to_position)
-                    game->update_hq_attached_unit_list_with_new_unit_position(last_unit_position_selected,
-                                                                              *unit_moved_to_position,
-                                                                              attacker->country_id);
+                    game->update_hq_attached_unit_list_with_new_unit_position(
+                        last_unit_position_selected, *unit_moved_to_position, attacker->country_id);
                 animate_tile_control_update_after_land_unit_move(path_of_last_move());
                 if (!(debug_animation && playing_replay)) {
                     draw_map_layers_on_map_surface();
@@ -208,8 +197,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
                     else if (id == 13)
                         s->play_bomber_attack_sound(*attacker);
                 }
-            animate_unit_combat_and_tile_control_update(from, target, false, false, false, false, false, false,
-                                                        false);
+            animate_unit_combat_and_tile_control_update(from, target, false, false, false, false, false, false, false);
         }
     } else if (!still_there() && !(without_move && defender && !defender_there())) {
         splash("#ATTACKER_DESTROYED=", 2000, attacker->country_id);
@@ -218,7 +206,9 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
 
     if (!without_move) {
         // The attacker had moved: with a strike left it stays selected on its new tile.
-        if (unit_moved_to_position && campaign.unit_map.item(unit_moved_to_position->x, unit_moved_to_position->y) == attacker && attacker->strikes >= 2) {
+        if (unit_moved_to_position &&
+            campaign.unit_map.item(unit_moved_to_position->x, unit_moved_to_position->y) == attacker &&
+            attacker->strikes >= 2) {
             campaign.fog_of_war_map.put(0, last_unit_position_selected.x, last_unit_position_selected.y);
             attacker->set_action_points(0);
             attacker->set_strikes(attacker->strikes - 1);
@@ -227,8 +217,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             unit_movement_list =
                 game->calculate_unit_movement_range_list(*attacker, *unit_moved_to_position, PositionList{});
             last_unit_position_selected = *unit_moved_to_position;
-            if (Sound* s = effects())
-                s->play_click_sound();
+            if (Sound* s = effects()) s->play_click_sound();
             draw_map_layers_on_map_surface();
             draw_map_to_screen();
             draw_unit_text_to_screen(last_unit_position_selected.x, last_unit_position_selected.y);
@@ -247,8 +236,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             center_map_on_map_position(from, true);
         selected_unit_on_second_move = true;
         dialog_popped_up = false;
-        if (const std::optional<Point> point = mouse_map_position(from))
-            on_left_button_down(keys, point->x, point->y);
+        if (const std::optional<Point> point = mouse_map_position(from)) on_left_button_down(keys, point->x, point->y);
         reset_last_map_position();
         on_mouse_move(keys, 0, 0);
     } else {
@@ -258,8 +246,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         draw_resource_box_to_screen();
         start_unit_flashing();
     }
-    if (options.network)
-        save_multiplayer_turn();
+    if (options.network) save_multiplayer_turn();
 }
 
 } // namespace qvk

@@ -26,8 +26,7 @@ constexpr GameMenuButton game_menu_buttons[] = {
 const GameMenuButton* find_button(int32_t n)
 {
     for (const GameMenuButton& button : game_menu_buttons)
-        if (button.n == n)
-            return &button;
+        if (button.n == n) return &button;
     return nullptr;
 }
 

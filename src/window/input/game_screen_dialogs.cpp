@@ -10,10 +10,7 @@
 
 namespace qvk {
 
-void MainWindow::run_research_dialog()
-{
-    game_screen_dialogs_.research_dialog.instance().run_dialog(*this);
-}
+void MainWindow::run_research_dialog() { game_screen_dialogs_.research_dialog.instance().run_dialog(*this); }
 
 void MainWindow::run_reinforce_unit_dialog(bool elite)
 {
@@ -22,20 +19,15 @@ void MainWindow::run_reinforce_unit_dialog(bool elite)
 
 void MainWindow::run_upgrade_dialog(const std::shared_ptr<Stored>& unit_or_resource)
 {
-    if (unit_or_resource)
-        game_screen_dialogs_.upgrade_dialog.instance().activate_dialog(*this, unit_or_resource);
+    if (unit_or_resource) game_screen_dialogs_.upgrade_dialog.instance().activate_dialog(*this, unit_or_resource);
 }
 
-void MainWindow::run_rename_dialog()
-{
-    game_screen_dialogs_.rename_dialog.instance().run_dialog(*this);
-}
+void MainWindow::run_rename_dialog() { game_screen_dialogs_.rename_dialog.instance().run_dialog(*this); }
 
 std::optional<int32_t> MainWindow::run_fortify_dialog()
 {
     FortifyDialog& dialog = game_screen_dialogs_.fortify_dialog.instance();
-    if (dialog.run_dialog(*this) != 1)
-        return std::nullopt;
+    if (dialog.run_dialog(*this) != 1) return std::nullopt;
     return dialog.fortification_edge_id();
 }
 

@@ -16,16 +16,22 @@ namespace {
 struct Shortcut {
     int character;
     int32_t button;
-    bool during_replay;  // the key works while a replay plays
+    bool during_replay; // the key works while a replay plays
 };
 
 constexpr Shortcut shortcuts[] = {
-    {CharacterCode::control_letter('E'), 1, false}, {CharacterCode::control_letter('P'), 2, false},
-    {CharacterCode::control_letter('N'), 3, false}, {CharacterCode::enter, 4, false},
-    {CharacterCode::control_letter('R'), 5, false}, {CharacterCode::control_letter('D'), 6, false},
-    {CharacterCode::tab, 7, false},                 {'T', 12, true},
-    {'t', 12, true},                                {CharacterCode::control_letter('O'), 13, false},
-    {CharacterCode::control_letter('S'), 14, false}, {CharacterCode::control_letter('Q'), 15, true},
+    {CharacterCode::control_letter('E'), 1, false},
+    {CharacterCode::control_letter('P'), 2, false},
+    {CharacterCode::control_letter('N'), 3, false},
+    {CharacterCode::enter, 4, false},
+    {CharacterCode::control_letter('R'), 5, false},
+    {CharacterCode::control_letter('D'), 6, false},
+    {CharacterCode::tab, 7, false},
+    {'T', 12, true},
+    {'t', 12, true},
+    {CharacterCode::control_letter('O'), 13, false},
+    {CharacterCode::control_letter('S'), 14, false},
+    {CharacterCode::control_letter('Q'), 15, true},
 };
 
 struct DebugSwitch {
@@ -53,34 +59,23 @@ void MainWindow::on_char_down(int character)
 {
     guarded_window(*this, "on_char_down", [&] {
         // The credits are the exit screen: every key ends them, Esc too.
-        if (show_credits)
-            return end_credits();
-        if (chat_entry_takes(character))
-            return;
-        if (character == CharacterCode::escape)
-            return minimize();
-        if (advance_splash_screen() || !show_game)
-            return;
-        if ((character == 'G' || character == 'g') && !player_busy())
-            toggle_grid();
-        if ((character == 'H' || character == 'h') && !player_busy())
-            hide_show_units();
+        if (show_credits) return end_credits();
+        if (chat_entry_takes(character)) return;
+        if (character == CharacterCode::escape) return minimize();
+        if (advance_splash_screen() || !show_game) return;
+        if ((character == 'G' || character == 'g') && !player_busy()) toggle_grid();
+        if ((character == 'H' || character == 'h') && !player_busy()) hide_show_units();
         const bool ordering = placing_new_unit || operating_unit || unloading_unit || temporarily_hiding_units;
         if ((character == 'N' || character == 'n') && !target_cursor_set && !ordering && !playing_replay)
             select_next_active_unit();
         for (const Shortcut& shortcut : shortcuts) {
-            if (character != shortcut.character || game_menu_buttons_state_array[shortcut.button] == 4)
-                continue;
-            if (!player_busy(!shortcut.during_replay))
-                on_menu_command(game_menu_button_command(shortcut.button));
-            if (shortcut.button == 15)
-                return;
+            if (character != shortcut.character || game_menu_buttons_state_array[shortcut.button] == 4) continue;
+            if (!player_busy(!shortcut.during_replay)) on_menu_command(game_menu_button_command(shortcut.button));
+            if (shortcut.button == 15) return;
         }
         // The computer's plan for the selected unit, or its view of the game.
-        if (character == '`' && unit_position_selected)
-            return display_unit_plan_info();
-        if (character == '`' && !ordering)
-            display_artificial_intelligence_info();
+        if (character == '`' && unit_position_selected) return display_unit_plan_info();
+        if (character == '`' && !ordering) display_artificial_intelligence_info();
     });
 }
 
@@ -90,10 +85,8 @@ void MainWindow::on_key_down(int virtual_key, int)
     // or let the other side go on after it asked; the debug keys are off.
     if (game && game->options && game->options->network) {
         const bool pause_key = virtual_key == VirtualKey::pause || virtual_key == 'P' || virtual_key == VirtualKey::f1;
-        if (!pause_key || chat_entry)
-            return;
-        if (paused_by_peer)
-            return release_network_pause();
+        if (!pause_key || chat_entry) return;
+        if (paused_by_peer) return release_network_pause();
         const Time left = network_time_remaining();
         const bool unit_busy = unit_position_selected && (selected_unit_is_moveable || unit_moved);
         if (!unit_busy && !placing_new_unit && !operating_unit && !unloading_unit && !temporarily_hiding_units &&
@@ -102,15 +95,12 @@ void MainWindow::on_key_down(int virtual_key, int)
         return;
     }
     for (const DebugSwitch& debug : debug_switches) {
-        if (virtual_key != debug.key)
-            continue;
+        if (virtual_key != debug.key) continue;
         bool& flag = this->*debug.flag;
         flag = !flag;
-        if (debug.flag == &MainWindow::debug_ai && game)
-            game->set_debug_ai(flag);
+        if (debug.flag == &MainWindow::debug_ai && game) game->set_debug_ai(flag);
         if (flag) {
-            if (initialized)
-                return draw_chat_text_to_screen(debug.text, soft_grey_font_color);
+            if (initialized) return draw_chat_text_to_screen(debug.text, soft_grey_font_color);
             chat_list.push_back({debug.text, soft_grey_font_color});
         } else {
             std::erase_if(chat_list, [&](const ChatStruct& line) { return line.string == debug.text; });

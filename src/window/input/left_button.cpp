@@ -11,24 +11,19 @@
 
 namespace qvk {
 
-Sound* MainWindow::effects() const
-{
-    return sound_effects ? sound.get() : nullptr;
-}
+Sound* MainWindow::effects() const { return sound_effects ? sound.get() : nullptr; }
 
 void MainWindow::on_left_button_down(int keys, int x, int y)
 {
     guarded_window(*this, "on_left_button_down", [&] {
-        if (advance_splash_screen())
-            return;
+        if (advance_splash_screen()) return;
         if (show_main_screen) {
             const std::vector<Rect> buttons = main_menu_button_rectangles();
             for (int32_t i = 1; i <= 6; ++i) {
                 if (point_in_rectangle(buttons[i - 1], x, y)) {
                     draw_main_menu_button_to_screen(i, 3);
                     last_button_down = i;
-                    if (Sound* s = effects())
-                        s->play_button_click_sound();
+                    if (Sound* s = effects()) s->play_button_click_sound();
                 }
             }
         } else if (show_credits) {
@@ -49,14 +44,12 @@ void MainWindow::press_game_menu_button(int32_t n, int32_t sprite)
     last_button_down = n;
     draw_game_menu_button_to_buffer_dc(n, sprite);
     blit_game_menu_column();
-    if (Sound* s = effects())
-        s->play_button_click_sound();
+    if (Sound* s = effects()) s->play_button_click_sound();
 }
 
 void MainWindow::blit_game_menu_column()
 {
-    if (!client_dc || !client_buffer_dc)
-        return;
+    if (!client_dc || !client_buffer_dc) return;
     const Rect column = game_menu_buttons_rectangle();
     client_dc->bit_blt(column.left, column.top, column.width(), column.height(), *client_buffer_dc, column.left,
                        column.top, SRCCOPY);
@@ -66,14 +59,10 @@ int32_t MainWindow::game_menu_page() const
 {
     const bool undo = game->options->undo_moves;
     const bool open_move = unit_moved && !unit_permanently_moved;
-    if ((unit_position_selected && selected_unit_is_moveable) || (open_move && !undo))
-        return 3;
-    if (open_move && undo)
-        return 2;
-    if (temporarily_hiding_units)
-        return 4;
-    if (game->options->network && playing_replay)
-        return 5;
+    if ((unit_position_selected && selected_unit_is_moveable) || (open_move && !undo)) return 3;
+    if (open_move && undo) return 2;
+    if (temporarily_hiding_units) return 4;
+    if (game->options->network && playing_replay) return 5;
     return last_game_menu_buttons_offset;
 }
 
@@ -114,8 +103,7 @@ void MainWindow::press_on_game_screen(int keys, int x, int y)
     } else if (mouse_on_rect(map_rect, x, y) &&
                (placing_new_unit || operating_unit || unloading_unit || !playing_replay)) {
         press_on_map(keys, x, y);
-        if (!game)
-            return;
+        if (!game) return;
     }
 
     // The page of buttons that the state after the press calls for.
@@ -128,10 +116,8 @@ void MainWindow::press_on_game_screen(int keys, int x, int y)
     if (undo_open || idle) {
         for (int32_t i = 1; i <= 8; ++i) {
             const int32_t n = game_menu_buttons_offset * 8 + i;
-            if (!mouse_on_rect(buttons[i], x, y) || game_menu_buttons_state_array[n] == 4)
-                continue;
-            if (n == 11 || n == 19 || n == 27)
-                draw_all_game_menu_buttons_to_buffer_dc();
+            if (!mouse_on_rect(buttons[i], x, y) || game_menu_buttons_state_array[n] == 4) continue;
+            if (n == 11 || n == 19 || n == 27) draw_all_game_menu_buttons_to_buffer_dc();
             press_game_menu_button(n, n == 9 && grid ? 1 : 3);
         }
     }
@@ -143,13 +129,10 @@ void MainWindow::centre_on_capital_of_flag(int x, int y)
     const std::vector<int32_t> countries = mpp_flag_country_ids();
     const auto rects = screen_layout().mpp_flag_rectangles();
     for (size_t k = 0; k < countries.size() && k < rects.size(); ++k) {
-        if (!mouse_on_rect(rects[k], x, y))
-            continue;
-        if (Sound* s = effects())
-            s->play_menu_selection_sound();
+        if (!mouse_on_rect(rects[k], x, y)) continue;
+        if (Sound* s = effects()) s->play_menu_selection_sound();
         const Country& country = country_record(countries[k]);
-        if (!country.capitals_list.is_empty())
-            center_map_on_map_position(*country.capitals_list.i_th(1), true);
+        if (!country.capitals_list.is_empty()) center_map_on_map_position(*country.capitals_list.i_th(1), true);
     }
 }
 

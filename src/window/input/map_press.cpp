@@ -22,28 +22,19 @@ using TileKind = TypeIdConstants;
 
 namespace {
 
-bool air_unit(const Unit& unit)
-{
-    return unit.id >= 11 && unit.id <= 13;
-}
+bool air_unit(const Unit& unit) { return unit.id >= 11 && unit.id <= 13; }
 
 } // namespace
 
-bool MainWindow::recording_actions() const
-{
-    return game->options->email || game->options->network;
-}
+bool MainWindow::recording_actions() const { return game->options->email || game->options->network; }
 
 void MainWindow::record_action(int32_t type, const std::optional<MapPosition>& start,
                                const std::optional<MapPosition>& end, int32_t value_1, int32_t value_2)
 {
-    if (!recording_actions())
-        return;
+    if (!recording_actions()) return;
     auto record = std::make_shared<ReplayStruct>();
-    if (start)
-        record->start_position = std::make_shared<MapPosition>(*start);
-    if (end)
-        record->end_position = std::make_shared<MapPosition>(*end);
+    if (start) record->start_position = std::make_shared<MapPosition>(*start);
+    if (end) record->end_position = std::make_shared<MapPosition>(*end);
     record->value_1 = value_1;
     record->value_2 = value_2;
     record->type = type;
@@ -68,17 +59,12 @@ void MainWindow::redraw_map_and_boxes()
 void MainWindow::press_on_map(int keys, int x, int y)
 {
     const std::optional<MapPosition> at = map_mouse_position(x, y);
-    if (!at)
-        return;
+    if (!at) return;
     const MapPosition pos = *at;
-    if (placing_new_unit)
-        return place_new_unit(keys, x, y, pos);
-    if (operating_unit)
-        return finish_operational_move(x, y, pos);
-    if (unloading_unit)
-        return finish_unloading(x, y, pos);
-    if (playing_replay)
-        return;
+    if (placing_new_unit) return place_new_unit(keys, x, y, pos);
+    if (operating_unit) return finish_operational_move(x, y, pos);
+    if (unloading_unit) return finish_unloading(x, y, pos);
+    if (playing_replay) return;
 
     Campaign& campaign = *game->campaign;
     // An inspection selection goes first, so that the press can select what it hit.
@@ -94,8 +80,7 @@ void MainWindow::press_on_map(int keys, int x, int y)
         if (!game->edge_list_has_map_position(unit_movement_list, pos) || enemy_port || seen_unit) {
             const bool second_move = selected_unit_on_second_move;
             reset_lists_and_flags();
-            if (second_move && !(pos == last_unit_position_selected))
-                commit_last_unit_on_second_move();
+            if (second_move && !(pos == last_unit_position_selected)) commit_last_unit_on_second_move();
             redraw_map_and_boxes();
         } else if (!(pos == last_unit_position_selected)) {
             return move_selected_unit(keys, x, y, pos);
@@ -108,8 +93,7 @@ void MainWindow::press_on_map(int keys, int x, int y)
     bool attack_done = false;
     if (unit_moved) {
         if (friendly && !(unit_moved_to_position && pos == *unit_moved_to_position)) {
-            if (Sound* s = effects())
-                s->play_click_sound();
+            if (Sound* s = effects()) s->play_click_sound();
             reset_lists_and_flags();
             commit_last_unit_moved();
             if (can_act) {
@@ -127,8 +111,7 @@ void MainWindow::press_on_map(int keys, int x, int y)
     } else {
         stop_unit_flashing(true);
         if (can_act) {
-            if (Sound* s = effects())
-                s->play_click_sound();
+            if (Sound* s = effects()) s->play_click_sound();
             if (selected_unit_on_second_move && !(pos == last_unit_position_selected))
                 commit_last_unit_on_second_move();
             select_unit_for_orders(pos);
@@ -137,19 +120,16 @@ void MainWindow::press_on_map(int keys, int x, int y)
             attack_with_selected_unit(keys, x, y, pos);
             attack_done = true;
         } else if (unit && !hidden_by_fog(pos)) {
-            if (Sound* s = effects())
-                s->play_click_sound();
+            if (Sound* s = effects()) s->play_click_sound();
             if (selected_unit_on_second_move && !(pos == last_unit_position_selected))
                 commit_last_unit_on_second_move();
-            if (unit->id == 11 || unit->id == 17)
-                air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
+            if (unit->id == 11 || unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
             unit_position_selected = true;
             last_unit_position_selected = pos;
             show_selected_unit(pos, false);
         }
     }
-    if (!game)
-        return;
+    if (!game) return;
     const std::shared_ptr<Resource>& resource = campaign.resource_map.item(pos.x, pos.y);
     if (!unit_moved && !attack_done && resource && target_cursor_set) {
         attack_with_selected_unit(keys, x, y, pos);
@@ -157,18 +137,15 @@ void MainWindow::press_on_map(int keys, int x, int y)
     }
     if (!unit_moved && resource && !attack_done && !target_cursor_set) {
         if (!unit_position_selected && !resource_position_selected) {
-            if (Sound* s = effects())
-                s->play_click_sound();
+            if (Sound* s = effects()) s->play_click_sound();
             stop_unit_flashing(false);
-            if (Sound* s = effects())
-                s->play_resource_sound(*resource, game->occupied_tile(game->tile_at(pos)));
+            if (Sound* s = effects()) s->play_resource_sound(*resource, game->occupied_tile(game->tile_at(pos)));
         }
         resource_position_selected = true;
         last_resource_position_selected = pos;
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
-        if (!unloading_unit)
-            draw_resource_text_to_screen(pos.x, pos.y);
+        if (!unloading_unit) draw_resource_text_to_screen(pos.x, pos.y);
     }
 }
 
@@ -220,8 +197,7 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
         }
     }
     unit_strike_range_list = calculate_unit_strike_range_list(pos);
-    if (unit->id == 11 || unit->id == 17)
-        air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
+    if (unit->id == 11 || unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
 }
 
 void MainWindow::show_selected_unit(const MapPosition& pos, bool after_move)
@@ -238,12 +214,10 @@ void MainWindow::show_selected_unit(const MapPosition& pos, bool after_move)
 
 void MainWindow::place_new_unit(int keys, int x, int y, const MapPosition& pos)
 {
-    if (!position_listed(unit_purchase_placement_list, pos))
-        return on_right_button_down(keys, x, y);
+    if (!position_listed(unit_purchase_placement_list, pos)) return on_right_button_down(keys, x, y);
     Campaign& campaign = *game->campaign;
     const std::shared_ptr<Unit> chosen = new_unit_to_place();
-    if (!chosen)
-        return on_right_button_down(keys, x, y);
+    if (!chosen) return on_right_button_down(keys, x, y);
     const std::shared_ptr<Unit> unit = deep_copy(chosen);
     const Country& country = country_record(unit->country_id);
     unit->set_control_id(country.parent_id);
@@ -252,10 +226,13 @@ void MainWindow::place_new_unit(int keys, int x, int y, const MapPosition& pos)
                       : country.alignment == 1                       ? 8
                                                                      : 0;
     const int32_t t = unit->id;
-    int32_t index = t < 10 ? t + 45 * c - 44 : t == 10 ? 45 * c - 34 : t == 11 ? 45 * c - 28
-                  : t == 12 ? 45 * c - 22 : t == 13 ? 45 * c - 16 : t + 45 * c - 24;
-    if (t >= 10 && t <= 13)
-        index += unit->level_1;
+    int32_t index = t < 10    ? t + 45 * c - 44
+                    : t == 10 ? 45 * c - 34
+                    : t == 11 ? 45 * c - 28
+                    : t == 12 ? 45 * c - 22
+                    : t == 13 ? 45 * c - 16
+                              : t + 45 * c - 24;
+    if (t >= 10 && t <= 13) index += unit->level_1;
     unit->set_index(index);
     unit->set_morale(campaign.morale->initial_morale * 0.1f);
     remove_placed_unit_from_production_list();
@@ -273,8 +250,7 @@ void MainWindow::place_new_unit(int keys, int x, int y, const MapPosition& pos)
 
 void MainWindow::finish_operational_move(int x, int y, const MapPosition& pos)
 {
-    if (!position_listed(unit_operate_list, pos))
-        return;
+    if (!position_listed(unit_operate_list, pos)) return;
     Campaign& campaign = *game->campaign;
     const MapPosition from = last_unit_position_selected;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
@@ -292,12 +268,9 @@ void MainWindow::finish_operational_move(int x, int y, const MapPosition& pos)
     const std::shared_ptr<Unit> moved = deep_copy(unit);
     moved->set_action_points(0);
     moved->set_strikes(0);
-    if (auto land = std::dynamic_pointer_cast<LandUnit>(moved))
-        land->entrenchment = 0;
-    if (auto engineers = std::dynamic_pointer_cast<Engineers>(moved))
-        engineers->fortification_start_date = nullptr;
-    if (auto paratroops = std::dynamic_pointer_cast<Paratroops>(moved))
-        paratroops->prepared = false;
+    if (auto land = std::dynamic_pointer_cast<LandUnit>(moved)) land->entrenchment = 0;
+    if (auto engineers = std::dynamic_pointer_cast<Engineers>(moved)) engineers->fortification_start_date = nullptr;
+    if (auto paratroops = std::dynamic_pointer_cast<Paratroops>(moved)) paratroops->prepared = false;
     const float m = moved->morale;
     const int32_t r =
         game->random_integer(campaign.morale->operational_min_loss, campaign.morale->operational_max_loss);
@@ -327,14 +300,12 @@ void MainWindow::finish_operational_move(int x, int y, const MapPosition& pos)
 
 void MainWindow::draw_info_bar_text_to_mouse_tile(int x, int y)
 {
-    if (const std::optional<MapPosition> p = map_mouse_position(x, y))
-        draw_info_bar_text_to_screen(p->x, p->y);
+    if (const std::optional<MapPosition> p = map_mouse_position(x, y)) draw_info_bar_text_to_screen(p->x, p->y);
 }
 
 void MainWindow::finish_unloading(int x, int y, const MapPosition& pos)
 {
-    if (!position_listed(unit_unload_list, pos))
-        return;
+    if (!position_listed(unit_unload_list, pos)) return;
     Campaign& campaign = *game->campaign;
     const MapPosition from = last_unit_position_selected;
     const auto transport = std::dynamic_pointer_cast<Transport>(campaign.unit_map.item(from.x, from.y));
@@ -347,25 +318,21 @@ void MainWindow::finish_unloading(int x, int y, const MapPosition& pos)
     const bool in_port = game->has_resource(from);
     if (transport->id == 21 && !in_port && game->enemy_tile(game->tile_at(pos))) {
         auto roll = [&](bool happens) {
-            if (!happens)
-                return;
+            if (!happens) return;
             const int32_t strength = cargo->strength;
             const int32_t left = game->random_integer(strength / 2, strength - 1);
-            if (left >= 1)
-                cargo->set_strength(left);
+            if (left >= 1) cargo->set_strength(left);
             casualties = true;
             record_action(5, std::nullopt, std::nullopt, cargo->strength);
         };
         roll(game->random_boolean(110 - 10 * cargo->supply));
-        if (campaign.terrain_map.item(pos.x, pos.y) || game->has_resource(pos))
-            roll(game->random_boolean(50));
+        if (campaign.terrain_map.item(pos.x, pos.y) || game->has_resource(pos)) roll(game->random_boolean(50));
     }
     cargo->set_morale(transport->morale);
     cargo->set_morale(game->calculate_individual_unit_morale(*cargo));
     cargo->set_action_points(1);
     cargo->set_strikes(1);
-    if (auto land = std::dynamic_pointer_cast<LandUnit>(cargo))
-        land->unloaded = true;
+    if (auto land = std::dynamic_pointer_cast<LandUnit>(cargo)) land->unloaded = true;
     add_unit_and_update_fog_of_war_map(cargo, pos);
     reset_lists_and_flags();
     draw_map_layers_on_map_surface();
@@ -374,15 +341,13 @@ void MainWindow::finish_unloading(int x, int y, const MapPosition& pos)
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
     if (!casualties) {
-        if (Sound* s = effects())
-            s->play_movement_sound(*cargo, false);
+        if (Sound* s = effects()) s->play_movement_sound(*cargo, false);
     } else {
         wait_milliseconds(50);
-        if (Sound* s = effects())
-            s->play_landing_casualty_sound();
-        show_splash_message(2000,
-                            unit_type_text(*this).item(cargo->id) + " " + localized_text("#SUFFERS_LANDING_CASUALTIES="),
-                            cargo->country_id);
+        if (Sound* s = effects()) s->play_landing_casualty_sound();
+        show_splash_message(
+            2000, unit_type_text(*this).item(cargo->id) + " " + localized_text("#SUFFERS_LANDING_CASUALTIES="),
+            cargo->country_id);
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
     }

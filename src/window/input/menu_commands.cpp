@@ -35,42 +35,27 @@ std::optional<KeptMessage> split_kept_message(const std::string& text)
     };
     if (digit(1) && digit(2))
         return KeptMessage{text.substr(0, text.size() - 2), std::stoi(text.substr(text.size() - 2))};
-    if (digit(1))
-        return KeptMessage{text.substr(0, text.size() - 1), text.back() - '0'};
+    if (digit(1)) return KeptMessage{text.substr(0, text.size() - 1), text.back() - '0'};
     return std::nullopt;
 }
 
 } // namespace
 
-bool MainWindow::computer_moving() const
-{
-    return show_game && ai_turn;
-}
+bool MainWindow::computer_moving() const { return show_game && ai_turn; }
 
 void MainWindow::on_menu_command(int command_id)
 {
     guarded_window(*this, "on_menu_command", [&] {
-        if (command_id < 8 || command_id > 71)
-            return;
+        if (command_id < 8 || command_id > 71) return;
         // While the computer plays, its phases let messages through: nothing the player sends may change
         // the game until the player's turn.
-        if (computer_moving() && command_id >= 15)
-            return;
-        if (command_id >= 33)
-            return run_unit_command(command_id);
+        if (computer_moving() && command_id >= 15) return;
+        if (command_id >= 33) return run_unit_command(command_id);
         switch (command_id) {
-        case 8:
-            start_new_game();
-            break;
-        case 9:
-            load_saved_game(false);
-            break;
-        case 10:
-            open_multiplayer_menu();
-            break;
-        case 11:
-            continue_last_game();
-            break;
+        case 8: start_new_game(); break;
+        case 9: load_saved_game(false); break;
+        case 10: open_multiplayer_menu(); break;
+        case 11: continue_last_game(); break;
         case 12:
             change_cursot_to_wait();
             run_settings_dialog();
@@ -79,28 +64,18 @@ void MainWindow::on_menu_command(int command_id)
             change_cooperative_level(false);
             change_cursor_to_default();
             break;
-        case 13:  // the credits, which end the program
+        case 13: // the credits, which end the program
             start_credits();
             break;
-        case 14:
-            hand_over_hotseat_turn();
-            break;
-        case 15:
-            end_turn_after_question();
-            break;
+        case 14: hand_over_hotseat_turn(); break;
+        case 15: end_turn_after_question(); break;
         case 16:
         case 19:
         case 20:
-        case 21:
-            run_game_menu_dialog(command_id);
-            break;
-        case 17:
-            offer_new_units();
-            break;
-        case 18:
-            show_map_and_missed_messages();
-            break;
-        case 22:  // the game menu's second page, and back to the first
+        case 21: run_game_menu_dialog(command_id); break;
+        case 17: offer_new_units(); break;
+        case 18: show_map_and_missed_messages(); break;
+        case 22: // the game menu's second page, and back to the first
         case 32: {
             const int32_t page = command_id == 22 ? 1 : 0;
             game_menu_buttons_offset = last_game_menu_buttons_offset = page;
@@ -121,26 +96,15 @@ void MainWindow::on_menu_command(int command_id)
             select_next_active_unit();
             draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_3a="));
             break;
-        case 26:
-            start_chat_entry();
-            break;
-        case 27:
-            change_options();
-            break;
-        case 28:
-            save_game_under_name();
-            break;
-        case 29:  // quit the game after a question
+        case 26: start_chat_entry(); break;
+        case 27: change_options(); break;
+        case 28: save_game_under_name(); break;
+        case 29: // quit the game after a question
             quit_game();
             break;
-        case 30:
-            return_to_main_menu(false);
-            break;
-        case 31:
-            return_to_main_menu(true);
-            break;
-        default:
-            break;
+        case 30: return_to_main_menu(false); break;
+        case 31: return_to_main_menu(true); break;
+        default: break;
         }
     });
 }
@@ -153,22 +117,18 @@ void MainWindow::end_turn_after_question()
     if (answer != yes) {
         draw_client_buffer_to_screen();
         draw_all_game_menu_buttons_to_screen();
-        if (!(network && playing_replay))
-            start_unit_flashing();
+        if (!(network && playing_replay)) start_unit_flashing();
         return;
     }
     last_button_down = -1;
     last_button_highlighted = -1;
     stop_unit_flashing(true);
-    if (sound_effects && sound)
-        sound->stop_all_sounds();
+    if (sound_effects && sound) sound->stop_all_sounds();
     wait_milliseconds(250);
     change_cursot_to_wait();
-    if (network && master_clock)
-        master_clock.reset();
+    if (network && master_clock) master_clock.reset();
     handle_end_turn();
-    if (game && !(game->options->network && (playing_replay || !network_started)))
-        change_cursor_to_default();
+    if (game && !(game->options->network && (playing_replay || !network_started))) change_cursor_to_default();
 }
 
 void MainWindow::run_game_menu_dialog(int command_id)
@@ -188,8 +148,7 @@ void MainWindow::run_game_menu_dialog(int command_id)
     draw_all_game_menu_buttons_to_screen();
     start_unit_flashing();
     change_cursor_to_default();
-    if (command_id == 16 && new_units_dialog_popup)
-        on_menu_command(17);
+    if (command_id == 16 && new_units_dialog_popup) on_menu_command(17);
 }
 
 void MainWindow::offer_new_units()
@@ -239,9 +198,9 @@ void MainWindow::show_map_and_missed_messages()
     }
     draw_client_buffer_to_screen();
     draw_all_game_menu_buttons_to_screen();
-    center_map_on_map_position(MapPosition(map_offset_x + max_visible_horizontal_tiles() / 2,
-                                           map_offset_y + max_visible_vertical_tiles() / 2),
-                               true);
+    center_map_on_map_position(
+        MapPosition(map_offset_x + max_visible_horizontal_tiles() / 2, map_offset_y + max_visible_vertical_tiles() / 2),
+        true);
     rebuild_convoy_event_lists(false);
     game->calculate_naval_connection_map(true);
     draw_map_layers_on_map_surface();
@@ -269,13 +228,11 @@ void MainWindow::change_options()
     change_cursor_to_default();
     change_cursot_to_wait();
     take_display_settings();
-    if (options.allow_changes)
-        take_game_option_settings();
+    if (options.allow_changes) take_game_option_settings();
     game_menu_buttons_state_array[5] = options.research ? 0 : 4;
     game_menu_buttons_state_array[6] = options.diplomacy ? 0 : 4;
     if (old_three_d_units != three_d_units || old_fog_of_war != options.fog_of_war) {
-        if (old_fog_of_war != options.fog_of_war)
-            game->calculate_fog_of_war(true);
+        if (old_fog_of_war != options.fog_of_war) game->calculate_fog_of_war(true);
         verify_mirror_status_of_unit_map();
     }
     if (old_weather != options.weather) {
@@ -332,8 +289,7 @@ void MainWindow::return_to_main_menu(bool after_saved_turn)
     change_cursot_to_wait();
     if (!after_saved_turn) {
         stop_unit_flashing(true);
-        if (sound_effects && sound)
-            sound->stop_all_sounds();
+        if (sound_effects && sound) sound->stop_all_sounds();
         last_button_down = -1;
         last_button_highlighted = -1;
     }

@@ -29,10 +29,8 @@ constexpr int left_button_key = 1;
 void MainWindow::on_mouse_move(int keys, int x, int y)
 {
     guarded_window(*this, "on_mouse_move", [&] {
-        if (show_main_screen)
-            return hover_main_menu(x, y);
-        if (show_game && game)
-            hover_game_screen(keys, x, y);
+        if (show_main_screen) return hover_main_menu(x, y);
+        if (show_game && game) hover_game_screen(keys, x, y);
     });
 }
 
@@ -74,8 +72,7 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     bool target = unit && game->enemy_unit(*unit) && own_activation == 100 &&
                   country_record(unit->country_id).activation == 100 && !fogged;
     const bool long_arm = id == 8 || id == 9 || (id >= 11 && id <= 13);
-    if (target && unit->type_id == 2 && attacker.type_id == 1 && !long_arm)
-        target = resource && resource->id == 0;
+    if (target && unit->type_id == 2 && attacker.type_id == 1 && !long_arm) target = resource && resource->id == 0;
     if (!unit || fogged) {
         const Tile& tile = game->tile_at(pos);
         const int32_t controller_alignment = country_record(tile.control_id).alignment;
@@ -89,15 +86,12 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     const auto* engineers = dynamic_cast<const Engineers*>(&attacker);
     if ((paratroops && paratroops->prepared) || (engineers && engineers->fortification_start_date) || id == 7)
         return false;
-    if (target && id == 18 && unit && (unit->id == 18 || unit->type_id == 1))
-        return false;
-    if (!target || !position_listed(unit_strike_range_list, pos))
-        return false;
+    if (target && id == 18 && unit && (unit->id == 18 || unit->type_id == 1)) return false;
+    if (!target || !position_listed(unit_strike_range_list, pos)) return false;
     const int32_t zone = campaign.weather_map.item(pos.x, pos.y);
     if (options.weather && zone != 0 && ((id >= 11 && id <= 13) || id == 17)) {
         const int32_t sky = campaign.weather_zone_list.i_th(zone)->secondary;
-        if (sky >= 1 && sky <= 3)
-            return false;
+        if (sky >= 1 && sky <= 3) return false;
     }
     return true;
 }
@@ -114,8 +108,7 @@ void MainWindow::hover_game_screen(int, int x, int y)
     if (mouse_on_rect(mini_map_rect(), x, y) && (is_key_down(left_button_key)) && (!playing_replay || network)) {
         center_map_on_map_position(scaled_map_mouse_position(mini_map_rect(), map_width, map_height, x, y), true);
     } else if (!on_map) {
-        if (!playing_replay && !(network && !network_started))
-            change_cursor_to_default();
+        if (!playing_replay && !(network && !network_started)) change_cursor_to_default();
     } else if (const std::optional<MapPosition> at = map_mouse_position(x, y)) {
         const MapPosition pos = *at;
         const Unit* unit = campaign.unit_map.item(pos.x, pos.y).get();
@@ -148,12 +141,11 @@ void MainWindow::hover_game_screen(int, int x, int y)
         }
         if (moved_over) {
             const bool moveable = unit_position_selected && selected_unit_is_moveable;
-            const bool no_entry =
-                (moveable && !target_cursor_set && (!unit || fog_value_hides) &&
-                 !game->edge_list_has_map_position(unit_movement_list, pos)) ||
-                (operating_unit && !position_listed(unit_operate_list, pos)) ||
-                (unloading_unit && !position_listed(unit_unload_list, pos)) ||
-                (placing_new_unit && !position_listed(unit_purchase_placement_list, pos));
+            const bool no_entry = (moveable && !target_cursor_set && (!unit || fog_value_hides) &&
+                                   !game->edge_list_has_map_position(unit_movement_list, pos)) ||
+                                  (operating_unit && !position_listed(unit_operate_list, pos)) ||
+                                  (unloading_unit && !position_listed(unit_unload_list, pos)) ||
+                                  (placing_new_unit && !position_listed(unit_purchase_placement_list, pos));
             if (no_entry)
                 change_cursor_to_no();
             else
@@ -201,20 +193,17 @@ void MainWindow::hover_game_menu(int x, int y)
     const bool undo_open = unit_moved && !unit_permanently_moved && options.undo_moves;
     const bool idle = !unit_permanently_moved && !placing_new_unit && !operating_unit && !unloading_unit &&
                       (!playing_replay || options.network);
-    if (!undo_open && !idle)
-        return;
+    if (!undo_open && !idle) return;
     const std::vector<Rect> buttons = game_menu_buttons_rect_array();
     for (int32_t i = 1; i <= 8 && last_button_highlighted <= 0; ++i) {
         const int32_t n = game_menu_buttons_offset * 8 + i;
-        if (!mouse_on_rect(buttons[i], x, y) || last_button_highlighted == n)
-            continue;
+        if (!mouse_on_rect(buttons[i], x, y) || last_button_highlighted == n) continue;
         last_button_highlighted = n;
         const bool enabled = game_menu_buttons_state_array[n] != 4;
         if (enabled) {
             stop_unit_flashing(true);
             draw_game_menu_button_to_screen(n, 2);
-            if (Sound* s = effects())
-                s->play_hover_click_sound();
+            if (Sound* s = effects()) s->play_hover_click_sound();
             wait_milliseconds(50);
         }
         const std::string key = game_menu_button_help_key(n);
@@ -223,8 +212,7 @@ void MainWindow::hover_game_menu(int x, int y)
     }
     if (last_button_highlighted > 0 && !mouse_on_rect(buttons[(last_button_highlighted - 1) % 8 + 1], x, y)) {
         const int32_t n = last_button_highlighted;
-        if (game_menu_buttons_state_array[n] != 4)
-            draw_game_menu_button_to_screen(n, n == 9 && grid ? 3 : 1);
+        if (game_menu_buttons_state_array[n] != 4) draw_game_menu_button_to_screen(n, n == 9 && grid ? 3 : 1);
         last_button_down = -1;
         last_button_highlighted = -1;
         if (!mouse_on_rect(game_menu_buttons_rectangle(), x, y)) {
@@ -232,8 +220,7 @@ void MainWindow::hover_game_menu(int x, int y)
             const bool busy = (unit_position_selected && (selected_unit_is_moveable || unit_moved)) ||
                               placing_new_unit || operating_unit || unloading_unit || temporarily_hiding_units ||
                               playing_replay;
-            if (!busy)
-                start_unit_flashing();
+            if (!busy) start_unit_flashing();
         }
     }
 }

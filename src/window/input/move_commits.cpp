@@ -20,17 +20,15 @@ namespace qvk {
 PositionList MainWindow::path_of_last_move()
 {
     const Campaign& campaign = *game->campaign;
-    if (!unit_moved_to_position)
-        return {};
+    if (!unit_moved_to_position) return {};
     const MapPosition from = last_unit_position_selected, to = *unit_moved_to_position;
     const std::shared_ptr<Unit>& unit = campaign.unit_map.item(to.x, to.y);
-    if (!unit)
-        return {};
+    if (!unit) return {};
     if (!unit_controlled_movement_list.is_empty())
         return game->calculate_shortest_unit_controlled_movement_path(*unit, from, to, unit_controlled_movement_list,
-                                                                       false, false);
-    return game->calculate_shortest_unit_movement_path(*unit, from, to, unit_movement_list,
-                                                       game->options->fog_of_war, false);
+                                                                      false, false);
+    return game->calculate_shortest_unit_movement_path(*unit, from, to, unit_movement_list, game->options->fog_of_war,
+                                                       false);
 }
 
 void MainWindow::commit_last_unit_moved()
@@ -38,12 +36,10 @@ void MainWindow::commit_last_unit_moved()
     guarded_window(*this, "commit_last_unit_moved", [&] {
         Campaign& campaign = *game->campaign;
         const Options& options = *game->options;
-        if (!unit_moved_to_position)
-            return;
+        if (!unit_moved_to_position) return;
         const MapPosition d = *unit_moved_to_position, s = last_unit_position_selected;
         std::shared_ptr<Unit> u = campaign.unit_map.item(d.x, d.y);
-        if (u && game->enemy_unit(*u))
-            u = nullptr;
+        if (u && game->enemy_unit(*u)) u = nullptr;
         const auto land = std::dynamic_pointer_cast<LandUnit>(u);
         const auto paratroops = std::dynamic_pointer_cast<Paratroops>(u);
         const std::shared_ptr<Resource>& resource = campaign.resource_map.item(d.x, d.y);
@@ -63,8 +59,7 @@ void MainWindow::commit_last_unit_moved()
                 }
             }
         }
-        if (land)
-            land->entrenchment = 0;
+        if (land) land->entrenchment = 0;
         if (u && three_d_units && dropping) {
             const int32_t c = nation_set(*u);
             u->set_index(45 * c + u->id - 44);
@@ -80,21 +75,18 @@ void MainWindow::commit_last_unit_moved()
             int32_t n = 0;
             if ((campaign.terrain_map.item(d.x, d.y) || resource) && game->random_boolean(50)) {
                 n = game->random_integer(u->strength / 2, u->strength - 1);
-                if (n > 0)
-                    u->set_strength(n);
+                if (n > 0) u->set_strength(n);
             }
             record_action(4, std::nullopt, std::nullopt, n, ReplayStruct::landing_casualties);
-            if (options.network)
-                save_multiplayer_turn();
+            if (options.network) save_multiplayer_turn();
             if (n > 0) {
                 wait_milliseconds(50);
-                show_splash_message(3000, unit_type_text(*this).item(u->id) + " " +
-                                              localized_text("#SUFFERS_LANDING_CASUALTIES="),
-                                    u->country_id);
+                show_splash_message(
+                    3000, unit_type_text(*this).item(u->id) + " " + localized_text("#SUFFERS_LANDING_CASUALTIES="),
+                    u->country_id);
                 draw_map_to_screen();
             }
-            if (Sound* sound_object = effects())
-                sound_object->play_paratroops_deployment_sound();
+            if (Sound* sound_object = effects()) sound_object->play_paratroops_deployment_sound();
             landing.extend(std::make_shared<MapPosition>(d));
             landing.extend(std::make_shared<MapPosition>(d));
             verify_mirror_status_of_unit_map();
@@ -104,16 +96,14 @@ void MainWindow::commit_last_unit_moved()
             animate_spotted_enemy_units(d);
             animate_spotted_enemy_resources(d);
         }
-        if (land && land->id != 0)
-            game->update_hq_attached_unit_list_with_new_unit_position(s, d, land->country_id);
+        if (land && land->id != 0) game->update_hq_attached_unit_list_with_new_unit_position(s, d, land->country_id);
         if (land) {
             if (campaign.axis_turn)
                 game->calculate_axis_hq_attachment_range_lists();
             else
                 game->calculate_allied_hq_attachment_range_lists();
         }
-        if (!(d == s))
-            campaign.fog_of_war_map.put(0, s.x, s.y);
+        if (!(d == s)) campaign.fog_of_war_map.put(0, s.x, s.y);
         if (u && unit_moved && !unit_permanently_moved) {
             animate_spotted_enemy_units(d);
             animate_spotted_enemy_resources(d);
@@ -121,8 +111,7 @@ void MainWindow::commit_last_unit_moved()
         // The way the unit went, read before its lists go.
         PositionList path;
         const bool over_land = land && !(land->id >= 11 && land->id <= 13) && !dropping;
-        if (over_land)
-            path = path_of_last_move();
+        if (over_land) path = path_of_last_move();
         unit_movement_list.wipe_out();
         unit_controlled_movement_list.wipe_out();
         unit_controlled_movement_weight = 0;
@@ -130,8 +119,7 @@ void MainWindow::commit_last_unit_moved()
         unit_permanently_moved = false;
         unit_moved_to_position.reset();
         selected_unit_on_second_move = false;
-        if (!dropping)
-            verify_mirror_status_of_unit_map();
+        if (!dropping) verify_mirror_status_of_unit_map();
         bool tiles_changed = false;
         if (over_land) {
             animate_tile_control_update_after_land_unit_move(path);
@@ -147,13 +135,11 @@ void MainWindow::commit_last_unit_moved()
         }
         if (land && fortification && campaign.terrain_defence_list.valid_index(fortification->id + 12)) {
             const int32_t m = campaign.terrain_defence_list.i_th(fortification->id + 12)->me;
-            if (land->entrenchment < m / 2)
-                land->entrenchment = m / 2;
+            if (land->entrenchment < m / 2) land->entrenchment = m / 2;
         }
         draw_mini_map_to_screen();
         draw_scroll_box_to_screen(map_offset_x, map_offset_y);
-        if (options.network)
-            save_multiplayer_turn();
+        if (options.network) save_multiplayer_turn();
     });
 }
 
@@ -175,8 +161,7 @@ void MainWindow::commit_last_unit_on_second_move()
             unit->set_strikes(0);
         }
         selected_unit_on_second_move = false;
-        if (game->options->network)
-            save_multiplayer_turn();
+        if (game->options->network) save_multiplayer_turn();
     });
 }
 

@@ -6,10 +6,7 @@
 
 namespace qvk {
 
-void MainWindow::run_purchase_unit_dialog()
-{
-    purchase_unit_dialog().activate_dialog(*this);
-}
+void MainWindow::run_purchase_unit_dialog() { purchase_unit_dialog().activate_dialog(*this); }
 
 void MainWindow::run_game_production_dialog(int32_t country_id)
 {
@@ -28,8 +25,7 @@ std::shared_ptr<Unit> MainWindow::new_unit_to_place()
 
 void MainWindow::remove_placed_unit_from_production_list()
 {
-    if (new_units_dialog_.exists())
-        new_units_dialog().remove_selected_unit_from_production_list();
+    if (new_units_dialog_.exists()) new_units_dialog().remove_selected_unit_from_production_list();
 }
 
 } // namespace qvk

@@ -16,12 +16,9 @@ namespace qvk {
 void MainWindow::on_right_button_down(int, int x, int y)
 {
     guarded_window(*this, "on_right_button_down", [&] {
-        if (advance_splash_screen())
-            return;
-        if (show_credits)
-            return end_credits();
-        if (!show_game || !game || computer_moving() || (game->options->network && !network_started))
-            return;
+        if (advance_splash_screen()) return;
+        if (show_credits) return end_credits();
+        if (!show_game || !game || computer_moving() || (game->options->network && !network_started)) return;
         if (placing_new_unit) {
             reset_lists_and_flags();
             whole_redraw(x, y);
@@ -39,8 +36,7 @@ void MainWindow::on_right_button_down(int, int x, int y)
         } else if (mouse_on_rect(map_rect, x, y) && !playing_replay) {
             open_unit_popup(x, y);
         }
-        if (!playing_replay)
-            change_cursor_to_default();
+        if (!playing_replay) change_cursor_to_default();
     });
 }
 
@@ -52,8 +48,7 @@ void MainWindow::whole_redraw(int x, int y)
     draw_unit_box_to_screen();
     draw_resource_box_to_screen();
     draw_all_game_menu_buttons_to_screen();
-    if (mouse_on_rect(map_rect, x, y))
-        draw_info_bar_text_to_mouse_tile(x, y);
+    if (mouse_on_rect(map_rect, x, y)) draw_info_bar_text_to_mouse_tile(x, y);
     start_unit_flashing();
 }
 
@@ -63,14 +58,11 @@ void MainWindow::open_production_view_of_flag(int x, int y)
     const std::vector<int32_t> countries = mpp_flag_country_ids();
     const auto rects = screen_layout().mpp_flag_rectangles();
     for (size_t k = 0; k < countries.size() && k < rects.size(); ++k) {
-        if (!mouse_on_rect(rects[k], x, y))
-            continue;
+        if (!mouse_on_rect(rects[k], x, y)) continue;
         const int32_t alignment = country_record(countries[k]).alignment;
         const bool own_side = (alignment == 1) == campaign.axis_turn;
-        if (game->options->fog_of_war && !own_side)
-            continue;
-        if (Sound* s = effects())
-            s->play_menu_selection_sound();
+        if (game->options->fog_of_war && !own_side) continue;
+        if (Sound* s = effects()) s->play_menu_selection_sound();
         run_game_production_dialog(countries[k]);
         change_cursot_to_wait();
         draw_mpp_text_to_buffer_dc();
@@ -83,17 +75,14 @@ void MainWindow::open_production_view_of_flag(int x, int y)
 void MainWindow::right_click_with_selection(int x, int y)
 {
     const Campaign& campaign = *game->campaign;
-    if (Sound* s = effects())
-        s->play_button_click_sound();
+    if (Sound* s = effects()) s->play_button_click_sound();
     const std::optional<MapPosition> at = map_mouse_position(x, y);
-    if (!at)
-        return;
+    if (!at) return;
     const MapPosition pos = *at;
     const Unit* unit = campaign.unit_map.item(pos.x, pos.y).get();
     const Hq* hq = unit_position_selected && !unit_moved
-                       ? dynamic_cast<const Hq*>(campaign.unit_map.item(last_unit_position_selected.x,
-                                                                        last_unit_position_selected.y)
-                                                     .get())
+                       ? dynamic_cast<const Hq*>(
+                             campaign.unit_map.item(last_unit_position_selected.x, last_unit_position_selected.y).get())
                        : nullptr;
     const auto* paratroops = dynamic_cast<const Paratroops*>(unit);
     const auto* engineers = dynamic_cast<const Engineers*>(unit);
@@ -120,10 +109,8 @@ void MainWindow::right_click_with_selection(int x, int y)
         }
     }
     track_menu_popped_up = false;
-    if (unit_moved)
-        commit_last_unit_moved();
-    if (selected_unit_on_second_move)
-        commit_last_unit_on_second_move();
+    if (unit_moved) commit_last_unit_moved();
+    if (selected_unit_on_second_move) commit_last_unit_on_second_move();
     reset_lists_and_flags();
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
@@ -141,15 +128,12 @@ void MainWindow::right_click_with_selection(int x, int y)
 void MainWindow::open_unit_popup(int x, int y)
 {
     const std::optional<MapPosition> at = map_mouse_position(x, y);
-    if (!at)
-        return;
+    if (!at) return;
     const MapPosition pos = *at;
     const TileContents c = tile_contents(pos);
     build_unit_popup_menu(pos);
-    if (!c.river && !c.terrain && !c.resource && !c.visible_unit)
-        return;
-    if (Sound* s = effects())
-        s->play_button_click_sound();
+    if (!c.river && !c.terrain && !c.resource && !c.visible_unit) return;
+    if (Sound* s = effects()) s->play_button_click_sound();
     stop_unit_flashing(false);
     if (c.river || c.terrain) {
         last_terrain_position_selected = pos;
@@ -163,18 +147,15 @@ void MainWindow::open_unit_popup(int x, int y)
     if (c.visible_unit) {
         last_unit_position_selected = pos;
         unit_position_selected = true;
-        if (c.unit->id == 11 || c.unit->id == 17)
-            air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
+        if (c.unit->id == 11 || c.unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
     }
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
     if (c.visible_unit && c.unit->type_id == 1)
         unit_operate_list = positions_of(game->calculate_unit_operate_list(pos));
     set_unit_popup_menu_states(pos);
-    if (c.resource)
-        draw_resource_text_to_screen(pos.x, pos.y);
-    if (c.visible_unit)
-        draw_unit_text_to_screen(pos.x, pos.y);
+    if (c.resource) draw_resource_text_to_screen(pos.x, pos.y);
+    if (c.visible_unit) draw_unit_text_to_screen(pos.x, pos.y);
     show_popup(unit_menus().unit_popup_menu, x, y);
 }
 

@@ -40,10 +40,8 @@ std::optional<MapPosition> MainWindow::sea_transport_start(const MapPosition& at
     } else {
         const std::shared_ptr<MapPosition> port =
             game->adjacent_resource_type_position(at, TileKind::land, ResourceIdConstants::port, 5, false);
-        if (!port)
-            return std::nullopt;
-        if (!game->has_unit(*port))
-            return *port;
+        if (!port) return std::nullopt;
+        if (!game->has_unit(*port)) return *port;
         candidates = game->adjacent_empty_tile_list(*port, TileKind::water, TileKind::water, true);
     }
     return first_boarding_tile(unit, candidates);
@@ -57,10 +55,10 @@ void MainWindow::put_to_sea(bool amphibious)
     const std::shared_ptr<Unit> land_unit = campaign.unit_map.item(at.x, at.y);
     const int32_t entry = amphibious ? 21 : 20;
     const std::string key = amphibious ? "#AMPHIBIOUS_TRANSPORT_UNIT" : "#TRANSPORT_UNIT";
-    const int32_t answer = show_question_message(
-        localized_text(key + "="), "", "",
-        localized_text(key + "_TEXT_1=") + " " + std::to_string(movement_cost_in_mpp(*land_unit, entry)) + " " +
-            localized_text(key + "_TEXT_2="));
+    const int32_t answer = show_question_message(localized_text(key + "="), "", "",
+                                                 localized_text(key + "_TEXT_1=") + " " +
+                                                     std::to_string(movement_cost_in_mpp(*land_unit, entry)) + " " +
+                                                     localized_text(key + "_TEXT_2="));
     track_menu_popped_up = false;
     // The start tile is looked for first: the player pays only when the transport is placed.
     const std::optional<MapPosition> start = answer == yes ? sea_transport_start(at, amphibious) : std::nullopt;
@@ -73,10 +71,8 @@ void MainWindow::put_to_sea(bool amphibious)
         const int32_t k = nation_set(*land_unit);
         const int32_t kind = amphibious ? 21 : 20;
         const auto& templates = *game->unit_sprite_data_list;
-        auto transport = std::dynamic_pointer_cast<Transport>(
-            deep_copy(templates.i_th(45 * k - (amphibious ? 3 : 4))));
-        if (auto land = std::dynamic_pointer_cast<LandUnit>(land_unit))
-            land->entrenchment = 0;
+        auto transport = std::dynamic_pointer_cast<Transport>(deep_copy(templates.i_th(45 * k - (amphibious ? 3 : 4))));
+        if (auto land = std::dynamic_pointer_cast<LandUnit>(land_unit)) land->entrenchment = 0;
         transport->unit = land_unit;
         transport->set_country_id(land_unit->country_id);
         transport->set_control_id(land_unit->control_id);
@@ -133,8 +129,8 @@ void MainWindow::put_to_sea(bool amphibious)
             if (enemy.id != 20 && enemy.id != 21 && both_at_war &&
                 game->calculate_estimated_attacker_losses(*enemy_at, *start, true, false) <=
                     game->calculate_estimated_defender_losses(*enemy_at, *start, true, false, true)) {
-                animate_unit_combat_and_tile_control_update(*enemy_at, *start, true, false, true, false, false,
-                                                            false, false);
+                animate_unit_combat_and_tile_control_update(*enemy_at, *start, true, false, true, false, false, false,
+                                                            false);
                 if (const std::shared_ptr<Unit>& placed = campaign.unit_map.item(start->x, start->y))
                     placed->set_action_points(0);
             }

@@ -86,19 +86,17 @@ namespace qvk {
 void GameWindow::select_next_active_unit()
 {
     guarded_window(*this, "select_next_active_unit", [&] {
-        if (!game->active_units())
-            return;
+        if (!game->active_units()) return;
         const Campaign& campaign = *game->campaign;
-        const MapPosition from = unit_moved && unit_moved_to_position ? *unit_moved_to_position
-                                                                      : last_unit_position_selected;
+        const MapPosition from =
+            unit_moved && unit_moved_to_position ? *unit_moved_to_position : last_unit_position_selected;
         // Column by column from the tile below the last one, round the whole map once.
         const int32_t cells = map_width * map_height;
         int32_t index = from.x * map_height + from.y + 1;
         for (int32_t step = 0; step < cells; ++step, ++index) {
             const int32_t x = (index / map_height) % map_width, y = index % map_height;
             const MapPosition p(x, y);
-            if (!game->has_unit(p))
-                continue;
+            if (!game->has_unit(p)) continue;
             const Unit& unit = *campaign.unit_map.item(x, y);
             const bool own_side = campaign.axis_turn ? game->axis_unit(unit) : game->allied_unit(unit);
             if ((unit.action_points > 0 || unit.strikes > 0) && own_side) {

@@ -12,10 +12,8 @@ class SharedDialog {
 public:
     Dialog& instance()
     {
-        if (dialog_)
-            return *dialog_;
-        if (failure_)
-            std::rethrow_exception(failure_);
+        if (dialog_) return *dialog_;
+        if (failure_) std::rethrow_exception(failure_);
         try {
             dialog_ = std::make_unique<Dialog>();
         } catch (...) {

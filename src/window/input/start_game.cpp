@@ -24,8 +24,8 @@ bool setting_is_one(const MainWindow& window, const char* key)
 
 // The game menu buttons that no game starts with: saving, the unused network buttons and the blank
 // positions of the mode pages.
-constexpr int32_t buttons_off_at_start[] = {12, 14, 18, 20, 21, 22, 23, 24, 25, 26, 28, 29,
-                                            30, 31, 32, 33, 35, 36, 37, 38, 39, 40};
+constexpr int32_t buttons_off_at_start[] = {12, 14, 18, 20, 21, 22, 23, 24, 25, 26, 28,
+                                            29, 30, 31, 32, 33, 35, 36, 37, 38, 39, 40};
 
 } // namespace
 
@@ -71,10 +71,8 @@ void MainWindow::take_game_option_settings()
     options.set_allow_changes(setting_is_one(*this, "#ALLOW_CHANGES="));
     options.set_production_delay(setting_is_one(*this, "#PRODUCTION_DELAY="));
     options.set_soft_build_limits(setting_is_one(*this, "#SOFT_BUILD_LIMITS="));
-    if (campaign.research)
-        options.set_research(setting_is_one(*this, "#RESEARCH="));
-    if (campaign.diplomacy)
-        options.set_diplomacy(setting_is_one(*this, "#DIPLOMACY="));
+    if (campaign.research) options.set_research(setting_is_one(*this, "#RESEARCH="));
+    if (campaign.diplomacy) options.set_diplomacy(setting_is_one(*this, "#DIPLOMACY="));
 }
 
 void MainWindow::clear_selection_lists()
@@ -92,14 +90,10 @@ void MainWindow::clear_selection_lists()
 void MainWindow::set_game_menu_buttons_at_start()
 {
     game_menu_buttons_state_array.fill(0);
-    if (!game->campaign->purchases)
-        game_menu_buttons_state_array[2] = 4;
-    if (!game->new_units_available())
-        game_menu_buttons_state_array[3] = 4;
-    if (!game->options->research)
-        game_menu_buttons_state_array[5] = 4;
-    if (!game->options->diplomacy)
-        game_menu_buttons_state_array[6] = 4;
+    if (!game->campaign->purchases) game_menu_buttons_state_array[2] = 4;
+    if (!game->new_units_available()) game_menu_buttons_state_array[3] = 4;
+    if (!game->options->research) game_menu_buttons_state_array[5] = 4;
+    if (!game->options->diplomacy) game_menu_buttons_state_array[6] = 4;
     for (int32_t n : buttons_off_at_start) game_menu_buttons_state_array[n] = 4;
     update_game_menu_tool_tips();
 }
@@ -157,16 +151,14 @@ void MainWindow::start_new_game(PlayMode mode)
         invalidate();
         update_window();
     }
-    if (!debug_ai)
-        game->remove_inapplicable_ai_flagged_events();
+    if (!debug_ai) game->remove_inapplicable_ai_flagged_events();
     change_cursot_to_wait();
     run_options_dialog();
     invalidate();
     update_window();
     take_display_settings();
     take_game_option_settings();
-    if (campaign.t)
-        options->set_fog_of_war(false);
+    if (campaign.t) options->set_fog_of_war(false);
     // At one screen both people choose their passwords now; by e-mail the side that moves first does, and
     // the other side when it first opens its turn.
     if (mode == PlayMode::hotseat) {
@@ -186,8 +178,7 @@ void MainWindow::start_new_game(PlayMode mode)
     }
     if (sound_effects && sound) {
         sound->stop_intro_sound();
-        if (!sound->has_no_intro_buffer())
-            sound->release_intro_buffer();
+        if (!sound->has_no_intro_buffer()) sound->release_intro_buffer();
         sound->play_load_sound();
     }
     wait_milliseconds(250);
@@ -221,8 +212,7 @@ void MainWindow::start_new_game(PlayMode mode)
     game->calculate_unit_strikes();
     last_campaign = nullptr;
     verify_mirror_status_of_unit_map();
-    if (campaign.center_position)
-        center_map_on_map_position(*campaign.center_position, false);
+    if (campaign.center_position) center_map_on_map_position(*campaign.center_position, false);
 
     // 28-33. The window's lists, the game menu and the timers of the game screen.
     reset_turn_lists();
@@ -238,12 +228,10 @@ void MainWindow::start_new_game(PlayMode mode)
     play_time = master_play_time;
     // The game between people by e-mail keeps the game as each turn begins: the other side's replay starts
     // from it.
-    if (options->email)
-        last_campaign = deep_copy(game->campaign);
+    if (options->email) last_campaign = deep_copy(game->campaign);
 
     // The game as it starts is the first autosave (an e-mail game's folder holds only the turns it sends).
-    if (!options->email)
-        store_autosave();
+    if (!options->email) store_autosave();
 
     // 34-38. Who moves first, and the opening of that turn.
     open_turn_on_screen();
@@ -266,8 +254,7 @@ void MainWindow::build_game_screen()
     initialize_map_rect();
     initialized = true;
     initialize_game_screen_resources();
-    if (sound_enabled)
-        sound->initialize_all_sound_buffers();
+    if (sound_enabled) sound->initialize_all_sound_buffers();
     draw_map_on_mini_map_dc();
     map_offset_x = 0;
     map_offset_y = 0;
@@ -294,12 +281,9 @@ void MainWindow::start_game_screen_timers()
     draw_map_layers_on_map_surface();
     kill_timer(6);
     if (sound_effects) {
-        if (sound->is_load_playing())
-            sound->fade_out_load_sound();
-        if (!sound->has_no_intro_buffer())
-            sound->release_intro_buffer();
-        if (!sound->has_no_load_buffer())
-            sound->release_load_buffer();
+        if (sound->is_load_playing()) sound->fade_out_load_sound();
+        if (!sound->has_no_intro_buffer()) sound->release_intro_buffer();
+        if (!sound->has_no_load_buffer()) sound->release_load_buffer();
     }
     start_unit_flashing();
     set_timer(1, 50);

@@ -41,8 +41,7 @@ int32_t MainWindow::disband_refund(const Unit& unit)
 
 int32_t MainWindow::nation_set(const Unit& unit) const
 {
-    if (unit.country_id >= 1 && unit.country_id <= 6)
-        return unit.country_id;
+    if (unit.country_id >= 1 && unit.country_id <= 6) return unit.country_id;
     const int32_t alignment = country_record(unit.country_id).alignment;
     return alignment == 1 ? 8 : alignment == 2 ? 7 : 0;
 }
@@ -52,8 +51,7 @@ void MainWindow::redraw_after_unit_command(bool with_mpp)
     reset_lists_and_flags();
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
-    if (with_mpp)
-        draw_mpp_text_to_screen();
+    if (with_mpp) draw_mpp_text_to_screen();
     draw_unit_box_to_screen();
     draw_resource_box_to_screen();
     draw_all_game_menu_buttons_to_screen();
@@ -65,8 +63,7 @@ std::vector<std::shared_ptr<HqStruct>> MainWindow::commander_candidates(const Hq
     std::vector<std::shared_ptr<HqStruct>> candidates;
     const UnitBuildStruct& build = *country_record(hq.country_id).unit_build_info;
     for (const std::shared_ptr<HqStruct>& commander : build.hq_list)
-        if (!game->has_unit_name(hq.country_id, 0, commander->name))
-            candidates.push_back(commander);
+        if (!game->has_unit_name(hq.country_id, 0, commander->name)) candidates.push_back(commander);
     return candidates;
 }
 
@@ -76,12 +73,9 @@ void MainWindow::run_unit_command(int command_id)
     const Options& options = *game->options;
     const MapPosition selected = last_unit_position_selected;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(selected.x, selected.y);
-    if (command_id == 33)
-        return undo_last_move();
-    if (sound_effects && sound)
-        sound->play_click_sound();
-    if (command_id != 41 || track_menu_popped_up)
-        draw_client_buffer_to_screen();
+    if (command_id == 33) return undo_last_move();
+    if (sound_effects && sound) sound->play_click_sound();
+    if (command_id != 41 || track_menu_popped_up) draw_client_buffer_to_screen();
     auto dialog = [&](auto&& run) {
         change_cursot_to_wait();
         stop_unit_flashing(true);
@@ -97,9 +91,9 @@ void MainWindow::run_unit_command(int command_id)
     case 36:
     case 37: {
         const MapPosition& p = command_id == 36 ? last_resource_position_selected : selected;
-        std::shared_ptr<Stored> shown = command_id == 36 ? std::static_pointer_cast<Stored>(
-                                                               campaign.resource_map.item(p.x, p.y))
-                                                         : std::static_pointer_cast<Stored>(unit);
+        std::shared_ptr<Stored> shown = command_id == 36
+                                            ? std::static_pointer_cast<Stored>(campaign.resource_map.item(p.x, p.y))
+                                            : std::static_pointer_cast<Stored>(unit);
         dialog([&] { run_upgrade_dialog(shown); });
         redraw_after_unit_command(true);
         break;
@@ -124,9 +118,7 @@ void MainWindow::run_unit_command(int command_id)
         break;
     }
     case 39:
-    case 40:
-        put_to_sea(command_id == 40);
-        break;
+    case 40: put_to_sea(command_id == 40); break;
     case 41:
         track_menu_popped_up = false;
         unloading_unit = true;
@@ -140,10 +132,10 @@ void MainWindow::run_unit_command(int command_id)
         break;
     case 42: {
         const int32_t refund = disband_refund(*unit);
-        const int32_t answer = show_question_message(
-            localized_text("#DISBAND_UNIT="), "", "",
-            localized_text("#DISBAND_UNIT_TEXT_1=") + " " + std::to_string(refund) + " " + localized_text("#MPP=") +
-                localized_text("#DISBAND_UNIT_TEXT_2="));
+        const int32_t answer =
+            show_question_message(localized_text("#DISBAND_UNIT="), "", "",
+                                  localized_text("#DISBAND_UNIT_TEXT_1=") + " " + std::to_string(refund) + " " +
+                                      localized_text("#MPP=") + localized_text("#DISBAND_UNIT_TEXT_2="));
         track_menu_popped_up = false;
         if (answer == yes) {
             Country& country = *campaign.country_array.item(unit->country_id);
@@ -197,8 +189,7 @@ void MainWindow::run_unit_command(int command_id)
         const int32_t mode = command_id == 49 ? SubModeConstants::hunt : SubModeConstants::silent;
         unit_of<Sub>(campaign, selected)->mode = mode;
         if (unit->action_points > 0 && options.email && last_campaign)
-            if (auto kept = unit_of<Sub>(*last_campaign, selected))
-                kept->mode = mode;
+            if (auto kept = unit_of<Sub>(*last_campaign, selected)) kept->mode = mode;
         change_cursot_to_wait();
         redraw_after_unit_command(false);
         break;
@@ -209,14 +200,14 @@ void MainWindow::run_unit_command(int command_id)
     case 54:
     case 55:
     case 56: {
-        constexpr int air_modes[] = {AirModeConstants::automatic, AirModeConstants::intercept,
-                                     AirModeConstants::escort, AirModeConstants::ground};
+        constexpr int air_modes[] = {AirModeConstants::automatic, AirModeConstants::intercept, AirModeConstants::escort,
+                                     AirModeConstants::ground};
         if (command_id <= 54 && std::dynamic_pointer_cast<AirFleet>(unit))
             unit_of<AirFleet>(campaign, selected)->mode = air_modes[command_id - 51];
         else if (command_id <= 54 && std::dynamic_pointer_cast<Carrier>(unit))
             unit_of<Carrier>(campaign, selected)->mode = air_modes[command_id - 51];
         else if (command_id == 51 || command_id >= 55)
-            unit_of<Hq>(campaign, selected)->mode = command_id == 51 ? HqModeConstants::automatic
+            unit_of<Hq>(campaign, selected)->mode = command_id == 51   ? HqModeConstants::automatic
                                                     : command_id == 55 ? HqModeConstants::automatic_assisted
                                                                        : HqModeConstants::manual;
         change_cursot_to_wait();
@@ -267,8 +258,7 @@ void MainWindow::run_unit_command(int command_id)
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
         change_cursor_to_default();
-        if (command_id == 59)
-            track_menu_popped_up = false;
+        if (command_id == 59) track_menu_popped_up = false;
         return;
     }
     case 61:
@@ -279,12 +269,10 @@ void MainWindow::run_unit_command(int command_id)
         track_menu_popped_up = false;
         break;
     default:
-        if (command_id >= 62)
-            replace_commander(command_id - 61);
+        if (command_id >= 62) replace_commander(command_id - 61);
         break;
     }
-    if (command_id != 60)
-        track_menu_popped_up = false;
+    if (command_id != 60) track_menu_popped_up = false;
     change_cursor_to_default();
 }
 
@@ -294,8 +282,7 @@ void MainWindow::replace_commander(int32_t n)
     Hq& hq = *unit_of<Hq>(campaign, last_unit_position_selected);
     Country& country = *campaign.country_array.item(hq.country_id);
     const std::vector<std::shared_ptr<HqStruct>> candidates = commander_candidates(hq);
-    if (n < 1 || n > static_cast<int32_t>(candidates.size()))
-        return redraw_after_unit_command(true);
+    if (n < 1 || n > static_cast<int32_t>(candidates.size())) return redraw_after_unit_command(true);
     const HqStruct& chosen = *candidates[n - 1];
     const int32_t cost =
         static_cast<int32_t>(std::lround(country.unit_build_info->cost_array.item(hq.id) * 0.05 * chosen.rating));
@@ -303,11 +290,11 @@ void MainWindow::replace_commander(int32_t n)
         show_information_message(localized_text("#SACK_HQ="), "", "", localized_text("#GAME_RESEARCH_WARNING_1="));
         return redraw_after_unit_command(true);
     }
-    const int32_t answer = show_question_message(
-        localized_text("#SACK_HQ="), "", "",
-        localized_text("#SACK_HQ_TEXT_1=") + " " + std::to_string(cost) + " " + localized_text("#SACK_HQ_TEXT_2=") +
-            " " + hq.name + " " + localized_text("#SACK_HQ_TEXT_3=") + " " + chosen.name +
-            localized_text("#SACK_HQ_TEXT_4="));
+    const int32_t answer = show_question_message(localized_text("#SACK_HQ="), "", "",
+                                                 localized_text("#SACK_HQ_TEXT_1=") + " " + std::to_string(cost) + " " +
+                                                     localized_text("#SACK_HQ_TEXT_2=") + " " + hq.name + " " +
+                                                     localized_text("#SACK_HQ_TEXT_3=") + " " + chosen.name +
+                                                     localized_text("#SACK_HQ_TEXT_4="));
     if (answer == yes) {
         country.set_mpp(country.mpp - cost);
         hq.set_name(chosen.name);
@@ -321,19 +308,16 @@ void MainWindow::replace_commander(int32_t n)
 void MainWindow::undo_last_move()
 {
     Campaign& campaign = *game->campaign;
-    if (!unit_moved_to_position)
-        return;
+    if (!unit_moved_to_position) return;
     const MapPosition to = *unit_moved_to_position, from = last_unit_position_selected;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(to.x, to.y);
-    if (!unit)
-        return;
+    if (!unit) return;
     remove_unit_and_update_fog_of_war_map(to);
     add_unit_and_update_fog_of_war_map(unit, from);
     if (three_d_units) {
         auto paratroops = std::dynamic_pointer_cast<Paratroops>(unit);
         const int32_t k = nation_set(*unit);
-        if (paratroops && paratroops->prepared && k > 0)
-            unit->set_index(45 * (k - 1) + unit->id + 1);
+        if (paratroops && paratroops->prepared && k > 0) unit->set_index(45 * (k - 1) + unit->id + 1);
     }
     if (std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != 0)
         game->update_hq_attached_unit_list_with_new_unit_position(to, from, unit->country_id);
@@ -346,15 +330,13 @@ void MainWindow::undo_last_move()
     draw_map_to_screen();
     draw_unit_text_to_screen(from.x, from.y);
     unit_strike_range_list = calculate_unit_strike_range_list(from);
-    if (unit->id == 11 || unit->id == 17)
-        air_fleet_range_list = calculate_air_fleet_range_list(from, false);
+    if (unit->id == 11 || unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(from, false);
     game_menu_buttons_offset = 3;
     update_game_menu_tool_tips();
     draw_all_game_menu_buttons_to_screen();
     draw_message_text_to_screen("");
     const Options& options = *game->options;
-    if ((options.email || options.network) && !replay_list.is_empty())
-        replay_list.remove_i_th(replay_list.count());
+    if ((options.email || options.network) && !replay_list.is_empty()) replay_list.remove_i_th(replay_list.count());
 }
 
 } // namespace qvk

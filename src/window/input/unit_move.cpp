@@ -52,17 +52,15 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
     const std::shared_ptr<Unit> copy = deep_copy(unit);
     const int32_t w = static_cast<int32_t>(std::lround(game->return_edge_list_weight(unit_movement_list, pos)));
     const MapPosition range_start = *unit_movement_list.i_th(1)->node2;
-    const bool at_last_step =
-        !unit_controlled_movement_list.is_empty() && *unit_controlled_movement_list.last() == pos;
+    const bool at_last_step = !unit_controlled_movement_list.is_empty() && *unit_controlled_movement_list.last() == pos;
 
     // A Ctrl step: the way grows and the unit stays selected.
     if (is_key_down(control_key) && !flies(*unit) && w + unit_controlled_movement_weight < unit->action_points &&
         !at_last_step) {
         unit_controlled_movement_weight += w;
         copy->set_action_points(copy->action_points - unit_controlled_movement_weight);
-        append_leg(unit_controlled_movement_list,
-                   game->calculate_shortest_unit_movement_path(*copy, range_start, pos, unit_movement_list, false,
-                                                               false));
+        append_leg(unit_controlled_movement_list, game->calculate_shortest_unit_movement_path(
+                                                      *copy, range_start, pos, unit_movement_list, false, false));
         unit_movement_list = game->calculate_unit_movement_range_list(*copy, pos, unit_controlled_movement_list);
         draw_map_layers_on_map_surface();
         draw_map_surface_to_buffer();
@@ -81,9 +79,8 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
                                                                options.fog_of_war, false));
     PositionList path;
     if (!flies(*unit)) {
-        path = stepped ? game->calculate_shortest_unit_controlled_movement_path(*unit, from, pos,
-                                                                                 unit_controlled_movement_list,
-                                                                                 false, false)
+        path = stepped ? game->calculate_shortest_unit_controlled_movement_path(
+                             *unit, from, pos, unit_controlled_movement_list, false, false)
                        : game->calculate_shortest_unit_movement_path(*unit, from, pos, unit_movement_list,
                                                                      options.fog_of_war, false);
         unit_moved_to_position = path.is_empty() ? from : *path.last();
@@ -103,13 +100,13 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
     std::shared_ptr<Unit> contact;
     if (drop) {
         unit_permanently_moved = game->has_unit(to) && !(to == from);
-        if (unit_permanently_moved)
-            contact = campaign.unit_map.item(to.x, to.y);
+        if (unit_permanently_moved) contact = campaign.unit_map.item(to.x, to.y);
     } else {
         bool hidden_next = false;
         if (options.fog_of_war)
             for (int32_t medium : {own, 3})
-                for (int32_t fog : {1, 2}) hidden_next = hidden_next || game->adjacent_hidden_unit(to, own, medium, fog);
+                for (int32_t fog : {1, 2})
+                    hidden_next = hidden_next || game->adjacent_hidden_unit(to, own, medium, fog);
         unit_permanently_moved = (selected_unit_on_second_move && !options.undo_moves && unit->strikes == 0) ||
                                  hidden_next ||
                                  (unit->id == 21 && game->adjacent_capital_ship(to, TileKind::water, true, true));
@@ -178,11 +175,10 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
                     draw_map_to_screen();
                 }
             }
-            animate_unit_combat_and_tile_control_update(*contact_at, to, true, false, true, false, false, false,
-                                                        false);
+            animate_unit_combat_and_tile_control_update(*contact_at, to, true, false, true, false, false, false, false);
         } else if (naval_defender_at) {
-            animate_unit_combat_and_tile_control_update(*naval_defender_at, to, true, false, true, false, false,
-                                                        false, false);
+            animate_unit_combat_and_tile_control_update(*naval_defender_at, to, true, false, true, false, false, false,
+                                                        false);
         }
         close_moved_unit();
         return;
@@ -193,8 +189,7 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
         unit_strike_range_list.wipe_out();
     else
         unit_strike_range_list = calculate_unit_strike_range_list(to);
-    if (unit->id == 11 || unit->id == 17)
-        air_fleet_range_list = calculate_air_fleet_range_list(to, false);
+    if (unit->id == 11 || unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(to, false);
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
     draw_unit_text_to_screen(to.x, to.y);
@@ -208,15 +203,13 @@ void MainWindow::failed_drop(Paratroops& paratroops, const MapPosition& own_tile
     Campaign& campaign = *game->campaign;
     draw_unit_selection_highlight_on_map_surface(drop_tile);
     draw_map_to_screen();
-    if (contact)
-        show_splash_message(2000, localized_text("#SURPRISE_ENEMY_CONTACT="), contact->country_id);
+    if (contact) show_splash_message(2000, localized_text("#SURPRISE_ENEMY_CONTACT="), contact->country_id);
     wait_milliseconds(500);
     // Both back where they stood for the estimate, then the paratroops at the drop tile.
     const std::shared_ptr<Unit> dropped = campaign.unit_map.item(drop_tile.x, drop_tile.y);
     if (dropped.get() == &paratroops) {
         game->remove_unit(drop_tile);
-        if (contact)
-            game->add_unit(contact, drop_tile);
+        if (contact) game->add_unit(contact, drop_tile);
         game->add_unit(dropped, own_tile);
     }
     const std::shared_ptr<Unit> own = campaign.unit_map.item(own_tile.x, own_tile.y);
@@ -250,10 +243,8 @@ void MainWindow::failed_drop(Paratroops& paratroops, const MapPosition& own_tile
     draw_map_to_screen();
     wait_milliseconds(500);
     const std::shared_ptr<Unit> survivor = campaign.unit_map.item(drop_tile.x, drop_tile.y);
-    if (survivor)
-        game->remove_unit(drop_tile);
-    if (contact)
-        game->add_unit(contact, drop_tile);
+    if (survivor) game->remove_unit(drop_tile);
+    if (contact) game->add_unit(contact, drop_tile);
     if (left >= 1 && room && survivor) {
         const MapPosition landing =
             *game->adjacent_empty_tile_position(drop_tile, TileKind::land, TileKind::land, false);

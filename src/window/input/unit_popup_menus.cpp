@@ -28,10 +28,7 @@ using TileKind = TypeIdConstants;
 
 namespace {
 
-bool transportable(const Unit& unit)
-{
-    return (unit.id >= 0 && unit.id <= 10) || unit.id == 19;
-}
+bool transportable(const Unit& unit) { return (unit.id >= 0 && unit.id <= 10) || unit.id == 19; }
 
 void empty(PopupMenu& menu)
 {
@@ -65,8 +62,7 @@ UnitMenus::UnitMenus(const LocalizationText& texts)
 
 UnitMenus& MainWindow::unit_menus()
 {
-    if (!unit_menus_)
-        unit_menus_ = std::make_unique<UnitMenus>(*this);
+    if (!unit_menus_) unit_menus_ = std::make_unique<UnitMenus>(*this);
     return *unit_menus_;
 }
 
@@ -106,10 +102,8 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
     auto text = [&](const char* key) { return localized_text(key); };
 
     if (own_unit && unit->id != 20 && unit->id != 21) {
-        if (campaign.reinforcement)
-            menu.append_string(34, text("#CMD_REINFORCE="));
-        if (campaign.elite_reinforcement)
-            menu.append_string(35, text("#CMD_ELITE_REINFORCEMENTS="));
+        if (campaign.reinforcement) menu.append_string(34, text("#CMD_REINFORCE="));
+        if (campaign.elite_reinforcement) menu.append_string(35, text("#CMD_ELITE_REINFORCEMENTS="));
     }
     if (campaign.upgrades) {
         if (own_resource && own_unit && unit->id != 0) {
@@ -126,28 +120,22 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
     const bool operations = campaign.operational_movement_land || campaign.operational_movement_air;
     if (own_unit) {
         if (unit->type_id == 1) {
-            if (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades)
-                menu.append_separator();
-            if (operations)
-                menu.append_string(38, text("#CMD_OPERATE="));
+            if (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades) menu.append_separator();
+            if (operations) menu.append_string(38, text("#CMD_OPERATE="));
             if (transportable(*unit)) {
-                if (campaign.transports)
-                    menu.append_string(39, text("#CMD_TRANSPORT="));
-                if (campaign.amphibious_transports)
-                    menu.append_string(40, text("#CMD_AMPHIBIOUS_TRANSPORT="));
+                if (campaign.transports) menu.append_string(39, text("#CMD_TRANSPORT="));
+                if (campaign.amphibious_transports) menu.append_string(40, text("#CMD_AMPHIBIOUS_TRANSPORT="));
             }
-            if (campaign.disbanding)
-                menu.append_string(42, text("#CMD_DISBAND="));
+            if (campaign.disbanding) menu.append_string(42, text("#CMD_DISBAND="));
             if (operations || ((campaign.transports || campaign.amphibious_transports) && transportable(*unit)) ||
                 campaign.disbanding)
                 menu.append_separator();
             if (unit->id == 0) {
                 int32_t k = 0;
                 for (const auto& commander : commander_candidates(dynamic_cast<const Hq&>(*unit))) {
-                    if (++k > 10)
-                        break;
-                    menus.sack_menu.append_string(61 + k, commander->name + " (" +
-                                                              std::to_string(commander->rating) + ")");
+                    if (++k > 10) break;
+                    menus.sack_menu.append_string(61 + k,
+                                                  commander->name + " (" + std::to_string(commander->rating) + ")");
                 }
                 menu.append_popup(menus.sack_menu, text("#CMD_SACK="));
                 menus.sack_position = menu.item_count() - 1;
@@ -155,48 +143,38 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
             }
             menu.append_string(44, text("#CMD_RENAME="));
         } else if (unit->id == 20 || unit->id == 21) {
-            if (campaign.upgrades)
-                menu.append_separator();
+            if (campaign.upgrades) menu.append_separator();
             menu.append_string(41, text("#CMD_UNLOAD="));
             menu.append_separator();
             menu.append_string(44, text("#CMD_RENAME="));
         } else {
-            if (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades)
-                menu.append_separator();
+            if (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades) menu.append_separator();
             menu.append_string(44, text("#CMD_RENAME="));
         }
     }
-    const bool any_order = own_unit && (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades ||
-                                        operations || campaign.transports || campaign.amphibious_transports ||
-                                        campaign.disbanding);
+    const bool any_order =
+        own_unit && (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades || operations ||
+                     campaign.transports || campaign.amphibious_transports || campaign.disbanding);
     if (c.river && !c.terrain && !c.resource && !unit) {
         menu.append_string(45, text("#CMD_PROPERTIES="));
     } else if (c.terrain && !c.river && !c.resource && !unit) {
         menu.append_string(46, text("#CMD_PROPERTIES="));
     } else if (c.resource && !c.river && !c.terrain && !unit) {
-        if (own_resource && campaign.upgrades)
-            menu.append_separator();
+        if (own_resource && campaign.upgrades) menu.append_separator();
         menu.append_string(47, text("#CMD_PROPERTIES="));
     } else if (!c.river && !c.terrain && !c.resource && unit) {
-        if (any_order)
-            menu.append_separator();
+        if (any_order) menu.append_separator();
         menu.append_string(48, text("#CMD_PROPERTIES="));
     } else {
-        if (any_order || (own_resource && campaign.upgrades))
-            menu.append_separator();
-        if (unit)
-            menus.properties_menu.append_string(48, unit_type_text(*this).item(unit->id));
-        if (c.resource)
-            menus.properties_menu.append_string(47, resource_type_text(*this).item(c.resource->id));
-        if (c.terrain)
-            menus.properties_menu.append_string(46, terrain_text(*this).item(c.terrain->id));
-        if (c.river)
-            menus.properties_menu.append_string(45, terrain_text(*this).item(c.river->id));
-        if (menus.properties_menu.item_count() != 0)
-            menu.append_popup(menus.properties_menu, text("#CMD_PROPERTIES="));
+        if (any_order || (own_resource && campaign.upgrades)) menu.append_separator();
+        if (unit) menus.properties_menu.append_string(48, unit_type_text(*this).item(unit->id));
+        if (c.resource) menus.properties_menu.append_string(47, resource_type_text(*this).item(c.resource->id));
+        if (c.terrain) menus.properties_menu.append_string(46, terrain_text(*this).item(c.terrain->id));
+        if (c.river) menus.properties_menu.append_string(45, terrain_text(*this).item(c.river->id));
+        if (menus.properties_menu.item_count() != 0) menu.append_popup(menus.properties_menu, text("#CMD_PROPERTIES="));
     }
     if (own_unit) {
-        PopupMenu* mode = unit->id == 18                    ? &menus.sub_mode_menu
+        PopupMenu* mode = unit->id == 18                     ? &menus.sub_mode_menu
                           : unit->id == 11 || unit->id == 17 ? &menus.air_mode_menu
                           : unit->id == 0                    ? &menus.hq_mode_menu
                           : unit->id == 5                    ? &menus.paratroops_mode_menu
@@ -218,10 +196,7 @@ bool MainWindow::affordable(const Unit& unit, int32_t entry) const
     return movement_cost_in_mpp(unit, entry) <= country_record(unit.control_id).mpp;
 }
 
-bool MainWindow::sea_state_2_at(const MapPosition& p) const
-{
-    return frozen_sea_at(p);
-}
+bool MainWindow::sea_state_2_at(const MapPosition& p) const { return frozen_sea_at(p); }
 
 bool MainWindow::qualifying_start(const Unit& unit, const PositionList& candidates) const
 {
@@ -236,12 +211,10 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
     const TileContents c = tile_contents(pos);
     const Unit* unit = c.visible_unit ? c.unit : nullptr;
     auto set = [&](int id, bool enabled) {
-        if (menu.menu_state(id) != -1)
-            menu.enable_item(id, enabled ? MenuFlags::enabled : MenuFlags::grayed);
+        if (menu.menu_state(id) != -1) menu.enable_item(id, enabled ? MenuFlags::enabled : MenuFlags::grayed);
     };
     auto check = [&](int id, bool on) {
-        if (menu.menu_state(id) != -1)
-            menu.check_item(id, on ? MenuFlags::checked : MenuFlags::unchecked);
+        if (menu.menu_state(id) != -1) menu.check_item(id, on ? MenuFlags::checked : MenuFlags::unchecked);
     };
     const bool own_resource = c.resource && game->friendly_resource(*c.resource, pos);
     if (c.resource)
@@ -266,15 +239,15 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         const bool air = unit->id >= 11 && unit->id <= 13;
         bool railhead = !campaign.railheads;
         if (campaign.railheads) {
-            railhead = c.resource && (c.resource->id == 3 || c.resource->id == 4 || c.resource->id == 5 ||
-                                      c.resource->id == 7);
+            railhead = c.resource &&
+                       (c.resource->id == 3 || c.resource->id == 4 || c.resource->id == 5 || c.resource->id == 7);
             for (int32_t kind : {3, 4, 5, 7})
                 railhead =
                     railhead || game->adjacent_resource_type(pos, TileKind::land, kind,
                                                              campaign.min_land_connection_operational_supply, false);
         }
-        const bool by_air = air && campaign.operational_movement_air &&
-                            unit->supply >= campaign.min_air_operational_supply;
+        const bool by_air =
+            air && campaign.operational_movement_air && unit->supply >= campaign.min_air_operational_supply;
         const bool by_land = campaign.operational_movement_land &&
                              unit->supply >= campaign.min_land_operational_supply &&
                              (!campaign.rail_operational_movement || c.rail) && railhead;
@@ -298,8 +271,7 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
                             !game->has_unit(*port))) {
                     PositionList candidates =
                         game->adjacent_empty_tile_list(*port, TileKind::water, TileKind::water, true);
-                    if (!game->has_unit(*port))
-                        candidates.extend(port);
+                    if (!game->has_unit(*port)) candidates.extend(port);
                     enabled = qualifying_start(*unit, candidates);
                 }
             }
@@ -331,9 +303,9 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
                     !game->adjacent_units(1, pos, TileKind::land, TileKind::land, true, true));
         if (menus.sack_position >= 0)
             menu.enable_item(menus.sack_position,
-                             MenuFlags::by_position | (ap && country_record(unit->country_id).activation == 100
-                                                           ? MenuFlags::enabled
-                                                           : MenuFlags::grayed));
+                             MenuFlags::by_position |
+                                 (ap && country_record(unit->country_id).activation == 100 ? MenuFlags::enabled
+                                                                                           : MenuFlags::grayed));
         if (paratroops) {
             set(57, !unloaded && (prepared || (!danger && unit->supply > 6)));
             check(57, prepared);

@@ -33,8 +33,7 @@ ScreenLayout GameDrawWindow::screen_layout() const
 
 void GameDrawWindow::draw_panel(DeviceContext& dc, const BitmapPtr& panel, int32_t x, int32_t y)
 {
-    if (panel)
-        draw_bitmap(dc, panel, x, y, panel->width(), panel->height());
+    if (panel) draw_bitmap(dc, panel, x, y, panel->width(), panel->height());
 }
 
 Point GameDrawWindow::info_bar_place() const
@@ -46,7 +45,8 @@ Point GameDrawWindow::info_bar_place() const
 
 Point GameDrawWindow::unit_box_place() const
 {
-    const int32_t boxes = width_of(unit_box_bitmap) + width_of(date_mini_map_box_bitmap) + width_of(resource_box_bitmap);
+    const int32_t boxes =
+        width_of(unit_box_bitmap) + width_of(date_mini_map_box_bitmap) + width_of(resource_box_bitmap);
     return {main_window_width / 2 - boxes / 2 - width_padding - 7 + game_rect.left, game_rect.bottom + 2};
 }
 
@@ -70,8 +70,7 @@ Point GameDrawWindow::flag_mpp_box_place() const
 void GameDrawWindow::draw_reset_buffer_dc()
 {
     guarded_window(*this, "draw_reset_buffer_dc", [&] {
-        if (!client_buffer_dc)
-            return;
+        if (!client_buffer_dc) return;
         client_buffer_dc->bit_blt(0, 0, main_window_width, main_window_height, BLACKNESS);
         draw_background_to_buffer_dc();
         draw_info_bar_to_buffer_dc();
@@ -83,8 +82,7 @@ void GameDrawWindow::draw_reset_buffer_dc()
         draw_all_game_menu_buttons_to_buffer_dc();
         draw_black_map_box_to_buffer_dc();
         // The other side's moves reach a network game's map between rebuilds.
-        if (game && game->options && game->options->network)
-            draw_map_layers_on_map_surface();
+        if (game && game->options && game->options->network) draw_map_layers_on_map_surface();
         draw_map_to_buffer_dc();
         if (operating_unit || unloading_unit || placing_new_unit)
             draw_message_text_to_buffer_dc(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
@@ -116,8 +114,7 @@ void GameDrawWindow::draw_background_to_buffer_dc()
 void GameDrawWindow::draw_black_map_box_to_buffer_dc()
 {
     guarded_window(*this, "draw_black_map_box_to_buffer_dc", [&] {
-        if (!client_buffer_dc)
-            return;
+        if (!client_buffer_dc) return;
         DeviceContext& dc = *client_buffer_dc;
         const Pen previous = dc.select_pen(Pen::solid(black_color, 2));
         const Rect& g = game_rect;
@@ -133,20 +130,18 @@ void GameDrawWindow::draw_black_map_box_to_buffer_dc()
     });
 }
 
-#define QVK_PANEL_TWINS(panel, bitmap, place)                                                        \
-    void GameDrawWindow::draw_##panel##_to_buffer_dc()                                              \
-    {                                                                                               \
-        guarded_window(*this, "draw_" #panel "_to_buffer_dc", [&] {                                 \
-            if (client_buffer_dc)                                                                   \
-                draw_panel(*client_buffer_dc, bitmap, place().x, place().y);                        \
-        });                                                                                         \
-    }                                                                                               \
-    void GameDrawWindow::draw_##panel##_to_screen()                                                 \
-    {                                                                                               \
-        guarded_window(*this, "draw_" #panel "_to_screen", [&] {                                    \
-            if (client_dc)                                                                          \
-                draw_panel(*client_dc, bitmap, place().x, place().y);                               \
-        });                                                                                         \
+#define QVK_PANEL_TWINS(panel, bitmap, place)                                                                          \
+    void GameDrawWindow::draw_##panel##_to_buffer_dc()                                                                 \
+    {                                                                                                                  \
+        guarded_window(*this, "draw_" #panel "_to_buffer_dc", [&] {                                                    \
+            if (client_buffer_dc) draw_panel(*client_buffer_dc, bitmap, place().x, place().y);                         \
+        });                                                                                                            \
+    }                                                                                                                  \
+    void GameDrawWindow::draw_##panel##_to_screen()                                                                    \
+    {                                                                                                                  \
+        guarded_window(*this, "draw_" #panel "_to_screen", [&] {                                                       \
+            if (client_dc) draw_panel(*client_dc, bitmap, place().x, place().y);                                       \
+        });                                                                                                            \
     }
 
 QVK_PANEL_TWINS(info_bar, info_bar_bitmap, info_bar_place)
@@ -160,22 +155,19 @@ QVK_PANEL_TWINS(flag_mpp_box, flag_mpp_box_bitmap, flag_mpp_box_place)
 std::vector<int32_t> GameDrawWindow::mpp_flag_country_ids() const
 {
     std::vector<int32_t> ids;
-    if (!game || !game->campaign)
-        return ids;
+    if (!game || !game->campaign) return ids;
     const Campaign& c = *game->campaign;
     for (int32_t alignment : {2, 1})
         for (int32_t id = 1; id <= 6; ++id) {
             const Country* major = country(id);
-            if (major && major->alignment == alignment && !(c.objectives && major->surrendered))
-                ids.push_back(id);
+            if (major && major->alignment == alignment && !(c.objectives && major->surrendered)) ids.push_back(id);
         }
     return ids;
 }
 
 void GameDrawWindow::draw_mpp_flags(DeviceContext& dc)
 {
-    if (!flag_sprite_dc)
-        return;
+    if (!flag_sprite_dc) return;
     const auto rects = screen_layout().mpp_flag_rectangles();
     const std::vector<int32_t> ids = mpp_flag_country_ids();
     for (size_t k = 0; k < ids.size() && k < 6; ++k)
@@ -186,24 +178,21 @@ void GameDrawWindow::draw_mpp_flags(DeviceContext& dc)
 void GameDrawWindow::draw_mpp_flags_to_buffer_dc()
 {
     guarded_window(*this, "draw_mpp_flags_to_buffer_dc", [&] {
-        if (client_buffer_dc)
-            draw_mpp_flags(*client_buffer_dc);
+        if (client_buffer_dc) draw_mpp_flags(*client_buffer_dc);
     });
 }
 
 void GameDrawWindow::draw_mpp_flags_to_screen()
 {
     guarded_window(*this, "draw_mpp_flags_to_screen", [&] {
-        if (client_dc)
-            draw_mpp_flags(*client_dc);
+        if (client_dc) draw_mpp_flags(*client_dc);
     });
 }
 
 void GameDrawWindow::draw_industry_to_buffer_dc()
 {
     guarded_window(*this, "draw_industry_to_buffer_dc", [&] {
-        if (!client_buffer_dc || !industry_dc)
-            return;
+        if (!client_buffer_dc || !industry_dc) return;
         const ScreenLayout layout = screen_layout();
         draw_sprite_bitmap(*client_buffer_dc,
                            layout.info_bar_industry_text_rectangle().left - 2 - width_of(industry_bitmap),
@@ -214,8 +203,7 @@ void GameDrawWindow::draw_industry_to_buffer_dc()
 void GameDrawWindow::draw_interceptor_escort_to_screen(bool right)
 {
     guarded_window(*this, "draw_interceptor_escort_to_screen", [&] {
-        if (!client_dc || !interceptor_escort_dc)
-            return;
+        if (!client_dc || !interceptor_escort_dc) return;
         const Rect middle = screen_layout().info_bar_middle_text_rectangle();
         const int32_t m = middle.left + middle.width() / 2;
         const int32_t x = right ? m + 72 : m - 72 - interceptor_escort_sprite.width;
@@ -227,16 +215,14 @@ void GameDrawWindow::draw_box_sprite_to_screen(const SurfacePtr& sheet, const Sp
                                                Point at, std::string_view label)
 {
     const Sprite* sprite = sprites.find(number);
-    if (!sprite || !sheet)
-        return;
+    if (!sprite || !sheet) return;
     if (full_screen) {
         if (primary_surface && primary_surface->is_lost() == DD_OK && sheet->is_lost() == DD_OK)
-            blit_sprite(*primary_surface, {at.x + primary_to_client_x(), at.y + primary_to_client_y()}, *sheet,
-                        *sprite, label);
+            blit_sprite(*primary_surface, {at.x + primary_to_client_x(), at.y + primary_to_client_y()}, *sheet, *sprite,
+                        label);
         return;
     }
-    if (!client_dc)
-        return;
+    if (!client_dc) return;
     DeviceContext memory = client_dc->create_compatible();
     memory.select_bitmap(create_compatible_bitmap(*client_dc, sprite->width, sprite->height));
     sheet->blt_to_dc(memory, sprite->source_rect(), {0, 0, sprite->width, sprite->height});

@@ -17,13 +17,11 @@ bool GameDrawWindow::computer_side_unit(const Unit& unit) const
 void GameDrawWindow::draw_unit_experience_medals_to_screen(const Rect& rectangle, const Unit& unit)
 {
     guarded_window(*this, "draw_unit_experience_medals_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc || !game || !game->options)
-            return;
+        if (!client_dc || !client_buffer_dc || !game || !game->options) return;
         const bool computer = computer_side_unit(unit);
         const float bonus = game->options->computer_experience_bonus;
         if (unit_experience_medals) {
-            if (!medal_sprite_dc)
-                return;
+            if (!medal_sprite_dc) return;
             // A row of four levels per style: minor countries share style 7, majors their controller's.
             const int32_t style = unit.country_id >= 8 ? 7 : unit.control_id;
             auto medal = [&](int32_t x, int32_t level) {
@@ -31,8 +29,7 @@ void GameDrawWindow::draw_unit_experience_medals_to_screen(const Rect& rectangle
                     draw_sprite_bitmap(*client_dc, x, rectangle.top, *medal_sprite_dc, *sprite, true);
             };
             const std::array<int32_t, 5> levels = experience_medal_levels(unit.experience);
-            for (int32_t k = 0; k < 5; ++k)
-                medal(rectangle.left + 3 + 17 * k, levels[size_t(k)]);
+            for (int32_t k = 0; k < 5; ++k) medal(rectangle.left + 3 + 17 * k, levels[size_t(k)]);
             if (computer) {
                 const std::array<int32_t, 2> bonus_levels = bonus_medal_levels(bonus);
                 medal(rectangle.left + 102, bonus_levels[0]);
@@ -42,8 +39,7 @@ void GameDrawWindow::draw_unit_experience_medals_to_screen(const Rect& rectangle
         }
         std::string text = localized_text("#EXPERIENCE=") + "=" +
                            (unit.experience == 0.0f ? std::string("0") : experience_number(unit.experience));
-        if (computer)
-            text += " (" + general_number(bonus) + ")";
+        if (computer) text += " (" + general_number(bonus) + ")";
         draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + text, rectangle, text_left,
                                arial_14_semibold_font(), game->friendly_unit(unit) ? white_color : gold_font_color,
                                black_color, true, false, false);

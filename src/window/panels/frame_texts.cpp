@@ -29,8 +29,7 @@ std::string GameDrawWindow::date_text() const
 void GameDrawWindow::draw_date_text_to_buffer_dc()
 {
     guarded_window(*this, "draw_date_text_to_buffer_dc", [&] {
-        if (!client_buffer_dc || !game || !game->campaign)
-            return;
+        if (!client_buffer_dc || !game || !game->campaign) return;
         draw_date_mini_map_box_to_buffer_dc();
         draw_mini_map_to_buffer_dc();
         draw_date_line(*client_buffer_dc);
@@ -40,8 +39,7 @@ void GameDrawWindow::draw_date_text_to_buffer_dc()
 void GameDrawWindow::draw_date_text_to_screen()
 {
     guarded_window(*this, "draw_date_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
-            return;
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign) return;
         draw_date_mini_map_box_to_buffer_dc();
         draw_date_line(*client_dc);
     });
@@ -56,13 +54,10 @@ void GameDrawWindow::draw_date_line(DeviceContext& dc)
 bool GameDrawWindow::mpp_hidden(int32_t country_id) const
 {
     const Country* power = country(country_id);
-    if (!power)
-        return true;
-    if (power->surrendered && !game->has_active_minor(country_id))
-        return true;
+    if (!power) return true;
+    if (power->surrendered && !game->has_active_minor(country_id)) return true;
     const Options& options = *game->options;
-    if (!options.fog_of_war || (options.ai && debug_ai))
-        return false;
+    if (!options.fog_of_war || (options.ai && debug_ai)) return false;
     const int32_t side_to_move = game->campaign->axis_turn ? axis : allied;
     // A replay shows the turn of the side that moved before: its view is the one hidden.
     return playing_replay ? power->alignment == side_to_move : power->alignment != side_to_move;
@@ -94,8 +89,7 @@ void GameDrawWindow::draw_mpp_values(DeviceContext& dc)
 void GameDrawWindow::draw_mpp_text_to_buffer_dc()
 {
     guarded_window(*this, "draw_mpp_text_to_buffer_dc", [&] {
-        if (!client_buffer_dc || !game || !game->campaign)
-            return;
+        if (!client_buffer_dc || !game || !game->campaign) return;
         draw_flag_mpp_box_to_buffer_dc();
         draw_mpp_flags_to_buffer_dc();
         draw_mpp_values(*client_buffer_dc);
@@ -105,8 +99,7 @@ void GameDrawWindow::draw_mpp_text_to_buffer_dc()
 void GameDrawWindow::draw_mpp_text_to_screen()
 {
     guarded_window(*this, "draw_mpp_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
-            return;
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign) return;
         draw_flag_mpp_box_to_buffer_dc();
         draw_mpp_flags_to_screen();
         draw_mpp_values(*client_dc);
@@ -116,12 +109,10 @@ void GameDrawWindow::draw_mpp_text_to_screen()
 void GameDrawWindow::draw_timer_text_to_buffer_dc()
 {
     guarded_window(*this, "draw_timer_text_to_buffer_dc", [&] {
-        if (!client_buffer_dc || !master_clock || !play_clock)
-            return;
+        if (!client_buffer_dc || !master_clock || !play_clock) return;
         const Time left = network_time_remaining();
         const std::optional<ClockText> clock = turn_clock_text(left.minute(), left.second());
-        if (!clock)
-            return;
+        if (!clock) return;
         const Rect column = screen_layout().info_bar_left_text_rectangle();
         draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, clock->text,
                                {column.left, column.top, column.left + 46, column.bottom}, text_right,
@@ -132,12 +123,10 @@ void GameDrawWindow::draw_timer_text_to_buffer_dc()
 void GameDrawWindow::draw_working_text_to_screen(const std::string& text)
 {
     guarded_window(*this, "draw_working_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc)
-            return;
+        if (!client_dc || !client_buffer_dc) return;
         draw_unit_box_to_buffer_dc();
-        draw_text_in_rectangle(*client_dc, *client_buffer_dc, text, screen_layout().working_text_rectangle(),
-                               text_left, arial_14_semibold_font(), medium_grey_font_color, black_color, true, true,
-                               false);
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc, text, screen_layout().working_text_rectangle(), text_left,
+                               arial_14_semibold_font(), medium_grey_font_color, black_color, true, true, false);
     });
 }
 
@@ -152,16 +141,14 @@ void GameDrawWindow::draw_message_into_buffer(const std::string& text, ColorRef 
 void GameDrawWindow::draw_message_text_to_buffer_dc(const std::string& text)
 {
     guarded_window(*this, "draw_message_text_to_buffer_dc", [&] {
-        if (client_buffer_dc)
-            draw_message_into_buffer(text, gold_font_color);
+        if (client_buffer_dc) draw_message_into_buffer(text, gold_font_color);
     });
 }
 
 void GameDrawWindow::draw_message_text_to_screen(const std::string& text)
 {
     guarded_window(*this, "draw_message_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc)
-            return;
+        if (!client_dc || !client_buffer_dc) return;
         draw_message_into_buffer(text, gold_font_color);
         draw_info_bar_from_buffer_to_screen();
     });
@@ -170,8 +157,7 @@ void GameDrawWindow::draw_message_text_to_screen(const std::string& text)
 void GameDrawWindow::draw_disabled_message_text_to_screen(const std::string& text)
 {
     guarded_window(*this, "draw_disabled_message_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc)
-            return;
+        if (!client_dc || !client_buffer_dc) return;
         draw_message_into_buffer(text, medium_grey_font_color);
         draw_info_bar_from_buffer_to_screen();
     });
@@ -179,8 +165,7 @@ void GameDrawWindow::draw_disabled_message_text_to_screen(const std::string& tex
 
 void GameDrawWindow::draw_info_bar_from_buffer_to_screen()
 {
-    if (!client_dc || !client_buffer_dc || !info_bar_bitmap)
-        return;
+    if (!client_dc || !client_buffer_dc || !info_bar_bitmap) return;
     const Point at = info_bar_place();
     client_dc->bit_blt(at.x, at.y, info_bar_bitmap->width(), info_bar_bitmap->height(), *client_buffer_dc, at.x, at.y,
                        SRCCOPY);

@@ -14,11 +14,10 @@ constexpr int32_t grid_button = 9;
 // The sheet holds four looks of a blank button numbered 0, then of buttons 1 to 56, row by row.
 int32_t button_sprite_number(int32_t button, int32_t state) { return state + 4 * button; }
 
-void draw_button(DeviceContext& dc, std::optional<DeviceContext>& sheet, const SpriteArray& sprites,
-                 const Rect& slot, int32_t button, int32_t state)
+void draw_button(DeviceContext& dc, std::optional<DeviceContext>& sheet, const SpriteArray& sprites, const Rect& slot,
+                 int32_t button, int32_t state)
 {
-    if (!sheet)
-        return;
+    if (!sheet) return;
     if (const Sprite* sprite = sprites.find(button_sprite_number(button, state)))
         draw_sprite_bitmap(dc, slot.left, slot.top, *sheet, *sprite, false);
 }
@@ -40,8 +39,8 @@ GameDrawWindow::GameMenuColumn GameDrawWindow::game_menu_column() const
             column.buttons[size_t(k - 1)] = button;
             const bool valid = button >= 1 && button <= 56;
             column.states[size_t(k - 1)] = valid && game_menu_buttons_state_array[size_t(button)] == 4 ? disabled_look
-                                           : button == grid_button && grid                            ? pressed_look
-                                                                                                      : normal_look;
+                                           : button == grid_button && grid                             ? pressed_look
+                                                                                                       : normal_look;
         }
         return column;
     }
@@ -94,32 +93,28 @@ void GameDrawWindow::draw_game_menu_slots(DeviceContext& dc, bool blank)
 void GameDrawWindow::draw_blank_game_menu_button_to_buffer_dc()
 {
     guarded_window(*this, "draw_blank_game_menu_button_to_buffer_dc", [&] {
-        if (client_buffer_dc)
-            draw_game_menu_slots(*client_buffer_dc, true);
+        if (client_buffer_dc) draw_game_menu_slots(*client_buffer_dc, true);
     });
 }
 
 void GameDrawWindow::draw_blank_game_menu_buttons_to_screen()
 {
     guarded_window(*this, "draw_blank_game_menu_buttons_to_screen", [&] {
-        if (client_dc)
-            draw_game_menu_slots(*client_dc, true);
+        if (client_dc) draw_game_menu_slots(*client_dc, true);
     });
 }
 
 void GameDrawWindow::draw_all_game_menu_buttons_to_buffer_dc()
 {
     guarded_window(*this, "draw_all_game_menu_buttons_to_buffer_dc", [&] {
-        if (client_buffer_dc)
-            draw_game_menu_slots(*client_buffer_dc, false);
+        if (client_buffer_dc) draw_game_menu_slots(*client_buffer_dc, false);
     });
 }
 
 void GameDrawWindow::draw_all_game_menu_buttons_to_screen()
 {
     guarded_window(*this, "draw_all_game_menu_buttons_to_screen", [&] {
-        if (client_dc)
-            draw_game_menu_slots(*client_dc, false);
+        if (client_dc) draw_game_menu_slots(*client_dc, false);
     });
 }
 

@@ -39,10 +39,9 @@ bool meets_interceptors(const Unit& u) { return u.id == 11 || u.id == 12 || u.id
 Array<std::string> GameDrawWindow::target_class_text() const
 {
     Array<std::string> texts(0, 7);
-    const char* keys[] = {"#SOFT=",  "#TANK=",          "#AIR=",       "#BOMBER=",
-                          "#NAVAL=", "#NAVAL_CARRIER=", "#SUBMARINE=", "#STRATEGIC="};
-    for (int32_t i = 0; i <= 7; ++i)
-        texts.put(localized_text(keys[i]), i);
+    const char* keys[] = {
+        "#SOFT=", "#TANK=", "#AIR=", "#BOMBER=", "#NAVAL=", "#NAVAL_CARRIER=", "#SUBMARINE=", "#STRATEGIC="};
+    for (int32_t i = 0; i <= 7; ++i) texts.put(localized_text(keys[i]), i);
     return texts;
 }
 
@@ -59,8 +58,7 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     const Options& options = *game->options;
     const MapPosition p(x, y);
     const Tile* tile = tile_at(p);
-    if (!tile)
-        return texts;
+    if (!tile) return texts;
     const Array<std::string> countries = country_text(*this);
     const Array<std::string> alignments = alignment_text(*this);
     const Map<int>& fog_map = fog_map_in_force();
@@ -74,15 +72,15 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     if (tile->country_id != 0 && owner) {
         const int32_t controller_alignment = controller ? controller->alignment : 0;
         if (owner->surrendered && owner->alignment == controller_alignment) {
-            texts.right = owner_name + " (" + localized_text("#LIBERATED=") + " -> " +
-                          name_of(countries, tile->control_id) + ")";
+            texts.right =
+                owner_name + " (" + localized_text("#LIBERATED=") + " -> " + name_of(countries, tile->control_id) + ")";
         } else if (owner->surrendered && !c.objectives) {
             texts.right = owner_name + " (" + localized_text("#SURRENDERED=") + " -> " +
                           name_of(countries, owner->occupier_id) + ")";
         } else if (owner->alignment != 0 && tile->control_id != neutral_controller &&
                    owner->alignment != controller_alignment) {
-            texts.right = owner_name + " (" + localized_text("#OCCUPIED=") + " -> " +
-                          name_of(countries, tile->control_id) + ")";
+            texts.right =
+                owner_name + " (" + localized_text("#OCCUPIED=") + " -> " + name_of(countries, tile->control_id) + ")";
         } else if (owner->alignment == 0) {
             texts.right = owner_name + " (" + name_of(alignments, 0) + ")";
         } else {
@@ -107,15 +105,14 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     // sea and the sky are like.
     const bool land_tile = tile->country_id != 0;
     auto weather_prefix = [&](bool feature) {
-        if (!zone)
-            return;
+        if (!zone) return;
         if (zone->secondary != 0)
             texts.middle = "(" + name_of(weather_text(*this), zone->secondary) + ") " + texts.middle;
         const bool climate = feature ? zone->zone == 1 || zone->zone == 2
                                      : zone->zone == 2 || (zone->zone == 1 && (land_tile || c.season == 4));
-        const std::string word = climate     ? name_of(climate_text(*this), zone->zone)
+        const std::string word = climate      ? name_of(climate_text(*this), zone->zone)
                                  : !land_tile ? name_of(weather_text(*this), zone->sea)
-                                             : name_of(ground_condition_text(), zone->primary);
+                                              : name_of(ground_condition_text(), zone->primary);
         texts.middle = word + " " + texts.middle;
     };
     auto feature_text = [&](const Terrain& feature, const Array<std::string>& kinds) {
@@ -182,8 +179,7 @@ void draw_info_text(DeviceContext& dc, const DeviceContext& background, const st
 void GameDrawWindow::draw_info_bar_text_to_screen(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_info_bar_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
-            return;
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign) return;
         const InfoBarTexts texts = info_bar_texts(x, y);
         draw_info_bar_to_buffer_dc();
         const ScreenLayout layout = screen_layout();
@@ -204,8 +200,7 @@ void GameDrawWindow::draw_info_bar_text_to_screen(int32_t x, int32_t y)
 void GameDrawWindow::draw_map_position_text_to_screen(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_map_position_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc)
-            return;
+        if (!client_dc || !client_buffer_dc) return;
         draw_info_bar_to_buffer_dc();
         draw_info_text(*client_buffer_dc, *client_buffer_dc, coordinates(x, y),
                        screen_layout().info_bar_middle_text_rectangle(), white_color);
@@ -217,20 +212,20 @@ void GameDrawWindow::draw_map_position_text_to_screen(int32_t x, int32_t y)
 void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPosition& source, const MapPosition& target)
 {
     guarded_window(*this, "draw_estimated_combat_losses_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
-            return;
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign) return;
         Campaign& c = *game->campaign;
         const Options& options = *game->options;
         const std::shared_ptr<Unit> attacker = c.unit_map.item(source.x, source.y);
-        if (!attacker)
-            return;
+        if (!attacker) return;
         const std::shared_ptr<Unit> defender = c.unit_map.item(target.x, target.y);
         const std::shared_ptr<Resource> resource = c.resource_map.item(target.x, target.y);
-        const bool resource_attack = bombarding(*attacker) && defender && resource && resource->id != 6 &&
-                                     defender->id != 21;
+        const bool resource_attack =
+            bombarding(*attacker) && defender && resource && resource->id != 6 && defender->id != 21;
         const Array<std::string> classes = target_class_text();
         auto fog_at = [&](const MapPosition& p) { return c.fog_of_war_map.item(p.x, p.y); };
-        auto target_class = [&](const Unit& u) { return name_of(classes, u.combat_target_info ? u.combat_target_info->tt : 0); };
+        auto target_class = [&](const Unit& u) {
+            return name_of(classes, u.combat_target_info ? u.combat_target_info->tt : 0);
+        };
 
         // A unit standing on a struck resource is off the map while the resource's losses are worked out,
         // and back on it on every way out.
@@ -246,59 +241,53 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
             }
             void put_back()
             {
-                if (aside)
-                    game.add_unit(unit, at);
+                if (aside) game.add_unit(unit, at);
                 aside = false;
             }
             ~DefenderAside() { put_back(); }
         } aside{*game, defender, target};
 
         draw_info_bar_to_screen();
-        if (resource_attack)
-            aside.take_off();
+        if (resource_attack) aside.take_off();
         int32_t a = game->calculate_estimated_attacker_losses(source, target, false, unit_moved);
         std::string debug_left, debug_right;
         if (debug_combat)
-            debug_right = (!defender || (resource && bombarding(*attacker)) ? name_of(classes, 7)
-                                                                            : target_class(*defender)) +
-                          " -> " + game->defender_type_value;
+            debug_right =
+                (!defender || (resource && bombarding(*attacker)) ? name_of(classes, 7) : target_class(*defender)) +
+                " -> " + game->defender_type_value;
         aside.put_back();
 
         // An interceptor in reach of the target adds what it would cost the attacker.
         const auto* defending_fleet = dynamic_cast<const AirFleet*>(defender.get());
-        const bool enemy_fleet_near =
-            meets_interceptors(*attacker) && game->enemy_air_fleet_within_range_of_position(target, true, true, true,
-                                                                                            false, false);
-        const bool intercepted = enemy_fleet_near || (attacker->id == 13 && defending_fleet &&
-                                                      (defending_fleet->mode == 0 || defending_fleet->mode == 1) &&
-                                                      defender->supply > 0 && defender->strength >= 5 &&
-                                                      defender->action_points != 0);
+        const bool enemy_fleet_near = meets_interceptors(*attacker) && game->enemy_air_fleet_within_range_of_position(
+                                                                           target, true, true, true, false, false);
+        const bool intercepted =
+            enemy_fleet_near ||
+            (attacker->id == 13 && defending_fleet && (defending_fleet->mode == 0 || defending_fleet->mode == 1) &&
+             defender->supply > 0 && defender->strength >= 5 && defender->action_points != 0);
         // A bomber's escort: an air fleet of its side, in escort mode and able to act, in reach of the target.
         const bool escorted = (attacker->id == 12 || attacker->id == 13) &&
                               game->friendly_air_fleet_within_range_of_position(target, attacker->control_id, false,
                                                                                 true, false, true, false);
         MapPosition interceptor = target;
         if (enemy_fleet_near)
-            if (auto found = game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false,
-                                                                                     false))
+            if (auto found =
+                    game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false))
                 interceptor = *found;
         if (intercepted && (attacker->id == 11 || attacker->id == 17 || !escorted) &&
             !(options.fog_of_war && fog_at(interceptor) == hidden_fog))
             a += game->calculate_estimated_defender_losses(interceptor, source, false, false, true);
         a = std::min(a, attacker->strength);
 
-        if (resource_attack)
-            aside.take_off();
+        if (resource_attack) aside.take_off();
         int32_t d = game->calculate_estimated_defender_losses(source, target, false, unit_moved, false);
         if (debug_combat) {
             debug_left = target_class(*attacker) + " -> " + game->attacker_type_value;
-            if (!game->defender_bonus_value.empty())
-                debug_right += game->defender_bonus_value;
+            if (!game->defender_bonus_value.empty()) debug_right += game->defender_bonus_value;
         }
         aside.put_back();
         if (!defender || resource_attack) {
-            if (resource && resource->strength < d)
-                d = resource->strength;
+            if (resource && resource->strength < d) d = resource->strength;
         } else if (defender->strength < d) {
             d = defender->strength;
         }
@@ -320,8 +309,7 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
 
         if (intercepted && (!options.fog_of_war || fog_at(interceptor) > hidden_fog)) {
             draw_interceptor_escort_to_screen(true);
-            if (escorted)
-                draw_interceptor_escort_to_screen(false);
+            if (escorted) draw_interceptor_escort_to_screen(false);
         }
         if (debug_combat) {
             draw_info_text(*client_dc, *client_buffer_dc, debug_left, layout.info_bar_left_text_rectangle(),

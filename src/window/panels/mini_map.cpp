@@ -19,11 +19,9 @@ constexpr int32_t land = 1, land_and_water = 3;
 void GameDrawWindow::draw_sprite_on_mini_map_dc(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_sprite_on_mini_map_dc", [&] {
-        if (!mini_map_dc || !mini_tile_dc || !game || !game->campaign)
-            return;
+        if (!mini_map_dc || !mini_tile_dc || !game || !game->campaign) return;
         const Tile* tile = tile_at(MapPosition(x, y));
-        if (!tile)
-            return;
+        if (!tile) return;
         const int32_t mini_height = mini_map_pixel_height(map_height), mini_width = mini_map_pixel_width(map_width);
         const int32_t full_height = map_pixel_height(map_height), full_width = map_pixel_width(map_width);
         // Odd columns half a mini tile lower, as on the big map.
@@ -33,13 +31,10 @@ void GameDrawWindow::draw_sprite_on_mini_map_dc(int32_t x, int32_t y)
         // The controller's tile for land, the sheet's last one for water; a controller the sheet has no
         // tile for (none, 0) draws nothing.
         const bool on_land = tile->type_id == land || tile->type_id == land_and_water;
-        const Sprite* sprite =
-            mini_tile_sprite_array.find(on_land ? tile->control_id : mini_tile_sprite_array.count());
-        if (!sprite)
-            return;
+        const Sprite* sprite = mini_tile_sprite_array.find(on_land ? tile->control_id : mini_tile_sprite_array.count());
+        if (!sprite) return;
         draw_sprite_bitmap(*mini_map_dc, px, py, *mini_tile_dc, *sprite, false);
-        if (x == map_width - 1 && y == 0)
-            draw_sprite_bitmap(*mini_map_dc, px, py - 1, *mini_tile_dc, *sprite, false);
+        if (x == map_width - 1 && y == 0) draw_sprite_bitmap(*mini_map_dc, px, py - 1, *mini_tile_dc, *sprite, false);
         if (x == map_width - 1 && y == map_height - 2)
             draw_sprite_bitmap(*mini_map_dc, px, py + 1, *mini_tile_dc, *sprite, false);
     });
@@ -50,8 +45,7 @@ void GameDrawWindow::draw_map_on_mini_map_dc()
     guarded_window(*this, "draw_map_on_mini_map_dc", [&] {
         for (int32_t y = 0; y < map_height; ++y)
             for (int32_t x = 0; x < map_width; ++x)
-                if (!(x % 2 != 0 && y == map_height - 1))
-                    draw_sprite_on_mini_map_dc(x, y);
+                if (!(x % 2 != 0 && y == map_height - 1)) draw_sprite_on_mini_map_dc(x, y);
     });
 }
 
@@ -62,8 +56,7 @@ void GameDrawWindow::draw_update_mini_map_dc(const MapPosition& position)
 
 void GameDrawWindow::stretch_mini_map(DeviceContext& dc)
 {
-    if (!mini_map_dc)
-        return;
+    if (!mini_map_dc) return;
     const Rect r = mini_map_rect();
     dc.stretch_blt(r.left, r.top, r.width(), r.height(), *mini_map_dc, 0, 0, mini_map_pixel_width(map_width),
                    mini_map_pixel_height(map_height), SRCCOPY);
@@ -72,16 +65,14 @@ void GameDrawWindow::stretch_mini_map(DeviceContext& dc)
 void GameDrawWindow::draw_mini_map_to_screen()
 {
     guarded_window(*this, "draw_mini_map_to_screen", [&] {
-        if (client_dc)
-            stretch_mini_map(*client_dc);
+        if (client_dc) stretch_mini_map(*client_dc);
     });
 }
 
 void GameDrawWindow::draw_mini_map_to_buffer_dc()
 {
     guarded_window(*this, "draw_mini_map_to_buffer_dc", [&] {
-        if (client_buffer_dc)
-            stretch_mini_map(*client_buffer_dc);
+        if (client_buffer_dc) stretch_mini_map(*client_buffer_dc);
     });
 }
 
@@ -123,16 +114,14 @@ void draw_scroll_box(DeviceContext& dc, const Rect& box)
 void GameDrawWindow::draw_scroll_box_to_screen(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_scroll_box_to_screen", [&] {
-        if (client_dc)
-            draw_scroll_box(*client_dc, scroll_box_rect(x, y));
+        if (client_dc) draw_scroll_box(*client_dc, scroll_box_rect(x, y));
     });
 }
 
 void GameDrawWindow::draw_scroll_box_to_buffer_dc(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_scroll_box_to_buffer_dc", [&] {
-        if (client_buffer_dc)
-            draw_scroll_box(*client_buffer_dc, scroll_box_rect(x, y));
+        if (client_buffer_dc) draw_scroll_box(*client_buffer_dc, scroll_box_rect(x, y));
     });
 }
 

@@ -59,10 +59,9 @@ std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Re
         value = L("#VALUE=") + " -";
         efficiency = L("#EFFICIENCY=") + " -";
     } else {
-        const int32_t per_point =
-            c.resource_list.valid_index(resource.id + 1) && c.resource_list.i_th(resource.id + 1)
-                ? c.resource_list.i_th(resource.id + 1)->value
-                : 0;
+        const int32_t per_point = c.resource_list.valid_index(resource.id + 1) && c.resource_list.i_th(resource.id + 1)
+                                      ? c.resource_list.i_th(resource.id + 1)->value
+                                      : 0;
         const int32_t mpp = resource.id == fortification || resource.id == fortress ? 0 : per_point * resource.strength;
         value = L("#VALUE=") + " " + std::to_string(mpp) + " " + L("#MPP=");
         efficiency = L("#EFFICIENCY=") + " " + std::to_string(10 * resource.strength) + "%";
@@ -71,15 +70,13 @@ std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Re
     const ColorRef color = !defender && (friendly || minor_not_at_war) ? white_color : gold_font_color;
     std::array<PanelLine, 4> lines{PanelLine{name, color}, PanelLine{status, color}, PanelLine{value, color},
                                    PanelLine{efficiency, color}};
-    if (defender)
-        return lines;
+    if (defender) return lines;
     // A neutral's resource in gold shows no value; a fortification has no efficiency.
     if (color == gold_font_color && owner_alignment == neutral) {
         lines[2].text.clear();
         lines[3].text.clear();
     }
-    if (resource.id == fortification)
-        lines[3].text.clear();
+    if (resource.id == fortification) lines[3].text.clear();
     return lines;
 }
 
@@ -113,8 +110,7 @@ void GameDrawWindow::draw_resource_with_lines(const Resource& resource, const Ma
 void GameDrawWindow::draw_resource_text_to_screen(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_resource_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
-            return;
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign) return;
         draw_resource_box_to_screen();
         if (const auto& resource = game->campaign->resource_map.item(x, y))
             draw_resource_with_lines(*resource, MapPosition(x, y), false);

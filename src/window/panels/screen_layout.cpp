@@ -74,8 +74,7 @@ Rect ScreenLayout::mpp_flags_rectangle() const
 std::array<Rect, 7> ScreenLayout::mpp_flag_rectangles() const
 {
     std::array<Rect, 7> rects{};
-    for (int32_t k = 1; k <= 6; ++k)
-        rects[size_t(k)] = mpp_flag_rectangle(k);
+    for (int32_t k = 1; k <= 6; ++k) rects[size_t(k)] = mpp_flag_rectangle(k);
     return rects;
 }
 

@@ -44,7 +44,7 @@ public:
     Rect info_bar_left_text_rectangle() const;
     Rect info_bar_middle_text_rectangle() const;
     Rect info_bar_right_text_rectangle() const;
-    Rect info_bar_industry_text_rectangle() const;  // the last 52 pixels of the right column
+    Rect info_bar_industry_text_rectangle() const; // the last 52 pixels of the right column
 
     // ---- date and mini-map box ----
     Rect date_text_rectangle() const;
@@ -95,7 +95,7 @@ public:
     std::vector<Rect> game_menu_buttons_rect_array() const;
 
     // ---- flag and MPP box: six flags of 35 x 22, 46 pixels apart, under button 8 ----
-    Rect mpp_flag_rectangle(int32_t k) const;  // flag k from 1 to 6
+    Rect mpp_flag_rectangle(int32_t k) const; // flag k from 1 to 6
     Rect mpp_flag_rectangle_1() const { return mpp_flag_rectangle(1); }
     Rect mpp_flag_rectangle_2() const { return mpp_flag_rectangle(2); }
     Rect mpp_flag_rectangle_3() const { return mpp_flag_rectangle(3); }

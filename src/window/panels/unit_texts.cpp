@@ -42,8 +42,7 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
     const bool is_hq = land && unit.id == hq;
     auto L = [&](const char* key) { return localized_text(key); };
     std::array<PanelLine, 9> lines;
-    for (PanelLine& line : lines)
-        line.color = side;
+    for (PanelLine& line : lines) line.color = side;
 
     // The name: a unit's own name only in full view.
     const std::string type = name_of(unit_type_text(*this), unit.id);
@@ -65,11 +64,9 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
             hide(4, "#READINESS=");
             hide(5, "#MORALE=");
             hide(6, "#FULL_ENTRENCHMENT=");
-            if (has_strikes_line(unit))
-                hide(7, "#STRIKES=");
+            if (has_strikes_line(unit)) hide(7, "#STRIKES=");
         } else {
-            if (has_strikes_line(unit))
-                hide(4, "#STRIKES=");
+            if (has_strikes_line(unit)) hide(4, "#STRIKES=");
             hide(5, "#READINESS=");
             hide(6, "#MORALE=");
         }
@@ -87,8 +84,7 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
     if (!defender) {
         const int32_t top =
             rules.calculate_max_reinforcement_value() + rules.calculate_max_elite_reinforcement_points(p);
-        if (unit.strength != top)
-            strength += " (" + std::to_string(top) + ")";
+        if (unit.strength != top) strength += " (" + std::to_string(top) + ")";
     }
     lines[1].text = strength;
     lines[2] = {L("#SUPPLY=") + " " + std::to_string(unit.supply), unit.supply <= 5 ? medium_grey_font_color : side};
@@ -111,8 +107,7 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
     PanelLine strikes_line;
     if (has_strikes_line(unit)) {
         strikes_line = {L("#STRIKES=") + " " + std::to_string(unit.strikes), side};
-        if (unit.strikes < target.srk)
-            strikes_line.text += " (" + std::to_string(target.srk) + ")";
+        if (unit.strikes < target.srk) strikes_line.text += " (" + std::to_string(target.srk) + ")";
     }
     if (land) {
         // The entrenchment the ground allows: a resource's, else a terrain's, else open ground's.
@@ -127,8 +122,7 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
         else
             ground = defence(1);
         PanelLine entrenchment{L("#FULL_ENTRENCHMENT=") + " " + std::to_string(land->entrenchment), side};
-        if (ground && land->entrenchment < ground->me)
-            entrenchment.text += " (" + std::to_string(ground->me) + ")";
+        if (ground && land->entrenchment < ground->me) entrenchment.text += " (" + std::to_string(ground->me) + ")";
         if (is_hq) {
             lines[4] = {L("#RATING=") + " " + std::to_string(land->hq_rating), side};
             lines[5] = entrenchment;
@@ -159,31 +153,32 @@ void GameDrawWindow::draw_unit_with_lines(const Unit& unit, const MapPosition& p
                                   label);
     draw_box_sprite_to_screen(unit_surface, unit_sprite_array, unit.index, {x + 8, y + 10}, label + "*");
     if (!three_d_units && minor_hq)
-        draw_box_sprite_to_screen(military_flag_surface, military_flag_sprite_array, unit.country_id,
-                                  {x + 32, y + 20}, label + "**");
+        draw_box_sprite_to_screen(military_flag_surface, military_flag_sprite_array, unit.country_id, {x + 32, y + 20},
+                                  label + "**");
 
     const std::array<PanelLine, 9> lines = unit_lines(unit, p, defender);
     const std::array<Rect, 9> rects =
-        defender ? std::array<Rect, 9>{layout.defender_name_text_rectangle(), layout.defender_strength_text_rectangle(),
-                                       layout.defender_supply_text_rectangle(),
-                                       layout.defender_action_points_text_rectangle(),
-                                       layout.defender_readiness_text_rectangle(),
-                                       layout.defender_morale_text_rectangle(), layout.defender_text_rect(),
-                                       layout.defender_strikes_text_rectangle(),
-                                       layout.defender_experience_text_rectangle()}
-                 : std::array<Rect, 9>{layout.unit_name_text_rectangle(), layout.unit_strength_text_rectangle(),
-                                       layout.unit_supply_text_rectangle(),
-                                       layout.unit_action_points_text_rectangle(),
-                                       layout.unit_readiness_text_rectangle(), layout.unit_morale_text_rectangle(),
-                                       layout.unit_entrenchment_text_rectangle(),
-                                       layout.unit_strikes_text_rectangle(), layout.unit_experience_text_rectangle()};
+        defender
+            ? std::array<Rect, 9>{layout.defender_name_text_rectangle(),
+                                  layout.defender_strength_text_rectangle(),
+                                  layout.defender_supply_text_rectangle(),
+                                  layout.defender_action_points_text_rectangle(),
+                                  layout.defender_readiness_text_rectangle(),
+                                  layout.defender_morale_text_rectangle(),
+                                  layout.defender_text_rect(),
+                                  layout.defender_strikes_text_rectangle(),
+                                  layout.defender_experience_text_rectangle()}
+            : std::array<Rect, 9>{layout.unit_name_text_rectangle(),         layout.unit_strength_text_rectangle(),
+                                  layout.unit_supply_text_rectangle(),       layout.unit_action_points_text_rectangle(),
+                                  layout.unit_readiness_text_rectangle(),    layout.unit_morale_text_rectangle(),
+                                  layout.unit_entrenchment_text_rectangle(), layout.unit_strikes_text_rectangle(),
+                                  layout.unit_experience_text_rectangle()};
     auto draw_line = [&](size_t slot) {
         if (!lines[slot].text.empty())
             draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + lines[slot].text, rects[slot], text_left,
                                    arial_14_semibold_font(), lines[slot].color, black_color, true, false, false);
     };
-    for (size_t slot = 0; slot < 7; ++slot)
-        draw_line(slot);
+    for (size_t slot = 0; slot < 7; ++slot) draw_line(slot);
     // Experience: the hidden text, or the medals.
     if (!lines[8].text.empty())
         draw_line(8);
@@ -195,23 +190,21 @@ void GameDrawWindow::draw_unit_with_lines(const Unit& unit, const MapPosition& p
 void GameDrawWindow::draw_unit_text_to_screen(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_unit_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
-            return;
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign) return;
         draw_unit_box_to_screen();
-        if (const Unit* unit = unit_at(x, y))
-            draw_unit_with_lines(*unit, MapPosition(x, y), false);
+        if (const Unit* unit = unit_at(x, y)) draw_unit_with_lines(*unit, MapPosition(x, y), false);
     });
 }
 
 void GameDrawWindow::draw_defender_text_to_screen(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_defender_text_to_screen", [&] {
-        if (!client_dc || !client_buffer_dc || !game || !game->campaign)
-            return;
+        if (!client_dc || !client_buffer_dc || !game || !game->campaign) return;
         draw_resource_box_to_screen();
         const MapPosition p(x, y);
         const Campaign& c = *game->campaign;
-        const bool visible = game->has_unit(p) && !(game->options->fog_of_war && c.fog_of_war_map.item(x, y) == hidden_fog);
+        const bool visible =
+            game->has_unit(p) && !(game->options->fog_of_war && c.fog_of_war_map.item(x, y) == hidden_fog);
         if (visible)
             draw_unit_with_lines(*unit_at(x, y), p, true);
         else if (c.resource_map.item(x, y))

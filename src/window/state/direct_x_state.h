@@ -9,9 +9,9 @@
 namespace qvk {
 
 struct DirectXState {
-    bool dx = false;                  // the display system is there: a display opened, modes listed
-    std::shared_ptr<DirectDraw> dd;   // display modes, cooperative level and surfaces; none before start-up
-    std::string dx_diagnostic_file;   // a plain text file of what the display offers
+    bool dx = false;                // the display system is there: a display opened, modes listed
+    std::shared_ptr<DirectDraw> dd; // display modes, cooperative level and surfaces; none before start-up
+    std::string dx_diagnostic_file; // a plain text file of what the display offers
 };
 
 } // namespace qvk

@@ -7,9 +7,9 @@
 namespace qvk {
 
 struct DisplayOptionState {
-    bool runable = false;      // start-up succeeded: the window may be shown
-    bool initialized = false;  // a game is set up on the game screen
-    bool three_d_units = false;  // the "#3D_UNITS=" setting: unit pictures instead of military symbols
+    bool runable = false;       // start-up succeeded: the window may be shown
+    bool initialized = false;   // a game is set up on the game screen
+    bool three_d_units = false; // the "#3D_UNITS=" setting: unit pictures instead of military symbols
     bool grid = false;
     bool national_colors = false;
     bool borders = false;
@@ -27,8 +27,8 @@ struct DisplayOptionState {
     int32_t naval_counter_style = 0;
 
     bool animating_replay = false;
-    bool playing_replay = false;  // a recorded turn is being played back
-    bool ai_turn = false;         // the computer plays the side to move
+    bool playing_replay = false; // a recorded turn is being played back
+    bool ai_turn = false;        // the computer plays the side to move
     bool new_units_dialog_skipped = false;
     bool hotseat_password_dialog_skipped = false;
     bool email_save_game_dialog_skipped = false;
@@ -44,7 +44,7 @@ struct DisplayOptionState {
     bool debug_ai = false;
     bool debug_combat = false;
 
-    int32_t map_width = 32;   // the campaign's map size once a game is in play
+    int32_t map_width = 32; // the campaign's map size once a game is in play
     int32_t map_height = 32;
 };
 

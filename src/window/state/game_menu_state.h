@@ -7,9 +7,9 @@
 namespace qvk {
 
 struct GameMenuState {
-    int32_t last_button_down = -1;         // the pressed button, -1 for none
-    int32_t last_button_highlighted = -1;  // the highlighted button, -1 for none
-    int32_t game_menu_buttons_offset = 0;  // the page of game menu buttons shown, 0 to 6
+    int32_t last_button_down = -1;        // the pressed button, -1 for none
+    int32_t last_button_highlighted = -1; // the highlighted button, -1 for none
+    int32_t game_menu_buttons_offset = 0; // the page of game menu buttons shown, 0 to 6
     int32_t last_game_menu_buttons_offset = 0;
 
     // The buttons' states for the window's life, item n for button n: 4 disabled, anything else enabled.

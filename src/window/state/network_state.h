@@ -25,17 +25,17 @@ struct ChatStruct {
 };
 
 struct NetworkState {
-    std::shared_ptr<SavedGame> network_game;  // the other side's turn, once it has arrived
+    std::shared_ptr<SavedGame> network_game; // the other side's turn, once it has arrived
     LinkedList<std::shared_ptr<ReplayStruct>> network_replay_list;
     std::unique_ptr<SocketStream> client_socket;
     std::unique_ptr<SocketListener> server_in_socket;
     std::unique_ptr<SocketStream> server_out_socket;
     bool poll = false;
-    std::shared_ptr<SocketStream> connection;  // the open connection the messages are sent on
-    std::vector<ChatStruct> chat_list;         // at most 6 lines
-    std::optional<Time> master_clock;          // times of day, or none
+    std::shared_ptr<SocketStream> connection; // the open connection the messages are sent on
+    std::vector<ChatStruct> chat_list;        // at most 6 lines
+    std::optional<Time> master_clock;         // times of day, or none
     std::optional<Time> play_clock;
-    Time master_play_time;                     // durations, held as a time of day
+    Time master_play_time; // durations, held as a time of day
     Time play_time;
     int32_t max_to_poll = 0;
     int32_t relative_minute = 0;
@@ -48,9 +48,9 @@ struct NetworkState {
     std::unique_ptr<GraphReceiver> receiver;
     bool network_lost = false;
     std::string network_lost_text;
-    bool paused_by_me = false;       // this side asked for the pause and waits for the other to release it
-    bool paused_by_peer = false;     // the other side asked for a pause
-    std::optional<std::string> chat_entry;  // the chat line being typed, while command 26 runs
+    bool paused_by_me = false;             // this side asked for the pause and waits for the other to release it
+    bool paused_by_peer = false;           // the other side asked for a pause
+    std::optional<std::string> chat_entry; // the chat line being typed, while command 26 runs
 };
 
 } // namespace qvk

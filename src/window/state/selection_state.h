@@ -17,19 +17,19 @@ namespace qvk {
 using PositionList = LinkedList<std::shared_ptr<MapPosition>>;
 
 struct SelectionState {
-    VornTimer unit_flash_timer;  // flashes the units that can still move
+    VornTimer unit_flash_timer; // flashes the units that can still move
     MapPosition last_terrain_position_selected;
     MapPosition last_resource_position_selected;
     MapPosition last_unit_position_selected;
-    std::optional<MapPosition> unit_moved_to_position;  // where the uncommitted move ended
+    std::optional<MapPosition> unit_moved_to_position; // where the uncommitted move ended
     MapPosition unit_attach_detach_position;
-    LinkedList<std::shared_ptr<MapEdge>> unit_movement_list;  // reachable tiles, each with predecessor and cost
-    PositionList unit_controlled_movement_list;  // the path built step by step (Ctrl held)
+    LinkedList<std::shared_ptr<MapEdge>> unit_movement_list; // reachable tiles, each with predecessor and cost
+    PositionList unit_controlled_movement_list;              // the path built step by step (Ctrl held)
     PositionList unit_strike_range_list;
     PositionList unit_purchase_placement_list;
     PositionList unit_operate_list;
     PositionList unit_unload_list;
-    LinkedList<std::shared_ptr<MapEdge>> air_fleet_range_list;  // the selected air unit's reach, with distances
+    LinkedList<std::shared_ptr<MapEdge>> air_fleet_range_list; // the selected air unit's reach, with distances
     int32_t unit_controlled_movement_weight = 0;
     bool unit_moved = false;
     bool unit_permanently_moved = false;

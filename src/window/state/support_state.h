@@ -6,7 +6,7 @@
 namespace qvk {
 
 struct SupportState {
-    std::string profile_name;  // the "#PROFILE_NAME=" setting's text
+    std::string profile_name; // the "#PROFILE_NAME=" setting's text
 };
 
 } // namespace qvk

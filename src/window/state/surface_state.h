@@ -7,7 +7,7 @@
 namespace qvk {
 
 struct SurfaceState {
-    SurfacePtr map_buffer_surface;      // the map with its passing overlays
+    SurfacePtr map_buffer_surface; // the map with its passing overlays
     SurfacePtr war_map_buffer_surface;
     SurfacePtr tile_outline_surface;
     SurfacePtr tile_surface;

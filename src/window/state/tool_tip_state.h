@@ -18,7 +18,7 @@ struct ToolInfo {
 };
 
 struct ToolTipState {
-    std::unique_ptr<ToolTip> tool_tip;  // one control for the window's life, made when first needed
+    std::unique_ptr<ToolTip> tool_tip; // one control for the window's life, made when first needed
     ToolInfo tool_info_1;
     ToolInfo tool_info_2;
     ToolInfo tool_info_3;
@@ -27,7 +27,7 @@ struct ToolTipState {
     ToolInfo tool_info_6;
     ToolInfo tool_info_7;
     ToolInfo tool_info_8;
-    std::optional<TrayIcon> tray_icon;  // kept as state: no icon is shown
+    std::optional<TrayIcon> tray_icon; // kept as state: no icon is shown
 };
 
 } // namespace qvk
