@@ -132,7 +132,7 @@ void Campaign::set_date(const Date& value)
     season = season_of(value.month(), value.day());
 }
 
-uint64_t MapLayersVersion::next()
+uint64_t StateVersion::next()
 {
     static std::atomic<uint64_t> counter{0};
     return counter.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -142,6 +142,7 @@ void Campaign::retrieve_fields(GraphReader& graph, const RecordView& record)
 {
     Stored::retrieve_fields(graph, record);
     note_map_layers_changed();
+    note_tile_control_changed();
 }
 
 } // namespace qvk

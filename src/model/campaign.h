@@ -45,15 +45,15 @@
 
 namespace qvk {
 
-// Tells one state of a campaign's map layers (the tiles' kinds, shapes and movement costs, the terrain, road
-// and river layers) from every other state of every campaign of the program, so that what the rules keep of
-// those facts between calls is taken again once they change. Each value comes from one counter of the
-// program: a new campaign, even at the address of one gone, or a copy, never has the value of another.
-class MapLayersVersion {
+// Tells one state of some facts of a campaign (its map layers; its tiles' owners and controllers) from every
+// other state of those facts of every campaign of the program, so that what the rules keep of them between
+// calls is taken again once they change. Each value comes from one counter of the program: a new campaign,
+// even at the address of one gone, or a copy, never has the value of another.
+class StateVersion {
 public:
-    MapLayersVersion() : value_(next()) {}
-    MapLayersVersion(const MapLayersVersion&) : value_(next()) {}
-    MapLayersVersion& operator=(const MapLayersVersion&)
+    StateVersion() : value_(next()) {}
+    StateVersion(const StateVersion&) : value_(next()) {}
+    StateVersion& operator=(const StateVersion&)
     {
         value_ = next();
         return *this;
@@ -222,14 +222,20 @@ public:
     // note_map_layers_changed() after it.
     uint64_t map_layers_version() const { return map_layers_version_.value(); }
     void note_map_layers_changed() { map_layers_version_.renew(); }
+    // The version of the tiles' owners and controllers (country_id, control_id), which is not stored. The rules
+    // object's set_new_tile_country_id and set_new_tile_control note their writes; whatever else writes them
+    // while the campaign is in play calls note_tile_control_changed() after it.
+    uint64_t tile_control_version() const { return tile_control_version_.value(); }
+    void note_tile_control_changed() { tile_control_version_.renew(); }
 
-    // Reads the stored fields, then takes a new map layers version.
+    // Reads the stored fields, then takes new versions.
     void retrieve_fields(GraphReader& graph, const RecordView& record) override;
 
     QVK_STORED_CLASS(Campaign)
 
 private:
-    MapLayersVersion map_layers_version_;
+    StateVersion map_layers_version_;
+    StateVersion tile_control_version_;
 };
 
 // The season a day falls in: winter up to 20 March, spring from 21 March, summer from 21 June, fall from

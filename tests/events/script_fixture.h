@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
 #include "temporary_folder.h"
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,8 @@ namespace qvk::testing {
 
 class ScriptWindow : public fixtures::RecordingWindow {
 public:
-    int32_t decision_answer = 6; // what the person answers in the decision dialog: 6 yes, 7 no
+    int32_t decision_answer = 6;              // what the person answers in the decision dialog: 6 yes, 7 no
+    std::function<void()> while_splash_shows; // called while each splash message shows, when set
     int32_t show_decision_message(const std::string& message, const std::vector<std::string>& images,
                                   const std::vector<std::string>& sounds) override
     {
@@ -32,6 +34,7 @@ public:
     {
         calls.push_back("splash " + std::to_string(delay) + " " + message + " flag " + std::to_string(country_id) +
                         joined(images) + joined(sounds));
+        if (while_splash_shows) while_splash_shows();
     }
     void show_splash_victory_summary(int32_t delay, const LinkedList<std::string>& texts) override
     {

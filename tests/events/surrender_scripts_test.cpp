@@ -6,6 +6,8 @@
 #include "events/surrender_2_event.h"
 #include "model/resource.h"
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 namespace qvk {
 namespace {
@@ -218,6 +220,33 @@ TEST_F(SurrenderTerms, AReceiverWithoutACapitalMakesTheFirstCityItsCapital)
     EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "splash 3000 Corps surrenders flag 1"),
               window.calls.end());
     EXPECT_FALSE(country(C::italy).annexed) << "its capital was not listed";
+}
+
+TEST_F(SurrenderTerms, WhileThePopupShowsTheFloodsSeeTheTilesAsTheyWere)
+{
+    // Albania, of no side: the city on (3, 0) goes to its neutral control for the units' way out, and is
+    // written back before the popup; the hand-over for good comes after it.
+    Country& albania = country(C::albania);
+    albania.alignment = A::neutral;
+    albania.activation = 20;
+    testing::place_resource(*campaign, 3, 0, R::city);
+    Game& rules = *window.game;
+    rules.calculate_land_connection_map(false);
+    auto way_to_the_city = [&] {
+        const int32_t distance = rules.calculate_land_distance(MapPosition(1, 0), MapPosition(3, 0), false, false);
+        return std::pair(distance, rules.distance_reached_target());
+    };
+    const auto before = way_to_the_city(); // the rules object now keeps the owners and controllers
+    ASSERT_TRUE(before.second);
+    std::optional<std::pair<int32_t, bool>> while_popup_shows;
+    window.while_splash_shows = [&] {
+        if (!while_popup_shows) while_popup_shows = way_to_the_city();
+    };
+    terms(C::albania, {{3, 0}})->popup = "Albania takes the city";
+    window.handle_surrender_1_scripts(0);
+    ASSERT_TRUE(while_popup_shows);
+    EXPECT_EQ(*while_popup_shows, before) << "the city is Italy's again while the popup shows";
+    EXPECT_FALSE(way_to_the_city().second) << "and neutral ground after the hand-over for good";
 }
 
 TEST_F(SurrenderTerms, WhichTermsApplyAndWhichAreGone)

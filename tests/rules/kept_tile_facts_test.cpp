@@ -1,6 +1,7 @@
 // The floods keep the tiles' kinds, shapes, movement costs, terrain and roads from one call to the next. A
 // change noted through the campaign's map layers version is seen by the next flood, and a new campaign, even
-// at the address of one gone, never meets the facts kept of another.
+// at the address of one gone, never meets the facts kept of another. The owners and controllers are kept the
+// same way under their own version: a change made through any of their writers is seen by the next flood.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,6 +83,19 @@ void change_band(Campaign& campaign, const std::function<void(Tile&, int, int)>&
         for (int y = 0; y < campaign.tile_map.height(); ++y) change(*campaign.tile_map.item(x, y), x, y);
 }
 
+// A new tile layer of copies of the tiles, each changed by change(tile, x).
+void set_copied_tile_map(Campaign& campaign, const std::function<void(Tile&, int)>& change)
+{
+    Map<std::shared_ptr<Tile>> tiles(campaign.tile_map.width(), campaign.tile_map.height());
+    for (int y = 0; y < tiles.height(); ++y)
+        for (int x = 0; x < tiles.width(); ++x) {
+            auto tile = std::make_shared<Tile>(*campaign.tile_map.item(x, y));
+            change(*tile, x);
+            tiles.put(tile, x, y);
+        }
+    campaign.set_tile_map(std::move(tiles));
+}
+
 struct Change {
     std::string name;
     std::function<void(Campaign&)> apply;
@@ -116,14 +130,9 @@ TEST(KeptTileFacts, AChangeNotedIsSeenByTheNextFlood)
          }},
         {"a new tile layer",
          [](Campaign& c) {
-             Map<std::shared_ptr<Tile>> tiles(c.tile_map.width(), c.tile_map.height());
-             for (int y = 0; y < tiles.height(); ++y)
-                 for (int x = 0; x < tiles.width(); ++x) {
-                     auto tile = std::make_shared<Tile>(*c.tile_map.item(x, y));
-                     if (x == 20) tile->type_id = Kind::water;
-                     tiles.put(tile, x, y);
-                 }
-             c.set_tile_map(std::move(tiles));
+             set_copied_tile_map(c, [](Tile& tile, int x) {
+                 if (x == 20) tile.type_id = Kind::water;
+             });
          }},
     };
     for (const Change& change : changes) {
@@ -164,6 +173,117 @@ TEST(KeptTileFacts, ANewCampaignAtTheSameAddressIsTakenAnew)
     const FloodAnswers on_second = answers_of(*game, land, water);
     EXPECT_EQ(on_second, answers_of(*fixtures::game_of(second), land, water));
     EXPECT_NE(on_second, answers_of(*fixtures::game_of(first), land, water));
+}
+
+// What the floods that read the kept owners and controllers answer, in the order a turn asks them: the map
+// control (its values, and the controllers after its hand-over), the land distances with neutral ground barred,
+// the naval distances (each over connection maps numbered anew), and the map control again. `rules` gives the
+// rules object of each flood.
+struct ControlAnswers {
+    std::vector<Map<int32_t>> values;
+    std::vector<std::vector<int32_t>> controllers;
+    std::vector<int32_t> distances;
+    bool operator==(const ControlAnswers&) const = default;
+};
+
+ControlAnswers control_answers_of(Campaign& campaign, const std::function<Game&()>& rules)
+{
+    const std::vector<MapPosition> land = cells_of_kind(campaign, Kind::land, 17);
+    const std::vector<MapPosition> water = cells_of_kind(campaign, Kind::water, 23);
+    ControlAnswers answers;
+    auto map_control = [&] {
+        Game& game = rules();
+        game.calculate_and_clean_map_control();
+        answers.values.push_back(game.control_values_map);
+        std::vector<int32_t> controllers;
+        for (const auto& tile : campaign.tile_map.cells()) controllers.push_back(tile->control_id);
+        answers.controllers.push_back(std::move(controllers));
+    };
+    map_control();
+    for (size_t s = 0; s < land.size(); ++s) {
+        for (const bool terrain : {false, true}) {
+            Game& game = rules();
+            game.calculate_land_connection_map(false);
+            answers.distances.push_back(
+                game.calculate_land_distance(land[s], land[(s + 5) % land.size()], terrain, false));
+            answers.distances.push_back(game.distance_reached_target());
+        }
+    }
+    for (size_t s = 0; s < water.size(); ++s) {
+        Game& game = rules();
+        game.calculate_naval_connection_map(false);
+        answers.distances.push_back(game.calculate_naval_distance(water[s], water[(s + 3) % water.size()]));
+        answers.distances.push_back(game.distance_reached_target());
+    }
+    map_control();
+    return answers;
+}
+
+// Calls change(tile, position) for every land tile of the columns 15 to 22.
+void change_land_band(Campaign& campaign, const std::function<void(Tile&, const MapPosition&)>& change)
+{
+    change_band(campaign, [&](Tile& tile, int x, int y) {
+        if (tile.type_id != Kind::water) change(tile, MapPosition(x, y));
+    });
+}
+
+struct ControlChange {
+    std::string name;
+    std::function<void(Game&, Campaign&)> apply;
+};
+
+TEST(KeptTileControl, AChangeThroughEachWriterIsSeenByTheNextFlood)
+{
+    using C = CountryIdConstants;
+    const int32_t not_at_war = C::first_minor + 8; // the generated map's one country not at war
+    const std::vector<ControlChange> changes = {
+        {"controllers set by the rules",
+         [](Game& game, Campaign& c) {
+             change_land_band(c, [&](Tile&, const MapPosition& p) {
+                 game.set_new_tile_control(p, (p.x + p.y) % 3 == 0 ? C::neutral : 1 + (p.y % 6));
+             });
+         }},
+        {"owners set by the rules",
+         [not_at_war](Game& game, Campaign& c) {
+             change_land_band(c, [&](Tile&, const MapPosition& p) {
+                 game.set_new_tile_country_id(p, p.y % 2 == 0 ? not_at_war : C::sea);
+             });
+         }},
+        {"strongholds lost, so that the hand-over gives much away",
+         [](Game&, Campaign& c) {
+             for (auto& resource : c.resource_map.cells()) resource = nullptr;
+         }},
+        {"controllers written in place and noted",
+         [](Game&, Campaign& c) {
+             change_land_band(c, [](Tile& tile, const MapPosition& p) {
+                 if (p.y % 2 == 0) tile.control_id = C::neutral;
+             });
+             c.note_tile_control_changed();
+         }},
+        {"a new tile layer",
+         [](Game&, Campaign& c) {
+             set_copied_tile_map(c, [](Tile& tile, int x) {
+                 if (x >= 15 && x <= 22 && tile.type_id != Kind::water) tile.control_id = C::neutral;
+             });
+         }},
+    };
+    for (const ControlChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        // The campaign of the rules object that keeps the facts, and the same one for rules objects that never
+        // kept a fact of it, which go through the same history.
+        auto campaign = featured_campaign(7u);
+        auto game = fixtures::game_of(campaign);
+        auto reference = featured_campaign(7u);
+        std::vector<std::unique_ptr<Game>> fresh;
+        auto fresh_game = [&]() -> Game& { return *fresh.emplace_back(fixtures::game_of(reference)); };
+        const ControlAnswers before = control_answers_of(*campaign, [&]() -> Game& { return *game; });
+        EXPECT_EQ(before, control_answers_of(*reference, fresh_game));
+        change.apply(*game, *campaign);
+        change.apply(fresh_game(), *reference);
+        const ControlAnswers after = control_answers_of(*campaign, [&]() -> Game& { return *game; });
+        EXPECT_EQ(after, control_answers_of(*reference, fresh_game));
+        EXPECT_NE(after, before) << "the change should matter to the floods";
+    }
 }
 
 } // namespace

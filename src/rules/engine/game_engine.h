@@ -256,6 +256,8 @@ protected:
     int32_t enemy_alignment() const;
 
     [[noreturn]] static void fail_for_missing_tile(int32_t x, int32_t y);
+    // The kept owners and controllers hold the campaign's state (they may lack tiles).
+    bool tile_control_current() const;
 
     // The one writer of the unit map: the cell holds the unit (or none) afterwards, and the index of units
     // follows.
@@ -282,6 +284,11 @@ protected:
     bool take_tile_facts(AreaWork& work, TileFactNeeds needs) const;
     // The kept facts of the tiles, taken again first when the campaign's map layers have changed.
     const KeptTileFacts& static_tile_facts() const;
+    // The kept owners and controllers of the tiles, taken again first when they or the map layers have changed.
+    const KeptTileControl& kept_tile_control_facts() const;
+    // The one writer of a tile's owner and controller: the tile holds them afterwards, the campaign notes the
+    // change and the kept owners and controllers follow. A cell without a tile fails.
+    void write_tile_holders(int32_t x, int32_t y, int32_t owner, int32_t controller);
     mutable UnitIndex unit_index; // made at its first use
 };
 

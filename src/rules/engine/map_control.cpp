@@ -26,13 +26,13 @@ bool is_stronghold(const Resource& resource)
 void GameEngine::set_new_tile_country_id(const MapPosition& position, int32_t country_id)
 {
     guarded_engine("set_new_tile_country_id",
-                   [&] { campaign->tile_map.item(position.x, position.y)->country_id = country_id; });
+                   [&] { write_tile_holders(position.x, position.y, country_id, tile_at(position).control_id); });
 }
 
 void GameEngine::set_new_tile_control(const MapPosition& position, int32_t country_id)
 {
     guarded_engine("set_new_tile_control",
-                   [&] { campaign->tile_map.item(position.x, position.y)->control_id = country_id; });
+                   [&] { write_tile_holders(position.x, position.y, tile_at(position).country_id, country_id); });
 }
 
 void GameEngine::set_auxilary_control_id(const MapPosition& position, int32_t country_id)
@@ -85,38 +85,47 @@ void GameEngine::calculate_and_clean_map_control()
                 strongholds.push_back(grid.cell(r->x, r->y));
         }
 
-        // Each cell's controller and traits, in one pass in the order the tiles lie.
+        // Each cell's traits, in one pass in the order the cells lie, from the kept owners and controllers.
         const auto& tiles = campaign->tile_map;
         if (tiles.width() != map_width || tiles.height() != map_height)
             throw Failure("The tile map is not of the map's size.");
+        const KeptTileControl& kept = kept_tile_control_facts();
+        // The floods stop at the border by its controller, which no tile may hold.
+        const char* const controller_out_of_range = "A tile's controller is out of range.";
+        // A cell without a tile: the reads in the same order report it.
+        if (!kept.complete)
+            for (int32_t y = 0; y < map_height; ++y)
+                for (int32_t x = 0; x < map_width; ++x)
+                    if (tile_at(x, y).control_id == KeptTileControl::border) throw Failure(controller_out_of_range);
         const auto& units = campaign->unit_map;
         // Without both maps of the map's size the hand-over asks has_resource and has_unit, which report it.
         const bool holdings_known = resources_known && units.width() == map_width && units.height() == map_height;
         work.start(map_width, map_height);
         const CellGrid grid = work.grid; // a copy: the steps stay out of reach of the stores below
-        int32_t* control = work.control.data();
+        // The hand-over's writes of controllers go to the kept ones too, which stay in step with the tiles.
+        const int32_t* control = kept.controller.data();
+        const int32_t* owner = kept.owner.data();
+        const uint8_t* shaped = kept.shaped.data();
         uint8_t* traits = work.traits.data();
         int32_t* values = work.values.data();
+        bool border_held = false;
         for (int32_t y = 0, i = 0; y < map_height; ++y) {
             const int32_t row = grid.cell(0, y);
             for (int32_t x = 0; x < map_width; ++x, ++i) {
-                const Tile* cell_tile = tiles.cells()[size_t(i)].get();
-                const Tile& tile = cell_tile ? *cell_tile : tile_at(x, y);
-                // The floods stop at the border by its controller, which no tile may hold.
-                if (tile.control_id == ControlWork::border) throw Failure("A tile's controller is out of range.");
-                control[row + x] = tile.control_id;
-                uint8_t trait =
-                    tile.country_id != CountryId::sea && tile.control_id != CountryId::neutral && tile.edge_id != 0
-                        ? ControlWork::cleanable
-                        : 0;
+                const int32_t c = row + x;
+                border_held |= control[c] == KeptTileControl::border;
+                uint8_t trait = owner[c] != CountryId::sea && control[c] != CountryId::neutral && shaped[c]
+                                    ? ControlWork::cleanable
+                                    : 0;
                 if (resources_known) {
                     const Resource* resource = resources.cells()[size_t(i)].get();
-                    if (resource && is_stronghold(*resource)) strongholds.push_back(row + x);
+                    if (resource && is_stronghold(*resource)) strongholds.push_back(c);
                     if (holdings_known && (resource || units.cells()[size_t(i)])) trait |= ControlWork::holds_something;
                 }
-                traits[row + x] = trait;
+                traits[c] = trait;
             }
         }
+        if (border_held) throw Failure(controller_out_of_range);
 
         // Connected control: every cell joined to a stronghold of its controller through the controller's
         // cells. A flood takes a whole piece of the controller's cells, so a cell's value marks it as taken.
@@ -145,16 +154,14 @@ void GameEngine::calculate_and_clean_map_control()
         for (int32_t y = 0, index = 0; y < map_height; ++y) {
             for (int32_t x = 0, i = grid.cell(0, y); x < map_width; ++x, ++i, ++index) {
                 if (values[i] != 0 || !(traits[i] & ControlWork::cleanable)) continue;
-                if (country(tile_at(x, y).country_id).activation != Country::at_war) continue;
+                if (country(owner[i]).activation != Country::at_war) continue;
                 hand_over_piece({i, index}, control[i]);
             }
         }
 
         int32_t* out = control_values_map.cells().data();
-        for (int32_t y = 0; y < map_height; ++y) {
-            const int32_t* row = values + grid.cell(0, y);
-            for (int32_t x = 0; x < map_width; ++x) *out++ = row[x];
-        }
+        for (int32_t y = 0; y < map_height; ++y, out += map_width)
+            std::copy_n(values + grid.cell(0, y), map_width, out);
     });
 }
 
@@ -165,7 +172,8 @@ void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t contr
 {
     ControlWork& work = control_flood_work;
     const CellGrid grid = work.grid; // a copy: the steps stay out of reach of the stores below
-    const int32_t* control = work.control.data();
+    const int32_t* control = kept_tile_control.controller.data();
+    const int32_t* owner = kept_tile_control.owner.data();
     const uint8_t* traits = work.traits.data();
     int32_t* values = work.values.data();
     uint32_t* met = work.met.data();
@@ -216,19 +224,17 @@ void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t contr
         }
     }
     if (winner == 0) return;
-    auto& tile_cells = campaign->tile_map.cells();
     auto& control_map = campaign->control_map;
     const bool control_map_known = control_map.width() == map_width && control_map.height() == map_height;
     for (const ControlWork::Queued& q : piece) {
         if (control[q.cell] == winner) continue;
         if (control_map_known) {
-            tile_cells[size_t(q.index)]->control_id = winner;
+            write_tile_holders(q.index % map_width, q.index / map_width, owner[q.cell], winner);
             control_map.cells()[size_t(q.index)] = winner;
         } else {
             set_new_tile_control(position_of(q), winner);
             set_auxilary_control_id(position_of(q), winner);
         }
-        work.control[size_t(q.cell)] = winner;
     }
 }
 

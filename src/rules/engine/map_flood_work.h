@@ -19,6 +19,9 @@ struct MapFloodWork {
     // The facts of the tiles that change only with the map layers version, taken again by
     // GameEngine::static_tile_facts when it changes.
     mutable KeptTileFacts kept_tile_facts;
+    // The tiles' owners and controllers, taken again by GameEngine::kept_tile_control_facts when their version
+    // or the map layers version changes, and kept in step by GameEngine::write_tile_holders.
+    mutable KeptTileControl kept_tile_control;
 };
 
 } // namespace qvk

@@ -1,4 +1,5 @@
-// The kept facts of the tiles, and taking the tiles' facts for the connection maps.
+// The kept facts of the tiles (the static ones, and the owners and controllers), and taking the tiles' facts
+// for the connection maps.
 #include <array>
 
 #include "rules/engine/country_answers.h"
@@ -62,63 +63,90 @@ const KeptTileFacts& GameEngine::static_tile_facts() const
     return kept;
 }
 
-bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds needs) const
+bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds) const
 {
     const KeptTileFacts& kept = static_tile_facts();
     if (!kept.tiles_complete) return false;
     const auto& tiles = campaign->tile_map.cells();
-    const auto& resources = campaign->resource_map.cells();
-    const bool resources_known = resources.size() == tiles.size();
-    const int32_t enemy = campaign->axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
-    const CountryAnswers countries(campaign->country_array, [&](const Country& country) {
-        return needs == TileFactNeeds::countries_at_war ? country.activation == Country::at_war
-                                                        : country.alignment == enemy;
-    });
+    const CountryAnswers at_war(campaign->country_array,
+                                [](const Country& country) { return country.activation == Country::at_war; });
     work.start(map_width, map_height);
     const TileFact* kept_facts = kept.crossings.data();
-    // One pass for each kind of needs, so that the pass tests nothing it does not need.
-    auto take = [&]<TileFactNeeds kind>() {
-        TileFact* facts = work.facts.data();
-        size_t i = 0;
-        for (int32_t y = 0; y < map_height; ++y) {
-            const int32_t row = work.grid.cell(0, y);
-            for (int32_t x = 0; x < map_width; ++x, ++i) {
-                TileFact fact = kept_facts[row + x];
-                if constexpr (kind == TileFactNeeds::countries_at_war) {
-                    // Only land and coasts are asked whose they are; the other cells keep the kept facts alone.
-                    if (fact.kind != TypeIdConstants::land && fact.kind != TypeIdConstants::land_and_water) {
-                        facts[row + x] = fact;
-                        continue;
-                    }
-                }
+    TileFact* facts = work.facts.data();
+    size_t i = 0;
+    for (int32_t y = 0; y < map_height; ++y) {
+        const int32_t row = work.grid.cell(0, y);
+        for (int32_t x = 0; x < map_width; ++x, ++i) {
+            TileFact fact = kept_facts[row + x];
+            // Only land and coasts are asked whose they are; the other cells keep the kept facts alone.
+            if (fact.kind == TypeIdConstants::land || fact.kind == TypeIdConstants::land_and_water) {
                 const Tile* tile = tiles[i].get();
                 if (!tile) return false;
                 if (tile->control_id == CountryIdConstants::neutral) fact.flags |= TileFact::neutral_control;
                 if (tile->country_id == CountryIdConstants::sea) fact.flags |= TileFact::sea_owner;
-                if constexpr (kind == TileFactNeeds::countries_at_war) {
-                    if (!fact.has(TileFact::neutral_control)) {
-                        const uint8_t answer = countries.answer(tile->country_id);
-                        if (answer == countries.missing) return false;
-                        if (answer == countries.asked_for) fact.flags |= TileFact::owner_at_war;
-                    }
+                if (!fact.has(TileFact::neutral_control)) {
+                    const uint8_t answer = at_war.answer(tile->country_id);
+                    if (answer == at_war.missing) return false;
+                    if (answer == at_war.asked_for) fact.flags |= TileFact::owner_at_war;
                 }
-                if constexpr (kind == TileFactNeeds::enemy_coasts) {
-                    if (resources_known && resources[i]) fact.flags |= TileFact::resource;
-                    const uint8_t answer = countries.answer(tile->control_id);
-                    if (answer == countries.missing) return false;
-                    if (answer == countries.asked_for) fact.flags |= TileFact::enemy_control;
-                }
-                facts[row + x] = fact;
             }
+            facts[row + x] = fact;
         }
-        return true;
-    };
-    switch (needs) {
-    case TileFactNeeds::crossings: return take.template operator()<TileFactNeeds::crossings>();
-    case TileFactNeeds::countries_at_war: return take.template operator()<TileFactNeeds::countries_at_war>();
-    case TileFactNeeds::enemy_coasts: return take.template operator()<TileFactNeeds::enemy_coasts>();
     }
-    return false;
+    return true;
+}
+
+bool GameEngine::tile_control_current() const
+{
+    const KeptTileControl& kept = kept_tile_control;
+    return kept.version == campaign->tile_control_version() &&
+           kept.map_layers_version == campaign->map_layers_version() && kept.grid.same_size(map_width, map_height);
+}
+
+const KeptTileControl& GameEngine::kept_tile_control_facts() const
+{
+    KeptTileControl& kept = kept_tile_control;
+    if (tile_control_current()) return kept;
+    kept.version = campaign->tile_control_version();
+    kept.map_layers_version = campaign->map_layers_version();
+    if (!kept.grid.same_size(map_width, map_height)) kept.grid = CellGrid::of(map_width, map_height);
+    const CellGrid& grid = kept.grid;
+    kept.controller.assign(grid.count, KeptTileControl::border);
+    kept.owner.assign(grid.count, KeptTileControl::border);
+    kept.shaped.assign(grid.count, 0);
+    const Map<std::shared_ptr<Tile>>& tiles = campaign->tile_map;
+    kept.complete = tiles.width() == map_width && tiles.height() == map_height;
+    for (int32_t y = 0, i = 0; y < map_height && kept.complete; ++y) {
+        const int32_t row = grid.cell(0, y);
+        for (int32_t x = 0; x < map_width; ++x, ++i) {
+            const Tile* tile = tiles.cells()[size_t(i)].get();
+            if (!tile) {
+                kept.complete = false;
+                break;
+            }
+            kept.controller[size_t(row + x)] = tile->control_id;
+            kept.owner[size_t(row + x)] = tile->country_id;
+            kept.shaped[size_t(row + x)] = tile->edge_id != 0;
+        }
+    }
+    return kept;
+}
+
+void GameEngine::write_tile_holders(int32_t x, int32_t y, int32_t owner, int32_t controller)
+{
+    Tile* tile = campaign->tile_map.item(x, y).get();
+    if (!tile) fail_for_missing_tile(x, y);
+    // The kept layer follows the write only when it held the state before it; else the next reader takes it anew.
+    const bool follow = tile_control_current() && kept_tile_control.complete;
+    tile->country_id = owner;
+    tile->control_id = controller;
+    campaign->note_tile_control_changed();
+    if (!follow) return;
+    KeptTileControl& kept = kept_tile_control;
+    const size_t cell = size_t(kept.grid.cell(x, y));
+    kept.owner[cell] = owner;
+    kept.controller[cell] = controller;
+    kept.version = campaign->tile_control_version();
 }
 
 } // namespace qvk

@@ -65,7 +65,7 @@ inline TileFact crossing_facts_of(const Tile& tile, const CrossingExitTable& exi
 }
 
 // The facts a flood needs besides the kinds, the neutral control, the owner being the sea and the exits.
-enum class TileFactNeeds { crossings, countries_at_war, enemy_coasts };
+enum class TileFactNeeds { countries_at_war };
 
 // A land step of the land connection maps from `from` onto `to` in `direction`: onto land or a coast, not
 // under neutral control unless that is allowed; into land only through an open side of the tile left, unless
@@ -132,6 +132,23 @@ struct KeptTileFacts {
     std::vector<Ground> ground;
 };
 
+// The tiles' owners and controllers by cell of the grid, kept from one call to the next like the static facts:
+// taken again when the campaign's tile control version or its map layers version (a new tile layer brings new
+// owners) is not the one they were taken at. The rules object's writers of a tile's owner and controller keep
+// them in step as they write; whatever else writes those in play notes it through the campaign.
+struct KeptTileControl {
+    static constexpr int32_t border = INT32_MIN; // the controller and owner of the border, which no tile may hold
+    uint64_t version = 0;                        // the tile control version they were taken at; none is 0
+    uint64_t map_layers_version = 0;             // and the map layers version
+    CellGrid grid;
+    // Every tile is there and the tile layer has the map's size; else they hold nothing and the floods read the
+    // tiles through the checked reads, which report what is missing.
+    bool complete = false;
+    std::vector<int32_t> controller; // each cell's control_id, `border` outside the map
+    std::vector<int32_t> owner;      // its country_id, `border` outside the map
+    std::vector<uint8_t> shaped;     // its edge_id is not 0 (taken with the owners, as it follows the tile layer)
+};
+
 // The kept work of a distance flood inside one area (the distances of the path calculations), by cell of the
 // grid. A step is refused at once when even its least cost cannot shorten the neighbour's way: each cell
 // keeps a bar (the flood's offset plus its distance less the least a step onto it costs), and a step from a
@@ -182,11 +199,10 @@ struct DistanceWork {
     int64_t bar_of(const Cell& cell) const { return offset + int64_t(cell.distance) - int64_t(cell.least_step); }
 };
 
-// The kept work of the map control, by cell of the grid: each cell's controller and traits, taken in one pass
-// over the tiles, the control values worked out, and the floods' marks. A cell marked with an older stamp is
-// not marked in the flood under way, so a new flood clears nothing.
+// The kept work of the map control, by cell of the grid (the controllers are the kept ones): each cell's traits,
+// taken in one pass, the control values worked out, and the floods' marks. A cell marked with an older stamp
+// is not marked in the flood under way, so a new flood clears nothing.
 struct ControlWork {
-    static constexpr int32_t border = INT32_MIN;  // the controller of the border: no flood's, no major power
     static constexpr uint8_t cleanable = 1;       // owned by a country, neither the sea's nor under neutral
                                                   // control, shaped
     static constexpr uint8_t holds_something = 2; // a resource or a unit stands on it
@@ -195,7 +211,6 @@ struct ControlWork {
         int32_t index; // and on the map, y * width + x
     };
     CellGrid grid;
-    std::vector<int32_t> control; // each cell's controller, kept in step with the tiles by the hand-over
     std::vector<uint8_t> traits;
     std::vector<int32_t> values; // the control values, copied to the map at the end
     // The cut-off piece flood that last met each cell: it queues its controller's cells and counts each other
@@ -205,12 +220,11 @@ struct ControlWork {
     std::vector<Queued> queue;        // the cells of a flood in the order queued: a piece is the whole queue
     std::vector<int32_t> strongholds; // the cells of the villages, cities, capitals and fortresses, row by row
 
-    // A new control recomputation over a map of that size; the caller sets every map cell's controller.
+    // A new control recomputation over a map of that size.
     void start(int32_t width, int32_t height)
     {
-        if (!grid.same_size(width, height) || control.size() != grid.count) {
+        if (!grid.same_size(width, height) || traits.size() != grid.count) {
             grid = CellGrid::of(width, height);
-            control.assign(grid.count, border);
             traits.assign(grid.count, 0);
             met.assign(grid.count, 0);
             stamp = 0;

@@ -158,7 +158,8 @@ bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition
 // step from a cell in the bounds is refused at once when even its least cost cannot shorten the neighbour's
 // distance (the cell's bar, tile_facts.h); a cell not reached has the distance `never`, which every way
 // shortens; a cell such a step may not enter has no least cost (`never`), which refuses most of those steps
-// too.
+// too. The refusals of a cell's eight neighbours come first, as one mask; the steps they let through follow
+// in the order of the walk (a step changes only the cell it enters, so the mask stays true).
 template <class Fill, class Step>
 int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<int32_t>& areas, const MapPosition& start,
                                                 const MapPosition& target, Fill&& fill, Step&& step)
@@ -175,19 +176,17 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
     Cell* const cells = work.cells.data();
     int64_t* const bars = work.bars.data();
     const int64_t offset = work.offset;
+    const int32_t last_row = height - 1;
     auto bar_of = [offset](const Cell& cell) { return offset + int64_t(cell.distance) - int64_t(cell.least_step); };
-    // The cell met first in this flood, the neighbour in `direction` of (x, y): where it lies, and its facts
-    // when every step may enter it. Its captures are copies, so that the flood's own variables stay in
-    // registers around the call.
-    auto meet = [=, &fill](int32_t q, int32_t x, int32_t y, int direction) {
-        const NeighbourOffset step_offset = neighbour_offset(x, direction);
-        x += step_offset.dx;
-        y += step_offset.dy;
+    // A cell of the map met first in this flood: where it lies, and its facts when every step may enter it.
+    auto meet = [&](int32_t q, int32_t x, int32_t y) __attribute__((always_inline))
+    {
         Cell& cell = cells[q];
-        cell = Cell{};
+        cell.distance = cell.least_step = never;
         cell.in_area =
             uint32_t(x) < uint32_t(width) && uint32_t(y) < uint32_t(height) && area_of[y * width + x] == area;
-        cell.in_bounds = cell.in_area && !(y == height - 1 && x % 2 == 1);
+        cell.in_bounds = cell.in_area && !(y == last_row && (x & 1) != 0);
+        cell.filled = cell.reached = false;
         if (cell.in_bounds) {
             fill(x, y, q, cell);
             cell.filled = true;
@@ -203,13 +202,22 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
         Cell& first = cells[first_cell];
         first = Cell{};
         first.in_area = true;
-        first.in_bounds = !(start.y == height - 1 && start.x % 2 == 1);
+        first.in_bounds = !(start.y == last_row && start.x % 2 == 1);
         fill(start.x, start.y, first_cell, first);
         first.filled = first.reached = true;
         first.distance = 0;
         bars[first_cell] = bar_of(first);
         queue[tail++] = {first_cell, start.x, start.y};
     }
+    // The target's cell, or none off the map.
+    const int32_t target_cell = uint32_t(target.x) < uint32_t(width) && uint32_t(target.y) < uint32_t(height)
+                                    ? grid.cell(target.x, target.y)
+                                    : -1;
+    // The neighbours' bars: north and south a row up and down; east and west two cells along the row; the
+    // diagonals one cell along, in the row above and the cell's own row from an even column, in the cell's own
+    // row and the row below from an odd one. Their bits follow the order of adjacency_walk.
+    static_assert(adjacency_walk == std::array<int, 8>{1, 3, 5, 7, 0, 2, 4, 6});
+    const ptrdiff_t stride = grid.stride;
     int32_t result = 0;
     DistanceWork::Queued p{};
     for (size_t head = 0; head < tail;) {
@@ -217,29 +225,37 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
         const TileFact from = cells[p.cell].fact;
         const int32_t distance = cells[p.cell].distance;
         result = distance;
-        const std::array<int32_t, 8>& steps = grid.step[p.cell & 1];
         // Along the last row of the odd columns every cell of the area may be entered: the quick refusal
-        // below is off there (its key lies below every bar of the flood).
-        const bool along_last_row = p.y == height - 1 && p.x % 2 == 1;
+        // is off there (its key lies below every bar of the flood).
+        const bool along_last_row = p.y == last_row && (p.x & 1) != 0;
         const int64_t key = along_last_row ? offset - DistanceWork::met_limit : offset + distance;
-#pragma GCC unroll 8
-        for (int k = 0; k < 8; ++k) {
-            const int direction = adjacency_walk[k];
-            const int32_t q = p.cell + steps[direction];
-            if (key >= bars[q]) [[likely]]
-                continue;
+        const int64_t* const at = bars + p.cell;
+        const int64_t* const above = at - stride;
+        const int64_t* const below = at + stride;
+        const bool odd = (p.cell & 1) != 0;
+        const int64_t* const upper = odd ? at : above;
+        const int64_t* const lower = odd ? below : at;
+        uint32_t open = uint32_t(key < upper[1]) | uint32_t(key < lower[1]) << 1 | uint32_t(key < lower[-1]) << 2 |
+                        uint32_t(key < upper[-1]) << 3 | uint32_t(key < above[0]) << 4 | uint32_t(key < at[2]) << 5 |
+                        uint32_t(key < below[0]) << 6 | uint32_t(key < at[-2]) << 7;
+        while (open != 0) {
+            const int k = __builtin_ctz(open);
+            open &= open - 1;
+            const int direction = adjacency_walk[size_t(k)];
+            const int32_t q = p.cell + grid.step[size_t(odd)][size_t(direction)];
+            const NeighbourOffset step_offset = neighbour_offset(p.x, direction);
+            const int32_t x = p.x + step_offset.dx, y = p.y + step_offset.dy;
             if (bars[q] > offset + DistanceWork::met_limit) [[unlikely]] {
-                meet(q, p.x, p.y, direction);
+                meet(q, x, y);
                 if (key >= bars[q]) continue;
             }
             Cell& to = cells[q];
-            const NeighbourOffset step_offset = neighbour_offset(p.x, direction);
             if (!along_last_row) {
                 if (!to.in_bounds) continue;
             } else {
                 if (!to.in_area) continue;
                 if (!to.filled) {
-                    fill(p.x + step_offset.dx, p.y + step_offset.dy, q, to);
+                    fill(x, y, q, to);
                     to.filled = true;
                     bars[q] = bar_of(to);
                 }
@@ -254,11 +270,11 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
                 queue = work.queue.data();
                 capacity = work.queue.size();
             }
-            queue[tail++] = {q, p.x + step_offset.dx, p.y + step_offset.dy};
+            queue[tail++] = {q, x, y};
         }
-        if (p.x == target.x && p.y == target.y) break;
+        if (p.cell == target_cell) break;
     }
-    last_distance_reached_target = p.x == target.x && p.y == target.y;
+    last_distance_reached_target = p.cell == target_cell;
     return result;
 }
 
@@ -267,52 +283,60 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
 {
     return guarded_engine("calculate_land_distance", [&] {
         const KeptTileFacts& kept = static_tile_facts();
+        const KeptTileControl& control = kept_tile_control_facts();
         const TileFact* kept_facts = kept.crossings.data();
         const KeptTileFacts::Ground* kept_ground = kept.ground.data();
+        const int32_t* controller = control.controller.data();
         const CrossingExitTable& exits = crossing_exit_table();
         const Campaign& map = *campaign;
-        const auto& tiles = map.tile_map.cells();
         // The kept facts when they hold for every cell; else the layers through the checked reads, which report
         // what is missing.
-        const bool kept_usable = kept.tiles_complete && (kept.ground_complete || !terrain_costs);
-        return area_distance(
-            land_distance_work, land_connection_map, start, target,
-            // Inlined into the meeting of a cell, which is the flood's slow branch.
-            [&, kept_usable ](int32_t x, int32_t y, int32_t q, DistanceWork::Cell & cell)
-                __attribute__((always_inline)) {
-                    if (kept_usable) {
+        const bool kept_usable = kept.tiles_complete && control.complete && (kept.ground_complete || !terrain_costs);
+        // One flood for each answer of the three questions, so that the flood tests none of them.
+        auto flood = [&]<bool from_kept_facts, bool with_terrain, bool neutral_allowed>() {
+            return area_distance(
+                land_distance_work, land_connection_map, start, target,
+                // Inlined into the meeting of a cell, which is the flood's slow branch.
+                [&](int32_t x, int32_t y, int32_t q, DistanceWork::Cell & cell) __attribute__((always_inline)) {
+                    if constexpr (from_kept_facts) {
                         cell.fact = kept_facts[q];
                         cell.ground = kept_ground[q];
-                        // Only a step onto land or a coast asks whether it is under neutral control.
-                        if (!allow_neutral_tiles && cell.fact.kind != TileKind::water && cell.fact.kind != 0) {
-                            const Tile* tile = tiles[size_t(y) * size_t(map_width) + size_t(x)].get();
-                            if ((tile ? *tile : tile_at(x, y)).control_id == CountryIdConstants::neutral)
-                                cell.fact.flags |= TileFact::neutral_control;
-                        }
+                        if (controller[q] == CountryIdConstants::neutral) cell.fact.flags |= TileFact::neutral_control;
                     } else {
                         const Tile& tile = tile_at(x, y);
                         cell.fact = crossing_facts_of(tile, exits);
+                        cell.ground = {};
                         cell.ground.cost = tile.movement_cost;
-                        if (terrain_costs) {
+                        if constexpr (with_terrain) {
                             const Terrain* terrain = map.terrain_map.item(x, y).get();
                             const Terrain* road = map.road_map.item(x, y).get();
                             cell.ground.terrain = terrain ? terrain->movement_cost : 0;
                             cell.ground.road_exits = road ? uint8_t(road->edge_id) : 0;
                         }
                     }
-                    if (!terrain_costs) cell.ground.terrain = 0;
+                    if constexpr (!with_terrain) cell.ground.terrain = 0;
                     cell.least_step = cell.ground.cost + std::min(cell.ground.terrain, 0);
                 },
-            [allow_neutral_tiles](TileFact from, const DistanceWork::Cell& to, int direction, int32_t distance) {
-                int32_t cost = to.ground.cost;
-                // Terrain costs extra unless a road on the cell leads back where the step came from.
-                if (to.ground.terrain != 0 && !((to.ground.road_exits >> opposite_direction(direction)) & 1))
-                    cost += to.ground.terrain;
-                // A cell reached before is taken in again only on a strictly shorter way.
-                if (to.reached && distance + cost >= to.distance) return DistanceWork::never;
-                if (!land_step_open(from, to.fact, direction, allow_neutral_tiles)) return DistanceWork::never;
-                return cost;
-            });
+                [](TileFact from, const DistanceWork::Cell& to, int direction, int32_t distance)
+                    __attribute__((always_inline)) {
+                        int32_t cost = to.ground.cost;
+                        // Terrain costs extra unless a road on the cell leads back where the step came from.
+                        if (to.ground.terrain != 0 && !((to.ground.road_exits >> opposite_direction(direction)) & 1))
+                            cost += to.ground.terrain;
+                        // A cell reached before is taken in again only on a strictly shorter way.
+                        if (to.reached && distance + cost >= to.distance) return DistanceWork::never;
+                        if (!land_step_open(from, to.fact, direction, neutral_allowed)) return DistanceWork::never;
+                        return cost;
+                    });
+        };
+        auto with_source = [&]<bool from_kept_facts>() {
+            if (terrain_costs)
+                return allow_neutral_tiles ? flood.template operator()<from_kept_facts, true, true>()
+                                           : flood.template operator()<from_kept_facts, true, false>();
+            return allow_neutral_tiles ? flood.template operator()<from_kept_facts, false, true>()
+                                       : flood.template operator()<from_kept_facts, false, false>();
+        };
+        return kept_usable ? with_source.template operator()<true>() : with_source.template operator()<false>();
     });
 }
 
@@ -320,21 +344,17 @@ int32_t PathAndRangeCalculations::calculate_naval_distance(const MapPosition& st
 {
     return guarded_engine("calculate_naval_distance", [&] {
         const KeptTileFacts& kept = static_tile_facts();
+        const KeptTileControl& control = kept_tile_control_facts();
         const TileFact* kept_facts = kept.crossings.data();
+        const int32_t* controller = control.controller.data();
         const CrossingExitTable& exits = crossing_exit_table();
-        const auto& tiles = campaign->tile_map.cells();
-        const bool kept_usable = kept.tiles_complete;
+        const bool kept_usable = kept.tiles_complete && control.complete;
         return area_distance(
             naval_distance_work, naval_connection_map, start, target,
             [&, kept_usable](int32_t x, int32_t y, int32_t q, DistanceWork::Cell& cell) {
                 if (kept_usable) {
                     cell.fact = kept_facts[q];
-                    // Only a step onto a coast asks whether it is under neutral control.
-                    if (cell.fact.kind == TileKind::land_and_water) {
-                        const Tile* tile = tiles[size_t(y) * size_t(map_width) + size_t(x)].get();
-                        if ((tile ? *tile : tile_at(x, y)).control_id == CountryIdConstants::neutral)
-                            cell.fact.flags |= TileFact::neutral_control;
-                    }
+                    if (controller[q] == CountryIdConstants::neutral) cell.fact.flags |= TileFact::neutral_control;
                 } else {
                     cell.fact = crossing_facts_of(tile_at(x, y), exits);
                 }

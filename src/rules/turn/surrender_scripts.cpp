@@ -171,7 +171,9 @@ void GameWindow::hand_over_surrender_terms(const Surrender1Event& event)
         const MapPosition& p = tiles.i_th(int32_t(i + 1));
         *campaign.tile_map.item(p.x, p.y) = before[i];
     }
-    campaign.note_map_layers_changed(); // whole tiles were written back
+    // Whole tiles were written back, their owners and controllers with them.
+    campaign.note_map_layers_changed();
+    campaign.note_tile_control_changed();
 
     if (!event.popup.empty() && !tiles.is_empty()) {
         center_map_on_map_position(tiles.first(), true);
