@@ -1,7 +1,9 @@
 // The movement range of the land unit with the most action points of the sample campaign "Europe 1939", on
 // that campaign and, for the same allowance, from the middle of the largest land area of a generated 256 x 128
-// map, plain (0) and with tile costs, terrain, roads, rivers, resources and units (2); with the heap
-// allocations per call and the time per cell taken. The range's storage is kept from call to call, as the
+// map, plain (0) and with tile costs, terrain, roads, rivers, resources and units (2); the same unit's range
+// as the computer of the other side estimates it; and the computer's naval range of the ship with the most
+// action points (on the generated maps a destroyer with that allowance on the water nearest the middle). With
+// the heap allocations per call and the time per cell taken. The range's storage is kept from call to call, as the
 // computer player keeps it, and so is each map's game: the benchmark library's repeated runs measure calls
 // on the same game, as the computer player makes them.
 #include "bench_maps.h"
@@ -16,30 +18,33 @@ struct Mover {
     MapPosition at;
 };
 
+bool moves_at_sea(const Unit& unit) { return unit.type_id == TypeIdConstants::water; }
+
 bool moves_on_the_ground(const Unit& unit)
 {
     return unit.type_id == TypeIdConstants::land && unit.id != UnitIdConstants::air_fleet &&
            unit.id != UnitIdConstants::tactical_bombers && unit.id != UnitIdConstants::strategic_bombers;
 }
 
-// The first of the ground units with the most action points, column by column.
-Mover strongest_ground_unit(const Game& game)
+// The first of the units that `moves` admits with the most action points, column by column.
+Mover strongest_unit(const Game& game, bool (*moves)(const Unit&))
 {
     Mover best;
     for (int x = 0; x < game.map_width; ++x)
         for (int y = 0; y < game.map_height; ++y) {
             const auto& unit = game.campaign->unit_map.item(x, y);
-            if (unit && moves_on_the_ground(*unit) && (!best.unit || unit->action_points > best.unit->action_points))
+            if (unit && moves(*unit) && (!best.unit || unit->action_points > best.unit->action_points))
                 best = {unit, MapPosition(x, y)};
         }
     return best;
 }
+Mover strongest_ground_unit(const Game& game) { return strongest_unit(game, moves_on_the_ground); }
 
-int sample_allowance()
+int sample_allowance(bool (*moves)(const Unit&))
 {
     const Game* game = kept_game(1);
     if (!game) return 10;
-    const Mover mover = strongest_ground_unit(*game);
+    const Mover mover = strongest_unit(*game, moves);
     return mover.unit ? mover.unit->action_points : 10;
 }
 
@@ -66,6 +71,28 @@ Mover corps_in_the_middle(Game& game, int action_points)
     return {unit, best};
 }
 
+// A destroyer of the corps' country on the water cell nearest the middle of the map, off the unit map (the
+// land ranges stay as they were).
+Mover destroyer_in_the_middle(Game& game, const Mover& corps, int action_points)
+{
+    MapPosition best;
+    int best_distance = 1 << 30;
+    for (int x = 0; x < game.map_width; ++x)
+        for (int y = 0; y < game.map_height; ++y) {
+            const int distance = std::abs(x - game.map_width / 2) + std::abs(y - game.map_height / 2);
+            if (game.tile_at(x, y).type_id == TypeIdConstants::water && !game.has_unit(MapPosition(x, y)) &&
+                distance < best_distance) {
+                best = MapPosition(x, y);
+                best_distance = distance;
+            }
+        }
+    auto unit = fixtures::unit(*game.campaign->country_array.item(corps.unit->country_id), UnitIdConstants::destroyer,
+                               "Destroyer");
+    unit->control_id = corps.unit->control_id;
+    unit->action_points = action_points;
+    return {unit, best};
+}
+
 // The mover of the map the argument names, chosen once.
 const Mover& mover_of(int which, int allowance)
 {
@@ -77,22 +104,65 @@ const Mover& mover_of(int which, int allowance)
     return mover;
 }
 
-void BM_LandUnitMovementRange(benchmark::State& state)
+// Times the range `flood` makes of the mover on the map the argument names, in storage kept for that map
+// (one storage for each flood).
+template <class Flood>
+void measure_range(benchmark::State& state, const Mover& mover, int allowance, Flood&& flood)
 {
-    static const int allowance = sample_allowance();
     const int which = int(state.range(0));
-    const Mover& mover = mover_of(which, allowance);
     static std::array<MovementRange, 3> ranges;
     MovementRange& range = ranges[size_t(which)];
     size_t cells = 0;
     measure_on(state, kept_game(which), [&](Game& game) {
-        game.unit_movement_range(*mover.unit, mover.at, {}, range);
+        flood(game, mover, range);
         cells = range.entries().size();
     });
     state.counters["action_points"] = double(allowance);
     report_time_per_cell(state, cells);
 }
+
+void BM_LandUnitMovementRange(benchmark::State& state)
+{
+    static const int allowance = sample_allowance(moves_on_the_ground);
+    measure_range(state, mover_of(int(state.range(0)), allowance), allowance,
+                  [](Game& game, const Mover& mover, MovementRange& range) {
+                      game.unit_movement_range(*mover.unit, mover.at, {}, range);
+                  });
+}
 BENCHMARK(BM_LandUnitMovementRange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_EnemyUnitMovementRange(benchmark::State& state)
+{
+    static const int allowance = sample_allowance(moves_on_the_ground);
+    measure_range(state, mover_of(int(state.range(0)), allowance), allowance,
+                  [](Game& game, const Mover& mover, MovementRange& range) {
+                      game.unit_movement_range_for_ai_enemy_units(*mover.unit, mover.at, {}, range);
+                  });
+}
+BENCHMARK(BM_EnemyUnitMovementRange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The ship of the map the argument names, chosen once (after the map's land mover).
+const Mover& ship_of(int which)
+{
+    static const int ground_allowance = sample_allowance(moves_on_the_ground);
+    static const int allowance = sample_allowance(moves_at_sea);
+    static std::array<Mover, 3> ships;
+    Mover& ship = ships[size_t(which)];
+    if (!ship.unit && kept_game(which))
+        ship = which == 1 ? strongest_unit(*kept_game(which), moves_at_sea)
+                          : destroyer_in_the_middle(*kept_game(which), mover_of(which, ground_allowance), allowance);
+    return ship;
+}
+
+void BM_NavalUnitMovementRange(benchmark::State& state)
+{
+    static const int allowance = sample_allowance(moves_at_sea);
+    measure_range(state, ship_of(int(state.range(0))), allowance,
+                  [](Game& game, const Mover& ship, MovementRange& range) {
+                      game.unit_movement_range_for_ai_naval_units(*ship.unit, ship.at, true, false, range);
+                  });
+}
+BENCHMARK(BM_NavalUnitMovementRange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qvk

@@ -1,9 +1,10 @@
 // The one frame of the movement floods: breadth-first from the start, a cell queued again whenever a strictly
-// cheaper route to it turns up. Each flood passes in how it works out a cell's facts, its step cost, its step
-// test and what it records; they are called for every neighbour, so they are taken as any callable (a lambda
-// is inlined), never as std::function. Included only by the floods' own source files.
+// cheaper route to it turns up. Each flood passes in how it works out a cell's facts and what it records;
+// they are taken as any callable (a lambda is inlined), never as std::function. Included only by the floods'
+// own source files.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,71 +18,116 @@
 namespace qvk {
 
 // Runs the flood from `start` and fills `range` with one entry a taking that records(p) admits. The
-// pre-marked cells count as visited with 0 points, so no step of cost 0 or more enters them. fill(p, facts)
-// works out the facts of a cell on the map the first time the flood meets it; step_cost(from, to, direction)
-// is the cost of a step between two cells' facts, allowed(from, to, direction, reached) the step test on the
-// facts of a step onto a cell the unit may enter, with `reached` the points on arrival (the flood itself then
-// lets the step through onto a cell not visited, or visited with more points). With step costs of 0 or more
-// and the step test's rule that points never exceed `most_points`, no cell is queued more than
-// most_points + 1 times; campaign costs below zero could make the flood run for ever, and it fails instead.
-template <class Fill, class StepCost, class Allowed, class Records>
+// pre-marked cells count as visited with 0 points, so no step of cost 0 or more enters them.
+// fill(p, facts) works out the facts of a cell on the map the first time the flood meets it; a step costs
+// step_cost_between the two cells' facts. A step onto a cell the unit may enter goes through when the coastline on the side crossed lets it (side_crossable, under the water rules or the land
+// rules), the points on arrival stay within `most_points`, and the cell is not visited yet or visited with
+// more points. With step costs of 0 or more no cell is queued more than most_points + 1 times; campaign
+// costs below zero could make the flood run for ever, and it fails instead.
+template <bool water_rules, class Fill, class Records>
 void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height, const MapPosition& start,
-                        std::span<const MapPosition> pre_marked, int32_t most_points, Fill&& fill, StepCost&& step_cost,
-                        Allowed&& allowed, Records&& records, MovementRange& range)
+                        std::span<const MapPosition> pre_marked, int32_t most_points, Fill&& fill, Records&& records,
+                        MovementRange& range)
 {
     using Cell = MovementFloodWork::Cell;
+    using TileKind = TypeIdConstants;
     work.start(width, height);
     range.reset(width, height);
     const CellGrid& grid = work.bounds.grid;
-    // A cell met for the first time gets its facts (once a cell: no need to inline it into the walk).
-    auto fill_cell = [&](Cell& cell, const MapPosition& position) {
-        cell.facts = CellFacts{};
-        fill(position, cell.facts);
-        cell.filled = true;
+    Cell* const cells = work.cells.data();
+    const uint32_t stamp = work.stamp;
+    const int64_t unvisited_limit = most_points;
+    const int64_t marked_limit = std::min<int64_t>(most_points, -1);
+    // The coastline bars a step when the cell left and the cell entered both have a bit of the direction:
+    // over land a step into land from a cell not at sea through a closed side of the cell left; at sea a step
+    // from the water into a cell not of land through a side closed to ships.
+    auto barring_of_cell_entered = [](const CellFacts& facts) -> uint8_t {
+        if constexpr (water_rules) return facts.type_id != TileKind::land ? uint8_t(~facts.sea_entries) : 0;
+        return facts.type_id == TileKind::land ? 0xFF : 0;
     };
-    for (const MapPosition& marked : pre_marked) {
-        check_on_map(width, height, marked);
-        work.meet(grid.cell(marked.x, marked.y)).visited = true;
-    }
+    auto barring_of_cell_left = [](const CellFacts& facts) -> uint8_t {
+        if constexpr (water_rules) return facts.type_id == TileKind::water ? 0xFF : 0;
+        return facts.type_id != TileKind::water ? uint8_t(~facts.land_exits) : 0;
+    };
+    auto pre_marked_cell = [&](int32_t x, int32_t y) {
+        for (const MapPosition& marked : pre_marked)
+            if (marked.x == x && marked.y == y) return true;
+        return false;
+    };
+    // A cell met for the first time gets its facts (once a cell: no need to inline it into the walk).
+    auto meet = [&](Cell& cell, int32_t x, int32_t y) {
+        cell.stamp = stamp;
+        cell.records = -1;
+        cell.points = 0;
+        cell.facts = CellFacts{};
+        fill(MapPosition(x, y), cell.facts);
+        cell.filled = true;
+        cell.barred = barring_of_cell_entered(cell.facts);
+        cell.limit = !cell.facts.enterable   ? MovementFloodWork::closed
+                     : pre_marked_cell(x, y) ? marked_limit
+                                             : unvisited_limit;
+    };
+    for (const MapPosition& marked : pre_marked) check_on_map(width, height, marked);
     check_on_map(width, height, start);
     const int32_t first = grid.cell(start.x, start.y);
-    work.meet(first).predecessor = first;
-    work.queue.push_back(first);
+    Cell& start_cell = cells[first];
+    start_cell.stamp = stamp;
+    start_cell.filled = false;
+    start_cell.records = -1;
+    start_cell.points = 0;
+    start_cell.from_x = start.x;
+    start_cell.from_y = start.y;
+    work.queue.push_back({first, start.x, start.y});
 
     const int64_t take_limit = int64_t(width) * height * (int64_t(most_points > 0 ? most_points : 0) + 2) + 1;
     int64_t taken = 0;
     while (work.queue_head != work.queue.size()) {
-        const int32_t p = work.queue[work.queue_head++];
+        const MovementFloodWork::Queued taking = work.queue[work.queue_head++];
         if (++taken > take_limit)
             throw Failure("The movement costs of the campaign fall below zero: the movement flood never ends.");
-        const MapPosition here(grid.x_of(p), grid.y_of(p));
-        Cell& from = work.meet(p);
-        if (!from.filled) fill_cell(from, here);
-        from.visited = true;
-        const int32_t points = from.points;
-        if (from.records < 0) from.records = records(here) ? 1 : 0;
-        if (from.records) {
-            const int32_t before = from.predecessor;
-            range.add(MapPosition(grid.x_of(before), grid.y_of(before)), here, float(points));
+        const int32_t p = taking.cell, x = taking.x, y = taking.y;
+        Cell& from = cells[p];
+        if (!from.filled) {
+            // The start: met before the flood, its facts worked out when taken.
+            from.facts = CellFacts{};
+            fill(MapPosition(x, y), from.facts);
+            from.filled = true;
+            from.barred = barring_of_cell_entered(from.facts);
+            from.limit = from.facts.enterable ? marked_limit : MovementFloodWork::closed;
         }
-        // The neighbours' positions follow from this cell's, without dividing their numbers by the row.
-        const NeighbourOffset* offsets = here.x % 2 == 0 ? even_column_offsets : odd_column_offsets;
-        // Inlined into each of the walk's eight unrolled steps: a call per neighbour would cost as much as the
-        // step itself.
-        work.bounds.walk<NeighbourBounds::playable>(
-            p, [&](int32_t q, int direction) __attribute__((always_inline)) {
-                Cell& to = work.meet(q);
-                if (!to.filled)
-                    fill_cell(to, MapPosition(here.x + offsets[direction].dx, here.y + offsets[direction].dy));
-                if (!to.facts.enterable) return;
-                const int32_t reached = points + step_cost(from.facts, to.facts, direction);
-                if (!allowed(from.facts, to.facts, direction, reached)) return;
-                if (to.visited && reached >= to.points) return;
-                to.visited = true;
-                to.points = reached;
-                to.predecessor = p;
-                work.queue.push_back(q);
-            });
+        const int32_t points = from.points;
+        if (from.records < 0) from.records = records(MapPosition(x, y)) ? 1 : 0;
+        if (from.records)
+            range.add(MovementRange::Cell{from.from_x, from.from_y}, MovementRange::Cell{x, y}, float(points));
+        const uint8_t bars = barring_of_cell_left(from.facts);
+        auto visit = [&](int32_t q, int32_t nx, int32_t ny, int direction) __attribute__((always_inline))
+        {
+            Cell& to = cells[q];
+            if (to.stamp != stamp) meet(to, nx, ny);
+            if ((bars & to.barred) & (1u << direction)) return;
+            const int64_t reached = int64_t(points) + step_cost_between(from.facts, to.facts, direction);
+            if (reached > to.limit) return;
+            to.limit = reached - 1;
+            to.points = int32_t(reached);
+            to.from_x = x;
+            to.from_y = y;
+            work.queue.push_back({q, nx, ny});
+        };
+        if (work.bounds.inside(NeighbourBounds::playable, p)) {
+            // The neighbours' positions follow from this cell's, without dividing their numbers by the row.
+            const NeighbourOffset* offsets = x % 2 == 0 ? even_column_offsets : odd_column_offsets;
+            const uint8_t* marks = work.bounds.marks.data();
+            // Inlined into each of the walk's eight unrolled steps: a call per neighbour would cost as much as
+            // the step itself. (A cell outside these bounds may have been met by a walk from the frame.)
+            walk_grid_neighbours<adjacency_walk>(
+                grid, p, [&](int32_t q, int direction) __attribute__((always_inline)) {
+                    if ((marks[q] & GridBounds::playable) == 0) return;
+                    visit(q, x + offsets[direction].dx, y + offsets[direction].dy, direction);
+                });
+        } else {
+            walk_neighbours(x, y, width, height, NeighbourBounds::playable, adjacency_walk,
+                            [&](int nx, int ny, int direction) { visit(grid.cell(nx, ny), nx, ny, direction); });
+        }
     }
 }
 

@@ -19,10 +19,19 @@ namespace qvk {
 
 class MovementRange {
 public:
+    // A cell of the map in plain coordinates (a MapPosition is a stored object, too heavy to copy a cell at a
+    // time); it reads as a MapPosition wherever one is asked for.
+    struct Cell {
+        int32_t x = 0;
+        int32_t y = 0;
+        operator MapPosition() const { return MapPosition(x, y); }
+        friend bool operator==(const Cell& a, const Cell& b) = default;
+        friend bool operator==(const Cell& a, const MapPosition& b) { return a.x == b.x && a.y == b.y; }
+    };
     // One taking: `to` the cell taken, `from` where it was reached from, `weight` the points spent on arrival.
     struct Entry {
-        MapPosition from;
-        MapPosition to;
+        Cell from;
+        Cell to;
         float weight = 0.0f;
     };
 
@@ -34,20 +43,22 @@ public:
             height_ = std::max(height, 0);
             first_taking_.assign(size_t(width_) * size_t(height_), 0);
         } else {
-            for (const Entry& entry : entries_) first_taking_[index_of(entry.to)] = 0;
+            for (const Entry& entry : entries_) first_taking_[index_of(entry.to.x, entry.to.y)] = 0;
         }
         entries_.clear();
     }
-    bool on_map(const MapPosition& position) const
-    {
-        return position.x >= 0 && position.x < width_ && position.y >= 0 && position.y < height_;
-    }
+    bool on_map(int32_t x, int32_t y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
+    bool on_map(const MapPosition& position) const { return on_map(position.x, position.y); }
     // `to` lies on the map of the range.
     void add(const MapPosition& from, const MapPosition& to, float weight)
     {
-        if (!on_map(to)) throw Failure("A range takes a cell off its map.");
+        add(Cell{from.x, from.y}, Cell{to.x, to.y}, weight);
+    }
+    void add(Cell from, Cell to, float weight)
+    {
+        if (!on_map(to.x, to.y)) throw Failure("A range takes a cell off its map.");
         entries_.push_back({from, to, weight});
-        int32_t& first = first_taking_[index_of(to)];
+        int32_t& first = first_taking_[index_of(to.x, to.y)];
         if (first == 0) first = int32_t(entries_.size());
     }
 
@@ -58,16 +69,13 @@ public:
     const Entry* first_entry(const MapPosition& position) const
     {
         if (!on_map(position)) return nullptr;
-        const int32_t number = first_taking_[index_of(position)];
+        const int32_t number = first_taking_[index_of(position.x, position.y)];
         return number == 0 ? nullptr : &entries_[size_t(number - 1)];
     }
     bool reaches(const MapPosition& position) const { return first_entry(position) != nullptr; }
 
 private:
-    size_t index_of(const MapPosition& position) const
-    {
-        return size_t(position.y) * size_t(width_) + size_t(position.x);
-    }
+    size_t index_of(int32_t x, int32_t y) const { return size_t(y) * size_t(width_) + size_t(x); }
 
     std::vector<Entry> entries_;
     int32_t width_ = 0;

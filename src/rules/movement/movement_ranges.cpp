@@ -75,10 +75,24 @@ int32_t UnitMovementCalculations::zone_of_control_charge(const Unit& unit, const
     return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
 }
 
-void UnitMovementCalculations::fill_cost_facts(const Mover& mover, const MapPosition& to, const Tile& tile,
-                                               const CellLayers& layers, FloodSides sides, CellFacts& facts) const
+int32_t UnitMovementCalculations::zone_of_control(const FloodRules& rules, const MapPosition& to) const
 {
-    const Unit& unit = mover.unit;
+    const Unit& unit = rules.mover.unit;
+    if (!rules.at_war(unit.country_id)) return 0;
+    const Map<std::shared_ptr<Unit>>& units = campaign->unit_map;
+    if (units.width() == map_width && units.height() == map_height && units_around(units, to) < 2) return 0;
+    const bool count_enemy_units = rules.sides == FloodSides::own;
+    if (!adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
+    if (options->fog_of_war && adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
+    return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
+}
+
+void UnitMovementCalculations::fill_cost_facts(const FloodRules& rules, const MapPosition& to, const Tile& tile,
+                                               CellFacts& facts) const
+{
+    const Unit& unit = rules.mover.unit;
+    const CellLayers& layers = rules.layers;
+    const FloodSides sides = rules.sides;
     facts.base_cost = tile.movement_cost;
     const Terrain* road = layers.item(campaign->road_map, to).get();
     facts.road_edge = road ? road->edge_id : 0;
@@ -91,11 +105,11 @@ void UnitMovementCalculations::fill_cost_facts(const Mover& mover, const MapPosi
     }
     // A river where the unit's side does not hold the cell and the river runs open.
     const Terrain* river = layers.item(campaign->river_map, to).get();
-    if (river && !unit_tile_alignment_match(unit, tile) && !frozen_river_at(*campaign, *options, to.x, to.y)) {
+    if (river && !rules.mover_matches(tile) && !frozen_river_at(*campaign, *options, to.x, to.y)) {
         facts.river_edge = river->edge_id;
         facts.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
     }
-    facts.base_cost += zone_of_control_charge(unit, to, sides == FloodSides::own);
+    facts.base_cost += zone_of_control(rules, to);
 }
 
 UnitMovementCalculations::WeatherCharge UnitMovementCalculations::weather_step_charge(const Unit& unit,
@@ -121,28 +135,28 @@ UnitMovementCalculations::WeatherCharge UnitMovementCalculations::weather_step_c
 
 // ---------------------------------------------------------------------------------------------- recording
 
-bool UnitMovementCalculations::records_movement_position(const Mover& mover, const MapPosition& start,
-                                                         const MapPosition& position, const Tile& tile,
-                                                         const CellLayers& layers, FloodSides sides) const
+bool UnitMovementCalculations::records_movement_position(const FloodRules& rules, const MapPosition& start,
+                                                         const MapPosition& position, const Tile& tile) const
 {
+    const Mover& mover = rules.mover;
+    const CellLayers& layers = rules.layers;
     if (mover.fortifying_engineers) return false;
     if (!mover.flies() || position == start) return true;
 
     const Unit& unit = mover.unit;
     if (tile.type_id == TileKind::water) return false;
     const bool standing = layers.item(campaign->unit_map, position) != nullptr;
-    if (mover.air) return !standing && unit_tile_alignment_match(unit, tile);
+    if (mover.air) return !standing && rules.mover_matches(tile);
 
     // Drop tiles: free, or held by a hidden unit on the other side's ground; ground of the paratroops' side,
     // or of a country at war that the other side holds.
-    const bool other_side_tile = sides == FloodSides::own ? enemy_tile(tile) : friendly_tile(tile);
+    const bool other_side_tile = rules.alignment(tile.control_id) == rules.other_alignment;
     const bool free =
         !standing || (other_side_tile && options->fog_of_war && layers.item(campaign->fog_of_war_map, position) == 1);
     if (!free) return false;
-    if (unit_tile_alignment_match(unit, tile)) return true;
-    const bool own_country_at_war =
-        sides == FloodSides::exchanged || country(unit.country_id).activation == Country::at_war;
-    return own_country_at_war && other_side_tile && country(tile.country_id).activation == Country::at_war;
+    if (rules.mover_matches(tile)) return true;
+    const bool own_country_at_war = rules.sides == FloodSides::exchanged || rules.at_war(unit.country_id);
+    return own_country_at_war && other_side_tile && rules.at_war(tile.country_id);
 }
 
 // ---------------------------------------------------------------------------------------------- the floods
@@ -152,27 +166,32 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
                                               MovementRange& range)
 {
     const Mover mover(unit);
-    const bool water_rules = unit.type_id == TileKind::water;
-    const bool flies = mover.flies();
-    const CellLayers layers(*campaign, map_width, map_height);
-    run_movement_flood(
-        movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
-        [&](const MapPosition& p, CellFacts& facts) {
-            const Tile& tile = tile_in(layers, p);
-            fill_entry_facts(mover, p, tile, layers, sides, facts);
-            // A step leaves only the start and cells it could enter: no other cell's costs are ever asked.
-            if (!flies && (facts.enterable || p == start)) fill_cost_facts(mover, p, tile, layers, sides, facts);
-        },
-        [&](const CellFacts& from, const CellFacts& to, int direction) {
-            return flies ? 1 : step_cost_between(from, to, direction);
-        },
-        [&](const CellFacts& from, const CellFacts& to, int direction, int32_t reached) {
-            return reached <= unit.action_points && side_crossable(water_rules, direction, from, to);
-        },
-        [&](const MapPosition& p) {
-            return records_movement_position(mover, start, p, tile_in(layers, p), layers, sides);
-        },
-        range);
+    const FloodRules rules(*this, mover, sides, CellLayers(*campaign, map_width, map_height));
+    auto flood = [&]<bool water_rules>() {
+        const bool flies = mover.flies();
+        run_movement_flood<water_rules>(
+            movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
+            [&](const MapPosition& p, CellFacts& facts) {
+                const Tile& tile = tile_in(rules.layers, p);
+                fill_entry_facts(rules, p, tile, facts);
+                if (flies) {
+                    facts.base_cost = 1; // one point a step, whatever the cell
+                    return;
+                }
+                // A step leaves only the start and cells it could enter: no other cell's costs are ever asked.
+                if (facts.enterable || p == start) fill_cost_facts(rules, p, tile, facts);
+            },
+            [&](const MapPosition& p) {
+                // Ground units and ships list every taking (the tile was read when the cell was met).
+                if (!flies) return !mover.fortifying_engineers;
+                return records_movement_position(rules, start, p, tile_in(rules.layers, p));
+            },
+            range);
+    };
+    if (unit.type_id == TileKind::water)
+        flood.template operator()<true>();
+    else
+        flood.template operator()<false>();
 }
 
 void UnitMovementCalculations::unit_movement_range(const Unit& unit, const MapPosition& start,
@@ -195,17 +214,15 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
                                                                       bool avoid_enemy_ships, MovementRange& range)
 {
     guarded_engine("calculate_unit_movement_range_list_for_ai_naval_units", [&] {
-        const CellLayers layers(*campaign, map_width, map_height);
-        run_movement_flood(
+        const Mover mover(unit);
+        const FloodRules rules(*this, mover, FloodSides::own, CellLayers(*campaign, map_width, map_height));
+        run_movement_flood<true>(
             movement_flood_work, map_width, map_height, start, {}, unit.action_points,
             [&](const MapPosition& p, CellFacts& facts) {
-                const Tile& tile = tile_in(layers, p);
-                fill_naval_entry_facts(unit, p, tile, layers, avoid_enemy_resources, avoid_enemy_ships, facts);
-                if (facts.enterable) facts.base_cost = tile.movement_cost + zone_of_control_charge(unit, p, true);
-            },
-            [](const CellFacts&, const CellFacts& to, int) { return to.base_cost; },
-            [&](const CellFacts& from, const CellFacts& to, int direction, int32_t reached) {
-                return reached <= unit.action_points && side_crossable(true, direction, from, to);
+                const Tile& tile = tile_in(rules.layers, p);
+                fill_naval_entry_facts(rules, p, tile, avoid_enemy_resources, avoid_enemy_ships, facts);
+                // Tile costs and zones of control only.
+                if (facts.enterable) facts.base_cost = tile.movement_cost + zone_of_control(rules, p);
             },
             [](const MapPosition&) { return true; }, range);
     });

@@ -42,7 +42,9 @@ bool UnitMovementCalculations::queueable_unit_movement_tile_for_naval_units(
     return guarded_engine("queueable_unit_movement_tile_for_naval_units", [&] {
         CellFacts from_facts, to_facts;
         fill_shape_facts(tile_at(from), from_facts);
-        fill_naval_entry_facts(unit, to, tile_at(to), CellLayers(), avoid_enemy_resources, avoid_enemy_ships, to_facts);
+        const Mover mover(unit);
+        const FloodRules rules(*this, mover, FloodSides::own, CellLayers());
+        fill_naval_entry_facts(rules, to, tile_at(to), avoid_enemy_resources, avoid_enemy_ships, to_facts);
         return step_allowed(unit, true, step_cost, from, to, from_facts, to_facts, points_map, visited_map);
     });
 }
@@ -53,7 +55,7 @@ bool UnitMovementCalculations::single_step_allowed(const Mover& mover, int32_t s
 {
     CellFacts from_facts, to_facts;
     fill_shape_facts(tile_at(from), from_facts);
-    fill_entry_facts(mover, to, tile_at(to), CellLayers(), sides, to_facts);
+    fill_entry_facts(FloodRules(*this, mover, sides, CellLayers()), to, tile_at(to), to_facts);
     return step_allowed(mover.unit, mover.unit.type_id == TileKind::water, step_cost, from, to, from_facts, to_facts,
                         points_map, visited_map);
 }
@@ -75,15 +77,16 @@ bool UnitMovementCalculations::step_allowed(const Unit& unit, bool water_rules, 
 
 // ---------------------------------------------------------------------------------------------- the cell entered
 
-void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPosition& to, const Tile& tile,
-                                                const CellLayers& layers, FloodSides sides, CellFacts& facts) const
+void UnitMovementCalculations::fill_entry_facts(const FloodRules& rules, const MapPosition& to, const Tile& tile,
+                                                CellFacts& facts) const
 {
     fill_shape_facts(tile, facts);
+    const Mover& mover = rules.mover;
     const Unit& unit = mover.unit;
     switch (unit.type_id) {
-    case TileKind::water: facts.enterable = water_cell_enterable(unit, to, tile, layers, sides); return;
+    case TileKind::water: facts.enterable = water_cell_enterable(rules, to, tile); return;
     case TileKind::land: {
-        const Terrain* terrain = layers.item(campaign->terrain_map, to).get();
+        const Terrain* terrain = rules.layers.item(campaign->terrain_map, to).get();
         if (terrain && terrain->movement_cost == impassable_terrain_cost) {
             facts.enterable = false;
         } else if (mover.flies()) {
@@ -91,11 +94,10 @@ void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPos
         } else {
             // A unit of a country not at war stays on its own ground; a country not at war is entered by none
             // but its own units. Who controls the tile does not matter here.
-            const bool territory = (country(unit.country_id).activation == Country::at_war &&
-                                    country(tile.country_id).activation == Country::at_war) ||
-                                   unit.country_id == tile.country_id;
+            const bool territory =
+                (rules.at_war(unit.country_id) && rules.at_war(tile.country_id)) || unit.country_id == tile.country_id;
             facts.enterable = (tile.type_id == TileKind::land || tile.type_id == TileKind::land_and_water) &&
-                              territory && unit_lets_through(to, layers, sides);
+                              territory && unit_lets_through(rules, to);
         }
         return;
     }
@@ -103,44 +105,42 @@ void UnitMovementCalculations::fill_entry_facts(const Mover& mover, const MapPos
     }
 }
 
-void UnitMovementCalculations::fill_naval_entry_facts(const Unit& unit, const MapPosition& to, const Tile& tile,
-                                                      const CellLayers& layers, bool avoid_enemy_resources,
-                                                      bool avoid_enemy_ships, CellFacts& facts) const
+void UnitMovementCalculations::fill_naval_entry_facts(const FloodRules& rules, const MapPosition& to, const Tile& tile,
+                                                      bool avoid_enemy_resources, bool avoid_enemy_ships,
+                                                      CellFacts& facts) const
 {
     fill_shape_facts(tile, facts);
-    facts.enterable = water_cell_enterable(unit, to, tile, layers, FloodSides::own) &&
+    facts.enterable = water_cell_enterable(rules, to, tile) &&
                       !(avoid_enemy_resources && adjacent_resource(to, TileKind::water, true, false)) &&
                       !(avoid_enemy_ships && adjacent_units(1, to, TileKind::water, TileKind::water, true, false));
 }
 
-bool UnitMovementCalculations::unit_lets_through(const MapPosition& to, const CellLayers& layers,
-                                                 FloodSides sides) const
+bool UnitMovementCalculations::unit_lets_through(const FloodRules& rules, const MapPosition& to) const
 {
-    const Unit* standing = layers.item(campaign->unit_map, to).get();
+    const Unit* standing = rules.layers.item(campaign->unit_map, to).get();
     if (!standing) return true;
-    const bool own_side = sides == FloodSides::own ? friendly_unit(*standing) : enemy_unit(*standing);
-    if (own_side) return true;
-    const bool other_side = sides == FloodSides::own ? enemy_unit(*standing) : friendly_unit(*standing);
-    return other_side && options->fog_of_war && layers.item(campaign->fog_of_war_map, to) == 1;
+    const int32_t side = rules.alignment(standing->control_id);
+    if (side == rules.own_alignment) return true;
+    return side == rules.other_alignment && options->fog_of_war && rules.layers.item(campaign->fog_of_war_map, to) == 1;
 }
 
-bool UnitMovementCalculations::water_cell_enterable(const Unit& unit, const MapPosition& to, const Tile& to_tile,
-                                                    const CellLayers& layers, FloodSides sides) const
+bool UnitMovementCalculations::water_cell_enterable(const FloodRules& rules, const MapPosition& to,
+                                                    const Tile& to_tile) const
 {
     // Open water, or a coast of the ship's own side.
     if (to_tile.type_id != TileKind::water &&
-        !(to_tile.type_id == TileKind::land_and_water && unit_tile_alignment_match(unit, to_tile)))
+        !(to_tile.type_id == TileKind::land_and_water && rules.mover_matches(to_tile)))
         return false;
     // Of the resources only a port is entered: one's own, or one of the other side without strength.
-    if (const Resource* resource = layers.item(campaign->resource_map, to).get()) {
+    if (const Resource* resource = rules.layers.item(campaign->resource_map, to).get()) {
         if (resource->id != ResourceIdConstants::port) return false;
-        const bool other_side =
-            sides == FloodSides::own ? enemy_resource(*resource, to) : friendly_resource(*resource, to);
-        if (!unit_tile_alignment_match(unit, to_tile) && !(other_side && resource->strength == 0)) return false;
+        // A resource's side is that of its tile.
+        const bool other_side = rules.alignment(to_tile.control_id) == rules.other_alignment;
+        if (!rules.mover_matches(to_tile) && !(other_side && resource->strength == 0)) return false;
     }
-    if (!unit_lets_through(to, layers, sides)) return false;
+    if (!unit_lets_through(rules, to)) return false;
     // In winter the seas of frozen zones are closed.
-    const int32_t zone_number = layers.item(campaign->weather_map, to);
+    const int32_t zone_number = rules.layers.item(campaign->weather_map, to);
     return !(options->weather && zone_number != 0 && campaign->season == SeasonConstants::winter &&
              weather_zone(*campaign, zone_number).zone == WeatherZoneConstants::frozen);
 }
