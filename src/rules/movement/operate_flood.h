@@ -78,16 +78,21 @@ struct OperateFloodWork {
 // What the flood asks of a tile's holders for the moving unit, answered once a flood: whether its controller's
 // side is the unit's, its owner at war with the unit's country or the unit's country itself, and whether the
 // countries' cooperation or the controller lets the unit in. A country is looked up at its first question
-// (look_up fails for an id without a country); the last pair of holders asked keeps its answer, as
-// neighbouring tiles mostly have the same.
+// (look_up fails for an id without a country). The answer for a tile its owner holds is kept by owner, and
+// that for the last other pair of holders asked, as neighbouring tiles mostly have the same.
 template <class LookUp>
 class OperateHolders {
 public:
     OperateHolders(const Unit& unit, LookUp look_up) : unit_(unit), look_up_(look_up) {}
 
     // unit_tile_alignment_match, then the cooperation rule.
-    bool admit(int32_t owner, int32_t controller)
+    __attribute__((always_inline)) bool admit(int32_t owner, int32_t controller)
     {
+        if (owner == controller && uint32_t(owner) < uint32_t(kept_answers)) {
+            uint8_t& held = held_by_owner_[size_t(owner)];
+            if (held == unknown) held = work_out(owner, controller) ? admitted : refused;
+            return held == admitted;
+        }
         if (asked_ && owner == last_owner_ && controller == last_controller_) return last_answer_;
         return admit_anew(owner, controller);
     }
@@ -99,8 +104,9 @@ private:
         bool cooperative = false;
     };
     static constexpr int32_t kept_answers = 256;
+    static constexpr uint8_t unknown = 0, refused = 1, admitted = 2;
 
-    [[gnu::noinline]] bool admit_anew(int32_t owner, int32_t controller)
+    bool admit_anew(int32_t owner, int32_t controller)
     {
         const bool answer = work_out(owner, controller);
         asked_ = true;
@@ -109,7 +115,7 @@ private:
         last_answer_ = answer;
         return answer;
     }
-    bool work_out(int32_t owner, int32_t controller)
+    [[gnu::noinline]] bool work_out(int32_t owner, int32_t controller)
     {
         if (answer(unit_.control_id).alignment != answer(controller).alignment) return false;
         if (!(answer(owner).at_war && answer(unit_.country_id).at_war) && owner != unit_.country_id) return false;
@@ -138,6 +144,8 @@ private:
     bool asked_ = false;
     int32_t last_owner_ = 0, last_controller_ = 0;
     bool last_answer_ = false;
+    // The answer for a tile its owner holds, by owner.
+    std::array<uint8_t, kept_answers> held_by_owner_{};
     std::array<bool, kept_answers> known_{};
     std::array<Answer, kept_answers> answers_;
 };
@@ -162,7 +170,8 @@ template <bool rails, class Reads, class Collects>
     const int32_t width = work.grid.width, height = work.grid.height;
     // The differences of the walk's eight steps, by column parity, in local storage: the queue's stores might
     // otherwise write over the grid's, and the walk would read them anew at every step.
-    int32_t steps[2][8], index_steps[2][8];
+    ptrdiff_t steps[2][8];
+    int32_t index_steps[2][8];
     for (int parity = 0; parity < 2; ++parity)
         for (int k = 0; k < 8; ++k) {
             steps[parity][k] = work.grid.step[size_t(parity)][size_t(adjacency_walk[size_t(k)])];
@@ -195,12 +204,15 @@ template <bool rails, class Reads, class Collects>
         const uint8_t bars = reads.kind(from.cell, from.index) != TypeIdConstants::water
                                  ? uint8_t(~reads.land_exits(from.cell, from.index))
                                  : 0;
-        // Takes in the neighbour `cell` in `direction` when the step test lets it (index() gives its map index).
-        // `in_frame` for a walk from outside the playable area, which may enter its frame cells.
-        auto visit = [&](int32_t cell, auto index, int direction, uint32_t in_frame) __attribute__((always_inline))
+        // Takes in the neighbour in `direction`, whose mark is `marked`, when the step test lets it (cell_of() and
+        // index() give its numbers in the grid and on the map). `in_frame` for a walk from outside the playable
+        // area, which may enter its frame cells.
+        auto visit = [&](uint32_t marked, auto cell_of, auto index, int direction, uint32_t in_frame)
+            __attribute__((always_inline))
         {
-            uint32_t mark = marks[cell] & ~in_frame;
+            uint32_t mark = marked & ~in_frame;
             if (mark >= skip) return; // refused, taken, or (in_frame 0) outside the area
+            const int32_t cell = cell_of();
             if constexpr (rails) {
                 const Terrain* rail = reads.rail(index());
                 if (!rail || ((rail->edge_id >> opposite_direction(direction)) & 1) == 0) return;
@@ -215,17 +227,21 @@ template <bool rails, class Reads, class Collects>
             *back++ = {cell, index()};
         };
         if ((marks[from.cell] & Work::frame) == 0) {
-            const int32_t* step = steps[from.cell & 1];
+            const ptrdiff_t* step = steps[from.cell & 1];
             const int32_t* index_step = index_steps[from.cell & 1];
+            const uint32_t* here = marks + from.cell;
 #pragma GCC unroll 8
             for (int k = 0; k < 8; ++k)
                 visit(
-                    from.cell + step[k], [&] { return from.index + index_step[k]; }, adjacency_walk[size_t(k)], 0);
+                    here[step[k]], [&] { return from.cell + int32_t(step[k]); },
+                    [&] { return from.index + index_step[k]; }, adjacency_walk[size_t(k)], 0);
         } else {
             walk_neighbours(from.index % width, from.index / width, width, height, NeighbourBounds::playable,
                             adjacency_walk, [&](int nx, int ny, int direction) {
+                                const int32_t cell = work.grid.cell(nx, ny);
                                 visit(
-                                    work.grid.cell(nx, ny), [&] { return ny * width + nx; }, direction, Work::frame);
+                                    marks[cell], [&] { return cell; }, [&] { return ny * width + nx; }, direction,
+                                    Work::frame);
                             });
         }
     }

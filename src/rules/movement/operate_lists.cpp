@@ -101,7 +101,7 @@ struct FloodReads : Reads {
     Holders& holders;
     bool land_unit;
     int32_t least_land_strength;
-    bool enter(int32_t cell, int32_t index) const
+    __attribute__((always_inline)) bool enter(int32_t cell, int32_t index) const
     {
         return cell_admits(static_cast<const Reads&>(*this), holders, cell, index, land_unit, least_land_strength);
     }
