@@ -23,14 +23,9 @@ using R = ResourceIdConstants;
 using U = UnitIdConstants;
 using Cells = std::vector<std::pair<int, int>>;
 
-Cells of_values(const PositionValueList& list)
-{
-    Cells out;
-    for (const MapPosition& p : list) out.emplace_back(p.x, p.y);
-    return out;
-}
-
-Cells of_values(const std::vector<MapPosition>& list)
+// The positions of a list (of the rules or of the reference) as pairs.
+template <class List>
+Cells of_values(const List& list)
 {
     Cells out;
     for (const MapPosition& p : list) out.emplace_back(p.x, p.y);
