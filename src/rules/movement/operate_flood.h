@@ -1,0 +1,250 @@
+// The operational movement's flood and its kept storage, over the cells of a bordered grid (cell_grid.h).
+//
+// Whether the flood may take in a cell depends on the cell alone (its terrain, surface, owner, controller and
+// resource), apart from the side crossed (the rail entered, the coastline of the tile left). The flood works
+// the cell's answer out at its first meeting with it and marks it with the flood's stamp; a cell whose stamp is
+// an earlier flood's is not met yet, so a new flood clears nothing. Included only by operate_lists.cpp.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/country.h"
+#include "model/resource.h"
+#include "model/unit.h"
+#include "rules/engine/cell_grid.h"
+#include "rules/engine/map_neighbours.h"
+#include "support/constants.h"
+
+namespace qvk {
+
+struct OperateFloodWork {
+    // A cell's mark: the flood's stamp times 8 plus what it found there, so that one compare refuses a step onto
+    // a cell refused, taken or outside the area (`refused` and above). The on-map cells outside the playable area
+    // carry `frame` besides (only a walk from a cell outside it enters them); the border holds `border`.
+    static constexpr uint32_t open_land = 3;  // the step test takes the cell in (a land tile: the coastline of
+                                              // the tile left decides)
+    static constexpr uint32_t open_coast = 4; // the same for a land-and-water tile
+    static constexpr uint32_t refused = 5;    // the step test refuses the cell
+    static constexpr uint32_t taken = 6;      // queued or taken off the queue
+    static constexpr uint32_t collected = 7;  // taken, and its resource is on the connected list
+    static constexpr uint32_t frame = 1u << 31;
+    static constexpr uint32_t border = UINT32_MAX;
+    static constexpr uint32_t last_stamp = (frame >> 3) - 1;
+
+    struct Queued {
+        int32_t cell;  // in the grid
+        int32_t index; // on the map, y * width + x
+    };
+    struct Place {
+        int32_t x, y;
+    };
+    CellGrid grid;
+    // The differences between a cell's map index and its neighbours', by column parity and direction.
+    std::array<std::array<int32_t, 8>, 2> index_step{};
+    std::vector<uint32_t> marks;
+    uint32_t stamp = 0;
+    std::vector<Queued> queue; // as long as the map has cells: a cell is queued at most once
+    std::vector<Queued> connected;
+    std::vector<Place> destinations;
+
+    // A new flood over a map of that size.
+    void start(int32_t width, int32_t height)
+    {
+        if (!grid.same_size(width, height) || marks.size() != grid.count || stamp == last_stamp) {
+            grid = CellGrid::of(width, height);
+            for (int direction = 0; direction < 8; ++direction) {
+                index_step[0][size_t(direction)] =
+                    even_column_offsets[direction].dy * width + even_column_offsets[direction].dx;
+                index_step[1][size_t(direction)] =
+                    odd_column_offsets[direction].dy * width + odd_column_offsets[direction].dx;
+            }
+            marks.assign(grid.count, border);
+            for (int32_t y = 0; y < height; ++y)
+                for (int32_t x = 0; x < width; ++x)
+                    marks[size_t(grid.cell(x, y))] = in_playable_area(x, y, width, height) ? 0 : frame;
+            queue.resize(size_t(width) * size_t(height));
+            stamp = 0;
+        }
+        ++stamp;
+        connected.clear();
+        destinations.clear();
+    }
+    uint32_t base() const { return stamp << 3; }
+};
+
+// What the flood asks of a tile's holders for the moving unit, answered once a flood: whether its controller's
+// side is the unit's, its owner at war with the unit's country or the unit's country itself, and whether the
+// countries' cooperation or the controller lets the unit in. A country is looked up at its first question
+// (look_up fails for an id without a country). The answer for a tile its owner holds is kept by owner, and
+// that for the last other pair of holders asked, as neighbouring tiles mostly have the same.
+template <class LookUp>
+class OperateHolders {
+public:
+    OperateHolders(const Unit& unit, LookUp look_up) : unit_(unit), look_up_(look_up) {}
+
+    // unit_tile_alignment_match, then the cooperation rule.
+    __attribute__((always_inline)) bool admit(int32_t owner, int32_t controller)
+    {
+        if (owner == controller && uint32_t(owner) < uint32_t(kept_answers)) {
+            uint8_t& held = held_by_owner_[size_t(owner)];
+            if (held == unknown) held = work_out(owner, controller) ? admitted : refused;
+            return held == admitted;
+        }
+        if (asked_ && owner == last_owner_ && controller == last_controller_) return last_answer_;
+        return admit_anew(owner, controller);
+    }
+
+private:
+    struct Answer {
+        int32_t alignment = 0;
+        bool at_war = false;
+        bool cooperative = false;
+    };
+    static constexpr int32_t kept_answers = 256;
+    static constexpr uint8_t unknown = 0, refused = 1, admitted = 2;
+
+    bool admit_anew(int32_t owner, int32_t controller)
+    {
+        const bool answer = work_out(owner, controller);
+        asked_ = true;
+        last_owner_ = owner;
+        last_controller_ = controller;
+        last_answer_ = answer;
+        return answer;
+    }
+    [[gnu::noinline]] bool work_out(int32_t owner, int32_t controller)
+    {
+        if (answer(unit_.control_id).alignment != answer(controller).alignment) return false;
+        if (!(answer(owner).at_war && answer(unit_.country_id).at_war) && owner != unit_.country_id) return false;
+        const bool unit_cooperative = answer(unit_.country_id).cooperative;
+        if (unit_cooperative && answer(owner).cooperative) return true;
+        if (unit_cooperative && answer(owner).alignment != answer(controller).alignment &&
+            answer(controller).cooperative)
+            return true;
+        return controller == unit_.control_id;
+    }
+    Answer answer(int32_t id)
+    {
+        const bool kept = uint32_t(id) < uint32_t(kept_answers);
+        if (kept && known_[size_t(id)]) return answers_[size_t(id)];
+        const Country& country = look_up_(id);
+        const Answer found{country.alignment, country.activation == Country::at_war, country.cooperative};
+        if (kept) {
+            answers_[size_t(id)] = found;
+            known_[size_t(id)] = true;
+        }
+        return found;
+    }
+
+    const Unit& unit_;
+    LookUp look_up_;
+    bool asked_ = false;
+    int32_t last_owner_ = 0, last_controller_ = 0;
+    bool last_answer_ = false;
+    // The answer for a tile its owner holds, by owner.
+    std::array<uint8_t, kept_answers> held_by_owner_{};
+    std::array<bool, kept_answers> known_{};
+    std::array<Answer, kept_answers> answers_;
+};
+
+// Villages, cities, capitals and fortresses link the network and are its destinations.
+inline bool is_connection_resource(const Resource& resource)
+{
+    return resource.id == ResourceIdConstants::village || resource.id == ResourceIdConstants::city ||
+           resource.id == ResourceIdConstants::capital || resource.id == ResourceIdConstants::fortress;
+}
+
+// The connection flood from `start` (on the map): fills work.connected with the connection resources `collects`
+// lists, in the order the flood takes them, and marks them collected. `reads` gives a cell's facts by grid cell
+// and map index: kind(cell, index) and land_exits(cell, index) of its tile, resource(index), rail(index) (only
+// with `rails`), and enter(cell, index) whether the step test takes it in apart from the side crossed (only at a
+// cell's first meeting, in the flood's order, so that a failure of its reads is the first the steps meet).
+template <bool rails, class Reads, class Collects>
+[[gnu::noinline]] void run_operate_flood(OperateFloodWork& work, Reads& reads, const MapPosition& start,
+                                         Collects&& collects)
+{
+    using Work = OperateFloodWork;
+    const int32_t width = work.grid.width, height = work.grid.height;
+    // The differences of the walk's eight steps, by column parity, in local storage: the queue's stores might
+    // otherwise write over the grid's, and the walk would read them anew at every step.
+    ptrdiff_t steps[2][8];
+    int32_t index_steps[2][8];
+    for (int parity = 0; parity < 2; ++parity)
+        for (int k = 0; k < 8; ++k) {
+            steps[parity][k] = work.grid.step[size_t(parity)][size_t(adjacency_walk[size_t(k)])];
+            index_steps[parity][k] = work.index_step[size_t(parity)][size_t(adjacency_walk[size_t(k)])];
+        }
+    uint32_t* const marks = work.marks.data();
+    const uint32_t base = work.base();
+    const uint32_t skip = base + Work::refused;
+    Work::Queued* next = work.queue.data();
+    Work::Queued* back = next;
+    const int32_t first = work.grid.cell(start.x, start.y);
+    marks[first] = (marks[first] & Work::frame) | (base + Work::taken);
+    *back++ = {first, start.y * width + start.x};
+    // The mark of a cell met for the first time.
+    auto meet = [&](int32_t cell, int32_t index) __attribute__((always_inline))
+    {
+        return base + (!reads.enter(cell, index)                          ? Work::refused
+                       : reads.kind(cell, index) == TypeIdConstants::land ? Work::open_land
+                                                                          : Work::open_coast);
+    };
+
+    while (next != back) {
+        const Work::Queued from = *next++;
+        if (const Resource* resource = reads.resource(from.index);
+            resource && is_connection_resource(*resource) && collects(*resource)) {
+            work.connected.push_back(from);
+            marks[from.cell] |= Work::collected;
+        }
+        // The coastline bars a step onto land from a tile not at sea through a closed side of that tile.
+        const uint8_t bars = reads.kind(from.cell, from.index) != TypeIdConstants::water
+                                 ? uint8_t(~reads.land_exits(from.cell, from.index))
+                                 : 0;
+        // Takes in the neighbour in `direction`, whose mark is `marked`, when the step test lets it (cell_of() and
+        // index() give its numbers in the grid and on the map). `in_frame` for a walk from outside the playable
+        // area, which may enter its frame cells.
+        auto visit = [&](uint32_t marked, auto cell_of, auto index, int direction, uint32_t in_frame)
+            __attribute__((always_inline))
+        {
+            uint32_t mark = marked & ~in_frame;
+            if (mark >= skip) return; // refused, taken, or (in_frame 0) outside the area
+            const int32_t cell = cell_of();
+            if constexpr (rails) {
+                const Terrain* rail = reads.rail(index());
+                if (!rail || ((rail->edge_id >> opposite_direction(direction)) & 1) == 0) return;
+            }
+            if (mark < base) {
+                mark = meet(cell, index());
+                marks[cell] = (marks[cell] & in_frame) | mark;
+                if (mark >= skip) return;
+            }
+            if (mark == base + Work::open_land && ((bars >> direction) & 1) != 0) return;
+            marks[cell] = (marks[cell] & in_frame) | (base + Work::taken);
+            *back++ = {cell, index()};
+        };
+        if ((marks[from.cell] & Work::frame) == 0) {
+            const ptrdiff_t* step = steps[from.cell & 1];
+            const int32_t* index_step = index_steps[from.cell & 1];
+            const uint32_t* here = marks + from.cell;
+#pragma GCC unroll 8
+            for (int k = 0; k < 8; ++k)
+                visit(
+                    here[step[k]], [&] { return from.cell + int32_t(step[k]); },
+                    [&] { return from.index + index_step[k]; }, adjacency_walk[size_t(k)], 0);
+        } else {
+            walk_neighbours(from.index % width, from.index / width, width, height, NeighbourBounds::playable,
+                            adjacency_walk, [&](int nx, int ny, int direction) {
+                                const int32_t cell = work.grid.cell(nx, ny);
+                                visit(
+                                    marks[cell], [&] { return cell; }, [&] { return ny * width + nx; }, direction,
+                                    Work::frame);
+                            });
+        }
+    }
+}
+
+} // namespace qvk
