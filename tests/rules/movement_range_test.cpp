@@ -30,6 +30,14 @@ std::shared_ptr<Terrain> terrain(int movement_cost, int edge_id = 0)
     return fixtures::feature(TerrainIdConstants::forest, edge_id, movement_cost);
 }
 
+// A set-up wrote the tiles, terrain or roads after the game was made: the game takes what it keeps of the map
+// anew.
+void note_map_written(Campaign& campaign)
+{
+    campaign.note_map_layers_changed();
+    campaign.note_tile_control_changed();
+}
+
 // ---------------------------------------------------------------------------------------------- step costs
 
 // The unit at (2, 2) steps east onto (4, 2): the weight of that cell's first taking is the cheapest cost found
@@ -158,6 +166,7 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
         auto unit =
             place(*campaign, 2, 2, test.enemy_estimate ? C::germany : C::uk, test.unit_type, test.action_points);
         test.set_up(*campaign, *game->options);
+        note_map_written(*campaign);
         MovementRange range;
         if (test.enemy_estimate)
             game->unit_movement_range_for_ai_enemy_units(*unit, MapPosition(2, 2), {}, range);
@@ -179,6 +188,7 @@ TEST(MovementRange, StormsChargeShipsWhateverTheRoad)
     campaign->weather_map.put(1, 4, 2);
     campaign->weather_zone_list.i_th(1)->sea = 1;
     campaign->road_map.put(terrain(0, 1 << 6), 4, 2);
+    note_map_written(*campaign);
     MovementRange range;
     game->unit_movement_range(*ship, MapPosition(2, 2), {}, range);
     EXPECT_EQ(range.first_entry(MapPosition(4, 2))->weight, 10.0f);
@@ -522,6 +532,7 @@ TEST(MovementRange, ACheaperRouteFoundLaterListsTheCellAgain)
     auto unit = place(*campaign, 2, 2, C::uk, U::corps, 10);
     campaign->terrain_map.put(terrain(4), 4, 2);
     campaign->road_map.put(terrain(0, 1 << 0), 4, 2); // a road from the north cancels the forest
+    note_map_written(*campaign);
     MovementRange range;
     game->unit_movement_range(*unit, MapPosition(2, 2), {}, range);
     std::vector<MovementRange::Entry> takings;
