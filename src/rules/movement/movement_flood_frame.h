@@ -19,11 +19,14 @@ namespace qvk {
 
 // Runs the flood from `start` and fills `range` with one entry a taking that records(p) admits. The
 // pre-marked cells count as visited with 0 points, so no step of cost 0 or more enters them.
-// fill(cell, p, facts) works out the facts of the grid's cell at p the first time the flood meets it; a step costs
-// step_cost_between the two cells' facts. A step onto a cell the unit may enter goes through when the coastline on the side crossed lets it (side_crossable, under the water rules or the land
-// rules), the points on arrival stay within `most_points`, and the cell is not visited yet or visited with
-// more points. With step costs of 0 or more no cell is queued more than most_points + 1 times; campaign
-// costs below zero could make the flood run for ever, and it fails instead.
+// fill(cell, p, facts) works out the facts of the grid's cell at p the first time the flood meets it; a step
+// costs step_cost_between the two cells' facts. A step onto a cell the unit may enter goes through when the
+// coastline on the side crossed lets it (side_crossable, under the water rules or the land rules), the points on
+// arrival stay within `most_points`, and the cell is not visited yet or visited with more points. With step
+// costs of 0 or more no cell is queued more than most_points + 1 times; campaign costs below zero could make the
+// flood run for ever, and it fails instead.
+// Everything the flood calls is inlined into it (the rules of a cell are a few loads and compares each, and a
+// call apiece would cost more than they do), but for the meeting of a new cell, which is kept out of the walk.
 template <bool water_rules, class Fill, class Records>
 __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height,
                                                  const MapPosition& start, std::span<const MapPosition> pre_marked,
@@ -61,17 +64,21 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
     {
         const NeighbourOffset offset = neighbour_offset(from_x, direction);
         const int32_t x = from_x + offset.dx, y = from_y + offset.dy;
+        // Worked out in a local before the kept cell is written, so that the compiler keeps it in registers:
+        // each byte-sized store into the cell would make it read every pointer of the rules again.
+        CellFacts facts;
+        fill(q, MapPosition(x, y), facts);
+        const int64_t limit = !facts.enterable        ? MovementFloodWork::closed
+                              : pre_marked_cell(x, y) ? marked_limit
+                                                      : unvisited_limit;
         Cell& cell = cells[q];
         cell.stamp = stamp;
         cell.records = -1;
         cell.points = 0;
-        cell.facts = CellFacts{};
-        fill(q, MapPosition(x, y), cell.facts);
+        cell.facts = facts;
         cell.filled = true;
-        cell.barred = barring_of_cell_entered(cell.facts);
-        cell.limit = !cell.facts.enterable   ? MovementFloodWork::closed
-                     : pre_marked_cell(x, y) ? marked_limit
-                                             : unvisited_limit;
+        cell.barred = barring_of_cell_entered(facts);
+        cell.limit = limit;
     };
     for (const MapPosition& marked : pre_marked) check_on_map(width, height, marked);
     check_on_map(width, height, start);
@@ -95,8 +102,9 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         Cell& from = cells[p];
         if (!from.filled) {
             // The start: met before the flood, its facts worked out when taken.
-            from.facts = CellFacts{};
-            fill(p, MapPosition(x, y), from.facts);
+            CellFacts facts;
+            fill(p, MapPosition(x, y), facts);
+            from.facts = facts;
             from.filled = true;
             from.barred = barring_of_cell_entered(from.facts);
             from.limit = from.facts.enterable ? marked_limit : MovementFloodWork::closed;

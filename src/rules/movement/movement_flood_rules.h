@@ -20,34 +20,35 @@
 
 namespace qvk {
 
-// The things standing on the neighbours of a cell of the map (units, resources), of any kind.
+// The things standing on the neighbours of (x, y) (units, resources), of any kind, in a layer of that size.
 template <class T>
-int things_around(const Map<std::shared_ptr<T>>& layer, const MapPosition& at)
+int things_around(const std::shared_ptr<T>* cells, int32_t width, int32_t height, int32_t x, int32_t y)
 {
-    const int32_t width = layer.width(), height = layer.height();
-    const std::shared_ptr<T>* cells = layer.cells().data();
-    if (at.x >= 2 && at.x < width - 2 && at.y >= 1 && at.y < height - 1) {
+    if (x >= 2 && x < width - 2 && y >= 1 && y < height - 1) {
         // Every neighbour lies on the map: four in the cell's row, three in the row above and one below it in
         // an even column, the other way round in an odd one.
-        const std::shared_ptr<T>* here = cells + ptrdiff_t(at.y) * width + at.x;
-        const ptrdiff_t row = at.x % 2 == 0 ? -ptrdiff_t(width) : ptrdiff_t(width);
+        const std::shared_ptr<T>* here = cells + ptrdiff_t(y) * width + x;
+        const ptrdiff_t row = x % 2 == 0 ? -ptrdiff_t(width) : ptrdiff_t(width);
         const std::shared_ptr<T>* three = here + row;
         const std::shared_ptr<T>* one = here - row;
-        const T* around[8] = {three[-1].get(), three[0].get(), three[1].get(), here[-2].get(),
-                              here[-1].get(),  here[1].get(),  here[2].get(),  one[0].get()};
+        auto bits = [](const std::shared_ptr<T>& thing) { return reinterpret_cast<uintptr_t>(thing.get()); };
         // Most cells have nothing around.
-        uintptr_t any = 0;
-        for (const T* thing : around) any |= reinterpret_cast<uintptr_t>(thing);
-        if (any == 0) return 0;
-        int standing = 0;
-        for (const T* thing : around) standing += thing != nullptr;
-        return standing;
+        if ((bits(three[-1]) | bits(three[0]) | bits(three[1]) | bits(here[-2]) | bits(here[-1]) | bits(here[1]) |
+             bits(here[2]) | bits(one[0])) == 0)
+            return 0;
+        return (three[-1] != nullptr) + (three[0] != nullptr) + (three[1] != nullptr) + (here[-2] != nullptr) +
+               (here[-1] != nullptr) + (here[1] != nullptr) + (here[2] != nullptr) + (one[0] != nullptr);
     }
     int standing = 0;
-    walk_neighbours(at.x, at.y, width, height, NeighbourBounds::whole_map, adjacency_walk, [&](int nx, int ny, int) {
+    walk_neighbours(x, y, width, height, NeighbourBounds::whole_map, adjacency_walk, [&](int nx, int ny, int) {
         standing += cells[size_t(ny) * size_t(width) + size_t(nx)] != nullptr;
     });
     return standing;
+}
+template <class T>
+int things_around(const Map<std::shared_ptr<T>>& layer, const MapPosition& at)
+{
+    return things_around(layer.cells().data(), layer.width(), layer.height(), at.x, at.y);
 }
 
 // A cell's tile facts read through its tile and the flood's layers.
@@ -114,6 +115,7 @@ public:
           own_alignment(sides == FloodSides::own ? rules.friendly_alignment() : rules.enemy_alignment()),
           other_alignment(sides == FloodSides::own ? rules.enemy_alignment() : rules.friendly_alignment()),
           rules_(rules), campaign_(*rules.campaign), options_(*rules.options),
+          unit_cells_(rules.campaign->unit_map.cells().data()), width_(rules.map_width), height_(rules.map_height),
           units_by_index_(rules.campaign->unit_map.width() == rules.map_width &&
                           rules.campaign->unit_map.height() == rules.map_height),
           weather_may_charge_(!(layers.by_index() && (!rules.options->weather || mover.unit.action_points == 1)))
@@ -174,12 +176,11 @@ public:
                                 bool avoid_enemy_ships, CellFacts& facts) const
     {
         cell.take_shape(*rules_.crossing_exits, facts);
-        facts.enterable =
-            water_cell_enterable(to, cell) &&
-            !(avoid_enemy_resources && something_around(campaign_.resource_map, to) &&
-              rules_.adjacent_resource(to, TypeIdConstants::water, true, false)) &&
-            !(avoid_enemy_ships && something_around(campaign_.unit_map, to) &&
-              rules_.adjacent_units(1, to, TypeIdConstants::water, TypeIdConstants::water, true, false));
+        facts.enterable = water_cell_enterable(to, cell) &&
+                          !(avoid_enemy_resources && something_around(campaign_.resource_map, to) &&
+                            rules_.adjacent_resource(to, TypeIdConstants::water, true, false)) &&
+                          !(avoid_enemy_ships && something_around(campaign_.unit_map, to) &&
+                            rules_.adjacent_units(1, to, TypeIdConstants::water, TypeIdConstants::water, true, false));
     }
 
     // What entering the cell costs apart from the road leading back and the rivers on the side crossed.
@@ -212,7 +213,7 @@ public:
         if (!at_war(unit.country_id)) return 0;
         // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map
         // not of the map's size is left to the query, which reports it.)
-        if (units_by_index_ && things_around(campaign_.unit_map, to) < 2) return 0;
+        if (units_by_index_ && things_around(unit_cells_, width_, height_, to.x, to.y) < 2) return 0;
         const bool count_enemy_units = sides == FloodSides::own;
         if (!rules_.adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
         if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
@@ -301,6 +302,8 @@ private:
     const UnitMovementCalculations& rules_;
     const Campaign& campaign_;
     const Options& options_;
+    const std::shared_ptr<Unit>* const unit_cells_;
+    const int32_t width_, height_;  // of the map
     const bool units_by_index_;     // the unit layer has the map's size
     const bool weather_may_charge_; // else a step is never charged for the weather (asked first when the layer's
                                     // read cannot fail)
