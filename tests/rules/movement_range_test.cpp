@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "model/engineers.h"
 #include "model/paratroops.h"
@@ -28,6 +29,14 @@ Cells cells_of(const MovementRange& range)
 std::shared_ptr<Terrain> terrain(int movement_cost, int edge_id = 0)
 {
     return fixtures::feature(TerrainIdConstants::forest, edge_id, movement_cost);
+}
+
+// A set-up wrote the tiles, terrain or roads after the game was made: the game takes what it keeps of the map
+// anew.
+void note_map_written(Campaign& campaign)
+{
+    campaign.note_map_layers_changed();
+    campaign.note_tile_control_changed();
 }
 
 // ---------------------------------------------------------------------------------------------- step costs
@@ -158,6 +167,7 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
         auto unit =
             place(*campaign, 2, 2, test.enemy_estimate ? C::germany : C::uk, test.unit_type, test.action_points);
         test.set_up(*campaign, *game->options);
+        note_map_written(*campaign);
         MovementRange range;
         if (test.enemy_estimate)
             game->unit_movement_range_for_ai_enemy_units(*unit, MapPosition(2, 2), {}, range);
@@ -179,6 +189,7 @@ TEST(MovementRange, StormsChargeShipsWhateverTheRoad)
     campaign->weather_map.put(1, 4, 2);
     campaign->weather_zone_list.i_th(1)->sea = 1;
     campaign->road_map.put(terrain(0, 1 << 6), 4, 2);
+    note_map_written(*campaign);
     MovementRange range;
     game->unit_movement_range(*ship, MapPosition(2, 2), {}, range);
     EXPECT_EQ(range.first_entry(MapPosition(4, 2))->weight, 10.0f);
@@ -522,6 +533,7 @@ TEST(MovementRange, ACheaperRouteFoundLaterListsTheCellAgain)
     auto unit = place(*campaign, 2, 2, C::uk, U::corps, 10);
     campaign->terrain_map.put(terrain(4), 4, 2);
     campaign->road_map.put(terrain(0, 1 << 0), 4, 2); // a road from the north cancels the forest
+    note_map_written(*campaign);
     MovementRange range;
     game->unit_movement_range(*unit, MapPosition(2, 2), {}, range);
     std::vector<MovementRange::Entry> takings;
@@ -574,6 +586,109 @@ TEST(MovementRange, EngineersBuildingAFortificationGoNowhere)
     ASSERT_TRUE(engineers);
     engineers->fortification_start_date = std::make_shared<Date>(1939, 9, 1);
     EXPECT_TRUE(game->calculate_unit_movement_range_list(*engineers, MapPosition(3, 2), {}).is_empty());
+}
+
+// ---------------------------------------------------------------------------------------------- kept facts
+
+struct MapChange {
+    const char* name;
+    std::function<void(Game&, Campaign&)> apply;
+};
+
+// The cells of columns 4 and 5, which the ranges from (2, 2) cross.
+void change_band(Campaign& campaign, const std::function<void(const MapPosition&)>& change)
+{
+    for (int x = 4; x <= 5; ++x)
+        for (int y = 0; y < campaign.tile_map.height(); ++y) change(MapPosition(x, y));
+}
+
+using Takings = std::vector<std::tuple<int, int, int, int, float>>;
+
+// The own range and the estimate of the British corps at (2, 2).
+Takings takings_of(Game& game, Campaign& campaign)
+{
+    const Unit& unit = *campaign.unit_map.item(2, 2);
+    Takings takings;
+    MovementRange range;
+    game.unit_movement_range(unit, MapPosition(2, 2), {}, range);
+    for (const auto& e : range.entries()) takings.emplace_back(e.from.x, e.from.y, e.to.x, e.to.y, e.weight);
+    game.unit_movement_range_for_ai_enemy_units(unit, MapPosition(2, 2), {}, range);
+    for (const auto& e : range.entries()) takings.emplace_back(e.from.x, e.from.y, e.to.x, e.to.y, -e.weight);
+    return takings;
+}
+
+TEST(MovementRange, AChangeThroughEachWriterIsSeenByTheNextRange)
+{
+    const std::vector<MapChange> changes = {
+        {"owners set by the rules: a country not at war",
+         [](Game& game, Campaign& c) {
+             change_band(c, [&](const MapPosition& p) {
+                 if (p.y != 2) game.set_new_tile_country_id(p, C::sweden);
+             });
+         }},
+        {"controllers set by the rules: the rivers charge",
+         [](Game& game, Campaign& c) {
+             change_band(c, [&](const MapPosition& p) { game.set_new_tile_control(p, C::germany); });
+         }},
+        {"controllers written in place and noted",
+         [](Game&, Campaign& c) {
+             change_band(c, [&](const MapPosition& p) { tile(c, p.x, p.y).control_id = C::germany; });
+             c.note_tile_control_changed();
+         }},
+        {"terrain written and noted",
+         [](Game&, Campaign& c) {
+             change_band(c, [&](const MapPosition& p) { c.terrain_map.put(terrain(p.y == 1 ? -1 : 3), p.x, p.y); });
+             c.note_map_layers_changed();
+         }},
+        {"roads written and noted",
+         [](Game&, Campaign& c) {
+             c.road_map.put(terrain(0, 1 << 6), 4, 2);
+             c.note_map_layers_changed();
+         }},
+        {"tiles turned to water and noted",
+         [](Game&, Campaign& c) {
+             change_band(c, [&](const MapPosition& p) {
+                 if (p.y != 3) tile(c, p.x, p.y).type_id = TypeIdConstants::water;
+             });
+             c.note_map_layers_changed();
+         }},
+        {"a new tile layer",
+         [](Game&, Campaign& c) {
+             Map<std::shared_ptr<Tile>> tiles(c.tile_map.width(), c.tile_map.height());
+             for (int y = 0; y < tiles.height(); ++y)
+                 for (int x = 0; x < tiles.width(); ++x) {
+                     auto copy = std::make_shared<Tile>(*c.tile_map.item(x, y));
+                     if (x == 4) copy->movement_cost = 4;
+                     tiles.put(copy, x, y);
+                 }
+             c.set_tile_map(std::move(tiles));
+         }},
+    };
+    auto campaign_of_the_test = [] {
+        auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
+        place(*campaign, 2, 2, C::uk, U::corps, 6);
+        campaign->terrain_map.put(terrain(3), 4, 2);
+        // Rivers on every side of the band's cells, charged where the British do not hold them.
+        change_band(*campaign, [&](const MapPosition& p) {
+            campaign->river_map.put(fixtures::feature(TerrainIdConstants::river, 0xFF, 0), p.x, p.y);
+        });
+        return campaign;
+    };
+    for (const MapChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        // The rules object that keeps the facts, and rules objects of an identical campaign with the same
+        // history that never kept a fact of it.
+        auto campaign = campaign_of_the_test();
+        auto game = fixtures::game_of(campaign);
+        auto reference = campaign_of_the_test();
+        const Takings before = takings_of(*game, *campaign);
+        EXPECT_EQ(before, takings_of(*fixtures::game_of(reference), *reference));
+        change.apply(*game, *campaign);
+        change.apply(*fixtures::game_of(reference), *reference);
+        const Takings after = takings_of(*game, *campaign);
+        EXPECT_EQ(after, takings_of(*fixtures::game_of(reference), *reference));
+        EXPECT_NE(after, before) << "the change should matter to the ranges";
+    }
 }
 
 TEST(MovementRange, KeptStorageAnswersAsFreshStorage)

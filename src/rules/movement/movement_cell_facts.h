@@ -94,6 +94,8 @@ public:
                     sized(campaign.weather_map) && sized(campaign.fog_of_war_map);
         width_ = width;
     }
+    // Every layer has the map's size: a cell of the map is read by its index.
+    bool by_index() const { return by_index_; }
     template <class T>
     const T& item(const Map<T>& layer, const MapPosition& at) const
     {

@@ -7,6 +7,7 @@
 #include "rules/engine/map_neighbours.h"
 #include "rules/movement/movement_costs.h"
 #include "rules/movement/movement_flood_frame.h"
+#include "rules/movement/movement_flood_rules.h"
 #include "rules/movement/unit_movement_calculations.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -15,27 +16,6 @@ namespace qvk {
 namespace {
 
 using TileKind = TypeIdConstants;
-
-// The units of any kind on the neighbours of a cell of the map.
-int units_around(const Map<std::shared_ptr<Unit>>& units, const MapPosition& at)
-{
-    const int32_t width = units.width(), height = units.height();
-    const std::shared_ptr<Unit>* cells = units.cells().data();
-    int standing = 0;
-    if (at.x >= 2 && at.x < width - 2 && at.y >= 1 && at.y < height - 1) {
-        // Every neighbour lies on the map.
-        const NeighbourOffset* offsets = at.x % 2 == 0 ? even_column_offsets : odd_column_offsets;
-        const std::shared_ptr<Unit>* here = cells + ptrdiff_t(at.y) * width + at.x;
-#pragma GCC unroll 8
-        for (int direction = 0; direction < 8; ++direction)
-            standing += here[offsets[direction].dy * width + offsets[direction].dx] != nullptr;
-        return standing;
-    }
-    walk_neighbours(at.x, at.y, width, height, NeighbourBounds::whole_map, adjacency_walk, [&](int nx, int ny, int) {
-        standing += cells[size_t(ny) * size_t(width) + size_t(nx)] != nullptr;
-    });
-    return standing;
-}
 
 } // namespace
 
@@ -69,60 +49,23 @@ int32_t UnitMovementCalculations::zone_of_control_charge(const Unit& unit, const
     // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map not
     // of the map's size is left to the query, which reports it.)
     const Map<std::shared_ptr<Unit>>& units = campaign->unit_map;
-    if (units.width() == map_width && units.height() == map_height && units_around(units, to) < 2) return 0;
+    if (units.width() == map_width && units.height() == map_height && things_around(units, to) < 2) return 0;
     if (!adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
     if (options->fog_of_war && adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
     return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
 }
 
-int32_t UnitMovementCalculations::zone_of_control(const FloodRules& rules, const MapPosition& to) const
+UnitMovementCalculations::FloodRules::WeatherCharge UnitMovementCalculations::FloodRules::weather_step_charge(
+    const MapPosition& to) const
 {
-    const Unit& unit = rules.mover.unit;
-    if (!rules.at_war(unit.country_id)) return 0;
-    const Map<std::shared_ptr<Unit>>& units = campaign->unit_map;
-    if (units.width() == map_width && units.height() == map_height && units_around(units, to) < 2) return 0;
-    const bool count_enemy_units = rules.sides == FloodSides::own;
-    if (!adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
-    if (options->fog_of_war && adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
-    return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
-}
-
-void UnitMovementCalculations::fill_cost_facts(const FloodRules& rules, const MapPosition& to, const Tile& tile,
-                                               CellFacts& facts) const
-{
-    const Unit& unit = rules.mover.unit;
-    const CellLayers& layers = rules.layers;
-    const FloodSides sides = rules.sides;
-    facts.base_cost = tile.movement_cost;
-    const Terrain* road = layers.item(campaign->road_map, to).get();
-    facts.road_edge = road ? road->edge_id : 0;
-    const Terrain* terrain = layers.item(campaign->terrain_map, to).get();
-    if (terrain && terrain->movement_cost != 0) {
-        facts.cancellable = terrain->movement_cost;
-    } else if (sides == FloodSides::own) {
-        const WeatherCharge weather = weather_step_charge(unit, to, layers);
-        (weather.cancellable ? facts.cancellable : facts.base_cost) += weather.charge;
-    }
-    // A river where the unit's side does not hold the cell and the river runs open.
-    const Terrain* river = layers.item(campaign->river_map, to).get();
-    if (river && !rules.mover_matches(tile) && !frozen_river_at(*campaign, *options, to.x, to.y)) {
-        facts.river_edge = river->edge_id;
-        facts.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
-    }
-    facts.base_cost += zone_of_control(rules, to);
-}
-
-UnitMovementCalculations::WeatherCharge UnitMovementCalculations::weather_step_charge(const Unit& unit,
-                                                                                      const MapPosition& to,
-                                                                                      const CellLayers& layers) const
-{
-    const int32_t zone_number = layers.item(campaign->weather_map, to);
-    if (!options->weather || zone_number == 0 || unit.action_points == 1) return {};
-    const Weather& zone = weather_zone(*campaign, zone_number);
+    const Unit& unit = mover.unit;
+    const int32_t zone_number = layers.item(campaign_.weather_map, to);
+    if (!options_.weather || zone_number == 0 || unit.action_points == 1) return {};
+    const Weather& zone = weather_zone(campaign_, zone_number);
     const bool land = unit.type_id == TileKind::land;
     // The first case that holds and costs something decides; a road leading back cancels all but storms.
     const auto [entry, charge] = first_weather_charge(
-        *campaign, {
+        campaign_, {
                        {land && zone.primary == 1, MovementCostEntry::mud},
                        {land && zone.primary == 2, MovementCostEntry::frozen_ground},
                        {land && zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
@@ -135,28 +78,27 @@ UnitMovementCalculations::WeatherCharge UnitMovementCalculations::weather_step_c
 
 // ---------------------------------------------------------------------------------------------- recording
 
-bool UnitMovementCalculations::records_movement_position(const FloodRules& rules, const MapPosition& start,
-                                                         const MapPosition& position, const Tile& tile) const
+bool UnitMovementCalculations::FloodRules::records_movement_position(const MapPosition& start,
+                                                                     const MapPosition& position,
+                                                                     const Tile& tile) const
 {
-    const Mover& mover = rules.mover;
-    const CellLayers& layers = rules.layers;
     if (mover.fortifying_engineers) return false;
     if (!mover.flies() || position == start) return true;
 
     const Unit& unit = mover.unit;
     if (tile.type_id == TileKind::water) return false;
-    const bool standing = layers.item(campaign->unit_map, position) != nullptr;
-    if (mover.air) return !standing && rules.mover_matches(tile);
+    const bool standing = layers.item(campaign_.unit_map, position) != nullptr;
+    if (mover.air) return !standing && mover_matches(tile);
 
     // Drop tiles: free, or held by a hidden unit on the other side's ground; ground of the paratroops' side,
     // or of a country at war that the other side holds.
-    const bool other_side_tile = rules.alignment(tile.control_id) == rules.other_alignment;
+    const bool other_side_tile = alignment(tile.control_id) == other_alignment;
     const bool free =
-        !standing || (other_side_tile && options->fog_of_war && layers.item(campaign->fog_of_war_map, position) == 1);
+        !standing || (other_side_tile && options_.fog_of_war && layers.item(campaign_.fog_of_war_map, position) == 1);
     if (!free) return false;
-    if (rules.mover_matches(tile)) return true;
-    const bool own_country_at_war = rules.sides == FloodSides::exchanged || rules.at_war(unit.country_id);
-    return own_country_at_war && other_side_tile && rules.at_war(tile.country_id);
+    if (mover_matches(tile)) return true;
+    const bool own_country_at_war = sides == FloodSides::exchanged || at_war(unit.country_id);
+    return own_country_at_war && other_side_tile && at_war(tile.country_id);
 }
 
 // ---------------------------------------------------------------------------------------------- the floods
@@ -167,26 +109,40 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
 {
     const Mover mover(unit);
     const FloodRules rules(*this, mover, sides, CellLayers(*campaign, map_width, map_height));
+    const bool flies = mover.flies();
+    // The facts of a cell, read through `reads` (a TileReads or a KeptReads).
+    auto fill_cell = [&](const MapPosition& p, const auto& reads, CellFacts& facts) {
+        rules.fill_entry_facts(p, reads, facts);
+        if (flies) {
+            facts.base_cost = 1; // one point a step, whatever the cell
+            return;
+        }
+        // A step leaves only the start and cells it could enter: no other cell's costs are ever asked.
+        if (facts.enterable || p == start) rules.fill_cost_facts(p, reads, facts);
+    };
+    auto records = [&](const MapPosition& p) {
+        // Ground units and ships list every taking (the tile was read when the cell was met).
+        if (!flies) return !mover.fortifying_engineers;
+        return rules.records_movement_position(start, p, tile_in(rules.layers, p));
+    };
     auto flood = [&]<bool water_rules>() {
-        const bool flies = mover.flies();
-        run_movement_flood<water_rules>(
-            movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
-            [&](const MapPosition& p, CellFacts& facts) {
-                const Tile& tile = tile_in(rules.layers, p);
-                fill_entry_facts(rules, p, tile, facts);
-                if (flies) {
-                    facts.base_cost = 1; // one point a step, whatever the cell
-                    return;
-                }
-                // A step leaves only the start and cells it could enter: no other cell's costs are ever asked.
-                if (facts.enterable || p == start) fill_cost_facts(rules, p, tile, facts);
-            },
-            [&](const MapPosition& p) {
-                // Ground units and ships list every taking (the tile was read when the cell was met).
-                if (!flies) return !mover.fortifying_engineers;
-                return records_movement_position(rules, start, p, tile_in(rules.layers, p));
-            },
-            range);
+        if (rules.kept_layers_hold_the_map()) {
+            const KeptTileFacts& kept = static_tile_facts();
+            const KeptTileControl& control = kept_tile_control_facts();
+            run_movement_flood<water_rules>(
+                movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
+                [&](int32_t cell, const MapPosition& p, CellFacts& facts) {
+                    fill_cell(p, KeptReads(kept, control, cell), facts);
+                },
+                records, range);
+        } else {
+            run_movement_flood<water_rules>(
+                movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
+                [&](int32_t, const MapPosition& p, CellFacts& facts) {
+                    fill_cell(p, TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
+                },
+                records, range);
+        }
     };
     if (unit.type_id == TileKind::water)
         flood.template operator()<true>();
@@ -216,15 +172,29 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
     guarded_engine("calculate_unit_movement_range_list_for_ai_naval_units", [&] {
         const Mover mover(unit);
         const FloodRules rules(*this, mover, FloodSides::own, CellLayers(*campaign, map_width, map_height));
-        run_movement_flood<true>(
-            movement_flood_work, map_width, map_height, start, {}, unit.action_points,
-            [&](const MapPosition& p, CellFacts& facts) {
-                const Tile& tile = tile_in(rules.layers, p);
-                fill_naval_entry_facts(rules, p, tile, avoid_enemy_resources, avoid_enemy_ships, facts);
-                // Tile costs and zones of control only.
-                if (facts.enterable) facts.base_cost = tile.movement_cost + zone_of_control(rules, p);
-            },
-            [](const MapPosition&) { return true; }, range);
+        // Tile costs and zones of control only.
+        auto fill_cell = [&](const MapPosition& p, const auto& reads, CellFacts& facts) {
+            rules.fill_naval_entry_facts(p, reads, avoid_enemy_resources, avoid_enemy_ships, facts);
+            if (facts.enterable) facts.base_cost = reads.cost() + rules.zone_of_control(p);
+        };
+        auto records = [](const MapPosition&) { return true; };
+        if (rules.kept_layers_hold_the_map()) {
+            const KeptTileFacts& kept = static_tile_facts();
+            const KeptTileControl& control = kept_tile_control_facts();
+            run_movement_flood<true>(
+                movement_flood_work, map_width, map_height, start, {}, unit.action_points,
+                [&](int32_t cell, const MapPosition& p, CellFacts& facts) {
+                    fill_cell(p, KeptReads(kept, control, cell), facts);
+                },
+                records, range);
+        } else {
+            run_movement_flood<true>(
+                movement_flood_work, map_width, map_height, start, {}, unit.action_points,
+                [&](int32_t, const MapPosition& p, CellFacts& facts) {
+                    fill_cell(p, TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
+                },
+                records, range);
+        }
     });
 }
 

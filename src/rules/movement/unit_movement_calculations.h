@@ -2,7 +2,6 @@
 // turn and by which route, operational movement and going ashore.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -178,79 +177,14 @@ private:
 
     // Which side's view a movement flood takes.
     enum class FloodSides { own, exchanged };
-    struct WeatherCharge {
-        int32_t charge = 0;
-        bool cancellable = false; // by a road leading back
-    };
-    // What a movement flood asks at every cell, answered once a flood: the mover, the sides, the layers and
-    // the countries it meets (a country's activation and alignment are looked up at its first question).
-    class FloodRules {
-    public:
-        FloodRules(const UnitMovementCalculations& rules, const Mover& mover, FloodSides sides, CellLayers layers)
-            : mover(mover), sides(sides), layers(layers),
-              own_alignment(sides == FloodSides::own ? rules.friendly_alignment() : rules.enemy_alignment()),
-              other_alignment(sides == FloodSides::own ? rules.enemy_alignment() : rules.friendly_alignment()),
-              rules_(rules)
-        {}
-        bool at_war(int32_t country_id) const { return answer(country_id).at_war; }
-        int32_t alignment(int32_t country_id) const { return answer(country_id).alignment; }
-        // unit_tile_alignment_match for the mover.
-        bool mover_matches(const Tile& tile) const
-        {
-            const Unit& unit = mover.unit;
-            if (alignment(unit.control_id) != alignment(tile.control_id)) return false;
-            if (at_war(tile.country_id) && at_war(unit.country_id)) return true;
-            return tile.country_id == unit.country_id;
-        }
-
-        const Mover& mover;
-        const FloodSides sides;
-        const CellLayers layers;
-        // The side whose view the flood takes (the side to move, or the other for the estimate), and the other.
-        const int32_t own_alignment;
-        const int32_t other_alignment;
-
-    private:
-        struct Answer {
-            bool at_war;
-            int32_t alignment;
-        };
-        static constexpr int32_t kept_answers = 64;
-        Answer answer(int32_t country_id) const
-        {
-            if (uint32_t(country_id) < uint32_t(kept_answers) && known_[size_t(country_id)])
-                return answers_[size_t(country_id)];
-            const Country& country = rules_.country(country_id);
-            const Answer found{country.activation == Country::at_war, country.alignment};
-            if (uint32_t(country_id) < uint32_t(kept_answers)) {
-                answers_[size_t(country_id)] = found;
-                known_[size_t(country_id)] = true;
-            }
-            return found;
-        }
-        const UnitMovementCalculations& rules_;
-        mutable std::array<bool, kept_answers> known_{};
-        mutable std::array<Answer, kept_answers> answers_;
-    };
+    // What a movement flood asks at every cell, answered once a flood, and the rules of the cell entered for
+    // the flood's mover (movement_flood_rules.h, included by the floods' and the step tests' source files).
+    class FloodRules;
     bool single_step_allowed(const Mover& mover, int32_t step_cost, const MapPosition& from, const MapPosition& to,
                              const Map<int32_t>& points_map, const Map<int32_t>& visited_map, FloodSides sides) const;
     static bool step_allowed(const Unit& unit, bool water_rules, int32_t step_cost, const MapPosition& from,
                              const MapPosition& to, const CellFacts& from_facts, const CellFacts& to_facts,
                              const Map<int32_t>& points_map, const Map<int32_t>& visited_map);
-    // The facts of the cell `to`, whose tile is `tile`.
-    void fill_entry_facts(const FloodRules& rules, const MapPosition& to, const Tile& tile, CellFacts& facts) const;
-    void fill_naval_entry_facts(const FloodRules& rules, const MapPosition& to, const Tile& tile,
-                                bool avoid_enemy_resources, bool avoid_enemy_ships, CellFacts& facts) const;
-    void fill_cost_facts(const FloodRules& rules, const MapPosition& to, const Tile& tile, CellFacts& facts) const;
-    bool water_cell_enterable(const FloodRules& rules, const MapPosition& to, const Tile& to_tile) const;
-    // A unit on the cell lets the step through: one of the flood's own side, or one of the other side hidden
-    // by the fog of war.
-    bool unit_lets_through(const FloodRules& rules, const MapPosition& to) const;
-    // zone_of_control_charge for the flood's mover, hostile meaning of the side the flood does not take.
-    int32_t zone_of_control(const FloodRules& rules, const MapPosition& to) const;
-    WeatherCharge weather_step_charge(const Unit& unit, const MapPosition& to, const CellLayers& layers) const;
-    bool records_movement_position(const FloodRules& rules, const MapPosition& start, const MapPosition& position,
-                                   const Tile& tile) const;
     void movement_range(const Unit& unit, const MapPosition& start, std::span<const MapPosition> pre_marked,
                         FloodSides sides, MovementRange& range);
     PositionValueList operate_list(const MapPosition& position, bool event_rules);

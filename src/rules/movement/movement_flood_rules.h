@@ -1,0 +1,314 @@
+// What a movement flood asks at every cell it meets, answered once a flood, and the rules of the cell entered
+// for the flood's mover. The floods read a cell's tile facts from the rules object's kept layers when those
+// hold the whole map (no tile is followed through its pointer); the step tests, and the floods over a map the
+// kept layers do not hold, read them from the tile, through the checked reads, which report what is missing.
+// Included only by the floods' and the step tests' own source files.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "model/campaign.h"
+#include "rules/engine/map_neighbours.h"
+#include "rules/engine/tile_facts.h"
+#include "rules/movement/movement_cell_facts.h"
+#include "rules/movement/movement_costs.h"
+#include "rules/movement/unit_movement_calculations.h"
+#include "support/constants.h"
+
+namespace qvk {
+
+// The things standing on the neighbours of (x, y) (units, resources), of any kind, in a layer of that size.
+template <class T>
+int things_around(const std::shared_ptr<T>* cells, int32_t width, int32_t height, int32_t x, int32_t y)
+{
+    if (x >= 2 && x < width - 2 && y >= 1 && y < height - 1) {
+        // Every neighbour lies on the map: four in the cell's row, three in the row above and one below it in
+        // an even column, the other way round in an odd one.
+        const std::shared_ptr<T>* here = cells + ptrdiff_t(y) * width + x;
+        const ptrdiff_t row = x % 2 == 0 ? -ptrdiff_t(width) : ptrdiff_t(width);
+        const std::shared_ptr<T>* three = here + row;
+        const std::shared_ptr<T>* one = here - row;
+        auto bits = [](const std::shared_ptr<T>& thing) { return reinterpret_cast<uintptr_t>(thing.get()); };
+        // Most cells have nothing around.
+        if ((bits(three[-1]) | bits(three[0]) | bits(three[1]) | bits(here[-2]) | bits(here[-1]) | bits(here[1]) |
+             bits(here[2]) | bits(one[0])) == 0)
+            return 0;
+        return (three[-1] != nullptr) + (three[0] != nullptr) + (three[1] != nullptr) + (here[-2] != nullptr) +
+               (here[-1] != nullptr) + (here[1] != nullptr) + (here[2] != nullptr) + (one[0] != nullptr);
+    }
+    int standing = 0;
+    walk_neighbours(x, y, width, height, NeighbourBounds::whole_map, adjacency_walk, [&](int nx, int ny, int) {
+        standing += cells[size_t(ny) * size_t(width) + size_t(nx)] != nullptr;
+    });
+    return standing;
+}
+template <class T>
+int things_around(const Map<std::shared_ptr<T>>& layer, const MapPosition& at)
+{
+    return things_around(layer.cells().data(), layer.width(), layer.height(), at.x, at.y);
+}
+
+// A cell's tile facts read through its tile and the flood's layers.
+class TileReads {
+public:
+    TileReads(const Campaign& campaign, const CellLayers& layers, const Tile& tile, const MapPosition& at)
+        : campaign_(campaign), layers_(layers), tile_(tile), at_(at)
+    {}
+    int32_t kind() const { return tile_.type_id; }
+    int32_t owner() const { return tile_.country_id; }
+    int32_t controller() const { return tile_.control_id; }
+    int32_t cost() const { return tile_.movement_cost; }
+    // What the terrain costs (0 without terrain).
+    int32_t terrain_cost() const
+    {
+        const Terrain* terrain = layers_.item(campaign_.terrain_map, at_).get();
+        return terrain ? terrain->movement_cost : 0;
+    }
+    int32_t road_exits() const
+    {
+        const Terrain* road = layers_.item(campaign_.road_map, at_).get();
+        return road ? road->edge_id : 0;
+    }
+    void take_shape(const CrossingExitTable& exits, CellFacts& facts) const { take_shape_facts(tile_, exits, facts); }
+
+private:
+    const Campaign& campaign_;
+    const CellLayers& layers_;
+    const Tile& tile_;
+    const MapPosition& at_;
+};
+
+// The same facts from the kept layers, by cell of their grid.
+class KeptReads {
+public:
+    KeptReads(const KeptTileFacts& facts, const KeptTileControl& control, int32_t cell)
+        : crossing_(facts.crossings[size_t(cell)]), ground_(facts.ground[size_t(cell)]),
+          owner_(control.owner[size_t(cell)]), controller_(control.controller[size_t(cell)])
+    {}
+    int32_t kind() const { return crossing_.kind; }
+    int32_t owner() const { return owner_; }
+    int32_t controller() const { return controller_; }
+    int32_t cost() const { return ground_.cost; }
+    int32_t terrain_cost() const { return ground_.terrain; }
+    int32_t road_exits() const { return ground_.road_exits; }
+    void take_shape(const CrossingExitTable&, CellFacts& facts) const
+    {
+        facts.type_id = int8_t(crossing_.kind);
+        facts.land_exits = crossing_.land_exits;
+        facts.sea_entries = crossing_.sea_entries;
+    }
+
+private:
+    const TileFact& crossing_;
+    const KeptTileFacts::Ground& ground_;
+    int32_t owner_;
+    int32_t controller_;
+};
+
+class UnitMovementCalculations::FloodRules {
+public:
+    FloodRules(const UnitMovementCalculations& rules, const Mover& mover, FloodSides sides, CellLayers layers)
+        : mover(mover), sides(sides), layers(layers),
+          own_alignment(sides == FloodSides::own ? rules.friendly_alignment() : rules.enemy_alignment()),
+          other_alignment(sides == FloodSides::own ? rules.enemy_alignment() : rules.friendly_alignment()),
+          rules_(rules), campaign_(*rules.campaign), options_(*rules.options),
+          unit_cells_(rules.campaign->unit_map.cells().data()), width_(rules.map_width), height_(rules.map_height),
+          units_by_index_(rules.campaign->unit_map.width() == rules.map_width &&
+                          rules.campaign->unit_map.height() == rules.map_height),
+          weather_may_charge_(!(layers.by_index() && (!rules.options->weather || mover.unit.action_points == 1)))
+    {}
+
+    // Whether the flood may read the cells' tile facts from the rules object's kept layers: they hold the whole
+    // map, and every layer is read by the map's index.
+    bool kept_layers_hold_the_map() const
+    {
+        if (!layers.by_index()) return false;
+        const KeptTileFacts& facts = rules_.static_tile_facts();
+        return facts.tiles_complete && facts.ground_complete && rules_.kept_tile_control_facts().complete;
+    }
+
+    bool at_war(int32_t country_id) const { return answer(country_id).at_war; }
+    int32_t alignment(int32_t country_id) const { return answer(country_id).alignment; }
+    // unit_tile_alignment_match for the mover, of a tile of that controller and owner.
+    bool mover_matches(int32_t controller, int32_t owner) const
+    {
+        const Unit& unit = mover.unit;
+        if (alignment(unit.control_id) != alignment(controller)) return false;
+        if (at_war(owner) && at_war(unit.country_id)) return true;
+        return owner == unit.country_id;
+    }
+    bool mover_matches(const Tile& tile) const { return mover_matches(tile.control_id, tile.country_id); }
+
+    // Whether the mover may stand on the cell `to` at all, and the cell's surface and crossings.
+    template <class Reads>
+    void fill_entry_facts(const MapPosition& to, const Reads& cell, CellFacts& facts) const
+    {
+        cell.take_shape(*rules_.crossing_exits, facts);
+        const Unit& unit = mover.unit;
+        switch (unit.type_id) {
+        case TypeIdConstants::water: facts.enterable = water_cell_enterable(to, cell); return;
+        case TypeIdConstants::land: {
+            if (cell.terrain_cost() == impassable_terrain_cost) {
+                facts.enterable = false;
+            } else if (mover.flies()) {
+                facts.enterable = true;
+            } else {
+                // A unit of a country not at war stays on its own ground; a country not at war is entered by
+                // none but its own units. Who controls the tile does not matter here.
+                const int32_t owner = cell.owner(), kind = cell.kind();
+                const bool territory = (at_war(unit.country_id) && at_war(owner)) || unit.country_id == owner;
+                facts.enterable = (kind == TypeIdConstants::land || kind == TypeIdConstants::land_and_water) &&
+                                  territory && unit_lets_through(to);
+            }
+            return;
+        }
+        default: facts.enterable = false;
+        }
+    }
+
+    // The computer's naval rules: the ship's own rules, and optionally keeping clear of cells next to the
+    // enemy's resources or next to the enemy's ships.
+    template <class Reads>
+    void fill_naval_entry_facts(const MapPosition& to, const Reads& cell, bool avoid_enemy_resources,
+                                bool avoid_enemy_ships, CellFacts& facts) const
+    {
+        cell.take_shape(*rules_.crossing_exits, facts);
+        facts.enterable = water_cell_enterable(to, cell) &&
+                          !(avoid_enemy_resources && something_around(campaign_.resource_map, to) &&
+                            rules_.adjacent_resource(to, TypeIdConstants::water, true, false)) &&
+                          !(avoid_enemy_ships && something_around(campaign_.unit_map, to) &&
+                            rules_.adjacent_units(1, to, TypeIdConstants::water, TypeIdConstants::water, true, false));
+    }
+
+    // What entering the cell costs apart from the road leading back and the rivers on the side crossed.
+    template <class Reads>
+    void fill_cost_facts(const MapPosition& to, const Reads& cell, CellFacts& facts) const
+    {
+        facts.base_cost = cell.cost();
+        facts.road_edge = cell.road_exits();
+        const int32_t terrain = cell.terrain_cost();
+        if (terrain != 0) {
+            facts.cancellable = terrain;
+        } else if (sides == FloodSides::own && weather_may_charge_) {
+            const WeatherCharge weather = weather_step_charge(to);
+            (weather.cancellable ? facts.cancellable : facts.base_cost) += weather.charge;
+        }
+        // A river where the unit's side does not hold the cell and the river runs open.
+        const Terrain* river = layers.item(campaign_.river_map, to).get();
+        if (river && !mover_matches(cell.controller(), cell.owner()) &&
+            !frozen_river_at(campaign_, options_, to.x, to.y)) {
+            facts.river_edge = river->edge_id;
+            facts.river_charge = movement_cost_entry(campaign_, MovementCostEntry::river);
+        }
+        facts.base_cost += zone_of_control(to);
+    }
+
+    // zone_of_control_charge for the flood's mover, hostile meaning of the side the flood does not take.
+    int32_t zone_of_control(const MapPosition& to) const
+    {
+        const Unit& unit = mover.unit;
+        if (!at_war(unit.country_id)) return 0;
+        // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map
+        // not of the map's size is left to the query, which reports it.)
+        if (units_by_index_ && things_around(unit_cells_, width_, height_, to.x, to.y) < 2) return 0;
+        const bool count_enemy_units = sides == FloodSides::own;
+        if (!rules_.adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
+        if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
+        return movement_cost_entry(campaign_, MovementCostEntry::zone_of_control);
+    }
+
+    // Whether a taking of `position` is listed: aircraft list the cells they may land on, prepared paratroops
+    // those they may drop on (the start always), fortifying engineers none.
+    bool records_movement_position(const MapPosition& start, const MapPosition& position, const Tile& tile) const;
+
+    const Mover& mover;
+    const FloodSides sides;
+    const CellLayers layers;
+    // The side whose view the flood takes (the side to move, or the other for the estimate), and the other.
+    const int32_t own_alignment;
+    const int32_t other_alignment;
+
+private:
+    struct WeatherCharge {
+        int32_t charge = 0;
+        bool cancellable = false; // by a road leading back
+    };
+    // The charge of the weather zone of the cell for the mover.
+    WeatherCharge weather_step_charge(const MapPosition& to) const;
+
+    // A unit on the cell lets the step through: one of the flood's own side, or one of the other side hidden
+    // by the fog of war.
+    bool unit_lets_through(const MapPosition& to) const
+    {
+        const Unit* standing = layers.item(campaign_.unit_map, to).get();
+        if (!standing) return true;
+        const int32_t side = alignment(standing->control_id);
+        if (side == own_alignment) return true;
+        return side == other_alignment && options_.fog_of_war && layers.item(campaign_.fog_of_war_map, to) == 1;
+    }
+
+    template <class Reads>
+    bool water_cell_enterable(const MapPosition& to, const Reads& cell) const
+    {
+        // Open water, or a coast of the ship's own side.
+        const int32_t kind = cell.kind();
+        if (kind != TypeIdConstants::water &&
+            !(kind == TypeIdConstants::land_and_water && mover_matches(cell.controller(), cell.owner())))
+            return false;
+        // Of the resources only a port is entered: one's own, or one of the other side without strength.
+        if (const Resource* resource = layers.item(campaign_.resource_map, to).get()) {
+            if (resource->id != ResourceIdConstants::port) return false;
+            // A resource's side is that of its tile.
+            const bool other_side = alignment(cell.controller()) == other_alignment;
+            if (!mover_matches(cell.controller(), cell.owner()) && !(other_side && resource->strength == 0))
+                return false;
+        }
+        if (!unit_lets_through(to)) return false;
+        // In winter the seas of frozen zones are closed.
+        const int32_t zone_number = layers.item(campaign_.weather_map, to);
+        return !(options_.weather && zone_number != 0 && campaign_.season == SeasonConstants::winter &&
+                 weather_zone(campaign_, zone_number).zone == WeatherZoneConstants::frozen);
+    }
+
+    // Whether anything stands on a neighbour of the cell; true when the layer cannot be read by the map's index,
+    // so that the query that follows reads it and reports what is wrong.
+    template <class T>
+    bool something_around(const Map<std::shared_ptr<T>>& layer, const MapPosition& to) const
+    {
+        return !layers.by_index() || things_around(layer, to) != 0;
+    }
+
+    struct Answer {
+        bool at_war;
+        int32_t alignment;
+    };
+    static constexpr int32_t kept_answers = 64;
+    // A country's activation and alignment, looked up at its first question; a missing country fails.
+    Answer answer(int32_t country_id) const
+    {
+        if (uint32_t(country_id) < uint32_t(kept_answers) && known_[size_t(country_id)])
+            return answers_[size_t(country_id)];
+        const Country& country = rules_.country(country_id);
+        const Answer found{country.activation == Country::at_war, country.alignment};
+        if (uint32_t(country_id) < uint32_t(kept_answers)) {
+            answers_[size_t(country_id)] = found;
+            known_[size_t(country_id)] = true;
+        }
+        return found;
+    }
+    const UnitMovementCalculations& rules_;
+    const Campaign& campaign_;
+    const Options& options_;
+    const std::shared_ptr<Unit>* const unit_cells_;
+    const int32_t width_, height_;  // of the map
+    const bool units_by_index_;     // the unit layer has the map's size
+    const bool weather_may_charge_; // else a step is never charged for the weather (asked first when the layer's
+                                    // read cannot fail)
+    mutable std::array<bool, kept_answers> known_{};
+    mutable std::array<Answer, kept_answers> answers_;
+};
+
+} // namespace qvk
