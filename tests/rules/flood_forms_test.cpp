@@ -166,28 +166,38 @@ std::vector<MapPosition> last_row_cells(const Game& game)
     return cells;
 }
 
+// The land distances from land cells of the game (every `stride`-th) and the last row of the odd columns, to
+// another start and to a cell of the sea, which no land flood takes, with and without terrain: those of the step
+// tests. The farthest distance found.
+int32_t expect_land_distances_of_step_tests(Game& game, int stride, bool allow_neutral)
+{
+    std::vector<MapPosition> starts = sample_cells(game, TypeIdConstants::land, stride);
+    EXPECT_GE(starts.size(), 3u);
+    for (const MapPosition& cell : last_row_cells(game)) starts.push_back(cell);
+    int32_t farthest = 0;
+    for (size_t s = 0; s < starts.size(); ++s) {
+        for (const MapPosition& target : {starts[(s * 7 + 3) % starts.size()], MapPosition(0, 0)}) {
+            for (const bool terrain : {false, true}) {
+                const Distance fast{game.calculate_land_distance(starts[s], target, terrain, allow_neutral),
+                                    game.distance_reached_target()};
+                EXPECT_EQ(fast, land_distance_by_step_tests(game, starts[s], target, terrain, allow_neutral))
+                    << "from (" << starts[s].x << ", " << starts[s].y << ") to (" << target.x << ", " << target.y
+                    << "), terrain " << terrain << ", neutral " << allow_neutral;
+                farthest = std::max(farthest, fast.value);
+            }
+        }
+    }
+    return farthest;
+}
+
 TEST(FloodForms, LandDistancesAreThoseOfTheStepTests)
 {
     for (const MapCase& m : map_cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << m.seed);
         auto game = featured_game(m.width, m.height, m.seed);
         for (const bool allow_neutral : {false, true}) {
             game->calculate_land_connection_map(allow_neutral);
-            std::vector<MapPosition> starts = sample_cells(*game, TypeIdConstants::land, m.stride);
-            ASSERT_GE(starts.size(), 3u);
-            for (const MapPosition& cell : last_row_cells(*game)) starts.push_back(cell);
-            for (size_t s = 0; s < starts.size(); ++s) {
-                // Another start as the target, and a cell of the sea, which no land flood takes.
-                for (const MapPosition& target : {starts[(s * 7 + 3) % starts.size()], MapPosition(0, 0)}) {
-                    for (const bool terrain : {false, true}) {
-                        const Distance fast{game->calculate_land_distance(starts[s], target, terrain, allow_neutral),
-                                            game->distance_reached_target()};
-                        EXPECT_EQ(fast, land_distance_by_step_tests(*game, starts[s], target, terrain, allow_neutral))
-                            << "seed " << m.seed << ", from (" << starts[s].x << ", " << starts[s].y << ") to ("
-                            << target.x << ", " << target.y << "), terrain " << terrain << ", neutral "
-                            << allow_neutral;
-                    }
-                }
-            }
+            expect_land_distances_of_step_tests(*game, m.stride, allow_neutral);
         }
     }
 }
@@ -208,6 +218,49 @@ TEST(FloodForms, NavalDistancesAreThoseOfTheStepTests)
             }
         }
     }
+}
+
+// Tile costs so high that the distances run into the millions: the floods answer as the step tests.
+TEST(FloodForms, DistancesOfMillionsAreThoseOfTheStepTests)
+{
+    auto game = featured_game(38, 22, 7u);
+    for (const std::shared_ptr<Tile>& tile : game->campaign->tile_map.cells())
+        tile->movement_cost = tile->movement_cost * 200'003 + 77;
+    game->campaign->note_map_layers_changed();
+    game->calculate_land_connection_map(false);
+    const int32_t farthest = expect_land_distances_of_step_tests(*game, 23, false);
+    EXPECT_GT(farthest, 4'000'000);
+}
+
+// The distance floods keep their work from one call to the next, each flood's marks below those of the flood
+// before, and start the marks anew when they run out: thousands of floods answer as the first ones.
+TEST(FloodForms, ThousandsOfFloodsAnswerAsTheFirst)
+{
+    auto game = featured_game(38, 22, 2024u);
+    game->calculate_land_connection_map(false);
+    game->calculate_naval_connection_map(false);
+    const std::vector<MapPosition> lands = sample_cells(*game, TypeIdConstants::land, 37);
+    const std::vector<MapPosition> seas = sample_cells(*game, TypeIdConstants::water, 37);
+    ASSERT_GE(lands.size(), 4u);
+    ASSERT_GE(seas.size(), 4u);
+    auto answers = [&] {
+        std::vector<Distance> found;
+        for (size_t s = 0; s < 4; ++s) {
+            found.push_back({game->calculate_land_distance(lands[s], lands[(s + 1) % lands.size()], true, false),
+                             game->distance_reached_target()});
+            found.push_back({game->calculate_naval_distance(seas[s], seas[(s + 2) % seas.size()]),
+                             game->distance_reached_target()});
+        }
+        return found;
+    };
+    const std::vector<Distance> first = answers();
+    for (size_t s = 0; s < 4; ++s) {
+        EXPECT_EQ(first[2 * s],
+                  land_distance_by_step_tests(*game, lands[s], lands[(s + 1) % lands.size()], true, false));
+        EXPECT_EQ(first[2 * s + 1], naval_distance_by_step_tests(*game, seas[s], seas[(s + 2) % seas.size()]));
+    }
+    // Some 4,100 floods of each kind.
+    for (int round = 1; round < 1030; ++round) ASSERT_EQ(answers(), first) << "round " << round;
 }
 
 // The map control recomputation through the public step test of its floods.

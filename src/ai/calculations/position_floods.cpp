@@ -41,7 +41,7 @@ bool AiPositionCalculations::queueable_coastal_position_tile_from_sea_position(i
 void AiPositionCalculations::calculate_land_connection_map_special()
 {
     guarded_engine("calculate_land_connection_map_special", [&] {
-        if (take_tile_facts(area_work, TileFactNeeds::countries_at_war)) {
+        if (take_tile_facts(area_work)) {
             // Land and coasts owned by a country at war, not under neutral control.
             open_area_cells(area_work, AreaFrame::land, [&](int32_t, int32_t, const TileFact& fact) {
                 return (fact.kind == TileKind::land || fact.kind == TileKind::land_and_water) &&

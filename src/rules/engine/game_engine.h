@@ -279,9 +279,9 @@ protected:
     // The hand-over of the cut-off piece of `controller`'s cells around `start` (map_control.cpp).
     void hand_over_piece(const ControlWork::Queued& start, int32_t controller);
 
-    // The tiles' facts of the connection maps (tile_facts.h). The facts are false when a tile, or a country
-    // they need, is missing: the map is then numbered through the step tests, which report it.
-    bool take_tile_facts(AreaWork& work, TileFactNeeds needs) const;
+    // The tiles' facts of the land areas of the countries at war (tile_facts.h). The facts are false when a tile,
+    // or a country they need, is missing: the map is then numbered through the step tests, which report it.
+    bool take_tile_facts(AreaWork& work) const;
     // The kept facts of the tiles, taken again first when the campaign's map layers have changed.
     const KeptTileFacts& static_tile_facts() const;
     // The kept owners and controllers of the tiles, taken again first when they or the map layers have changed.

@@ -51,19 +51,16 @@ const KeptTileFacts& GameEngine::static_tile_facts() const
             TileFact fact = crossing_facts_of(*tile, exits);
             fact.flags = 0;
             kept.crossings[size_t(row + x)] = fact;
-            KeptTileFacts::Ground& ground = kept.ground[size_t(row + x)];
-            ground.cost = tile->movement_cost;
-            if (!ground_fits) continue;
-            if (const Terrain* terrain = map.terrain_map.cells()[size_t(i)].get())
-                ground.terrain = terrain->movement_cost;
-            if (const Terrain* road = map.road_map.cells()[size_t(i)].get()) ground.road_exits = uint8_t(road->edge_id);
+            const Terrain* terrain = ground_fits ? map.terrain_map.cells()[size_t(i)].get() : nullptr;
+            const Terrain* road = ground_fits ? map.road_map.cells()[size_t(i)].get() : nullptr;
+            kept.ground[size_t(row + x)] = ground_of(*tile, fact, terrain, road);
         }
     }
     kept.ground_complete = ground_fits;
     return kept;
 }
 
-bool GameEngine::take_tile_facts(AreaWork& work, TileFactNeeds) const
+bool GameEngine::take_tile_facts(AreaWork& work) const
 {
     const KeptTileFacts& kept = static_tile_facts();
     if (!kept.tiles_complete) return false;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/terrain.h"
 #include "model/tile.h"
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/crossing_rules.h"
@@ -64,9 +65,6 @@ inline TileFact crossing_facts_of(const Tile& tile, const CrossingExitTable& exi
     return fact;
 }
 
-// The facts a flood needs besides the kinds, the neutral control, the owner being the sea and the exits.
-enum class TileFactNeeds { countries_at_war };
-
 // A land step of the land connection maps from `from` onto `to` in `direction`: onto land or a coast, not
 // under neutral control unless that is allowed; into land only through an open side of the tile left, unless
 // the step comes off the water.
@@ -116,10 +114,16 @@ struct AreaWork {
 // version is not the one they were taken at; what changes in play (owners, controllers, wars, units, weather)
 // each flood reads from the tiles as it goes.
 struct KeptTileFacts {
+    // What the distance floods read of a cell, in one record.
     struct Ground {
-        int32_t cost = 0;       // what entering the cell costs
-        int32_t terrain = 0;    // and what its terrain adds unless a road leads back (0 for nothing)
-        uint8_t road_exits = 0; // the sides a road on the cell leads to
+        int32_t cost = 0;          // what entering the cell costs
+        int32_t terrain = 0;       // and what its terrain adds on the steps below (0 for nothing)
+        int32_t least = 0;         // the least a step onto the cell costs when terrain counts
+        uint8_t terrain_steps = 0; // the directions of the steps that pay the terrain: no road on the cell
+                                   // leads back where they come from
+        uint8_t kind = 0;          // and the cell's kind, land exits and sea entries, as in its TileFact
+        uint8_t land_exits = 0;
+        uint8_t sea_entries = 0;
     };
     uint64_t version = 0; // the map layers version they were taken at; none is 0
     CellGrid grid;
@@ -131,6 +135,25 @@ struct KeptTileFacts {
     std::vector<TileFact> crossings; // the kind, the land exits and the sea entries, no flags; kind 0 outside
     std::vector<Ground> ground;
 };
+
+// The distance floods' record of a tile with those facts and that terrain and road on it (none for nothing).
+inline KeptTileFacts::Ground ground_of(const Tile& tile, const TileFact& fact, const Terrain* terrain,
+                                       const Terrain* road)
+{
+    KeptTileFacts::Ground ground;
+    ground.cost = tile.movement_cost;
+    ground.terrain = terrain ? terrain->movement_cost : 0;
+    const uint8_t road_exits = road ? uint8_t(road->edge_id) : 0;
+    if (ground.terrain != 0)
+        for (int direction = 0; direction < 8; ++direction)
+            if (((road_exits >> opposite_direction(direction)) & 1) == 0)
+                ground.terrain_steps |= uint8_t(1u << direction);
+    ground.least = ground.cost + std::min(ground.terrain, 0);
+    ground.kind = fact.kind;
+    ground.land_exits = fact.land_exits;
+    ground.sea_entries = fact.sea_entries;
+    return ground;
+}
 
 // The tiles' owners and controllers by cell of the grid, kept from one call to the next like the static facts:
 // taken again when the campaign's tile control version or its map layers version (a new tile layer brings new
@@ -150,53 +173,32 @@ struct KeptTileControl {
 };
 
 // The kept work of a distance flood inside one area (the distances of the path calculations), by cell of the
-// grid. A step is refused at once when even its least cost cannot shorten the neighbour's way: each cell
-// keeps a bar (the flood's offset plus its distance less the least a step onto it costs), and a step from a
-// cell at distance d is refused when offset + d reaches the bar: one load and one compare. Each flood takes
-// an offset below the one before by more than any distance, so every bar an earlier flood left lies above
-// every key of the flood under way: such a cell is met first, and a new flood clears nothing.
+// grid; the flood (connection_maps.cpp) decides what the numbers mean. Each cell keeps a bar: a step from a
+// cell at distance d is refused at once when d reaches it, one load and one compare. The bars of the cells a
+// flood never enters (the border, and cells of a kind the flood never steps onto) last from one flood to the
+// next; each flood's other bars lie below those of the floods before, so a new flood clears nothing.
 struct DistanceWork {
-    static constexpr int32_t never = INT32_MAX; // the distance of a cell not reached; a step that never enters
-    static constexpr int64_t offset_step = int64_t(1) << 36; // between the offsets of two floods
-    static constexpr int64_t met_limit = int64_t(1) << 34;   // a bar above offset + met_limit is an earlier flood's
-    static constexpr int64_t first_offset = int64_t(1) << 62;
     struct Cell {
-        int32_t distance = never;   // the distance it was queued with last
-        int32_t least_step = never; // the least a step from a cell in the bounds onto this one costs (never
-                                    // when such a step may not enter)
-        bool in_area = false;       // on the map and in the start's area
-        bool in_bounds = false;     // and not in the last row of an odd column, which only the steps along
-                                    // that row enter
-        bool filled = false;        // the facts below are taken
-        bool reached = false;       // queued or taken
-        TileFact fact;
-        KeptTileFacts::Ground ground;
+        int32_t distance = 0; // the distance it was queued with last, once reached
+        uint8_t flags = 0;    // what the flood under way knows of it
     };
     struct Queued {
-        int32_t cell, x, y;
+        int32_t cell;  // the number of the cell in the grid
+        int32_t index; // and on the map, y * width + x
     };
     CellGrid grid;
-    std::vector<int64_t> bars;
-    std::vector<Cell> cells; // of the cells met in the flood under way
-    int64_t offset = first_offset;
+    // The version of the kept facts the lasting bars were taken at and the kinds they leave open, or 0 when
+    // they bar only the border.
+    uint64_t lasting_version = 0;
+    uint32_t lasting_kinds = 0;
+    int32_t base = 0; // the lowest bar of the flood under way
+    std::vector<int32_t> bars;
+    std::vector<Cell> cells;
+    // The facts of the cells met, taken from the tiles when the kept facts do not hold for every cell.
+    std::vector<KeptTileFacts::Ground> facts;
     // The queue, used as raw storage: as long as the map has cells (each cell of the area is queued once,
     // unless a shorter way queues it again), grown when that overruns it.
     std::vector<Queued> queue;
-
-    // A new flood over a map of that size.
-    void start(int32_t width, int32_t height)
-    {
-        if (!grid.same_size(width, height)) grid = CellGrid::of(width, height);
-        if (bars.size() != grid.count || offset - offset_step < -first_offset) {
-            bars.assign(grid.count, INT64_MAX);
-            cells.assign(grid.count, Cell{});
-            offset = first_offset;
-        } else {
-            offset -= offset_step;
-        }
-    }
-    // The bar of a cell met in the flood under way.
-    int64_t bar_of(const Cell& cell) const { return offset + int64_t(cell.distance) - int64_t(cell.least_step); }
 };
 
 // The kept work of the map control, by cell of the grid (the controllers are the kept ones): each cell's traits,

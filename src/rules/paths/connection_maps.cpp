@@ -1,6 +1,10 @@
 // The land and naval connection maps and the distances inside one area.
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "rules/engine/area_numbering.h"
 #include "rules/engine/connected_areas.h"
@@ -16,6 +20,151 @@ namespace qvk {
 namespace {
 
 using TileKind = TypeIdConstants;
+using Ground = KeptTileFacts::Ground;
+
+// The numbers of the distance floods' bars (DistanceWork). A flood takes a base: the bar of a cell it refuses
+// every step onto is `base`; the bar of a cell a shorter way may still reach is the base plus its distance
+// (`never` when not reached) less the least a step onto it costs, held within [base, base + quick_span + 1]. The
+// bars of a flood lie below the base of the flood before, so a cell not met in the flood under way has a bar
+// above base + quick_span + 1. A step from a cell at a distance d of at most quick_span is refused at once when
+// base + d reaches the neighbour's bar: exactly when even the least step cannot shorten its distance, and never
+// when the distance lies beyond the span. Cells farther away take their steps without the bars.
+constexpr int32_t never = INT32_MAX; // the distance of a cell not reached
+constexpr int32_t quick_span = 1 << 20;
+constexpr int32_t span = quick_span + 2; // between the bases of two floods
+constexpr int32_t barred = INT32_MIN;    // the lasting bar of a cell no flood steps onto
+constexpr int32_t unmet = INT32_MAX;     // the bar of a cell not met since the bars were taken
+
+// What a distance flood knows of a cell it met (DistanceWork::Cell::flags).
+struct CellFlag {
+    static constexpr uint8_t in_area = 1;       // on the map and in the start's area
+    static constexpr uint8_t in_bounds = 2;     // and not in the last row of an odd column, which only the steps
+                                                // along that row enter
+    static constexpr uint8_t filled = 4;        // its facts are taken
+    static constexpr uint8_t reached = 8;       // queued or taken
+    static constexpr uint8_t neutral_held = 16; // under neutral control (in facts taken from the tile)
+};
+
+// A new flood over a map of that size. The lasting bars bar the border and, when `version` is not 0, the cells
+// whose kind in `facts` is none of `kinds` (bits by kind); they are taken again when either differs, and all
+// bars when the bases have run out.
+void start_flood(DistanceWork& work, int32_t width, int32_t height, uint64_t version, uint32_t kinds,
+                 const Ground* facts)
+{
+    const bool same_grid = work.grid.same_size(width, height) && work.bars.size() == work.grid.count;
+    if (same_grid && work.lasting_version == version && work.lasting_kinds == kinds &&
+        int64_t(work.base) - span > int64_t(barred)) {
+        work.base -= span;
+        return;
+    }
+    if (!work.grid.same_size(width, height)) work.grid = CellGrid::of(width, height);
+    const CellGrid& grid = work.grid;
+    work.bars.assign(grid.count, barred);
+    for (int32_t y = 0; y < height; ++y) {
+        const int32_t row = grid.cell(0, y);
+        for (int32_t x = 0; x < width; ++x)
+            if (version == 0 || ((kinds >> facts[row + x].kind) & 1) != 0) work.bars[size_t(row + x)] = unmet;
+    }
+    work.cells.assign(grid.count, DistanceWork::Cell{});
+    work.lasting_version = version;
+    work.lasting_kinds = kinds;
+    work.base = unmet - span;
+}
+
+// The facts of the cells from the kept layers, when they hold for every cell.
+struct FactsFromKeptLayers {
+    const Ground* ground;
+    const int32_t* controller;
+    uint64_t version;
+    FactsFromKeptLayers(const KeptTileFacts& kept, const KeptTileControl& control)
+        : ground(kept.ground.data()), controller(control.controller.data()), version(kept.version)
+    {}
+    uint64_t lasting_version() const { return version; }
+    const Ground* lasting_facts() const { return ground; }
+    const Ground* facts() const { return ground; }
+    static uint8_t fill(ptrdiff_t, ptrdiff_t) { return 0; }
+    bool neutral(ptrdiff_t q, uint8_t) const { return controller[q] == CountryIdConstants::neutral; }
+};
+
+struct TerrainAndRoad {
+    const Terrain* terrain = nullptr;
+    const Terrain* road = nullptr;
+};
+
+// The facts of the cells taken from the tiles as the flood meets them, through the checked reads, which report
+// what is missing: tile(x, y) and ground(x, y), the terrain and road that count (none without terrain costs).
+template <class TileOf, class GroundOf>
+struct FactsFromTiles {
+    DistanceWork& work;
+    int32_t width;
+    TileOf tile;
+    GroundOf ground;
+    const CrossingExitTable& exits;
+    static uint64_t lasting_version() { return 0; }
+    static const Ground* lasting_facts() { return nullptr; }
+    // Storage for the facts of every cell of the flood's grid.
+    const Ground* facts() const
+    {
+        work.facts.resize(work.grid.count);
+        return work.facts.data();
+    }
+    // Takes the facts of the cell into the work; the flags they give.
+    uint8_t fill(ptrdiff_t q, ptrdiff_t index) const
+    {
+        const int32_t x = int32_t(index % width), y = int32_t(index / width);
+        const Tile& at = tile(x, y);
+        const TileFact fact = crossing_facts_of(at, exits);
+        const TerrainAndRoad layers = ground(x, y);
+        work.facts[size_t(q)] = ground_of(at, fact, layers.terrain, layers.road);
+        return fact.has(TileFact::neutral_control) ? CellFlag::neutral_held : 0;
+    }
+    static bool neutral(ptrdiff_t, uint8_t flags) { return (flags & CellFlag::neutral_held) != 0; }
+};
+
+// The steps of the land distance: onto land or a coast, not under neutral control unless that is allowed, into
+// land only through an open side of the tile left unless the step comes off the water. A step costs the cell's
+// movement cost and, with terrain costs, its terrain's unless a road on it leads back where the step came from;
+// a shorter way takes a cell in again.
+template <bool with_terrain, bool neutral_allowed>
+struct LandSteps {
+    static constexpr uint32_t entered_kinds = 1u << TileKind::land | 1u << TileKind::land_and_water;
+    static constexpr bool again = true;
+    template <class Neutral>
+    static bool enterable(const Ground& to, Neutral&& neutral)
+    {
+        return (to.kind == TileKind::land || to.kind == TileKind::land_and_water) && (neutral_allowed || !neutral());
+    }
+    static int32_t least(const Ground& to) { return with_terrain ? to.least : to.cost; }
+    static int32_t cost(const Ground& to, int direction)
+    {
+        if constexpr (with_terrain)
+            if (((to.terrain_steps >> direction) & 1) != 0) return to.cost + to.terrain;
+        return to.cost;
+    }
+    // The directions in which a step from `from` is open only onto a cell that lets it in: its closed sides,
+    // unless it is water.
+    static uint8_t guarded_sides(const Ground& from)
+    {
+        return from.kind == TileKind::water ? 0 : uint8_t(~from.land_exits);
+    }
+    static bool lets_in(const Ground& to, int) { return to.kind != TileKind::land; }
+};
+
+// The steps of the naval distance, one each: onto water, or a coast not under neutral control; from water only
+// where the cell entered lets a ship in from that side; a cell is taken once.
+struct SeaSteps {
+    static constexpr uint32_t entered_kinds = 1u << TileKind::water | 1u << TileKind::land_and_water;
+    static constexpr bool again = false;
+    template <class Neutral>
+    static bool enterable(const Ground& to, Neutral&& neutral)
+    {
+        return to.kind == TileKind::water || (to.kind == TileKind::land_and_water && !neutral());
+    }
+    static int32_t least(const Ground&) { return 1; }
+    static int32_t cost(const Ground&, int) { return 1; }
+    static uint8_t guarded_sides(const Ground& from) { return from.kind == TileKind::water ? 0xFF : 0; }
+    static bool lets_in(const Ground& to, int direction) { return ((to.sea_entries >> direction) & 1) != 0; }
+};
 
 } // namespace
 
@@ -147,135 +296,215 @@ bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition
 }
 
 // The flood of the two distances: first in, first out from the start, inside the start's area of `areas`,
-// until the target is taken. fill(x, y, cell number, cell) works out the facts of a cell when the flood first
-// may enter it, and the least a step onto it may cost; step(from, to, direction, distance) gives the cost of
-// the step from a cell taken at that distance onto its neighbour, or `never` when the flood may not take the
-// neighbour in. The distance of each cell is the one it had when queued last. The result is the distance of
-// the cell taken last.
+// until the target is taken. `source` tells where the facts of the cells are (FactsFromKeptLayers,
+// FactsFromTiles); `rules` the steps of the flood (LandSteps, SeaSteps). The distance of each cell is the one it
+// had when queued last. The result is the distance of the cell taken last.
 //
 // The steps keep to the map but for the last row of the odd columns, which only a step along that row enters
-// (from a start in it): a cell met knows both, and whether it is in the area, so a step tests no bound. A
-// step from a cell in the bounds is refused at once when even its least cost cannot shorten the neighbour's
-// distance (the cell's bar, tile_facts.h); a cell not reached has the distance `never`, which every way
-// shortens; a cell such a step may not enter has no least cost (`never`), which refuses most of those steps
-// too. The refusals of a cell's eight neighbours come first, as one mask; the steps they let through follow
-// in the order of the walk (a step changes only the cell it enters, so the mask stays true).
+// (from a start in it). A cell met knows whether it lies in the area and in those bounds, so a step tests no
+// bound, and its bar (start_flood) refuses at once the steps that cannot shorten its way: those onto a cell out
+// of the bounds or one the flood may not enter, those onto a cell reached where no second way counts, and those
+// that even at the least a step onto the cell costs do not shorten the distance it was queued with. A cell taken
+// tries its eight neighbours in the order of the walk, each with one load and one compare, its code written out
+// for each direction and column parity; the steps let through are tested in full.
 template <class Fill, class Step>
 int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<int32_t>& areas, const MapPosition& start,
-                                                const MapPosition& target, Fill&& fill, Step&& step)
+                                                const MapPosition& target, Fill&& fill, Step&& rules)
 {
+    const std::remove_cvref_t<Fill> source = fill; // a copy the flood's writes cannot change
+    using Rules = std::remove_cvref_t<Step>;
     using Cell = DistanceWork::Cell;
-    constexpr int32_t never = DistanceWork::never;
+    using Flag = CellFlag;
     const int32_t area = areas.item(start.x, start.y);
     const int32_t width = map_width, height = map_height;
     if (areas.width() != width || areas.height() != height)
         throw Failure("The connection map is not of the map's size.");
-    const int32_t* area_of = areas.cells().data();
-    work.start(width, height);
-    const CellGrid grid = work.grid;
+    const int32_t* const area_of = areas.cells().data();
+    start_flood(work, width, height, source.lasting_version(), rules.entered_kinds, source.lasting_facts());
+    const Ground* const facts = source.facts();
+    const int32_t base = work.base;
+    const int32_t unmet_limit = base + quick_span + 1; // the bars above it are of cells not met in this flood
+    int32_t* const bars = work.bars.data();
     Cell* const cells = work.cells.data();
-    int64_t* const bars = work.bars.data();
-    const int64_t offset = work.offset;
-    const int32_t last_row = height - 1;
-    auto bar_of = [offset](const Cell& cell) { return offset + int64_t(cell.distance) - int64_t(cell.least_step); };
-    // A cell of the map met first in this flood: where it lies, and its facts when every step may enter it.
-    auto meet = [&](int32_t q, int32_t x, int32_t y) __attribute__((always_inline))
+    const ptrdiff_t grid_stride = work.grid.stride;
+    const ptrdiff_t map_row = width;
+    const int32_t last_row_start = (height - 1) * width; // the map index of the last row's first cell
+    // The bar of a cell in the bounds that the flood may enter, at that distance.
+    auto bar_of = [base](int32_t distance, int32_t least) __attribute__((always_inline))
     {
-        Cell& cell = cells[q];
-        cell.distance = cell.least_step = never;
-        cell.in_area =
-            uint32_t(x) < uint32_t(width) && uint32_t(y) < uint32_t(height) && area_of[y * width + x] == area;
-        cell.in_bounds = cell.in_area && !(y == last_row && (x & 1) != 0);
-        cell.filled = cell.reached = false;
-        if (cell.in_bounds) {
-            fill(x, y, q, cell);
-            cell.filled = true;
+        return base + int32_t(std::clamp<int64_t>(int64_t(distance) - least, 0, quick_span + 1));
+    };
+    // A step from a cell in the bounds is open onto the cell unless the side it crosses needs the cell to let it in
+    // and the cell does not.
+    auto side_open = [&](uint8_t guarded, const Ground& to, int direction) __attribute__((always_inline))
+    {
+        return ((guarded >> direction) & 1) == 0 || rules.lets_in(to, direction);
+    };
+    auto enterable = [&](ptrdiff_t q, uint8_t flags) __attribute__((always_inline))
+    {
+        return rules.enterable(facts[q], [&] { return source.neutral(q, flags); });
+    };
+    // A cell of the map met first in this flood.
+    auto meet = [&](ptrdiff_t q, ptrdiff_t index) __attribute__((always_inline))
+    {
+        uint8_t flags = 0;
+        if (area_of[index] == area) {
+            flags = Flag::in_area;
+            if (!((q & 1) != 0 && index >= last_row_start))
+                flags |= Flag::in_bounds | Flag::filled | source.fill(q, index);
         }
-        bars[q] = bar_of(cell);
+        cells[q] = Cell{never, flags};
+        const bool open = (flags & Flag::in_bounds) != 0 && enterable(q, flags);
+        bars[q] = open ? bar_of(never, rules.least(facts[q])) : base;
     };
     if (work.queue.size() < size_t(width) * size_t(height)) work.queue.resize(size_t(width) * size_t(height));
-    DistanceWork::Queued* queue = work.queue.data();
-    size_t capacity = work.queue.size();
-    size_t tail = 0;
+    DistanceWork::Queued* head = work.queue.data();
+    DistanceWork::Queued* tail = head;
+    DistanceWork::Queued* end = head + work.queue.size();
+    // Queues a cell at that distance. From a cell in the bounds at a distance the bars answer, the step's cost is at
+    // least the cell's least step, so the bar needs no floor.
+    auto take = [&]<bool quick>(ptrdiff_t q, ptrdiff_t index, uint8_t flags, int32_t distance)
+        __attribute__((always_inline))
     {
-        const int32_t first_cell = grid.cell(start.x, start.y);
-        Cell& first = cells[first_cell];
-        first = Cell{};
-        first.in_area = true;
-        first.in_bounds = !(start.y == last_row && start.x % 2 == 1);
-        fill(start.x, start.y, first_cell, first);
-        first.filled = first.reached = true;
-        first.distance = 0;
-        bars[first_cell] = bar_of(first);
-        queue[tail++] = {first_cell, start.x, start.y};
+        cells[q] = Cell{distance, uint8_t(flags | Flag::reached)};
+        if constexpr (!Rules::again) {
+            bars[q] = base;
+        } else if constexpr (quick) {
+            bars[q] = base + int32_t(std::min<int64_t>(int64_t(distance) - rules.least(facts[q]), quick_span + 1));
+        } else {
+            bars[q] = (flags & Flag::in_bounds) != 0 ? bar_of(distance, rules.least(facts[q])) : base;
+        }
+        if (tail == end) [[unlikely]] {
+            DistanceWork::Queued* const storage = work.queue.data();
+            const size_t taken = size_t(head - storage), queued = size_t(tail - storage);
+            work.queue.resize(2 * work.queue.size());
+            head = work.queue.data() + taken;
+            tail = work.queue.data() + queued;
+            end = work.queue.data() + work.queue.size();
+        }
+        *tail++ = {int32_t(q), int32_t(index)};
+    };
+    {
+        const int32_t first_cell = work.grid.cell(start.x, start.y);
+        const int32_t first_index = start.y * width + start.x;
+        const bool in_bounds = !(start.y == height - 1 && start.x % 2 == 1);
+        const uint8_t flags =
+            Flag::in_area | Flag::filled | (in_bounds ? Flag::in_bounds : 0) | source.fill(first_cell, first_index);
+        cells[first_cell] = Cell{0, uint8_t(flags | Flag::reached)};
+        const bool open = rules.again && in_bounds && enterable(first_cell, flags);
+        bars[first_cell] = open ? bar_of(0, rules.least(facts[first_cell])) : base;
+        *tail++ = {first_cell, first_index};
     }
     // The target's cell, or none off the map.
     const int32_t target_cell = uint32_t(target.x) < uint32_t(width) && uint32_t(target.y) < uint32_t(height)
-                                    ? grid.cell(target.x, target.y)
+                                    ? work.grid.cell(target.x, target.y)
                                     : -1;
-    // The neighbours' bars: north and south a row up and down; east and west two cells along the row; the
-    // diagonals one cell along, in the row above and the cell's own row from an even column, in the cell's own
-    // row and the row below from an odd one. Their bits follow the order of adjacency_walk.
-    static_assert(adjacency_walk == std::array<int, 8>{1, 3, 5, 7, 0, 2, 4, 6});
-    const ptrdiff_t stride = grid.stride;
-    int32_t result = 0;
-    DistanceWork::Queued p{};
-    for (size_t head = 0; head < tail;) {
-        p = queue[head++];
-        const TileFact from = cells[p.cell].fact;
-        const int32_t distance = cells[p.cell].distance;
-        result = distance;
-        // Along the last row of the odd columns every cell of the area may be entered: the quick refusal
-        // is off there (its key lies below every bar of the flood).
-        const bool along_last_row = p.y == last_row && (p.x & 1) != 0;
-        const int64_t key = along_last_row ? offset - DistanceWork::met_limit : offset + distance;
-        const int64_t* const at = bars + p.cell;
-        const int64_t* const above = at - stride;
-        const int64_t* const below = at + stride;
-        const bool odd = (p.cell & 1) != 0;
-        const int64_t* const upper = odd ? at : above;
-        const int64_t* const lower = odd ? below : at;
-        uint32_t open = uint32_t(key < upper[1]) | uint32_t(key < lower[1]) << 1 | uint32_t(key < lower[-1]) << 2 |
-                        uint32_t(key < upper[-1]) << 3 | uint32_t(key < above[0]) << 4 | uint32_t(key < at[2]) << 5 |
-                        uint32_t(key < below[0]) << 6 | uint32_t(key < at[-2]) << 7;
-        while (open != 0) {
-            const int k = __builtin_ctz(open);
-            open &= open - 1;
-            const int direction = adjacency_walk[size_t(k)];
-            const int32_t q = p.cell + grid.step[size_t(odd)][size_t(direction)];
-            const NeighbourOffset step_offset = neighbour_offset(p.x, direction);
-            const int32_t x = p.x + step_offset.dx, y = p.y + step_offset.dy;
-            if (bars[q] > offset + DistanceWork::met_limit) [[unlikely]] {
-                meet(q, x, y);
-                if (key >= bars[q]) continue;
-            }
-            Cell& to = cells[q];
-            if (!along_last_row) {
-                if (!to.in_bounds) continue;
-            } else {
-                if (!to.in_area) continue;
-                if (!to.filled) {
-                    fill(x, y, q, to);
-                    to.filled = true;
-                    bars[q] = bar_of(to);
+
+    // The steps from a cell at a distance the bars answer, in the cell's column parity.
+    auto quick_steps = [&]<bool odd>(const DistanceWork::Queued p, int32_t distance) __attribute__((always_inline))
+    {
+        const uint8_t guarded = rules.guarded_sides(facts[p.cell]);
+        const int32_t key = base + distance;
+        // The neighbours' bars: the row above, the cell's own row and the row below.
+        const int32_t* const at = bars + p.cell;
+        const int32_t* const rows[3] = {at - grid_stride, at, at + grid_stride};
+        auto step = [&]<int k>() __attribute__((always_inline))
+        {
+            constexpr int direction = adjacency_walk[k];
+            constexpr NeighbourOffset offset = odd ? odd_column_offsets[direction] : even_column_offsets[direction];
+            const int32_t bar = rows[offset.dy + 1][offset.dx];
+            if (key >= bar) return;
+            const ptrdiff_t q = p.cell + offset.dy * grid_stride + offset.dx;
+            const ptrdiff_t index = p.index + offset.dy * map_row + offset.dx;
+            if (bar > unmet_limit) {
+                // Met first: the cell is taken unless it lies out of the area or the bounds, the flood may not
+                // enter it or its side is closed.
+                if (area_of[index] != area) {
+                    cells[q] = Cell{never, 0};
+                    bars[q] = base;
+                    return;
                 }
+                // Only a step down or along the row from the other column parity enters the last row of an odd
+                // column.
+                if constexpr (odd != ((offset.dx & 1) != 0) && offset.dy >= 0) {
+                    if (index >= last_row_start) {
+                        cells[q] = Cell{never, Flag::in_area};
+                        bars[q] = base;
+                        return;
+                    }
+                }
+                const uint8_t flags = Flag::in_area | Flag::in_bounds | Flag::filled | source.fill(q, index);
+                const Ground& to = facts[q];
+                if (!enterable(q, flags)) {
+                    cells[q] = Cell{never, flags};
+                    bars[q] = base;
+                    return;
+                }
+                if (!side_open(guarded, to, direction)) {
+                    cells[q] = Cell{never, flags};
+                    bars[q] = bar_of(never, rules.least(to));
+                    return;
+                }
+                take.template operator()<true>(q, index, flags, distance + rules.cost(to, direction));
+                return;
             }
-            const int32_t cost = step(from, to, direction, distance);
-            if (cost == never) continue;
-            to.reached = true;
-            to.distance = distance + cost;
-            bars[q] = bar_of(to);
-            if (tail == capacity) [[unlikely]] {
-                work.queue.resize(2 * capacity);
-                queue = work.queue.data();
-                capacity = work.queue.size();
-            }
-            queue[tail++] = {q, x, y};
+            // Met before and let through: in the bounds and open to the flood.
+            const Ground& to = facts[q];
+            const int32_t cost = rules.cost(to, direction);
+            const Cell cell = cells[q];
+            if ((cell.flags & Flag::reached) != 0 && distance + cost >= cell.distance) return;
+            if (!side_open(guarded, to, direction)) return;
+            take.template operator()<true>(q, index, cell.flags, distance + cost);
+        };
+        [&]<int... k>(std::integer_sequence<int, k...>) __attribute__((always_inline))
+        {
+            (step.template operator()<k>(), ...);
+        }
+        (std::make_integer_sequence<int, 8>{});
+    };
+    // The steps from a cell out of the bounds (along the last row of the odd columns every cell of the area may
+    // be entered) or at a distance beyond the bars: every step is tested in full.
+    auto full_steps = [&](const DistanceWork::Queued p, int32_t distance, bool along_last_row)
+        __attribute__((always_inline))
+    {
+        const uint8_t guarded = rules.guarded_sides(facts[p.cell]);
+        const bool odd = (p.cell & 1) != 0;
+        for (const int direction : adjacency_walk) {
+            const NeighbourOffset offset = odd ? odd_column_offsets[direction] : even_column_offsets[direction];
+            const ptrdiff_t q = p.cell + offset.dy * grid_stride + offset.dx;
+            if (bars[q] == barred) continue;
+            const ptrdiff_t index = p.index + offset.dy * map_row + offset.dx;
+            if (bars[q] > unmet_limit) meet(q, index);
+            Cell& to = cells[q];
+            if ((to.flags & (along_last_row ? Flag::in_area : Flag::in_bounds)) == 0) continue;
+            if ((to.flags & Flag::filled) == 0) to.flags |= Flag::filled | source.fill(q, index);
+            if (!enterable(q, to.flags)) continue;
+            const bool reached = (to.flags & Flag::reached) != 0;
+            if (reached && !rules.again) continue;
+            const int32_t cost = rules.cost(facts[q], direction);
+            if (reached && distance + cost >= to.distance) continue;
+            if (!side_open(guarded, facts[q], direction)) continue;
+            take.template operator()<false>(q, index, to.flags, distance + cost);
+        }
+    };
+
+    while (head != tail) {
+        const DistanceWork::Queued p = *head++;
+        const Cell cell = cells[p.cell];
+        if ((cell.flags & Flag::in_bounds) != 0 && uint32_t(cell.distance) <= uint32_t(quick_span)) [[likely]] {
+            if ((p.cell & 1) != 0)
+                quick_steps.template operator()<true>(p, cell.distance);
+            else
+                quick_steps.template operator()<false>(p, cell.distance);
+        } else {
+            full_steps(p, cell.distance, (cell.flags & Flag::in_bounds) == 0);
         }
         if (p.cell == target_cell) break;
     }
-    last_distance_reached_target = p.cell == target_cell;
-    return result;
+    // The cell taken last keeps the distance it was taken at: no step of its own enters it.
+    const int32_t last_cell = head[-1].cell;
+    last_distance_reached_target = last_cell == target_cell;
+    return cells[last_cell].distance;
 }
 
 int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& start, const MapPosition& target,
@@ -284,50 +513,30 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
     return guarded_engine("calculate_land_distance", [&] {
         const KeptTileFacts& kept = static_tile_facts();
         const KeptTileControl& control = kept_tile_control_facts();
-        const TileFact* kept_facts = kept.crossings.data();
-        const KeptTileFacts::Ground* kept_ground = kept.ground.data();
-        const int32_t* controller = control.controller.data();
-        const CrossingExitTable& exits = crossing_exit_table();
-        const Campaign& map = *campaign;
         // The kept facts when they hold for every cell; else the layers through the checked reads, which report
         // what is missing.
         const bool kept_usable = kept.tiles_complete && control.complete && (kept.ground_complete || !terrain_costs);
+        const CrossingExitTable& exits = crossing_exit_table();
+        const Campaign& map = *campaign;
         // One flood for each answer of the three questions, so that the flood tests none of them.
         auto flood = [&]<bool from_kept_facts, bool with_terrain, bool neutral_allowed>() {
-            return area_distance(
-                land_distance_work, land_connection_map, start, target,
-                // Inlined into the meeting of a cell, which is the flood's slow branch.
-                [&](int32_t x, int32_t y, int32_t q, DistanceWork::Cell & cell) __attribute__((always_inline)) {
-                    if constexpr (from_kept_facts) {
-                        cell.fact = kept_facts[q];
-                        cell.ground = kept_ground[q];
-                        if (controller[q] == CountryIdConstants::neutral) cell.fact.flags |= TileFact::neutral_control;
-                    } else {
-                        const Tile& tile = tile_at(x, y);
-                        cell.fact = crossing_facts_of(tile, exits);
-                        cell.ground = {};
-                        cell.ground.cost = tile.movement_cost;
-                        if constexpr (with_terrain) {
-                            const Terrain* terrain = map.terrain_map.item(x, y).get();
-                            const Terrain* road = map.road_map.item(x, y).get();
-                            cell.ground.terrain = terrain ? terrain->movement_cost : 0;
-                            cell.ground.road_exits = road ? uint8_t(road->edge_id) : 0;
-                        }
-                    }
-                    if constexpr (!with_terrain) cell.ground.terrain = 0;
-                    cell.least_step = cell.ground.cost + std::min(cell.ground.terrain, 0);
-                },
-                [](TileFact from, const DistanceWork::Cell& to, int direction, int32_t distance)
-                    __attribute__((always_inline)) {
-                        int32_t cost = to.ground.cost;
-                        // Terrain costs extra unless a road on the cell leads back where the step came from.
-                        if (to.ground.terrain != 0 && !((to.ground.road_exits >> opposite_direction(direction)) & 1))
-                            cost += to.ground.terrain;
-                        // A cell reached before is taken in again only on a strictly shorter way.
-                        if (to.reached && distance + cost >= to.distance) return DistanceWork::never;
-                        if (!land_step_open(from, to.fact, direction, neutral_allowed)) return DistanceWork::never;
-                        return cost;
-                    });
+            const LandSteps<with_terrain, neutral_allowed> rules;
+            if constexpr (from_kept_facts) {
+                return area_distance(land_distance_work, land_connection_map, start, target,
+                                     FactsFromKeptLayers{kept, control}, rules);
+            } else {
+                return area_distance(
+                    land_distance_work, land_connection_map, start, target,
+                    FactsFromTiles{
+                        land_distance_work, map_width,
+                        [&](int32_t x, int32_t y) -> const Tile& { return tile_at(x, y); },
+                        [&](int32_t x, int32_t y) {
+                            if constexpr (!with_terrain) return TerrainAndRoad{};
+                            return TerrainAndRoad{map.terrain_map.item(x, y).get(), map.road_map.item(x, y).get()};
+                        },
+                        exits},
+                    rules);
+            }
         };
         auto with_source = [&]<bool from_kept_facts>() {
             if (terrain_costs)
@@ -345,25 +554,14 @@ int32_t PathAndRangeCalculations::calculate_naval_distance(const MapPosition& st
     return guarded_engine("calculate_naval_distance", [&] {
         const KeptTileFacts& kept = static_tile_facts();
         const KeptTileControl& control = kept_tile_control_facts();
-        const TileFact* kept_facts = kept.crossings.data();
-        const int32_t* controller = control.controller.data();
-        const CrossingExitTable& exits = crossing_exit_table();
-        const bool kept_usable = kept.tiles_complete && control.complete;
-        return area_distance(
-            naval_distance_work, naval_connection_map, start, target,
-            [&, kept_usable](int32_t x, int32_t y, int32_t q, DistanceWork::Cell& cell) {
-                if (kept_usable) {
-                    cell.fact = kept_facts[q];
-                    if (controller[q] == CountryIdConstants::neutral) cell.fact.flags |= TileFact::neutral_control;
-                } else {
-                    cell.fact = crossing_facts_of(tile_at(x, y), exits);
-                }
-                cell.least_step = 1;
-            },
-            [](TileFact from, const DistanceWork::Cell& to, int direction, int32_t) {
-                if (to.reached || !sea_step_open(from, to.fact, direction, false)) return DistanceWork::never;
-                return 1;
-            });
+        if (kept.tiles_complete && control.complete)
+            return area_distance(naval_distance_work, naval_connection_map, start, target,
+                                 FactsFromKeptLayers{kept, control}, SeaSteps{});
+        return area_distance(naval_distance_work, naval_connection_map, start, target,
+                             FactsFromTiles{naval_distance_work, map_width,
+                                            [&](int32_t x, int32_t y) -> const Tile& { return tile_at(x, y); },
+                                            [](int32_t, int32_t) { return TerrainAndRoad{}; }, crossing_exit_table()},
+                             SeaSteps{});
     });
 }
 
