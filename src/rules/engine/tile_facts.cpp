@@ -32,6 +32,7 @@ const KeptTileFacts& GameEngine::static_tile_facts() const
     const CellGrid& grid = kept.grid;
     kept.crossings.assign(grid.count, TileFact{});
     kept.ground.assign(grid.count, KeptTileFacts::Ground{});
+    kept.road_exits.assign(grid.count, 0);
     const Campaign& map = *campaign;
     auto fits = [&](const auto& layer) { return layer.width() == map_width && layer.height() == map_height; };
     kept.tiles_complete = fits(map.tile_map);
@@ -54,6 +55,7 @@ const KeptTileFacts& GameEngine::static_tile_facts() const
             const Terrain* terrain = ground_fits ? map.terrain_map.cells()[size_t(i)].get() : nullptr;
             const Terrain* road = ground_fits ? map.road_map.cells()[size_t(i)].get() : nullptr;
             kept.ground[size_t(row + x)] = ground_of(*tile, fact, terrain, road);
+            kept.road_exits[size_t(row + x)] = road ? uint8_t(road->edge_id) : 0;
         }
     }
     kept.ground_complete = ground_fits;

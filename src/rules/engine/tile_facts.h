@@ -134,6 +134,9 @@ struct KeptTileFacts {
     bool ground_complete = false;
     std::vector<TileFact> crossings; // the kind, the land exits and the sea entries, no flags; kind 0 outside
     std::vector<Ground> ground;
+    // The sides a road on the cell leads to (0 for none): the movement ranges' weather charge also spares a
+    // step along a road where the cell has no terrain, which the record above leaves out.
+    std::vector<uint8_t> road_exits;
 };
 
 // The distance floods' record of a tile with those facts and that terrain and road on it (none for nothing).

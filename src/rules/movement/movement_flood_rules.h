@@ -86,14 +86,15 @@ class KeptReads {
 public:
     KeptReads(const KeptTileFacts& facts, const KeptTileControl& control, int32_t cell)
         : crossing_(facts.crossings[size_t(cell)]), ground_(facts.ground[size_t(cell)]),
-          owner_(control.owner[size_t(cell)]), controller_(control.controller[size_t(cell)])
+          road_exits_(facts.road_exits[size_t(cell)]), owner_(control.owner[size_t(cell)]),
+          controller_(control.controller[size_t(cell)])
     {}
     int32_t kind() const { return crossing_.kind; }
     int32_t owner() const { return owner_; }
     int32_t controller() const { return controller_; }
     int32_t cost() const { return ground_.cost; }
     int32_t terrain_cost() const { return ground_.terrain; }
-    int32_t road_exits() const { return ground_.road_exits; }
+    int32_t road_exits() const { return road_exits_; }
     void take_shape(const CrossingExitTable&, CellFacts& facts) const
     {
         facts.type_id = int8_t(crossing_.kind);
@@ -104,6 +105,7 @@ public:
 private:
     const TileFact& crossing_;
     const KeptTileFacts::Ground& ground_;
+    int32_t road_exits_;
     int32_t owner_;
     int32_t controller_;
 };
