@@ -15,6 +15,19 @@
 
 namespace qvk {
 
+// The differences between a cell's number and its neighbours' in rows of that length, by column parity (even,
+// odd) and direction: of the grid's cells with its stride, of the map's indices with the map's width.
+inline std::array<std::array<int32_t, 8>, 2> neighbour_steps(int32_t row_length)
+{
+    std::array<std::array<int32_t, 8>, 2> steps{};
+    for (int direction = 0; direction < 8; ++direction) {
+        steps[0][size_t(direction)] =
+            even_column_offsets[direction].dy * row_length + even_column_offsets[direction].dx;
+        steps[1][size_t(direction)] = odd_column_offsets[direction].dy * row_length + odd_column_offsets[direction].dx;
+    }
+    return steps;
+}
+
 struct CellGrid {
     int32_t width = 0;
     int32_t height = 0;
@@ -32,11 +45,7 @@ struct CellGrid {
         grid.stride = width + 2 + (width & 1);
         grid.first = grid.stride + 2;
         grid.count = size_t(height + 2) * size_t(grid.stride) + 4;
-        for (int direction = 0; direction < 8; ++direction) {
-            grid.step[0][direction] =
-                even_column_offsets[direction].dy * grid.stride + even_column_offsets[direction].dx;
-            grid.step[1][direction] = odd_column_offsets[direction].dy * grid.stride + odd_column_offsets[direction].dx;
-        }
+        grid.step = neighbour_steps(grid.stride);
         return grid;
     }
 

@@ -53,22 +53,6 @@ PositionList GameEngine::resource_position_list() const
     });
 }
 
-namespace {
-
-// The differences between a cell's map index and its neighbour's on a map of that width, by column parity
-// (even, odd) and direction, as CellGrid::step holds them for the grid's cell numbers.
-std::array<std::array<int32_t, 8>, 2> index_steps(int32_t width)
-{
-    std::array<std::array<int32_t, 8>, 2> steps{};
-    for (int direction = 0; direction < 8; ++direction) {
-        steps[0][direction] = even_column_offsets[direction].dy * width + even_column_offsets[direction].dx;
-        steps[1][direction] = odd_column_offsets[direction].dy * width + odd_column_offsets[direction].dx;
-    }
-    return steps;
-}
-
-} // namespace
-
 void GameEngine::calculate_and_clean_map_control()
 {
     guarded_engine("calculate_and_clean_map_control", [&] {
@@ -178,7 +162,7 @@ void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t contr
     int32_t* values = work.values.data();
     uint32_t* met = work.met.data();
     ControlWork::Queued* queue = work.queue.data();
-    const std::array<std::array<int32_t, 8>, 2> index_step = index_steps(map_width);
+    const std::array<std::array<int32_t, 8>, 2> index_step = neighbour_steps(map_width);
     const uint32_t mark = work.next_stamp();
     std::array<int32_t, CountryId::last_major + 1> tally{};
     uint8_t held = 0;

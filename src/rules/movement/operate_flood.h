@@ -55,12 +55,7 @@ struct OperateFloodWork {
     {
         if (!grid.same_size(width, height) || marks.size() != grid.count || stamp == last_stamp) {
             grid = CellGrid::of(width, height);
-            for (int direction = 0; direction < 8; ++direction) {
-                index_step[0][size_t(direction)] =
-                    even_column_offsets[direction].dy * width + even_column_offsets[direction].dx;
-                index_step[1][size_t(direction)] =
-                    odd_column_offsets[direction].dy * width + odd_column_offsets[direction].dx;
-            }
+            index_step = neighbour_steps(width);
             marks.assign(grid.count, border);
             for (int32_t y = 0; y < height; ++y)
                 for (int32_t x = 0; x < width; ++x)
