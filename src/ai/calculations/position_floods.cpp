@@ -41,13 +41,9 @@ bool AiPositionCalculations::queueable_coastal_position_tile_from_sea_position(i
 void AiPositionCalculations::calculate_land_connection_map_special()
 {
     guarded_engine("calculate_land_connection_map_special", [&] {
+        // Land and coasts owned by a country at war, not under neutral control, opened from the kept facts.
         if (take_tile_facts(area_work)) {
-            // Land and coasts owned by a country at war, not under neutral control.
-            open_area_cells(area_work, AreaFrame::land, [&](int32_t, int32_t, const TileFact& fact) {
-                return (fact.kind == TileKind::land || fact.kind == TileKind::land_and_water) &&
-                       !fact.has(TileFact::neutral_control) && fact.has(TileFact::owner_at_war);
-            });
-            number_land_areas(land_connection_map, area_work);
+            number_land_areas(land_connection_map, area_work, static_tile_facts().crossings.data());
             return;
         }
         clear_map(land_connection_map, map_width, map_height);

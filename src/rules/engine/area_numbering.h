@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "rules/engine/cell_grid.h"
+#include "rules/engine/parity_walk.h"
 #include "rules/engine/tile_facts.h"
 #include "support/constants.h"
 #include "support/stored_containers.h"
@@ -41,18 +42,10 @@ void open_frame_cells(AreaWork& work, AreaFrame frame, Open&& open)
     std::fill(areas + grid.cell(0, grid.height), areas + grid.count, -1);
 }
 
-// The same with open(x, y, fact) deciding on the facts taken into the work (take_tile_facts).
-template <class Open>
-void open_area_cells(AreaWork& work, AreaFrame frame, Open&& open)
-{
-    const TileFact* facts = work.facts.data();
-    open_frame_cells(work, frame, [&](int32_t x, int32_t y, int32_t c) { return open(x, y, facts[c]); });
-}
-
-// Numbers the areas into `areas` as the generic numbering does: column by column, each cell not numbered yet
-// for which is_seed(x, y, cell) holds starts the next area, flooded breadth-first in the adjacency walk; an open
-// neighbour (open_area_cells) joins when joins(from cell, to cell, direction) holds. Closed cells and the
-// border hold 0 in the result.
+// Numbers the areas into `areas` as the generic numbering does: column by column, each cell for which
+// is_seed(x, y, cell) holds (it is asked of every cell and refuses those numbered already) starts the next
+// area, flooded breadth-first in the adjacency walk; an open neighbour (open_frame_cells) joins when
+// joins(from cell, to cell, direction) holds. Closed cells and the border hold 0 in the result.
 //
 // The generic numbering floods each area on a visited map of its own, so a later area may run through cells
 // an earlier one numbered and number the empty cells beyond them. It never finds one: every step out of a
@@ -68,13 +61,13 @@ void number_open_areas(Map<int32_t>& areas, AreaWork& work, IsSeed&& is_seed, Jo
     int32_t area = 0;
     for (int32_t x = 0; x < grid.width; ++x) {
         for (int32_t y = 0, seed = grid.cell(x, 0); y < grid.height; ++y, seed += grid.stride) {
-            if (area_of[seed] > 0 || !is_seed(x, y, seed)) continue;
+            if (!is_seed(x, y, seed)) continue;
             area_of[seed] = ++area;
             size_t head = 0, tail = 0;
             queue[tail++] = seed;
             while (head < tail) {
                 const int32_t p = queue[head++];
-                walk_grid_neighbours<adjacency_walk>(grid, p, [&](int32_t q, int direction) {
+                walk_parity_neighbours<adjacency_walk>(grid.stride, p, [&](int32_t q, int direction) {
                     if (area_of[q] != 0 || !joins(p, q, direction)) return;
                     area_of[q] = area;
                     queue[tail++] = q;
@@ -96,19 +89,16 @@ void number_open_areas(Map<int32_t>& areas, AreaWork& work, IsSeed&& is_seed, Jo
 // coasts, never water).
 inline void number_land_areas(Map<int32_t>& areas, AreaWork& work, const TileFact* facts)
 {
-    const int32_t* area_of = work.areas.data();
+    const int32_t* const area_of = work.areas.data();
     number_open_areas(
         areas, work,
-        [&](int32_t, int32_t, int32_t c) { return area_of[c] == 0 && facts[c].kind == TypeIdConstants::land; },
-        [&](int32_t p, int32_t q, int direction) {
-            return facts[q].kind != TypeIdConstants::land || ((facts[p].land_exits >> direction) & 1) != 0;
+        [area_of, facts](int32_t, int32_t, int32_t c) {
+            // Nearly every cell is numbered or closed by the time the scan reaches it: one branch, not two.
+            return (area_of[c] == 0) & (facts[c].kind == TypeIdConstants::land);
+        },
+        [facts](int32_t p, int32_t q, int direction) {
+            return (facts[q].kind != TypeIdConstants::land) | (((facts[p].land_exits >> direction) & 1) != 0);
         });
-}
-
-// The same on the facts taken into the work (take_tile_facts).
-inline void number_land_areas(Map<int32_t>& areas, AreaWork& work)
-{
-    number_land_areas(areas, work, work.facts.data());
 }
 
 } // namespace qvk

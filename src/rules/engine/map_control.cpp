@@ -6,6 +6,7 @@
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/game_engine.h"
 #include "rules/engine/map_neighbours.h"
+#include "rules/engine/parity_walk.h"
 #include "support/constants.h"
 #include "support/failure.h"
 
@@ -124,7 +125,7 @@ void GameEngine::calculate_and_clean_map_control()
                 queue[tail++].cell = stronghold;
                 values[stronghold] = c;
                 while (head < tail) {
-                    walk_grid_neighbours<control_walk>(grid, queue[head++].cell, [&](int32_t q, int) {
+                    walk_parity_neighbours<control_walk>(grid.stride, queue[head++].cell, [&](int32_t q, int) {
                         if (control[q] != c || values[q] == c) return;
                         values[q] = c;
                         queue[tail++].cell = q;
@@ -173,7 +174,7 @@ void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t contr
         const ControlWork::Queued p = queue[head++];
         values[p.cell] = -1;
         held |= traits[p.cell];
-        walk_grid_neighbours<control_walk>(grid, p.cell, [&](int32_t q, int direction) {
+        walk_parity_neighbours<control_walk>(grid.stride, p.cell, [&](int32_t q, int direction) {
             if (met[q] == mark) return;
             const int32_t m = control[q];
             if (m == controller) {

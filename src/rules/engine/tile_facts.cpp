@@ -1,7 +1,8 @@
-// The kept facts of the tiles (the static ones, and the owners and controllers), and taking the tiles' facts
-// for the connection maps.
+// The kept facts of the tiles (the static ones, and the owners and controllers), and the cells of the land areas
+// of the countries at war.
 #include <array>
 
+#include "rules/engine/area_numbering.h"
 #include "rules/engine/country_answers.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/game_engine.h"
@@ -69,30 +70,21 @@ bool GameEngine::take_tile_facts(AreaWork& work) const
     const auto& tiles = campaign->tile_map.cells();
     const CountryAnswers at_war(campaign->country_array,
                                 [](const Country& country) { return country.activation == Country::at_war; });
+    const TileFact* facts = kept.crossings.data();
     work.start(map_width, map_height);
-    const TileFact* kept_facts = kept.crossings.data();
-    TileFact* facts = work.facts.data();
-    size_t i = 0;
-    for (int32_t y = 0; y < map_height; ++y) {
-        const int32_t row = work.grid.cell(0, y);
-        for (int32_t x = 0; x < map_width; ++x, ++i) {
-            TileFact fact = kept_facts[row + x];
-            // Only land and coasts are asked whose they are; the other cells keep the kept facts alone.
-            if (fact.kind == TypeIdConstants::land || fact.kind == TypeIdConstants::land_and_water) {
-                const Tile* tile = tiles[i].get();
-                if (!tile) return false;
-                if (tile->control_id == CountryIdConstants::neutral) fact.flags |= TileFact::neutral_control;
-                if (tile->country_id == CountryIdConstants::sea) fact.flags |= TileFact::sea_owner;
-                if (!fact.has(TileFact::neutral_control)) {
-                    const uint8_t answer = at_war.answer(tile->country_id);
-                    if (answer == at_war.missing) return false;
-                    if (answer == at_war.asked_for) fact.flags |= TileFact::owner_at_war;
-                }
-            }
-            facts[row + x] = fact;
-        }
-    }
-    return true;
+    bool country_missing = false;
+    // Land and coasts owned by a country at war, not under neutral control; only they are asked whose they are.
+    open_frame_cells(work, AreaFrame::land, [&](int32_t x, int32_t y, int32_t c) {
+        const uint8_t kind = facts[c].kind;
+        if (kind != TypeIdConstants::land && kind != TypeIdConstants::land_and_water) return false;
+        const Tile* tile = tiles[size_t(y) * size_t(map_width) + size_t(x)].get();
+        const Tile& held = tile ? *tile : tile_at(x, y);
+        if (held.control_id == CountryIdConstants::neutral) return false;
+        const uint8_t answer = at_war.answer(held.country_id);
+        if (answer == at_war.missing) country_missing = true;
+        return answer == at_war.asked_for;
+    });
+    return !country_missing;
 }
 
 bool GameEngine::tile_control_current() const

@@ -249,8 +249,8 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
             number_open_areas(
                 naval_connection_map, area_work,
                 [&](int32_t x, int32_t y, int32_t c) {
-                    return !(x % 2 == 1 && y == last_row) && facts[c].kind == TileKind::water &&
-                           tile_of(x, y).country_id == CountryIdConstants::sea;
+                    return area_work.areas[size_t(c)] <= 0 && !(x % 2 == 1 && y == last_row) &&
+                           facts[c].kind == TileKind::water && tile_of(x, y).country_id == CountryIdConstants::sea;
                 },
                 [&](int32_t p, int32_t q, int direction) {
                     // From water, only where the tile entered lets a ship in from that side.
