@@ -1,6 +1,7 @@
 // Who owns and who controls each cell, and the hand-over of territory cut off from its controller.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <span>
 
 #include "rules/engine/cell_grid.h"
@@ -93,24 +94,35 @@ void GameEngine::calculate_and_clean_map_control()
         const uint8_t* shaped = kept.shaped.data();
         uint8_t* traits = work.traits.data();
         int32_t* values = work.values.data();
-        bool border_held = false;
-        for (int32_t y = 0, i = 0; y < map_height; ++y) {
-            const int32_t row = grid.cell(0, y);
-            for (int32_t x = 0; x < map_width; ++x, ++i) {
-                const int32_t c = row + x;
-                border_held |= control[c] == KeptTileControl::border;
-                uint8_t trait = owner[c] != CountryId::sea && control[c] != CountryId::neutral && shaped[c]
-                                    ? ControlWork::cleanable
-                                    : 0;
-                if (resources_known) {
-                    const Resource* resource = resources.cells()[size_t(i)].get();
-                    if (resource && is_stronghold(*resource)) strongholds.push_back(c);
-                    if (holdings_known && (resource || units.cells()[size_t(i)])) trait |= ControlWork::holds_something;
+        // The lowest controller, which is the border's only when a tile holds it.
+        int32_t lowest = INT32_MAX;
+        // One pass for each answer of the two questions, so that the pass asks neither.
+        auto take_traits = [&]<bool resources_there, bool holdings_there>() {
+            for (int32_t y = 0, i = 0; y < map_height; ++y) {
+                const int32_t row = grid.cell(0, y);
+                for (int32_t c = row; c < row + map_width; ++c, ++i) {
+                    const int32_t controller = control[c];
+                    lowest = std::min(lowest, controller);
+                    uint8_t trait = owner[c] != CountryId::sea && controller != CountryId::neutral && shaped[c]
+                                        ? ControlWork::cleanable
+                                        : 0;
+                    if constexpr (resources_there) {
+                        const Resource* resource = resources.cells()[size_t(i)].get();
+                        if (resource && is_stronghold(*resource)) strongholds.push_back(c);
+                        if (holdings_there && (resource || units.cells()[size_t(i)]))
+                            trait |= ControlWork::holds_something;
+                    }
+                    traits[c] = trait;
                 }
-                traits[c] = trait;
             }
-        }
-        if (border_held) throw Failure(controller_out_of_range);
+        };
+        if (holdings_known)
+            take_traits.template operator()<true, true>();
+        else if (resources_known)
+            take_traits.template operator()<true, false>();
+        else
+            take_traits.template operator()<false, false>();
+        if (lowest == KeptTileControl::border) throw Failure(controller_out_of_range);
 
         // Connected control: every cell joined to a stronghold of its controller through the controller's
         // cells. A flood takes a whole piece of the controller's cells, so a cell's value marks it as taken.

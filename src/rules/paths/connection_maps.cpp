@@ -233,7 +233,7 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
             // Open water, or a coast not under neutral control; with avoid_enemy_coast never an enemy's resource
             // or coast; never row H-1 of an odd column.
             open_frame_cells(area_work, AreaFrame::whole_map, [&](int32_t x, int32_t y, int32_t c) {
-                if (x % 2 == 1 && y == last_row) return false;
+                if (y == last_row && x % 2 == 1) return false;
                 const uint8_t kind = facts[c].kind;
                 if (kind == TileKind::water) {
                     if (!avoid_enemy_coast) return true;
@@ -249,7 +249,7 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
             number_open_areas(
                 naval_connection_map, area_work,
                 [&](int32_t x, int32_t y, int32_t c) {
-                    return area_work.areas[size_t(c)] <= 0 && !(x % 2 == 1 && y == last_row) &&
+                    return area_work.areas[size_t(c)] <= 0 && !(y == last_row && x % 2 == 1) &&
                            facts[c].kind == TileKind::water && tile_of(x, y).country_id == CountryIdConstants::sea;
                 },
                 [&](int32_t p, int32_t q, int direction) {
