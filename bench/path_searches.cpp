@@ -1,7 +1,8 @@
 // A land path across the largest land area of the sample campaign "Europe 1939" and of a generated 256 x 128
 // map (also with tile costs, terrain, roads, rivers, resources and units): the game's greedy best-first search
-// against a plain A* over the same step costs and the same passable cells, in the same run; cells taken
-// (nodes expanded), time per cell taken and heap allocations per search.
+// against a plain A* over the same step costs and the same passable cells, in the same run; and a ship's path
+// and a convoy's leg across the largest sea area of the same maps. Cells taken (nodes expanded), time per cell
+// taken and heap allocations per search.
 #include "bench_maps.h"
 
 #include <queue>
@@ -13,15 +14,30 @@ struct Journey {
     MapPosition start, target;
 };
 
-// The first and the last cell of the largest land area, column by column.
-Journey across_the_largest_area(const Game& game)
+// The number of the area of the connection map with the most cells (areas are numbered from 1).
+int32_t largest_area(const Map<int32_t>& areas)
 {
-    const int largest = largest_land_area(game);
+    std::vector<int> size(1, 0);
+    for (int32_t area : areas.cells()) {
+        if (area <= 0) continue;
+        if (area >= int32_t(size.size())) size.resize(size_t(area) + 1);
+        ++size[size_t(area)];
+    }
+    int32_t largest = 1;
+    for (int32_t a = 1; a < int32_t(size.size()); ++a)
+        if (size[size_t(a)] > size[size_t(largest)]) largest = a;
+    return largest;
+}
+
+// The first and the last cell of the largest area of the connection map, column by column.
+Journey across_the_largest_area(const Map<int32_t>& areas)
+{
+    const int32_t largest = largest_area(areas);
     Journey journey;
     bool first = true;
-    for (int x = 0; x < game.map_width; ++x)
-        for (int y = 0; y < game.map_height; ++y)
-            if (game.land_connection_map.item(x, y) == largest) {
+    for (int x = 0; x < areas.width(); ++x)
+        for (int y = 0; y < areas.height(); ++y)
+            if (areas.item(x, y) == largest) {
                 if (first) journey.start = MapPosition(x, y);
                 journey.target = MapPosition(x, y);
                 first = false;
@@ -42,13 +58,32 @@ void BM_GreedyBestFirstLandPath(benchmark::State& state)
     MovementRange edges;
     int64_t taken = 0;
     measure_on(state, kept_game(int(state.range(0))), [&](Game& game) {
-        if (journey.start == journey.target) journey = across_the_largest_area(game);
+        if (journey.start == journey.target) journey = across_the_largest_area(game.land_connection_map);
         game.land_path_search(journey.start, journey.target, nullptr, terrain_and_rivers(), edges);
         taken = game.last_search_takings();
     });
     report_time_per_cell(state, size_t(taken));
 }
 BENCHMARK(BM_GreedyBestFirstLandPath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A ship's path (no unit: the tiles' own costs, nothing avoided) and a convoy's leg across the largest sea area.
+void BM_GreedyBestFirstNavalPath(benchmark::State& state)
+{
+    Journey journey;
+    MovementRange edges;
+    int64_t taken = 0;
+    const bool convoy = state.range(1) != 0;
+    measure_on(state, kept_game(int(state.range(0))), [&](Game& game) {
+        if (journey.start == journey.target) journey = across_the_largest_area(game.naval_connection_map);
+        game.naval_path_search(journey.start, journey.target, nullptr, false, {}, convoy, edges);
+        taken = game.last_search_takings();
+    });
+    report_time_per_cell(state, size_t(taken));
+}
+BENCHMARK(BM_GreedyBestFirstNavalPath)
+    ->ArgNames({"map", "convoy"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A* with the straight walk as its estimate (every step costs at least one point): the cheapest route, for
 // comparison; the game's own searches are the greedy ones.
@@ -117,7 +152,7 @@ void BM_PlainAStarLandPath(benchmark::State& state)
     PlainAStar search;
     int64_t expanded = 0;
     measure_on(state, kept_game(int(state.range(0))), [&](Game& game) {
-        if (journey.start == journey.target) journey = across_the_largest_area(game);
+        if (journey.start == journey.target) journey = across_the_largest_area(game.land_connection_map);
         expanded = search.search(game, journey, terrain_and_rivers());
     });
     report_time_per_cell(state, size_t(expanded));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "model/map_edge.h"
 #include "movement_test_map.h"
@@ -62,6 +63,7 @@ TEST(PathSearches, TheCheapestStepIsTakenFirstAndOfEqualStepsTheOneQueuedFirst)
     EXPECT_EQ(Cells(order.begin(), order.begin() + 4), (Cells{{2, 2}, {3, 2}, {4, 2}, {2, 3}}));
     // A dearer south east step waits behind the cheaper ones, and behind what they queue at the same key.
     tile(*campaign, 3, 2).movement_cost = 2;
+    campaign->note_map_layers_changed(); // written in place, after the game was made
     game->land_path_search(MapPosition(2, 2), MapPosition(6, 5), nullptr, {}, edges);
     order = taken(edges);
     ASSERT_GE(order.size(), 3u);
@@ -188,11 +190,82 @@ TEST(PathSearches, LandStepCostsAsTheSwitchesSay)
         unit->control_id = C::uk;
         unit->action_points = 10;
         test.set_up(*campaign, *game->options);
+        campaign->note_map_layers_changed(); // the set-up writes the layers in place, after the game was made
         MovementRange edges;
         game->land_path_search(MapPosition(2, 2), MapPosition(4, 2), test.with_unit ? unit.get() : nullptr, test.with,
                                edges);
         ASSERT_NE(edges.first_entry(MapPosition(4, 2)), nullptr);
         EXPECT_EQ(edges.first_entry(MapPosition(4, 2))->weight, test.expected);
+    }
+}
+
+// The searches keep what they read of the map from one search to the next: a change made through the rules
+// object's writers, or written in place and noted, is seen by the next search, which then answers as a rules
+// object made after the change.
+TEST(PathSearches, AChangeBetweenTwoSearchesIsSeenByTheNextSearch)
+{
+    struct Case {
+        const char* name;
+        bool naval;
+        std::function<void(Game&)> change; // through the rules object, or in place and noted
+    };
+    const Case cases[] = {
+        {"a column handed to neutral control", false,
+         [](Game& g) {
+             for (int y = 0; y < 5; ++y) g.set_new_tile_control(MapPosition(3, y), C::neutral);
+         }},
+        {"dearer tiles", false,
+         [](Game& g) {
+             for (int y = 1; y < 4; ++y) tile(*g.campaign, 4, y).movement_cost = 3;
+             g.campaign->note_map_layers_changed();
+         }},
+        {"forest with a road", false,
+         [](Game& g) {
+             g.campaign->terrain_map.put(fixtures::feature(1, 0, 2), 3, 2);
+             g.campaign->road_map.put(fixtures::feature(10, 0xFF, 0), 4, 2);
+             g.campaign->note_map_layers_changed();
+         }},
+        {"land turned to sea", false,
+         [](Game& g) {
+             for (int y = 1; y < 5; ++y) tile(*g.campaign, 3, y).type_id = TypeIdConstants::water;
+             g.campaign->note_map_layers_changed();
+         }},
+        {"sea turned to land", true,
+         [](Game& g) {
+             for (int y = 0; y < 4; ++y) tile(*g.campaign, 3, y).type_id = TypeIdConstants::land;
+             g.campaign->note_map_layers_changed();
+         }},
+        {"a coast handed to neutral control", true,
+         [](Game& g) {
+             for (int y = 0; y < 5; ++y) {
+                 tile(*g.campaign, 4, y).type_id = TypeIdConstants::land_and_water;
+                 g.set_new_tile_control(MapPosition(4, y), C::neutral);
+             }
+             g.campaign->note_map_layers_changed();
+         }},
+    };
+    const MapPosition start(1, 2), target(6, 2);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto search = [&](Game& g) {
+            MovementRange edges;
+            if (test.naval)
+                g.naval_path_search(start, target, nullptr, false, {}, false, edges);
+            else
+                g.land_path_search(start, target, nullptr, all_costs(), edges);
+            std::vector<std::tuple<int, int, int, int, float>> out;
+            for (const auto& e : edges.entries()) out.emplace_back(e.from.x, e.from.y, e.to.x, e.to.y, e.weight);
+            return out;
+        };
+        const std::vector<std::string> rows(5, test.naval ? "WWWWWWWW" : "LLLLLLLL");
+        auto game = fixtures::game_of(testing::movement_campaign(rows));
+        const auto before = search(*game);
+        test.change(*game);
+        auto fresh = fixtures::game_of(testing::movement_campaign(rows));
+        test.change(*fresh);
+        const auto after = search(*game);
+        EXPECT_EQ(after, search(*fresh));
+        EXPECT_NE(after, before);
     }
 }
 

@@ -343,7 +343,9 @@ private:
     bool naval_path_tile(int32_t step_cost, const MapPosition& current, const MapPosition& neighbour,
                          const MapPosition* target, const Map<int32_t>& visited_map, const Map<int32_t>& path_cost_map,
                          const Map<float>* target_distance_map, const NavalAvoidance& avoid) const;
-    int32_t naval_path_step_cost(const MapPosition& neighbour, const Unit* unit, bool zone_of_control_costs) const;
+    // What a step at sea onto `neighbour`, a tile of that cost, costs the ship search.
+    int32_t naval_path_step_cost(int32_t tile_cost, const MapPosition& neighbour, const Unit* unit,
+                                 bool zone_of_control_costs) const;
     bool records_path_taking(const MapPosition& start, const MapPosition& cell, const MapPosition& predecessor,
                              bool avoid_friendly_units) const;
 

@@ -1,7 +1,9 @@
 // The land, naval and convoy path searches over the one best-first frame, with their step costs, record
 // filters and tile tests.
 #include "model/campaign.h"
+#include "rules/engine/walk_steps.h"
 #include "rules/movement/movement_costs.h"
+#include "rules/movement/movement_flood_rules.h"
 #include "rules/paths/path_and_range_calculations.h"
 #include "rules/paths/path_search_frame.h"
 #include "support/constants.h"
@@ -183,10 +185,10 @@ int32_t PathAndRangeCalculations::land_path_step_cost(const MapPosition& current
     return cost;
 }
 
-int32_t PathAndRangeCalculations::naval_path_step_cost(const MapPosition& neighbour, const Unit* unit,
-                                                       bool zone_of_control_costs) const
+int32_t PathAndRangeCalculations::naval_path_step_cost(int32_t tile_cost, const MapPosition& neighbour,
+                                                       const Unit* unit, bool zone_of_control_costs) const
 {
-    int32_t cost = tile_at(neighbour).movement_cost;
+    int32_t cost = tile_cost;
     const int32_t zone_number = campaign->weather_map.item(neighbour.x, neighbour.y);
     if (options->weather && zone_number != 0 && unit && unit->action_points != 1 &&
         weather_zone(*campaign, zone_number).sea == 1) {
@@ -214,54 +216,142 @@ bool PathAndRangeCalculations::records_path_taking(const MapPosition& start, con
 
 // ---------------------------------------------------------------------------------------------- the searches
 
+void BestFirstWork::start(int32_t width, int32_t height)
+{
+    const bool same_size = bounds.grid.same_size(width, height) && positions.size() == bounds.grid.count;
+    bounds.start(width, height);
+    if (!same_size) {
+        positions.assign(bounds.grid.count, MovementRange::Cell{});
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) positions[size_t(bounds.grid.cell(x, y))] = {x, y};
+        sides.assign(bounds.grid.count, CellFacts{});
+    }
+    restart_stamps(cells, bounds.grid.count, stamp);
+    open.clear();
+    fallback.clear();
+    fallback_head = 0;
+    takings = 0;
+}
+
+namespace {
+
+// The kept tile facts and controllers when they hold the whole map and every layer is read by the map's index:
+// the searches then read a cell's static facts (one record) and its controller without following its tile's
+// pointer.
+struct KeptLayers {
+    const KeptTileFacts::Ground* ground = nullptr; // by cell of the grid
+    const uint8_t* road_exits = nullptr;
+    const int32_t* controllers = nullptr;
+    explicit operator bool() const { return ground != nullptr; }
+};
+KeptLayers kept_layers_of(const KeptTileFacts& facts, const KeptTileControl& control, int32_t width, int32_t height)
+{
+    if (!facts.tiles_complete || !facts.ground_complete || !control.complete || !facts.grid.same_size(width, height) ||
+        !control.grid.same_size(width, height))
+        return {};
+    return {facts.ground.data(), facts.road_exits.data(), control.controller.data()};
+}
+
+// The facts a search reads of a cell, from the kept layers (as TileReads reads them from the tile).
+class KeptGroundReads {
+public:
+    KeptGroundReads(const KeptLayers& kept, int32_t cell)
+        : ground_(kept.ground[size_t(cell)]), road_exits_(kept.road_exits[size_t(cell)]),
+          controller_(kept.controllers[size_t(cell)])
+    {}
+    int32_t kind() const { return ground_.kind; }
+    int32_t controller() const { return controller_; }
+    int32_t cost() const { return ground_.cost; }
+    int32_t terrain_cost() const { return ground_.terrain; }
+    int32_t road_exits() const { return road_exits_; }
+    void take_shape(const CrossingExitTable&, CellFacts& facts) const
+    {
+        facts.type_id = int8_t(ground_.kind);
+        facts.land_exits = ground_.land_exits;
+        facts.sea_entries = ground_.sea_entries;
+    }
+
+private:
+    const KeptTileFacts::Ground& ground_;
+    int32_t road_exits_;
+    int32_t controller_;
+};
+
+// The fill of a search: fill_from(reads, number, cell, p) works out the search's facts of a cell from what
+// `reads` gives, the kept layers or else the tile (tile_of(p)): the start keeps its tile's own reading whatever
+// its surface, and so does every cell of a map the kept layers do not hold.
+template <class TileOf, class FillFrom>
+auto fill_through(const KeptLayers& kept, const MapPosition& start, const Campaign& campaign, const CellLayers& layers,
+                  TileOf tile_of, FillFrom& fill_from)
+{
+    return [&kept, &start, &campaign, &layers, tile_of, &fill_from](int32_t number, BestFirstWork::Cell& cell,
+                                                                    const MapPosition& p) {
+        if (kept && !(p == start))
+            fill_from(KeptGroundReads(kept, number), number, cell, p);
+        else
+            fill_from(TileReads(campaign, layers, tile_of(p), p), number, cell, p);
+    };
+}
+
+} // namespace
+
 void PathAndRangeCalculations::land_path_search(const MapPosition& start, const MapPosition& target, const Unit* unit,
                                                 const LandPathSwitches& with, MovementRange& edges)
 {
+    using Cell = BestFirstWork::Cell;
     guarded_engine("calculate_land_path_list", [&] {
         const CellLayers layers(*campaign, map_width, map_height);
-        run_best_first_search<NeighbourBounds::playable>(
-            path_search_work, map_width, map_height, start, target,
-            [&](const MapPosition& p, PathCellFacts& facts) {
-                // The tests of the cell entered, in the order of the land tile test; then what entering costs.
-                CellFacts& cell = facts.cell;
-                const Tile& tile = tile_in(layers, p);
-                fill_shape_facts(tile, cell);
-                const Terrain* terrain = layers.item(campaign->terrain_map, p).get();
-                cell.enterable = !(terrain && terrain->movement_cost == impassable_terrain_cost) &&
-                                 (tile.type_id == TileKind::land || tile.type_id == TileKind::land_and_water) &&
-                                 (with.allow_neutral_tiles || tile.control_id != CountryIdConstants::neutral) &&
-                                 keeps_off_own_units(p, with.avoid_friendly_units);
-                facts.clear = records_path_taking(start, p, start, with.avoid_friendly_units);
-                facts.target_distance = calculate_distance_between_positions(p, target);
-                // What entering costs, as land_path_step_cost adds it up; a step leaves only the start and
-                // cells it could enter, so no other cell's costs are ever asked.
-                if (!cell.enterable && !(p == start)) return;
-                cell.base_cost = tile.movement_cost;
-                if (with.terrain_costs) {
-                    const Terrain* road = layers.item(campaign->road_map, p).get();
-                    cell.road_edge = road ? road->edge_id : 0;
-                    cell.cancellable = terrain && terrain->movement_cost != 0
-                                           ? terrain->movement_cost
-                                           : land_path_weather_charge(*campaign, *options, layers, p, unit);
+        const KeptLayers kept =
+            layers.by_index() ? kept_layers_of(static_tile_facts(), kept_tile_control_facts(), map_width, map_height)
+                              : KeptLayers{};
+        // Whether the weather may charge a step at all (asked first only when its layer's read cannot fail).
+        const bool weather_may_charge =
+            !(layers.by_index() && (!options->weather || !unit || unit->action_points == 1));
+        // The mover's side, asked at the first cell whose zone of control counts.
+        int friendly = -1;
+        const LandPathSwitches on = with;
+        auto fill_from = [&, on](const auto& cell, int32_t number, Cell& c, const MapPosition& p) {
+            // The tests of the cell entered, in the order of the land tile test; then what entering costs.
+            CellFacts facts;
+            cell.take_shape(*crossing_exits, facts);
+            const int32_t terrain = cell.terrain_cost();
+            const int32_t kind = cell.kind();
+            const bool enterable = terrain != impassable_terrain_cost &&
+                                   (kind == TileKind::land || kind == TileKind::land_and_water) &&
+                                   (on.allow_neutral_tiles || cell.controller() != CountryIdConstants::neutral) &&
+                                   (!on.avoid_friendly_units || keeps_off_own_units(p, true));
+            if (!on.avoid_friendly_units || records_path_taking(start, p, start, true)) c.marks |= BestFirstWork::clear;
+            // A step leaves only the start and cells it could enter, so no other cell's costs are ever asked.
+            if (!enterable && !(p == start)) return;
+            if (enterable) c.marks |= BestFirstWork::enterable;
+            c.target_distance = walk_steps(p.x, p.y, target.x, target.y);
+            // What entering costs, as land_path_step_cost adds it up.
+            facts.base_cost = cell.cost();
+            if (on.terrain_costs) {
+                facts.road_edge = cell.road_exits();
+                facts.cancellable = terrain != 0 ? terrain
+                                    : weather_may_charge
+                                        ? land_path_weather_charge(*campaign, *options, layers, p, unit)
+                                        : 0;
+            }
+            if (on.river_crossing_costs) {
+                const Terrain* river_here = layers.item(campaign->river_map, p).get();
+                if (river_here && enemy_tile(tile_in(layers, p)) && !frozen_river_at(*campaign, *options, p.x, p.y)) {
+                    facts.river_edge = river_here->edge_id;
+                    facts.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
                 }
-                if (with.river_crossing_costs) {
-                    const Terrain* river_here = layers.item(campaign->river_map, p).get();
-                    if (river_here && enemy_tile(tile) && !frozen_river_at(*campaign, *options, p.x, p.y)) {
-                        cell.river_edge = river_here->edge_id;
-                        cell.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
-                    }
-                }
-                if (with.zone_of_control_costs && unit)
-                    cell.base_cost += zone_of_control_charge(*unit, p, friendly_unit(*unit));
-            },
-            [](const CellFacts& from, const CellFacts& to, int direction) {
-                return step_cost_between(from, to, direction);
-            },
-            [](const CellFacts& from, const CellFacts& to, int direction) {
-                return side_crossable(false, direction, from, to);
-            },
-            [](const PathCellFacts& cell, const PathCellFacts& predecessor) { return cell.clear && predecessor.clear; },
-            edges);
+            }
+            if (on.zone_of_control_costs && unit) {
+                if (friendly < 0) friendly = friendly_unit(*unit);
+                facts.base_cost += zone_of_control_charge(*unit, p, friendly != 0);
+            }
+            take_step_facts(facts, number, path_search_work, c);
+        };
+        const auto fill = fill_through(
+            kept, start, *campaign, layers, [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); },
+            fill_from);
+        run_best_first_search<NeighbourBounds::playable, false>(path_search_work, map_width, map_height, start, target,
+                                                                fill, edges);
     });
 }
 
@@ -269,39 +359,46 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
                                                  bool zone_of_control_costs, const NavalAvoidance& avoid, bool convoy,
                                                  MovementRange& edges)
 {
+    using Cell = BestFirstWork::Cell;
     const CellLayers layers(*campaign, map_width, map_height);
-    auto fill = [&](const MapPosition& p, PathCellFacts& facts) {
+    auto fill_from = [&](const auto& cell, int32_t number, Cell& c, const MapPosition& p) {
         // The tests of the cell entered, in the order of the naval tile test; then what entering costs.
-        CellFacts& cell = facts.cell;
-        const Tile& tile = tile_in(layers, p);
-        fill_shape_facts(tile, cell);
-        cell.enterable =
-            (tile.type_id == TileKind::water ||
-             (tile.type_id == TileKind::land_and_water && tile.control_id != CountryIdConstants::neutral)) &&
+        const int32_t kind = cell.kind();
+        const bool enterable =
+            (kind == TileKind::water ||
+             (kind == TileKind::land_and_water && cell.controller() != CountryIdConstants::neutral)) &&
             !(avoid.enemy_resources && adjacent_resource(p, TileKind::water, true, false)) &&
             !(avoid.enemy_land_units && adjacent_units(1, p, TileKind::water, TileKind::land, true, false)) &&
             !(avoid.enemy_naval_units && adjacent_units(1, p, TileKind::water, TileKind::water, true, false)) &&
-            keeps_off_own_units(p, avoid.friendly_units);
-        facts.clear = records_path_taking(start, p, start, avoid.friendly_units);
-        facts.target_distance = calculate_distance_between_positions(p, target);
-        // A step costs only the cell it enters.
-        if (cell.enterable)
-            cell.base_cost = convoy ? tile.movement_cost : naval_path_step_cost(p, unit, zone_of_control_costs);
-    };
-    auto cost = [](const CellFacts&, const CellFacts& to, int) { return to.base_cost; };
-    auto crossable = [](const CellFacts& from, const CellFacts& to, int direction) {
-        return side_crossable(true, direction, from, to);
-    };
-    auto records = [](const PathCellFacts& cell, const PathCellFacts& predecessor) {
-        return cell.clear && predecessor.clear;
+            (!avoid.friendly_units || keeps_off_own_units(p, true));
+        if (!avoid.friendly_units || records_path_taking(start, p, start, true)) c.marks |= BestFirstWork::clear;
+        if (!enterable && !(p == start)) return;
+        c.target_distance = walk_steps(p.x, p.y, target.x, target.y);
+        CellFacts facts;
+        cell.take_shape(*crossing_exits, facts);
+        // A step costs only the cell it enters (a ship without a unit pays no weather, a read that cannot fail
+        // by the map's index).
+        if (enterable) {
+            c.marks |= BestFirstWork::enterable;
+            facts.base_cost = convoy || (layers.by_index() && !unit)
+                                  ? cell.cost()
+                                  : naval_path_step_cost(cell.cost(), p, unit, zone_of_control_costs);
+        }
+        take_step_facts(facts, number, path_search_work, c);
     };
     guarded_engine(convoy ? "calculate_naval_convoy_path_list" : "calculate_naval_path_list", [&] {
+        const KeptLayers kept =
+            layers.by_index() ? kept_layers_of(static_tile_facts(), kept_tile_control_facts(), map_width, map_height)
+                              : KeptLayers{};
+        const auto fill = fill_through(
+            kept, start, *campaign, layers, [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); },
+            fill_from);
         if (convoy)
-            run_best_first_search<NeighbourBounds::convoy_route>(path_search_work, map_width, map_height, start, target,
-                                                                 fill, cost, crossable, records, edges);
+            run_best_first_search<NeighbourBounds::convoy_route, true>(path_search_work, map_width, map_height, start,
+                                                                       target, fill, edges);
         else
-            run_best_first_search<NeighbourBounds::playable>(path_search_work, map_width, map_height, start, target,
-                                                             fill, cost, crossable, records, edges);
+            run_best_first_search<NeighbourBounds::playable, true>(path_search_work, map_width, map_height, start,
+                                                                   target, fill, edges);
     });
 }
 

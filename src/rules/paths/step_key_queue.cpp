@@ -16,7 +16,7 @@ void StepKeyQueue::clear()
     size_ = 0;
 }
 
-void StepKeyQueue::push(int32_t key, int32_t cell)
+void StepKeyQueue::push_outside(int32_t key, int32_t cell)
 {
     if (buckets_.empty()) base_ = key;
     if (key < base_) {
@@ -37,19 +37,6 @@ void StepKeyQueue::push(int32_t key, int32_t cell)
     buckets_[size_t(index)].cells.push_back(cell);
     if (size_t(index) < front_ || size_ == 0) front_ = size_t(index);
     ++size_;
-}
-
-int32_t StepKeyQueue::pop()
-{
-    // Buckets before the front are empty; a bucket taken to its end is emptied for reuse.
-    while (buckets_[front_].head == buckets_[front_].cells.size()) {
-        buckets_[front_].cells.clear();
-        buckets_[front_].head = 0;
-        ++front_;
-    }
-    Bucket& bucket = buckets_[front_];
-    --size_;
-    return bucket.cells[bucket.head++];
 }
 
 } // namespace qvk
