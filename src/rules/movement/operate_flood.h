@@ -227,9 +227,10 @@ inline bool is_connection_resource(const Resource& resource)
 // with `rails`), and enter(cell, index) whether the step test takes it in apart from the side crossed (only at a
 // cell's first meeting, in the flood's order, so that a failure of its reads is the first the steps meet).
 template <bool rails, class Reads, class Collects>
-[[gnu::noinline]] void run_operate_flood(OperateFloodWork& work, Reads& reads, const MapPosition& start,
+[[gnu::noinline]] void run_operate_flood(OperateFloodWork& work, Reads& given_reads, const MapPosition& start,
                                          Collects&& collects)
 {
+    const Reads reads = given_reads;
     using Work = OperateFloodWork;
     const int32_t width = work.grid.width, height = work.grid.height;
     const ptrdiff_t stride = work.grid.stride;
@@ -260,12 +261,13 @@ template <bool rails, class Reads, class Collects>
             if (!rail || ((rail->edge_id >> opposite_direction(direction)) & 1) == 0) return;
         }
         if (mark < base) {
-            // The first meeting: the cell's own answer.
-            mark = base + (!reads.enter(cell, index)                          ? Work::refused
-                           : reads.kind(cell, index) == TypeIdConstants::land ? Work::open_land
-                                                                              : Work::open_coast);
-            if (mark >= skip || (mark == base + Work::open_land && coastline_bars(from, direction))) {
-                marks[cell] = (marks[cell] & in_frame) | mark;
+            // The first meeting: the cell's own answer, kept in its mark unless the cell is taken now.
+            if (!reads.enter(cell, index)) {
+                marks[cell] = (marks[cell] & in_frame) | (base + Work::refused);
+                return;
+            }
+            if (reads.kind(cell, index) == TypeIdConstants::land && coastline_bars(from, direction)) {
+                marks[cell] = (marks[cell] & in_frame) | (base + Work::open_land);
                 return;
             }
         } else if (mark == base + Work::open_land && coastline_bars(from, direction)) {
