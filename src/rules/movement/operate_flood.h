@@ -82,31 +82,33 @@ struct OperateFloodWork {
     }
     uint32_t base() const { return stamp << 3; }
 
-    // The map indices of the layer's cells that hold something, column by column and down each column. The
-    // layer is read in the order it lies in memory, eight pointers at a time, as most cells hold nothing.
+    // The places of the layer's cells that hold something, column by column and down each column. The layer is
+    // read row by row in the order it lies in memory, eight pointers at a time, as most cells hold nothing.
     template <class Item>
-    const std::vector<int32_t>& cells_by_column(const std::shared_ptr<Item>* layer, int32_t width, int32_t height)
+    const std::vector<Place>& cells_by_column(const std::shared_ptr<Item>* layer, int32_t width, int32_t height)
     {
-        const int32_t count = width * height;
         held_cells.clear();
-        int32_t index = 0;
-        for (; index + 8 <= count; index += 8) {
-            uintptr_t any = 0;
+        for (int32_t y = 0; y < height; ++y) {
+            const std::shared_ptr<Item>* row = layer + size_t(y) * size_t(width);
+            int32_t x = 0;
+            for (; x + 8 <= width; x += 8) {
+                uintptr_t any = 0;
 #pragma GCC unroll 8
-            for (int32_t k = 0; k < 8; ++k) any |= uintptr_t(layer[index + k].get());
-            if (any == 0) [[likely]]
-                continue;
-            for (int32_t k = 0; k < 8; ++k)
-                if (layer[index + k]) held_cells.push_back(index + k);
+                for (int32_t k = 0; k < 8; ++k) any |= uintptr_t(row[x + k].get());
+                if (any == 0) [[likely]]
+                    continue;
+                for (int32_t k = 0; k < 8; ++k)
+                    if (row[x + k]) held_cells.push_back({x + k, y});
+            }
+            for (; x < width; ++x)
+                if (row[x]) held_cells.push_back({x, y});
         }
-        for (; index < count; ++index)
-            if (layer[index]) held_cells.push_back(index);
         // By column: a count of each column's cells, then each cell after those of the columns before it.
         column_starts.assign(size_t(width) + 1, 0);
-        for (const int32_t held : held_cells) ++column_starts[size_t(held % width) + 1];
+        for (const Place& held : held_cells) ++column_starts[size_t(held.x) + 1];
         for (size_t x = 1; x <= size_t(width); ++x) column_starts[x] += column_starts[x - 1];
         by_column.resize(held_cells.size());
-        for (const int32_t held : held_cells) by_column[size_t(column_starts[size_t(held % width)]++)] = held;
+        for (const Place& held : held_cells) by_column[size_t(column_starts[size_t(held.x)]++)] = held;
         return by_column;
     }
 
@@ -114,8 +116,8 @@ struct OperateFloodWork {
     uint64_t lasting_version = 0;
 
 private:
-    std::vector<int32_t> held_cells;
-    std::vector<int32_t> by_column;
+    std::vector<Place> held_cells;
+    std::vector<Place> by_column;
     std::vector<int32_t> column_starts;
 
     template <class Barred>

@@ -176,8 +176,10 @@ PositionValueList operate_list_by(const Campaign& c, int32_t map_width, int32_t 
         };
         if constexpr (Reads::kept) {
             // The layer's cells read in the order they lie in memory, then visited by column.
-            for (const int32_t index : work.cells_by_column(reads.resources, map_width, map_height))
-                sweep(index % map_width, index / map_width, index, reads.resource(index));
+            for (const OperateFloodWork::Place& held : work.cells_by_column(reads.resources, map_width, map_height)) {
+                const int32_t index = held.y * map_width + held.x;
+                sweep(held.x, held.y, index, reads.resource(index));
+            }
         } else {
             for (int32_t x = 0; x < map_width; ++x)
                 for (int32_t y = 0, index = x; y < map_height; ++y, index += map_width)
