@@ -3,7 +3,9 @@
 // Whether the flood may take in a cell depends on the cell alone (its terrain, surface, owner, controller and
 // resource), apart from the side crossed (the rail entered, the coastline of the tile left). The flood works
 // the cell's answer out at its first meeting with it and marks it with the flood's stamp; a cell whose stamp is
-// an earlier flood's is not met yet, so a new flood clears nothing. Included only by operate_lists.cpp.
+// an earlier flood's is not met yet, so a new flood clears nothing. The cells no flood ever enters (water,
+// impassable terrain) are barred for good while the kept facts they were read from hold. Included only by
+// operate_lists.cpp.
 #pragma once
 
 #include <array>
@@ -25,7 +27,8 @@ namespace qvk {
 struct OperateFloodWork {
     // A cell's mark: the flood's stamp times 8 plus what it found there, so that one compare refuses a step onto
     // a cell refused, taken or outside the area (`refused` and above). The on-map cells outside the playable area
-    // carry `frame` besides (only a walk from a cell outside it enters them); the border holds `border`.
+    // carry `frame` besides (only a walk from a cell outside it enters them); the border holds `border`, and so
+    // do the cells barred for good (bar_for_good).
     static constexpr uint32_t open_land = 3;  // the step test takes the cell in (a land tile: the coastline of
                                               // the tile left decides)
     static constexpr uint32_t open_coast = 4; // the same for a land-and-water tile
@@ -44,8 +47,6 @@ struct OperateFloodWork {
         int32_t x, y;
     };
     CellGrid grid;
-    // The differences between a cell's map index and its neighbours', by column parity and direction.
-    std::array<std::array<int32_t, 8>, 2> index_step{};
     std::vector<uint32_t> marks;
     uint32_t stamp = 0;
     std::vector<Queued> queue; // as long as the map has cells: a cell is queued at most once
@@ -57,7 +58,6 @@ struct OperateFloodWork {
     {
         if (!grid.same_size(width, height) || marks.size() != grid.count || stamp == last_stamp) {
             grid = CellGrid::of(width, height);
-            index_step = neighbour_steps(width);
             marks.assign(grid.count, border);
             lasting_version = 0;
             lay_marks([](int32_t) { return false; });
