@@ -418,5 +418,46 @@ TEST(OperateList, ChangesBetweenTwoListsAreSeen)
     EXPECT_FALSE(reaches_second());
 }
 
+// Maps of one size flooded in turn by one thread: each list crosses the ground of its own map (impassable
+// mountains on one, plain land on the other), also after a unit's list from the mountains and a list over layers
+// of another size.
+TEST(OperateList, EachListCrossesTheGroundOfItsOwnMap)
+{
+    auto two_cities = [](const std::vector<std::string>& rows) {
+        auto campaign = testing::movement_campaign(rows);
+        campaign->min_land_connection_operational_supply = 3;
+        testing::place_resource(*campaign, 2, 2, R::city, 1, 5);
+        testing::place_resource(*campaign, 8, 2, R::city, 1, 4);
+        testing::place(*campaign, 2, 2, C::uk, U::corps);
+        return campaign;
+    };
+    auto on_land = two_cities(std::vector<std::string>(5, "LLLLLLLLLLL"));
+    auto across_mountains = two_cities(std::vector<std::string>(5, "LLLLLLLLLLL"));
+    between(*across_mountains, [&](Tile&, int x, int y) { impassable(*across_mountains, x, y); });
+    testing::place(*across_mountains, 5, 2, C::uk, U::air_fleet);
+    auto wider_resources = two_cities(std::vector<std::string>(5, "LLLLLLLLLLL"));
+    Map<std::shared_ptr<Resource>> wider(12, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 11; ++x) wider.put(wider_resources->resource_map.item(x, y), x, y);
+    wider_resources->resource_map = wider;
+    wider_resources->note_map_layers_changed();
+    auto land_game = fixtures::game_of(on_land);
+    auto mountain_game = fixtures::game_of(across_mountains);
+    auto wider_game = fixtures::game_of(wider_resources);
+    auto reaches_second = [](Game& game, const MapPosition& from) {
+        const Cells list = operate_list(game, from, false);
+        EXPECT_EQ(list, reference_list(game, from, false));
+        return lists(list, 8, 2);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_TRUE(reaches_second(*land_game, MapPosition(2, 2)));
+        EXPECT_FALSE(reaches_second(*mountain_game, MapPosition(2, 2)));
+        EXPECT_TRUE(reaches_second(*mountain_game, MapPosition(5, 2)));
+        EXPECT_FALSE(reaches_second(*mountain_game, MapPosition(2, 2)));
+        EXPECT_TRUE(reaches_second(*wider_game, MapPosition(2, 2)));
+    }
+}
+
 } // namespace
 } // namespace qvk

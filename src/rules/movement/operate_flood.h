@@ -3,12 +3,16 @@
 // Whether the flood may take in a cell depends on the cell alone (its terrain, surface, owner, controller and
 // resource), apart from the side crossed (the rail entered, the coastline of the tile left). The flood works
 // the cell's answer out at its first meeting with it and marks it with the flood's stamp; a cell whose stamp is
-// an earlier flood's is not met yet, so a new flood clears nothing. Included only by operate_lists.cpp.
+// an earlier flood's is not met yet, so a new flood clears nothing. The cells no flood ever enters (water,
+// impassable terrain) are barred for good while the kept facts they were read from hold. Included only by
+// operate_lists.cpp.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/country.h"
@@ -23,7 +27,8 @@ namespace qvk {
 struct OperateFloodWork {
     // A cell's mark: the flood's stamp times 8 plus what it found there, so that one compare refuses a step onto
     // a cell refused, taken or outside the area (`refused` and above). The on-map cells outside the playable area
-    // carry `frame` besides (only a walk from a cell outside it enters them); the border holds `border`.
+    // carry `frame` besides (only a walk from a cell outside it enters them); the border holds `border`, and so
+    // do the cells barred for good (bar_for_good).
     static constexpr uint32_t open_land = 3;  // the step test takes the cell in (a land tile: the coastline of
                                               // the tile left decides)
     static constexpr uint32_t open_coast = 4; // the same for a land-and-water tile
@@ -42,8 +47,6 @@ struct OperateFloodWork {
         int32_t x, y;
     };
     CellGrid grid;
-    // The differences between a cell's map index and its neighbours', by column parity and direction.
-    std::array<std::array<int32_t, 8>, 2> index_step{};
     std::vector<uint32_t> marks;
     uint32_t stamp = 0;
     std::vector<Queued> queue; // as long as the map has cells: a cell is queued at most once
@@ -55,11 +58,9 @@ struct OperateFloodWork {
     {
         if (!grid.same_size(width, height) || marks.size() != grid.count || stamp == last_stamp) {
             grid = CellGrid::of(width, height);
-            index_step = neighbour_steps(width);
             marks.assign(grid.count, border);
-            for (int32_t y = 0; y < height; ++y)
-                for (int32_t x = 0; x < width; ++x)
-                    marks[size_t(grid.cell(x, y))] = in_playable_area(x, y, width, height) ? 0 : frame;
+            lasting_version = 0;
+            lay_marks([](int32_t) { return false; });
             queue.resize(size_t(width) * size_t(height));
             stamp = 0;
         }
@@ -67,7 +68,69 @@ struct OperateFloodWork {
         connected.clear();
         destinations.clear();
     }
+    // Bars for good the cells no flood enters by the kept facts of that version (water, impassable terrain),
+    // unless they are barred already; version 0 lifts such bars. Call after start().
+    template <class BarredForGood>
+    void bar_for_good(uint64_t version, BarredForGood barred)
+    {
+        if (lasting_version == version) return;
+        lasting_version = version;
+        if (version == 0)
+            lay_marks([](int32_t) { return false; });
+        else
+            lay_marks(barred);
+    }
     uint32_t base() const { return stamp << 3; }
+
+    // The places of the layer's cells that hold something, column by column and down each column. The layer is
+    // read row by row in the order it lies in memory, eight pointers at a time, as most cells hold nothing.
+    template <class Item>
+    const std::vector<Place>& cells_by_column(const std::shared_ptr<Item>* layer, int32_t width, int32_t height)
+    {
+        held_cells.clear();
+        for (int32_t y = 0; y < height; ++y) {
+            const std::shared_ptr<Item>* row = layer + size_t(y) * size_t(width);
+            int32_t x = 0;
+            for (; x + 8 <= width; x += 8) {
+                uintptr_t any = 0;
+#pragma GCC unroll 8
+                for (int32_t k = 0; k < 8; ++k) any |= uintptr_t(row[x + k].get());
+                if (any == 0) [[likely]]
+                    continue;
+                for (int32_t k = 0; k < 8; ++k)
+                    if (row[x + k]) held_cells.push_back({x + k, y});
+            }
+            for (; x < width; ++x)
+                if (row[x]) held_cells.push_back({x, y});
+        }
+        // By column: a count of each column's cells, then each cell after those of the columns before it.
+        column_starts.assign(size_t(width) + 1, 0);
+        for (const Place& held : held_cells) ++column_starts[size_t(held.x) + 1];
+        for (size_t x = 1; x <= size_t(width); ++x) column_starts[x] += column_starts[x - 1];
+        by_column.resize(held_cells.size());
+        for (const Place& held : held_cells) by_column[size_t(column_starts[size_t(held.x)]++)] = held;
+        return by_column;
+    }
+
+    // The kept facts' version of the cells barred for good (which hold `border`), 0 for none.
+    uint64_t lasting_version = 0;
+
+private:
+    std::vector<Place> held_cells;
+    std::vector<Place> by_column;
+    std::vector<int32_t> column_starts;
+
+    template <class Barred>
+    void lay_marks(Barred barred)
+    {
+        for (int32_t y = 0; y < grid.height; ++y)
+            for (int32_t x = 0; x < grid.width; ++x) {
+                const int32_t cell = grid.cell(x, y);
+                marks[size_t(cell)] = barred(cell)                                      ? border
+                                      : in_playable_area(x, y, grid.width, grid.height) ? 0
+                                                                                        : frame;
+            }
+    }
 };
 
 // What the flood asks of a tile's holders for the moving unit, answered once a flood: whether its controller's
@@ -83,12 +146,13 @@ public:
     // unit_tile_alignment_match, then the cooperation rule.
     __attribute__((always_inline)) bool admit(int32_t owner, int32_t controller)
     {
-        if (owner == controller && uint32_t(owner) < uint32_t(kept_answers)) {
-            uint8_t& held = held_by_owner_[size_t(owner)];
-            if (held == unknown) held = work_out(owner, controller) ? admitted : refused;
-            return held == admitted;
+        if (owner == controller && uint32_t(owner) < uint32_t(kept_answers)) [[likely]] {
+            const uint8_t held = held_by_owner_[size_t(owner)];
+            if (held != unknown) [[likely]]
+                return held == admitted;
+        } else if (asked_ && owner == last_owner_ && controller == last_controller_) {
+            return last_answer_;
         }
-        if (asked_ && owner == last_owner_ && controller == last_controller_) return last_answer_;
         return admit_anew(owner, controller);
     }
 
@@ -101,8 +165,15 @@ private:
     static constexpr int32_t kept_answers = 256;
     static constexpr uint8_t unknown = 0, refused = 1, admitted = 2;
 
-    bool admit_anew(int32_t owner, int32_t controller)
+    // The answer not kept by owner yet, or for a tile another holds than its owner.
+    [[gnu::noinline]] bool admit_anew(int32_t owner, int32_t controller)
     {
+        if (owner == controller && uint32_t(owner) < uint32_t(kept_answers)) {
+            const bool answer = work_out(owner, controller);
+            held_by_owner_[size_t(owner)] = answer ? admitted : refused;
+            return answer;
+        }
+        if (asked_ && owner == last_owner_ && controller == last_controller_) return last_answer_;
         const bool answer = work_out(owner, controller);
         asked_ = true;
         last_owner_ = owner;
@@ -110,7 +181,7 @@ private:
         last_answer_ = answer;
         return answer;
     }
-    [[gnu::noinline]] bool work_out(int32_t owner, int32_t controller)
+    bool work_out(int32_t owner, int32_t controller)
     {
         if (answer(unit_.control_id).alignment != answer(controller).alignment) return false;
         if (!(answer(owner).at_war && answer(unit_.country_id).at_war) && owner != unit_.country_id) return false;
@@ -158,34 +229,73 @@ inline bool is_connection_resource(const Resource& resource)
 // with `rails`), and enter(cell, index) whether the step test takes it in apart from the side crossed (only at a
 // cell's first meeting, in the flood's order, so that a failure of its reads is the first the steps meet).
 template <bool rails, class Reads, class Collects>
-[[gnu::noinline]] void run_operate_flood(OperateFloodWork& work, Reads& reads, const MapPosition& start,
+[[gnu::noinline]] void run_operate_flood(OperateFloodWork& work, Reads& given_reads, const MapPosition& start,
                                          Collects&& collects)
 {
+    const Reads reads = given_reads;
     using Work = OperateFloodWork;
     const int32_t width = work.grid.width, height = work.grid.height;
-    // The differences of the walk's eight steps, by column parity, in local storage: the queue's stores might
-    // otherwise write over the grid's, and the walk would read them anew at every step.
-    ptrdiff_t steps[2][8];
-    int32_t index_steps[2][8];
-    for (int parity = 0; parity < 2; ++parity)
-        for (int k = 0; k < 8; ++k) {
-            steps[parity][k] = work.grid.step[size_t(parity)][size_t(adjacency_walk[size_t(k)])];
-            index_steps[parity][k] = work.index_step[size_t(parity)][size_t(adjacency_walk[size_t(k)])];
-        }
+    const ptrdiff_t stride = work.grid.stride;
     uint32_t* const marks = work.marks.data();
     const uint32_t base = work.base();
     const uint32_t skip = base + Work::refused;
     Work::Queued* next = work.queue.data();
     Work::Queued* back = next;
     const int32_t first = work.grid.cell(start.x, start.y);
-    marks[first] = (marks[first] & Work::frame) | (base + Work::taken);
+    marks[first] = (in_playable_area(start.x, start.y, width, height) ? 0 : Work::frame) | (base + Work::taken);
     *back++ = {first, start.y * width + start.x};
-    // The mark of a cell met for the first time.
-    auto meet = [&](int32_t cell, int32_t index) __attribute__((always_inline))
+
+    // Whether the coastline of the tile `from` bars the step onto land in `direction`: a tile not at sea
+    // through a closed side.
+    auto coastline_bars = [&](const Work::Queued& from, int direction) __attribute__((always_inline))
     {
-        return base + (!reads.enter(cell, index)                          ? Work::refused
-                       : reads.kind(cell, index) == TypeIdConstants::land ? Work::open_land
-                                                                          : Work::open_coast);
+        return reads.kind(from.cell, from.index) != TypeIdConstants::water &&
+               ((reads.land_exits(from.cell, from.index) >> direction) & 1) == 0;
+    };
+    // Takes in the neighbour `cell` (`index` on the map), marked `mark` apart from its frame bit and not refused
+    // by it, entered in `direction` from `from`. `in_frame` for a walk from outside the playable area, which may
+    // enter its frame cells.
+    auto enter = [&](uint32_t mark, int32_t cell, int32_t index, int direction, const Work::Queued& from,
+                     uint32_t in_frame) __attribute__((always_inline))
+    {
+        if constexpr (rails) {
+            const Terrain* rail = reads.rail(index);
+            if (!rail || ((rail->edge_id >> opposite_direction(direction)) & 1) == 0) return;
+        }
+        if (mark < base) {
+            // The first meeting: the cell's own answer, kept in its mark unless the cell is taken now.
+            if (!reads.enter(cell, index)) {
+                marks[cell] = (marks[cell] & in_frame) | (base + Work::refused);
+                return;
+            }
+            if (reads.kind(cell, index) == TypeIdConstants::land && coastline_bars(from, direction)) {
+                marks[cell] = (marks[cell] & in_frame) | (base + Work::open_land);
+                return;
+            }
+        } else if (mark == base + Work::open_land && coastline_bars(from, direction)) {
+            return;
+        }
+        marks[cell] = (marks[cell] & in_frame) | (base + Work::taken);
+        *back++ = {cell, index};
+    };
+    // The eight neighbours of a cell inside the playable area, in a column of that parity: each read at a fixed
+    // place around the cell's mark and refused by one compare, unless the flood may enter it.
+    auto walk_inside = [&]<int parity, size_t... k>(const Work::Queued& from, std::index_sequence<k...>)
+        __attribute__((always_inline))
+    {
+        const uint32_t* here = marks + from.cell;
+        auto visit = [&]<size_t walked>() __attribute__((always_inline))
+        {
+            constexpr int direction = adjacency_walk[walked];
+            constexpr NeighbourOffset offset =
+                parity == 0 ? even_column_offsets[direction] : odd_column_offsets[direction];
+            const ptrdiff_t step = offset.dy * stride + offset.dx;
+            const uint32_t mark = here[step];
+            if (mark >= skip) [[likely]]
+                return;
+            enter(mark, from.cell + int32_t(step), from.index + offset.dy * width + offset.dx, direction, from, 0);
+        };
+        (visit.template operator()<k>(), ...);
     };
 
     while (next != back) {
@@ -195,48 +305,17 @@ template <bool rails, class Reads, class Collects>
             work.connected.push_back(from);
             marks[from.cell] |= Work::collected;
         }
-        // The coastline bars a step onto land from a tile not at sea through a closed side of that tile.
-        const uint8_t bars = reads.kind(from.cell, from.index) != TypeIdConstants::water
-                                 ? uint8_t(~reads.land_exits(from.cell, from.index))
-                                 : 0;
-        // Takes in the neighbour in `direction`, whose mark is `marked`, when the step test lets it (cell_of() and
-        // index() give its numbers in the grid and on the map). `in_frame` for a walk from outside the playable
-        // area, which may enter its frame cells.
-        auto visit = [&](uint32_t marked, auto cell_of, auto index, int direction, uint32_t in_frame)
-            __attribute__((always_inline))
-        {
-            uint32_t mark = marked & ~in_frame;
-            if (mark >= skip) return; // refused, taken, or (in_frame 0) outside the area
-            const int32_t cell = cell_of();
-            if constexpr (rails) {
-                const Terrain* rail = reads.rail(index());
-                if (!rail || ((rail->edge_id >> opposite_direction(direction)) & 1) == 0) return;
-            }
-            if (mark < base) {
-                mark = meet(cell, index());
-                marks[cell] = (marks[cell] & in_frame) | mark;
-                if (mark >= skip) return;
-            }
-            if (mark == base + Work::open_land && ((bars >> direction) & 1) != 0) return;
-            marks[cell] = (marks[cell] & in_frame) | (base + Work::taken);
-            *back++ = {cell, index()};
-        };
         if ((marks[from.cell] & Work::frame) == 0) {
-            const ptrdiff_t* step = steps[from.cell & 1];
-            const int32_t* index_step = index_steps[from.cell & 1];
-            const uint32_t* here = marks + from.cell;
-#pragma GCC unroll 8
-            for (int k = 0; k < 8; ++k)
-                visit(
-                    here[step[k]], [&] { return from.cell + int32_t(step[k]); },
-                    [&] { return from.index + index_step[k]; }, adjacency_walk[size_t(k)], 0);
+            if ((from.cell & 1) == 0)
+                walk_inside.template operator()<0>(from, std::make_index_sequence<8>());
+            else
+                walk_inside.template operator()<1>(from, std::make_index_sequence<8>());
         } else {
             walk_neighbours(from.index % width, from.index / width, width, height, NeighbourBounds::playable,
                             adjacency_walk, [&](int nx, int ny, int direction) {
                                 const int32_t cell = work.grid.cell(nx, ny);
-                                visit(
-                                    marks[cell], [&] { return cell; }, [&] { return ny * width + nx; }, direction,
-                                    Work::frame);
+                                const uint32_t mark = marks[cell] & ~Work::frame;
+                                if (mark < skip) enter(mark, cell, ny * width + nx, direction, from, Work::frame);
                             });
         }
     }

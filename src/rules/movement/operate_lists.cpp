@@ -1,4 +1,5 @@
 // Operational movement: the places a land or air unit reaches in one order through its side's territory.
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,22 +36,27 @@ OperateFloodWork& kept_operate_work()
 }
 
 // What the step test asks of a cell apart from the side crossed: no impassable terrain, land or a coast, a
-// holder that lets the unit in, and no connection resource too weak for a land unit. The facts come from
-// `reads` (grid cell and map index), the holders' answers from `holders`.
+// holder that lets the unit in, and no connection resource weaker than `least_strength` (the land units' least,
+// INT32_MIN for other units). The facts come from `reads` (grid cell and map index), the holders' answers from
+// `holders`. The kept layers' reads cannot fail, and the flood's work bars for good the cells they say are
+// impassable or neither land nor coast: the flood never meets those, and only the rest is asked.
 template <class Reads, class Holders>
 __attribute__((always_inline)) inline bool cell_admits(const Reads& reads, Holders& holders, int32_t cell,
-                                                       int32_t index, bool land_unit, int32_t least_land_strength)
+                                                       int32_t index, int32_t least_strength)
 {
-    if (reads.impassable(cell, index) || !is_land_or_coast(reads.kind(cell, index)) ||
-        !holders.admit(reads.owner(cell, index), reads.controller(cell, index)))
-        return false;
+    if constexpr (!Reads::kept)
+        if (reads.impassable(cell, index) || !is_land_or_coast(reads.kind(cell, index))) return false;
+    if (!holders.admit(reads.owner(cell, index), reads.controller(cell, index))) return false;
     const Resource* resource = reads.resource(index);
-    return !(resource && is_connection_resource(*resource) && land_unit && resource->strength < least_land_strength);
+    return !(resource && is_connection_resource(*resource) && resource->strength < least_strength);
 }
 
 // A cell's facts from the rules object's kept layers, by grid cell, and the resources, rails and units by map
-// index: for maps whose layers all have the map's size and hold every tile.
+// index: for maps whose layers all have the map's size and hold every tile. The flood's work bars for good the
+// cells these facts say no flood enters.
 struct KeptReads {
+    static constexpr bool kept = true;
+    uint64_t facts_version; // the kept facts' version
     const TileFact* crossings;
     const KeptTileFacts::Ground* ground;
     const int32_t* owners;
@@ -67,10 +73,16 @@ struct KeptReads {
     const Resource* resource(int32_t index) const { return resources[index].get(); }
     const Terrain* rail(int32_t index) const { return rails[index].get(); }
     bool has_unit(int32_t index) const { return units[index] != nullptr; }
+    // Impassable terrain, or neither land nor coast: no flood enters the cell.
+    bool never_entered(int32_t cell) const
+    {
+        return ground[cell].terrain == impassable_terrain_cost || !is_land_or_coast(crossings[cell].kind);
+    }
 };
 
 // The same through the tiles and the checked maps, which report a missing tile or a layer of another size.
 struct CheckedReads {
+    static constexpr bool kept = false;
     const UnitMovementCalculations& rules;
     const Campaign& campaign;
     int32_t width;
@@ -99,11 +111,10 @@ struct CheckedReads {
 template <class Reads, class Holders>
 struct FloodReads : Reads {
     Holders& holders;
-    bool land_unit;
-    int32_t least_land_strength;
+    int32_t least_strength; // of a connection resource the unit may pass
     __attribute__((always_inline)) bool enter(int32_t cell, int32_t index) const
     {
-        return cell_admits(static_cast<const Reads&>(*this), holders, cell, index, land_unit, least_land_strength);
+        return cell_admits(static_cast<const Reads&>(*this), holders, cell, index, least_strength);
     }
 };
 
@@ -118,13 +129,28 @@ PositionValueList operate_list_by(const Campaign& c, int32_t map_width, int32_t 
     OperateHolders<LookUp> holders(unit, look_up);
     OperateFloodWork& work = kept_operate_work();
     work.start(map_width, map_height);
+    if constexpr (Reads::kept)
+        work.bar_for_good(reads.facts_version, [&](int32_t cell) { return reads.never_entered(cell); });
+    else
+        work.bar_for_good(0, [](int32_t) { return false; });
     const CellGrid& grid = work.grid;
     const uint32_t base = work.base();
 
     // The connection flood: the unit's side's ground (along railways when the campaign asks for them) and the
     // villages, cities, capitals and fortresses it links.
     check_on_map(map_width, map_height, position);
-    FloodReads<Reads, decltype(holders)> flood_reads{reads, holders, land, c.min_land_connection_operational_supply};
+    // A unit may stand where no flood enters (an aircraft over the sea): its cell is barred again after the list.
+    struct BarredAgain {
+        uint32_t& mark;
+        bool barred;
+        ~BarredAgain()
+        {
+            if (barred) mark = OperateFloodWork::border;
+        }
+    } start_barred{work.marks[size_t(grid.cell(position.x, position.y))],
+                   work.marks[size_t(grid.cell(position.x, position.y))] == OperateFloodWork::border};
+    FloodReads<Reads, decltype(holders)> flood_reads{reads, holders,
+                                                     land ? c.min_land_connection_operational_supply : INT32_MIN};
     auto collects = [&](const Resource& resource) {
         return event_rules || (air && resource.strength >= c.min_air_connection_operational_supply) ||
                (land && resource.strength >= c.min_land_connection_operational_supply);
@@ -137,20 +163,27 @@ PositionValueList operate_list_by(const Campaign& c, int32_t map_width, int32_t 
     });
 
     // Air units reach such places anywhere on their side's ground; a minor's only on its own tiles.
+    // The map is swept column by column.
     if (air) {
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0, index = x; y < map_height; ++y, index += map_width) {
-                const Resource* resource = reads.resource(index);
-                if (!resource) continue;
-                const int32_t cell = grid.cell(x, y);
-                if (!is_major_country_id(unit.country_id) && unit.country_id != reads.owner(cell, index)) continue;
-                if (!is_connection_resource(*resource) || resource->strength < c.min_air_connection_operational_supply)
-                    continue;
-                if ((work.marks[size_t(cell)] & ~OperateFloodWork::frame) == base + OperateFloodWork::collected)
-                    continue;
-                if (holders.admit(reads.owner(cell, index), reads.controller(cell, index)))
-                    work.connected.push_back({cell, index});
+        auto sweep = [&](int32_t x, int32_t y, int32_t index, const Resource* resource) {
+            const int32_t cell = grid.cell(x, y);
+            if (!is_major_country_id(unit.country_id) && unit.country_id != reads.owner(cell, index)) return;
+            if (!is_connection_resource(*resource) || resource->strength < c.min_air_connection_operational_supply)
+                return;
+            if ((work.marks[size_t(cell)] & ~OperateFloodWork::frame) == base + OperateFloodWork::collected) return;
+            if (holders.admit(reads.owner(cell, index), reads.controller(cell, index)))
+                work.connected.push_back({cell, index});
+        };
+        if constexpr (Reads::kept) {
+            // The layer's cells read in the order they lie in memory, then visited by column.
+            for (const OperateFloodWork::Place& held : work.cells_by_column(reads.resources, map_width, map_height)) {
+                const int32_t index = held.y * map_width + held.x;
+                sweep(held.x, held.y, index, reads.resource(index));
             }
+        } else {
+            for (int32_t x = 0; x < map_width; ++x)
+                for (int32_t y = 0, index = x; y < map_height; ++y, index += map_width)
+                    if (const Resource* resource = reads.resource(index)) sweep(x, y, index, resource);
         }
     }
 
@@ -221,8 +254,8 @@ PositionValueList UnitMovementCalculations::operate_list(const MapPosition& posi
     auto look_up = [this](int32_t id) -> const Country& { return country(id); };
     if (kept)
         return operate_list_by(c, map_width, map_height, *unit, position, event_rules,
-                               KeptReads{facts.crossings.data(), facts.ground.data(), holders.owner.data(),
-                                         holders.controller.data(), c.resource_map.cells().data(),
+                               KeptReads{facts.version, facts.crossings.data(), facts.ground.data(),
+                                         holders.owner.data(), holders.controller.data(), c.resource_map.cells().data(),
                                          c.rail_map.cells().data(), c.unit_map.cells().data()},
                                look_up);
     return operate_list_by(c, map_width, map_height, *unit, position, event_rules, CheckedReads{*this, c, map_width},
