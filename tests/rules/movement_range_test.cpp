@@ -707,6 +707,63 @@ TEST(MovementRange, KeptStorageAnswersAsFreshStorage)
     EXPECT_FALSE(kept.reaches(MapPosition(1, 1)));
 }
 
+// A flood keeps what it worked out of each cell for the floods after it: whatever an earlier flood left (cells
+// closed to its unit, cells it took cheaply or dearly, cells of another surface, units since moved through the
+// rules object) never decides a later flood, which answers as a rules object that never flooded.
+TEST(MovementRange, AFloodAfterOthersAnswersAsARulesObjectThatNeverFlooded)
+{
+    auto campaign = testing::movement_campaign({"LLLLWWW", "LLLLWWW", "LLLCWWW", "LLLLCWW", "LLLLWWW", "LLLLWWW"});
+    auto game = fixtures::game_of(campaign);
+    auto corps = place(*campaign, 1, 2, C::uk, U::corps, 6);
+    auto ship = place(*campaign, 5, 2, C::uk, U::destroyer, 5);
+    const Country& germany = *campaign->country_array.item(C::germany);
+    using Flood = std::function<void(Game&, MovementRange&)>;
+    const Flood own = [&](Game& g, MovementRange& r) { g.unit_movement_range(*corps, MapPosition(1, 2), {}, r); };
+    const Flood estimate = [&](Game& g, MovementRange& r) {
+        g.unit_movement_range_for_ai_enemy_units(*corps, MapPosition(1, 2), {}, r);
+    };
+    const Flood naval = [&](Game& g, MovementRange& r) {
+        g.unit_movement_range_for_ai_naval_units(*ship, MapPosition(5, 2), true, true, r);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Flood flood;
+    };
+    const std::vector<Step> steps = {
+        {"the corps", [] {}, own},
+        {"its estimate", [] {}, estimate},
+        {"the ship", [] {}, naval},
+        {"a German army next to the corps' way",
+         [&] { game->add_unit(fixtures::unit(germany, U::army, "Army"), MapPosition(2, 1)); }, own},
+        {"a second one: a zone of control",
+         [&] { game->add_unit(fixtures::unit(germany, U::army, "Second army"), MapPosition(2, 3)); }, own},
+        {"the estimate between them", [] {}, estimate},
+        {"the corps with one point", [&] { corps->action_points = 1; }, own},
+        {"and with twelve", [&] { corps->action_points = 12; }, own},
+        {"the first army gone", [&] { game->remove_unit(MapPosition(2, 1)); }, own},
+        {"a German cruiser next to the ship's way",
+         [&] { game->add_unit(fixtures::unit(germany, U::cruiser, "Cruiser"), MapPosition(6, 3)); }, naval},
+        {"the corps after the ship", [] {}, own},
+    };
+    using Takings = std::vector<std::tuple<int, int, int, int, float>>;
+    auto takings = [](const MovementRange& range) {
+        Takings out;
+        for (const auto& e : range.entries()) out.emplace_back(e.from.x, e.from.y, e.to.x, e.to.y, e.weight);
+        return out;
+    };
+    MovementRange kept;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        step.flood(*game, kept);
+        MovementRange fresh;
+        step.flood(*fixtures::game_of(campaign), fresh);
+        EXPECT_EQ(takings(kept), takings(fresh));
+        EXPECT_FALSE(kept.empty());
+    }
+}
+
 TEST(MovementRange, CostsBelowZeroFailInsteadOfFloodingForEver)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));

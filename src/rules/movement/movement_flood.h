@@ -1,9 +1,18 @@
 // The kept storage of the movement floods, by cell of a bordered grid (grid_bounds.h): each cell's facts for
 // the mover, worked out at the flood's first meeting with it, and the flood's marks. A cell whose stamp is
 // not the flood's is not met yet, so a new flood clears nothing. The frame of the floods is
-// movement_flood_frame.h.
+// movement_flood_frame.h; only the floods' own source file includes either.
+//
+// Beside the cells, one gate a cell, in a hot array of their own, lets the walk refuse a step with one compare:
+// a step of the taking at `points` may enter a cell only if base + points <= its gate, where `base` is the
+// flood's own offset. A cell the flood has met keeps base + limit - arrival (its limit less what every step
+// onto it costs at the least), so the compare is exact for a cell whose steps all cost the same; a cell not met
+// yet keeps a gate an earlier flood left, far above every key of this flood (each flood takes a base far
+// below the last), so the step goes on to meet it; a cell the floods never enter from the playable area (the
+// border and the map's frame) keeps a gate below every key.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -15,11 +24,23 @@ namespace qvk {
 struct MovementFloodWork {
     // A step arriving with more points than its cell's limit is refused.
     static constexpr int64_t closed = INT64_MIN; // the limit of a cell the unit may not enter
+    // The gates: of a cell never entered from the playable area, of a closed cell (both below every key), and
+    // the distance between two floods' bases.
+    static constexpr int64_t outside_gate = INT64_MIN;
+    static constexpr int64_t closed_gate_below_base = int64_t(1) << 35;
+    static constexpr int64_t base_step = int64_t(1) << 36;
+    static constexpr int64_t first_base = int64_t(1) << 62;
+    static constexpr int64_t last_base = -(int64_t(1) << 62);
+
     struct Cell {
-        uint32_t stamp = 0;  // the flood that met the cell; the fields below are that flood's
-        bool filled = false; // the facts are worked out
-        int8_t records = -1; // whether a taking of the cell is listed; -1 not asked yet
-        uint8_t barred = 0;  // the directions of the steps the coastline may bar from entering (see the frame)
+        uint32_t stamp = 0;          // the flood that met the cell; the fields below are that flood's
+        bool special = false;        // a step's cost or the coastline depends on the side crossed: each step onto it
+                                     // is worked out in full
+        bool leaves_special = false; // a step off it may pay a river, or its coastline may bar one
+        int8_t records = -1;         // whether a taking of the cell is listed; -1 not asked yet
+        uint8_t barred = 0;          // the directions of the steps the coastline may bar from entering (see the frame)
+        // What a step onto the cell costs at the least (every step, unless `special`).
+        int32_t arrival = 0;
         // The most points a step may arrive with: the unit's action points, one less than the points it was
         // queued with (or than 0 when pre-marked or taken first), or `closed`.
         int64_t limit = 0;
@@ -32,8 +53,12 @@ struct MovementFloodWork {
         int32_t cell, x, y;
     };
     GridBounds bounds;
+    std::vector<int64_t> gates; // by cell of the grid
+    int32_t gates_width = -1;   // the map size the gates were laid out for
+    int32_t gates_height = -1;
     std::vector<Cell> cells;
     uint32_t stamp = 0;
+    int64_t base = first_base;
     std::vector<Queued> queue; // first in, first out from queue_head
     size_t queue_head = 0;
 
@@ -41,7 +66,18 @@ struct MovementFloodWork {
     void start(int32_t width, int32_t height)
     {
         bounds.start(width, height);
-        restart_stamps(cells, bounds.grid.count, stamp);
+        base -= base_step;
+        if (width != gates_width || height != gates_height || cells.size() != bounds.grid.count || ++stamp == 0 ||
+            base < last_base) {
+            cells.assign(bounds.grid.count, Cell{});
+            gates.resize(bounds.grid.count);
+            for (size_t cell = 0; cell < gates.size(); ++cell)
+                gates[cell] = bounds.inside(NeighbourBounds::playable, int32_t(cell)) ? INT64_MAX : outside_gate;
+            gates_width = width;
+            gates_height = height;
+            stamp = 1;
+            base = first_base - base_step;
+        }
         queue.clear();
         queue_head = 0;
     }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/movement/movement_flood.h"
@@ -19,14 +21,18 @@ namespace qvk {
 
 // Runs the flood from `start` and fills `range` with one entry a taking that records(p) admits. The
 // pre-marked cells count as visited with 0 points, so no step of cost 0 or more enters them.
-// fill(cell, p, facts) works out the facts of the grid's cell at p the first time the flood meets it; a step
-// costs step_cost_between the two cells' facts. A step onto a cell the unit may enter goes through when the
-// coastline on the side crossed lets it (side_crossable, under the water rules or the land rules), the points on
-// arrival stay within `most_points`, and the cell is not visited yet or visited with more points. With step
-// costs of 0 or more no cell is queued more than most_points + 1 times; campaign costs below zero could make the
-// flood run for ever, and it fails instead.
-// Everything the flood calls is inlined into it (the rules of a cell are a few loads and compares each, and a
-// call apiece would cost more than they do), but for the meeting of a new cell, which is kept out of the walk.
+// fill(cell, x, y, index, facts) works out the facts of the grid's cell at (x, y), map index `index`, the first
+// time the flood meets it; a step costs step_cost_between the two cells' facts. A step onto a cell the unit may
+// enter goes through when the coastline on the side crossed lets it (side_crossable, under the water rules or
+// the land rules), the points on arrival stay within `most_points`, and the cell is not visited yet or visited
+// with more points. With step costs of 0 or more no cell is queued more than most_points + 1 times; campaign
+// costs below zero could make the flood run for ever, and it fails instead.
+//
+// The walk from a cell of the playable area compares each neighbour's gate with the taking's key
+// (movement_flood.h) and does no more for a step refused there: most steps of a flood go back to cells
+// already taken. A step that passes meets the cell first when it is new, and is worked out in full when its
+// cost or the coastline depends on the side crossed; the cell left is walked step by step in full when a step
+// off it may pay a river or meet its coastline.
 template <bool water_rules, class Fill, class Records>
 __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height,
                                                  const MapPosition& start, std::span<const MapPosition> pre_marked,
@@ -38,8 +44,11 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
     work.start(width, height);
     range.reset(width, height);
     const CellGrid& grid = work.bounds.grid;
+    const int32_t stride = grid.stride;
     Cell* const cells = work.cells.data();
+    int64_t* const gates = work.gates.data();
     const uint32_t stamp = work.stamp;
+    const int64_t base = work.base;
     const int64_t unvisited_limit = most_points;
     const int64_t marked_limit = std::min<int64_t>(most_points, -1);
     // The coastline bars a step when the cell left and the cell entered both have a bit of the direction:
@@ -53,43 +62,86 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         if constexpr (water_rules) return facts.type_id == TileKind::water ? 0xFF : 0;
         return facts.type_id != TileKind::water ? uint8_t(~facts.land_exits) : 0;
     };
-    auto pre_marked_cell = [&](int32_t x, int32_t y) {
-        for (const MapPosition& marked : pre_marked)
-            if (marked.x == x && marked.y == y) return true;
-        return false;
-    };
-    // A cell met for the first time, one step in `direction` from (x, y), gets its facts: once a cell, kept
-    // out of the walk, with everything it calls inlined into it.
-    auto meet = [&](int32_t q, int32_t from_x, int32_t from_y, int direction) __attribute__((noinline, flatten))
+    // The gate of a cell of the playable area after its limit changed.
+    auto close_gate = [=](int32_t q, const Cell& cell) __attribute__((always_inline))
     {
-        const NeighbourOffset offset = neighbour_offset(from_x, direction);
-        const int32_t x = from_x + offset.dx, y = from_y + offset.dy;
-        // Worked out in a local before the kept cell is written, so that the compiler keeps it in registers:
-        // each byte-sized store into the cell would make it read every pointer of the rules again.
-        CellFacts facts;
-        fill(q, MapPosition(x, y), facts);
-        const int64_t limit = !facts.enterable        ? MovementFloodWork::closed
-                              : pre_marked_cell(x, y) ? marked_limit
-                                                      : unvisited_limit;
+        if (gates[q] == MovementFloodWork::outside_gate) return;
+        gates[q] = cell.limit == MovementFloodWork::closed ? base - MovementFloodWork::closed_gate_below_base
+                                                           : base + cell.limit - cell.arrival;
+    };
+    // The kept cell of newly worked out facts.
+    auto settle = [=](int32_t q, const CellFacts& facts, int64_t limit) __attribute__((always_inline))
+    {
         Cell& cell = cells[q];
         cell.stamp = stamp;
         cell.records = -1;
         cell.points = 0;
         cell.facts = facts;
-        cell.filled = true;
         cell.barred = barring_of_cell_entered(facts);
         cell.limit = limit;
+        const bool varies = facts.river_edge != 0 || (facts.road_edge != 0 && facts.cancellable != 0);
+        cell.special = varies || (water_rules && cell.barred != 0);
+        cell.leaves_special = facts.river_edge != 0 || (!water_rules && barring_of_cell_left(facts) != 0);
+        // What a step onto the cell costs from the side that costs least (a step off a cell without a river).
+        int32_t arrival = facts.base_cost + facts.cancellable;
+        if (varies) {
+            const CellFacts no_river;
+            for (int direction = 0; direction < 8; ++direction)
+                arrival = std::min(arrival, step_cost_between(no_river, facts, direction));
+        }
+        cell.arrival = arrival;
+        close_gate(q, cell);
     };
+    // The closures below copy what they read (a reference captured is one more load at every use).
+    std::vector<MovementFloodWork::Queued>* const queue = &work.queue;
+    auto* const fill_facts = &fill;
+    // A step that goes through: the cell at (nx, ny) is queued from (x, y) with the points reached.
+    auto enter = [=](int32_t q, Cell & to, int64_t reached, int32_t x, int32_t y, int32_t nx, int32_t ny)
+        __attribute__((always_inline))
+    {
+        to.limit = reached - 1;
+        to.points = int32_t(reached);
+        to.from_x = x;
+        to.from_y = y;
+        close_gate(q, to);
+        queue->push_back({q, nx, ny});
+    };
+    // The step from the cell `from` at (x, y), left with `points`, onto the grid's cell q in `direction`, worked
+    // out in full; a cell met for the first time gets its facts first (once a cell, kept out of the walk, with
+    // everything it calls inlined into it).
+    auto step = [=](const Cell& from, uint8_t bars, int32_t points, int32_t x, int32_t y, int32_t q, int direction)
+        __attribute__((noinline, flatten))
+    {
+        const NeighbourOffset offset = neighbour_offset(x, direction);
+        const int32_t nx = x + offset.dx, ny = y + offset.dy;
+        Cell& to = cells[q];
+        if (to.stamp != stamp) {
+            // Worked out in a local before the kept cell is written, so that the compiler keeps it in registers:
+            // each byte-sized store into the cell would make it read every pointer of the rules again.
+            CellFacts facts;
+            (*fill_facts)(q, nx, ny, size_t(ny) * size_t(width) + size_t(nx), facts);
+            bool marked = false;
+            for (const MapPosition& cell : pre_marked) marked = marked || (cell.x == nx && cell.y == ny);
+            settle(q, facts, !facts.enterable ? MovementFloodWork::closed : marked ? marked_limit : unvisited_limit);
+        }
+        if ((bars & to.barred) & (1u << direction)) return;
+        const int64_t reached = int64_t(points) + step_cost_between(from.facts, to.facts, direction);
+        if (reached > to.limit) return;
+        enter(q, to, reached, x, y, nx, ny);
+    };
+
     for (const MapPosition& marked : pre_marked) check_on_map(width, height, marked);
     check_on_map(width, height, start);
     const int32_t first = grid.cell(start.x, start.y);
-    Cell& start_cell = cells[first];
-    start_cell.stamp = stamp;
-    start_cell.filled = false;
-    start_cell.records = -1;
-    start_cell.points = 0;
-    start_cell.from_x = start.x;
-    start_cell.from_y = start.y;
+    {
+        // The start: its facts worked out first, before any step.
+        CellFacts facts;
+        fill(first, start.x, start.y, size_t(start.y) * size_t(width) + size_t(start.x), facts);
+        settle(first, facts, facts.enterable ? marked_limit : MovementFloodWork::closed);
+        Cell& start_cell = cells[first];
+        start_cell.from_x = start.x;
+        start_cell.from_y = start.y;
+    }
     work.queue.push_back({first, start.x, start.y});
 
     const int64_t take_limit = int64_t(width) * height * (int64_t(most_points > 0 ? most_points : 0) + 2) + 1;
@@ -100,56 +152,60 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             throw Failure("The movement costs of the campaign fall below zero: the movement flood never ends.");
         const int32_t p = taking.cell, x = taking.x, y = taking.y;
         Cell& from = cells[p];
-        if (!from.filled) {
-            // The start: met before the flood, its facts worked out when taken.
-            CellFacts facts;
-            fill(p, MapPosition(x, y), facts);
-            from.facts = facts;
-            from.filled = true;
-            from.barred = barring_of_cell_entered(from.facts);
-            from.limit = from.facts.enterable ? marked_limit : MovementFloodWork::closed;
-        }
         const int32_t points = from.points;
         if (from.records < 0) from.records = records(MapPosition(x, y)) ? 1 : 0;
         if (from.records)
-            range.add(MovementRange::Cell{from.from_x, from.from_y}, MovementRange::Cell{x, y}, float(points));
+            range.add_on_map(MovementRange::Cell{from.from_x, from.from_y}, MovementRange::Cell{x, y}, float(points),
+                             size_t(y) * size_t(width) + size_t(x));
+        if (!work.bounds.inside(NeighbourBounds::playable, p)) {
+            // A cell on the map's frame (the start): its neighbours by the map's own bound tests.
+            const uint8_t bars = barring_of_cell_left(from.facts);
+            walk_neighbours(
+                x, y, width, height, NeighbourBounds::playable, adjacency_walk,
+                [&](int nx, int ny, int direction) { step(from, bars, points, x, y, grid.cell(nx, ny), direction); });
+            continue;
+        }
+        if (from.leaves_special) {
+            const uint8_t bars = barring_of_cell_left(from.facts);
+            const uint8_t* marks = work.bounds.marks.data();
+            walk_grid_neighbours<adjacency_walk>(
+                grid, p, [&](int32_t q, int direction) __attribute__((always_inline)) {
+                    if ((marks[q] & GridBounds::playable) != 0) step(from, bars, points, x, y, q, direction);
+                });
+            continue;
+        }
+        // Every step off the cell costs what the cell entered asks: one compare with its gate, unless it passes.
+        const int64_t key = base + points;
         const uint8_t bars = barring_of_cell_left(from.facts);
-        // The walk, without the coastline's test when the cell left bars no direction (most land cells).
-        auto walk = [&]<bool barring>() __attribute__((always_inline))
+        auto passed = [&](int32_t q, int direction) __attribute__((always_inline))
         {
-            auto visit = [&](int32_t q, int direction) __attribute__((always_inline))
-            {
-                Cell& to = cells[q];
-                if (to.stamp != stamp) meet(q, x, y, direction);
-                if constexpr (barring)
-                    if ((bars & to.barred) & (1u << direction)) return;
-                const int64_t reached = int64_t(points) + step_cost_between(from.facts, to.facts, direction);
-                if (reached > to.limit) return;
-                to.limit = reached - 1;
-                to.points = int32_t(reached);
-                to.from_x = x;
-                to.from_y = y;
-                const NeighbourOffset offset = neighbour_offset(x, direction);
-                work.queue.push_back({q, x + offset.dx, y + offset.dy});
-            };
-            if (work.bounds.inside(NeighbourBounds::playable, p)) {
-                const uint8_t* marks = work.bounds.marks.data();
-                // Inlined into each of the walk's eight unrolled steps: a call per neighbour would cost as much
-                // as the step itself. (A cell outside these bounds may have been met by a walk from the frame.)
-                walk_grid_neighbours<adjacency_walk>(
-                    grid, p, [&](int32_t q, int direction) __attribute__((always_inline)) {
-                        if ((marks[q] & GridBounds::playable) == 0) return;
-                        visit(q, direction);
-                    });
-            } else {
-                walk_neighbours(x, y, width, height, NeighbourBounds::playable, adjacency_walk,
-                                [&](int nx, int ny, int direction) { visit(grid.cell(nx, ny), direction); });
+            Cell& to = cells[q];
+            if (to.stamp != stamp || to.special) {
+                step(from, bars, points, x, y, q, direction);
+                return;
             }
+            const NeighbourOffset offset = neighbour_offset(x, direction);
+            enter(q, to, int64_t(points) + to.arrival, x, y, x + offset.dx, y + offset.dy);
         };
-        if (bars == 0)
-            walk.template operator()<false>();
+        auto walk = [&]<int parity>() __attribute__((always_inline))
+        {
+            const int64_t* const rows[3] = {gates + p - stride, gates + p, gates + p + stride};
+            [&]<size_t... k>(std::index_sequence<k...>) __attribute__((always_inline))
+            {
+                auto try_step = [&]<int direction>() __attribute__((always_inline))
+                {
+                    constexpr NeighbourOffset offset =
+                        parity == 0 ? even_column_offsets[direction] : odd_column_offsets[direction];
+                    if (key <= rows[offset.dy + 1][offset.dx]) passed(p + offset.dy * stride + offset.dx, direction);
+                };
+                (try_step.template operator()<adjacency_walk[k]>(), ...);
+            }
+            (std::make_index_sequence<8>{});
+        };
+        if (p & 1)
+            walk.template operator()<1>();
         else
-            walk.template operator()<true>();
+            walk.template operator()<0>();
     }
 }
 

@@ -21,13 +21,14 @@
 namespace qvk {
 
 // The things standing on the neighbours of (x, y) (units, resources), of any kind, in a layer of that size.
+// `index` is the cell's map index, y * width + x.
 template <class T>
-int things_around(const std::shared_ptr<T>* cells, int32_t width, int32_t height, int32_t x, int32_t y)
+int things_around(const std::shared_ptr<T>* cells, int32_t width, int32_t height, int32_t x, int32_t y, size_t index)
 {
     if (x >= 2 && x < width - 2 && y >= 1 && y < height - 1) {
         // Every neighbour lies on the map: four in the cell's row, three in the row above and one below it in
         // an even column, the other way round in an odd one.
-        const std::shared_ptr<T>* here = cells + ptrdiff_t(y) * width + x;
+        const std::shared_ptr<T>* here = cells + index;
         const ptrdiff_t row = x % 2 == 0 ? -ptrdiff_t(width) : ptrdiff_t(width);
         const std::shared_ptr<T>* three = here + row;
         const std::shared_ptr<T>* one = here - row;
@@ -48,15 +49,21 @@ int things_around(const std::shared_ptr<T>* cells, int32_t width, int32_t height
 template <class T>
 int things_around(const Map<std::shared_ptr<T>>& layer, const MapPosition& at)
 {
-    return things_around(layer.cells().data(), layer.width(), layer.height(), at.x, at.y);
+    return things_around(layer.cells().data(), layer.width(), layer.height(), at.x, at.y,
+                         size_t(at.y) * size_t(layer.width()) + size_t(at.x));
 }
 
-// A cell's tile facts read through its tile and the flood's layers.
+// A cell's tile facts read through its tile and the flood's layers (the cell's other layers through the
+// checked reads, when the flood's layers are not read by index).
 class TileReads {
 public:
+    static constexpr bool by_index = false;
     TileReads(const Campaign& campaign, const CellLayers& layers, const Tile& tile, const MapPosition& at)
         : campaign_(campaign), layers_(layers), tile_(tile), at_(at)
     {}
+    const MapPosition& position() const { return at_; }
+    int32_t x() const { return at_.x; }
+    int32_t y() const { return at_.y; }
     int32_t kind() const { return tile_.type_id; }
     int32_t owner() const { return tile_.country_id; }
     int32_t controller() const { return tile_.control_id; }
@@ -81,33 +88,39 @@ private:
     const MapPosition& at_;
 };
 
-// The same facts from the kept layers, by cell of their grid.
+// The same facts from the kept layers, by cell of their grid, for a flood whose layers are all read by the map's
+// index.
 class KeptReads {
 public:
-    KeptReads(const KeptTileFacts& facts, const KeptTileControl& control, int32_t cell)
-        : crossing_(facts.crossings[size_t(cell)]), ground_(facts.ground[size_t(cell)]),
-          road_exits_(facts.road_exits[size_t(cell)]), owner_(control.owner[size_t(cell)]),
-          controller_(control.controller[size_t(cell)])
+    static constexpr bool by_index = true;
+    KeptReads(const KeptTileFacts& facts, const KeptTileControl& control, int32_t cell, int32_t x, int32_t y,
+              size_t index)
+        : ground_(facts.ground[size_t(cell)]), control_(control), cell_(cell), x_(x), y_(y), index_(index),
+          road_exits_(facts.road_exits[size_t(cell)])
     {}
-    int32_t kind() const { return crossing_.kind; }
-    int32_t owner() const { return owner_; }
-    int32_t controller() const { return controller_; }
+    MapPosition position() const { return MapPosition(x_, y_); }
+    int32_t x() const { return x_; }
+    int32_t y() const { return y_; }
+    size_t index() const { return index_; }
+    int32_t kind() const { return ground_.kind; }
+    int32_t owner() const { return control_.owner[size_t(cell_)]; }
+    int32_t controller() const { return control_.controller[size_t(cell_)]; }
     int32_t cost() const { return ground_.cost; }
     int32_t terrain_cost() const { return ground_.terrain; }
     int32_t road_exits() const { return road_exits_; }
     void take_shape(const CrossingExitTable&, CellFacts& facts) const
     {
-        facts.type_id = int8_t(crossing_.kind);
-        facts.land_exits = crossing_.land_exits;
-        facts.sea_entries = crossing_.sea_entries;
+        facts.type_id = int8_t(ground_.kind);
+        facts.land_exits = ground_.land_exits;
+        facts.sea_entries = ground_.sea_entries;
     }
 
 private:
-    const TileFact& crossing_;
     const KeptTileFacts::Ground& ground_;
+    const KeptTileControl& control_;
+    int32_t cell_, x_, y_;
+    size_t index_;
     int32_t road_exits_;
-    int32_t owner_;
-    int32_t controller_;
 };
 
 class UnitMovementCalculations::FloodRules {
@@ -133,25 +146,31 @@ public:
     }
 
     bool at_war(int32_t country_id) const { return answer(country_id).at_war; }
+    // Whether the mover's own country is at war, asked at every cell.
+    bool mover_at_war() const
+    {
+        if (mover_at_war_ < 0) mover_at_war_ = at_war(mover.unit.country_id) ? 1 : 0;
+        return mover_at_war_ != 0;
+    }
     int32_t alignment(int32_t country_id) const { return answer(country_id).alignment; }
     // unit_tile_alignment_match for the mover, of a tile of that controller and owner.
     bool mover_matches(int32_t controller, int32_t owner) const
     {
         const Unit& unit = mover.unit;
         if (alignment(unit.control_id) != alignment(controller)) return false;
-        if (at_war(owner) && at_war(unit.country_id)) return true;
+        if (at_war(owner) && mover_at_war()) return true;
         return owner == unit.country_id;
     }
     bool mover_matches(const Tile& tile) const { return mover_matches(tile.control_id, tile.country_id); }
 
-    // Whether the mover may stand on the cell `to` at all, and the cell's surface and crossings.
+    // Whether the mover may stand on the cell at all, and the cell's surface and crossings.
     template <class Reads>
-    void fill_entry_facts(const MapPosition& to, const Reads& cell, CellFacts& facts) const
+    void fill_entry_facts(const Reads& cell, CellFacts& facts) const
     {
         cell.take_shape(*rules_.crossing_exits, facts);
         const Unit& unit = mover.unit;
         switch (unit.type_id) {
-        case TypeIdConstants::water: facts.enterable = water_cell_enterable(to, cell); return;
+        case TypeIdConstants::water: facts.enterable = water_cell_enterable(cell); return;
         case TypeIdConstants::land: {
             if (cell.terrain_cost() == impassable_terrain_cost) {
                 facts.enterable = false;
@@ -161,9 +180,9 @@ public:
                 // A unit of a country not at war stays on its own ground; a country not at war is entered by
                 // none but its own units. Who controls the tile does not matter here.
                 const int32_t owner = cell.owner(), kind = cell.kind();
-                const bool territory = (at_war(unit.country_id) && at_war(owner)) || unit.country_id == owner;
+                const bool territory = (mover_at_war() && at_war(owner)) || unit.country_id == owner;
                 facts.enterable = (kind == TypeIdConstants::land || kind == TypeIdConstants::land_and_water) &&
-                                  territory && unit_lets_through(to);
+                                  territory && unit_lets_through(cell);
             }
             return;
         }
@@ -174,20 +193,21 @@ public:
     // The computer's naval rules: the ship's own rules, and optionally keeping clear of cells next to the
     // enemy's resources or next to the enemy's ships.
     template <class Reads>
-    void fill_naval_entry_facts(const MapPosition& to, const Reads& cell, bool avoid_enemy_resources,
-                                bool avoid_enemy_ships, CellFacts& facts) const
+    void fill_naval_entry_facts(const Reads& cell, bool avoid_enemy_resources, bool avoid_enemy_ships,
+                                CellFacts& facts) const
     {
         cell.take_shape(*rules_.crossing_exits, facts);
-        facts.enterable = water_cell_enterable(to, cell) &&
-                          !(avoid_enemy_resources && something_around(campaign_.resource_map, to) &&
-                            rules_.adjacent_resource(to, TypeIdConstants::water, true, false)) &&
-                          !(avoid_enemy_ships && something_around(campaign_.unit_map, to) &&
-                            rules_.adjacent_units(1, to, TypeIdConstants::water, TypeIdConstants::water, true, false));
+        facts.enterable =
+            water_cell_enterable(cell) &&
+            !(avoid_enemy_resources && something_around(campaign_.resource_map, cell) &&
+              rules_.adjacent_resource(cell.position(), TypeIdConstants::water, true, false)) &&
+            !(avoid_enemy_ships && something_around(campaign_.unit_map, cell) &&
+              rules_.adjacent_units(1, cell.position(), TypeIdConstants::water, TypeIdConstants::water, true, false));
     }
 
     // What entering the cell costs apart from the road leading back and the rivers on the side crossed.
     template <class Reads>
-    void fill_cost_facts(const MapPosition& to, const Reads& cell, CellFacts& facts) const
+    void fill_cost_facts(const Reads& cell, CellFacts& facts) const
     {
         facts.base_cost = cell.cost();
         facts.road_edge = cell.road_exits();
@@ -195,28 +215,31 @@ public:
         if (terrain != 0) {
             facts.cancellable = terrain;
         } else if (sides == FloodSides::own && weather_may_charge_) {
-            const WeatherCharge weather = weather_step_charge(to);
+            const WeatherCharge weather = weather_step_charge(item(campaign_.weather_map, cell));
             (weather.cancellable ? facts.cancellable : facts.base_cost) += weather.charge;
         }
         // A river where the unit's side does not hold the cell and the river runs open.
-        const Terrain* river = layers.item(campaign_.river_map, to).get();
+        const Terrain* river = item(campaign_.river_map, cell).get();
         if (river && !mover_matches(cell.controller(), cell.owner()) &&
-            !frozen_river_at(campaign_, options_, to.x, to.y)) {
+            !frozen_river_at(campaign_, options_, cell.x(), cell.y())) {
             facts.river_edge = river->edge_id;
             facts.river_charge = movement_cost_entry(campaign_, MovementCostEntry::river);
         }
-        facts.base_cost += zone_of_control(to);
+        facts.base_cost += zone_of_control(cell);
     }
 
     // zone_of_control_charge for the flood's mover, hostile meaning of the side the flood does not take.
-    int32_t zone_of_control(const MapPosition& to) const
+    template <class Reads>
+    int32_t zone_of_control(const Reads& cell) const
     {
         const Unit& unit = mover.unit;
-        if (!at_war(unit.country_id)) return 0;
+        if (!mover_at_war()) return 0;
         // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map
         // not of the map's size is left to the query, which reports it.)
-        if (units_by_index_ && things_around(unit_cells_, width_, height_, to.x, to.y) < 2) return 0;
+        if (units_by_index_ && things_around(unit_cells_, width_, height_, cell.x(), cell.y(), map_index(cell)) < 2)
+            return 0;
         const bool count_enemy_units = sides == FloodSides::own;
+        const MapPosition& to = cell.position();
         if (!rules_.adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
         if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
         return movement_cost_entry(campaign_, MovementCostEntry::zone_of_control);
@@ -238,22 +261,44 @@ private:
         int32_t charge = 0;
         bool cancellable = false; // by a road leading back
     };
-    // The charge of the weather zone of the cell for the mover.
-    WeatherCharge weather_step_charge(const MapPosition& to) const;
+    // The charge of the weather zone of that number for the mover, worked out at the zone's first question.
+    WeatherCharge weather_step_charge(int32_t zone_number) const
+    {
+        if (!options_.weather || zone_number == 0 || mover.unit.action_points == 1) return {};
+        if (uint32_t(zone_number) >= uint32_t(kept_zones)) return zone_step_charge(zone_number);
+        const uint32_t bit = uint32_t(1) << zone_number;
+        if ((zones_known_ & bit) == 0) {
+            zone_charges_[size_t(zone_number)] = zone_step_charge(zone_number);
+            zones_known_ |= bit;
+        }
+        return zone_charges_[size_t(zone_number)];
+    }
+    WeatherCharge zone_step_charge(int32_t zone_number) const;
+
+    // The layer's item at the cell: by the map's index when every layer has the map's size.
+    template <class T, class Reads>
+    const T& item(const Map<T>& layer, const Reads& cell) const
+    {
+        if constexpr (Reads::by_index)
+            return layer.cells()[cell.index()];
+        else
+            return layers.item(layer, cell.position());
+    }
 
     // A unit on the cell lets the step through: one of the flood's own side, or one of the other side hidden
     // by the fog of war.
-    bool unit_lets_through(const MapPosition& to) const
+    template <class Reads>
+    bool unit_lets_through(const Reads& cell) const
     {
-        const Unit* standing = layers.item(campaign_.unit_map, to).get();
+        const Unit* standing = item(campaign_.unit_map, cell).get();
         if (!standing) return true;
         const int32_t side = alignment(standing->control_id);
         if (side == own_alignment) return true;
-        return side == other_alignment && options_.fog_of_war && layers.item(campaign_.fog_of_war_map, to) == 1;
+        return side == other_alignment && options_.fog_of_war && item(campaign_.fog_of_war_map, cell) == 1;
     }
 
     template <class Reads>
-    bool water_cell_enterable(const MapPosition& to, const Reads& cell) const
+    bool water_cell_enterable(const Reads& cell) const
     {
         // Open water, or a coast of the ship's own side.
         const int32_t kind = cell.kind();
@@ -261,26 +306,35 @@ private:
             !(kind == TypeIdConstants::land_and_water && mover_matches(cell.controller(), cell.owner())))
             return false;
         // Of the resources only a port is entered: one's own, or one of the other side without strength.
-        if (const Resource* resource = layers.item(campaign_.resource_map, to).get()) {
+        if (const Resource* resource = item(campaign_.resource_map, cell).get()) {
             if (resource->id != ResourceIdConstants::port) return false;
             // A resource's side is that of its tile.
             const bool other_side = alignment(cell.controller()) == other_alignment;
             if (!mover_matches(cell.controller(), cell.owner()) && !(other_side && resource->strength == 0))
                 return false;
         }
-        if (!unit_lets_through(to)) return false;
+        if (!unit_lets_through(cell)) return false;
         // In winter the seas of frozen zones are closed.
-        const int32_t zone_number = layers.item(campaign_.weather_map, to);
+        const int32_t zone_number = item(campaign_.weather_map, cell);
         return !(options_.weather && zone_number != 0 && campaign_.season == SeasonConstants::winter &&
                  weather_zone(campaign_, zone_number).zone == WeatherZoneConstants::frozen);
     }
 
     // Whether anything stands on a neighbour of the cell; true when the layer cannot be read by the map's index,
     // so that the query that follows reads it and reports what is wrong.
-    template <class T>
-    bool something_around(const Map<std::shared_ptr<T>>& layer, const MapPosition& to) const
+    template <class T, class Reads>
+    bool something_around(const Map<std::shared_ptr<T>>& layer, const Reads& cell) const
     {
-        return !layers.by_index() || things_around(layer, to) != 0;
+        return !layers.by_index() ||
+               things_around(layer.cells().data(), width_, height_, cell.x(), cell.y(), map_index(cell)) != 0;
+    }
+    template <class Reads>
+    size_t map_index(const Reads& cell) const
+    {
+        if constexpr (Reads::by_index)
+            return cell.index();
+        else
+            return size_t(cell.y()) * size_t(width_) + size_t(cell.x());
     }
 
     struct Answer {
@@ -288,6 +342,7 @@ private:
         int32_t alignment;
     };
     static constexpr int32_t kept_answers = 64;
+    static constexpr int32_t kept_zones = 32;
     // A country's activation and alignment, looked up at its first question; a missing country fails.
     Answer answer(int32_t country_id) const
     {
@@ -311,6 +366,9 @@ private:
                                     // read cannot fail)
     mutable std::array<bool, kept_answers> known_{};
     mutable std::array<Answer, kept_answers> answers_;
+    mutable int8_t mover_at_war_ = -1; // not asked yet
+    mutable uint32_t zones_known_ = 0; // the zones of zone_charges_ worked out
+    mutable std::array<WeatherCharge, kept_zones> zone_charges_;
 };
 
 } // namespace qvk

@@ -57,8 +57,13 @@ public:
     void add(Cell from, Cell to, float weight)
     {
         if (!on_map(to.x, to.y)) throw Failure("A range takes a cell off its map.");
+        add_on_map(from, to, weight, index_of(to.x, to.y));
+    }
+    // The same for a caller that knows `to` lies on the map, at that map index (y * width + x).
+    void add_on_map(Cell from, Cell to, float weight, size_t index)
+    {
         entries_.push_back({from, to, weight});
-        int32_t& first = first_taking_[index_of(to.x, to.y)];
+        int32_t& first = first_taking_[index];
         if (first == 0) first = int32_t(entries_.size());
     }
 

@@ -55,12 +55,10 @@ int32_t UnitMovementCalculations::zone_of_control_charge(const Unit& unit, const
     return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
 }
 
-UnitMovementCalculations::FloodRules::WeatherCharge UnitMovementCalculations::FloodRules::weather_step_charge(
-    const MapPosition& to) const
+UnitMovementCalculations::FloodRules::WeatherCharge UnitMovementCalculations::FloodRules::zone_step_charge(
+    int32_t zone_number) const
 {
     const Unit& unit = mover.unit;
-    const int32_t zone_number = layers.item(campaign_.weather_map, to);
-    if (!options_.weather || zone_number == 0 || unit.action_points == 1) return {};
     const Weather& zone = weather_zone(campaign_, zone_number);
     const bool land = unit.type_id == TileKind::land;
     // The first case that holds and costs something decides; a road leading back cancels all but storms.
@@ -103,22 +101,25 @@ bool UnitMovementCalculations::FloodRules::records_movement_position(const MapPo
 
 // ---------------------------------------------------------------------------------------------- the floods
 
+void UnitMovementCalculations::ReleaseFloodWork::operator()(MovementFloodWork* work) const { delete work; }
+
 void UnitMovementCalculations::movement_range(const Unit& unit, const MapPosition& start,
                                               std::span<const MapPosition> pre_marked, FloodSides sides,
                                               MovementRange& range)
 {
+    if (!movement_flood_work) movement_flood_work.reset(new MovementFloodWork);
     const Mover mover(unit);
     const FloodRules rules(*this, mover, sides, CellLayers(*campaign, map_width, map_height));
     const bool flies = mover.flies();
     // The facts of a cell, read through `reads` (a TileReads or a KeptReads).
-    auto fill_cell = [&](const MapPosition& p, const auto& reads, CellFacts& facts) {
-        rules.fill_entry_facts(p, reads, facts);
+    auto fill_cell = [&](const auto& reads, CellFacts& facts) {
+        rules.fill_entry_facts(reads, facts);
         if (flies) {
             facts.base_cost = 1; // one point a step, whatever the cell
             return;
         }
         // A step leaves only the start and cells it could enter: no other cell's costs are ever asked.
-        if (facts.enterable || p == start) rules.fill_cost_facts(p, reads, facts);
+        if (facts.enterable || (reads.x() == start.x && reads.y() == start.y)) rules.fill_cost_facts(reads, facts);
     };
     auto records = [&](const MapPosition& p) {
         // Ground units and ships list every taking (the tile was read when the cell was met).
@@ -130,16 +131,17 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
             const KeptTileFacts& kept = static_tile_facts();
             const KeptTileControl& control = kept_tile_control_facts();
             run_movement_flood<water_rules>(
-                movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
-                [&](int32_t cell, const MapPosition& p, CellFacts& facts) {
-                    fill_cell(p, KeptReads(kept, control, cell), facts);
+                *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
+                [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
+                    fill_cell(KeptReads(kept, control, cell, x, y, index), facts);
                 },
                 records, range);
         } else {
             run_movement_flood<water_rules>(
-                movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
-                [&](int32_t, const MapPosition& p, CellFacts& facts) {
-                    fill_cell(p, TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
+                *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
+                [&](int32_t, int32_t x, int32_t y, size_t, CellFacts& facts) {
+                    const MapPosition p(x, y);
+                    fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
                 },
                 records, range);
         }
@@ -170,28 +172,30 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
                                                                       bool avoid_enemy_ships, MovementRange& range)
 {
     guarded_engine("calculate_unit_movement_range_list_for_ai_naval_units", [&] {
+        if (!movement_flood_work) movement_flood_work.reset(new MovementFloodWork);
         const Mover mover(unit);
         const FloodRules rules(*this, mover, FloodSides::own, CellLayers(*campaign, map_width, map_height));
         // Tile costs and zones of control only.
-        auto fill_cell = [&](const MapPosition& p, const auto& reads, CellFacts& facts) {
-            rules.fill_naval_entry_facts(p, reads, avoid_enemy_resources, avoid_enemy_ships, facts);
-            if (facts.enterable) facts.base_cost = reads.cost() + rules.zone_of_control(p);
+        auto fill_cell = [&](const auto& reads, CellFacts& facts) {
+            rules.fill_naval_entry_facts(reads, avoid_enemy_resources, avoid_enemy_ships, facts);
+            if (facts.enterable) facts.base_cost = reads.cost() + rules.zone_of_control(reads);
         };
         auto records = [](const MapPosition&) { return true; };
         if (rules.kept_layers_hold_the_map()) {
             const KeptTileFacts& kept = static_tile_facts();
             const KeptTileControl& control = kept_tile_control_facts();
             run_movement_flood<true>(
-                movement_flood_work, map_width, map_height, start, {}, unit.action_points,
-                [&](int32_t cell, const MapPosition& p, CellFacts& facts) {
-                    fill_cell(p, KeptReads(kept, control, cell), facts);
+                *movement_flood_work, map_width, map_height, start, {}, unit.action_points,
+                [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
+                    fill_cell(KeptReads(kept, control, cell, x, y, index), facts);
                 },
                 records, range);
         } else {
             run_movement_flood<true>(
-                movement_flood_work, map_width, map_height, start, {}, unit.action_points,
-                [&](int32_t, const MapPosition& p, CellFacts& facts) {
-                    fill_cell(p, TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
+                *movement_flood_work, map_width, map_height, start, {}, unit.action_points,
+                [&](int32_t, int32_t x, int32_t y, size_t, CellFacts& facts) {
+                    const MapPosition p(x, y);
+                    fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
                 },
                 records, range);
         }

@@ -46,7 +46,7 @@ bool UnitMovementCalculations::queueable_unit_movement_tile_for_naval_units(
         const Mover mover(unit);
         const CellLayers layers;
         const FloodRules rules(*this, mover, FloodSides::own, layers);
-        rules.fill_naval_entry_facts(to, TileReads(*campaign, layers, tile_at(to), to), avoid_enemy_resources,
+        rules.fill_naval_entry_facts(TileReads(*campaign, layers, tile_at(to), to), avoid_enemy_resources,
                                      avoid_enemy_ships, to_facts);
         return step_allowed(unit, true, step_cost, from, to, from_facts, to_facts, points_map, visited_map);
     });
@@ -59,8 +59,7 @@ bool UnitMovementCalculations::single_step_allowed(const Mover& mover, int32_t s
     CellFacts from_facts, to_facts;
     fill_shape_facts(tile_at(from), from_facts);
     const CellLayers layers;
-    FloodRules(*this, mover, sides, layers)
-        .fill_entry_facts(to, TileReads(*campaign, layers, tile_at(to), to), to_facts);
+    FloodRules(*this, mover, sides, layers).fill_entry_facts(TileReads(*campaign, layers, tile_at(to), to), to_facts);
     return step_allowed(mover.unit, mover.unit.type_id == TileKind::water, step_cost, from, to, from_facts, to_facts,
                         points_map, visited_map);
 }

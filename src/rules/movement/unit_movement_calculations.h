@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "rules/engine/flood_work.h"
 #include "rules/engine/walk_steps.h"
+#include "rules/movement/grid_bounds.h"
 #include "rules/movement/movement_cell_facts.h"
-#include "rules/movement/movement_flood.h"
 #include "rules/movement/movement_range.h"
 #include "rules/units/unit_attribute_calculations.h"
 
@@ -17,6 +18,7 @@ namespace qvk {
 
 class Unit;
 class LandUnit;
+struct MovementFloodWork;
 
 class UnitMovementCalculations : public UnitAttributeCalculations {
 public:
@@ -202,10 +204,13 @@ private:
     void stop_at_hidden_contact(const Unit& unit, std::vector<MapPosition>& path, bool stop_at_hidden_units,
                                 const MapPosition* stop_after) const;
 
-    MovementFloodWork movement_flood_work;
+    // The kept storage of the movement floods (movement_flood.h, included by the floods' own source file),
+    // made by the first flood.
+    struct ReleaseFloodWork {
+        void operator()(MovementFloodWork* work) const;
+    };
+    std::unique_ptr<MovementFloodWork, ReleaseFloodWork> movement_flood_work;
     MovementRange path_range; // an edge list read in for a path
-    FloodWork operate_flood_work;
-    WorkMap collected_map; // the connection resources the operational flood listed
 };
 
 } // namespace qvk
