@@ -55,13 +55,14 @@ constexpr int32_t unreached = INT32_MAX;
 constexpr int32_t barred = INT32_MIN;
 } // namespace search_cells
 
-// fill(number, cell, position) works out the facts and the `enterable`, `clear` and `sided` marks of a cell of
-// the map the first time the search meets it: at sea (`water_rules`) the coastline of the cell entered bars a
-// step, over land that of the cell left. The edges go into `edges`, in the order of the takings.
-template <NeighbourBounds bounds, bool water_rules, class Fill>
+// fill(number, cell, at) works out the facts and the `enterable`, `clear` and `sided` marks of a cell of
+// the map the first time the search meets it, fill_start(number, cell, at) those of the start: at sea
+// (`water_rules`) the coastline of the cell entered bars a step, over land that of the cell left. The edges go
+// into `edges`, in the order of the takings.
+template <NeighbourBounds bounds, bool water_rules, class FillStart, class Fill>
 __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t width, int32_t height,
-                                                    const MapPosition& start, const MapPosition& target, Fill&& fill,
-                                                    MovementRange& edges)
+                                                    const MapPosition& start, const MapPosition& target,
+                                                    FillStart&& fill_start, Fill&& fill, MovementRange& edges)
 {
     using Cell = BestFirstWork::Cell;
     using TileKind = TypeIdConstants;
@@ -72,63 +73,71 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t
     const CellGrid& grid = work.bounds.grid;
     Cell* const cells = work.cells.data();
     const uint32_t stamp = work.stamp;
+    // The number of a cell from its place in the storage, where a walk by byte offsets reached it.
+    auto number_of = [=](const Cell& cell) __attribute__((always_inline)) { return int32_t(&cell - cells); };
     std::array<std::array<ptrdiff_t, 8>, 2> byte_steps;
     for (size_t parity = 0; parity < 2; ++parity)
         for (size_t direction = 0; direction < 8; ++direction)
             byte_steps[parity][direction] = ptrdiff_t(grid.step[parity][direction]) * ptrdiff_t(sizeof(Cell));
-    // A cell met for the first time gets its facts (once a cell: kept out of the walk).
-    auto meet = [&](int32_t number) __attribute__((noinline))
+    // A cell met for the first time gets its facts (once a cell: kept out of the walk). The meetings hold copies
+    // of what they read (the fill holds references), so that one load reaches each.
+    const MovementRange::Cell* const positions = work.positions.data();
+    auto meet_with = [=](int32_t number, auto& filler) __attribute__((always_inline))
     {
         Cell& cell = cells[size_t(number)];
         cell.stamp = stamp;
         cell.marks = 0;
         cell.cost = 0;
         cell.path_cost = barred;
-        const MovementRange::Cell at = work.positions[size_t(number)];
-        fill(number, cell, MapPosition(at.x, at.y));
+        filler(number, cell, positions[size_t(number)]);
         if ((cell.marks & BestFirstWork::enterable) != 0) cell.path_cost = unreached;
     };
+    auto meet = [=](int32_t number) __attribute__((noinline)) { meet_with(number, fill); };
     // A cell outside the search's bounds that a step from inside them meets is barred, its facts not worked out,
     // as a walk from inside the bounds never enters it: a search from inside its bounds never takes a cell
     // outside them. One from a cell outside them (a start on the frame of the map) walks from there by the map's
     // own bound tests and tests the bounds of every step from inside them, as the bounds' own walk does.
-    auto meet_inside = [&](int32_t number) __attribute__((noinline))
+    const GridBounds* const limits = &work.bounds;
+    auto meet_inside = [=](int32_t number) __attribute__((noinline))
     {
-        if (work.bounds.inside(bounds, number)) {
-            meet(number);
-            return;
-        }
-        Cell& cell = cells[size_t(number)];
-        cell.stamp = stamp;
-        cell.marks = 0;
-        cell.cost = 0;
-        cell.path_cost = barred;
+        auto stay_barred = [](int32_t, Cell&, MovementRange::Cell) {};
+        if (limits->inside(bounds, number))
+            meet_with(number, fill);
+        else
+            meet_with(number, stay_barred);
     };
 
     check_on_map(width, height, start);
     const int32_t first = grid.cell(start.x, start.y);
     const int32_t last =
         target.x >= 0 && target.x < width && target.y >= 0 && target.y < height ? grid.cell(target.x, target.y) : -1;
-    meet(first);
+    meet_with(first, fill_start);
+    cells[size_t(first)].marks |= BestFirstWork::visited;
     cells[size_t(first)].predecessor = first;
     cells[size_t(first)].path_cost = 0;
     work.open.push(0, first);
 
     auto search = [&](auto start_inside) {
-        while (!work.open.empty() || work.fallback_head != work.fallback.size()) {
+        for (;;) {
+            // Every cell taken is marked visited already: the start above, any other when it was queued or listed.
             int32_t current;
             if (!work.open.empty()) {
                 current = work.open.pop();
-            } else {
+            } else if (work.fallback_head != work.fallback.size()) {
                 current = work.fallback[work.fallback_head++];
                 cells[size_t(current)].marks &= uint8_t(~BestFirstWork::on_fallback);
+            } else {
+                break;
             }
             ++work.takings;
             Cell& c = cells[size_t(current)];
-            c.marks |= BestFirstWork::visited;
             const Cell& predecessor = cells[size_t(c.predecessor)];
-            if ((c.marks & predecessor.marks & BestFirstWork::clear) != 0)
-                edges.add(work.positions[size_t(c.predecessor)], work.positions[size_t(current)], float(c.path_cost));
+            if ((c.marks & predecessor.marks & BestFirstWork::clear) != 0) {
+                // Every cell the search takes lies on the map.
+                const MovementRange::Cell at = work.positions[size_t(current)];
+                edges.add_on_map(work.positions[size_t(c.predecessor)], at, float(c.path_cost),
+                                 size_t(at.y) * size_t(width) + size_t(at.x));
+            }
             if (current == last) break;
 
             const int32_t cost_so_far = c.path_cost;
@@ -149,11 +158,11 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t
             // The step onto n, inlined into each of the walk's eight unrolled steps: a call per neighbour would cost
             // as much as the step itself. `coastline`: a coastline may bar a step (over land from a cell that bars
             // a side, at sea from water); `river`: a river on the cell left costs a step across.
-            auto step = [&](Cell & to, int32_t n, int direction, auto coastline, auto river)
-                __attribute__((always_inline))
+            auto step = [&](Cell & to, int direction, auto coastline, auto river) __attribute__((always_inline))
             {
                 int32_t cost = to.cost;
-                if ((to.marks & BestFirstWork::sided) != 0) cost = sided_entry_cost(work.sides[size_t(n)], direction);
+                if ((to.marks & BestFirstWork::sided) != 0)
+                    cost = sided_entry_cost(work.sides[size_t(number_of(to))], direction);
                 if (coastline) {
                     // At sea only water and coasts are ever entered: any other cell is barred anyway.
                     if (water_rules ? ((to.sea_entries >> direction) & 1) == 0
@@ -166,13 +175,13 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t
                 const bool queue = to.target_distance < distance;
                 // A cell listed again keeps its place.
                 if (!queue && (to.marks & BestFirstWork::on_fallback) == 0) {
-                    work.fallback.push_back(n);
+                    work.fallback.push_back(number_of(to));
                     to.marks |= BestFirstWork::on_fallback;
                 }
                 to.marks |= BestFirstWork::visited;
                 to.path_cost = reached;
                 to.predecessor = current;
-                if (queue) work.open.push(cost, n);
+                if (queue) work.open.push(cost, number_of(to));
             };
             const bool inside = work.bounds.inside(bounds, current);
             // The neighbours' cells by their distance in bytes from the cell left, in the adjacency order.
@@ -184,18 +193,17 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t
                     for (int k = 0; k < 8; ++k) {
                         const int direction = adjacency_walk[size_t(k)];
                         Cell& to = *reinterpret_cast<Cell*>(reinterpret_cast<char*>(&c) + offsets[size_t(direction)]);
-                        const int32_t n = current + numbers[size_t(direction)];
                         if (start_inside) {
                             // No convoy route enters row 0 of an even column by a step north.
                             if (bounds == NeighbourBounds::convoy_route && direction == 0 &&
-                                (work.bounds.marks[size_t(n)] & GridBounds::north_barred) != 0)
+                                (work.bounds.marks[size_t(current + numbers[0])] & GridBounds::north_barred) != 0)
                                 continue;
-                            if (to.stamp != stamp) meet_inside(n);
+                            if (to.stamp != stamp) meet_inside(number_of(to));
                         } else {
-                            if (!work.bounds.enters(bounds, n, direction)) continue;
-                            if (to.stamp != stamp) meet(n);
+                            if (!work.bounds.enters(bounds, current + numbers[size_t(direction)], direction)) continue;
+                            if (to.stamp != stamp) meet(number_of(to));
                         }
-                        step(to, n, direction, coastline, river);
+                        step(to, direction, coastline, river);
                     }
                     return;
                 }
@@ -204,7 +212,7 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t
                                     const int32_t n = grid.cell(nx, ny);
                                     Cell& to = cells[size_t(n)];
                                     if (to.stamp != stamp) meet(n);
-                                    step(to, n, direction, coastline, river);
+                                    step(to, direction, coastline, river);
                                 });
             };
             const bool coastline = water_rules ? from_water : land_open != 0xFFu;

@@ -277,19 +277,31 @@ private:
     int32_t controller_;
 };
 
-// The fill of a search: fill_from(reads, number, cell, p) works out the search's facts of a cell from what
-// `reads` gives, the kept layers or else the tile (tile_of(p)): the start keeps its tile's own reading whatever
-// its surface, and so does every cell of a map the kept layers do not hold.
+// The fills of a search: fill_from(reads, number, cell, p) works out the search's facts of a cell from what
+// `reads` gives, the kept layers or else the tile (tile_of(p)). The start keeps its tile's own reading whatever
+// its surface (`tile_fill`), and so does every cell of a map the kept layers do not hold. From the kept layers
+// p is the plain cell, which makes a MapPosition only for the rules that ask for one.
 template <class TileOf, class FillFrom>
-auto fill_through(const KeptLayers& kept, const MapPosition& start, const Campaign& campaign, const CellLayers& layers,
-                  TileOf tile_of, FillFrom& fill_from)
+auto tile_fill(const Campaign& campaign, const CellLayers& layers, TileOf tile_of, FillFrom& fill_from)
 {
-    return [&kept, &start, &campaign, &layers, tile_of, &fill_from](int32_t number, BestFirstWork::Cell& cell,
-                                                                    const MapPosition& p) {
-        if (kept && !(p == start))
-            fill_from(KeptGroundReads(kept, number), number, cell, p);
+    return [&campaign, &layers, tile_of, &fill_from ](int32_t number, BestFirstWork::Cell & cell,
+                                                      MovementRange::Cell at) __attribute__((always_inline))
+    {
+        const MapPosition p(at.x, at.y);
+        fill_from(TileReads(campaign, layers, tile_of(p), p), number, cell, p);
+    };
+}
+template <class TileOf, class FillFrom>
+auto fill_through(const KeptLayers& kept, const Campaign& campaign, const CellLayers& layers, TileOf tile_of,
+                  FillFrom& fill_from)
+{
+    return [&kept, tile = tile_fill(campaign, layers, tile_of, fill_from), &fill_from ](
+        int32_t number, BestFirstWork::Cell & cell, MovementRange::Cell at) __attribute__((always_inline))
+    {
+        if (kept)
+            fill_from(KeptGroundReads(kept, number), number, cell, at);
         else
-            fill_from(TileReads(campaign, layers, tile_of(p), p), number, cell, p);
+            tile(number, cell, at);
     };
 }
 
@@ -310,7 +322,9 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
         // The mover's side, asked at the first cell whose zone of control counts.
         int friendly = -1;
         const LandPathSwitches on = with;
-        auto fill_from = [&, on](const auto& cell, int32_t number, Cell& c, const MapPosition& p) {
+        auto fill_from =
+            [&, on ](const auto& cell, int32_t number, Cell& c, const auto& p) __attribute__((always_inline))
+        {
             // The tests of the cell entered, in the order of the land tile test; then what entering costs.
             CellFacts facts;
             cell.take_shape(*crossing_exits, facts);
@@ -347,11 +361,11 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
             }
             take_step_facts(facts, number, path_search_work, c);
         };
-        const auto fill = fill_through(
-            kept, start, *campaign, layers, [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); },
-            fill_from);
+        const auto tile_of = [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); };
+        const auto fill_start = tile_fill(*campaign, layers, tile_of, fill_from);
+        const auto fill = fill_through(kept, *campaign, layers, tile_of, fill_from);
         run_best_first_search<NeighbourBounds::playable, false>(path_search_work, map_width, map_height, start, target,
-                                                                fill, edges);
+                                                                fill_start, fill, edges);
     });
 }
 
@@ -361,7 +375,8 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
 {
     using Cell = BestFirstWork::Cell;
     const CellLayers layers(*campaign, map_width, map_height);
-    auto fill_from = [&](const auto& cell, int32_t number, Cell& c, const MapPosition& p) {
+    auto fill_from = [&](const auto& cell, int32_t number, Cell& c, const auto& p) __attribute__((always_inline))
+    {
         // The tests of the cell entered, in the order of the naval tile test; then what entering costs.
         const int32_t kind = cell.kind();
         const bool enterable =
@@ -390,15 +405,15 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
         const KeptLayers kept =
             layers.by_index() ? kept_layers_of(static_tile_facts(), kept_tile_control_facts(), map_width, map_height)
                               : KeptLayers{};
-        const auto fill = fill_through(
-            kept, start, *campaign, layers, [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); },
-            fill_from);
+        const auto tile_of = [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); };
+        const auto fill_start = tile_fill(*campaign, layers, tile_of, fill_from);
+        const auto fill = fill_through(kept, *campaign, layers, tile_of, fill_from);
         if (convoy)
             run_best_first_search<NeighbourBounds::convoy_route, true>(path_search_work, map_width, map_height, start,
-                                                                       target, fill, edges);
+                                                                       target, fill_start, fill, edges);
         else
             run_best_first_search<NeighbourBounds::playable, true>(path_search_work, map_width, map_height, start,
-                                                                   target, fill, edges);
+                                                                   target, fill_start, fill, edges);
     });
 }
 
