@@ -764,6 +764,58 @@ TEST(MovementRange, AFloodAfterOthersAnswersAsARulesObjectThatNeverFlooded)
     }
 }
 
+// The takings (from, to, points) of a range, in the order taken.
+Takings takings_in(const MovementRange& range)
+{
+    Takings out;
+    for (const auto& e : range.entries()) out.emplace_back(e.from.x, e.from.y, e.to.x, e.to.y, e.weight);
+    return out;
+}
+
+// A flood refuses a step onto a cell it has not met yet when even the least the step could cost would take the
+// unit beyond its points. A charge below zero lowers that least: muddy ground that takes a point off tiles of
+// cost 2 is ground of cost 1, however far the unit has come.
+TEST(MovementRange, AChargeBelowZeroCountsBeforeACellIsMet)
+{
+    auto range_on = [](int tile_cost, int mud_charge) {
+        auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLLLL"));
+        for (auto& t : campaign->tile_map.cells()) t->movement_cost = tile_cost;
+        campaign->movement_cost_list.put_i_th(mud_charge, MovementCostEntry::mud);
+        campaign->weather_zone_list.i_th(1)->primary = 1;
+        for (int y = 0; y < campaign->weather_map.height(); ++y)
+            for (int x = 0; x < campaign->weather_map.width(); ++x) campaign->weather_map.put(1, x, y);
+        auto unit = place(*campaign, 4, 3, C::uk, U::corps, 3);
+        auto game = fixtures::game_of(campaign);
+        game->options->weather = true;
+        MovementRange range;
+        game->unit_movement_range(*unit, MapPosition(4, 3), {}, range);
+        return takings_in(range);
+    };
+    const Takings muddy = range_on(2, -1);
+    EXPECT_EQ(muddy, range_on(1, 0));
+    EXPECT_GT(muddy.size(), range_on(2, 0).size());
+}
+
+// The least a step onto a cell may cost comes from the kept tile facts: tiles made cheaper, written and noted,
+// are reached as far as a rules object that never flooded reaches them.
+TEST(MovementRange, TilesMadeCheaperAreReachedByTheNextRange)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLLLL"));
+    for (auto& t : campaign->tile_map.cells()) t->movement_cost = 3;
+    auto unit = place(*campaign, 4, 3, C::uk, U::corps, 6);
+    auto game = fixtures::game_of(campaign);
+    MovementRange range;
+    game->unit_movement_range(*unit, MapPosition(4, 3), {}, range);
+    const Takings dear = takings_in(range);
+    for (auto& t : campaign->tile_map.cells()) t->movement_cost = 1;
+    note_map_written(*campaign);
+    game->unit_movement_range(*unit, MapPosition(4, 3), {}, range);
+    MovementRange fresh;
+    fixtures::game_of(campaign)->unit_movement_range(*unit, MapPosition(4, 3), {}, fresh);
+    EXPECT_EQ(takings_in(range), takings_in(fresh));
+    EXPECT_GT(range.entries().size(), dear.size());
+}
+
 TEST(MovementRange, CostsBelowZeroFailInsteadOfFloodingForEver)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));

@@ -19,14 +19,27 @@
 
 namespace qvk {
 
+// What the kept ground tells of a step onto a cell before the flood meets the cell: the least it can cost (the
+// ground's least step plus `floor`, which lies below every other charge a step may pay), and whether the cell's
+// kind alone closes it (a bit of `closed_kinds` by kind). The walk refuses a step onto a new cell that is
+// closed so, or that would arrive beyond the unit's points even at that least, without working out the cell's
+// facts: most cells met at the edge of a range are met only to find them too dear. Without kept ground every
+// cell is met.
+struct GroundBound {
+    const KeptTileFacts::Ground* ground = nullptr;
+    int64_t floor = 0;
+    uint32_t closed_kinds = 0;
+};
+
 // Runs the flood from `start` and fills `range` with one entry a taking that records(p) admits. The
 // pre-marked cells count as visited with 0 points, so no step of cost 0 or more enters them.
 // fill(cell, x, y, index, facts) works out the facts of the grid's cell at (x, y), map index `index`, the first
 // time the flood meets it; a step costs step_cost_between the two cells' facts. A step onto a cell the unit may
 // enter goes through when the coastline on the side crossed lets it (side_crossable, under the water rules or
 // the land rules), the points on arrival stay within `most_points`, and the cell is not visited yet or visited
-// with more points. With step costs of 0 or more no cell is queued more than most_points + 1 times; campaign
-// costs below zero could make the flood run for ever, and it fails instead.
+// with more points (a new cell that `bound` refuses is not met at all). With step costs of 0 or more no cell
+// is queued more than most_points + 1 times; campaign costs below zero could make the flood run for ever, and
+// it fails instead.
 //
 // The walk from a cell of the playable area compares each neighbour's gate with the taking's key
 // (movement_flood.h) and does no more for a step refused there: most steps of a flood go back to cells
@@ -36,7 +49,7 @@ namespace qvk {
 template <bool water_rules, class Fill, class Records>
 __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height,
                                                  const MapPosition& start, std::span<const MapPosition> pre_marked,
-                                                 int32_t most_points, Fill&& fill, Records&& records,
+                                                 int32_t most_points, GroundBound bound, Fill&& fill, Records&& records,
                                                  MovementRange& range)
 {
     using Cell = MovementFloodWork::Cell;
@@ -144,6 +157,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
     }
     work.queue.push_back({first, start.x, start.y});
 
+    const int64_t beyond = int64_t(most_points) - bound.floor;
     const int64_t take_limit = int64_t(width) * height * (int64_t(most_points > 0 ? most_points : 0) + 2) + 1;
     int64_t taken = 0;
     while (work.queue_head != work.queue.size()) {
@@ -180,7 +194,16 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         auto passed = [&](int32_t q, int direction) __attribute__((always_inline))
         {
             Cell& to = cells[q];
-            if (to.stamp != stamp || to.special) {
+            if (to.stamp != stamp) {
+                if (bound.ground) {
+                    const KeptTileFacts::Ground& ground = bound.ground[q];
+                    if (int64_t(points) + ground.least > beyond || ((bound.closed_kinds >> ground.kind) & 1) != 0)
+                        return;
+                }
+                step(from, bars, points, x, y, q, direction);
+                return;
+            }
+            if (to.special) {
                 step(from, bars, points, x, y, q, direction);
                 return;
             }

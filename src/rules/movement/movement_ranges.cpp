@@ -1,4 +1,5 @@
 // Movement ranges: where a unit can go this turn, what each cell costs it and from where it is reached.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -16,6 +17,20 @@ namespace qvk {
 namespace {
 
 using TileKind = TypeIdConstants;
+
+// What the kept ground bounds for a unit that pays the tiles' costs: the ground's least step, and a floor below
+// the charges a step may add besides (a river on either side, the zone of control, the weather: all 0 or more
+// in a sound campaign; an entry the cost list lacks lowers nothing, as a step that reads it fails); and the
+// kinds of tile closed to the unit whoever holds them: tiles of no kind, land to ships and water to land units.
+GroundBound ground_bound(const Campaign& campaign, const KeptTileFacts& kept, bool ships)
+{
+    const LinkedList<int>& costs = campaign.movement_cost_list;
+    auto least = [&](int entry) { return entry <= costs.count() ? std::min(costs.i_th(entry), 0) : 0; };
+    int64_t floor = 2 * least(MovementCostEntry::river) + least(MovementCostEntry::zone_of_control);
+    for (int entry = MovementCostEntry::mud; entry <= MovementCostEntry::storms; ++entry) floor += least(entry);
+    const uint32_t closed_kinds = (1u << 0) | (1u << (ships ? TileKind::land : TileKind::water));
+    return {kept.ground.data(), floor, closed_kinds};
+}
 
 } // namespace
 
@@ -130,15 +145,17 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
         if (rules.kept_layers_hold_the_map()) {
             const KeptTileFacts& kept = static_tile_facts();
             const KeptTileControl& control = kept_tile_control_facts();
+            // Fliers pay one point a step, whatever the tile costs.
             run_movement_flood<water_rules>(
                 *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
+                flies ? GroundBound{} : ground_bound(*campaign, kept, water_rules),
                 [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
                     fill_cell(KeptReads(kept, control, cell, x, y, index), facts);
                 },
                 records, range);
         } else {
             run_movement_flood<water_rules>(
-                *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
+                *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points, {},
                 [&](int32_t, int32_t x, int32_t y, size_t, CellFacts& facts) {
                     const MapPosition p(x, y);
                     fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
@@ -186,13 +203,14 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
             const KeptTileControl& control = kept_tile_control_facts();
             run_movement_flood<true>(
                 *movement_flood_work, map_width, map_height, start, {}, unit.action_points,
+                ground_bound(*campaign, kept, true),
                 [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
                     fill_cell(KeptReads(kept, control, cell, x, y, index), facts);
                 },
                 records, range);
         } else {
             run_movement_flood<true>(
-                *movement_flood_work, map_width, map_height, start, {}, unit.action_points,
+                *movement_flood_work, map_width, map_height, start, {}, unit.action_points, {},
                 [&](int32_t, int32_t x, int32_t y, size_t, CellFacts& facts) {
                     const MapPosition p(x, y);
                     fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
