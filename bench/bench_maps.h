@@ -69,19 +69,23 @@ inline Game* kept_game(int which)
     return games[which].get();
 }
 
-// The number of the land area with the most cells.
-inline int largest_land_area(const Game& game)
+// The number of the area of a connection map with the most cells (areas are numbered from 1).
+inline int32_t largest_area_of(const Map<int32_t>& areas)
 {
-    std::vector<int> size;
-    for (int32_t area : game.land_connection_map.cells()) {
+    std::vector<int> size(1, 0);
+    for (int32_t area : areas.cells()) {
+        if (area <= 0) continue;
         if (area >= int32_t(size.size())) size.resize(size_t(area) + 1);
         ++size[size_t(area)];
     }
-    int largest = 1;
-    for (int a = 1; a < int(size.size()); ++a)
+    int32_t largest = 1;
+    for (int32_t a = 1; a < int32_t(size.size()); ++a)
         if (size[size_t(a)] > size[size_t(largest)]) largest = a;
     return largest;
 }
+
+// The number of the land area with the most cells.
+inline int largest_land_area(const Game& game) { return largest_area_of(game.land_connection_map); }
 
 // The label of the map an argument names.
 inline const char* map_label(int64_t which)

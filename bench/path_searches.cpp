@@ -14,25 +14,10 @@ struct Journey {
     MapPosition start, target;
 };
 
-// The number of the area of the connection map with the most cells (areas are numbered from 1).
-int32_t largest_area(const Map<int32_t>& areas)
-{
-    std::vector<int> size(1, 0);
-    for (int32_t area : areas.cells()) {
-        if (area <= 0) continue;
-        if (area >= int32_t(size.size())) size.resize(size_t(area) + 1);
-        ++size[size_t(area)];
-    }
-    int32_t largest = 1;
-    for (int32_t a = 1; a < int32_t(size.size()); ++a)
-        if (size[size_t(a)] > size[size_t(largest)]) largest = a;
-    return largest;
-}
-
 // The first and the last cell of the largest area of the connection map, column by column.
 Journey across_the_largest_area(const Map<int32_t>& areas)
 {
-    const int32_t largest = largest_area(areas);
+    const int32_t largest = largest_area_of(areas);
     Journey journey;
     bool first = true;
     for (int x = 0; x < areas.width(); ++x)
