@@ -3,9 +3,10 @@
 // terrain, roads, rivers, resources and units (2). On "Europe 1939" the unit is the land unit of a major power
 // whose flood takes the most cells; on the generated maps a corps of the ground's owner on a city of its own,
 // at the land cell nearest the middle of the map that a major power owns and holds. With the heap allocations
-// per call and the time per cell the connection flood takes. The rules object keeps its work storage from call
-// to call, and each map's game is made once: the benchmark library's repeated runs measure calls on the same
-// game, as the computer player makes them.
+// per call and the time per cell the connection flood takes. The list is read where the rules object keeps it,
+// as a caller that reads it at once does. The rules object keeps its work storage from call to call, and each
+// map's game is made once: the benchmark library's repeated runs measure calls on the same game, as the computer
+// player makes them.
 #include "bench_maps.h"
 #include "fixtures/operate_by_step_tests.h"
 
@@ -63,6 +64,7 @@ MapPosition unit_in_the_middle(Game& game, int unit_type)
     city->id = R::city;
     city->strength = 10;
     c.resource_map.put(city, best.x, best.y);
+    c.note_resources_changed();
     auto unit = fixtures::unit(*c.country_array.item(owner), unit_type, "Operator");
     unit->control_id = owner;
     game.add_unit(unit, best);
@@ -96,8 +98,8 @@ void measure_operate_list(benchmark::State& state, bool air)
         destinations = steps.destinations.size();
     }
     measure_on(state, kept_game(which), [&](Game& game) {
-        PositionValueList list = game.calculate_unit_operate_list(at);
-        benchmark::DoNotOptimize(list);
+        const PositionValueList& list = game.operate_places(at, false);
+        benchmark::DoNotOptimize(list.count());
     });
     state.counters["destinations"] = double(destinations);
     report_time_per_cell(state, cells);

@@ -14,15 +14,17 @@ struct Journey {
     MapPosition start, target;
 };
 
-// The first and the last cell of the largest area of the connection map, column by column.
-Journey across_the_largest_area(const Map<int32_t>& areas)
+// The first and the last cell of the largest area of the connection map, column by column; `in_play`: of its
+// cells in the playable area only, where a unit may stand (a sea area reaches into the border around it, which a
+// convoy route may cross but no ship ever stands on).
+Journey across_the_largest_area(const Map<int32_t>& areas, bool in_play = true)
 {
     const int32_t largest = largest_area_of(areas);
     Journey journey;
     bool first = true;
     for (int x = 0; x < areas.width(); ++x)
         for (int y = 0; y < areas.height(); ++y)
-            if (areas.item(x, y) == largest) {
+            if (areas.item(x, y) == largest && (!in_play || in_playable_area(x, y, areas.width(), areas.height()))) {
                 if (first) journey.start = MapPosition(x, y);
                 journey.target = MapPosition(x, y);
                 first = false;
@@ -59,7 +61,7 @@ void BM_GreedyBestFirstNavalPath(benchmark::State& state)
     int64_t taken = 0;
     const bool convoy = state.range(1) != 0;
     measure_on(state, kept_game(int(state.range(0))), [&](Game& game) {
-        if (journey.start == journey.target) journey = across_the_largest_area(game.naval_connection_map);
+        if (journey.start == journey.target) journey = across_the_largest_area(game.naval_connection_map, !convoy);
         game.naval_path_search(journey.start, journey.target, nullptr, false, {}, convoy, edges);
         taken = game.last_search_takings();
     });

@@ -143,6 +143,7 @@ void Campaign::retrieve_fields(GraphReader& graph, const RecordView& record)
     Stored::retrieve_fields(graph, record);
     note_map_layers_changed();
     note_tile_control_changed();
+    note_unit_map_changed();
 }
 
 } // namespace qvk

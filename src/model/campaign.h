@@ -222,11 +222,21 @@ public:
     // note_map_layers_changed() after it.
     uint64_t map_layers_version() const { return map_layers_version_.value(); }
     void note_map_layers_changed() { map_layers_version_.renew(); }
+    // The version of the resource layer's cells, which is not stored. Whatever puts a resource on a cell of
+    // resource_map while the campaign is in play calls note_resources_changed() after it; taking one away needs
+    // no note, and a new layer is noted with note_map_layers_changed().
+    uint64_t resources_version() const { return resources_version_.value(); }
+    void note_resources_changed() { resources_version_.renew(); }
     // The version of the tiles' owners and controllers (country_id, control_id), which is not stored. The rules
     // object's set_new_tile_country_id and set_new_tile_control note their writes; whatever else writes them
     // while the campaign is in play calls note_tile_control_changed() after it.
     uint64_t tile_control_version() const { return tile_control_version_.value(); }
     void note_tile_control_changed() { tile_control_version_.renew(); }
+    // The version of the unit map, which is not stored. The rules object's add_unit and remove_unit keep what
+    // it knows of the units in step; whatever else writes a cell of unit_map, or sets another unit map, while
+    // the campaign is in play calls note_unit_map_changed() after it.
+    uint64_t unit_map_version() const { return unit_map_version_.value(); }
+    void note_unit_map_changed() { unit_map_version_.renew(); }
 
     // Reads the stored fields, then takes new versions.
     void retrieve_fields(GraphReader& graph, const RecordView& record) override;
@@ -235,7 +245,9 @@ public:
 
 private:
     StateVersion map_layers_version_;
+    StateVersion resources_version_;
     StateVersion tile_control_version_;
+    StateVersion unit_map_version_;
 };
 
 // The season a day falls in: winter up to 20 March, spring from 21 March, summer from 21 June, fall from

@@ -167,6 +167,7 @@ TEST(ConnectionMaps, EnemyCoastSplitsASeaWhenAvoided)
     EXPECT_EQ(split[1][3], '.');
     // A neutral coast is never entered.
     tile(*campaign, 3, 1).control_id = C::neutral;
+    campaign->note_tile_control_changed();
     game->calculate_naval_connection_map(false);
     EXPECT_EQ(areas(game->naval_connection_map)[1][3], '.');
 }
@@ -188,6 +189,8 @@ TEST(ConnectionMaps, SpecialLandMapConnectsOnlyTerritoryAtWar)
     tile(*campaign, 5, 2).country_id = C::sweden;
     tile(*campaign, 1, 1).type_id = TypeIdConstants::land_and_water;
     tile(*campaign, 1, 1).edge_id = 10240; // a coast is entered whatever its shape
+    campaign->note_tile_control_changed();
+    campaign->note_map_layers_changed();
     game->calculate_land_connection_map_special();
     EXPECT_EQ(areas(game->land_connection_map)[1], ".11111.");
     EXPECT_EQ(areas(game->land_connection_map)[2], ".11.1..");

@@ -44,12 +44,14 @@ inline std::shared_ptr<Campaign> uniform_campaign(int width, int height, char ki
 
 inline Tile& tile(Campaign& campaign, int x, int y) { return *campaign.tile_map.item(x, y); }
 
-// Puts a unit of the country (controlled by it) at (x, y).
+// Puts a unit of the country (controlled by it) at (x, y), and notes the write for a rules object that has
+// read the unit map already.
 inline std::shared_ptr<Unit> place_unit(Campaign& campaign, int x, int y, int country_id, int unit_type)
 {
     auto unit = fixtures::unit(*campaign.country_array.item(country_id), unit_type, "Unit");
     unit->control_id = country_id;
     campaign.unit_map.put(unit, x, y);
+    campaign.note_unit_map_changed();
     return unit;
 }
 

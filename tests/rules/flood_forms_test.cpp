@@ -232,6 +232,22 @@ TEST(FloodForms, DistancesOfMillionsAreThoseOfTheStepTests)
     EXPECT_GT(farthest, 4'000'000);
 }
 
+// Half the tiles cheap and half dear beyond measure, scattered, so that the first way to a cell is seldom its
+// shortest: some floods take cells again more often than the map has cells, and their queue grows twice while
+// they run. The floods answer as the step tests.
+TEST(FloodForms, CellsTakenAgainManyTimesOverAnswerAsTheStepTests)
+{
+    auto game = featured_game(38, 22, 2024u);
+    uint32_t state = 12345u;
+    for (const std::shared_ptr<Tile>& tile : game->campaign->tile_map.cells()) {
+        state = state * 1664525u + 1013904223u;
+        tile->movement_cost = (state >> 31) != 0 ? 1 : 1 + int32_t((state >> 8) % 40'000u);
+    }
+    game->campaign->note_map_layers_changed();
+    game->calculate_land_connection_map(false);
+    expect_land_distances_of_step_tests(*game, 7, false);
+}
+
 // The distance floods keep their work from one call to the next, each flood's marks below those of the flood
 // before, and start the marks anew when they run out: thousands of floods answer as the first ones.
 TEST(FloodForms, ThousandsOfFloodsAnswerAsTheFirst)

@@ -176,11 +176,12 @@ TEST(KeptTileFacts, ANewCampaignAtTheSameAddressIsTakenAnew)
 }
 
 // What the floods that read the kept owners and controllers answer, in the order a turn asks them: the map
-// control (its values, and the controllers after its hand-over), the land distances with neutral ground barred,
-// the naval distances (each over connection maps numbered anew), and the map control again. `rules` gives the
-// rules object of each flood.
+// control (its values, and the controllers after its hand-over), the connection maps, the land distances with
+// neutral ground barred, the naval distances (each over connection maps numbered anew), the map control and the
+// connection maps again. `rules` gives the rules object of each flood.
 struct ControlAnswers {
     std::vector<Map<int32_t>> values;
+    std::vector<Map<int32_t>> areas; // the connection maps that read the controllers and owners
     std::vector<std::vector<int32_t>> controllers;
     std::vector<int32_t> distances;
     bool operator==(const ControlAnswers&) const = default;
@@ -200,6 +201,18 @@ ControlAnswers control_answers_of(Campaign& campaign, const std::function<Game&(
         answers.controllers.push_back(std::move(controllers));
     };
     map_control();
+    auto connection_maps = [&] {
+        Game& game = rules();
+        game.calculate_land_connection_map(false);
+        answers.areas.push_back(game.land_connection_map);
+        game.calculate_land_connection_map_special();
+        answers.areas.push_back(game.land_connection_map);
+        for (const bool avoid_enemy_coast : {false, true}) {
+            game.calculate_naval_connection_map(avoid_enemy_coast);
+            answers.areas.push_back(game.naval_connection_map);
+        }
+    };
+    connection_maps();
     for (size_t s = 0; s < land.size(); ++s) {
         for (const bool terrain : {false, true}) {
             Game& game = rules();
@@ -216,6 +229,7 @@ ControlAnswers control_answers_of(Campaign& campaign, const std::function<Game&(
         answers.distances.push_back(game.distance_reached_target());
     }
     map_control();
+    connection_maps();
     return answers;
 }
 
@@ -252,6 +266,22 @@ TEST(KeptTileControl, AChangeThroughEachWriterIsSeenByTheNextFlood)
         {"strongholds lost, so that the hand-over gives much away",
          [](Game&, Campaign& c) {
              for (auto& resource : c.resource_map.cells()) resource = nullptr;
+         }},
+        {"strongholds turned in place into ports, which keep their pieces",
+         [](Game&, Campaign& c) {
+             for (auto& resource : c.resource_map.cells())
+                 if (resource) resource->id = ResourceIdConstants::port;
+         }},
+        {"the resources taken away and cities put on the band, noted",
+         [](Game&, Campaign& c) {
+             for (auto& resource : c.resource_map.cells()) resource = nullptr;
+             change_land_band(c, [&](Tile&, const MapPosition& p) {
+                 if ((p.x + 2 * p.y) % 9 != 0) return;
+                 auto city = std::make_shared<Resource>();
+                 city->id = ResourceIdConstants::city;
+                 c.resource_map.put(city, p.x, p.y);
+             });
+             c.note_resources_changed();
          }},
         {"controllers written in place and noted",
          [](Game&, Campaign& c) {

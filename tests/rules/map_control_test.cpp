@@ -1,6 +1,8 @@
 // Owners and controllers of cells, the hand-over of cut-off territory and the dominant sky of an area.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "drawn_map.h"
 
 namespace qvk {
@@ -163,6 +165,22 @@ TEST_F(CutOffPiece, ACountryOutOfTheWarConnectsNothing)
         // city keeps the piece with the UK.
         EXPECT_EQ(game->control_values_map.item(4, 3), change == 0 ? 0 : -1) << "change " << change;
         EXPECT_EQ(piece_controller(3), C::uk);
+    }
+}
+
+TEST_F(CutOffPiece, ATileUnderTheBordersControllerFailsBeforeAnyHandOverEvenAfterACallThatFoundNone)
+{
+    for (int y = 1; y <= 3; ++y) land(3, y, C::sweden, 2);
+    place_resource(*campaign, 4, 5, R::port);
+    clean();
+    ASSERT_EQ(piece_controller(1), C::uk);
+    // The port gone, the piece would go to major 2; a tile far from it holds the border's controller.
+    campaign->resource_map.put(nullptr, 4, 5);
+    game->set_new_tile_control(MapPosition(8, 7), INT32_MIN);
+    EXPECT_THROW(game->calculate_and_clean_map_control(), Failure);
+    for (int y = 1; y <= 5; ++y) {
+        EXPECT_EQ(piece_controller(y), C::uk);
+        EXPECT_EQ(game->control_values_map.item(4, y), 0);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "fixtures/generated_campaign.h"
 #include "fixtures/rules_game.h"
 #include "model/weather.h"
+#include "rules/paths/step_key_queue.h"
 
 namespace qvk {
 namespace {
@@ -320,6 +321,22 @@ Edges movement_range_by_step_tests(const Game& game, const Unit& unit, const Map
         });
 }
 
+// The computer's naval range through the public tile test: tile costs and zones of control only.
+Edges naval_range_by_step_tests(const Game& game, const Unit& unit, const MapPosition& start,
+                                bool avoid_enemy_resources, bool avoid_enemy_ships)
+{
+    return range_by_step_tests(
+        game, start, {},
+        [&](const MapPosition&, const MapPosition& q, int) {
+            return game.tile_at(q).movement_cost + zone_of_control(game, unit, q, true);
+        },
+        [&](int32_t cost, const MapPosition& p, const MapPosition& q, const Map<int32_t>& points,
+            const Map<int32_t>& visited) {
+            return game.queueable_unit_movement_tile_for_naval_units(unit, cost, p, q, points, visited,
+                                                                     avoid_enemy_resources, avoid_enemy_ships);
+        });
+}
+
 // The land path search through the public tile tests and step cost.
 Edges land_path_by_step_tests(const Game& game, const MapPosition& start, const MapPosition& target, const Unit* mover,
                               const PathAndRangeCalculations::LandPathSwitches& with)
@@ -385,16 +402,7 @@ TEST(MovementFloodForms, MovementRangesAreThoseOfTheStepTests)
                 for (const bool avoid : {false, true}) {
                     MovementRange fast;
                     game->unit_movement_range_for_ai_naval_units(*unit, start, avoid, !avoid, fast);
-                    const Edges expected = range_by_step_tests(
-                        *game, start, {},
-                        [&](const MapPosition&, const MapPosition& q, int) {
-                            return game->tile_at(q).movement_cost + zone_of_control(*game, *unit, q, true);
-                        },
-                        [&](int32_t cost, const MapPosition& p, const MapPosition& q, const Map<int32_t>& points,
-                            const Map<int32_t>& visited) {
-                            return game->queueable_unit_movement_tile_for_naval_units(*unit, cost, p, q, points,
-                                                                                      visited, avoid, !avoid);
-                        });
+                    const Edges expected = naval_range_by_step_tests(*game, *unit, start, avoid, !avoid);
                     ASSERT_EQ(edges_of(fast), expected) << "seed " << m.seed << ", ship from (" << start.x << ", "
                                                         << start.y << "), avoiding resources " << avoid;
                 }
@@ -402,6 +410,39 @@ TEST(MovementFloodForms, MovementRangesAreThoseOfTheStepTests)
         }
         EXPECT_GE(ranges, 8) << "seed " << m.seed;
     }
+}
+
+// Ranges of thousands of takings, the first floods of a new game: more than the floods' queue holds at first.
+TEST(MovementFloodForms, RangesOfThousandsOfTakingsAreThoseOfTheStepTests)
+{
+    auto game = movement_game(map_cases[0]);
+    auto longest = [&](int32_t kind, auto&& range_of) {
+        Edges best;
+        for (const MapPosition& start : starts_of(*game, kind, 61)) {
+            Edges edges = range_of(start);
+            if (edges.size() > best.size()) best = std::move(edges);
+            if (best.size() > 1500) break;
+        }
+        return best;
+    };
+    const Edges land = longest(Kind::land, [&](const MapPosition& start) {
+        auto unit = mover_on(*game, start, U::corps, 40);
+        MovementRange fast;
+        game->unit_movement_range(*unit, start, {}, fast);
+        const Edges expected = movement_range_by_step_tests(*game, *unit, start, {}, true);
+        EXPECT_EQ(edges_of(fast), expected) << "from (" << start.x << ", " << start.y << ")";
+        return edges_of(fast);
+    });
+    EXPECT_GT(land.size(), 1500u);
+    const Edges sea = longest(Kind::water, [&](const MapPosition& start) {
+        auto unit = mover_on(*game, start, U::destroyer, 40);
+        MovementRange fast;
+        game->unit_movement_range_for_ai_naval_units(*unit, start, false, false, fast);
+        const Edges expected = naval_range_by_step_tests(*game, *unit, start, false, false);
+        EXPECT_EQ(edges_of(fast), expected) << "ship from (" << start.x << ", " << start.y << ")";
+        return edges_of(fast);
+    });
+    EXPECT_GT(sea.size(), 1500u);
 }
 
 TEST(MovementFloodForms, LandPathSearchesAreThoseOfTheStepTests)

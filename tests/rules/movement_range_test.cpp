@@ -428,6 +428,7 @@ TEST(MovementTileTest, TheNavalTestKeepsClearOfEnemyResourcesAndShipsWhenAsked)
     EXPECT_TRUE(step(true, false));
     EXPECT_FALSE(step(false, true));
     campaign->unit_map.put(nullptr, 5, 2);
+    campaign->note_unit_map_changed();
     testing::place_resource(*campaign, 5, 2, ResourceIdConstants::port, TypeIdConstants::water, 4);
     make_german(*campaign, 5, 2);
     EXPECT_FALSE(step(true, false));

@@ -12,7 +12,11 @@
 
 #include "fixtures/generated_campaign.h"
 #include "fixtures/operate_by_step_tests.h"
+#include "fixtures/recording_windows.h"
+#include "model/engineers.h"
+#include "model/fortification.h"
 #include "movement_test_map.h"
+#include "platform/clock.h"
 #include "rules/engine/crossing_rules.h"
 
 namespace qvk {
@@ -205,13 +209,20 @@ TEST(OperateList, DrawnCasesAnswerAsTheirRulesSay)
     }
 }
 
-TEST(OperateList, ACellNextToTwoPlacesIsListedTwice)
+// The drawn map with a British corps on its city at (2, 2), and a second place of that kind and strength on row 2.
+std::shared_ptr<Campaign> corps_on_a_city(int second_x, int second_id, int second_strength)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLLLLLL"));
     campaign->min_land_connection_operational_supply = 3;
     testing::place_resource(*campaign, 2, 2, R::city, TypeIdConstants::land, 5);
-    testing::place_resource(*campaign, 4, 2, R::village, TypeIdConstants::land, 5);
+    testing::place_resource(*campaign, second_x, 2, second_id, TypeIdConstants::land, second_strength);
     testing::place(*campaign, 2, 2, C::uk, U::corps);
+    return campaign;
+}
+
+TEST(OperateList, ACellNextToTwoPlacesIsListedTwice)
+{
+    auto campaign = corps_on_a_city(4, R::village, 5);
     auto game = fixtures::game_of(campaign);
     // Around the unit's city, then the village itself and around it: (3, 1) and (3, 2) lie next to both.
     const Cells expected = {{3, 1}, {3, 2}, {1, 2}, {1, 1}, {2, 1}, {4, 2}, {2, 3}, {4, 2},
@@ -243,6 +254,45 @@ TEST(OperateList, AMinorCountrysAircraftReachOnlyItsOwnPlacesBeyondTheFlood)
     EXPECT_TRUE(lists(list, 9, 1));
     EXPECT_FALSE(lists(list, 8, 2)); // the UK's
     EXPECT_FALSE(lists(list, 8, 3)); // British ground next to Canada's city
+}
+
+// An aircraft's places over the water are its side's cells that hold a resource: a fortress the engineers
+// complete in play there is listed by the next list, and one taken away is listed no more.
+TEST(OperateList, AFortressBuiltInPlayIsAnAircraftsPlaceFromTheNextList)
+{
+    // A British air fleet on a city at (2, 2); British ground over the water on columns 7 to 10, and British
+    // engineers at (9, 2) whose works are a fortress.
+    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLWWWLLLL"));
+    campaign->min_air_connection_operational_supply = 2;
+    campaign->country_array.item(C::uk)->fortification_delay = 0;
+    campaign->set_date(Date(1940, 3, 1));
+    testing::place_resource(*campaign, 2, 2, R::city, TypeIdConstants::land, 5);
+    testing::place(*campaign, 2, 2, C::uk, U::air_fleet);
+    auto engineers = std::static_pointer_cast<Engineers>(testing::place(*campaign, 9, 2, C::uk, U::engineers));
+    engineers->fortification_start_date = std::make_shared<Date>(1940, 2, 1);
+    engineers->fortification_edge_id = 0xFF;
+    auto fortress = std::make_shared<Fortification>();
+    fortress->id = R::fortress;
+    fortress->type_id = TypeIdConstants::land;
+    fortress->strength = 4;
+    clock::ScopedTestClock test_clock;
+    fixtures::RecordingWindow window;
+    window.set_game(fixtures::game_of(campaign));
+    window.game->resource_sprite_data_list = std::make_shared<SpriteDataList>();
+    window.game->resource_sprite_data_list->extend(fortress);
+    Game& game = *window.game;
+    auto listed_over_the_water = [&] {
+        const Cells list = operate_list(game, MapPosition(2, 2), false);
+        EXPECT_EQ(list, reference_list(game, MapPosition(2, 2), false));
+        return lists(list, 9, 1) && lists(list, 8, 2);
+    };
+    EXPECT_FALSE(listed_over_the_water());
+    window.handle_fortification_completions();
+    ASSERT_TRUE(campaign->resource_map.item(9, 2));
+    EXPECT_EQ(campaign->resource_map.item(9, 2)->id, R::fortress);
+    EXPECT_TRUE(listed_over_the_water());
+    campaign->resource_map.put(nullptr, 9, 2);
+    EXPECT_FALSE(listed_over_the_water());
 }
 
 // ---------------------------------------------------------------------------------------------- generated maps
@@ -346,6 +396,73 @@ std::string outcome(List&& list)
     } catch (const std::exception& failure) {
         return std::string("failure: ") + failure.what();
     }
+}
+
+// A campaign may number countries beyond the game's own: the lists answer for their ground as the step tests do,
+// for tiles their owner holds and for tiles another holds, row by row in turn, and fail as those fail for a
+// holder without a country.
+TEST(OperateList, CountriesOfHighNumbersAnswerAsTheStepTestsDo)
+{
+    constexpr int british_copy = 200, french_copy = 201, without_country = 202;
+    for (const int unit_type : {U::corps, U::air_fleet})
+        for (const bool missing : {false, true}) {
+            SCOPED_TRACE(std::string(unit_type == U::corps ? "corps" : "air fleet") + (missing ? ", missing" : ""));
+            auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLLLLLL"));
+            campaign->min_land_connection_operational_supply = 3;
+            campaign->min_air_connection_operational_supply = 2;
+            auto& countries = campaign->country_array.items();
+            countries.resize(size_t(without_country) + 1);
+            countries[size_t(british_copy)] = std::make_shared<Country>(*countries[size_t(C::uk)]);
+            countries[size_t(french_copy)] = std::make_shared<Country>(*countries[size_t(C::france)]);
+            countries[size_t(french_copy)]->cooperative = true;
+            countries[size_t(C::uk)]->cooperative = true;
+            between(*campaign, [&](Tile& tile, int x, int y) {
+                tile.country_id = british_copy;
+                tile.control_id = y % 2 == 0 ? british_copy : x == 5 ? french_copy : C::uk;
+                if (missing && x == 5 && y == 3) tile.control_id = without_country;
+            });
+            testing::place_resource(*campaign, 2, 2, R::city, TypeIdConstants::land, 5);
+            testing::place_resource(*campaign, 8, 2, R::city, TypeIdConstants::land, 4);
+            testing::place_resource(*campaign, 6, 1, R::village, TypeIdConstants::land, 4);
+            testing::place(*campaign, 2, 2, C::uk, unit_type);
+            auto game = fixtures::game_of(campaign);
+            for (const bool event_rules : {false, true}) {
+                const std::string expected =
+                    outcome([&] { return reference_list(*game, MapPosition(2, 2), event_rules); });
+                EXPECT_EQ(outcome([&] { return operate_list(*game, MapPosition(2, 2), event_rules); }), expected);
+                EXPECT_EQ(expected.starts_with("failure"), missing);
+                if (!missing) EXPECT_NE(expected.find("(6, 1) "), std::string::npos);
+            }
+        }
+}
+
+// The list a caller reads where the rules object keeps it is replaced by the next list: a longer one, a shorter
+// one, and none when the next list fails.
+TEST(OperateList, TheKeptListIsTheLastListOrNoneAfterAFailure)
+{
+    auto campaign = corps_on_a_city(8, R::city, 4);
+    testing::place(*campaign, 8, 2, C::uk, U::corps);
+    auto game = fixtures::game_of(campaign);
+    const PositionValueList& kept = game->operate_places(MapPosition(2, 2), false);
+    const Cells both_cities = reference_list(*game, MapPosition(2, 2), false);
+    EXPECT_EQ(of_values(kept), both_cities);
+    between(*campaign, [](Tile& tile, int, int) { tile.control_id = C::germany; });
+    game->campaign->note_tile_control_changed();
+    game->operate_places(MapPosition(2, 2), false);
+    const Cells own_city = reference_list(*game, MapPosition(2, 2), false);
+    EXPECT_LT(own_city.size(), both_cities.size());
+    EXPECT_EQ(of_values(kept), own_city);
+    between(*campaign, [](Tile& tile, int, int) { tile.control_id = C::uk; });
+    game->campaign->note_tile_control_changed();
+    EXPECT_EQ(of_values(game->operate_places(MapPosition(2, 2), false)), both_cities);
+    testing::tile(*campaign, 3, 2).control_id = 60; // a holder without a country
+    game->campaign->note_tile_control_changed();
+    EXPECT_THROW(game->operate_places(MapPosition(2, 2), false), std::exception);
+    EXPECT_TRUE(kept.is_empty());
+    testing::tile(*campaign, 3, 2).control_id = C::uk;
+    game->campaign->note_tile_control_changed();
+    EXPECT_EQ(of_values(game->operate_places(MapPosition(8, 2), false)),
+              reference_list(*game, MapPosition(8, 2), false));
 }
 
 // Terrain, resource, unit and rail layers one column wider or narrower than the map: the lists read them as

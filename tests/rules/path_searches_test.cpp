@@ -225,6 +225,14 @@ TEST(PathSearches, AChangeBetweenTwoSearchesIsSeenByTheNextSearch)
              g.campaign->road_map.put(fixtures::feature(10, 0xFF, 0), 4, 2);
              g.campaign->note_map_layers_changed();
          }},
+        {"a river laid on enemy ground", false,
+         [](Game& g) {
+             for (int y = 0; y < 5; ++y) {
+                 make_german(*g.campaign, 3, y);
+                 g.campaign->river_map.put(fixtures::feature(0, 0xFF, 0), 3, y);
+             }
+             g.campaign->note_map_layers_changed();
+         }},
         {"land turned to sea", false,
          [](Game& g) {
              for (int y = 1; y < 5; ++y) tile(*g.campaign, 3, y).type_id = TypeIdConstants::water;

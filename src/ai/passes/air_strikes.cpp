@@ -167,7 +167,7 @@ bool AnimateCombat::spares_fortress(const Unit& unit, const MapPosition& positio
     if (campaign.operational_movement_air && unit.action_points != 0 &&
         unit.supply >= campaign.min_air_operational_supply &&
         operational_move_cost(unit) <= country_record(unit.control_id).mpp)
-        unit_operate_list = positions_of(game->calculate_unit_operate_list(position));
+        unit_operate_list = positions_of(game->operate_places(position, false));
     const auto nearest = game->calculate_position_nearest_desired_destination_position(
         position, goal, unit_movement_list, unit_operate_list, 0, 0, 5, false, false, true);
     return nearest && game->calculate_distance_between_land_positions(*nearest, goal, true, false) <

@@ -66,7 +66,7 @@ void AnimateOpportunityMovement::prepare_pass_movement(const Unit& unit, const M
                          (operational == OperationalMoves::land && !by_air) ||
                          (operational == OperationalMoves::air && by_air);
     if (allowed && operational_move_allowed(unit, from))
-        unit_operate_list = positions_of(game->calculate_unit_operate_list(from));
+        unit_operate_list = positions_of(game->operate_places(from, false));
 }
 
 std::optional<MapPosition> AnimateOpportunityMovement::pass_destination(const MapPosition& from,

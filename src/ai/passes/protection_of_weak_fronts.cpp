@@ -96,7 +96,7 @@ void AnimateProtectiveMovement::reinforce_weak_front(const MapPosition& city, bo
             unit_movement_list = rules.calculate_unit_movement_range_list(*unit, q, PositionList());
             unit_operate_list.wipe_out();
             if ((!air_kinds.has(unit->id) && operational_move_allowed(*unit, q)) || air_operational_move_allowed(*unit))
-                for (const MapPosition& p : rules.calculate_unit_operate_list(q))
+                for (const MapPosition& p : rules.operate_places(q, false))
                     unit_operate_list.extend(std::make_shared<MapPosition>(p));
             const float strike_range = float(unit->combat_target_info->strike_range());
             how.step.accepts = [&](const MapPosition& from, const MapPosition& to) {

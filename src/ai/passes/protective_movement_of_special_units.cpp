@@ -88,7 +88,7 @@ void AnimateProtectiveMovement::animate_protective_movement_of_special_units()
             const bool allowed = (!flies && operational_move_allowed(unit, p)) ||
                                  ((flies || air_fallback) && air_operational_move_allowed(unit));
             if (allowed)
-                for (const MapPosition& q : rules.calculate_unit_operate_list(p))
+                for (const MapPosition& q : rules.operate_places(p, false))
                     unit_operate_list.extend(std::make_shared<MapPosition>(q));
         };
         auto search = [&](const MapPosition& p, const MapPosition& goal, NearestTileSearch s) {

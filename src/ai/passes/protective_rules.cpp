@@ -95,7 +95,7 @@ void AnimateProtectiveMovement::walk_replacements(const MapPosition& target, int
         if (!unit || !rules.friendly_unit(*unit) || unit->id != unit_kind || !eligible(*unit, *q) ||
             !operational_move_allowed(*unit, *q))
             continue;
-        PositionValueList reach = rules.calculate_unit_operate_list(*q);
+        const PositionValueList& reach = rules.operate_places(*q, false);
         for (const MapPosition& place : reach) unit_operate_list.extend(std::make_shared<MapPosition>(place));
         if (reach.has(target) && consider(*unit, *q)) return;
     }

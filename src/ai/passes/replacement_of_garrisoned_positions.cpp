@@ -86,7 +86,7 @@ bool AnimateProtectiveMovement::free_garrison_unit(const MapPosition& g, const s
     unit_operate_list.wipe_out();
     const bool by_land = !air_kinds.has(unit->id) && operational_move_allowed(*unit, g);
     if (by_land || air_operational_move_allowed(*unit))
-        for (const MapPosition& p : rules.calculate_unit_operate_list(g))
+        for (const MapPosition& p : rules.operate_places(g, false))
             unit_operate_list.extend(std::make_shared<MapPosition>(p));
     ProtectiveMoveChoices how;
     how.step.key = "#REORGANIZATION=";

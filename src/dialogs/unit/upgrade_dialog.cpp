@@ -161,7 +161,9 @@ bool UpgradeDialog::upgrade()
         DialogHost(w).add_unit_and_update_fog_of_war_map(unit, selection_state(w).last_unit_position_selected);
     } else {
         const MapPosition& at = selection_state(w).last_resource_position_selected;
-        game_play_state(w).game->campaign->resource_map.put(resource, at.x, at.y);
+        Campaign& campaign = *game_play_state(w).game->campaign;
+        campaign.resource_map.put(resource, at.x, at.y);
+        campaign.note_resources_changed();
     }
     payer.set_mpp(payer.mpp - cost);
     return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/parity_walk.h"
@@ -42,6 +43,24 @@ void open_frame_cells(AreaWork& work, AreaFrame frame, Open&& open)
     std::fill(areas + grid.cell(0, grid.height), areas + grid.count, -1);
 }
 
+// Copies the numbers of the map's cells to `out` in map order, 0 for the closed cells (-1), four cells at a time:
+// the compiler leaves the plain loop a cell at a time.
+inline void copy_areas_out(int32_t* out, const int32_t* area_of, const CellGrid& grid)
+{
+    using Four = int32_t __attribute__((vector_size(16)));
+    for (int32_t y = 0; y < grid.height; ++y, out += grid.width) {
+        const int32_t* row = area_of + grid.cell(0, y);
+        int32_t x = 0;
+        for (; x + 4 <= grid.width; x += 4) {
+            Four four;
+            std::memcpy(&four, row + x, sizeof four);
+            four = four > 0 ? four : 0;
+            std::memcpy(out + x, &four, sizeof four);
+        }
+        for (; x < grid.width; ++x) out[x] = std::max(row[x], 0);
+    }
+}
+
 // Numbers the areas into `areas` as the generic numbering does: column by column, each cell for which
 // is_seed(x, y, cell) holds (it is asked of every cell and refuses those numbered already) starts the next
 // area, flooded breadth-first in the adjacency walk; an open neighbour (open_frame_cells) joins when
@@ -76,11 +95,7 @@ void number_open_areas(Map<int32_t>& areas, AreaWork& work, IsSeed&& is_seed, Jo
         }
     }
     if (areas.width() != grid.width || areas.height() != grid.height) areas = Map<int32_t>(grid.width, grid.height);
-    int32_t* out = areas.cells().data();
-    for (int32_t y = 0; y < grid.height; ++y) {
-        const int32_t* row = area_of + grid.cell(0, y);
-        for (int32_t x = 0; x < grid.width; ++x) *out++ = std::max(row[x], 0);
-    }
+    copy_areas_out(areas.cells().data(), area_of, grid);
 }
 
 // The land areas on the cells' facts (by cell number), once the land and the coasts the flood may enter are

@@ -94,14 +94,27 @@ void GameEngine::remove_unit(const MapPosition& position)
 void GameEngine::put_unit(std::shared_ptr<Unit> unit, const MapPosition& position)
 {
     std::shared_ptr<Unit>& cell = campaign->unit_map.item(position.x, position.y);
-    if (unit_index.describes(campaign->unit_map)) unit_index.replaced(position.x, position.y, cell.get(), unit.get());
+    const uint64_t version = campaign->unit_map_version();
+    if (unit_index.describes(campaign->unit_map, version))
+        unit_index.replaced(position.x, position.y, cell.get(), unit.get());
+    if (units_around_each_cell.describes(campaign->unit_map, version))
+        units_around_each_cell.replaced(position.x, position.y, cell != nullptr, unit != nullptr);
     cell = std::move(unit);
 }
 
 const UnitIndex& GameEngine::units_by_type() const
 {
-    if (!unit_index.describes(campaign->unit_map)) unit_index.rebuild(campaign->unit_map);
+    const uint64_t version = campaign->unit_map_version();
+    if (!unit_index.describes(campaign->unit_map, version)) unit_index.rebuild(campaign->unit_map, version);
     return unit_index;
+}
+
+const UnitsAround& GameEngine::units_around() const
+{
+    const uint64_t version = campaign->unit_map_version();
+    if (!units_around_each_cell.describes(campaign->unit_map, version))
+        units_around_each_cell.rebuild(campaign->unit_map, version);
+    return units_around_each_cell;
 }
 
 // ---------------------------------------------------------------------------------------------- sides

@@ -26,6 +26,7 @@
 #include "rules/engine/sprite_data_lists.h"
 #include "rules/engine/tile_facts.h"
 #include "rules/engine/unit_index.h"
+#include "rules/engine/units_around.h"
 #include "support/options.h"
 #include "support/stored_containers.h"
 
@@ -70,6 +71,8 @@ public:
     void remove_unit(const MapPosition& position);
     // The units of each type by cell, true to the unit map (see unit_index.h).
     const UnitIndex& units_by_type() const;
+    // How many of each cell's neighbours hold a unit, true to the unit map (see units_around.h).
+    const UnitsAround& units_around() const;
 
     // ---- sides ----
 
@@ -259,8 +262,8 @@ protected:
     // The kept owners and controllers hold the campaign's state (they may lack tiles).
     bool tile_control_current() const;
 
-    // The one writer of the unit map: the cell holds the unit (or none) afterwards, and the index of units
-    // follows.
+    // The one writer of the unit map: the cell holds the unit (or none) afterwards, and the index of units and
+    // the count of units around each cell follow.
     void put_unit(std::shared_ptr<Unit> unit, const MapPosition& position);
 
     // The counting neighbours of the query families above.
@@ -279,8 +282,9 @@ protected:
     // The hand-over of the cut-off piece of `controller`'s cells around `start` (map_control.cpp).
     void hand_over_piece(const ControlWork::Queued& start, int32_t controller);
 
-    // The tiles' facts of the land areas of the countries at war (tile_facts.h). The facts are false when a tile,
-    // or a country they need, is missing: the map is then numbered through the step tests, which report it.
+    // Opens in `work` the cells of the land map of the countries at war, from the kept tile facts and
+    // controllers. False when a tile, or a country it needs, is missing: the map is then numbered through the
+    // step tests, which report it.
     bool take_tile_facts(AreaWork& work) const;
     // The kept facts of the tiles, taken again first when the campaign's map layers have changed.
     const KeptTileFacts& static_tile_facts() const;
@@ -289,7 +293,8 @@ protected:
     // The one writer of a tile's owner and controller: the tile holds them afterwards, the campaign notes the
     // change and the kept owners and controllers follow. A cell without a tile fails.
     void write_tile_holders(int32_t x, int32_t y, int32_t owner, int32_t controller);
-    mutable UnitIndex unit_index; // made at its first use
+    mutable UnitIndex unit_index;               // made at its first use
+    mutable UnitsAround units_around_each_cell; // made at its first use
 };
 
 } // namespace qvk

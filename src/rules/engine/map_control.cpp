@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <span>
 
 #include "rules/engine/cell_grid.h"
@@ -21,6 +22,59 @@ using ResourceId = ResourceIdConstants;
 bool is_stronghold(const Resource& resource)
 {
     return resource.id > ResourceId::mine && resource.id != ResourceId::fortification;
+}
+
+// The lowest of a row of controllers, in blocks of a fixed length, which the compiler makes a few vector
+// instructions each.
+int32_t lowest_of(const int32_t* controllers, int32_t count)
+{
+    int32_t lowest = INT32_MAX;
+    int32_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int32_t k = 0; k < 8; ++k) lowest = std::min(lowest, controllers[i + k]);
+    for (; i < count; ++i) lowest = std::min(lowest, controllers[i]);
+    return lowest;
+}
+
+// Copies a row of control values to the map's, widening them, in blocks as above.
+void widen_row(const int8_t* __restrict values, int32_t* __restrict out, int32_t count)
+{
+    int32_t i = 0;
+    for (; i + 16 <= count; i += 16)
+        for (int32_t k = 0; k < 16; ++k) out[i + k] = values[i + k];
+    for (; i < count; ++i) out[i] = values[i];
+}
+
+// The cells a block of the cleaning's row walk holds, and whether any of them may start a cut-off piece: not yet
+// valued, owned by a country, not under neutral control, shaped. Asked without a branch, which the compiler makes
+// a few vector instructions, as most blocks hold none.
+constexpr int32_t cleaning_block = 16;
+bool any_may_start_piece(const int8_t* values, const int32_t* owner, const int32_t* control, const uint8_t* shaped)
+{
+    uint8_t any = 0;
+    for (int32_t k = 0; k < cleaning_block; ++k)
+        any |= uint8_t((values[k] == 0) & (owner[k] != CountryId::sea) & (control[k] != CountryId::neutral) &
+                       (shaped[k] != 0));
+    return any != 0;
+}
+
+// The map indices of the campaign's resource cells (its resource layer has the map's size), laid again only when
+// its resources or map layers version is not the one they were laid at. Call after ControlWork::start.
+const std::vector<int32_t>& resource_indices(ControlWork& work, const Campaign& campaign)
+{
+    const uint64_t resources_version = campaign.resources_version();
+    const uint64_t layers_version = campaign.map_layers_version();
+    if (work.resources_laid && work.laid_resources_version == resources_version &&
+        work.laid_layers_version == layers_version)
+        return work.resource_indices;
+    const auto& layer = campaign.resource_map.cells();
+    work.resource_indices.clear();
+    for (size_t i = 0; i < layer.size(); ++i)
+        if (layer[i]) work.resource_indices.push_back(int32_t(i));
+    work.resources_laid = true;
+    work.laid_resources_version = resources_version;
+    work.laid_layers_version = layers_version;
+    return work.resource_indices;
 }
 
 } // namespace
@@ -58,107 +112,111 @@ PositionList GameEngine::resource_position_list() const
 void GameEngine::calculate_and_clean_map_control()
 {
     guarded_engine("calculate_and_clean_map_control", [&] {
-        clear_map(control_values_map, map_width, map_height);
-        ControlWork& work = control_flood_work;
-        const auto& resources = campaign->resource_map;
-        const bool resources_known = resources.width() == map_width && resources.height() == map_height;
-        // The strongholds in the order of resource_position_list, which reports a resource map too small.
-        std::vector<int32_t>& strongholds = work.strongholds;
-        strongholds.clear();
-        if (!resources_known) {
-            const CellGrid grid = CellGrid::of(map_width, map_height);
-            for (const std::shared_ptr<MapPosition>& r : resource_position_list())
-                strongholds.push_back(grid.cell(r->x, r->y));
-        }
+        // The values are written to the map once, at the end; a failure on the way leaves it cleared.
+        if (control_values_map.width() != map_width || control_values_map.height() != map_height)
+            control_values_map = Map<int32_t>(map_width, map_height);
+        auto recompute = [&] {
+            ControlWork& work = control_flood_work;
+            const auto& resources = campaign->resource_map;
+            const bool resources_known = resources.width() == map_width && resources.height() == map_height;
+            // The strongholds in the order of resource_position_list, which reports a resource map too small.
+            std::vector<int32_t>& strongholds = work.strongholds;
+            strongholds.clear();
+            if (!resources_known) {
+                const CellGrid grid = CellGrid::of(map_width, map_height);
+                for (const std::shared_ptr<MapPosition>& r : resource_position_list())
+                    strongholds.push_back(grid.cell(r->x, r->y));
+            }
 
-        // Each cell's traits, in one pass in the order the cells lie, from the kept owners and controllers.
-        const auto& tiles = campaign->tile_map;
-        if (tiles.width() != map_width || tiles.height() != map_height)
-            throw Failure("The tile map is not of the map's size.");
-        const KeptTileControl& kept = kept_tile_control_facts();
-        // The floods stop at the border by its controller, which no tile may hold.
-        const char* const controller_out_of_range = "A tile's controller is out of range.";
-        // A cell without a tile: the reads in the same order report it.
-        if (!kept.complete)
-            for (int32_t y = 0; y < map_height; ++y)
-                for (int32_t x = 0; x < map_width; ++x)
-                    if (tile_at(x, y).control_id == KeptTileControl::border) throw Failure(controller_out_of_range);
-        const auto& units = campaign->unit_map;
-        // Without both maps of the map's size the hand-over asks has_resource and has_unit, which report it.
-        const bool holdings_known = resources_known && units.width() == map_width && units.height() == map_height;
-        work.start(map_width, map_height);
-        const CellGrid grid = work.grid; // a copy: the steps stay out of reach of the stores below
-        // The hand-over's writes of controllers go to the kept ones too, which stay in step with the tiles.
-        const int32_t* control = kept.controller.data();
-        const int32_t* owner = kept.owner.data();
-        const uint8_t* shaped = kept.shaped.data();
-        uint8_t* traits = work.traits.data();
-        int32_t* values = work.values.data();
-        // The lowest controller, which is the border's only when a tile holds it.
-        int32_t lowest = INT32_MAX;
-        // One pass for each answer of the two questions, so that the pass asks neither.
-        auto take_traits = [&]<bool resources_there, bool holdings_there>() {
-            for (int32_t y = 0, i = 0; y < map_height; ++y) {
-                const int32_t row = grid.cell(0, y);
-                for (int32_t c = row; c < row + map_width; ++c, ++i) {
-                    const int32_t controller = control[c];
-                    lowest = std::min(lowest, controller);
-                    uint8_t trait = owner[c] != CountryId::sea && controller != CountryId::neutral && shaped[c]
-                                        ? ControlWork::cleanable
-                                        : 0;
-                    if constexpr (resources_there) {
-                        const Resource* resource = resources.cells()[size_t(i)].get();
-                        if (resource && is_stronghold(*resource)) strongholds.push_back(c);
-                        if (holdings_there && (resource || units.cells()[size_t(i)]))
-                            trait |= ControlWork::holds_something;
+            const auto& tiles = campaign->tile_map;
+            if (tiles.width() != map_width || tiles.height() != map_height)
+                throw Failure("The tile map is not of the map's size.");
+            const KeptTileControl& kept = kept_tile_control_facts();
+            // The floods stop at the border by its controller, which no tile may hold.
+            const char* const controller_out_of_range = "A tile's controller is out of range.";
+            // A cell without a tile: the reads in the same order report it.
+            if (!kept.complete)
+                for (int32_t y = 0; y < map_height; ++y)
+                    for (int32_t x = 0; x < map_width; ++x)
+                        if (tile_at(x, y).control_id == KeptTileControl::border) throw Failure(controller_out_of_range);
+            work.start(map_width, map_height);
+            const CellGrid grid = work.grid; // a copy: the steps stay out of reach of the stores below
+            // The hand-over's writes of controllers go to the kept ones too, which stay in step with the tiles.
+            const int32_t* control = kept.controller.data();
+            const int32_t* owner = kept.owner.data();
+            const uint8_t* shaped = kept.shaped.data();
+            int8_t* values = work.values.data();
+            // The lowest controller, which is the border's only when a tile holds it.
+            if (work.checked_control_version != kept.version ||
+                work.checked_layers_version != kept.map_layers_version) {
+                int32_t lowest = INT32_MAX;
+                for (int32_t y = 0; y < map_height; ++y)
+                    lowest = std::min(lowest, lowest_of(control + grid.cell(0, y), map_width));
+                if (lowest == KeptTileControl::border) throw Failure(controller_out_of_range);
+            }
+            if (resources_known) {
+                const std::shared_ptr<Resource>* layer = resources.cells().data();
+                for (const int32_t index : resource_indices(work, *campaign)) {
+                    const Resource* resource = layer[index].get();
+                    if (resource && is_stronghold(*resource)) strongholds.push_back(grid.cell_of_index(size_t(index)));
+                }
+            }
+
+            // Connected control: every cell joined to a stronghold of its controller through the controller's
+            // cells. A flood takes a whole piece of the controller's cells, so a cell's value marks it as taken.
+            ControlWork::Queued* queue = work.queue.data();
+            for (int32_t c = 1; c <= CountryId::highest_id; ++c) {
+                if (c == CountryId::neutral) continue;
+                const Country& holder = country(c);
+                if (holder.activation != Country::at_war || holder.surrendered || holder.annexed) continue;
+                for (const int32_t stronghold : strongholds) {
+                    if (control[stronghold] != c || values[stronghold] == c) continue;
+                    size_t head = 0, tail = 0;
+                    queue[tail++].cell = stronghold;
+                    values[stronghold] = int8_t(c);
+                    while (head < tail) {
+                        walk_parity_neighbours<control_walk>(grid.stride, queue[head++].cell, [&](int32_t q, int) {
+                            if (control[q] != c || values[q] == c) return;
+                            values[q] = int8_t(c);
+                            queue[tail++].cell = q;
+                        });
                     }
-                    traits[c] = trait;
                 }
             }
+
+            // Cleaning: each cut-off piece of a country's territory, found row by row. A piece handed over is
+            // marked, so the controllers the hand-over changes are never looked at again; no other cell's owner or
+            // controller changes.
+            auto clean_from = [&](int32_t i) {
+                if (values[i] != 0) return;
+                if (owner[i] == CountryId::sea || control[i] == CountryId::neutral || !shaped[i]) return;
+                if (country(owner[i]).activation != Country::at_war) return;
+                hand_over_piece({i}, control[i]);
+            };
+            for (int32_t y = 0; y < map_height; ++y) {
+                const int32_t row = grid.cell(0, y);
+                const int32_t end = row + map_width;
+                int32_t i = row;
+                for (; i + cleaning_block <= end; i += cleaning_block)
+                    if (any_may_start_piece(values + i, owner + i, control + i, shaped + i))
+                        for (int32_t k = i; k < i + cleaning_block; ++k) clean_from(k);
+                for (; i < end; ++i) clean_from(i);
+            }
+
+            // The hand-over writes only major powers as controllers: the border's is still no tile's.
+            work.checked_control_version = kept.version;
+            work.checked_layers_version = kept.map_layers_version;
+
+            int32_t* out = control_values_map.cells().data();
+            for (int32_t y = 0; y < map_height; ++y, out += map_width)
+                widen_row(values + grid.cell(0, y), out, map_width);
         };
-        if (holdings_known)
-            take_traits.template operator()<true, true>();
-        else if (resources_known)
-            take_traits.template operator()<true, false>();
-        else
-            take_traits.template operator()<false, false>();
-        if (lowest == KeptTileControl::border) throw Failure(controller_out_of_range);
-
-        // Connected control: every cell joined to a stronghold of its controller through the controller's
-        // cells. A flood takes a whole piece of the controller's cells, so a cell's value marks it as taken.
-        ControlWork::Queued* queue = work.queue.data();
-        for (int32_t c = 1; c <= CountryId::highest_id; ++c) {
-            if (c == CountryId::neutral) continue;
-            const Country& holder = country(c);
-            if (holder.activation != Country::at_war || holder.surrendered || holder.annexed) continue;
-            for (const int32_t stronghold : strongholds) {
-                if (control[stronghold] != c || values[stronghold] == c) continue;
-                size_t head = 0, tail = 0;
-                queue[tail++].cell = stronghold;
-                values[stronghold] = c;
-                while (head < tail) {
-                    walk_parity_neighbours<control_walk>(grid.stride, queue[head++].cell, [&](int32_t q, int) {
-                        if (control[q] != c || values[q] == c) return;
-                        values[q] = c;
-                        queue[tail++].cell = q;
-                    });
-                }
-            }
+        try {
+            recompute();
+        } catch (...) {
+            clear_map(control_values_map, map_width, map_height);
+            throw;
         }
-
-        // Cleaning: each cut-off piece, found row by row. A piece handed over is marked, so the controllers
-        // the hand-over changes are never looked at again.
-        for (int32_t y = 0, index = 0; y < map_height; ++y) {
-            for (int32_t x = 0, i = grid.cell(0, y); x < map_width; ++x, ++i, ++index) {
-                if (values[i] != 0 || !(traits[i] & ControlWork::cleanable)) continue;
-                if (country(owner[i]).activation != Country::at_war) continue;
-                hand_over_piece({i, index}, control[i]);
-            }
-        }
-
-        int32_t* out = control_values_map.cells().data();
-        for (int32_t y = 0; y < map_height; ++y, out += map_width)
-            std::copy_n(values + grid.cell(0, y), map_width, out);
     });
 }
 
@@ -171,27 +229,25 @@ void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t contr
     const CellGrid grid = work.grid; // a copy: the steps stay out of reach of the stores below
     const int32_t* control = kept_tile_control.controller.data();
     const int32_t* owner = kept_tile_control.owner.data();
-    const uint8_t* traits = work.traits.data();
-    int32_t* values = work.values.data();
+    int8_t* values = work.values.data();
     uint32_t* met = work.met.data();
     ControlWork::Queued* queue = work.queue.data();
-    const std::array<std::array<int32_t, 8>, 2> index_step = neighbour_steps(map_width);
     const uint32_t mark = work.next_stamp();
     std::array<int32_t, CountryId::last_major + 1> tally{};
-    uint8_t held = 0;
     size_t head = 0, tail = 0;
-    queue[tail++] = start;
+    queue[tail++].cell = start.cell;
     met[start.cell] = mark;
+    // The numbers are 64-bit inside the flood, so that a step indexes the arrays without widening its number.
+    const ptrdiff_t stride = grid.stride;
     while (head < tail) {
-        const ControlWork::Queued p = queue[head++];
-        values[p.cell] = -1;
-        held |= traits[p.cell];
-        walk_parity_neighbours<control_walk>(grid.stride, p.cell, [&](int32_t q, int direction) {
+        const ptrdiff_t p = queue[head++].cell;
+        values[p] = -1;
+        walk_parity_neighbours<control_walk>(stride, p, [&](ptrdiff_t q, int) {
             if (met[q] == mark) return;
             const int32_t m = control[q];
             if (m == controller) {
                 met[q] = mark;
-                queue[tail++] = {q, p.index + index_step[p.cell & 1][direction]};
+                queue[tail++].cell = int32_t(q);
             } else if (m >= CountryId::first_major && m <= CountryId::last_major) {
                 met[q] = mark;
                 ++tally[m];
@@ -199,38 +255,48 @@ void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t contr
         });
     }
     const std::span<const ControlWork::Queued> piece(queue, tail);
-    auto position_of = [&](const ControlWork::Queued& q) {
-        return MapPosition(q.index % map_width, q.index / map_width);
+    // The flood keeps only the cells' numbers: their map indices are worked out where a piece may be handed over.
+    auto index_of = [&](int32_t cell) { return grid.y_of(cell) * map_width + grid.x_of(cell); };
+    auto position_of = [&](int32_t cell) { return MapPosition(grid.x_of(cell), grid.y_of(cell)); };
+    auto winner_of_tally = [&] {
+        int32_t winner = 0;
+        int32_t best = 0;
+        for (int32_t m = CountryId::first_major; m <= CountryId::last_major; ++m) {
+            if (tally[m] > best) {
+                winner = m;
+                best = tally[m];
+            }
+        }
+        return winner;
     };
     const auto& resources = campaign->resource_map;
     const auto& units = campaign->unit_map;
+    int32_t winner = 0;
     if (resources.width() == map_width && resources.height() == map_height && units.width() == map_width &&
         units.height() == map_height) {
-        if (held & ControlWork::holds_something) return;
+        // Nothing is read that could fail, so the cheaper question comes first.
+        winner = winner_of_tally();
+        if (winner == 0) return;
+        for (const ControlWork::Queued& q : piece) {
+            const size_t index = size_t(index_of(q.cell));
+            if (resources.cells()[index] || units.cells()[index]) return;
+        }
     } else {
         for (const ControlWork::Queued& q : piece)
-            if (has_resource(position_of(q)) || has_unit(position_of(q))) return;
+            if (has_resource(position_of(q.cell)) || has_unit(position_of(q.cell))) return;
+        winner = winner_of_tally();
+        if (winner == 0) return;
     }
-
-    int32_t winner = 0;
-    int32_t best = 0;
-    for (int32_t m = CountryId::first_major; m <= CountryId::last_major; ++m) {
-        if (tally[m] > best) {
-            winner = m;
-            best = tally[m];
-        }
-    }
-    if (winner == 0) return;
     auto& control_map = campaign->control_map;
     const bool control_map_known = control_map.width() == map_width && control_map.height() == map_height;
     for (const ControlWork::Queued& q : piece) {
         if (control[q.cell] == winner) continue;
         if (control_map_known) {
-            write_tile_holders(q.index % map_width, q.index / map_width, owner[q.cell], winner);
-            control_map.cells()[size_t(q.index)] = winner;
+            write_tile_holders(grid.x_of(q.cell), grid.y_of(q.cell), owner[q.cell], winner);
+            control_map.cells()[size_t(index_of(q.cell))] = winner;
         } else {
-            set_new_tile_control(position_of(q), winner);
-            set_auxilary_control_id(position_of(q), winner);
+            set_new_tile_control(position_of(q.cell), winner);
+            set_auxilary_control_id(position_of(q.cell), winner);
         }
     }
 }

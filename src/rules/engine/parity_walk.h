@@ -13,9 +13,10 @@
 namespace qvk {
 
 // Calls visit(neighbour, direction) for the eight neighbours of `cell` in the order of `walk`, unrolled; the
-// direction is a constant of each call.
-template <const std::array<int, 8>& walk, class Visit>
-__attribute__((always_inline)) inline void walk_parity_neighbours(int32_t stride, int32_t cell, Visit&& visit)
+// direction is a constant of each call. The numbers are of the caller's integer type: a flood that indexes its
+// arrays with 64-bit numbers is spared a widening at every step.
+template <const std::array<int, 8>& walk, class Cell, class Visit>
+__attribute__((always_inline)) inline void walk_parity_neighbours(Cell stride, Cell cell, Visit&& visit)
 {
     auto walk_column = [&]<bool odd, int... k>(std::integer_sequence<int, k...>) __attribute__((always_inline))
     {

@@ -50,8 +50,7 @@ const KeptTileFacts& GameEngine::static_tile_facts() const
                 kept.tiles_complete = false;
                 return kept;
             }
-            TileFact fact = crossing_facts_of(*tile, exits);
-            fact.flags = 0;
+            const TileFact fact = crossing_facts_of(*tile, exits);
             kept.crossings[size_t(row + x)] = fact;
             const Terrain* terrain = ground_fits ? map.terrain_map.cells()[size_t(i)].get() : nullptr;
             const Terrain* road = ground_fits ? map.road_map.cells()[size_t(i)].get() : nullptr;
@@ -67,20 +66,21 @@ bool GameEngine::take_tile_facts(AreaWork& work) const
 {
     const KeptTileFacts& kept = static_tile_facts();
     if (!kept.tiles_complete) return false;
-    const auto& tiles = campaign->tile_map.cells();
+    const KeptTileControl& control = kept_tile_control_facts();
+    if (!control.complete) return false;
     const CountryAnswers at_war(campaign->country_array,
                                 [](const Country& country) { return country.activation == Country::at_war; });
     const TileFact* facts = kept.crossings.data();
+    const int32_t* controller = control.controller.data();
+    const int32_t* owner = control.owner.data();
     work.start(map_width, map_height);
     bool country_missing = false;
     // Land and coasts owned by a country at war, not under neutral control; only they are asked whose they are.
-    open_frame_cells(work, AreaFrame::land, [&](int32_t x, int32_t y, int32_t c) {
+    open_frame_cells(work, AreaFrame::land, [&](int32_t, int32_t, int32_t c) {
         const uint8_t kind = facts[c].kind;
         if (kind != TypeIdConstants::land && kind != TypeIdConstants::land_and_water) return false;
-        const Tile* tile = tiles[size_t(y) * size_t(map_width) + size_t(x)].get();
-        const Tile& held = tile ? *tile : tile_at(x, y);
-        if (held.control_id == CountryIdConstants::neutral) return false;
-        const uint8_t answer = at_war.answer(held.country_id);
+        if (controller[c] == CountryIdConstants::neutral) return false;
+        const uint8_t answer = at_war.answer(owner[c]);
         if (answer == at_war.missing) country_missing = true;
         return answer == at_war.asked_for;
     });

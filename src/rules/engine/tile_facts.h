@@ -20,21 +20,14 @@
 
 namespace qvk {
 
-struct TileFact {
+// Four bytes, so that a fact is one load.
+struct alignas(4) TileFact {
     // The tile's kind: its type_id when land (1), water (2) or land and water (3), else 0.
     uint8_t kind = 0;
-    uint8_t flags = 0;
     // The directions in which a land step may leave the tile (its closed sides are missing).
     uint8_t land_exits = 0;
     // The directions in which a step at sea may enter the tile.
     uint8_t sea_entries = 0;
-
-    static constexpr uint8_t neutral_control = 1; // controlled by neutral ownership
-    static constexpr uint8_t owner_at_war = 2;    // owned by a country at war
-    static constexpr uint8_t sea_owner = 4;       // owned by the sea
-    static constexpr uint8_t enemy_control = 8;   // controlled by the side not moving
-    static constexpr uint8_t resource = 16;       // holds a resource
-    bool has(uint8_t flag) const { return (flags & flag) != 0; }
 };
 
 // The sides by which a land step may leave a tile and a step at sea may enter it, for each of the 64K
@@ -47,8 +40,7 @@ struct CrossingExits {
 using CrossingExitTable = std::array<CrossingExits, 0x10000>;
 const CrossingExitTable& crossing_exit_table();
 
-// The facts of a tile that need no country: its kind, neutral control, the sea as owner, the land exits and the
-// sea entries.
+// The facts of a tile that need no country: its kind, the land exits and the sea entries.
 inline TileFact crossing_facts_of(const Tile& tile, const CrossingExitTable& exits)
 {
     TileFact fact;
@@ -60,39 +52,12 @@ inline TileFact crossing_facts_of(const Tile& tile, const CrossingExitTable& exi
     const CrossingExits crossing = exits[static_cast<uint32_t>(tile.edge_id) & 0xFFFFu];
     fact.land_exits = crossing.land_exits;
     fact.sea_entries = crossing.sea_entries;
-    if (tile.control_id == CountryIdConstants::neutral) fact.flags |= TileFact::neutral_control;
-    if (tile.country_id == CountryIdConstants::sea) fact.flags |= TileFact::sea_owner;
     return fact;
 }
 
-// A land step of the land connection maps from `from` onto `to` in `direction`: onto land or a coast, not
-// under neutral control unless that is allowed; into land only through an open side of the tile left, unless
-// the step comes off the water.
-inline bool land_step_open(const TileFact& from, const TileFact& to, int direction, bool allow_neutral)
-{
-    constexpr uint8_t land = 1, water = 2, coast = 3;
-    if (to.kind != land && to.kind != coast) return false;
-    if (!allow_neutral && to.has(TileFact::neutral_control)) return false;
-    return to.kind != land || from.kind == water || ((from.land_exits >> direction) & 1) != 0;
-}
-
-// A step of the naval connection map: onto water, or a coast not under neutral control; with
-// `avoid_enemy_coast` never onto an enemy's resource or coast; from water only where the tile entered
-// lets a ship in from that side.
-inline bool sea_step_open(const TileFact& from, const TileFact& to, int direction, bool avoid_enemy_coast)
-{
-    constexpr uint8_t water = 2, coast = 3;
-    if (to.kind != water && !(to.kind == coast && !to.has(TileFact::neutral_control))) return false;
-    if (avoid_enemy_coast && to.has(TileFact::enemy_control) && (to.has(TileFact::resource) || to.kind == coast))
-        return false;
-    return from.kind != water || ((to.sea_entries >> direction) & 1) != 0;
-}
-
-// The tiles' facts and the numbering work of the connection maps, kept from one call to the next, by cell of
-// the grid (cell_grid.h).
+// The numbering work of the connection maps, kept from one call to the next, by cell of the grid (cell_grid.h).
 struct AreaWork {
     CellGrid grid;
-    std::vector<TileFact> facts;
     // -1 where the numbering may not step (the border, cells outside the bounds, tiles the flood never
     // enters), 0 where it may, else the number of the area that took the cell.
     std::vector<int32_t> areas;
@@ -102,7 +67,6 @@ struct AreaWork {
     void start(int32_t width, int32_t height)
     {
         if (!grid.same_size(width, height)) grid = CellGrid::of(width, height);
-        facts.resize(grid.count);
         areas.resize(grid.count);
         queue.resize(size_t(width) * size_t(height));
     }
@@ -175,74 +139,87 @@ struct KeptTileControl {
     std::vector<uint8_t> shaped;     // its edge_id is not 0 (taken with the owners, as it follows the tile layer)
 };
 
-// The kept work of a distance flood inside one area (the distances of the path calculations), by cell of the
-// grid; the flood (connection_maps.cpp) decides what the numbers mean. Each cell keeps a bar: a step from a
-// cell at distance d is refused at once when d reaches it, one load and one compare. The bars of the cells a
-// flood never enters (the border, and cells of a kind the flood never steps onto) last from one flood to the
+// The kept work of a distance flood inside one area (the distances of the path calculations): one record of 32
+// bytes a cell of the grid, so that a step reads and writes one line of memory through one pointer; the flood
+// (connection_maps.cpp) decides what the numbers mean. Each cell keeps a bar: a step from a cell at distance d is
+// refused at once when d reaches it, one load and one compare. The cells' step facts, and the bars of the cells a
+// flood never enters (the border, and cells of a kind the flood never steps onto), last from one flood to the
 // next; each flood's other bars lie below those of the floods before, so a new flood clears nothing.
 struct DistanceWork {
-    struct Cell {
-        int32_t distance = 0; // the distance it was queued with last, once reached
-        uint8_t flags = 0;    // what the flood under way knows of it
-    };
-    struct Queued {
-        int32_t cell;  // the number of the cell in the grid
-        int32_t index; // and on the map, y * width + x
+    struct alignas(32) Cell {
+        int32_t bar = 0;
+        int32_t distance = 0;      // the distance it was queued with last, once reached
+        int32_t index = 0;         // its map index, y * width + x
+        int32_t cost = 0;          // what a step onto it costs
+        int32_t terrain_cost = 0;  // what a step onto it costs that pays its terrain
+        int32_t least = 0;         // the least a step onto it costs when terrain counts
+        uint8_t flags = 0;         // what the flood under way knows of it
+        uint8_t kind = 0;          // its kind, as in its TileFact
+        uint8_t terrain_steps = 0; // the directions of the steps onto it that pay its terrain
+        uint8_t guarded = 0;       // the sides a step off it crosses only onto a cell that lets the step in
+        uint8_t lets_in = 0;       // the sides by which it lets such a step in
     };
     CellGrid grid;
-    // The version of the kept facts the lasting bars were taken at and the kinds they leave open, or 0 when
-    // they bar only the border.
+    // The version of the kept facts the lasting facts and bars were taken at and the kinds they leave open, or 0
+    // when the facts are taken from the tiles as the flood meets them and the bars bar only the border.
     uint64_t lasting_version = 0;
     uint32_t lasting_kinds = 0;
     int32_t base = 0; // the lowest bar of the flood under way
-    std::vector<int32_t> bars;
     std::vector<Cell> cells;
-    // The facts of the cells met, taken from the tiles when the kept facts do not hold for every cell.
-    std::vector<KeptTileFacts::Ground> facts;
-    // The queue, used as raw storage: as long as the map has cells (each cell of the area is queued once,
-    // unless a shorter way queues it again), grown when that overruns it.
-    std::vector<Queued> queue;
+    // The queue of the cells' records (their byte offsets in `cells`), used as raw storage: as long as the map
+    // has cells (each cell of the area is queued once) and grown when the shorter ways queuing cells again overrun it.
+    std::vector<int32_t> queue;
 };
 
-// The kept work of the map control, by cell of the grid (the controllers are the kept ones): each cell's traits,
-// taken in one pass, the control values worked out, and the floods' marks. A cell marked with an older stamp
-// is not marked in the flood under way, so a new flood clears nothing.
+// The kept work of the map control, by cell of the grid (the controllers are the kept ones): the control values
+// worked out and the hand-over floods' marks, narrow so that the passes over the map touch few lines of memory,
+// and the resource cells, kept from one recomputation to the next.
 struct ControlWork {
-    static constexpr uint8_t cleanable = 1;       // owned by a country, neither the sea's nor under neutral
-                                                  // control, shaped
-    static constexpr uint8_t holds_something = 2; // a resource or a unit stands on it
     struct Queued {
-        int32_t cell;  // the number of the cell in the grid
-        int32_t index; // and on the map, y * width + x
+        int32_t cell; // the number of the cell in the grid
     };
     CellGrid grid;
-    std::vector<uint8_t> traits;
-    std::vector<int32_t> values; // the control values, copied to the map at the end
+    // The control values (a country, or -1 on a piece the hand-over looked at), widened as they are copied to
+    // the map at the end.
+    std::vector<int8_t> values;
     // The cut-off piece flood that last met each cell: it queues its controller's cells and counts each other
-    // cell bordering the piece once.
+    // cell bordering the piece once. A cell marked with an older stamp is not marked in the flood under way, so
+    // a new flood clears nothing.
     std::vector<uint32_t> met;
     uint32_t stamp = 0;
     std::vector<Queued> queue;        // the cells of a flood in the order queued: a piece is the whole queue
     std::vector<int32_t> strongholds; // the cells of the villages, cities, capitals and fortresses, row by row
+    // The map indices of the cells that held a resource at those versions of the campaign's resources and map
+    // layers, row by row: a resource put on a cell comes with a new resources version, so the strongholds are
+    // among them; one taken away or changed since is read as it is now.
+    std::vector<int32_t> resource_indices;
+    bool resources_laid = false;
+    uint64_t laid_resources_version = 0, laid_layers_version = 0;
+    // The versions of the kept controllers last found free of the border's controller (0 for none): no tile's
+    // controller has changed since, so they need no looking at again.
+    uint64_t checked_control_version = 0, checked_layers_version = 0;
 
     // A new control recomputation over a map of that size.
     void start(int32_t width, int32_t height)
     {
-        if (!grid.same_size(width, height) || traits.size() != grid.count) {
+        if (!grid.same_size(width, height) || met.size() != grid.count) {
             grid = CellGrid::of(width, height);
-            traits.assign(grid.count, 0);
             met.assign(grid.count, 0);
             stamp = 0;
+            resources_laid = false;
+            checked_control_version = 0;
         }
         values.assign(grid.count, 0);
         queue.resize(size_t(width) * size_t(height));
-        // Each piece takes a stamp, at most one for every cell.
-        if (uint64_t(stamp) + uint64_t(grid.count) > UINT32_MAX) {
+    }
+    uint32_t next_stamp()
+    {
+        if (stamp == UINT32_MAX) {
             std::fill(met.begin(), met.end(), 0);
             stamp = 0;
         }
+        return ++stamp;
     }
-    uint32_t next_stamp() { return ++stamp; }
 };
 
 } // namespace qvk

@@ -7,7 +7,8 @@
 // the unit map, so a cell that no longer holds a unit of the type is passed over.
 //
 // The rules object keeps it true through its one writer of the unit map (GameEngine::put_unit); it is made
-// from the map at its first use and again whenever the campaign's unit map is another one.
+// from the map at its first use and again whenever the campaign's unit map is another one or a write of it in
+// place was noted (Campaign::note_unit_map_changed).
 #pragma once
 
 #include <algorithm>
@@ -24,6 +25,29 @@
 
 namespace qvk {
 
+// Which unit map, in which noted state, something kept of the units was made from: a map at other storage, or
+// of another size, or a later version (Campaign::unit_map_version) is another one.
+class UnitMapSource {
+public:
+    bool is(const Map<std::shared_ptr<Unit>>& units, uint64_t version) const
+    {
+        return made_ && cells_ == units.cells().data() && cell_count_ == units.cells().size() && version_ == version;
+    }
+    void take(const Map<std::shared_ptr<Unit>>& units, uint64_t version)
+    {
+        cells_ = units.cells().data();
+        cell_count_ = units.cells().size();
+        version_ = version;
+        made_ = true;
+    }
+
+private:
+    const void* cells_ = nullptr;
+    size_t cell_count_ = 0;
+    uint64_t version_ = 0;
+    bool made_ = false;
+};
+
 class UnitIndex {
 public:
     struct Cell {
@@ -33,13 +57,13 @@ public:
         friend bool operator==(const Cell& a, const Cell& b) { return a.x == b.x && a.y == b.y; }
     };
 
-    // Whether the index was made from this unit map (and every write since went through it).
-    bool describes(const Map<std::shared_ptr<Unit>>& units) const
+    // Whether the index was made from this unit map in this version (and every write since went through it).
+    bool describes(const Map<std::shared_ptr<Unit>>& units, uint64_t version) const
     {
-        return built_ && source_ == units.cells().data() && cell_count_ == units.cells().size();
+        return source_.is(units, version);
     }
 
-    void rebuild(const Map<std::shared_ptr<Unit>>& units)
+    void rebuild(const Map<std::shared_ptr<Unit>>& units, uint64_t version)
     {
         for (auto& cells : by_type_) cells.clear();
         every_unit_.clear();
@@ -51,15 +75,12 @@ public:
                 if (is_unit_id(unit->id)) by_type_[size_t(unit->id)].push_back({x, y});
             }
         }
-        source_ = units.cells().data();
-        cell_count_ = units.cells().size();
-        built_ = true;
+        source_.take(units, version);
     }
 
     // The cell (x, y) held `previous` (or none) and now holds `unit` (or none).
     void replaced(int32_t x, int32_t y, const Unit* previous, const Unit* unit)
     {
-        if (!built_) return;
         const Cell cell{x, y};
         if (previous) {
             erase(every_unit_, cell);
@@ -100,9 +121,7 @@ private:
 
     std::array<std::vector<Cell>, size_t(UnitIdConstants::highest_id) + 1> by_type_;
     std::vector<Cell> every_unit_;
-    const void* source_ = nullptr;
-    size_t cell_count_ = 0;
-    bool built_ = false;
+    UnitMapSource source_;
 };
 
 } // namespace qvk

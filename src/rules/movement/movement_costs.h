@@ -75,16 +75,19 @@ inline bool is_air_unit(const Unit& unit)
            unit.id == UnitIdConstants::strategic_bombers;
 }
 
+// The unit's id is asked before its class: a class test costs far more, and most units are neither.
 inline bool prepared_paratroops(const Unit& unit)
 {
+    if (unit.id != UnitIdConstants::paratroops) return false;
     const auto* paratroops = dynamic_cast<const Paratroops*>(&unit);
-    return unit.id == UnitIdConstants::paratroops && paratroops && paratroops->prepared;
+    return paratroops && paratroops->prepared;
 }
 
 inline bool fortifying_engineers(const Unit& unit)
 {
+    if (unit.id != UnitIdConstants::engineers) return false;
     const auto* engineers = dynamic_cast<const Engineers*>(&unit);
-    return unit.id == UnitIdConstants::engineers && engineers && engineers->fortification_start_date;
+    return engineers && engineers->fortification_start_date;
 }
 
 // Aircraft and paratroops ready to drop: one point a step, over water, territory and units alike.

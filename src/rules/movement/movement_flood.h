@@ -8,8 +8,10 @@
 // flood's own offset. A cell the flood has met keeps base + limit - arrival (its limit less what every step
 // onto it costs at the least), so the compare is exact for a cell whose steps all cost the same; a cell not met
 // yet keeps a gate an earlier flood left, far above every key of this flood (each flood takes a base far
-// below the last), so the step goes on to meet it; a cell the floods never enter from the playable area (the
-// border and the map's frame) keeps a gate below every key.
+// below the last), so the step goes on to meet it, or the gate this flood gave it when the kept ground alone
+// refused a step onto it (the frame's GroundBound), which passes only the steps the ground would not refuse;
+// a cell the floods never enter from the playable area (the border and the map's frame) keeps a gate below
+// every key.
 #pragma once
 
 #include <climits>
@@ -18,6 +20,7 @@
 
 #include "rules/movement/grid_bounds.h"
 #include "rules/movement/movement_cell_facts.h"
+#include "rules/movement/movement_range.h"
 
 namespace qvk {
 
@@ -32,25 +35,26 @@ struct MovementFloodWork {
     static constexpr int64_t first_base = int64_t(1) << 62;
     static constexpr int64_t last_base = -(int64_t(1) << 62);
 
+    // How the steps onto and off a cell are worked out (Cell::walk): the common steps cost the cell entered's
+    // arrival and need no more than its gate.
+    static constexpr uint8_t enter_in_full = 1; // a step's cost or the coastline depends on the side crossed
+    static constexpr uint8_t leave_in_full = 2; // a step off it may pay a river, or its coastline may bar one
+    static constexpr uint8_t on_frame = 4; // outside the playable area (on the map's frame, met from a start there)
+
     struct Cell {
-        uint32_t stamp = 0;          // the flood that met the cell; the fields below are that flood's
-        bool special = false;        // a step's cost or the coastline depends on the side crossed: each step onto it
-                                     // is worked out in full
-        bool leaves_special = false; // a step off it may pay a river, or its coastline may bar one
-        int8_t records = -1;         // whether a taking of the cell is listed; -1 not asked yet
-        uint8_t barred = 0;          // the directions of the steps the coastline may bar from entering (see the frame)
-        // What a step onto the cell costs at the least (every step, unless `special`).
+        uint32_t stamp = 0;  // the flood that met the cell; the fields below are that flood's
+        uint8_t walk = 0;    // the bits above
+        int8_t records = -1; // whether a taking of the cell is listed; -1 not asked yet
+        uint8_t barred = 0;  // the directions of the steps the coastline may bar from entering (see the frame)
+        // What a step onto the cell costs at the least (every step, unless entered in full).
         int32_t arrival = 0;
+        int32_t points = 0;       // the points of the route it was queued with last
+        MovementRange::Cell at;   // where it lies on the map
+        MovementRange::Cell from; // the cell it was queued from last
         // The most points a step may arrive with: the unit's action points, one less than the points it was
         // queued with (or than 0 when pre-marked or taken first), or `closed`.
         int64_t limit = 0;
-        int32_t points = 0; // the points of the route it was queued with last (0 when pre-marked)
-        int32_t from_x = 0; // the cell it was queued from last
-        int32_t from_y = 0;
         CellFacts facts;
-    };
-    struct Queued {
-        int32_t cell, x, y;
     };
     GridBounds bounds;
     std::vector<int64_t> gates; // by cell of the grid
@@ -59,8 +63,9 @@ struct MovementFloodWork {
     std::vector<Cell> cells;
     uint32_t stamp = 0;
     int64_t base = first_base;
-    std::vector<Queued> queue; // first in, first out from queue_head
-    size_t queue_head = 0;
+    // The cells queued, by number in the grid, first in, first out; its size is its room, the flood keeps the
+    // count.
+    std::vector<int32_t> queue;
 
     // A new flood over a map of that size.
     void start(int32_t width, int32_t height)
@@ -78,8 +83,7 @@ struct MovementFloodWork {
             stamp = 1;
             base = first_base - base_step;
         }
-        queue.clear();
-        queue_head = 0;
+        if (queue.empty()) queue.resize(1024);
     }
 };
 

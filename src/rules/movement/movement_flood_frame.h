@@ -31,7 +31,8 @@ struct GroundBound {
     uint32_t closed_kinds = 0;
 };
 
-// Runs the flood from `start` and fills `range` with one entry a taking that records(p) admits. The
+// Runs the flood from `start` and fills `range` with one entry a taking of a listed cell: with `listed` 1 every
+// cell is listed, with 0 none, with -1 those records(p) admits, asked at a cell's first taking. The
 // pre-marked cells count as visited with 0 points, so no step of cost 0 or more enters them.
 // fill(cell, x, y, index, facts) works out the facts of the grid's cell at (x, y), map index `index`, the first
 // time the flood meets it; a step costs step_cost_between the two cells' facts. A step onto a cell the unit may
@@ -49,8 +50,8 @@ struct GroundBound {
 template <bool water_rules, class Fill, class Records>
 __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height,
                                                  const MapPosition& start, std::span<const MapPosition> pre_marked,
-                                                 int32_t most_points, GroundBound bound, Fill&& fill, Records&& records,
-                                                 MovementRange& range)
+                                                 int32_t most_points, GroundBound bound, int8_t listed, Fill&& fill,
+                                                 Records&& records, MovementRange& range)
 {
     using Cell = MovementFloodWork::Cell;
     using TileKind = TypeIdConstants;
@@ -82,65 +83,98 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         gates[q] = cell.limit == MovementFloodWork::closed ? base - MovementFloodWork::closed_gate_below_base
                                                            : base + cell.limit - cell.arrival;
     };
-    // The kept cell of newly worked out facts.
-    auto settle = [=](int32_t q, const CellFacts& facts, int64_t limit) __attribute__((always_inline))
+    // The kept cell of newly worked out facts (worked out in locals first, then written once), and its new gate.
+    // A cell met from the walk of a cell of the playable area passed its gate, so it is known not to lie outside
+    // that area.
+    auto settle = [=](int32_t q, MovementRange::Cell at, const CellFacts& facts, int64_t limit, bool may_lie_outside)
+        __attribute__((always_inline))
     {
-        Cell& cell = cells[q];
-        cell.stamp = stamp;
-        cell.records = -1;
-        cell.points = 0;
-        cell.facts = facts;
-        cell.barred = barring_of_cell_entered(facts);
-        cell.limit = limit;
+        const uint8_t barred = barring_of_cell_entered(facts);
         const bool varies = facts.river_edge != 0 || (facts.road_edge != 0 && facts.cancellable != 0);
-        cell.special = varies || (water_rules && cell.barred != 0);
-        cell.leaves_special = facts.river_edge != 0 || (!water_rules && barring_of_cell_left(facts) != 0);
+        const bool leaves_in_full = facts.river_edge != 0 || (!water_rules && barring_of_cell_left(facts) != 0);
+        // A cell outside the playable area (the start on the map's frame, and the cells of the frame a walk from
+        // there enters) keeps the outside gate.
+        const bool on_frame = may_lie_outside && gates[q] == MovementFloodWork::outside_gate;
         // What a step onto the cell costs from the side that costs least (a step off a cell without a river).
         int32_t arrival = facts.base_cost + facts.cancellable;
-        if (varies) {
+        if (varies) [[unlikely]] {
             const CellFacts no_river;
             for (int direction = 0; direction < 8; ++direction)
                 arrival = std::min(arrival, step_cost_between(no_river, facts, direction));
         }
+        Cell& cell = cells[q];
+        cell.stamp = stamp;
+        cell.walk = uint8_t((varies || (water_rules && barred != 0) ? MovementFloodWork::enter_in_full : 0) |
+                            (leaves_in_full ? MovementFloodWork::leave_in_full : 0) |
+                            (on_frame ? MovementFloodWork::on_frame : 0));
+        cell.records = listed;
+        cell.barred = barred;
         cell.arrival = arrival;
-        close_gate(q, cell);
+        cell.at = at;
+        cell.limit = limit;
+        cell.facts = facts;
+        if (on_frame) return MovementFloodWork::outside_gate;
+        const int64_t gate = limit == MovementFloodWork::closed ? base - MovementFloodWork::closed_gate_below_base
+                                                                : base + limit - arrival;
+        gates[q] = gate;
+        return gate;
     };
-    // The closures below copy what they read (a reference captured is one more load at every use).
-    std::vector<MovementFloodWork::Queued>* const queue = &work.queue;
+    // The queue: the cells' numbers in the grid, taken from `head`, added at `tail`; its storage grows when full.
+    struct Queue {
+        std::vector<int32_t>* storage;
+        int32_t* cells;
+        size_t tail, room;
+        void push(int32_t q)
+        {
+            if (tail == room) [[unlikely]]
+                grow();
+            cells[tail++] = q;
+        }
+        __attribute__((noinline)) void grow()
+        {
+            storage->resize(storage->size() * 2);
+            cells = storage->data();
+            room = storage->size();
+        }
+    } queue{&work.queue, work.queue.data(), 0, work.queue.size()};
+    Queue* const queued = &queue;
     auto* const fill_facts = &fill;
-    // A step that goes through: the cell at (nx, ny) is queued from (x, y) with the points reached.
-    auto enter = [=](int32_t q, Cell & to, int64_t reached, int32_t x, int32_t y, int32_t nx, int32_t ny)
-        __attribute__((always_inline))
+    // The first meeting with the grid's cell q at `at`: its facts worked out and kept (once a cell, kept out of
+    // the walk, with everything it calls inlined into it); it returns the cell's gate.
+    auto meet = [=]<bool may_lie_outside>(int32_t q, MovementRange::Cell at) __attribute__((noinline, flatten))
+    {
+        // Worked out in a local before the kept cell is written, so that the compiler keeps it in registers: each
+        // byte-sized store into the cell would make it read every pointer of the rules again.
+        CellFacts facts;
+        (*fill_facts)(q, at.x, at.y, size_t(at.y) * size_t(width) + size_t(at.x), facts);
+        bool marked = false;
+        if (!pre_marked.empty()) [[unlikely]] // most floods mark nothing beforehand
+            for (const MapPosition& cell : pre_marked) marked = marked || (cell.x == at.x && cell.y == at.y);
+        const int64_t limit = !facts.enterable ? MovementFloodWork::closed : marked ? marked_limit : unvisited_limit;
+        return settle(q, at, facts, limit, may_lie_outside);
+    };
+    // A step that goes through: the cell is queued from `from` with the points reached.
+    auto enter = [=](int32_t q, Cell & to, int64_t reached, const Cell& from) __attribute__((always_inline))
     {
         to.limit = reached - 1;
         to.points = int32_t(reached);
-        to.from_x = x;
-        to.from_y = y;
+        to.from = from.at;
         close_gate(q, to);
-        queue->push_back({q, nx, ny});
+        queued->push(q);
     };
-    // The step from the cell `from` at (x, y), left with `points`, onto the grid's cell q in `direction`, worked
-    // out in full; a cell met for the first time gets its facts first (once a cell, kept out of the walk, with
-    // everything it calls inlined into it).
-    auto step = [=](const Cell& from, uint8_t bars, int32_t points, int32_t x, int32_t y, int32_t q, int direction)
-        __attribute__((noinline, flatten))
+    // The step from the cell `from`, left with `points`, onto the grid's cell q in `direction`, worked out in
+    // full.
+    auto step = [=](const Cell& from, int32_t points, int32_t q, int direction) __attribute__((noinline))
     {
-        const NeighbourOffset offset = neighbour_offset(x, direction);
-        const int32_t nx = x + offset.dx, ny = y + offset.dy;
         Cell& to = cells[q];
         if (to.stamp != stamp) {
-            // Worked out in a local before the kept cell is written, so that the compiler keeps it in registers:
-            // each byte-sized store into the cell would make it read every pointer of the rules again.
-            CellFacts facts;
-            (*fill_facts)(q, nx, ny, size_t(ny) * size_t(width) + size_t(nx), facts);
-            bool marked = false;
-            for (const MapPosition& cell : pre_marked) marked = marked || (cell.x == nx && cell.y == ny);
-            settle(q, facts, !facts.enterable ? MovementFloodWork::closed : marked ? marked_limit : unvisited_limit);
+            const NeighbourOffset offset = neighbour_offset(from.at.x, direction);
+            meet.template operator()<true>(q, {from.at.x + offset.dx, from.at.y + offset.dy});
         }
-        if ((bars & to.barred) & (1u << direction)) return;
+        if ((barring_of_cell_left(from.facts) & to.barred) & (1u << direction)) return;
         const int64_t reached = int64_t(points) + step_cost_between(from.facts, to.facts, direction);
         if (reached > to.limit) return;
-        enter(q, to, reached, x, y, nx, ny);
+        enter(q, to, reached, from);
     };
 
     for (const MapPosition& marked : pre_marked) check_on_map(width, height, marked);
@@ -150,76 +184,86 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         // The start: its facts worked out first, before any step.
         CellFacts facts;
         fill(first, start.x, start.y, size_t(start.y) * size_t(width) + size_t(start.x), facts);
-        settle(first, facts, facts.enterable ? marked_limit : MovementFloodWork::closed);
+        settle(first, {start.x, start.y}, facts, facts.enterable ? marked_limit : MovementFloodWork::closed, true);
         Cell& start_cell = cells[first];
-        start_cell.from_x = start.x;
-        start_cell.from_y = start.y;
+        start_cell.points = 0;
+        start_cell.from = start_cell.at;
     }
-    work.queue.push_back({first, start.x, start.y});
+    queue.push(first);
 
     const int64_t beyond = int64_t(most_points) - bound.floor;
-    const int64_t take_limit = int64_t(width) * height * (int64_t(most_points > 0 ? most_points : 0) + 2) + 1;
-    int64_t taken = 0;
-    while (work.queue_head != work.queue.size()) {
-        const MovementFloodWork::Queued taking = work.queue[work.queue_head++];
-        if (++taken > take_limit)
+    const size_t take_limit = size_t(width) * size_t(height) * (size_t(most_points > 0 ? most_points : 0) + 2) + 1;
+    for (size_t head = 0; head != queue.tail; ++head) {
+        if (head >= take_limit)
             throw Failure("The movement costs of the campaign fall below zero: the movement flood never ends.");
-        const int32_t p = taking.cell, x = taking.x, y = taking.y;
+        const int32_t p = queue.cells[head];
         Cell& from = cells[p];
         const int32_t points = from.points;
-        if (from.records < 0) from.records = records(MapPosition(x, y)) ? 1 : 0;
+        if (from.records < 0) [[unlikely]]
+            from.records = records(MapPosition(from.at.x, from.at.y)) ? 1 : 0;
         if (from.records)
-            range.add_on_map(MovementRange::Cell{from.from_x, from.from_y}, MovementRange::Cell{x, y}, float(points),
-                             size_t(y) * size_t(width) + size_t(x));
-        if (!work.bounds.inside(NeighbourBounds::playable, p)) {
-            // A cell on the map's frame (the start): its neighbours by the map's own bound tests.
-            const uint8_t bars = barring_of_cell_left(from.facts);
-            walk_neighbours(
-                x, y, width, height, NeighbourBounds::playable, adjacency_walk,
-                [&](int nx, int ny, int direction) { step(from, bars, points, x, y, grid.cell(nx, ny), direction); });
-            continue;
-        }
-        if (from.leaves_special) {
-            const uint8_t bars = barring_of_cell_left(from.facts);
+            range.add_on_map(from.from, from.at, float(points), size_t(from.at.y) * size_t(width) + size_t(from.at.x));
+        if (from.walk & (MovementFloodWork::leave_in_full | MovementFloodWork::on_frame)) [[unlikely]] {
+            if (from.walk & MovementFloodWork::on_frame) {
+                // A cell on the map's frame: its neighbours by the map's own bound tests.
+                walk_neighbours(
+                    from.at.x, from.at.y, width, height, NeighbourBounds::playable, adjacency_walk,
+                    [&](int nx, int ny, int direction) { step(from, points, grid.cell(nx, ny), direction); });
+                continue;
+            }
             const uint8_t* marks = work.bounds.marks.data();
             walk_grid_neighbours<adjacency_walk>(
                 grid, p, [&](int32_t q, int direction) __attribute__((always_inline)) {
-                    if ((marks[q] & GridBounds::playable) != 0) step(from, bars, points, x, y, q, direction);
+                    if ((marks[q] & GridBounds::playable) != 0) step(from, points, q, direction);
                 });
             continue;
         }
         // Every step off the cell costs what the cell entered asks: one compare with its gate, unless it passes.
+        // (Over land such a cell bars no step; at sea a cell a step may be barred from entering is entered in
+        // full.)
         const int64_t key = base + points;
-        const uint8_t bars = barring_of_cell_left(from.facts);
-        auto passed = [&](int32_t q, int direction) __attribute__((always_inline))
+        auto passed = [&](int32_t q, int direction, int dx, int dy) __attribute__((always_inline))
         {
             Cell& to = cells[q];
             if (to.stamp != stamp) {
                 if (bound.ground) {
+                    // A cell refused so keeps a gate that refuses the steps of this flood the bound refuses, at
+                    // one compare (it stays not met: a step with fewer points comes back here).
                     const KeptTileFacts::Ground& ground = bound.ground[q];
-                    if (int64_t(points) + ground.least > beyond || ((bound.closed_kinds >> ground.kind) & 1) != 0)
+                    if (((bound.closed_kinds >> ground.kind) & 1) != 0) {
+                        gates[q] = base - MovementFloodWork::closed_gate_below_base;
                         return;
+                    }
+                    if (int64_t(points) + ground.least > beyond) {
+                        gates[q] = base + beyond - ground.least;
+                        return;
+                    }
                 }
-                step(from, bars, points, x, y, q, direction);
+                if (key > meet.template operator()<false>(q, {from.at.x + dx, from.at.y + dy})) return;
+            }
+            if (to.walk & MovementFloodWork::enter_in_full) {
+                step(from, points, q, direction);
                 return;
             }
-            if (to.special) {
-                step(from, bars, points, x, y, q, direction);
-                return;
-            }
-            const NeighbourOffset offset = neighbour_offset(x, direction);
-            enter(q, to, int64_t(points) + to.arrival, x, y, x + offset.dx, y + offset.dy);
+            // The gate was base + limit - arrival: the points on arrival are within the limit, and the new gate
+            // is base + (points + arrival - 1) - arrival.
+            to.limit = int64_t(points) + to.arrival - 1;
+            to.points = points + to.arrival;
+            to.from = from.at;
+            gates[q] = key - 1;
+            queue.push(q);
         };
         auto walk = [&]<int parity>() __attribute__((always_inline))
         {
-            const int64_t* const rows[3] = {gates + p - stride, gates + p, gates + p + stride};
+            const int64_t* const here = gates + p;
             [&]<size_t... k>(std::index_sequence<k...>) __attribute__((always_inline))
             {
                 auto try_step = [&]<int direction>() __attribute__((always_inline))
                 {
                     constexpr NeighbourOffset offset =
                         parity == 0 ? even_column_offsets[direction] : odd_column_offsets[direction];
-                    if (key <= rows[offset.dy + 1][offset.dx]) passed(p + offset.dy * stride + offset.dx, direction);
+                    if (key <= here[offset.dy * stride + offset.dx])
+                        passed(p + offset.dy * stride + offset.dx, direction, offset.dx, offset.dy);
                 };
                 (try_step.template operator()<adjacency_walk[k]>(), ...);
             }

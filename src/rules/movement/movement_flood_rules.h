@@ -88,26 +88,36 @@ private:
     const MapPosition& at_;
 };
 
+// The kept layers a flood reads by cell of their grid, taken once a flood.
+struct KeptCells {
+    const KeptTileFacts::Ground* ground;
+    const uint8_t* road_exits;
+    const int32_t* owner;
+    const int32_t* controller;
+    KeptCells(const KeptTileFacts& facts, const KeptTileControl& control)
+        : ground(facts.ground.data()), road_exits(facts.road_exits.data()), owner(control.owner.data()),
+          controller(control.controller.data())
+    {}
+};
+
 // The same facts from the kept layers, by cell of their grid, for a flood whose layers are all read by the map's
 // index.
 class KeptReads {
 public:
     static constexpr bool by_index = true;
-    KeptReads(const KeptTileFacts& facts, const KeptTileControl& control, int32_t cell, int32_t x, int32_t y,
-              size_t index)
-        : ground_(facts.ground[size_t(cell)]), control_(control), cell_(cell), x_(x), y_(y), index_(index),
-          road_exits_(facts.road_exits[size_t(cell)])
+    KeptReads(const KeptCells& kept, int32_t cell, int32_t x, int32_t y, size_t index)
+        : ground_(kept.ground[size_t(cell)]), kept_(kept), cell_(cell), x_(x), y_(y), index_(index)
     {}
     MapPosition position() const { return MapPosition(x_, y_); }
     int32_t x() const { return x_; }
     int32_t y() const { return y_; }
     size_t index() const { return index_; }
     int32_t kind() const { return ground_.kind; }
-    int32_t owner() const { return control_.owner[size_t(cell_)]; }
-    int32_t controller() const { return control_.controller[size_t(cell_)]; }
+    int32_t owner() const { return kept_.owner[size_t(cell_)]; }
+    int32_t controller() const { return kept_.controller[size_t(cell_)]; }
     int32_t cost() const { return ground_.cost; }
     int32_t terrain_cost() const { return ground_.terrain; }
-    int32_t road_exits() const { return road_exits_; }
+    int32_t road_exits() const { return kept_.road_exits[size_t(cell_)]; }
     void take_shape(const CrossingExitTable&, CellFacts& facts) const
     {
         facts.type_id = int8_t(ground_.kind);
@@ -117,10 +127,9 @@ public:
 
 private:
     const KeptTileFacts::Ground& ground_;
-    const KeptTileControl& control_;
+    const KeptCells& kept_;
     int32_t cell_, x_, y_;
     size_t index_;
-    int32_t road_exits_;
 };
 
 class UnitMovementCalculations::FloodRules {
@@ -130,11 +139,20 @@ public:
           own_alignment(sides == FloodSides::own ? rules.friendly_alignment() : rules.enemy_alignment()),
           other_alignment(sides == FloodSides::own ? rules.enemy_alignment() : rules.friendly_alignment()),
           rules_(rules), campaign_(*rules.campaign), options_(*rules.options),
-          unit_cells_(rules.campaign->unit_map.cells().data()), width_(rules.map_width), height_(rules.map_height),
+          unit_cells_(rules.campaign->unit_map.cells().data()),
+          resource_cells_(rules.campaign->resource_map.cells().data()),
+          river_cells_(rules.campaign->river_map.cells().data()),
+          weather_cells_(rules.campaign->weather_map.cells().data()),
+          fog_cells_(rules.campaign->fog_of_war_map.cells().data()), width_(rules.map_width), height_(rules.map_height),
+          mover_type_(mover.unit.type_id), mover_country_(mover.unit.country_id), mover_control_(mover.unit.control_id),
           units_by_index_(rules.campaign->unit_map.width() == rules.map_width &&
                           rules.campaign->unit_map.height() == rules.map_height),
-          weather_may_charge_(!(layers.by_index() && (!rules.options->weather || mover.unit.action_points == 1)))
-    {}
+          units_around_(units_by_index_ ? rules.units_around().cells() : nullptr),
+          weather_may_charge_(sides == FloodSides::own &&
+                              !(layers.by_index() && (!rules.options->weather || mover.unit.action_points == 1)))
+    {
+        ground_open_.fill(-1);
+    }
 
     // Whether the flood may read the cells' tile facts from the rules object's kept layers: they hold the whole
     // map, and every layer is read by the map's index.
@@ -149,40 +167,58 @@ public:
     // Whether the mover's own country is at war, asked at every cell.
     bool mover_at_war() const
     {
-        if (mover_at_war_ < 0) mover_at_war_ = at_war(mover.unit.country_id) ? 1 : 0;
+        if (mover_at_war_ < 0) mover_at_war_ = at_war(mover_country_) ? 1 : 0;
         return mover_at_war_ != 0;
     }
     int32_t alignment(int32_t country_id) const { return answer(country_id).alignment; }
     // unit_tile_alignment_match for the mover, of a tile of that controller and owner.
     bool mover_matches(int32_t controller, int32_t owner) const
     {
-        const Unit& unit = mover.unit;
-        if (alignment(unit.control_id) != alignment(controller)) return false;
+        if (alignment(mover_control_) != alignment(controller)) return false;
         if (at_war(owner) && mover_at_war()) return true;
-        return owner == unit.country_id;
+        return owner == mover_country_;
     }
     bool mover_matches(const Tile& tile) const { return mover_matches(tile.control_id, tile.country_id); }
+    // Whether the ground of that owner is the mover's to enter: its own country's, or a country's at war when
+    // the mover's is at war too. Worked out at an owner's first question: a range meets few owners.
+    bool mover_may_enter_ground_of(int32_t owner) const
+    {
+        auto answer = [&] { return (mover_at_war() && at_war(owner)) || mover_country_ == owner; };
+        if (uint32_t(owner) >= uint32_t(kept_answers)) return answer();
+        int8_t& kept = ground_open_[size_t(owner)];
+        if (kept < 0) kept = answer() ? 1 : 0;
+        return kept != 0;
+    }
 
     // Whether the mover may stand on the cell at all, and the cell's surface and crossings.
     template <class Reads>
     void fill_entry_facts(const Reads& cell, CellFacts& facts) const
     {
+        fill_entry_facts(cell, mover_type_ == TypeIdConstants::water, mover.flies(), facts);
+    }
+    // The same for a flood that knows whether its mover is a ship and whether it flies: a flood of one class of
+    // mover passes constants, so that its meeting of a cell tests only the rules of that class.
+    template <class Reads>
+    __attribute__((always_inline)) void fill_entry_facts(const Reads& cell, bool ship, bool flier,
+                                                         CellFacts& facts) const
+    {
         cell.take_shape(*rules_.crossing_exits, facts);
-        const Unit& unit = mover.unit;
-        switch (unit.type_id) {
-        case TypeIdConstants::water: facts.enterable = water_cell_enterable(cell); return;
+        if (ship) {
+            facts.enterable = water_cell_enterable(cell);
+            return;
+        }
+        switch (mover_type_) {
         case TypeIdConstants::land: {
             if (cell.terrain_cost() == impassable_terrain_cost) {
                 facts.enterable = false;
-            } else if (mover.flies()) {
+            } else if (flier) {
                 facts.enterable = true;
             } else {
                 // A unit of a country not at war stays on its own ground; a country not at war is entered by
                 // none but its own units. Who controls the tile does not matter here.
                 const int32_t owner = cell.owner(), kind = cell.kind();
-                const bool territory = (mover_at_war() && at_war(owner)) || unit.country_id == owner;
                 facts.enterable = (kind == TypeIdConstants::land || kind == TypeIdConstants::land_and_water) &&
-                                  territory && unit_lets_through(cell);
+                                  mover_may_enter_ground_of(owner) && unit_lets_through(cell);
             }
             return;
         }
@@ -201,7 +237,7 @@ public:
             water_cell_enterable(cell) &&
             !(avoid_enemy_resources && something_around(campaign_.resource_map, cell) &&
               rules_.adjacent_resource(cell.position(), TypeIdConstants::water, true, false)) &&
-            !(avoid_enemy_ships && something_around(campaign_.unit_map, cell) &&
+            !(avoid_enemy_ships && units_around(cell) &&
               rules_.adjacent_units(1, cell.position(), TypeIdConstants::water, TypeIdConstants::water, true, false));
     }
 
@@ -214,12 +250,12 @@ public:
         const int32_t terrain = cell.terrain_cost();
         if (terrain != 0) {
             facts.cancellable = terrain;
-        } else if (sides == FloodSides::own && weather_may_charge_) {
-            const WeatherCharge weather = weather_step_charge(item(campaign_.weather_map, cell));
+        } else if (weather_may_charge_) {
+            const WeatherCharge weather = weather_step_charge(item(campaign_.weather_map, weather_cells_, cell));
             (weather.cancellable ? facts.cancellable : facts.base_cost) += weather.charge;
         }
         // A river where the unit's side does not hold the cell and the river runs open.
-        const Terrain* river = item(campaign_.river_map, cell).get();
+        const Terrain* river = item(campaign_.river_map, river_cells_, cell).get();
         if (river && !mover_matches(cell.controller(), cell.owner()) &&
             !frozen_river_at(campaign_, options_, cell.x(), cell.y())) {
             facts.river_edge = river->edge_id;
@@ -232,16 +268,14 @@ public:
     template <class Reads>
     int32_t zone_of_control(const Reads& cell) const
     {
-        const Unit& unit = mover.unit;
         if (!mover_at_war()) return 0;
         // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map
         // not of the map's size is left to the query, which reports it.)
-        if (units_by_index_ && things_around(unit_cells_, width_, height_, cell.x(), cell.y(), map_index(cell)) < 2)
-            return 0;
+        if (units_around_ && units_around_[map_index(cell)] < 2) return 0;
         const bool count_enemy_units = sides == FloodSides::own;
         const MapPosition& to = cell.position();
-        if (!rules_.adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
-        if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
+        if (!rules_.adjacent_units(2, to, mover_type_, mover_type_, count_enemy_units, true)) return 0;
+        if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, mover_type_, mover_type_, 1)) return 0;
         return movement_cost_entry(campaign_, MovementCostEntry::zone_of_control);
     }
 
@@ -275,12 +309,13 @@ private:
     }
     WeatherCharge zone_step_charge(int32_t zone_number) const;
 
-    // The layer's item at the cell: by the map's index when every layer has the map's size.
+    // The layer's item at the cell: by the map's index (in the layer's `cells`) when every layer has the map's
+    // size.
     template <class T, class Reads>
-    const T& item(const Map<T>& layer, const Reads& cell) const
+    const T& item(const Map<T>& layer, const T* cells, const Reads& cell) const
     {
         if constexpr (Reads::by_index)
-            return layer.cells()[cell.index()];
+            return cells[cell.index()];
         else
             return layers.item(layer, cell.position());
     }
@@ -290,11 +325,11 @@ private:
     template <class Reads>
     bool unit_lets_through(const Reads& cell) const
     {
-        const Unit* standing = item(campaign_.unit_map, cell).get();
+        const Unit* standing = item(campaign_.unit_map, unit_cells_, cell).get();
         if (!standing) return true;
         const int32_t side = alignment(standing->control_id);
         if (side == own_alignment) return true;
-        return side == other_alignment && options_.fog_of_war && item(campaign_.fog_of_war_map, cell) == 1;
+        return side == other_alignment && options_.fog_of_war && item(campaign_.fog_of_war_map, fog_cells_, cell) == 1;
     }
 
     template <class Reads>
@@ -306,7 +341,7 @@ private:
             !(kind == TypeIdConstants::land_and_water && mover_matches(cell.controller(), cell.owner())))
             return false;
         // Of the resources only a port is entered: one's own, or one of the other side without strength.
-        if (const Resource* resource = item(campaign_.resource_map, cell).get()) {
+        if (const Resource* resource = item(campaign_.resource_map, resource_cells_, cell).get()) {
             if (resource->id != ResourceIdConstants::port) return false;
             // A resource's side is that of its tile.
             const bool other_side = alignment(cell.controller()) == other_alignment;
@@ -315,7 +350,7 @@ private:
         }
         if (!unit_lets_through(cell)) return false;
         // In winter the seas of frozen zones are closed.
-        const int32_t zone_number = item(campaign_.weather_map, cell);
+        const int32_t zone_number = item(campaign_.weather_map, weather_cells_, cell);
         return !(options_.weather && zone_number != 0 && campaign_.season == SeasonConstants::winter &&
                  weather_zone(campaign_, zone_number).zone == WeatherZoneConstants::frozen);
     }
@@ -327,6 +362,13 @@ private:
     {
         return !layers.by_index() ||
                things_around(layer.cells().data(), width_, height_, cell.x(), cell.y(), map_index(cell)) != 0;
+    }
+    // Whether a unit stands on a neighbour of the cell; true when the unit layer cannot be read by the map's
+    // index, so that the query that follows reads it and reports what is wrong.
+    template <class Reads>
+    bool units_around(const Reads& cell) const
+    {
+        return !layers.by_index() || units_around_[map_index(cell)] != 0;
     }
     template <class Reads>
     size_t map_index(const Reads& cell) const
@@ -359,15 +401,24 @@ private:
     const UnitMovementCalculations& rules_;
     const Campaign& campaign_;
     const Options& options_;
+    // The layers' cells, read by the map's index when every layer has the map's size.
     const std::shared_ptr<Unit>* const unit_cells_;
-    const int32_t width_, height_;  // of the map
-    const bool units_by_index_;     // the unit layer has the map's size
-    const bool weather_may_charge_; // else a step is never charged for the weather (asked first when the layer's
-                                    // read cannot fail)
+    const std::shared_ptr<Resource>* const resource_cells_;
+    const std::shared_ptr<Terrain>* const river_cells_;
+    const int32_t* const weather_cells_;
+    const int32_t* const fog_cells_;
+    const int32_t width_, height_; // of the map
+    const int32_t mover_type_, mover_country_, mover_control_;
+    const bool units_by_index_;         // the unit layer has the map's size
+    const uint8_t* const units_around_; // and the units on each cell's neighbours, by the map's index
+    // Else a step is never charged for the weather: a flood of the other side's view never is, nor one whose
+    // layer's read cannot fail while the weather cannot charge.
+    const bool weather_may_charge_;
     mutable std::array<bool, kept_answers> known_{};
     mutable std::array<Answer, kept_answers> answers_;
-    mutable int8_t mover_at_war_ = -1; // not asked yet
-    mutable uint32_t zones_known_ = 0; // the zones of zone_charges_ worked out
+    mutable int8_t mover_at_war_ = -1;                     // not asked yet
+    mutable std::array<int8_t, kept_answers> ground_open_; // by owner, -1 not asked yet
+    mutable uint32_t zones_known_ = 0;                     // the zones of zone_charges_ worked out
     mutable std::array<WeatherCharge, kept_zones> zone_charges_;
 };
 

@@ -64,7 +64,9 @@ int32_t UnitMovementCalculations::zone_of_control_charge(const Unit& unit, const
     // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map not
     // of the map's size is left to the query, which reports it.)
     const Map<std::shared_ptr<Unit>>& units = campaign->unit_map;
-    if (units.width() == map_width && units.height() == map_height && things_around(units, to) < 2) return 0;
+    if (units.width() == map_width && units.height() == map_height && to.x >= 0 && to.x < map_width && to.y >= 0 &&
+        to.y < map_height && units_around().count(size_t(to.y) * size_t(map_width) + size_t(to.x)) < 2)
+        return 0;
     if (!adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
     if (options->fog_of_war && adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
     return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
@@ -126,47 +128,61 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
     const Mover mover(unit);
     const FloodRules rules(*this, mover, sides, CellLayers(*campaign, map_width, map_height));
     const bool flies = mover.flies();
-    // The facts of a cell, read through `reads` (a TileReads or a KeptReads).
-    auto fill_cell = [&](const auto& reads, CellFacts& facts) {
-        rules.fill_entry_facts(reads, facts);
-        if (flies) {
+    // The facts of a cell, read through `reads` (a TileReads or a KeptReads), for a ship or not, a flier or not
+    // (constants in the floods over the kept layers).
+    auto fill_cell = [&](const auto& reads, bool ship, bool flier, CellFacts& facts) __attribute__((always_inline))
+    {
+        rules.fill_entry_facts(reads, ship, flier, facts);
+        if (flier) {
             facts.base_cost = 1; // one point a step, whatever the cell
             return;
         }
         // A step leaves only the start and cells it could enter: no other cell's costs are ever asked.
         if (facts.enterable || (reads.x() == start.x && reads.y() == start.y)) rules.fill_cost_facts(reads, facts);
     };
+    // Ground units and ships list every taking; fortifying engineers none; fliers the cells they may end on.
+    const int8_t listed = flies ? -1 : mover.fortifying_engineers ? 0 : 1;
     auto records = [&](const MapPosition& p) {
-        // Ground units and ships list every taking (the tile was read when the cell was met).
-        if (!flies) return !mover.fortifying_engineers;
         return rules.records_movement_position(start, p, tile_in(rules.layers, p));
     };
-    auto flood = [&]<bool water_rules>() {
-        if (rules.kept_layers_hold_the_map()) {
-            const KeptTileFacts& kept = static_tile_facts();
-            const KeptTileControl& control = kept_tile_control_facts();
-            // Fliers pay one point a step, whatever the tile costs.
-            run_movement_flood<water_rules>(
-                *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
-                flies ? GroundBound{} : ground_bound(*campaign, kept, water_rules),
-                [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
-                    fill_cell(KeptReads(kept, control, cell, x, y, index), facts);
-                },
-                records, range);
-        } else {
-            run_movement_flood<water_rules>(
-                *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points, {},
-                [&](int32_t, int32_t x, int32_t y, size_t, CellFacts& facts) {
-                    const MapPosition p(x, y);
-                    fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
-                },
-                records, range);
-        }
+    // Over the kept layers a flood for each class of mover: ground units, ships, and the fliers over either.
+    auto kept_flood = [&]<bool water_rules, bool flier>() {
+        const KeptTileFacts& kept = static_tile_facts();
+        const KeptCells cells(kept, kept_tile_control_facts());
+        // Fliers pay one point a step, whatever the tile costs.
+        run_movement_flood<water_rules>(
+            *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
+            flier ? GroundBound{} : ground_bound(*campaign, kept, water_rules), listed,
+            [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
+                fill_cell(KeptReads(cells, cell, x, y, index), water_rules, flier, facts);
+            },
+            records, range);
     };
-    if (unit.type_id == TileKind::water)
-        flood.template operator()<true>();
-    else
-        flood.template operator()<false>();
+    auto tile_flood = [&]<bool water_rules>() {
+        run_movement_flood<water_rules>(
+            *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points, {}, listed,
+            [&](int32_t, int32_t x, int32_t y, size_t, CellFacts& facts) {
+                const MapPosition p(x, y);
+                fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), water_rules, flies, facts);
+            },
+            records, range);
+    };
+    const bool ship = unit.type_id == TileKind::water;
+    if (!rules.kept_layers_hold_the_map()) {
+        if (ship)
+            tile_flood.template operator()<true>();
+        else
+            tile_flood.template operator()<false>();
+    } else if (ship) {
+        if (flies)
+            kept_flood.template operator()<true, true>();
+        else
+            kept_flood.template operator()<true, false>();
+    } else if (flies) {
+        kept_flood.template operator()<false, true>();
+    } else {
+        kept_flood.template operator()<false, false>();
+    }
 }
 
 void UnitMovementCalculations::unit_movement_range(const Unit& unit, const MapPosition& start,
@@ -197,20 +213,20 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
             rules.fill_naval_entry_facts(reads, avoid_enemy_resources, avoid_enemy_ships, facts);
             if (facts.enterable) facts.base_cost = reads.cost() + rules.zone_of_control(reads);
         };
-        auto records = [](const MapPosition&) { return true; };
+        auto records = [](const MapPosition&) { return true; }; // not asked: every taking is listed
         if (rules.kept_layers_hold_the_map()) {
             const KeptTileFacts& kept = static_tile_facts();
-            const KeptTileControl& control = kept_tile_control_facts();
+            const KeptCells cells(kept, kept_tile_control_facts());
             run_movement_flood<true>(
                 *movement_flood_work, map_width, map_height, start, {}, unit.action_points,
-                ground_bound(*campaign, kept, true),
+                ground_bound(*campaign, kept, true), 1,
                 [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
-                    fill_cell(KeptReads(kept, control, cell, x, y, index), facts);
+                    fill_cell(KeptReads(cells, cell, x, y, index), facts);
                 },
                 records, range);
         } else {
             run_movement_flood<true>(
-                *movement_flood_work, map_width, map_height, start, {}, unit.action_points, {},
+                *movement_flood_work, map_width, map_height, start, {}, unit.action_points, {}, 1,
                 [&](int32_t, int32_t x, int32_t y, size_t, CellFacts& facts) {
                     const MapPosition p(x, y);
                     fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);

@@ -20,6 +20,7 @@
 #include "model/unit.h"
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/map_neighbours.h"
+#include "rules/engine/position_lists.h"
 #include "support/constants.h"
 
 namespace qvk {
@@ -39,54 +40,121 @@ struct OperateFloodWork {
     static constexpr uint32_t border = UINT32_MAX;
     static constexpr uint32_t last_stamp = (frame >> 3) - 1;
 
+    // What a cell keeps from one flood to the next (`lasting`, by grid cell), laid with the bars for good from
+    // the kept facts: the sides through which its coastline bars a step onto land (none for a tile at sea), and
+    // whether it is land, whose coastline a step onto it asks. Laid with the resource cells: whether it held a
+    // resource then.
+    static constexpr uint16_t closed_land_sides = 0xFF;
+    static constexpr uint16_t land_cell = 1u << 8;
+    static constexpr uint16_t resource_cell = 1u << 9;
+
     struct Queued {
         int32_t cell;  // in the grid
         int32_t index; // on the map, y * width + x
     };
-    struct Place {
-        int32_t x, y;
-    };
+    // On the queue, the cell of an entry carries `queued_flag` too where a resource may lie, and its index where
+    // it lies outside the playable area, so that a taking knows both without reading the cell's facts.
+    static constexpr int32_t queued_flag = INT32_MIN;
     CellGrid grid;
+    // The difference between a cell's map index and its neighbour's, by column parity and direction.
+    std::array<std::array<int32_t, 8>, 2> index_step{};
     std::vector<uint32_t> marks;
+    std::vector<uint16_t> lasting;
     uint32_t stamp = 0;
     std::vector<Queued> queue; // as long as the map has cells: a cell is queued at most once
     std::vector<Queued> connected;
-    std::vector<Place> destinations;
+    // The flood's destinations are its first `listed` positions: beyond them lie those of the flood before,
+    // which a flood writes over rather than making positions anew.
+    PositionValueList destinations;
+    size_t listed = 0;
 
     // A new flood over a map of that size.
     void start(int32_t width, int32_t height)
     {
         if (!grid.same_size(width, height) || marks.size() != grid.count || stamp == last_stamp) {
             grid = CellGrid::of(width, height);
+            index_step = neighbour_steps(width);
             marks.assign(grid.count, border);
+            lasting.assign(grid.count, 0);
             lasting_version = 0;
-            lay_marks([](int32_t) { return false; });
+            resources_laid = false;
+            lay_marks([](int32_t) { return false; }, [](int32_t) { return uint16_t(0); });
             queue.resize(size_t(width) * size_t(height));
             stamp = 0;
         }
         ++stamp;
         connected.clear();
-        destinations.clear();
+        listed = 0;
+    }
+    void list_destination(int32_t x, int32_t y)
+    {
+        std::vector<MapPosition>& positions = destinations.items();
+        if (listed < positions.size())
+            positions[listed].make(x, y);
+        else
+            positions.emplace_back(x, y);
+        ++listed;
+    }
+    // The list of this flood's destinations alone.
+    const PositionValueList& listed_destinations()
+    {
+        std::vector<MapPosition>& positions = destinations.items();
+        positions.erase(positions.begin() + ptrdiff_t(listed), positions.end());
+        return destinations;
     }
     // Bars for good the cells no flood enters by the kept facts of that version (water, impassable terrain),
-    // unless they are barred already; version 0 lifts such bars. Call after start().
-    template <class BarredForGood>
-    void bar_for_good(uint64_t version, BarredForGood barred)
+    // and lays what the cells keep besides (lasting_of(cell), without `resource_cell`), unless that version is
+    // laid already; version 0 lifts such bars. Call after start().
+    template <class BarredForGood, class LastingOf>
+    void bar_for_good(uint64_t version, BarredForGood barred, LastingOf lasting_of)
     {
         if (lasting_version == version) return;
         lasting_version = version;
         if (version == 0)
-            lay_marks([](int32_t) { return false; });
+            lay_marks([](int32_t) { return false; }, [](int32_t) { return uint16_t(0); });
         else
-            lay_marks(barred);
+            lay_marks(barred, lasting_of);
     }
     uint32_t base() const { return stamp << 3; }
 
-    // The places of the layer's cells that hold something, column by column and down each column. The layer is
-    // read row by row in the order it lies in memory, eight pointers at a time, as most cells hold nothing.
-    template <class Item>
-    const std::vector<Place>& cells_by_column(const std::shared_ptr<Item>* layer, int32_t width, int32_t height)
+    // The cells of the resource layer (of the map's size) that held a resource at those versions of the
+    // campaign's resources and map layers, column by column and down each column, marked `resource_cell` in
+    // `lasting`: laid again when the versions are others. A resource put on a cell comes with a new version;
+    // one taken away since is read as none. Call after start().
+    const std::vector<Queued>& resource_cells(const std::shared_ptr<Resource>* layer, uint64_t resources_version,
+                                              uint64_t layers_version)
     {
+        if (resources_laid && laid_resources_version == resources_version && laid_layers_version == layers_version)
+            return by_column;
+        if (resources_laid)
+            for (const Queued& held : by_column) lasting[size_t(held.cell)] &= uint16_t(~resource_cell);
+        lay_by_column(layer);
+        for (const Queued& held : by_column) lasting[size_t(held.cell)] |= resource_cell;
+        resources_laid = true;
+        laid_resources_version = resources_version;
+        laid_layers_version = layers_version;
+        return by_column;
+    }
+
+    // The kept facts' version of the cells barred for good (which hold `border`), 0 for none.
+    uint64_t lasting_version = 0;
+
+private:
+    struct Place {
+        int32_t x, y;
+    };
+    bool resources_laid = false;
+    uint64_t laid_resources_version = 0, laid_layers_version = 0;
+    std::vector<Place> held_cells;
+    std::vector<Queued> by_column;
+    std::vector<int32_t> column_starts;
+
+    // Lays in by_column the cells of the layer that hold something. The layer is read row by row in the order it
+    // lies in memory, eight pointers at a time, as most cells hold nothing.
+    template <class Item>
+    void lay_by_column(const std::shared_ptr<Item>* layer)
+    {
+        const int32_t width = grid.width, height = grid.height;
         held_cells.clear();
         for (int32_t y = 0; y < height; ++y) {
             const std::shared_ptr<Item>* row = layer + size_t(y) * size_t(width);
@@ -108,20 +176,12 @@ struct OperateFloodWork {
         for (const Place& held : held_cells) ++column_starts[size_t(held.x) + 1];
         for (size_t x = 1; x <= size_t(width); ++x) column_starts[x] += column_starts[x - 1];
         by_column.resize(held_cells.size());
-        for (const Place& held : held_cells) by_column[size_t(column_starts[size_t(held.x)]++)] = held;
-        return by_column;
+        for (const Place& held : held_cells)
+            by_column[size_t(column_starts[size_t(held.x)]++)] = {grid.cell(held.x, held.y), held.y * width + held.x};
     }
 
-    // The kept facts' version of the cells barred for good (which hold `border`), 0 for none.
-    uint64_t lasting_version = 0;
-
-private:
-    std::vector<Place> held_cells;
-    std::vector<Place> by_column;
-    std::vector<int32_t> column_starts;
-
-    template <class Barred>
-    void lay_marks(Barred barred)
+    template <class Barred, class LastingOf>
+    void lay_marks(Barred barred, LastingOf lasting_of)
     {
         for (int32_t y = 0; y < grid.height; ++y)
             for (int32_t x = 0; x < grid.width; ++x) {
@@ -129,6 +189,7 @@ private:
                 marks[size_t(cell)] = barred(cell)                                      ? border
                                       : in_playable_area(x, y, grid.width, grid.height) ? 0
                                                                                         : frame;
+                lasting[size_t(cell)] = uint16_t((lasting[size_t(cell)] & resource_cell) | lasting_of(cell));
             }
     }
 };
@@ -136,8 +197,9 @@ private:
 // What the flood asks of a tile's holders for the moving unit, answered once a flood: whether its controller's
 // side is the unit's, its owner at war with the unit's country or the unit's country itself, and whether the
 // countries' cooperation or the controller lets the unit in. A country is looked up at its first question
-// (look_up fails for an id without a country). The answer for a tile its owner holds is kept by owner, and
-// that for the last other pair of holders asked, as neighbouring tiles mostly have the same.
+// (look_up fails for an id without a country). The answer for a tile its owner holds is kept by owner, that
+// for a tile another holds by both while their ids lie below `pair_ids` (the game's countries), and the last
+// such pair asked is at hand, as neighbouring tiles mostly have the same.
 template <class LookUp>
 class OperateHolders {
 public:
@@ -156,6 +218,16 @@ public:
         return admit_anew(owner, controller);
     }
 
+    // Whether the holders are known to refuse the unit, without asking anew.
+    bool refused_already(int32_t owner, int32_t controller) const
+    {
+        if (owner == controller && uint32_t(owner) < uint32_t(kept_answers))
+            return held_by_owner_[size_t(owner)] == refused;
+        if ((uint32_t(owner) | uint32_t(controller)) < uint32_t(pair_ids))
+            return held_by_other_[size_t(owner) * pair_ids + size_t(controller)] == refused;
+        return false;
+    }
+
 private:
     struct Answer {
         int32_t alignment = 0;
@@ -163,6 +235,7 @@ private:
         bool cooperative = false;
     };
     static constexpr int32_t kept_answers = 256;
+    static constexpr int32_t pair_ids = 64;
     static constexpr uint8_t unknown = 0, refused = 1, admitted = 2;
 
     // The answer not kept by owner yet, or for a tile another holds than its owner.
@@ -173,15 +246,22 @@ private:
             held_by_owner_[size_t(owner)] = answer ? admitted : refused;
             return answer;
         }
-        if (asked_ && owner == last_owner_ && controller == last_controller_) return last_answer_;
-        const bool answer = work_out(owner, controller);
+        bool answer;
+        if ((uint32_t(owner) | uint32_t(controller)) < uint32_t(pair_ids)) {
+            uint8_t& held = held_by_other_[size_t(owner) * pair_ids + size_t(controller)];
+            if (held == unknown) held = work_out(owner, controller) ? admitted : refused;
+            answer = held == admitted;
+        } else {
+            answer = work_out(owner, controller);
+        }
         asked_ = true;
         last_owner_ = owner;
         last_controller_ = controller;
         last_answer_ = answer;
         return answer;
     }
-    bool work_out(int32_t owner, int32_t controller)
+    // Out of line, so that a kept answer costs no saving of registers.
+    [[gnu::noinline]] bool work_out(int32_t owner, int32_t controller)
     {
         if (answer(unit_.control_id).alignment != answer(controller).alignment) return false;
         if (!(answer(owner).at_war && answer(unit_.country_id).at_war) && owner != unit_.country_id) return false;
@@ -210,8 +290,9 @@ private:
     bool asked_ = false;
     int32_t last_owner_ = 0, last_controller_ = 0;
     bool last_answer_ = false;
-    // The answer for a tile its owner holds, by owner.
+    // The answer for a tile its owner holds, by owner; for one another holds, by owner and controller.
     std::array<uint8_t, kept_answers> held_by_owner_{};
+    std::array<uint8_t, size_t(pair_ids) * size_t(pair_ids)> held_by_other_{};
     std::array<bool, kept_answers> known_{};
     std::array<Answer, kept_answers> answers_;
 };
@@ -225,9 +306,11 @@ inline bool is_connection_resource(const Resource& resource)
 
 // The connection flood from `start` (on the map): fills work.connected with the connection resources `collects`
 // lists, in the order the flood takes them, and marks them collected. `reads` gives a cell's facts by grid cell
-// and map index: kind(cell, index) and land_exits(cell, index) of its tile, resource(index), rail(index) (only
-// with `rails`), and enter(cell, index) whether the step test takes it in apart from the side crossed (only at a
-// cell's first meeting, in the flood's order, so that a failure of its reads is the first the steps meet).
+// and map index: land(cell, index) whether its tile is land, coastline_bars(cell, index, direction) whether the
+// coastline of its tile bars a step onto land in that direction, may_hold_resource(cell) (false only where
+// resource(index) is surely none) and resource_flag(cell) (the same as Work::queued_flag or 0), resource(index), rail(index) (only with `rails`), and enter(cell, index)
+// whether the step test takes it in apart from the side crossed (only at a cell's first meeting, in the flood's
+// order, so that a failure of its reads is the first the steps meet).
 template <bool rails, class Reads, class Collects>
 [[gnu::noinline]] void run_operate_flood(OperateFloodWork& work, Reads& given_reads, const MapPosition& start,
                                          Collects&& collects)
@@ -242,16 +325,11 @@ template <bool rails, class Reads, class Collects>
     Work::Queued* next = work.queue.data();
     Work::Queued* back = next;
     const int32_t first = work.grid.cell(start.x, start.y);
-    marks[first] = (in_playable_area(start.x, start.y, width, height) ? 0 : Work::frame) | (base + Work::taken);
-    *back++ = {first, start.y * width + start.x};
+    const bool first_in_frame = !in_playable_area(start.x, start.y, width, height);
+    marks[first] = (first_in_frame ? Work::frame : 0) | (base + Work::taken);
+    *back++ = {first | reads.resource_flag(first),
+               (start.y * width + start.x) | (first_in_frame ? Work::queued_flag : 0)};
 
-    // Whether the coastline of the tile `from` bars the step onto land in `direction`: a tile not at sea
-    // through a closed side.
-    auto coastline_bars = [&](const Work::Queued& from, int direction) __attribute__((always_inline))
-    {
-        return reads.kind(from.cell, from.index) != TypeIdConstants::water &&
-               ((reads.land_exits(from.cell, from.index) >> direction) & 1) == 0;
-    };
     // Takes in the neighbour `cell` (`index` on the map), marked `mark` apart from its frame bit and not refused
     // by it, entered in `direction` from `from`. `in_frame` for a walk from outside the playable area, which may
     // enter its frame cells.
@@ -268,15 +346,16 @@ template <bool rails, class Reads, class Collects>
                 marks[cell] = (marks[cell] & in_frame) | (base + Work::refused);
                 return;
             }
-            if (reads.kind(cell, index) == TypeIdConstants::land && coastline_bars(from, direction)) {
+            if (reads.land(cell, index) && reads.coastline_bars(from.cell, from.index, direction)) {
                 marks[cell] = (marks[cell] & in_frame) | (base + Work::open_land);
                 return;
             }
-        } else if (mark == base + Work::open_land && coastline_bars(from, direction)) {
+        } else if (mark == base + Work::open_land && reads.coastline_bars(from.cell, from.index, direction)) {
             return;
         }
-        marks[cell] = (marks[cell] & in_frame) | (base + Work::taken);
-        *back++ = {cell, index};
+        const uint32_t framed = marks[cell] & in_frame;
+        marks[cell] = framed | (base + Work::taken);
+        *back++ = {cell | reads.resource_flag(cell), index | (framed ? Work::queued_flag : 0)};
     };
     // The eight neighbours of a cell inside the playable area, in a column of that parity: each read at a fixed
     // place around the cell's mark and refused by one compare, unless the flood may enter it.
@@ -299,18 +378,23 @@ template <bool rails, class Reads, class Collects>
     };
 
     while (next != back) {
-        const Work::Queued from = *next++;
-        if (const Resource* resource = reads.resource(from.index);
-            resource && is_connection_resource(*resource) && collects(*resource)) {
-            work.connected.push_back(from);
-            marks[from.cell] |= Work::collected;
+        Work::Queued from = *next++;
+        if (from.cell < 0) {
+            from.cell &= ~Work::queued_flag;
+            const Work::Queued place{from.cell, from.index & ~Work::queued_flag};
+            if (const Resource* resource = reads.resource(place.index);
+                resource && is_connection_resource(*resource) && collects(*resource)) {
+                work.connected.push_back(place);
+                marks[place.cell] |= Work::collected;
+            }
         }
-        if ((marks[from.cell] & Work::frame) == 0) {
+        if (from.index >= 0) {
             if ((from.cell & 1) == 0)
                 walk_inside.template operator()<0>(from, std::make_index_sequence<8>());
             else
                 walk_inside.template operator()<1>(from, std::make_index_sequence<8>());
         } else {
+            from.index &= ~Work::queued_flag;
             walk_neighbours(from.index % width, from.index / width, width, height, NeighbourBounds::playable,
                             adjacency_walk, [&](int nx, int ny, int direction) {
                                 const int32_t cell = work.grid.cell(nx, ny);

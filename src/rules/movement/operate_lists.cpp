@@ -28,13 +28,6 @@ bool is_land_kind(const Unit& unit)
 
 bool is_land_or_coast(int32_t type_id) { return type_id == TileKind::land || type_id == TileKind::land_and_water; }
 
-// The operational flood's storage, kept from one call to the next (the rules run on one thread).
-OperateFloodWork& kept_operate_work()
-{
-    static thread_local OperateFloodWork work;
-    return work;
-}
-
 // What the step test asks of a cell apart from the side crossed: no impassable terrain, land or a coast, a
 // holder that lets the unit in, and no connection resource weaker than `least_strength` (the land units' least,
 // INT32_MIN for other units). The facts come from `reads` (grid cell and map index), the holders' answers from
@@ -47,16 +40,17 @@ __attribute__((always_inline)) inline bool cell_admits(const Reads& reads, Holde
     if constexpr (!Reads::kept)
         if (reads.impassable(cell, index) || !is_land_or_coast(reads.kind(cell, index))) return false;
     if (!holders.admit(reads.owner(cell, index), reads.controller(cell, index))) return false;
-    const Resource* resource = reads.resource(index);
+    const Resource* resource = reads.may_hold_resource(cell) ? reads.resource(index) : nullptr;
     return !(resource && is_connection_resource(*resource) && resource->strength < least_strength);
 }
 
-// A cell's facts from the rules object's kept layers, by grid cell, and the resources, rails and units by map
-// index: for maps whose layers all have the map's size and hold every tile. The flood's work bars for good the
-// cells these facts say no flood enters.
+// A cell's facts from the rules object's kept layers and the flood's lasting facts, by grid cell, and the
+// resources, rails and units by map index: for maps whose layers all have the map's size and hold every tile. The
+// flood's work bars for good the cells these facts say no flood enters, and keeps what lasts of the others.
 struct KeptReads {
     static constexpr bool kept = true;
-    uint64_t facts_version; // the kept facts' version
+    uint64_t facts_version;  // the kept facts' version
+    const uint16_t* lasting; // the flood's
     const TileFact* crossings;
     const KeptTileFacts::Ground* ground;
     const int32_t* owners;
@@ -68,8 +62,17 @@ struct KeptReads {
     bool impassable(int32_t cell, int32_t) const { return ground[cell].terrain == impassable_terrain_cost; }
     uint8_t kind(int32_t cell, int32_t) const { return crossings[cell].kind; }
     uint8_t land_exits(int32_t cell, int32_t) const { return crossings[cell].land_exits; }
+    bool land(int32_t cell, int32_t) const { return (lasting[cell] & OperateFloodWork::land_cell) != 0; }
+    bool coastline_bars(int32_t cell, int32_t, int direction) const { return (lasting[cell] >> direction) & 1; }
     int32_t owner(int32_t cell, int32_t) const { return owners[cell]; }
     int32_t controller(int32_t cell, int32_t) const { return controllers[cell]; }
+    bool may_hold_resource(int32_t cell) const { return (lasting[cell] & OperateFloodWork::resource_cell) != 0; }
+    // OperateFloodWork::queued_flag where a resource may lie, else 0.
+    int32_t resource_flag(int32_t cell) const
+    {
+        static_assert(uint32_t(OperateFloodWork::resource_cell) << 22 == uint32_t(OperateFloodWork::queued_flag));
+        return int32_t(uint32_t(lasting[cell] & OperateFloodWork::resource_cell) << 22);
+    }
     const Resource* resource(int32_t index) const { return resources[index].get(); }
     const Terrain* rail(int32_t index) const { return rails[index].get(); }
     bool has_unit(int32_t index) const { return units[index] != nullptr; }
@@ -77,6 +80,14 @@ struct KeptReads {
     bool never_entered(int32_t cell) const
     {
         return ground[cell].terrain == impassable_terrain_cost || !is_land_or_coast(crossings[cell].kind);
+    }
+    // What the flood keeps of the cell apart from its resource: whether it is land, and the sides its coastline
+    // closes to a step onto land.
+    uint16_t lasting_facts(int32_t cell) const
+    {
+        const TileFact fact = crossings[cell];
+        return uint16_t((fact.kind == TileKind::land ? OperateFloodWork::land_cell : 0) |
+                        (fact.kind != TileKind::water ? uint8_t(~fact.land_exits) : 0));
     }
 };
 
@@ -100,8 +111,15 @@ struct CheckedReads {
     {
         return crossing_exit_table()[static_cast<uint32_t>(tile(index).edge_id) & 0xFFFFu].land_exits;
     }
+    bool land(int32_t cell, int32_t index) const { return kind(cell, index) == TileKind::land; }
+    bool coastline_bars(int32_t cell, int32_t index, int direction) const
+    {
+        return kind(cell, index) != TileKind::water && ((land_exits(cell, index) >> direction) & 1) == 0;
+    }
     int32_t owner(int32_t, int32_t index) const { return tile(index).country_id; }
     int32_t controller(int32_t, int32_t index) const { return tile(index).control_id; }
+    bool may_hold_resource(int32_t) const { return true; }
+    int32_t resource_flag(int32_t) const { return OperateFloodWork::queued_flag; }
     const Resource* resource(int32_t index) const { return campaign.resource_map.item(x(index), y(index)).get(); }
     const Terrain* rail(int32_t index) const { return campaign.rail_map.item(x(index), y(index)).get(); }
     bool has_unit(int32_t index) const { return campaign.unit_map.item(x(index), y(index)) != nullptr; }
@@ -119,34 +137,31 @@ struct FloodReads : Reads {
 };
 
 // The operate list of `unit` at `position` on the campaign's map of that size, its cells read through `reads`
-// and its countries through look_up(id).
+// and its countries through look_up(id), in `work` started for the map and laid for the reads.
 template <class Reads, class LookUp>
-PositionValueList operate_list_by(const Campaign& c, int32_t map_width, int32_t map_height, const LandUnit& unit,
-                                  const MapPosition& position, bool event_rules, const Reads& reads, LookUp look_up)
+const PositionValueList& operate_list_by(OperateFloodWork& work, const Campaign& c, int32_t map_width,
+                                         int32_t map_height, const LandUnit& unit, const MapPosition& position,
+                                         bool event_rules, const Reads& reads, LookUp look_up)
 {
     const bool air = is_air_unit(unit);
     const bool land = is_land_kind(unit);
     OperateHolders<LookUp> holders(unit, look_up);
-    OperateFloodWork& work = kept_operate_work();
-    work.start(map_width, map_height);
-    if constexpr (Reads::kept)
-        work.bar_for_good(reads.facts_version, [&](int32_t cell) { return reads.never_entered(cell); });
-    else
-        work.bar_for_good(0, [](int32_t) { return false; });
     const CellGrid& grid = work.grid;
     const uint32_t base = work.base();
 
     // The connection flood: the unit's side's ground (along railways when the campaign asks for them) and the
     // villages, cities, capitals and fortresses it links.
     check_on_map(map_width, map_height, position);
-    // A unit may stand where no flood enters (an aircraft over the sea): its cell is barred again after the list.
+    // A unit may stand where no flood enters (an aircraft over the sea): its cell is barred again before the
+    // destinations, which read the bars, or when the flood fails.
     struct BarredAgain {
         uint32_t& mark;
         bool barred;
-        ~BarredAgain()
+        void restore()
         {
             if (barred) mark = OperateFloodWork::border;
         }
+        ~BarredAgain() { restore(); }
     } start_barred{work.marks[size_t(grid.cell(position.x, position.y))],
                    work.marks[size_t(grid.cell(position.x, position.y))] == OperateFloodWork::border};
     FloodReads<Reads, decltype(holders)> flood_reads{reads, holders,
@@ -165,8 +180,7 @@ PositionValueList operate_list_by(const Campaign& c, int32_t map_width, int32_t 
     // Air units reach such places anywhere on their side's ground; a minor's only on its own tiles.
     // The map is swept column by column.
     if (air) {
-        auto sweep = [&](int32_t x, int32_t y, int32_t index, const Resource* resource) {
-            const int32_t cell = grid.cell(x, y);
+        auto sweep = [&](int32_t cell, int32_t index, const Resource* resource) {
             if (!is_major_country_id(unit.country_id) && unit.country_id != reads.owner(cell, index)) return;
             if (!is_connection_resource(*resource) || resource->strength < c.min_air_connection_operational_supply)
                 return;
@@ -175,23 +189,44 @@ PositionValueList operate_list_by(const Campaign& c, int32_t map_width, int32_t 
                 work.connected.push_back({cell, index});
         };
         if constexpr (Reads::kept) {
-            // The layer's cells read in the order they lie in memory, then visited by column.
-            for (const OperateFloodWork::Place& held : work.cells_by_column(reads.resources, map_width, map_height)) {
-                const int32_t index = held.y * map_width + held.x;
-                sweep(held.x, held.y, index, reads.resource(index));
-            }
+            for (const OperateFloodWork::Queued& held :
+                 work.resource_cells(reads.resources, c.resources_version(), c.map_layers_version()))
+                // The holders refused already need no look at the resource, which lies elsewhere in memory.
+                if (!holders.refused_already(reads.owner(held.cell, held.index),
+                                             reads.controller(held.cell, held.index)))
+                    if (const Resource* resource = reads.resource(held.index)) sweep(held.cell, held.index, resource);
         } else {
             for (int32_t x = 0; x < map_width; ++x)
                 for (int32_t y = 0, index = x; y < map_height; ++y, index += map_width)
-                    if (const Resource* resource = reads.resource(index)) sweep(x, y, index, resource);
+                    if (const Resource* resource = reads.resource(index)) sweep(grid.cell(x, y), index, resource);
         }
     }
+
+    start_barred.restore();
 
     // The destinations: each place when free, then its free neighbours the unit could stand on.
     for (const OperateFloodWork::Queued& place : work.connected) {
         const int32_t x = place.index % map_width, y = place.index / map_width;
-        if (!reads.has_unit(place.index)) work.destinations.push_back({x, y});
+        if (!reads.has_unit(place.index)) work.list_destination(x, y);
         const uint8_t exits = reads.land_exits(place.cell, place.index);
+        if constexpr (Reads::kept) {
+            // Around a place inside the playable area, the marks tell the neighbours outside it and those no
+            // flood enters (impassable, neither land nor coast) by their frame bit.
+            if (!event_rules && (work.marks[size_t(place.cell)] & OperateFloodWork::frame) == 0) {
+                const int parity = place.cell & 1;
+                const NeighbourOffset* offsets = parity == 0 ? even_column_offsets : odd_column_offsets;
+                for (const int direction : adjacency_walk) {
+                    const int32_t cell = place.cell + grid.step[size_t(parity)][size_t(direction)];
+                    if ((work.marks[size_t(cell)] & OperateFloodWork::frame) != 0 || ((exits >> direction) & 1) == 0)
+                        continue;
+                    const int32_t index = place.index + work.index_step[size_t(parity)][size_t(direction)];
+                    if (!reads.has_unit(index) &&
+                        holders.admit(reads.owner(cell, index), reads.controller(cell, index)))
+                        work.list_destination(x + offsets[direction].dx, y + offsets[direction].dy);
+                }
+                continue;
+            }
+        }
         walk_neighbours(x, y, map_width, map_height, NeighbourBounds::playable, adjacency_walk,
                         [&](int nx, int ny, int direction) {
                             const int32_t cell = grid.cell(nx, ny), index = ny * map_width + nx;
@@ -199,13 +234,10 @@ PositionValueList operate_list_by(const Campaign& c, int32_t map_width, int32_t 
                                 !is_land_or_coast(reads.kind(cell, index)) || ((exits >> direction) & 1) == 0)
                                 return;
                             if (holders.admit(reads.owner(cell, index), reads.controller(cell, index)))
-                                work.destinations.push_back({nx, ny});
+                                work.list_destination(nx, ny);
                         });
     }
-    PositionValueList destinations;
-    destinations.items().reserve(work.destinations.size());
-    for (const OperateFloodWork::Place& place : work.destinations) destinations.extend(MapPosition(place.x, place.y));
-    return destinations;
+    return work.listed_destinations();
 }
 
 } // namespace
@@ -238,7 +270,9 @@ bool UnitMovementCalculations::queable_unit_operate_tile(const LandUnit& unit, c
     });
 }
 
-PositionValueList UnitMovementCalculations::operate_list(const MapPosition& position, bool event_rules)
+void UnitMovementCalculations::ReleaseOperateWork::operator()(OperateFloodWork* work) const { delete work; }
+
+const PositionValueList& UnitMovementCalculations::operate_list(const MapPosition& position, bool event_rules)
 {
     const auto* unit = dynamic_cast<const LandUnit*>(campaign->unit_map.item(position.x, position.y).get());
     if (!unit)
@@ -252,24 +286,51 @@ PositionValueList UnitMovementCalculations::operate_list(const MapPosition& posi
     const bool kept = facts.tiles_complete && facts.ground_complete && holders.complete && fits(c.resource_map) &&
                       fits(c.unit_map) && (!rails || fits(c.rail_map));
     auto look_up = [this](int32_t id) -> const Country& { return country(id); };
-    if (kept)
-        return operate_list_by(c, map_width, map_height, *unit, position, event_rules,
-                               KeptReads{facts.version, facts.crossings.data(), facts.ground.data(),
-                                         holders.owner.data(), holders.controller.data(), c.resource_map.cells().data(),
-                                         c.rail_map.cells().data(), c.unit_map.cells().data()},
-                               look_up);
-    return operate_list_by(c, map_width, map_height, *unit, position, event_rules, CheckedReads{*this, c, map_width},
-                           look_up);
+    if (!operate_flood_work) operate_flood_work.reset(new OperateFloodWork);
+    OperateFloodWork& work = *operate_flood_work;
+    work.start(map_width, map_height);
+    try {
+        if (kept) {
+            const KeptReads reads{facts.version,
+                                  work.lasting.data(),
+                                  facts.crossings.data(),
+                                  facts.ground.data(),
+                                  holders.owner.data(),
+                                  holders.controller.data(),
+                                  c.resource_map.cells().data(),
+                                  c.rail_map.cells().data(),
+                                  c.unit_map.cells().data()};
+            work.bar_for_good(
+                facts.version, [&](int32_t cell) { return reads.never_entered(cell); },
+                [&](int32_t cell) { return reads.lasting_facts(cell); });
+            work.resource_cells(reads.resources, c.resources_version(), c.map_layers_version());
+            return operate_list_by(work, c, map_width, map_height, *unit, position, event_rules, reads, look_up);
+        }
+        work.bar_for_good(
+            0, [](int32_t) { return false; }, [](int32_t) { return uint16_t(0); });
+        return operate_list_by(work, c, map_width, map_height, *unit, position, event_rules,
+                               CheckedReads{*this, c, map_width}, look_up);
+    } catch (...) {
+        // A failed list leaves no destinations behind, nor the positions kept for the next list.
+        work.destinations.wipe_out();
+        throw;
+    }
 }
 
 PositionValueList UnitMovementCalculations::calculate_unit_operate_list(const MapPosition& position)
 {
-    return guarded_engine("calculate_unit_operate_list", [&] { return operate_list(position, false); });
+    return operate_places(position, false);
 }
 
 PositionValueList UnitMovementCalculations::calculate_unit_event_operate_list(const MapPosition& position)
 {
-    return guarded_engine("calculate_unit_event_operate_list", [&] { return operate_list(position, true); });
+    return operate_places(position, true);
+}
+
+const PositionValueList& UnitMovementCalculations::operate_places(const MapPosition& position, bool event_rules)
+{
+    return guarded_engine(event_rules ? "calculate_unit_event_operate_list" : "calculate_unit_operate_list",
+                          [&]() -> const PositionValueList& { return operate_list(position, event_rules); });
 }
 
 } // namespace qvk

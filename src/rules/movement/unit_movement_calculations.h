@@ -19,6 +19,7 @@ namespace qvk {
 class Unit;
 class LandUnit;
 struct MovementFloodWork;
+struct OperateFloodWork;
 
 class UnitMovementCalculations : public UnitAttributeCalculations {
 public:
@@ -142,6 +143,9 @@ public:
     // The list for a unit a script puts on the map: every connection resource reached counts, whatever its
     // strength, and impassable terrain next to one does not matter.
     PositionValueList calculate_unit_event_operate_list(const MapPosition& position);
+    // Either list (with `event_rules` the script's) in the rules object's kept storage, good until the next
+    // list: for callers that read it at once.
+    const PositionValueList& operate_places(const MapPosition& position, bool event_rules);
     // Whether the operational flood may take in `to` from `from`.
     bool queable_unit_operate_tile(const LandUnit& unit, const MapPosition& from, const MapPosition& to,
                                    const Map<int32_t>& visited_map) const;
@@ -189,7 +193,7 @@ private:
                              const Map<int32_t>& points_map, const Map<int32_t>& visited_map);
     void movement_range(const Unit& unit, const MapPosition& start, std::span<const MapPosition> pre_marked,
                         FloodSides sides, MovementRange& range);
-    PositionValueList operate_list(const MapPosition& position, bool event_rules);
+    const PositionValueList& operate_list(const MapPosition& position, bool event_rules);
     bool cooperation_admits(const Unit& unit, const Tile& tile) const;
 
     // The cuts of the paths, over cells in walking order.
@@ -210,6 +214,12 @@ private:
         void operator()(MovementFloodWork* work) const;
     };
     std::unique_ptr<MovementFloodWork, ReleaseFloodWork> movement_flood_work;
+    // The kept storage of the operate lists (operate_flood.h, included by their own source file), made by the
+    // first list.
+    struct ReleaseOperateWork {
+        void operator()(OperateFloodWork* work) const;
+    };
+    std::unique_ptr<OperateFloodWork, ReleaseOperateWork> operate_flood_work;
     MovementRange path_range; // an edge list read in for a path
 };
 

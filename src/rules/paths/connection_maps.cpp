@@ -21,6 +21,7 @@ namespace {
 
 using TileKind = TypeIdConstants;
 using Ground = KeptTileFacts::Ground;
+using Cell = DistanceWork::Cell;
 
 // The numbers of the distance floods' bars (DistanceWork). A flood takes a base: the bar of a cell it refuses
 // every step onto is `base`; the bar of a cell a shorter way may still reach is the base plus its distance
@@ -35,7 +36,8 @@ constexpr int32_t span = quick_span + 2; // between the bases of two floods
 constexpr int32_t barred = INT32_MIN;    // the lasting bar of a cell no flood steps onto
 constexpr int32_t unmet = INT32_MAX;     // the bar of a cell not met since the bars were taken
 
-// What a distance flood knows of a cell it met (DistanceWork::Cell::flags).
+// What a distance flood knows of a cell it met (DistanceWork::Cell::flags). A cell's distance counts only once
+// it is reached.
 struct CellFlag {
     static constexpr uint8_t in_area = 1;       // on the map and in the start's area
     static constexpr uint8_t in_bounds = 2;     // and not in the last row of an odd column, which only the steps
@@ -45,13 +47,27 @@ struct CellFlag {
     static constexpr uint8_t neutral_held = 16; // under neutral control (in facts taken from the tile)
 };
 
-// A new flood over a map of that size. The lasting bars bar the border and, when `version` is not 0, the cells
-// whose kind in `facts` is none of `kinds` (bits by kind); they are taken again when either differs, and all
-// bars when the bases have run out.
-void start_flood(DistanceWork& work, int32_t width, int32_t height, uint64_t version, uint32_t kinds,
-                 const Ground* facts)
+// Writes the step facts of a cell with that ground into its record, in the terms of the flood's steps.
+template <class Rules>
+void lay_facts(Cell& cell, const Ground& ground)
 {
-    const bool same_grid = work.grid.same_size(width, height) && work.bars.size() == work.grid.count;
+    cell.cost = ground.cost;
+    cell.terrain_cost = ground.cost + ground.terrain;
+    cell.least = ground.least;
+    cell.kind = ground.kind;
+    cell.terrain_steps = ground.terrain_steps;
+    cell.guarded = Rules::guarded_sides(ground);
+    cell.lets_in = Rules::letting_in_sides(ground);
+}
+
+// A new flood over a map of that size. The lasting bars bar the border and, when `version` is not 0, the cells
+// whose kind in `facts` is none of the flood's (bits by kind), whose step facts are then laid from `facts`; they
+// are taken again when either differs, and all bars when the bases have run out.
+template <class Rules>
+void start_flood(DistanceWork& work, int32_t width, int32_t height, uint64_t version, const Ground* facts)
+{
+    constexpr uint32_t kinds = Rules::entered_kinds;
+    const bool same_grid = work.grid.same_size(width, height) && work.cells.size() == work.grid.count;
     if (same_grid && work.lasting_version == version && work.lasting_kinds == kinds &&
         int64_t(work.base) - span > int64_t(barred)) {
         work.base -= span;
@@ -59,19 +75,29 @@ void start_flood(DistanceWork& work, int32_t width, int32_t height, uint64_t ver
     }
     if (!work.grid.same_size(width, height)) work.grid = CellGrid::of(width, height);
     const CellGrid& grid = work.grid;
-    work.bars.assign(grid.count, barred);
-    for (int32_t y = 0; y < height; ++y) {
+    Cell border;
+    border.bar = barred;
+    work.cells.assign(grid.count, border);
+    for (int32_t y = 0, index = 0; y < height; ++y) {
         const int32_t row = grid.cell(0, y);
-        for (int32_t x = 0; x < width; ++x)
-            if (version == 0 || ((kinds >> facts[row + x].kind) & 1) != 0) work.bars[size_t(row + x)] = unmet;
+        for (int32_t x = 0; x < width; ++x, ++index) {
+            Cell& cell = work.cells[size_t(row + x)];
+            cell.index = index;
+            if (version == 0) {
+                cell.bar = unmet;
+                continue;
+            }
+            const Ground& ground = facts[row + x];
+            lay_facts<Rules>(cell, ground);
+            if (((kinds >> ground.kind) & 1) != 0) cell.bar = unmet;
+        }
     }
-    work.cells.assign(grid.count, DistanceWork::Cell{});
     work.lasting_version = version;
     work.lasting_kinds = kinds;
     work.base = unmet - span;
 }
 
-// The facts of the cells from the kept layers, when they hold for every cell.
+// The facts of the cells from the kept layers, when they hold for every cell: the step facts lie in the records.
 struct FactsFromKeptLayers {
     const Ground* ground;
     const int32_t* controller;
@@ -79,10 +105,15 @@ struct FactsFromKeptLayers {
     FactsFromKeptLayers(const KeptTileFacts& kept, const KeptTileControl& control)
         : ground(kept.ground.data()), controller(control.controller.data()), version(kept.version)
     {}
+    // The lasting bars bar every cell of a kind the flood never enters, so a step never asks a cell's kind.
+    static constexpr bool kinds_barred = true;
     uint64_t lasting_version() const { return version; }
     const Ground* lasting_facts() const { return ground; }
-    const Ground* facts() const { return ground; }
-    static uint8_t fill(ptrdiff_t, ptrdiff_t) { return 0; }
+    template <class Rules>
+    static uint8_t fill(Cell&)
+    {
+        return 0;
+    }
     bool neutral(ptrdiff_t q, uint8_t) const { return controller[q] == CountryIdConstants::neutral; }
 };
 
@@ -95,28 +126,22 @@ struct TerrainAndRoad {
 // what is missing: tile(x, y) and ground(x, y), the terrain and road that count (none without terrain costs).
 template <class TileOf, class GroundOf>
 struct FactsFromTiles {
-    DistanceWork& work;
     int32_t width;
     TileOf tile;
     GroundOf ground;
     const CrossingExitTable& exits;
+    static constexpr bool kinds_barred = false;
     static uint64_t lasting_version() { return 0; }
     static const Ground* lasting_facts() { return nullptr; }
-    // Storage for the facts of every cell of the flood's grid.
-    const Ground* facts() const
+    // Takes the facts of the cell into its record; the flags they give.
+    template <class Rules>
+    uint8_t fill(Cell& cell) const
     {
-        work.facts.resize(work.grid.count);
-        return work.facts.data();
-    }
-    // Takes the facts of the cell into the work; the flags they give.
-    uint8_t fill(ptrdiff_t q, ptrdiff_t index) const
-    {
-        const int32_t x = int32_t(index % width), y = int32_t(index / width);
+        const int32_t x = cell.index % width, y = cell.index / width;
         const Tile& at = tile(x, y);
-        const TileFact fact = crossing_facts_of(at, exits);
         const TerrainAndRoad layers = ground(x, y);
-        work.facts[size_t(q)] = ground_of(at, fact, layers.terrain, layers.road);
-        return fact.has(TileFact::neutral_control) ? CellFlag::neutral_held : 0;
+        lay_facts<Rules>(cell, ground_of(at, crossing_facts_of(at, exits), layers.terrain, layers.road));
+        return at.control_id == CountryIdConstants::neutral ? CellFlag::neutral_held : 0;
     }
     static bool neutral(ptrdiff_t, uint8_t flags) { return (flags & CellFlag::neutral_held) != 0; }
 };
@@ -129,25 +154,27 @@ template <bool with_terrain, bool neutral_allowed>
 struct LandSteps {
     static constexpr uint32_t entered_kinds = 1u << TileKind::land | 1u << TileKind::land_and_water;
     static constexpr bool again = true;
-    template <class Neutral>
-    static bool enterable(const Ground& to, Neutral&& neutral)
+    // Whether the flood may enter the cell; its kind is not asked when it is known to be one the flood enters.
+    template <bool kind_entered, class Neutral>
+    static bool enterable(const Cell& to, Neutral&& neutral)
     {
-        return (to.kind == TileKind::land || to.kind == TileKind::land_and_water) && (neutral_allowed || !neutral());
+        return (kind_entered || to.kind == TileKind::land || to.kind == TileKind::land_and_water) &&
+               (neutral_allowed || !neutral());
     }
-    static int32_t least(const Ground& to) { return with_terrain ? to.least : to.cost; }
-    static int32_t cost(const Ground& to, int direction)
+    static int32_t least(const Cell& to) { return with_terrain ? to.least : to.cost; }
+    static int32_t cost(const Cell& to, int direction)
     {
         if constexpr (with_terrain)
-            if (((to.terrain_steps >> direction) & 1) != 0) return to.cost + to.terrain;
+            if (((to.terrain_steps >> direction) & 1) != 0) return to.terrain_cost;
         return to.cost;
     }
-    // The directions in which a step from `from` is open only onto a cell that lets it in: its closed sides,
-    // unless it is water.
+    // The directions in which a step from the cell is open only onto a cell that lets it in: its closed sides,
+    // unless it is water; and the sides by which a cell lets such a step in: all but of land.
     static uint8_t guarded_sides(const Ground& from)
     {
         return from.kind == TileKind::water ? 0 : uint8_t(~from.land_exits);
     }
-    static bool lets_in(const Ground& to, int) { return to.kind != TileKind::land; }
+    static uint8_t letting_in_sides(const Ground& to) { return to.kind != TileKind::land ? 0xFF : 0; }
 };
 
 // The steps of the naval distance, one each: onto water, or a coast not under neutral control; from water only
@@ -155,16 +182,35 @@ struct LandSteps {
 struct SeaSteps {
     static constexpr uint32_t entered_kinds = 1u << TileKind::water | 1u << TileKind::land_and_water;
     static constexpr bool again = false;
-    template <class Neutral>
-    static bool enterable(const Ground& to, Neutral&& neutral)
+    template <bool kind_entered, class Neutral>
+    static bool enterable(const Cell& to, Neutral&& neutral)
     {
-        return to.kind == TileKind::water || (to.kind == TileKind::land_and_water && !neutral());
+        return to.kind == TileKind::water || ((kind_entered || to.kind == TileKind::land_and_water) && !neutral());
     }
-    static int32_t least(const Ground&) { return 1; }
-    static int32_t cost(const Ground&, int) { return 1; }
+    static int32_t least(const Cell&) { return 1; }
+    static int32_t cost(const Cell&, int) { return 1; }
     static uint8_t guarded_sides(const Ground& from) { return from.kind == TileKind::water ? 0xFF : 0; }
-    static bool lets_in(const Ground& to, int direction) { return ((to.sea_entries >> direction) & 1) != 0; }
+    static uint8_t letting_in_sides(const Ground& to) { return to.sea_entries; }
 };
+
+// The distance flood's queue of the cells' places, each the byte offset of its record from the first, so that a
+// cell taken is found with one add and its column parity is one bit: the next to take, the end of the queued,
+// and the second takings the storage holds beyond one taking of every cell of the map. A cell is taken a first
+// time at most once, so only a second taking of a cell asks for room.
+struct QueueSpan {
+    int32_t* head;
+    int32_t* tail;
+    size_t spare;
+};
+
+// The queue in storage twice as large, kept out of the flood's loop.
+__attribute__((noinline)) QueueSpan grown_queue(std::vector<int32_t>& queue, QueueSpan at)
+{
+    const size_t taken = size_t(at.head - queue.data()), queued = size_t(at.tail - queue.data());
+    const size_t size = queue.size();
+    queue.resize(2 * size);
+    return {queue.data() + taken, queue.data() + queued, at.spare + size};
+}
 
 } // namespace
 
@@ -172,17 +218,16 @@ void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_
 {
     guarded_engine("calculate_land_connection_map", [&] {
         const KeptTileFacts& kept = static_tile_facts();
-        if (kept.tiles_complete) {
+        const KeptTileControl* control = allow_neutral_tiles ? nullptr : &kept_tile_control_facts();
+        if (kept.tiles_complete && (!control || control->complete)) {
             const TileFact* facts = kept.crossings.data();
-            const auto& tiles = campaign->tile_map.cells();
+            const int32_t* controller = control ? control->controller.data() : nullptr;
             area_work.start(map_width, map_height);
             // Land and coasts; only they are asked whether they are under neutral control.
-            open_frame_cells(area_work, AreaFrame::land, [&](int32_t x, int32_t y, int32_t c) {
+            open_frame_cells(area_work, AreaFrame::land, [&](int32_t, int32_t, int32_t c) {
                 const uint8_t kind = facts[c].kind;
                 if (kind != TileKind::land && kind != TileKind::land_and_water) return false;
-                if (allow_neutral_tiles) return true;
-                const Tile* tile = tiles[size_t(y) * size_t(map_width) + size_t(x)].get();
-                return (tile ? *tile : tile_at(x, y)).control_id != CountryIdConstants::neutral;
+                return !controller || controller[c] != CountryIdConstants::neutral;
             });
             number_land_areas(land_connection_map, area_work, facts);
             return;
@@ -210,21 +255,20 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
         auto numbered_on_kept_facts = [&] {
             const KeptTileFacts& kept = static_tile_facts();
             if (!kept.tiles_complete) return false;
+            const KeptTileControl& control = kept_tile_control_facts();
+            if (!control.complete) return false;
             const TileFact* facts = kept.crossings.data();
-            const auto& tiles = campaign->tile_map.cells();
+            const int32_t* controller = control.controller.data();
+            const int32_t* owner = control.owner.data();
             const auto& resources = campaign->resource_map.cells();
-            const bool resources_known = resources.size() == tiles.size();
+            const bool resources_known = resources.size() == campaign->tile_map.cells().size();
             const int32_t enemy =
                 campaign->axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
             const CountryAnswers enemies(campaign->country_array,
                                          [enemy](const Country& country) { return country.alignment == enemy; });
-            auto tile_of = [&](int32_t x, int32_t y) -> const Tile& {
-                const Tile* tile = tiles[size_t(y) * size_t(map_width) + size_t(x)].get();
-                return tile ? *tile : tile_at(x, y);
-            };
             bool country_missing = false;
-            auto enemy_control = [&](const Tile& tile) {
-                const uint8_t answer = enemies.answer(tile.control_id);
+            auto enemy_control = [&](int32_t c) {
+                const uint8_t answer = enemies.answer(controller[c]);
                 if (answer == enemies.missing) country_missing = true;
                 return answer == enemies.asked_for;
             };
@@ -238,19 +282,18 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
                 if (kind == TileKind::water) {
                     if (!avoid_enemy_coast) return true;
                     const bool resource = resources_known && resources[size_t(y) * size_t(map_width) + size_t(x)];
-                    return !(resource && enemy_control(tile_of(x, y)));
+                    return !(resource && enemy_control(c));
                 }
                 if (kind != TileKind::land_and_water) return false;
-                const Tile& tile = tile_of(x, y);
-                if (tile.control_id == CountryIdConstants::neutral) return false;
-                return !(avoid_enemy_coast && enemy_control(tile));
+                if (controller[c] == CountryIdConstants::neutral) return false;
+                return !(avoid_enemy_coast && enemy_control(c));
             });
             if (country_missing) return false;
             number_open_areas(
                 naval_connection_map, area_work,
                 [&](int32_t x, int32_t y, int32_t c) {
                     return area_work.areas[size_t(c)] <= 0 && !(y == last_row && x % 2 == 1) &&
-                           facts[c].kind == TileKind::water && tile_of(x, y).country_id == CountryIdConstants::sea;
+                           facts[c].kind == TileKind::water && owner[c] == CountryIdConstants::sea;
                 },
                 [&](int32_t p, int32_t q, int direction) {
                     // From water, only where the tile entered lets a ship in from that side.
@@ -311,23 +354,22 @@ template <class Fill, class Step>
 int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<int32_t>& areas, const MapPosition& start,
                                                 const MapPosition& target, Fill&& fill, Step&& rules)
 {
-    const std::remove_cvref_t<Fill> source = fill; // a copy the flood's writes cannot change
+    using Source = std::remove_cvref_t<Fill>;
+    const Source source = fill; // a copy the flood's writes cannot change
     using Rules = std::remove_cvref_t<Step>;
-    using Cell = DistanceWork::Cell;
     using Flag = CellFlag;
     const int32_t area = areas.item(start.x, start.y);
     const int32_t width = map_width, height = map_height;
     if (areas.width() != width || areas.height() != height)
         throw Failure("The connection map is not of the map's size.");
     const int32_t* const area_of = areas.cells().data();
-    start_flood(work, width, height, source.lasting_version(), rules.entered_kinds, source.lasting_facts());
-    const Ground* const facts = source.facts();
+    start_flood<Rules>(work, width, height, source.lasting_version(), source.lasting_facts());
+    if (work.cells.size() > size_t(INT32_MAX) / sizeof(Cell))
+        throw Failure("The map is too large for the distance floods.");
     const int32_t base = work.base;
     const int32_t unmet_limit = base + quick_span + 1; // the bars above it are of cells not met in this flood
-    int32_t* const bars = work.bars.data();
     Cell* const cells = work.cells.data();
-    const ptrdiff_t grid_stride = work.grid.stride;
-    const ptrdiff_t map_row = width;
+    const ptrdiff_t stride = work.grid.stride;
     const int32_t last_row_start = (height - 1) * width; // the map index of the last row's first cell
     // The bar of a cell in the bounds that the flood may enter, at that distance.
     auto bar_of = [base](int32_t distance, int32_t least) __attribute__((always_inline))
@@ -336,125 +378,128 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
     };
     // A step from a cell in the bounds is open onto the cell unless the side it crosses needs the cell to let it in
     // and the cell does not.
-    auto side_open = [&](uint8_t guarded, const Ground& to, int direction) __attribute__((always_inline))
+    auto side_open = [](uint8_t guarded, const Cell& to, int direction) __attribute__((always_inline))
     {
-        return ((guarded >> direction) & 1) == 0 || rules.lets_in(to, direction);
+        return ((guarded >> direction) & 1) == 0 || ((to.lets_in >> direction) & 1) != 0;
     };
-    auto enterable = [&](ptrdiff_t q, uint8_t flags) __attribute__((always_inline))
+    // Whether the flood may enter a cell met by a step: the bars let through only cells of the kinds it enters
+    // when they are lasting.
+    auto enterable = [&](const Cell& to, ptrdiff_t q, uint8_t flags) __attribute__((always_inline))
     {
-        return rules.enterable(facts[q], [&] { return source.neutral(q, flags); });
+        return rules.template enterable<Source::kinds_barred>(to, [&] { return source.neutral(q, flags); });
     };
     // A cell of the map met first in this flood.
-    auto meet = [&](ptrdiff_t q, ptrdiff_t index) __attribute__((always_inline))
+    auto meet = [&](ptrdiff_t q) __attribute__((always_inline))
     {
+        Cell& to = cells[q];
         uint8_t flags = 0;
-        if (area_of[index] == area) {
+        if (area_of[to.index] == area) {
             flags = Flag::in_area;
-            if (!((q & 1) != 0 && index >= last_row_start))
-                flags |= Flag::in_bounds | Flag::filled | source.fill(q, index);
+            if (!((q & 1) != 0 && to.index >= last_row_start))
+                flags |= Flag::in_bounds | Flag::filled | source.template fill<Rules>(to);
         }
-        cells[q] = Cell{never, flags};
-        const bool open = (flags & Flag::in_bounds) != 0 && enterable(q, flags);
-        bars[q] = open ? bar_of(never, rules.least(facts[q])) : base;
+        to.flags = flags;
+        const bool open = (flags & Flag::in_bounds) != 0 && enterable(to, q, flags);
+        to.bar = open ? bar_of(never, rules.least(to)) : base;
     };
-    if (work.queue.size() < size_t(width) * size_t(height)) work.queue.resize(size_t(width) * size_t(height));
-    DistanceWork::Queued* head = work.queue.data();
-    DistanceWork::Queued* tail = head;
-    DistanceWork::Queued* end = head + work.queue.size();
+    const size_t map_cells = size_t(width) * size_t(height);
+    if (work.queue.size() < map_cells) work.queue.resize(map_cells);
+    QueueSpan queue{work.queue.data(), work.queue.data(), work.queue.size() - map_cells};
     // Queues a cell at that distance. From a cell in the bounds at a distance the bars answer, the step's cost is at
-    // least the cell's least step, so the bar needs no floor.
-    auto take = [&]<bool quick>(ptrdiff_t q, ptrdiff_t index, uint8_t flags, int32_t distance)
-        __attribute__((always_inline))
+    // least the cell's least step, so the bar needs no floor, and the distance less that least, which lies within
+    // [0, 2^32), is worked out in 32 bits without a sign.
+    auto take = [&]<bool quick>(Cell & to, uint8_t flags, int32_t distance) __attribute__((always_inline))
     {
-        cells[q] = Cell{distance, uint8_t(flags | Flag::reached)};
+        to.distance = distance;
+        to.flags = uint8_t(flags | Flag::reached);
         if constexpr (!Rules::again) {
-            bars[q] = base;
+            to.bar = base;
         } else if constexpr (quick) {
-            bars[q] = base + int32_t(std::min<int64_t>(int64_t(distance) - rules.least(facts[q]), quick_span + 1));
+            const uint32_t over = uint32_t(distance) - uint32_t(rules.least(to));
+            to.bar = over > uint32_t(quick_span + 1) ? unmet_limit : base + int32_t(over);
         } else {
-            bars[q] = (flags & Flag::in_bounds) != 0 ? bar_of(distance, rules.least(facts[q])) : base;
+            to.bar = (flags & Flag::in_bounds) != 0 ? bar_of(distance, rules.least(to)) : base;
         }
-        if (tail == end) [[unlikely]] {
-            DistanceWork::Queued* const storage = work.queue.data();
-            const size_t taken = size_t(head - storage), queued = size_t(tail - storage);
-            work.queue.resize(2 * work.queue.size());
-            head = work.queue.data() + taken;
-            tail = work.queue.data() + queued;
-            end = work.queue.data() + work.queue.size();
-        }
-        *tail++ = {int32_t(q), int32_t(index)};
+        // A first taking always finds room, the queue holding every cell of the map besides the spare second
+        // takings; where no second way counts there are none.
+        if constexpr (Rules::again)
+            if ((flags & Flag::reached) != 0) {
+                if (queue.spare == 0) [[unlikely]]
+                    queue = grown_queue(work.queue, queue);
+                --queue.spare;
+            }
+        *queue.tail++ = int32_t(reinterpret_cast<char*>(&to) - reinterpret_cast<char*>(cells));
     };
     {
         const int32_t first_cell = work.grid.cell(start.x, start.y);
-        const int32_t first_index = start.y * width + start.x;
+        Cell& first = cells[first_cell];
         const bool in_bounds = !(start.y == height - 1 && start.x % 2 == 1);
         const uint8_t flags =
-            Flag::in_area | Flag::filled | (in_bounds ? Flag::in_bounds : 0) | source.fill(first_cell, first_index);
-        cells[first_cell] = Cell{0, uint8_t(flags | Flag::reached)};
-        const bool open = rules.again && in_bounds && enterable(first_cell, flags);
-        bars[first_cell] = open ? bar_of(0, rules.least(facts[first_cell])) : base;
-        *tail++ = {first_cell, first_index};
+            Flag::in_area | Flag::filled | (in_bounds ? Flag::in_bounds : 0) | source.template fill<Rules>(first);
+        first.distance = 0;
+        first.flags = uint8_t(flags | Flag::reached);
+        const bool open = rules.again && in_bounds &&
+                          rules.template enterable<false>(first, [&] { return source.neutral(first_cell, flags); });
+        // A start on ground the flood never enters keeps its lasting bar.
+        first.bar = open ? bar_of(0, rules.least(first)) : first.bar == barred ? barred : base;
+        *queue.tail++ = first_cell * int32_t(sizeof(Cell));
     }
     // The target's cell, or none off the map.
     const int32_t target_cell = uint32_t(target.x) < uint32_t(width) && uint32_t(target.y) < uint32_t(height)
                                     ? work.grid.cell(target.x, target.y)
                                     : -1;
 
-    // The steps from a cell at a distance the bars answer, in the cell's column parity.
-    auto quick_steps = [&]<bool odd>(const DistanceWork::Queued p, int32_t distance) __attribute__((always_inline))
+    // The steps from a cell at a distance the bars answer, in the cell's column parity. The neighbours are
+    // reached through the records of the rows above, at and below the cell, at constant offsets; a neighbour's
+    // number is worked out only for a step let through.
+    auto quick_steps = [&]<bool odd>(Cell* const at, int32_t distance) __attribute__((always_inline))
     {
-        const uint8_t guarded = rules.guarded_sides(facts[p.cell]);
         const int32_t key = base + distance;
-        // The neighbours' bars: the row above, the cell's own row and the row below.
-        const int32_t* const at = bars + p.cell;
-        const int32_t* const rows[3] = {at - grid_stride, at, at + grid_stride};
+        Cell* const rows[3] = {at - stride, at, at + stride};
         auto step = [&]<int k>() __attribute__((always_inline))
         {
             constexpr int direction = adjacency_walk[k];
             constexpr NeighbourOffset offset = odd ? odd_column_offsets[direction] : even_column_offsets[direction];
-            const int32_t bar = rows[offset.dy + 1][offset.dx];
+            Cell& to = rows[offset.dy + 1][offset.dx];
+            const int32_t bar = to.bar;
             if (key >= bar) return;
-            const ptrdiff_t q = p.cell + offset.dy * grid_stride + offset.dx;
-            const ptrdiff_t index = p.index + offset.dy * map_row + offset.dx;
+            const ptrdiff_t q = &to - cells;
             if (bar > unmet_limit) {
                 // Met first: the cell is taken unless it lies out of the area or the bounds, the flood may not
                 // enter it or its side is closed.
-                if (area_of[index] != area) {
-                    cells[q] = Cell{never, 0};
-                    bars[q] = base;
+                if (area_of[to.index] != area) {
+                    to.flags = 0;
+                    to.bar = base;
                     return;
                 }
                 // Only a step down or along the row from the other column parity enters the last row of an odd
                 // column.
                 if constexpr (odd != ((offset.dx & 1) != 0) && offset.dy >= 0) {
-                    if (index >= last_row_start) {
-                        cells[q] = Cell{never, Flag::in_area};
-                        bars[q] = base;
+                    if (to.index >= last_row_start) {
+                        to.flags = Flag::in_area;
+                        to.bar = base;
                         return;
                     }
                 }
-                const uint8_t flags = Flag::in_area | Flag::in_bounds | Flag::filled | source.fill(q, index);
-                const Ground& to = facts[q];
-                if (!enterable(q, flags)) {
-                    cells[q] = Cell{never, flags};
-                    bars[q] = base;
+                const uint8_t flags = Flag::in_area | Flag::in_bounds | Flag::filled | source.template fill<Rules>(to);
+                if (!enterable(to, q, flags)) {
+                    to.flags = flags;
+                    to.bar = base;
                     return;
                 }
-                if (!side_open(guarded, to, direction)) {
-                    cells[q] = Cell{never, flags};
-                    bars[q] = bar_of(never, rules.least(to));
+                if (!side_open(at->guarded, to, direction)) {
+                    to.flags = flags;
+                    to.bar = bar_of(never, rules.least(to));
                     return;
                 }
-                take.template operator()<true>(q, index, flags, distance + rules.cost(to, direction));
+                take.template operator()<true>(to, flags, distance + rules.cost(to, direction));
                 return;
             }
             // Met before and let through: in the bounds and open to the flood.
-            const Ground& to = facts[q];
             const int32_t cost = rules.cost(to, direction);
-            const Cell cell = cells[q];
-            if ((cell.flags & Flag::reached) != 0 && distance + cost >= cell.distance) return;
-            if (!side_open(guarded, to, direction)) return;
-            take.template operator()<true>(q, index, cell.flags, distance + cost);
+            if ((to.flags & Flag::reached) != 0 && distance + cost >= to.distance) return;
+            if (!side_open(at->guarded, to, direction)) return;
+            take.template operator()<true>(to, to.flags, distance + cost);
         };
         [&]<int... k>(std::integer_sequence<int, k...>) __attribute__((always_inline))
         {
@@ -464,45 +509,47 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
     };
     // The steps from a cell out of the bounds (along the last row of the odd columns every cell of the area may
     // be entered) or at a distance beyond the bars: every step is tested in full.
-    auto full_steps = [&](const DistanceWork::Queued p, int32_t distance, bool along_last_row)
-        __attribute__((always_inline))
+    auto full_steps = [&](int32_t p, int32_t distance, bool along_last_row) __attribute__((always_inline))
     {
-        const uint8_t guarded = rules.guarded_sides(facts[p.cell]);
-        const bool odd = (p.cell & 1) != 0;
+        const uint8_t guarded = cells[p].guarded;
+        const bool odd = (p & 1) != 0;
         for (const int direction : adjacency_walk) {
             const NeighbourOffset offset = odd ? odd_column_offsets[direction] : even_column_offsets[direction];
-            const ptrdiff_t q = p.cell + offset.dy * grid_stride + offset.dx;
-            if (bars[q] == barred) continue;
-            const ptrdiff_t index = p.index + offset.dy * map_row + offset.dx;
-            if (bars[q] > unmet_limit) meet(q, index);
+            const ptrdiff_t q = p + offset.dy * stride + offset.dx;
             Cell& to = cells[q];
+            if (to.bar == barred) continue;
+            if (to.bar > unmet_limit) meet(q);
             if ((to.flags & (along_last_row ? Flag::in_area : Flag::in_bounds)) == 0) continue;
-            if ((to.flags & Flag::filled) == 0) to.flags |= Flag::filled | source.fill(q, index);
-            if (!enterable(q, to.flags)) continue;
+            if ((to.flags & Flag::filled) == 0) to.flags |= Flag::filled | source.template fill<Rules>(to);
+            if (!enterable(to, q, to.flags)) continue;
             const bool reached = (to.flags & Flag::reached) != 0;
             if (reached && !rules.again) continue;
-            const int32_t cost = rules.cost(facts[q], direction);
+            const int32_t cost = rules.cost(to, direction);
             if (reached && distance + cost >= to.distance) continue;
-            if (!side_open(guarded, facts[q], direction)) continue;
-            take.template operator()<false>(q, index, to.flags, distance + cost);
+            if (!side_open(guarded, to, direction)) continue;
+            take.template operator()<false>(to, to.flags, distance + cost);
         }
     };
 
-    while (head != tail) {
-        const DistanceWork::Queued p = *head++;
-        const Cell cell = cells[p.cell];
-        if ((cell.flags & Flag::in_bounds) != 0 && uint32_t(cell.distance) <= uint32_t(quick_span)) [[likely]] {
-            if ((p.cell & 1) != 0)
-                quick_steps.template operator()<true>(p, cell.distance);
+    const uint32_t target_offset = uint32_t(target_cell) * uint32_t(sizeof(Cell));
+    char* const records = reinterpret_cast<char*>(cells);
+    while (queue.head != queue.tail) {
+        const uint32_t offset = uint32_t(*queue.head++);
+        // The target's own steps change nothing the flood answers.
+        if (offset == target_offset) break;
+        Cell* const from = reinterpret_cast<Cell*>(records + offset);
+        const int32_t distance = from->distance;
+        if ((from->flags & Flag::in_bounds) != 0 && uint32_t(distance) <= uint32_t(quick_span)) [[likely]] {
+            if ((offset & sizeof(Cell)) != 0)
+                quick_steps.template operator()<true>(from, distance);
             else
-                quick_steps.template operator()<false>(p, cell.distance);
+                quick_steps.template operator()<false>(from, distance);
         } else {
-            full_steps(p, cell.distance, (cell.flags & Flag::in_bounds) == 0);
+            full_steps(int32_t(offset / sizeof(Cell)), distance, (from->flags & Flag::in_bounds) == 0);
         }
-        if (p.cell == target_cell) break;
     }
     // The cell taken last keeps the distance it was taken at: no step of its own enters it.
-    const int32_t last_cell = head[-1].cell;
+    const int32_t last_cell = int32_t(uint32_t(queue.head[-1]) / sizeof(Cell));
     last_distance_reached_target = last_cell == target_cell;
     return cells[last_cell].distance;
 }
@@ -528,8 +575,7 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
                 return area_distance(
                     land_distance_work, land_connection_map, start, target,
                     FactsFromTiles{
-                        land_distance_work, map_width,
-                        [&](int32_t x, int32_t y) -> const Tile& { return tile_at(x, y); },
+                        map_width, [&](int32_t x, int32_t y) -> const Tile& { return tile_at(x, y); },
                         [&](int32_t x, int32_t y) {
                             if constexpr (!with_terrain) return TerrainAndRoad{};
                             return TerrainAndRoad{map.terrain_map.item(x, y).get(), map.road_map.item(x, y).get()};
@@ -558,7 +604,7 @@ int32_t PathAndRangeCalculations::calculate_naval_distance(const MapPosition& st
             return area_distance(naval_distance_work, naval_connection_map, start, target,
                                  FactsFromKeptLayers{kept, control}, SeaSteps{});
         return area_distance(naval_distance_work, naval_connection_map, start, target,
-                             FactsFromTiles{naval_distance_work, map_width,
+                             FactsFromTiles{map_width,
                                             [&](int32_t x, int32_t y) -> const Tile& { return tile_at(x, y); },
                                             [](int32_t, int32_t) { return TerrainAndRoad{}; }, crossing_exit_table()},
                              SeaSteps{});

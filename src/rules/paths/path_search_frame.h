@@ -9,17 +9,96 @@
 // cell it was last queued or listed from, and the cost so far. Included only by the searches' own source file.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "rules/engine/map_neighbours.h"
+#include "rules/movement/grid_bounds.h"
+#include "rules/movement/movement_cell_facts.h"
 #include "rules/movement/movement_range.h"
 #include "rules/movement/position_checks.h"
 #include "rules/paths/best_first_search.h"
+#include "rules/paths/step_key_queue.h"
 
 namespace qvk {
+
+// A way's key: the search's origin plus the way's cost from the start. Each search takes an origin a band below
+// the last one's, so every key an earlier search left in a cell lies above every key of the search under way:
+// such a cell is simply not met yet, and a new search clears nothing.
+namespace search_keys {
+constexpr int64_t band = int64_t(1) << 34;
+constexpr int64_t first_origin = int64_t(1) << 62;
+constexpr int64_t fresh = INT64_MAX; // a cell no search has met
+// A step's key is a cost so far plus a step cost plus a river's charge, each a 32-bit number: within 2^33 of the
+// origin either way.
+constexpr int64_t reach = int64_t(1) << 33;
+} // namespace search_keys
+
+// The kept storage of the searches, by cell of a bordered grid (grid_bounds.h): each cell's facts for the search,
+// worked out at its first meeting with the cell, and the search's marks; the open list and the fallback list.
+struct PathSearchStorage {
+    // What a step onto a cell asks of it, with the search's marks. `bar` holds, for a cell met by the search
+    // under way, the key of the cheapest way it was reached by, or `unreached()`, or `barred()` for a cell the
+    // search may not enter; a key from an earlier search, or `fresh`, for any other (whose facts are that
+    // search's), so that one compare refuses a step onto a cell seen before by a way no cheaper, or barred.
+    struct Cell {
+        int64_t bar = search_keys::fresh;
+        uint8_t marks = 0;
+        int8_t type_id = 0; // the tile's surface and crossings, as in CellFacts
+        uint8_t land_exits = 0;
+        uint8_t sea_entries = 0;
+        int32_t cost = 0;            // what a step onto the cell costs from any side; the least of its sides
+                                     // when it is `sided`
+        int32_t target_distance = 0; // the straight walk to the target, in steps
+        int32_t predecessor = 0;     // the cell it was reached from last
+    };
+    static constexpr uint8_t enterable = 1;   // the search may enter the cell at all
+    static constexpr uint8_t on_fallback = 2; // stands on the fallback list
+    static constexpr uint8_t clear = 4;       // holds no unit that keeps the search's record filter off it
+    static constexpr uint8_t sided = 8;       // a road or a river makes a step's cost depend on the side crossed:
+                                              // its costs are in `sides`
+    // A cell's ground as a search meets it, laid from the kept tile facts once a version of them, so that a
+    // meeting reads one record: what entering costs, the shape, and the sides of its road and its river.
+    struct Ground {
+        int32_t cost = 0;    // what entering the cell costs
+        int32_t terrain = 0; // and what its terrain adds (0 for nothing)
+        uint8_t kind = 0;    // its kind, land exits and sea entries, as in its TileFact
+        uint8_t land_exits = 0;
+        uint8_t sea_entries = 0;
+        uint8_t road_exits = 0;  // the sides its road leads to (0 for none)
+        bool river = false;      // a river stands on it
+        uint8_t river_sides = 0; // the sides the river runs along (no step reads the bits beyond the eight sides)
+    };
+    GridBounds bounds;
+    std::vector<Cell> cells;
+    std::vector<Ground> ground;   // by cell of the grid, laid from the kept tile facts of `ground_version`
+    uint64_t ground_version = 0;  // none is 0
+    std::vector<CellFacts> sides; // by cell: the costs of the sided cells met
+    std::vector<MovementRange::Cell> positions; // by cell: its place on the map
+    int64_t origin = search_keys::first_origin; // the key of the start in the search under way
+    StepKeyQueue open;
+    std::vector<int32_t> fallback; // first listed, first taken from fallback_head
+    size_t fallback_head = 0;
+
+    int64_t barred() const { return origin - search_keys::reach; }
+    int64_t unreached() const { return origin + INT32_MAX; } // a way that costs as much is refused too
+    // Every bar the search under way writes lies below this, every earlier one at or above it.
+    int64_t met_limit() const { return origin + search_keys::reach; }
+
+    // A new search over a map of that size.
+    void start(int32_t width, int32_t height);
+};
+
+// The searches' storage, made by the first search.
+inline PathSearchStorage& storage_of(BestFirstWork& work)
+{
+    if (!work.storage) work.storage.reset(new PathSearchStorage);
+    return *work.storage;
+}
 
 // What a step onto a cell with a road or a river (a sided cell) costs in `direction`: the cell, its terrain or
 // weather unless a road leads back, and its river on the side crossed. A river of the cell left adds its own.
@@ -32,47 +111,51 @@ inline int32_t sided_entry_cost(const CellFacts& to, int direction)
     return cost;
 }
 
+// The costs of a cell with a road or a river, kept by side. Few cells have one: kept out of line, so that the
+// common meeting assembles no copy of its facts.
+__attribute__((noinline)) inline void keep_sides(const CellFacts& facts, int32_t number, PathSearchStorage& work,
+                                                 PathSearchStorage::Cell& cell)
+{
+    cell.marks |= PathSearchStorage::sided;
+    work.sides[size_t(number)] = facts;
+    cell.cost = facts.base_cost + std::min(facts.cancellable, 0) +
+                (facts.river_edge != 0 ? std::min(facts.river_charge, 0) : 0);
+}
+
 // The search's marks and step facts of a cell from the facts of the cell alone: a step onto it costs the
-// same from every side unless a road or a river on it says otherwise.
-inline void take_step_facts(const CellFacts& facts, int32_t number, BestFirstWork& work, BestFirstWork::Cell& cell)
+// same from every side unless a road or a river on it says otherwise; then its cost is the least a step onto it
+// can cost, and only a step that this least cost lets past the revisit test works out its side's cost.
+inline void take_step_facts(const CellFacts& facts, int32_t number, PathSearchStorage& work,
+                            PathSearchStorage::Cell& cell)
 {
     cell.type_id = facts.type_id;
     cell.land_exits = facts.land_exits;
     cell.sea_entries = facts.sea_entries;
     cell.cost = facts.base_cost + facts.cancellable;
-    if ((facts.road_edge != 0 && facts.cancellable != 0) || facts.river_edge != 0) {
-        cell.marks |= BestFirstWork::sided;
-        work.sides[size_t(number)] = facts;
-    }
+    if ((facts.road_edge != 0 && facts.cancellable != 0) || facts.river_edge != 0)
+        keep_sides(facts, number, work, cell);
 }
-
-// The frame keeps each cell's revisit test in its `path_cost`, so that one compare refuses a step onto a cell
-// seen before by a way no cheaper, and onto a cell the search may not enter at all: a cell queued or taken
-// holds its cost from the start, one not yet reached `unreached`, one the search may not enter `barred`.
-// (A way that costs `unreached` itself would be refused: no campaign's costs come near it.)
-namespace search_cells {
-constexpr int32_t unreached = INT32_MAX;
-constexpr int32_t barred = INT32_MIN;
-} // namespace search_cells
 
 // fill(number, cell, at) works out the facts and the `enterable`, `clear` and `sided` marks of a cell of
 // the map the first time the search meets it, fill_start(number, cell, at) those of the start: at sea
 // (`water_rules`) the coastline of the cell entered bars a step, over land that of the cell left. The edges go
 // into `edges`, in the order of the takings.
 template <NeighbourBounds bounds, bool water_rules, class FillStart, class Fill>
-__attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t width, int32_t height,
+__attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t width, int32_t height,
                                                     const MapPosition& start, const MapPosition& target,
                                                     FillStart&& fill_start, Fill&& fill, MovementRange& edges)
 {
-    using Cell = BestFirstWork::Cell;
+    using Cell = PathSearchStorage::Cell;
+    PathSearchStorage& work = storage_of(kept);
+    kept.takings = 0;
     using TileKind = TypeIdConstants;
-    using namespace search_cells;
     static_assert(bounds == NeighbourBounds::playable || bounds == NeighbourBounds::convoy_route);
     work.start(width, height);
     edges.reset(width, height);
     const CellGrid& grid = work.bounds.grid;
     Cell* const cells = work.cells.data();
-    const uint32_t stamp = work.stamp;
+    const int64_t origin = work.origin, barred = work.barred(), unreached = work.unreached();
+    const int64_t met_limit = work.met_limit();
     // The number of a cell from its place in the storage, where a walk by byte offsets reached it.
     auto number_of = [=](const Cell& cell) __attribute__((always_inline)) { return int32_t(&cell - cells); };
     std::array<std::array<ptrdiff_t, 8>, 2> byte_steps;
@@ -85,12 +168,11 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t
     auto meet_with = [=](int32_t number, auto& filler) __attribute__((always_inline))
     {
         Cell& cell = cells[size_t(number)];
-        cell.stamp = stamp;
         cell.marks = 0;
         cell.cost = 0;
-        cell.path_cost = barred;
+        cell.bar = barred;
         filler(number, cell, positions[size_t(number)]);
-        if ((cell.marks & BestFirstWork::enterable) != 0) cell.path_cost = unreached;
+        if ((cell.marks & PathSearchStorage::enterable) != 0) cell.bar = unreached;
     };
     auto meet = [=](int32_t number) __attribute__((noinline)) { meet_with(number, fill); };
     // A cell outside the search's bounds that a step from inside them meets is barred, its facts not worked out,
@@ -112,37 +194,35 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t
     const int32_t last =
         target.x >= 0 && target.x < width && target.y >= 0 && target.y < height ? grid.cell(target.x, target.y) : -1;
     meet_with(first, fill_start);
-    cells[size_t(first)].marks |= BestFirstWork::visited;
     cells[size_t(first)].predecessor = first;
-    cells[size_t(first)].path_cost = 0;
+    cells[size_t(first)].bar = origin;
     work.open.push(0, first);
 
     auto search = [&](auto start_inside) {
         for (;;) {
-            // Every cell taken is marked visited already: the start above, any other when it was queued or listed.
             int32_t current;
             if (!work.open.empty()) {
                 current = work.open.pop();
             } else if (work.fallback_head != work.fallback.size()) {
                 current = work.fallback[work.fallback_head++];
-                cells[size_t(current)].marks &= uint8_t(~BestFirstWork::on_fallback);
+                cells[size_t(current)].marks &= uint8_t(~PathSearchStorage::on_fallback);
             } else {
                 break;
             }
-            ++work.takings;
+            ++kept.takings;
             Cell& c = cells[size_t(current)];
             const Cell& predecessor = cells[size_t(c.predecessor)];
-            if ((c.marks & predecessor.marks & BestFirstWork::clear) != 0) {
+            if ((c.marks & predecessor.marks & PathSearchStorage::clear) != 0) {
                 // Every cell the search takes lies on the map.
                 const MovementRange::Cell at = work.positions[size_t(current)];
-                edges.add_on_map(work.positions[size_t(c.predecessor)], at, float(c.path_cost),
+                edges.add_on_map(work.positions[size_t(c.predecessor)], at, float(int32_t(c.bar - origin)),
                                  size_t(at.y) * size_t(width) + size_t(at.x));
             }
             if (current == last) break;
 
-            const int32_t cost_so_far = c.path_cost;
+            const int64_t key = c.bar;
             // A start the search may not enter is never entered again.
-            if (current == first && (c.marks & BestFirstWork::enterable) == 0) c.path_cost = barred;
+            if (current == first && (c.marks & PathSearchStorage::enterable) == 0) c.bar = barred;
             const int32_t distance = c.target_distance;
             // What the cell left decides of the steps: over land the sides a step may leave it by, at sea whether
             // it is water; and a river on it that a step across costs.
@@ -150,40 +230,51 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t
             const bool from_water = c.type_id == TileKind::water;
             uint32_t river_sides = 0;
             int32_t river_charge = 0;
-            if ((c.marks & BestFirstWork::sided) != 0) {
+            if ((c.marks & PathSearchStorage::sided) != 0) {
                 const CellFacts& sides = work.sides[size_t(current)];
                 river_sides = uint32_t(sides.river_edge);
                 river_charge = sides.river_charge;
             }
             // The step onto n, inlined into each of the walk's eight unrolled steps: a call per neighbour would cost
             // as much as the step itself. `coastline`: a coastline may bar a step (over land from a cell that bars
-            // a side, at sea from water); `river`: a river on the cell left costs a step across.
-            auto step = [&](Cell & to, int direction, auto coastline, auto river) __attribute__((always_inline))
+            // a side, at sea from water); `river`: a river on the cell left costs a step across; meet_cell(n)
+            // gives a cell not met yet its facts.
+            auto step = [&](Cell & to, int direction, auto coastline, auto river, auto& meet_cell)
+                __attribute__((always_inline))
             {
-                int32_t cost = to.cost;
-                if ((to.marks & BestFirstWork::sided) != 0)
-                    cost = sided_entry_cost(work.sides[size_t(number_of(to))], direction);
+                const int32_t crossing = river && ((river_sides >> direction) & 1) != 0 ? river_charge : 0;
+                // Most steps are refused by the least they can cost, before anything else is read of the cell.
+                int64_t reached = key + to.cost + crossing;
+                if (reached >= to.bar) return;
+                // A cell the search has not met lets every step past its bar: it gets its facts and is asked again.
+                if (to.bar >= met_limit) {
+                    meet_cell(number_of(to));
+                    reached = key + to.cost + crossing;
+                    if (reached >= to.bar) return;
+                }
+                if ((to.marks & PathSearchStorage::sided) != 0) {
+                    reached = key + sided_entry_cost(work.sides[size_t(number_of(to))], direction) + crossing;
+                    if (reached >= to.bar) return;
+                }
                 if (coastline) {
                     // At sea only water and coasts are ever entered: any other cell is barred anyway.
                     if (water_rules ? ((to.sea_entries >> direction) & 1) == 0
                                     : to.type_id == TileKind::land && ((land_open >> direction) & 1) == 0)
                         return;
                 }
-                if (river && ((river_sides >> direction) & 1) != 0) cost += river_charge;
-                const int32_t reached = cost_so_far + cost;
-                if (reached >= to.path_cost) return;
+                const int32_t cost = int32_t(reached - key);
                 const bool queue = to.target_distance < distance;
                 // A cell listed again keeps its place.
-                if (!queue && (to.marks & BestFirstWork::on_fallback) == 0) {
+                if (!queue && (to.marks & PathSearchStorage::on_fallback) == 0) {
                     work.fallback.push_back(number_of(to));
-                    to.marks |= BestFirstWork::on_fallback;
+                    to.marks |= PathSearchStorage::on_fallback;
                 }
-                to.marks |= BestFirstWork::visited;
-                to.path_cost = reached;
+                to.bar = reached;
                 to.predecessor = current;
                 if (queue) work.open.push(cost, number_of(to));
             };
-            const bool inside = work.bounds.inside(bounds, current);
+            // A search from inside its bounds takes no cell outside them.
+            const bool inside = start_inside || work.bounds.inside(bounds, current);
             // The neighbours' cells by their distance in bytes from the cell left, in the adjacency order.
             const std::array<ptrdiff_t, 8>& offsets = byte_steps[size_t(current & 1)];
             const std::array<int32_t, 8>& numbers = grid.step[size_t(current & 1)];
@@ -198,21 +289,17 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& work, int32_t
                             if (bounds == NeighbourBounds::convoy_route && direction == 0 &&
                                 (work.bounds.marks[size_t(current + numbers[0])] & GridBounds::north_barred) != 0)
                                 continue;
-                            if (to.stamp != stamp) meet_inside(number_of(to));
+                            step(to, direction, coastline, river, meet_inside);
                         } else {
                             if (!work.bounds.enters(bounds, current + numbers[size_t(direction)], direction)) continue;
-                            if (to.stamp != stamp) meet(number_of(to));
+                            step(to, direction, coastline, river, meet);
                         }
-                        step(to, direction, coastline, river);
                     }
                     return;
                 }
                 walk_neighbours(grid.x_of(current), grid.y_of(current), width, height, bounds, adjacency_walk,
                                 [&](int nx, int ny, int direction) {
-                                    const int32_t n = grid.cell(nx, ny);
-                                    Cell& to = cells[size_t(n)];
-                                    if (to.stamp != stamp) meet(n);
-                                    step(to, direction, coastline, river);
+                                    step(cells[size_t(grid.cell(nx, ny))], direction, coastline, river, meet);
                                 });
             };
             const bool coastline = water_rules ? from_water : land_open != 0xFFu;

@@ -216,7 +216,9 @@ bool PathAndRangeCalculations::records_path_taking(const MapPosition& start, con
 
 // ---------------------------------------------------------------------------------------------- the searches
 
-void BestFirstWork::start(int32_t width, int32_t height)
+void BestFirstWork::Release::operator()(PathSearchStorage* storage) const { delete storage; }
+
+void PathSearchStorage::start(int32_t width, int32_t height)
 {
     const bool same_size = bounds.grid.same_size(width, height) && positions.size() == bounds.grid.count;
     bounds.start(width, height);
@@ -226,56 +228,129 @@ void BestFirstWork::start(int32_t width, int32_t height)
             for (int32_t x = 0; x < width; ++x) positions[size_t(bounds.grid.cell(x, y))] = {x, y};
         sides.assign(bounds.grid.count, CellFacts{});
     }
-    restart_stamps(cells, bounds.grid.count, stamp);
+    origin -= search_keys::band;
+    if (cells.size() != bounds.grid.count || origin < -search_keys::first_origin) {
+        cells.assign(bounds.grid.count, Cell{});
+        origin = search_keys::first_origin;
+    }
     open.clear();
     fallback.clear();
     fallback_head = 0;
-    takings = 0;
 }
 
 namespace {
 
-// The kept tile facts and controllers when they hold the whole map and every layer is read by the map's index:
-// the searches then read a cell's static facts (one record) and its controller without following its tile's
-// pointer.
+// The searches' ground records (laid from the kept tile facts) and the kept controllers when they hold the whole
+// map and every layer is read by the map's index: the searches then read a cell's static facts (one record) and
+// its controller without following its tile's pointer.
 struct KeptLayers {
-    const KeptTileFacts::Ground* ground = nullptr; // by cell of the grid
-    const uint8_t* road_exits = nullptr;
+    const PathSearchStorage::Ground* ground = nullptr; // by cell of the grid
     const int32_t* controllers = nullptr;
     explicit operator bool() const { return ground != nullptr; }
 };
-KeptLayers kept_layers_of(const KeptTileFacts& facts, const KeptTileControl& control, int32_t width, int32_t height)
+
+// Lays the searches' ground records of the whole grid from the kept facts and the river layer.
+void lay_ground(PathSearchStorage& work, const KeptTileFacts& facts, const Campaign& campaign, int32_t width,
+                int32_t height)
+{
+    const CellGrid& grid = facts.grid;
+    work.ground.assign(grid.count, PathSearchStorage::Ground{});
+    for (size_t cell = 0; cell < grid.count; ++cell) {
+        const KeptTileFacts::Ground& kept = facts.ground[cell];
+        PathSearchStorage::Ground& ground = work.ground[cell];
+        ground.cost = kept.cost;
+        ground.terrain = kept.terrain;
+        ground.kind = kept.kind;
+        ground.land_exits = kept.land_exits;
+        ground.sea_entries = kept.sea_entries;
+        ground.road_exits = facts.road_exits[cell];
+    }
+    const auto& rivers = campaign.river_map.cells();
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const Terrain* river = rivers[size_t(y) * size_t(width) + size_t(x)].get();
+            if (!river) continue;
+            PathSearchStorage::Ground& ground = work.ground[size_t(grid.cell(x, y))];
+            ground.river = true;
+            ground.river_sides = uint8_t(river->edge_id);
+        }
+    work.ground_version = facts.version;
+}
+
+KeptLayers kept_layers_of(PathSearchStorage& work, const KeptTileFacts& facts, const KeptTileControl& control,
+                          const Campaign& campaign, int32_t width, int32_t height)
 {
     if (!facts.tiles_complete || !facts.ground_complete || !control.complete || !facts.grid.same_size(width, height) ||
         !control.grid.same_size(width, height))
         return {};
-    return {facts.ground.data(), facts.road_exits.data(), control.controller.data()};
+    if (work.ground_version != facts.version || work.ground.size() != facts.grid.count)
+        lay_ground(work, facts, campaign, width, height);
+    return {work.ground.data(), control.controller.data()};
 }
+
+// The river standing on a cell (`stands`) and the sides it runs along.
+struct RiverOn {
+    bool stands = false;
+    int32_t sides = 0;
+};
 
 // The facts a search reads of a cell, from the kept layers (as TileReads reads them from the tile).
 class KeptGroundReads {
 public:
     KeptGroundReads(const KeptLayers& kept, int32_t cell)
-        : ground_(kept.ground[size_t(cell)]), road_exits_(kept.road_exits[size_t(cell)]),
-          controller_(kept.controllers[size_t(cell)])
+        : ground_(kept.ground[size_t(cell)]), controller_(kept.controllers[size_t(cell)])
     {}
     int32_t kind() const { return ground_.kind; }
     int32_t controller() const { return controller_; }
     int32_t cost() const { return ground_.cost; }
     int32_t terrain_cost() const { return ground_.terrain; }
-    int32_t road_exits() const { return road_exits_; }
+    int32_t road_exits() const { return ground_.road_exits; }
     void take_shape(const CrossingExitTable&, CellFacts& facts) const
     {
         facts.type_id = int8_t(ground_.kind);
         facts.land_exits = ground_.land_exits;
         facts.sea_entries = ground_.sea_entries;
     }
+    template <class At>
+    RiverOn river(const Campaign&, const CellLayers&, const At&) const
+    {
+        return {ground_.river, ground_.river_sides};
+    }
+
+    // No terrain cost, road or river: the most common cell.
+    bool plain() const { return ground_.terrain == 0 && ground_.road_exits == 0 && !ground_.river; }
 
 private:
-    const KeptTileFacts::Ground& ground_;
-    int32_t road_exits_;
+    const PathSearchStorage::Ground& ground_;
     int32_t controller_;
 };
+
+// A plain kept cell, read as such: what it lacks is known when the fill is compiled, so that the fill of the
+// most common cell does no terrain, road or river work.
+class PlainGroundReads : public KeptGroundReads {
+public:
+    using KeptGroundReads::KeptGroundReads;
+    int32_t terrain_cost() const { return 0; }
+    int32_t road_exits() const { return 0; }
+};
+
+// The river on the cell a tile's reading stands for, from the river layer.
+template <class At>
+RiverOn river_of(const TileReads&, const Campaign& campaign, const CellLayers& layers, const At& at)
+{
+    const Terrain* river = layers.item(campaign.river_map, at).get();
+    return {river != nullptr, river ? river->edge_id : 0};
+}
+template <class At>
+RiverOn river_of(const KeptGroundReads& cell, const Campaign& campaign, const CellLayers& layers, const At& at)
+{
+    return cell.river(campaign, layers, at);
+}
+template <class At>
+RiverOn river_of(const PlainGroundReads&, const Campaign&, const CellLayers&, const At&)
+{
+    return {};
+}
 
 // The fills of a search: fill_from(reads, number, cell, p) works out the search's facts of a cell from what
 // `reads` gives, the kept layers or else the tile (tile_of(p)). The start keeps its tile's own reading whatever
@@ -284,24 +359,27 @@ private:
 template <class TileOf, class FillFrom>
 auto tile_fill(const Campaign& campaign, const CellLayers& layers, TileOf tile_of, FillFrom& fill_from)
 {
-    return [&campaign, &layers, tile_of, &fill_from ](int32_t number, BestFirstWork::Cell & cell,
+    return [&campaign, &layers, tile_of, &fill_from ](int32_t number, PathSearchStorage::Cell & cell,
                                                       MovementRange::Cell at) __attribute__((always_inline))
     {
         const MapPosition p(at.x, at.y);
         fill_from(TileReads(campaign, layers, tile_of(p), p), number, cell, p);
     };
 }
-template <class TileOf, class FillFrom>
+// `plain_apart`: a plain kept cell is filled by a form of its own (for a fill that reads terrain, roads or rivers).
+template <bool plain_apart = false, class TileOf, class FillFrom>
 auto fill_through(const KeptLayers& kept, const Campaign& campaign, const CellLayers& layers, TileOf tile_of,
                   FillFrom& fill_from)
 {
     return [&kept, tile = tile_fill(campaign, layers, tile_of, fill_from), &fill_from ](
-        int32_t number, BestFirstWork::Cell & cell, MovementRange::Cell at) __attribute__((always_inline))
+        int32_t number, PathSearchStorage::Cell & cell, MovementRange::Cell at) __attribute__((always_inline))
     {
-        if (kept)
-            fill_from(KeptGroundReads(kept, number), number, cell, at);
-        else
+        if (!kept)
             tile(number, cell, at);
+        else if (plain_apart && KeptGroundReads(kept, number).plain())
+            fill_from(PlainGroundReads(kept, number), number, cell, at);
+        else
+            fill_from(KeptGroundReads(kept, number), number, cell, at);
     };
 }
 
@@ -310,12 +388,13 @@ auto fill_through(const KeptLayers& kept, const Campaign& campaign, const CellLa
 void PathAndRangeCalculations::land_path_search(const MapPosition& start, const MapPosition& target, const Unit* unit,
                                                 const LandPathSwitches& with, MovementRange& edges)
 {
-    using Cell = BestFirstWork::Cell;
+    using Cell = PathSearchStorage::Cell;
+    PathSearchStorage& work = storage_of(path_search_work);
     guarded_engine("calculate_land_path_list", [&] {
         const CellLayers layers(*campaign, map_width, map_height);
-        const KeptLayers kept =
-            layers.by_index() ? kept_layers_of(static_tile_facts(), kept_tile_control_facts(), map_width, map_height)
-                              : KeptLayers{};
+        const KeptLayers kept = layers.by_index() ? kept_layers_of(work, static_tile_facts(), kept_tile_control_facts(),
+                                                                   *campaign, map_width, map_height)
+                                                  : KeptLayers{};
         // Whether the weather may charge a step at all (asked first only when its layer's read cannot fail).
         const bool weather_may_charge =
             !(layers.by_index() && (!options->weather || !unit || unit->action_points == 1));
@@ -334,10 +413,11 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
                                    (kind == TileKind::land || kind == TileKind::land_and_water) &&
                                    (on.allow_neutral_tiles || cell.controller() != CountryIdConstants::neutral) &&
                                    (!on.avoid_friendly_units || keeps_off_own_units(p, true));
-            if (!on.avoid_friendly_units || records_path_taking(start, p, start, true)) c.marks |= BestFirstWork::clear;
+            if (!on.avoid_friendly_units || records_path_taking(start, p, start, true))
+                c.marks |= PathSearchStorage::clear;
             // A step leaves only the start and cells it could enter, so no other cell's costs are ever asked.
             if (!enterable && !(p == start)) return;
-            if (enterable) c.marks |= BestFirstWork::enterable;
+            if (enterable) c.marks |= PathSearchStorage::enterable;
             c.target_distance = walk_steps(p.x, p.y, target.x, target.y);
             // What entering costs, as land_path_step_cost adds it up.
             facts.base_cost = cell.cost();
@@ -349,9 +429,9 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
                                         : 0;
             }
             if (on.river_crossing_costs) {
-                const Terrain* river_here = layers.item(campaign->river_map, p).get();
-                if (river_here && enemy_tile(tile_in(layers, p)) && !frozen_river_at(*campaign, *options, p.x, p.y)) {
-                    facts.river_edge = river_here->edge_id;
+                const RiverOn river = river_of(cell, *campaign, layers, p);
+                if (river.stands && enemy_tile(tile_in(layers, p)) && !frozen_river_at(*campaign, *options, p.x, p.y)) {
+                    facts.river_edge = river.sides;
                     facts.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
                 }
             }
@@ -359,11 +439,11 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
                 if (friendly < 0) friendly = friendly_unit(*unit);
                 facts.base_cost += zone_of_control_charge(*unit, p, friendly != 0);
             }
-            take_step_facts(facts, number, path_search_work, c);
+            take_step_facts(facts, number, work, c);
         };
         const auto tile_of = [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); };
         const auto fill_start = tile_fill(*campaign, layers, tile_of, fill_from);
-        const auto fill = fill_through(kept, *campaign, layers, tile_of, fill_from);
+        const auto fill = fill_through<true>(kept, *campaign, layers, tile_of, fill_from);
         run_best_first_search<NeighbourBounds::playable, false>(path_search_work, map_width, map_height, start, target,
                                                                 fill_start, fill, edges);
     });
@@ -373,7 +453,8 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
                                                  bool zone_of_control_costs, const NavalAvoidance& avoid, bool convoy,
                                                  MovementRange& edges)
 {
-    using Cell = BestFirstWork::Cell;
+    using Cell = PathSearchStorage::Cell;
+    PathSearchStorage& work = storage_of(path_search_work);
     const CellLayers layers(*campaign, map_width, map_height);
     auto fill_from = [&](const auto& cell, int32_t number, Cell& c, const auto& p) __attribute__((always_inline))
     {
@@ -386,7 +467,7 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
             !(avoid.enemy_land_units && adjacent_units(1, p, TileKind::water, TileKind::land, true, false)) &&
             !(avoid.enemy_naval_units && adjacent_units(1, p, TileKind::water, TileKind::water, true, false)) &&
             (!avoid.friendly_units || keeps_off_own_units(p, true));
-        if (!avoid.friendly_units || records_path_taking(start, p, start, true)) c.marks |= BestFirstWork::clear;
+        if (!avoid.friendly_units || records_path_taking(start, p, start, true)) c.marks |= PathSearchStorage::clear;
         if (!enterable && !(p == start)) return;
         c.target_distance = walk_steps(p.x, p.y, target.x, target.y);
         CellFacts facts;
@@ -394,17 +475,17 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
         // A step costs only the cell it enters (a ship without a unit pays no weather, a read that cannot fail
         // by the map's index).
         if (enterable) {
-            c.marks |= BestFirstWork::enterable;
+            c.marks |= PathSearchStorage::enterable;
             facts.base_cost = convoy || (layers.by_index() && !unit)
                                   ? cell.cost()
                                   : naval_path_step_cost(cell.cost(), p, unit, zone_of_control_costs);
         }
-        take_step_facts(facts, number, path_search_work, c);
+        take_step_facts(facts, number, work, c);
     };
     guarded_engine(convoy ? "calculate_naval_convoy_path_list" : "calculate_naval_path_list", [&] {
-        const KeptLayers kept =
-            layers.by_index() ? kept_layers_of(static_tile_facts(), kept_tile_control_facts(), map_width, map_height)
-                              : KeptLayers{};
+        const KeptLayers kept = layers.by_index() ? kept_layers_of(work, static_tile_facts(), kept_tile_control_facts(),
+                                                                   *campaign, map_width, map_height)
+                                                  : KeptLayers{};
         const auto tile_of = [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); };
         const auto fill_start = tile_fill(*campaign, layers, tile_of, fill_from);
         const auto fill = fill_through(kept, *campaign, layers, tile_of, fill_from);

@@ -1,7 +1,7 @@
 // The open list of the path searches: a first-in first-out bucket for each step cost.
 #include <string>
 
-#include "rules/paths/best_first_search.h"
+#include "rules/paths/step_key_queue.h"
 #include "support/failure.h"
 
 namespace qvk {

@@ -144,7 +144,7 @@ void GameWindow::hand_over_surrender_terms(const Surrender1Event& event)
         if (!is_land_unit(unit.get()) || !game->friendly_unit(*unit) || !units_leave) continue;
         std::optional<MapPosition> target;
         unit_operate_list.wipe_out();
-        for (const MapPosition& q : game->calculate_unit_operate_list(p)) {
+        for (const MapPosition& q : game->operate_places(p, false)) {
             unit_operate_list.extend(std::make_shared<MapPosition>(q));
             if (!target && !tiles.has(q)) target = q;
         }

@@ -109,7 +109,7 @@ void MainWindow::run_unit_command(int command_id)
             break;
         }
         operating_unit = true;
-        unit_operate_list = positions_of(game->calculate_unit_operate_list(selected));
+        unit_operate_list = positions_of(game->operate_places(selected, false));
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
         draw_mpp_text_to_screen();
