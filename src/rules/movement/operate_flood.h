@@ -41,27 +41,29 @@ struct OperateFloodWork {
     static constexpr uint32_t last_stamp = (frame >> 3) - 1;
 
     // What a cell keeps from one flood to the next (`lasting`, by grid cell), laid with the bars for good from
-    // the kept facts: the sides through which its coastline bars a step onto land (none for a tile at sea), and
-    // whether it is land, whose coastline a step onto it asks. Laid with the resource cells: whether it held a
-    // resource then.
-    static constexpr uint16_t closed_land_sides = 0xFF;
-    static constexpr uint16_t land_cell = 1u << 8;
+    // the kept facts: for a land tile, the directions of the steps onto it that the coastline of the tile left
+    // bars (bit d for the step in direction d), so that a step asks the cell it enters alone. Laid with the
+    // resource cells: whether it held a resource then.
     static constexpr uint16_t resource_cell = 1u << 9;
 
     struct Queued {
         int32_t cell;  // in the grid
         int32_t index; // on the map, y * width + x
     };
-    // On the queue, the cell of an entry carries `queued_flag` too where a resource may lie, and its index where
-    // it lies outside the playable area, so that a taking knows both without reading the cell's facts.
-    static constexpr int32_t queued_flag = INT32_MIN;
+    // The queue holds grid cells, with `resource_flag` where a resource may lie and `frame_flag` where the cell
+    // lies outside the playable area, so that a taking knows both without reading the cell's facts: one compare
+    // against `frame_flag` finds either.
+    static constexpr int32_t resource_flag = INT32_MIN;
+    static constexpr int32_t frame_flag = 1 << 30;
+    static constexpr int32_t cell_bits = frame_flag - 1;
     CellGrid grid;
     // The difference between a cell's map index and its neighbour's, by column parity and direction.
     std::array<std::array<int32_t, 8>, 2> index_step{};
+    std::vector<int32_t> index_of; // each grid cell's map index, -1 on the border
     std::vector<uint32_t> marks;
     std::vector<uint16_t> lasting;
     uint32_t stamp = 0;
-    std::vector<Queued> queue; // as long as the map has cells: a cell is queued at most once
+    std::vector<int32_t> queue; // as long as the map has cells: a cell is queued at most once
     std::vector<Queued> connected;
     // The flood's destinations are its first `listed` positions: beyond them lie those of the flood before,
     // which a flood writes over rather than making positions anew.
@@ -74,11 +76,14 @@ struct OperateFloodWork {
         if (!grid.same_size(width, height) || marks.size() != grid.count || stamp == last_stamp) {
             grid = CellGrid::of(width, height);
             index_step = neighbour_steps(width);
+            index_of.assign(grid.count, -1);
+            for (int32_t y = 0; y < height; ++y)
+                for (int32_t x = 0; x < width; ++x) index_of[size_t(grid.cell(x, y))] = y * width + x;
             marks.assign(grid.count, border);
             lasting.assign(grid.count, 0);
             lasting_version = 0;
             resources_laid = false;
-            lay_marks([](int32_t) { return false; }, [](int32_t) { return uint16_t(0); });
+            lay_marks([](int32_t) { return false; }, [](int32_t, const CellGrid&) { return uint16_t(0); });
             queue.resize(size_t(width) * size_t(height));
             stamp = 0;
         }
@@ -103,15 +108,15 @@ struct OperateFloodWork {
         return destinations;
     }
     // Bars for good the cells no flood enters by the kept facts of that version (water, impassable terrain),
-    // and lays what the cells keep besides (lasting_of(cell), without `resource_cell`), unless that version is
-    // laid already; version 0 lifts such bars. Call after start().
+    // and lays what the cells keep besides (lasting_of(cell, grid), without `resource_cell`), unless that version
+    // is laid already; version 0 lifts such bars. Call after start().
     template <class BarredForGood, class LastingOf>
     void bar_for_good(uint64_t version, BarredForGood barred, LastingOf lasting_of)
     {
         if (lasting_version == version) return;
         lasting_version = version;
         if (version == 0)
-            lay_marks([](int32_t) { return false; }, [](int32_t) { return uint16_t(0); });
+            lay_marks([](int32_t) { return false; }, [](int32_t, const CellGrid&) { return uint16_t(0); });
         else
             lay_marks(barred, lasting_of);
     }
@@ -189,7 +194,7 @@ private:
                 marks[size_t(cell)] = barred(cell)                                      ? border
                                       : in_playable_area(x, y, grid.width, grid.height) ? 0
                                                                                         : frame;
-                lasting[size_t(cell)] = uint16_t((lasting[size_t(cell)] & resource_cell) | lasting_of(cell));
+                lasting[size_t(cell)] = uint16_t((lasting[size_t(cell)] & resource_cell) | lasting_of(cell, grid));
             }
     }
 };
@@ -197,9 +202,9 @@ private:
 // What the flood asks of a tile's holders for the moving unit, answered once a flood: whether its controller's
 // side is the unit's, its owner at war with the unit's country or the unit's country itself, and whether the
 // countries' cooperation or the controller lets the unit in. A country is looked up at its first question
-// (look_up fails for an id without a country). The answer for a tile its owner holds is kept by owner, that
-// for a tile another holds by both while their ids lie below `pair_ids` (the game's countries), and the last
-// such pair asked is at hand, as neighbouring tiles mostly have the same.
+// (look_up fails for an id without a country). The answer is kept by owner and controller while both ids lie
+// below `pair_ids` (the game's countries), so that a tile its owner holds and one another holds cost the same
+// one look-up.
 template <class LookUp>
 class OperateHolders {
 public:
@@ -208,12 +213,11 @@ public:
     // unit_tile_alignment_match, then the cooperation rule.
     __attribute__((always_inline)) bool admit(int32_t owner, int32_t controller)
     {
-        if (owner == controller && uint32_t(owner) < uint32_t(kept_answers)) [[likely]] {
-            const uint8_t held = held_by_owner_[size_t(owner)];
-            if (held != unknown) [[likely]]
-                return held == admitted;
-        } else if (asked_ && owner == last_owner_ && controller == last_controller_) {
-            return last_answer_;
+        if ((uint32_t(owner) | uint32_t(controller)) < uint32_t(pair_ids)) [[likely]] {
+            const uint8_t held = held_[pair(owner, controller)];
+            if (held == admitted) [[likely]]
+                return true;
+            if (held == refused) return false;
         }
         return admit_anew(owner, controller);
     }
@@ -221,11 +225,8 @@ public:
     // Whether the holders are known to refuse the unit, without asking anew.
     bool refused_already(int32_t owner, int32_t controller) const
     {
-        if (owner == controller && uint32_t(owner) < uint32_t(kept_answers))
-            return held_by_owner_[size_t(owner)] == refused;
-        if ((uint32_t(owner) | uint32_t(controller)) < uint32_t(pair_ids))
-            return held_by_other_[size_t(owner) * pair_ids + size_t(controller)] == refused;
-        return false;
+        return (uint32_t(owner) | uint32_t(controller)) < uint32_t(pair_ids) &&
+               held_[pair(owner, controller)] == refused;
     }
 
 private:
@@ -238,30 +239,22 @@ private:
     static constexpr int32_t pair_ids = 64;
     static constexpr uint8_t unknown = 0, refused = 1, admitted = 2;
 
-    // The answer not kept by owner yet, or for a tile another holds than its owner.
+    // The place of the answer for ids below `pair_ids`.
+    static uint32_t pair(int32_t owner, int32_t controller)
+    {
+        static_assert(pair_ids == 64);
+        return uint32_t(owner) << 6 | uint32_t(controller);
+    }
+
+    // The answer not kept yet; kept when both ids lie below `pair_ids`.
     [[gnu::noinline]] bool admit_anew(int32_t owner, int32_t controller)
     {
-        if (owner == controller && uint32_t(owner) < uint32_t(kept_answers)) {
-            const bool answer = work_out(owner, controller);
-            held_by_owner_[size_t(owner)] = answer ? admitted : refused;
-            return answer;
-        }
-        bool answer;
-        if ((uint32_t(owner) | uint32_t(controller)) < uint32_t(pair_ids)) {
-            uint8_t& held = held_by_other_[size_t(owner) * pair_ids + size_t(controller)];
-            if (held == unknown) held = work_out(owner, controller) ? admitted : refused;
-            answer = held == admitted;
-        } else {
-            answer = work_out(owner, controller);
-        }
-        asked_ = true;
-        last_owner_ = owner;
-        last_controller_ = controller;
-        last_answer_ = answer;
+        const bool answer = work_out(owner, controller);
+        if ((uint32_t(owner) | uint32_t(controller)) < uint32_t(pair_ids))
+            held_[pair(owner, controller)] = answer ? admitted : refused;
         return answer;
     }
-    // Out of line, so that a kept answer costs no saving of registers.
-    [[gnu::noinline]] bool work_out(int32_t owner, int32_t controller)
+    bool work_out(int32_t owner, int32_t controller)
     {
         if (answer(unit_.control_id).alignment != answer(controller).alignment) return false;
         if (!(answer(owner).at_war && answer(unit_.country_id).at_war) && owner != unit_.country_id) return false;
@@ -287,12 +280,8 @@ private:
 
     const Unit& unit_;
     LookUp look_up_;
-    bool asked_ = false;
-    int32_t last_owner_ = 0, last_controller_ = 0;
-    bool last_answer_ = false;
-    // The answer for a tile its owner holds, by owner; for one another holds, by owner and controller.
-    std::array<uint8_t, kept_answers> held_by_owner_{};
-    std::array<uint8_t, size_t(pair_ids) * size_t(pair_ids)> held_by_other_{};
+    // The answer by owner and controller.
+    std::array<uint8_t, size_t(pair_ids) * size_t(pair_ids)> held_{};
     std::array<bool, kept_answers> known_{};
     std::array<Answer, kept_answers> answers_;
 };
@@ -306,11 +295,12 @@ inline bool is_connection_resource(const Resource& resource)
 
 // The connection flood from `start` (on the map): fills work.connected with the connection resources `collects`
 // lists, in the order the flood takes them, and marks them collected. `reads` gives a cell's facts by grid cell
-// and map index: land(cell, index) whether its tile is land, coastline_bars(cell, index, direction) whether the
-// coastline of its tile bars a step onto land in that direction, may_hold_resource(cell) (false only where
-// resource(index) is surely none) and resource_flag(cell) (the same as Work::queued_flag or 0), resource(index), rail(index) (only with `rails`), and enter(cell, index)
-// whether the step test takes it in apart from the side crossed (only at a cell's first meeting, in the flood's
-// order, so that a failure of its reads is the first the steps meet).
+// and map index: coastline_bars(from, from_index, cell, index, direction) whether the coastline of the tile left
+// bars the step onto the cell (a land tile) in that direction, resource_flag(cell) (Work::resource_flag unless
+// resource(index) is surely none), resource(index), rail(index) (only with `rails`), and enter(cell, index_of)
+// whether the step test takes it in apart from the side crossed, reading the map index index_of[cell] where it
+// needs it (only at a cell's first meeting, in the flood's order, so that a failure of its reads is the first the
+// steps meet).
 template <bool rails, class Reads, class Collects>
 [[gnu::noinline]] void run_operate_flood(OperateFloodWork& work, Reads& given_reads, const MapPosition& start,
                                          Collects&& collects)
@@ -320,49 +310,50 @@ template <bool rails, class Reads, class Collects>
     const int32_t width = work.grid.width, height = work.grid.height;
     const ptrdiff_t stride = work.grid.stride;
     uint32_t* const marks = work.marks.data();
+    const int32_t* const index_of = work.index_of.data();
     const uint32_t base = work.base();
     const uint32_t skip = base + Work::refused;
-    Work::Queued* next = work.queue.data();
-    Work::Queued* back = next;
+    int32_t* next = work.queue.data();
+    int32_t* back = next;
     const int32_t first = work.grid.cell(start.x, start.y);
     const bool first_in_frame = !in_playable_area(start.x, start.y, width, height);
     marks[first] = (first_in_frame ? Work::frame : 0) | (base + Work::taken);
-    *back++ = {first | reads.resource_flag(first),
-               (start.y * width + start.x) | (first_in_frame ? Work::queued_flag : 0)};
+    *back++ = first | reads.resource_flag(first) | (first_in_frame ? Work::frame_flag : 0);
 
-    // Takes in the neighbour `cell` (`index` on the map), marked `mark` apart from its frame bit and not refused
-    // by it, entered in `direction` from `from`. `in_frame` for a walk from outside the playable area, which may
-    // enter its frame cells.
-    auto enter = [&](uint32_t mark, int32_t cell, int32_t index, int direction, const Work::Queued& from,
-                     uint32_t in_frame) __attribute__((always_inline))
+    // Takes in the neighbour `cell`, marked `mark` apart from its frame bit and not refused by it, entered in
+    // `direction` from `from`. `in_frame` for a walk from outside the playable area, which may enter its frame
+    // cells.
+    auto enter = [&](uint32_t mark, int32_t cell, int direction, int32_t from, uint32_t in_frame)
+        __attribute__((always_inline))
     {
         if constexpr (rails) {
-            const Terrain* rail = reads.rail(index);
+            const Terrain* rail = reads.rail(index_of[cell]);
             if (!rail || ((rail->edge_id >> opposite_direction(direction)) & 1) == 0) return;
         }
         if (mark < base) {
             // The first meeting: the cell's own answer, kept in its mark unless the cell is taken now.
-            if (!reads.enter(cell, index)) {
+            if (!reads.enter(cell, index_of)) {
                 marks[cell] = (marks[cell] & in_frame) | (base + Work::refused);
                 return;
             }
-            if (reads.land(cell, index) && reads.coastline_bars(from.cell, from.index, direction)) {
+            if (reads.coastline_bars(from, index_of[from], cell, index_of[cell], direction)) {
                 marks[cell] = (marks[cell] & in_frame) | (base + Work::open_land);
                 return;
             }
-        } else if (mark == base + Work::open_land && reads.coastline_bars(from.cell, from.index, direction)) {
+        } else if (mark == base + Work::open_land &&
+                   reads.coastline_bars(from, index_of[from], cell, index_of[cell], direction)) {
             return;
         }
         const uint32_t framed = marks[cell] & in_frame;
         marks[cell] = framed | (base + Work::taken);
-        *back++ = {cell | reads.resource_flag(cell), index | (framed ? Work::queued_flag : 0)};
+        *back++ = cell | reads.resource_flag(cell) | (framed ? Work::frame_flag : 0);
     };
     // The eight neighbours of a cell inside the playable area, in a column of that parity: each read at a fixed
     // place around the cell's mark and refused by one compare, unless the flood may enter it.
-    auto walk_inside = [&]<int parity, size_t... k>(const Work::Queued& from, std::index_sequence<k...>)
+    auto walk_inside = [&]<int parity, size_t... k>(int32_t from, std::index_sequence<k...>)
         __attribute__((always_inline))
     {
-        const uint32_t* here = marks + from.cell;
+        const uint32_t* here = marks + from;
         auto visit = [&]<size_t walked>() __attribute__((always_inline))
         {
             constexpr int direction = adjacency_walk[walked];
@@ -372,36 +363,38 @@ template <bool rails, class Reads, class Collects>
             const uint32_t mark = here[step];
             if (mark >= skip) [[likely]]
                 return;
-            enter(mark, from.cell + int32_t(step), from.index + offset.dy * width + offset.dx, direction, from, 0);
+            enter(mark, from + int32_t(step), direction, from, 0);
         };
         (visit.template operator()<k>(), ...);
     };
 
     while (next != back) {
-        Work::Queued from = *next++;
-        if (from.cell < 0) {
-            from.cell &= ~Work::queued_flag;
-            const Work::Queued place{from.cell, from.index & ~Work::queued_flag};
-            if (const Resource* resource = reads.resource(place.index);
-                resource && is_connection_resource(*resource) && collects(*resource)) {
-                work.connected.push_back(place);
-                marks[place.cell] |= Work::collected;
+        int32_t from = *next++;
+        if (uint32_t(from) >= uint32_t(Work::frame_flag)) [[unlikely]] {
+            const bool in_frame = (from & Work::frame_flag) != 0;
+            const bool may_hold_resource = from < 0;
+            from &= Work::cell_bits;
+            const int32_t index = index_of[from];
+            if (may_hold_resource)
+                if (const Resource* resource = reads.resource(index);
+                    resource && is_connection_resource(*resource) && collects(*resource)) {
+                    work.connected.push_back({from, index});
+                    marks[from] |= Work::collected;
+                }
+            if (in_frame) {
+                walk_neighbours(index % width, index / width, width, height, NeighbourBounds::playable, adjacency_walk,
+                                [&](int nx, int ny, int direction) {
+                                    const int32_t cell = work.grid.cell(nx, ny);
+                                    const uint32_t mark = marks[cell] & ~Work::frame;
+                                    if (mark < skip) enter(mark, cell, direction, from, Work::frame);
+                                });
+                continue;
             }
         }
-        if (from.index >= 0) {
-            if ((from.cell & 1) == 0)
-                walk_inside.template operator()<0>(from, std::make_index_sequence<8>());
-            else
-                walk_inside.template operator()<1>(from, std::make_index_sequence<8>());
-        } else {
-            from.index &= ~Work::queued_flag;
-            walk_neighbours(from.index % width, from.index / width, width, height, NeighbourBounds::playable,
-                            adjacency_walk, [&](int nx, int ny, int direction) {
-                                const int32_t cell = work.grid.cell(nx, ny);
-                                const uint32_t mark = marks[cell] & ~Work::frame;
-                                if (mark < skip) enter(mark, cell, ny * width + nx, direction, from, Work::frame);
-                            });
-        }
+        if ((from & 1) == 0)
+            walk_inside.template operator()<0>(from, std::make_index_sequence<8>());
+        else
+            walk_inside.template operator()<1>(from, std::make_index_sequence<8>());
     }
 }
 

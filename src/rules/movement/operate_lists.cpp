@@ -28,22 +28,6 @@ bool is_land_kind(const Unit& unit)
 
 bool is_land_or_coast(int32_t type_id) { return type_id == TileKind::land || type_id == TileKind::land_and_water; }
 
-// What the step test asks of a cell apart from the side crossed: no impassable terrain, land or a coast, a
-// holder that lets the unit in, and no connection resource weaker than `least_strength` (the land units' least,
-// INT32_MIN for other units). The facts come from `reads` (grid cell and map index), the holders' answers from
-// `holders`. The kept layers' reads cannot fail, and the flood's work bars for good the cells they say are
-// impassable or neither land nor coast: the flood never meets those, and only the rest is asked.
-template <class Reads, class Holders>
-__attribute__((always_inline)) inline bool cell_admits(const Reads& reads, Holders& holders, int32_t cell,
-                                                       int32_t index, int32_t least_strength)
-{
-    if constexpr (!Reads::kept)
-        if (reads.impassable(cell, index) || !is_land_or_coast(reads.kind(cell, index))) return false;
-    if (!holders.admit(reads.owner(cell, index), reads.controller(cell, index))) return false;
-    const Resource* resource = reads.may_hold_resource(cell) ? reads.resource(index) : nullptr;
-    return !(resource && is_connection_resource(*resource) && resource->strength < least_strength);
-}
-
 // A cell's facts from the rules object's kept layers and the flood's lasting facts, by grid cell, and the
 // resources, rails and units by map index: for maps whose layers all have the map's size and hold every tile. The
 // flood's work bars for good the cells these facts say no flood enters, and keeps what lasts of the others.
@@ -62,15 +46,17 @@ struct KeptReads {
     bool impassable(int32_t cell, int32_t) const { return ground[cell].terrain == impassable_terrain_cost; }
     uint8_t kind(int32_t cell, int32_t) const { return crossings[cell].kind; }
     uint8_t land_exits(int32_t cell, int32_t) const { return crossings[cell].land_exits; }
-    bool land(int32_t cell, int32_t) const { return (lasting[cell] & OperateFloodWork::land_cell) != 0; }
-    bool coastline_bars(int32_t cell, int32_t, int direction) const { return (lasting[cell] >> direction) & 1; }
+    bool coastline_bars(int32_t, int32_t, int32_t cell, int32_t, int direction) const
+    {
+        return (lasting[cell] >> direction) & 1;
+    }
     int32_t owner(int32_t cell, int32_t) const { return owners[cell]; }
     int32_t controller(int32_t cell, int32_t) const { return controllers[cell]; }
     bool may_hold_resource(int32_t cell) const { return (lasting[cell] & OperateFloodWork::resource_cell) != 0; }
-    // OperateFloodWork::queued_flag where a resource may lie, else 0.
+    // OperateFloodWork::resource_flag where a resource may lie, else 0.
     int32_t resource_flag(int32_t cell) const
     {
-        static_assert(uint32_t(OperateFloodWork::resource_cell) << 22 == uint32_t(OperateFloodWork::queued_flag));
+        static_assert(uint32_t(OperateFloodWork::resource_cell) << 22 == uint32_t(OperateFloodWork::resource_flag));
         return int32_t(uint32_t(lasting[cell] & OperateFloodWork::resource_cell) << 22);
     }
     const Resource* resource(int32_t index) const { return resources[index].get(); }
@@ -81,13 +67,18 @@ struct KeptReads {
     {
         return ground[cell].terrain == impassable_terrain_cost || !is_land_or_coast(crossings[cell].kind);
     }
-    // What the flood keeps of the cell apart from its resource: whether it is land, and the sides its coastline
-    // closes to a step onto land.
-    uint16_t lasting_facts(int32_t cell) const
+    // What the flood keeps of the cell apart from its resource: for land, the directions of the steps onto it
+    // that the coastline of the tile left bars (a tile at sea bars none).
+    uint16_t lasting_facts(int32_t cell, const CellGrid& grid) const
     {
-        const TileFact fact = crossings[cell];
-        return uint16_t((fact.kind == TileKind::land ? OperateFloodWork::land_cell : 0) |
-                        (fact.kind != TileKind::water ? uint8_t(~fact.land_exits) : 0));
+        if (crossings[cell].kind != TileKind::land) return 0;
+        uint16_t barred = 0;
+        for (int direction = 0; direction < 8; ++direction) {
+            const TileFact left = crossings[cell + grid.step[size_t(cell & 1)][size_t(opposite_direction(direction))]];
+            if (left.kind != TileKind::water && ((left.land_exits >> direction) & 1) == 0)
+                barred |= uint16_t(1u << direction);
+        }
+        return barred;
     }
 };
 
@@ -111,28 +102,44 @@ struct CheckedReads {
     {
         return crossing_exit_table()[static_cast<uint32_t>(tile(index).edge_id) & 0xFFFFu].land_exits;
     }
-    bool land(int32_t cell, int32_t index) const { return kind(cell, index) == TileKind::land; }
-    bool coastline_bars(int32_t cell, int32_t index, int direction) const
+    bool coastline_bars(int32_t from, int32_t from_index, int32_t cell, int32_t index, int direction) const
     {
-        return kind(cell, index) != TileKind::water && ((land_exits(cell, index) >> direction) & 1) == 0;
+        return kind(cell, index) == TileKind::land && kind(from, from_index) != TileKind::water &&
+               ((land_exits(from, from_index) >> direction) & 1) == 0;
     }
     int32_t owner(int32_t, int32_t index) const { return tile(index).country_id; }
     int32_t controller(int32_t, int32_t index) const { return tile(index).control_id; }
     bool may_hold_resource(int32_t) const { return true; }
-    int32_t resource_flag(int32_t) const { return OperateFloodWork::queued_flag; }
+    int32_t resource_flag(int32_t) const { return OperateFloodWork::resource_flag; }
     const Resource* resource(int32_t index) const { return campaign.resource_map.item(x(index), y(index)).get(); }
     const Terrain* rail(int32_t index) const { return campaign.rail_map.item(x(index), y(index)).get(); }
     bool has_unit(int32_t index) const { return campaign.unit_map.item(x(index), y(index)) != nullptr; }
 };
 
-// The cell's step facts for the flood: the reads, with what the step test asks of the cell itself.
+// The cell's step facts for the flood: the reads, with what the step test asks of the cell itself apart from the
+// side crossed: no impassable terrain, land or a coast, a holder that lets the unit in, and no connection
+// resource weaker than `least_strength`. The kept layers' reads cannot fail, and the flood's work bars for good the
+// cells they say are impassable or neither land nor coast: the flood never meets those, and only the rest is
+// asked. The kept reads ask the map index for a resource alone.
 template <class Reads, class Holders>
 struct FloodReads : Reads {
     Holders& holders;
-    int32_t least_strength; // of a connection resource the unit may pass
-    __attribute__((always_inline)) bool enter(int32_t cell, int32_t index) const
+    int32_t least_strength; // of a connection resource the unit may pass: the land units' least, else INT32_MIN
+    __attribute__((always_inline)) bool enter(int32_t cell, const int32_t* index_of) const
     {
-        return cell_admits(static_cast<const Reads&>(*this), holders, cell, index, least_strength);
+        auto index = [&] { return index_of[cell]; };
+        if constexpr (!Reads::kept)
+            if (this->impassable(cell, index()) || !is_land_or_coast(this->kind(cell, index()))) return false;
+        if (!holders.admit(this->owner(cell, index()), this->controller(cell, index()))) return false;
+        if (!this->may_hold_resource(cell)) [[likely]]
+            return true;
+        return passes_resource(index());
+    }
+    // Out of line, as few cells hold a resource.
+    [[gnu::noinline]] bool passes_resource(int32_t index) const
+    {
+        const Resource* resource = this->resource(index);
+        return !(resource && is_connection_resource(*resource) && resource->strength < least_strength);
     }
 };
 
@@ -302,12 +309,12 @@ const PositionValueList& UnitMovementCalculations::operate_list(const MapPositio
                                   c.unit_map.cells().data()};
             work.bar_for_good(
                 facts.version, [&](int32_t cell) { return reads.never_entered(cell); },
-                [&](int32_t cell) { return reads.lasting_facts(cell); });
+                [&](int32_t cell, const CellGrid& grid) { return reads.lasting_facts(cell, grid); });
             work.resource_cells(reads.resources, c.resources_version(), c.map_layers_version());
             return operate_list_by(work, c, map_width, map_height, *unit, position, event_rules, reads, look_up);
         }
         work.bar_for_good(
-            0, [](int32_t) { return false; }, [](int32_t) { return uint16_t(0); });
+            0, [](int32_t) { return false; }, [](int32_t, const CellGrid&) { return uint16_t(0); });
         return operate_list_by(work, c, map_width, map_height, *unit, position, event_rules,
                                CheckedReads{*this, c, map_width}, look_up);
     } catch (...) {
