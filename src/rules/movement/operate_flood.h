@@ -53,9 +53,9 @@ struct OperateFloodWork {
     // The queue holds grid cells, with `resource_flag` where a resource may lie and `frame_flag` where the cell
     // lies outside the playable area, so that a taking knows both without reading the cell's facts: one compare
     // against `frame_flag` finds either.
-    static constexpr int32_t resource_flag = INT32_MIN;
-    static constexpr int32_t frame_flag = 1 << 30;
-    static constexpr int32_t cell_bits = frame_flag - 1;
+    static constexpr uint32_t resource_flag = 1u << 31;
+    static constexpr uint32_t frame_flag = 1u << 30;
+    static constexpr uint32_t cell_bits = frame_flag - 1;
     CellGrid grid;
     // The difference between a cell's map index and its neighbour's, by column parity and direction.
     std::array<std::array<int32_t, 8>, 2> index_step{};
@@ -63,7 +63,7 @@ struct OperateFloodWork {
     std::vector<uint32_t> marks;
     std::vector<uint16_t> lasting;
     uint32_t stamp = 0;
-    std::vector<int32_t> queue; // as long as the map has cells: a cell is queued at most once
+    std::vector<uint32_t> queue; // as long as the map has cells: a cell is queued at most once
     std::vector<Queued> connected;
     // The flood's destinations are its first `listed` positions: beyond them lie those of the flood before,
     // which a flood writes over rather than making positions anew.
@@ -94,7 +94,8 @@ struct OperateFloodWork {
     void list_destination(int32_t x, int32_t y)
     {
         std::vector<MapPosition>& positions = destinations.items();
-        if (listed < positions.size())
+        // Past the positions made, by their end rather than their count, which takes a division.
+        if (positions.data() + listed != std::to_address(positions.end()))
             positions[listed].make(x, y);
         else
             positions.emplace_back(x, y);
@@ -311,26 +312,28 @@ template <bool rails, class Reads, class Collects>
     const ptrdiff_t stride = work.grid.stride;
     uint32_t* const marks = work.marks.data();
     const int32_t* const index_of = work.index_of.data();
-    const uint32_t base = work.base();
-    const uint32_t skip = base + Work::refused;
-    int32_t* next = work.queue.data();
-    int32_t* back = next;
-    const int32_t first = work.grid.cell(start.x, start.y);
+    // Every mark of this flood is told from `skip` alone, which keeps one register for them all.
+    const uint32_t skip = work.base() + Work::refused;
+    const uint32_t base = skip - Work::refused;
+    // The cells are unsigned and as long as a pointer, so that they index the arrays as they are.
+    uint32_t* next = work.queue.data();
+    uint32_t* back = next;
+    const size_t first = size_t(work.grid.cell(start.x, start.y));
     const bool first_in_frame = !in_playable_area(start.x, start.y, width, height);
     marks[first] = (first_in_frame ? Work::frame : 0) | (base + Work::taken);
-    *back++ = first | reads.resource_flag(first) | (first_in_frame ? Work::frame_flag : 0);
+    *back++ = uint32_t(first) | reads.resource_flag(first) | (first_in_frame ? Work::frame_flag : 0);
 
     // Takes in the neighbour `cell`, marked `mark` apart from its frame bit and not refused by it, entered in
     // `direction` from `from`. `in_frame` for a walk from outside the playable area, which may enter its frame
     // cells.
-    auto enter = [&](uint32_t mark, int32_t cell, int direction, int32_t from, uint32_t in_frame)
+    auto enter = [&](uint32_t mark, size_t cell, int direction, size_t from, uint32_t in_frame)
         __attribute__((always_inline))
     {
         if constexpr (rails) {
             const Terrain* rail = reads.rail(index_of[cell]);
             if (!rail || ((rail->edge_id >> opposite_direction(direction)) & 1) == 0) return;
         }
-        if (mark < base) {
+        if (mark + Work::refused < skip) {
             // The first meeting: the cell's own answer, kept in its mark unless the cell is taken now.
             if (!reads.enter(cell, index_of)) {
                 marks[cell] = (marks[cell] & in_frame) | (base + Work::refused);
@@ -346,11 +349,11 @@ template <bool rails, class Reads, class Collects>
         }
         const uint32_t framed = marks[cell] & in_frame;
         marks[cell] = framed | (base + Work::taken);
-        *back++ = cell | reads.resource_flag(cell) | (framed ? Work::frame_flag : 0);
+        *back++ = uint32_t(cell) | reads.resource_flag(cell) | (framed ? Work::frame_flag : 0);
     };
     // The eight neighbours of a cell inside the playable area, in a column of that parity: each read at a fixed
     // place around the cell's mark and refused by one compare, unless the flood may enter it.
-    auto walk_inside = [&]<int parity, size_t... k>(int32_t from, std::index_sequence<k...>)
+    auto walk_inside = [&]<int parity, size_t... k>(size_t from, std::index_sequence<k...>)
         __attribute__((always_inline))
     {
         const uint32_t* here = marks + from;
@@ -363,28 +366,28 @@ template <bool rails, class Reads, class Collects>
             const uint32_t mark = here[step];
             if (mark >= skip) [[likely]]
                 return;
-            enter(mark, from + int32_t(step), direction, from, 0);
+            enter(mark, from + size_t(step), direction, from, 0);
         };
         (visit.template operator()<k>(), ...);
     };
 
     while (next != back) {
-        int32_t from = *next++;
-        if (uint32_t(from) >= uint32_t(Work::frame_flag)) [[unlikely]] {
+        size_t from = *next++;
+        if (from >= Work::frame_flag) [[unlikely]] {
             const bool in_frame = (from & Work::frame_flag) != 0;
-            const bool may_hold_resource = from < 0;
+            const bool may_hold_resource = (from & Work::resource_flag) != 0;
             from &= Work::cell_bits;
             const int32_t index = index_of[from];
             if (may_hold_resource)
                 if (const Resource* resource = reads.resource(index);
                     resource && is_connection_resource(*resource) && collects(*resource)) {
-                    work.connected.push_back({from, index});
+                    work.connected.push_back({int32_t(from), index});
                     marks[from] |= Work::collected;
                 }
             if (in_frame) {
                 walk_neighbours(index % width, index / width, width, height, NeighbourBounds::playable, adjacency_walk,
                                 [&](int nx, int ny, int direction) {
-                                    const int32_t cell = work.grid.cell(nx, ny);
+                                    const size_t cell = size_t(work.grid.cell(nx, ny));
                                     const uint32_t mark = marks[cell] & ~Work::frame;
                                     if (mark < skip) enter(mark, cell, direction, from, Work::frame);
                                 });

@@ -43,21 +43,21 @@ struct KeptReads {
     const std::shared_ptr<Terrain>* rails;
     const std::shared_ptr<Unit>* units;
 
-    bool impassable(int32_t cell, int32_t) const { return ground[cell].terrain == impassable_terrain_cost; }
-    uint8_t kind(int32_t cell, int32_t) const { return crossings[cell].kind; }
-    uint8_t land_exits(int32_t cell, int32_t) const { return crossings[cell].land_exits; }
-    bool coastline_bars(int32_t, int32_t, int32_t cell, int32_t, int direction) const
+    bool impassable(size_t cell, int32_t) const { return ground[cell].terrain == impassable_terrain_cost; }
+    uint8_t kind(size_t cell, int32_t) const { return crossings[cell].kind; }
+    uint8_t land_exits(size_t cell, int32_t) const { return crossings[cell].land_exits; }
+    bool coastline_bars(size_t, int32_t, size_t cell, int32_t, int direction) const
     {
         return (lasting[cell] >> direction) & 1;
     }
-    int32_t owner(int32_t cell, int32_t) const { return owners[cell]; }
-    int32_t controller(int32_t cell, int32_t) const { return controllers[cell]; }
-    bool may_hold_resource(int32_t cell) const { return (lasting[cell] & OperateFloodWork::resource_cell) != 0; }
+    int32_t owner(size_t cell, int32_t) const { return owners[cell]; }
+    int32_t controller(size_t cell, int32_t) const { return controllers[cell]; }
+    bool may_hold_resource(size_t cell) const { return (lasting[cell] & OperateFloodWork::resource_cell) != 0; }
     // OperateFloodWork::resource_flag where a resource may lie, else 0.
-    int32_t resource_flag(int32_t cell) const
+    uint32_t resource_flag(size_t cell) const
     {
-        static_assert(uint32_t(OperateFloodWork::resource_cell) << 22 == uint32_t(OperateFloodWork::resource_flag));
-        return int32_t(uint32_t(lasting[cell] & OperateFloodWork::resource_cell) << 22);
+        static_assert(uint32_t(OperateFloodWork::resource_cell) << 22 == OperateFloodWork::resource_flag);
+        return uint32_t(lasting[cell] & OperateFloodWork::resource_cell) << 22;
     }
     const Resource* resource(int32_t index) const { return resources[index].get(); }
     const Terrain* rail(int32_t index) const { return rails[index].get(); }
@@ -92,25 +92,25 @@ struct CheckedReads {
     int32_t x(int32_t index) const { return index % width; }
     int32_t y(int32_t index) const { return index / width; }
     const Tile& tile(int32_t index) const { return rules.tile_at(x(index), y(index)); }
-    bool impassable(int32_t, int32_t index) const
+    bool impassable(size_t, int32_t index) const
     {
         const Terrain* terrain = campaign.terrain_map.item(x(index), y(index)).get();
         return terrain && terrain->movement_cost == impassable_terrain_cost;
     }
-    int32_t kind(int32_t, int32_t index) const { return tile(index).type_id; }
-    uint8_t land_exits(int32_t, int32_t index) const
+    int32_t kind(size_t, int32_t index) const { return tile(index).type_id; }
+    uint8_t land_exits(size_t, int32_t index) const
     {
         return crossing_exit_table()[static_cast<uint32_t>(tile(index).edge_id) & 0xFFFFu].land_exits;
     }
-    bool coastline_bars(int32_t from, int32_t from_index, int32_t cell, int32_t index, int direction) const
+    bool coastline_bars(size_t from, int32_t from_index, size_t cell, int32_t index, int direction) const
     {
         return kind(cell, index) == TileKind::land && kind(from, from_index) != TileKind::water &&
                ((land_exits(from, from_index) >> direction) & 1) == 0;
     }
-    int32_t owner(int32_t, int32_t index) const { return tile(index).country_id; }
-    int32_t controller(int32_t, int32_t index) const { return tile(index).control_id; }
-    bool may_hold_resource(int32_t) const { return true; }
-    int32_t resource_flag(int32_t) const { return OperateFloodWork::resource_flag; }
+    int32_t owner(size_t, int32_t index) const { return tile(index).country_id; }
+    int32_t controller(size_t, int32_t index) const { return tile(index).control_id; }
+    bool may_hold_resource(size_t) const { return true; }
+    uint32_t resource_flag(size_t) const { return OperateFloodWork::resource_flag; }
     const Resource* resource(int32_t index) const { return campaign.resource_map.item(x(index), y(index)).get(); }
     const Terrain* rail(int32_t index) const { return campaign.rail_map.item(x(index), y(index)).get(); }
     bool has_unit(int32_t index) const { return campaign.unit_map.item(x(index), y(index)) != nullptr; }
@@ -125,7 +125,7 @@ template <class Reads, class Holders>
 struct FloodReads : Reads {
     Holders& holders;
     int32_t least_strength; // of a connection resource the unit may pass: the land units' least, else INT32_MIN
-    __attribute__((always_inline)) bool enter(int32_t cell, const int32_t* index_of) const
+    __attribute__((always_inline)) bool enter(size_t cell, const int32_t* index_of) const
     {
         auto index = [&] { return index_of[cell]; };
         if constexpr (!Reads::kept)
