@@ -44,7 +44,7 @@ struct OperateFloodWork {
     // the kept facts: for a land tile, the directions of the steps onto it that the coastline of the tile left
     // bars (bit d for the step in direction d), so that a step asks the cell it enters alone. Laid with the
     // resource cells: whether it held a resource then.
-    static constexpr uint16_t resource_cell = 1u << 9;
+    static constexpr uint32_t resource_cell = 1u << 31; // the queue's `resource_flag`
 
     struct Queued {
         int32_t cell;  // in the grid
@@ -61,7 +61,7 @@ struct OperateFloodWork {
     std::array<std::array<int32_t, 8>, 2> index_step{};
     std::vector<int32_t> index_of; // each grid cell's map index, -1 on the border
     std::vector<uint32_t> marks;
-    std::vector<uint16_t> lasting;
+    std::vector<uint32_t> lasting;
     uint32_t stamp = 0;
     std::vector<uint32_t> queue; // as long as the map has cells: a cell is queued at most once
     std::vector<Queued> connected;
@@ -83,7 +83,7 @@ struct OperateFloodWork {
             lasting.assign(grid.count, 0);
             lasting_version = 0;
             resources_laid = false;
-            lay_marks([](int32_t) { return false; }, [](int32_t, const CellGrid&) { return uint16_t(0); });
+            lay_marks([](int32_t) { return false; }, [](int32_t, const CellGrid&) { return 0u; });
             queue.resize(size_t(width) * size_t(height));
             stamp = 0;
         }
@@ -117,7 +117,7 @@ struct OperateFloodWork {
         if (lasting_version == version) return;
         lasting_version = version;
         if (version == 0)
-            lay_marks([](int32_t) { return false; }, [](int32_t, const CellGrid&) { return uint16_t(0); });
+            lay_marks([](int32_t) { return false; }, [](int32_t, const CellGrid&) { return 0u; });
         else
             lay_marks(barred, lasting_of);
     }
@@ -133,7 +133,7 @@ struct OperateFloodWork {
         if (resources_laid && laid_resources_version == resources_version && laid_layers_version == layers_version)
             return by_column;
         if (resources_laid)
-            for (const Queued& held : by_column) lasting[size_t(held.cell)] &= uint16_t(~resource_cell);
+            for (const Queued& held : by_column) lasting[size_t(held.cell)] &= ~resource_cell;
         lay_by_column(layer);
         for (const Queued& held : by_column) lasting[size_t(held.cell)] |= resource_cell;
         resources_laid = true;
@@ -195,7 +195,7 @@ private:
                 marks[size_t(cell)] = barred(cell)                                      ? border
                                       : in_playable_area(x, y, grid.width, grid.height) ? 0
                                                                                         : frame;
-                lasting[size_t(cell)] = uint16_t((lasting[size_t(cell)] & resource_cell) | lasting_of(cell, grid));
+                lasting[size_t(cell)] = (lasting[size_t(cell)] & resource_cell) | lasting_of(cell, grid);
             }
     }
 };

@@ -34,7 +34,7 @@ bool is_land_or_coast(int32_t type_id) { return type_id == TileKind::land || typ
 struct KeptReads {
     static constexpr bool kept = true;
     uint64_t facts_version;  // the kept facts' version
-    const uint16_t* lasting; // the flood's
+    const uint32_t* lasting; // the flood's
     const TileFact* crossings;
     const KeptTileFacts::Ground* ground;
     const int32_t* owners;
@@ -56,8 +56,8 @@ struct KeptReads {
     // OperateFloodWork::resource_flag where a resource may lie, else 0.
     uint32_t resource_flag(size_t cell) const
     {
-        static_assert(uint32_t(OperateFloodWork::resource_cell) << 22 == OperateFloodWork::resource_flag);
-        return uint32_t(lasting[cell] & OperateFloodWork::resource_cell) << 22;
+        static_assert(OperateFloodWork::resource_cell == OperateFloodWork::resource_flag);
+        return lasting[cell] & OperateFloodWork::resource_cell;
     }
     const Resource* resource(int32_t index) const { return resources[index].get(); }
     const Terrain* rail(int32_t index) const { return rails[index].get(); }
@@ -69,14 +69,13 @@ struct KeptReads {
     }
     // What the flood keeps of the cell apart from its resource: for land, the directions of the steps onto it
     // that the coastline of the tile left bars (a tile at sea bars none).
-    uint16_t lasting_facts(int32_t cell, const CellGrid& grid) const
+    uint32_t lasting_facts(int32_t cell, const CellGrid& grid) const
     {
         if (crossings[cell].kind != TileKind::land) return 0;
-        uint16_t barred = 0;
+        uint32_t barred = 0;
         for (int direction = 0; direction < 8; ++direction) {
             const TileFact left = crossings[cell + grid.step[size_t(cell & 1)][size_t(opposite_direction(direction))]];
-            if (left.kind != TileKind::water && ((left.land_exits >> direction) & 1) == 0)
-                barred |= uint16_t(1u << direction);
+            if (left.kind != TileKind::water && ((left.land_exits >> direction) & 1) == 0) barred |= 1u << direction;
         }
         return barred;
     }
@@ -314,7 +313,7 @@ const PositionValueList& UnitMovementCalculations::operate_list(const MapPositio
             return operate_list_by(work, c, map_width, map_height, *unit, position, event_rules, reads, look_up);
         }
         work.bar_for_good(
-            0, [](int32_t) { return false; }, [](int32_t, const CellGrid&) { return uint16_t(0); });
+            0, [](int32_t) { return false; }, [](int32_t, const CellGrid&) { return 0u; });
         return operate_list_by(work, c, map_width, map_height, *unit, position, event_rules,
                                CheckedReads{*this, c, map_width}, look_up);
     } catch (...) {
