@@ -41,12 +41,13 @@ constexpr int64_t reach = int64_t(1) << 33;
 // The kept storage of the searches, by cell of a bordered grid (grid_bounds.h): each cell's facts for the search,
 // worked out at its first meeting with the cell, and the search's marks; the open list and the fallback list.
 struct PathSearchStorage {
-    // What a step onto a cell asks of it, with the search's marks. `bar` holds, for a cell met by the search
+    // What a step onto a cell asks of it, with the search's marks. Its bar holds, for a cell met by the search
     // under way, the key of the cheapest way it was reached by, or `unreached()`, or `barred()` for a cell the
     // search may not enter; a key from an earlier search, or `fresh`, for any other (whose facts are that
-    // search's), so that one compare refuses a step onto a cell seen before by a way no cheaper, or barred.
+    // search's). It is kept less the cell's cost (`step_bar`), so that one compare of the key of the cell left
+    // refuses a step onto a cell seen before by a way no cheaper, or barred.
     struct Cell {
-        int64_t bar = search_keys::fresh;
+        int64_t step_bar = search_keys::fresh;
         uint8_t marks = 0;
         int8_t type_id = 0; // the tile's surface and crossings, as in CellFacts
         uint8_t land_exits = 0;
@@ -55,6 +56,9 @@ struct PathSearchStorage {
                                      // when it is `sided`
         int32_t target_distance = 0; // the straight walk to the target, in steps
         int32_t predecessor = 0;     // the cell it was reached from last
+
+        int64_t bar() const { return step_bar + cost; }
+        void set_bar(int64_t bar) { step_bar = bar - cost; }
     };
     static constexpr uint8_t enterable = 1;   // the search may enter the cell at all
     static constexpr uint8_t on_fallback = 2; // stands on the fallback list
@@ -72,6 +76,7 @@ struct PathSearchStorage {
         uint8_t road_exits = 0;  // the sides its road leads to (0 for none)
         bool river = false;      // a river stands on it
         uint8_t river_sides = 0; // the sides the river runs along (no step reads the bits beyond the eight sides)
+        bool plain = false;      // no terrain cost, road or river: the most common cell
     };
     GridBounds bounds;
     std::vector<Cell> cells;
@@ -86,8 +91,9 @@ struct PathSearchStorage {
 
     int64_t barred() const { return origin - search_keys::reach; }
     int64_t unreached() const { return origin + INT32_MAX; } // a way that costs as much is refused too
-    // Every bar the search under way writes lies below this, every earlier one at or above it.
-    int64_t met_limit() const { return origin + search_keys::reach; }
+    // Every step bar the search under way writes lies below this (a bar up to unreached() less a 32-bit cost),
+    // every earlier one above it (an earlier search's bar lies at least a band less its reach above the origin).
+    int64_t met_limit() const { return origin + (int64_t(1) << 32); }
 
     // A new search over a map of that size.
     void start(int32_t width, int32_t height);
@@ -170,9 +176,8 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
         Cell& cell = cells[size_t(number)];
         cell.marks = 0;
         cell.cost = 0;
-        cell.bar = barred;
         filler(number, cell, positions[size_t(number)]);
-        if ((cell.marks & PathSearchStorage::enterable) != 0) cell.bar = unreached;
+        cell.set_bar((cell.marks & PathSearchStorage::enterable) != 0 ? unreached : barred);
     };
     auto meet = [=](int32_t number) __attribute__((noinline)) { meet_with(number, fill); };
     // A cell outside the search's bounds that a step from inside them meets is barred, its facts not worked out,
@@ -195,7 +200,7 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
         target.x >= 0 && target.x < width && target.y >= 0 && target.y < height ? grid.cell(target.x, target.y) : -1;
     meet_with(first, fill_start);
     cells[size_t(first)].predecessor = first;
-    cells[size_t(first)].bar = origin;
+    cells[size_t(first)].set_bar(origin);
     work.open.push(0, first);
 
     auto search = [&](auto start_inside) {
@@ -215,14 +220,14 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
             if ((c.marks & predecessor.marks & PathSearchStorage::clear) != 0) {
                 // Every cell the search takes lies on the map.
                 const MovementRange::Cell at = work.positions[size_t(current)];
-                edges.add_on_map(work.positions[size_t(c.predecessor)], at, float(int32_t(c.bar - origin)),
+                edges.add_on_map(work.positions[size_t(c.predecessor)], at, float(int32_t(c.bar() - origin)),
                                  size_t(at.y) * size_t(width) + size_t(at.x));
             }
             if (current == last) break;
 
-            const int64_t key = c.bar;
+            const int64_t key = c.bar();
             // A start the search may not enter is never entered again.
-            if (current == first && (c.marks & PathSearchStorage::enterable) == 0) c.bar = barred;
+            if (current == first && (c.marks & PathSearchStorage::enterable) == 0) c.set_bar(barred);
             const int32_t distance = c.target_distance;
             // What the cell left decides of the steps: over land the sides a step may leave it by, at sea whether
             // it is water; and a river on it that a step across costs.
@@ -243,18 +248,18 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
                 __attribute__((always_inline))
             {
                 const int32_t crossing = river && ((river_sides >> direction) & 1) != 0 ? river_charge : 0;
-                // Most steps are refused by the least they can cost, before anything else is read of the cell.
-                int64_t reached = key + to.cost + crossing;
-                if (reached >= to.bar) return;
+                // Most steps are refused by the least they can cost (the cell's bar less its cost), before anything
+                // else is read of the cell.
+                if (key + crossing >= to.step_bar) return;
                 // A cell the search has not met lets every step past its bar: it gets its facts and is asked again.
-                if (to.bar >= met_limit) {
+                if (to.step_bar >= met_limit) {
                     meet_cell(number_of(to));
-                    reached = key + to.cost + crossing;
-                    if (reached >= to.bar) return;
+                    if (key + crossing >= to.step_bar) return;
                 }
+                int64_t reached = key + to.cost + crossing;
                 if ((to.marks & PathSearchStorage::sided) != 0) {
                     reached = key + sided_entry_cost(work.sides[size_t(number_of(to))], direction) + crossing;
-                    if (reached >= to.bar) return;
+                    if (reached >= to.bar()) return;
                 }
                 if (coastline) {
                     // At sea only water and coasts are ever entered: any other cell is barred anyway.
@@ -269,7 +274,7 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
                     work.fallback.push_back(number_of(to));
                     to.marks |= PathSearchStorage::on_fallback;
                 }
-                to.bar = reached;
+                to.set_bar(reached);
                 to.predecessor = current;
                 if (queue) work.open.push(cost, number_of(to));
             };

@@ -274,6 +274,8 @@ void lay_ground(PathSearchStorage& work, const KeptTileFacts& facts, const Campa
             ground.river = true;
             ground.river_sides = uint8_t(river->edge_id);
         }
+    for (PathSearchStorage::Ground& ground : work.ground)
+        ground.plain = ground.terrain == 0 && ground.road_exits == 0 && !ground.river;
     work.ground_version = facts.version;
 }
 
@@ -317,8 +319,7 @@ public:
         return {ground_.river, ground_.river_sides};
     }
 
-    // No terrain cost, road or river: the most common cell.
-    bool plain() const { return ground_.terrain == 0 && ground_.road_exits == 0 && !ground_.river; }
+    bool plain() const { return ground_.plain; }
 
 private:
     const PathSearchStorage::Ground& ground_;
