@@ -139,38 +139,6 @@ struct KeptTileControl {
     std::vector<uint8_t> shaped;     // its edge_id is not 0 (taken with the owners, as it follows the tile layer)
 };
 
-// The kept work of a distance flood inside one area (the distances of the path calculations): one record of 32
-// bytes a cell of the grid, so that a step reads and writes one line of memory through one pointer; the flood
-// (connection_maps.cpp) decides what the numbers mean. Each cell keeps a bar: a step from a cell at distance d is
-// refused at once when d reaches it, one load and one compare. The cells' step facts, and the bars of the cells a
-// flood never enters (the border, and cells of a kind the flood never steps onto), last from one flood to the
-// next; each flood's other bars lie below those of the floods before, so a new flood clears nothing.
-struct DistanceWork {
-    struct alignas(32) Cell {
-        int32_t bar = 0;
-        int32_t distance = 0;      // the distance it was queued with last, once reached
-        int32_t index = 0;         // its map index, y * width + x
-        int32_t cost = 0;          // what a step onto it costs
-        int32_t terrain_cost = 0;  // what a step onto it costs that pays its terrain
-        int32_t least = 0;         // the least a step onto it costs when terrain counts
-        uint8_t flags = 0;         // what the flood under way knows of it
-        uint8_t kind = 0;          // its kind, as in its TileFact
-        uint8_t terrain_steps = 0; // the directions of the steps onto it that pay its terrain
-        uint8_t guarded = 0;       // the sides a step off it crosses only onto a cell that lets the step in
-        uint8_t lets_in = 0;       // the sides by which it lets such a step in
-    };
-    CellGrid grid;
-    // The version of the kept facts the lasting facts and bars were taken at and the kinds they leave open, or 0
-    // when the facts are taken from the tiles as the flood meets them and the bars bar only the border.
-    uint64_t lasting_version = 0;
-    uint32_t lasting_kinds = 0;
-    int32_t base = 0; // the lowest bar of the flood under way
-    std::vector<Cell> cells;
-    // The queue of the cells' records (their byte offsets in `cells`), used as raw storage: as long as the map
-    // has cells (each cell of the area is queued once) and grown when the shorter ways queuing cells again overrun it.
-    std::vector<int32_t> queue;
-};
-
 // The kept work of the map control, by cell of the grid (the controllers are the kept ones): the control values
 // worked out and the hand-over floods' marks, narrow so that the passes over the map touch few lines of memory,
 // and the resource cells, kept from one recomputation to the next.

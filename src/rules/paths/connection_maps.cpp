@@ -12,6 +12,7 @@
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/tile_facts.h"
+#include "rules/paths/distance_work.h"
 #include "rules/paths/path_and_range_calculations.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -21,7 +22,6 @@ namespace {
 
 using TileKind = TypeIdConstants;
 using Ground = KeptTileFacts::Ground;
-using Cell = DistanceWork::Cell;
 
 // The numbers of the distance floods' bars (DistanceWork). A flood takes a base: the bar of a cell it refuses
 // every step onto is `base`; the bar of a cell a shorter way may still reach is the base plus its distance
@@ -36,7 +36,7 @@ constexpr int32_t span = quick_span + 2; // between the bases of two floods
 constexpr int32_t barred = INT32_MIN;    // the lasting bar of a cell no flood steps onto
 constexpr int32_t unmet = INT32_MAX;     // the bar of a cell not met since the bars were taken
 
-// What a distance flood knows of a cell it met (DistanceWork::Cell::flags). A cell's distance counts only once
+// What a distance flood knows of a cell it met (the flags of its record). A cell's distance counts only once
 // it is reached.
 struct CellFlag {
     static constexpr uint8_t in_area = 1;       // on the map and in the start's area
@@ -47,25 +47,14 @@ struct CellFlag {
     static constexpr uint8_t neutral_held = 16; // under neutral control (in facts taken from the tile)
 };
 
-// Writes the step facts of a cell with that ground into its record, in the terms of the flood's steps.
-template <class Rules>
-void lay_facts(Cell& cell, const Ground& ground)
-{
-    cell.cost = ground.cost;
-    cell.terrain_cost = ground.cost + ground.terrain;
-    cell.least = ground.least;
-    cell.kind = ground.kind;
-    cell.terrain_steps = ground.terrain_steps;
-    cell.guarded = Rules::guarded_sides(ground);
-    cell.lets_in = Rules::letting_in_sides(ground);
-}
-
 // A new flood over a map of that size. The lasting bars bar the border and, when `version` is not 0, the cells
 // whose kind in `facts` is none of the flood's (bits by kind), whose step facts are then laid from `facts`; they
 // are taken again when either differs, and all bars when the bases have run out.
 template <class Rules>
-void start_flood(DistanceWork& work, int32_t width, int32_t height, uint64_t version, const Ground* facts)
+void start_flood(DistanceWork<typename Rules::Cell>& work, int32_t width, int32_t height, uint64_t version,
+                 const Ground* facts)
 {
+    using Cell = typename Rules::Cell;
     constexpr uint32_t kinds = Rules::entered_kinds;
     const bool same_grid = work.grid.same_size(width, height) && work.cells.size() == work.grid.count;
     if (same_grid && work.lasting_version == version && work.lasting_kinds == kinds &&
@@ -88,7 +77,7 @@ void start_flood(DistanceWork& work, int32_t width, int32_t height, uint64_t ver
                 continue;
             }
             const Ground& ground = facts[row + x];
-            lay_facts<Rules>(cell, ground);
+            Rules::lay_facts(cell, ground);
             if (((kinds >> ground.kind) & 1) != 0) cell.bar = unmet;
         }
     }
@@ -110,7 +99,7 @@ struct FactsFromKeptLayers {
     uint64_t lasting_version() const { return version; }
     const Ground* lasting_facts() const { return ground; }
     template <class Rules>
-    static uint8_t fill(Cell&)
+    static uint8_t fill(typename Rules::Cell&)
     {
         return 0;
     }
@@ -135,12 +124,12 @@ struct FactsFromTiles {
     static const Ground* lasting_facts() { return nullptr; }
     // Takes the facts of the cell into its record; the flags they give.
     template <class Rules>
-    uint8_t fill(Cell& cell) const
+    uint8_t fill(typename Rules::Cell& cell) const
     {
         const int32_t x = cell.index % width, y = cell.index / width;
         const Tile& at = tile(x, y);
         const TerrainAndRoad layers = ground(x, y);
-        lay_facts<Rules>(cell, ground_of(at, crossing_facts_of(at, exits), layers.terrain, layers.road));
+        Rules::lay_facts(cell, ground_of(at, crossing_facts_of(at, exits), layers.terrain, layers.road));
         return at.control_id == CountryIdConstants::neutral ? CellFlag::neutral_held : 0;
     }
     static bool neutral(ptrdiff_t, uint8_t flags) { return (flags & CellFlag::neutral_held) != 0; }
@@ -152,6 +141,7 @@ struct FactsFromTiles {
 // a shorter way takes a cell in again.
 template <bool with_terrain, bool neutral_allowed>
 struct LandSteps {
+    using Cell = LandDistanceCell;
     static constexpr uint32_t entered_kinds = 1u << TileKind::land | 1u << TileKind::land_and_water;
     static constexpr bool again = true;
     // Whether the flood may enter the cell; its kind is not asked when it is known to be one the flood enters.
@@ -161,25 +151,34 @@ struct LandSteps {
         return (kind_entered || to.kind == TileKind::land || to.kind == TileKind::land_and_water) &&
                (neutral_allowed || !neutral());
     }
-    static int32_t least(const Cell& to) { return with_terrain ? to.least : to.cost; }
+    // The least a step onto the cell costs, paying its terrain or not.
+    static int32_t least(const Cell& to) { return with_terrain ? std::min(to.cost, to.terrain_cost) : to.cost; }
     static int32_t cost(const Cell& to, int direction)
     {
         if constexpr (with_terrain)
             if (((to.terrain_steps >> direction) & 1) != 0) return to.terrain_cost;
         return to.cost;
     }
-    // The directions in which a step from the cell is open only onto a cell that lets it in: its closed sides,
-    // unless it is water; and the sides by which a cell lets such a step in: all but of land.
-    static uint8_t guarded_sides(const Ground& from)
+    // A step off a cell crosses its closed sides, unless it is water, only onto water or a coast.
+    static bool side_open(const Cell& from, const Cell& to, int direction)
     {
-        return from.kind == TileKind::water ? 0 : uint8_t(~from.land_exits);
+        return ((from.guarded >> direction) & 1) == 0 || to.kind != TileKind::land;
     }
-    static uint8_t letting_in_sides(const Ground& to) { return to.kind != TileKind::land ? 0xFF : 0; }
+    // Writes the step facts of a cell with that ground into its record.
+    static void lay_facts(Cell& cell, const Ground& ground)
+    {
+        cell.cost = ground.cost;
+        cell.terrain_cost = ground.cost + ground.terrain;
+        cell.kind = ground.kind;
+        cell.terrain_steps = ground.terrain_steps;
+        cell.guarded = ground.kind == TileKind::water ? 0 : uint8_t(~ground.land_exits);
+    }
 };
 
 // The steps of the naval distance, one each: onto water, or a coast not under neutral control; from water only
 // where the cell entered lets a ship in from that side; a cell is taken once.
 struct SeaSteps {
+    using Cell = SeaDistanceCell;
     static constexpr uint32_t entered_kinds = 1u << TileKind::water | 1u << TileKind::land_and_water;
     static constexpr bool again = false;
     template <bool kind_entered, class Neutral>
@@ -189,8 +188,15 @@ struct SeaSteps {
     }
     static int32_t least(const Cell&) { return 1; }
     static int32_t cost(const Cell&, int) { return 1; }
-    static uint8_t guarded_sides(const Ground& from) { return from.kind == TileKind::water ? 0xFF : 0; }
-    static uint8_t letting_in_sides(const Ground& to) { return to.sea_entries; }
+    static bool side_open(const Cell& from, const Cell& to, int direction)
+    {
+        return from.kind != TileKind::water || ((to.sea_entries >> direction) & 1) != 0;
+    }
+    static void lay_facts(Cell& cell, const Ground& ground)
+    {
+        cell.kind = ground.kind;
+        cell.sea_entries = ground.sea_entries;
+    }
 };
 
 // The distance flood's queue of the cells' places, each the byte offset of its record from the first, so that a
@@ -213,6 +219,15 @@ __attribute__((noinline)) QueueSpan grown_queue(std::vector<int32_t>& queue, Que
 }
 
 } // namespace
+
+void PathAndRangeCalculations::ReleaseDistanceWork::operator()(DistanceWork<LandDistanceCell>* work) const
+{
+    delete work;
+}
+void PathAndRangeCalculations::ReleaseDistanceWork::operator()(DistanceWork<SeaDistanceCell>* work) const
+{
+    delete work;
+}
 
 void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_tiles)
 {
@@ -350,9 +365,10 @@ bool PathAndRangeCalculations::queueable_naval_connection_tile(const MapPosition
 // that even at the least a step onto the cell costs do not shorten the distance it was queued with. A cell taken
 // tries its eight neighbours in the order of the walk, each with one load and one compare, its code written out
 // for each direction and column parity; the steps let through are tested in full.
-template <class Fill, class Step>
-int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<int32_t>& areas, const MapPosition& start,
-                                                const MapPosition& target, Fill&& fill, Step&& rules)
+template <class Cell, class Fill, class Step>
+int32_t PathAndRangeCalculations::area_distance(DistanceWork<Cell>& work, const Map<int32_t>& areas,
+                                                const MapPosition& start, const MapPosition& target, Fill&& fill,
+                                                Step&& rules)
 {
     using Source = std::remove_cvref_t<Fill>;
     const Source source = fill; // a copy the flood's writes cannot change
@@ -375,12 +391,6 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
     auto bar_of = [base](int32_t distance, int32_t least) __attribute__((always_inline))
     {
         return base + int32_t(std::clamp<int64_t>(int64_t(distance) - least, 0, quick_span + 1));
-    };
-    // A step from a cell in the bounds is open onto the cell unless the side it crosses needs the cell to let it in
-    // and the cell does not.
-    auto side_open = [](uint8_t guarded, const Cell& to, int direction) __attribute__((always_inline))
-    {
-        return ((guarded >> direction) & 1) == 0 || ((to.lets_in >> direction) & 1) != 0;
     };
     // Whether the flood may enter a cell met by a step: the bars let through only cells of the kinds it enters
     // when they are lasting.
@@ -487,7 +497,7 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
                     to.bar = base;
                     return;
                 }
-                if (!side_open(at->guarded, to, direction)) {
+                if (!rules.side_open(*at, to, direction)) {
                     to.flags = flags;
                     to.bar = bar_of(never, rules.least(to));
                     return;
@@ -498,7 +508,7 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
             // Met before and let through: in the bounds and open to the flood.
             const int32_t cost = rules.cost(to, direction);
             if ((to.flags & Flag::reached) != 0 && distance + cost >= to.distance) return;
-            if (!side_open(at->guarded, to, direction)) return;
+            if (!rules.side_open(*at, to, direction)) return;
             take.template operator()<true>(to, to.flags, distance + cost);
         };
         [&]<int... k>(std::integer_sequence<int, k...>) __attribute__((always_inline))
@@ -511,7 +521,7 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
     // be entered) or at a distance beyond the bars: every step is tested in full.
     auto full_steps = [&](int32_t p, int32_t distance, bool along_last_row) __attribute__((always_inline))
     {
-        const uint8_t guarded = cells[p].guarded;
+        const Cell& from = cells[p];
         const bool odd = (p & 1) != 0;
         for (const int direction : adjacency_walk) {
             const NeighbourOffset offset = odd ? odd_column_offsets[direction] : even_column_offsets[direction];
@@ -526,12 +536,14 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
             if (reached && !rules.again) continue;
             const int32_t cost = rules.cost(to, direction);
             if (reached && distance + cost >= to.distance) continue;
-            if (!side_open(guarded, to, direction)) continue;
+            if (!rules.side_open(from, to, direction)) continue;
             take.template operator()<false>(to, to.flags, distance + cost);
         }
     };
 
     const uint32_t target_offset = uint32_t(target_cell) * uint32_t(sizeof(Cell));
+    // The lowest bit of the record's size: that bit of an offset is the column parity of the cell.
+    constexpr uint32_t parity_bit = uint32_t(sizeof(Cell) & (~sizeof(Cell) + 1));
     char* const records = reinterpret_cast<char*>(cells);
     while (queue.head != queue.tail) {
         const uint32_t offset = uint32_t(*queue.head++);
@@ -540,7 +552,7 @@ int32_t PathAndRangeCalculations::area_distance(DistanceWork& work, const Map<in
         Cell* const from = reinterpret_cast<Cell*>(records + offset);
         const int32_t distance = from->distance;
         if ((from->flags & Flag::in_bounds) != 0 && uint32_t(distance) <= uint32_t(quick_span)) [[likely]] {
-            if ((offset & sizeof(Cell)) != 0)
+            if ((offset & parity_bit) != 0)
                 quick_steps.template operator()<true>(from, distance);
             else
                 quick_steps.template operator()<false>(from, distance);
@@ -565,15 +577,16 @@ int32_t PathAndRangeCalculations::calculate_land_distance(const MapPosition& sta
         const bool kept_usable = kept.tiles_complete && control.complete && (kept.ground_complete || !terrain_costs);
         const CrossingExitTable& exits = crossing_exit_table();
         const Campaign& map = *campaign;
+        if (!land_distance_work) land_distance_work.reset(new DistanceWork<LandDistanceCell>);
         // One flood for each answer of the three questions, so that the flood tests none of them.
         auto flood = [&]<bool from_kept_facts, bool with_terrain, bool neutral_allowed>() {
             const LandSteps<with_terrain, neutral_allowed> rules;
             if constexpr (from_kept_facts) {
-                return area_distance(land_distance_work, land_connection_map, start, target,
+                return area_distance(*land_distance_work, land_connection_map, start, target,
                                      FactsFromKeptLayers{kept, control}, rules);
             } else {
                 return area_distance(
-                    land_distance_work, land_connection_map, start, target,
+                    *land_distance_work, land_connection_map, start, target,
                     FactsFromTiles{
                         map_width, [&](int32_t x, int32_t y) -> const Tile& { return tile_at(x, y); },
                         [&](int32_t x, int32_t y) {
@@ -600,10 +613,11 @@ int32_t PathAndRangeCalculations::calculate_naval_distance(const MapPosition& st
     return guarded_engine("calculate_naval_distance", [&] {
         const KeptTileFacts& kept = static_tile_facts();
         const KeptTileControl& control = kept_tile_control_facts();
+        if (!naval_distance_work) naval_distance_work.reset(new DistanceWork<SeaDistanceCell>);
         if (kept.tiles_complete && control.complete)
-            return area_distance(naval_distance_work, naval_connection_map, start, target,
+            return area_distance(*naval_distance_work, naval_connection_map, start, target,
                                  FactsFromKeptLayers{kept, control}, SeaSteps{});
-        return area_distance(naval_distance_work, naval_connection_map, start, target,
+        return area_distance(*naval_distance_work, naval_connection_map, start, target,
                              FactsFromTiles{map_width,
                                             [&](int32_t x, int32_t y) -> const Tile& { return tile_at(x, y); },
                                             [](int32_t, int32_t) { return TerrainAndRoad{}; }, crossing_exit_table()},

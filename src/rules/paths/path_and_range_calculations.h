@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "rules/movement/unit_movement_calculations.h"
@@ -11,6 +12,11 @@
 #include "support/function_ref.h"
 
 namespace qvk {
+
+template <class Cell>
+struct DistanceWork;
+struct LandDistanceCell;
+struct SeaDistanceCell;
 
 class PathAndRangeCalculations : public UnitMovementCalculations {
 public:
@@ -326,8 +332,8 @@ private:
         const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
         const Map<int32_t>& connection_map, bool connected, bool enemy, bool at_war, bool straight_distance,
         int32_t maximum_distance, FunctionRef<float(const MapPosition&, const MapPosition&)> route);
-    template <class Fill, class Step>
-    int32_t area_distance(DistanceWork& work, const Map<int32_t>& areas, const MapPosition& start,
+    template <class Cell, class Fill, class Step>
+    int32_t area_distance(DistanceWork<Cell>& work, const Map<int32_t>& areas, const MapPosition& start,
                           const MapPosition& target, Fill&& fill, Step&& step);
 
     static bool passes_revisit(int32_t step_cost, const MapPosition& current, const MapPosition& neighbour,
@@ -411,8 +417,14 @@ private:
 
     BestFirstWork path_search_work;
     bool last_distance_reached_target = false;
-    DistanceWork land_distance_work;
-    DistanceWork naval_distance_work;
+    // The kept work of the distance floods (distance_work.h, included by the floods' own source file), made by
+    // the first flood.
+    struct ReleaseDistanceWork {
+        void operator()(DistanceWork<LandDistanceCell>* work) const;
+        void operator()(DistanceWork<SeaDistanceCell>* work) const;
+    };
+    std::unique_ptr<DistanceWork<LandDistanceCell>, ReleaseDistanceWork> land_distance_work;
+    std::unique_ptr<DistanceWork<SeaDistanceCell>, ReleaseDistanceWork> naval_distance_work;
 };
 
 } // namespace qvk
