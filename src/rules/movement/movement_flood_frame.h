@@ -44,9 +44,9 @@ struct GroundBound {
 //
 // The walk from a cell of the playable area compares each neighbour's gate with the taking's key
 // (movement_flood.h) and does no more for a step refused there: most steps of a flood go back to cells
-// already taken. A step that passes meets the cell first when it is new, and is worked out in full when its
-// cost or the coastline depends on the side crossed; the cell left is walked step by step in full when a step
-// off it may pay a river or meet its coastline.
+// already taken. A step that passes meets the cell first when it is new, is refused over land when the
+// coastline of the cell left bars it, and is worked out in full when its cost or the coastline at sea depends
+// on the side crossed; the cell left is walked step by step in full when a step off it may pay a river.
 template <bool water_rules, class Fill, class Records>
 __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height,
                                                  const MapPosition& start, std::span<const MapPosition> pre_marked,
@@ -91,7 +91,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
     {
         const uint8_t barred = barring_of_cell_entered(facts);
         const bool varies = facts.river_edge != 0 || (facts.road_edge != 0 && facts.cancellable != 0);
-        const bool leaves_in_full = facts.river_edge != 0 || (!water_rules && barring_of_cell_left(facts) != 0);
+        const bool leaves_in_full = facts.river_edge != 0;
         // A cell outside the playable area (the start on the map's frame, and the cells of the frame a walk from
         // there enters) keeps the outside gate.
         const bool on_frame = may_lie_outside && gates[q] == MovementFloodWork::outside_gate;
@@ -109,6 +109,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
                             (on_frame ? MovementFloodWork::on_frame : 0));
         cell.records = listed;
         cell.barred = barred;
+        if constexpr (!water_rules) cell.barring = barring_of_cell_left(facts);
         cell.arrival = arrival;
         cell.at = at;
         cell.limit = limit;
@@ -219,9 +220,10 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             continue;
         }
         // Every step off the cell costs what the cell entered asks: one compare with its gate, unless it passes.
-        // (Over land such a cell bars no step; at sea a cell a step may be barred from entering is entered in
-        // full.)
+        // Over land a step that passes may still meet the coastline of the cell left; at sea a cell a step may be
+        // barred from entering is entered in full.
         const int64_t key = base + points;
+        const uint8_t barring = from.barring;
         auto passed = [&](int32_t q, int direction, int dx, int dy) __attribute__((always_inline))
         {
             Cell& to = cells[q];
@@ -241,6 +243,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
                 }
                 if (key > meet.template operator()<false>(q, {from.at.x + dx, from.at.y + dy})) return;
             }
+            if (!water_rules && ((barring & to.barred) & (1u << direction)) != 0) return;
             if (to.walk & MovementFloodWork::enter_in_full) {
                 step(from, points, q, direction);
                 return;
