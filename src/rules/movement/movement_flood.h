@@ -45,8 +45,7 @@ struct MovementFloodWork {
         uint32_t stamp = 0;  // the flood that met the cell; the fields below are that flood's
         uint8_t walk = 0;    // the bits above
         int8_t records = -1; // whether a taking of the cell is listed; -1 not asked yet
-        uint8_t barred = 0;  // the directions of the steps the coastline may bar from entering (see the frame)
-        uint8_t barring = 0; // over land, of the steps off it the coastline may bar
+        uint8_t barring = 0; // over land, the directions of the steps off it the coastline may bar (see the frame)
         // What a step onto the cell costs at the least (every step, unless entered in full).
         int32_t arrival = 0;
         int32_t points = 0;       // the points of the route it was queued with last

@@ -89,7 +89,6 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
     auto settle = [=](int32_t q, MovementRange::Cell at, const CellFacts& facts, int64_t limit, bool may_lie_outside)
         __attribute__((always_inline))
     {
-        const uint8_t barred = barring_of_cell_entered(facts);
         const bool varies = facts.river_edge != 0 || (facts.road_edge != 0 && facts.cancellable != 0);
         const bool leaves_in_full = facts.river_edge != 0;
         // A cell outside the playable area (the start on the map's frame, and the cells of the frame a walk from
@@ -104,11 +103,10 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         }
         Cell& cell = cells[q];
         cell.stamp = stamp;
-        cell.walk = uint8_t((varies || (water_rules && barred != 0) ? MovementFloodWork::enter_in_full : 0) |
-                            (leaves_in_full ? MovementFloodWork::leave_in_full : 0) |
-                            (on_frame ? MovementFloodWork::on_frame : 0));
+        cell.walk = uint8_t(
+            (varies || (water_rules && barring_of_cell_entered(facts) != 0) ? MovementFloodWork::enter_in_full : 0) |
+            (leaves_in_full ? MovementFloodWork::leave_in_full : 0) | (on_frame ? MovementFloodWork::on_frame : 0));
         cell.records = listed;
-        cell.barred = barred;
         if constexpr (!water_rules) cell.barring = barring_of_cell_left(facts);
         cell.arrival = arrival;
         cell.at = at;
@@ -172,7 +170,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             const NeighbourOffset offset = neighbour_offset(from.at.x, direction);
             meet.template operator()<true>(q, {from.at.x + offset.dx, from.at.y + offset.dy});
         }
-        if ((barring_of_cell_left(from.facts) & to.barred) & (1u << direction)) return;
+        if ((barring_of_cell_left(from.facts) & barring_of_cell_entered(to.facts)) & (1u << direction)) return;
         const int64_t reached = int64_t(points) + step_cost_between(from.facts, to.facts, direction);
         if (reached > to.limit) return;
         enter(q, to, reached, from);
@@ -223,8 +221,8 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         // Over land a step that passes may still meet the coastline of the cell left; at sea a cell a step may be
         // barred from entering is entered in full.
         const int64_t key = base + points;
-        const uint8_t barring = from.barring;
-        auto passed = [&](int32_t q, int direction, int dx, int dy) __attribute__((always_inline))
+        const uint8_t barring = water_rules ? 0 : from.barring;
+        auto passed = [&]<bool coastal>(int32_t q, int direction, int dx, int dy) __attribute__((always_inline))
         {
             Cell& to = cells[q];
             if (to.stamp != stamp) {
@@ -243,7 +241,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
                 }
                 if (key > meet.template operator()<false>(q, {from.at.x + dx, from.at.y + dy})) return;
             }
-            if (!water_rules && ((barring & to.barred) & (1u << direction)) != 0) return;
+            if (coastal && ((barring >> direction) & 1) != 0 && barring_of_cell_entered(to.facts) != 0) return;
             if (to.walk & MovementFloodWork::enter_in_full) {
                 step(from, points, q, direction);
                 return;
@@ -256,7 +254,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             gates[q] = key - 1;
             queue.push(q);
         };
-        auto walk = [&]<int parity>() __attribute__((always_inline))
+        auto walk = [&]<int parity, bool coastal>() __attribute__((always_inline))
         {
             const int64_t* const here = gates + p;
             [&]<size_t... k>(std::index_sequence<k...>) __attribute__((always_inline))
@@ -266,16 +264,24 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
                     constexpr NeighbourOffset offset =
                         parity == 0 ? even_column_offsets[direction] : odd_column_offsets[direction];
                     if (key <= here[offset.dy * stride + offset.dx])
-                        passed(p + offset.dy * stride + offset.dx, direction, offset.dx, offset.dy);
+                        passed.template operator()<coastal>(p + offset.dy * stride + offset.dx, direction, offset.dx,
+                                                            offset.dy);
                 };
                 (try_step.template operator()<adjacency_walk[k]>(), ...);
             }
             (std::make_index_sequence<8>{});
         };
-        if (p & 1)
-            walk.template operator()<1>();
-        else
-            walk.template operator()<0>();
+        // A cell whose coastline bars no step off it (over land, most cells) skips that test.
+        if (barring != 0) {
+            if (p & 1)
+                walk.template operator()<1, true>();
+            else
+                walk.template operator()<0, true>();
+        } else if (p & 1) {
+            walk.template operator()<1, false>();
+        } else {
+            walk.template operator()<0, false>();
+        }
     }
 }
 
