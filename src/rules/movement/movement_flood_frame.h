@@ -105,9 +105,9 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         cell.stamp = stamp;
         cell.walk = uint8_t(
             (varies || (water_rules && barring_of_cell_entered(facts) != 0) ? MovementFloodWork::enter_in_full : 0) |
-            (leaves_in_full ? MovementFloodWork::leave_in_full : 0) | (on_frame ? MovementFloodWork::on_frame : 0));
+            (leaves_in_full ? MovementFloodWork::leave_in_full : 0) | (on_frame ? MovementFloodWork::on_frame : 0) |
+            (!water_rules && barring_of_cell_left(facts) != 0 ? MovementFloodWork::coastal : 0));
         cell.records = listed;
-        if constexpr (!water_rules) cell.barring = barring_of_cell_left(facts);
         cell.arrival = arrival;
         cell.at = at;
         cell.limit = limit;
@@ -202,26 +202,10 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             from.records = records(MapPosition(from.at.x, from.at.y)) ? 1 : 0;
         if (from.records)
             range.add_on_map(from.from, from.at, float(points), size_t(from.at.y) * size_t(width) + size_t(from.at.x));
-        if (from.walk & (MovementFloodWork::leave_in_full | MovementFloodWork::on_frame)) [[unlikely]] {
-            if (from.walk & MovementFloodWork::on_frame) {
-                // A cell on the map's frame: its neighbours by the map's own bound tests.
-                walk_neighbours(
-                    from.at.x, from.at.y, width, height, NeighbourBounds::playable, adjacency_walk,
-                    [&](int nx, int ny, int direction) { step(from, points, grid.cell(nx, ny), direction); });
-                continue;
-            }
-            const uint8_t* marks = work.bounds.marks.data();
-            walk_grid_neighbours<adjacency_walk>(
-                grid, p, [&](int32_t q, int direction) __attribute__((always_inline)) {
-                    if ((marks[q] & GridBounds::playable) != 0) step(from, points, q, direction);
-                });
-            continue;
-        }
         // Every step off the cell costs what the cell entered asks: one compare with its gate, unless it passes.
-        // Over land a step that passes may still meet the coastline of the cell left; at sea a cell a step may be
-        // barred from entering is entered in full.
+        // Over land a step that passes may still meet the coastline of a coastal cell left; at sea a cell a step
+        // may be barred from entering is entered in full.
         const int64_t key = base + points;
-        const uint8_t barring = water_rules ? 0 : from.barring;
         auto passed = [&]<bool coastal>(int32_t q, int direction, int dx, int dy) __attribute__((always_inline))
         {
             Cell& to = cells[q];
@@ -241,7 +225,8 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
                 }
                 if (key > meet.template operator()<false>(q, {from.at.x + dx, from.at.y + dy})) return;
             }
-            if (coastal && ((barring >> direction) & 1) != 0 && barring_of_cell_entered(to.facts) != 0) return;
+            if (coastal && ((barring_of_cell_left(from.facts) & barring_of_cell_entered(to.facts)) >> direction & 1))
+                return;
             if (to.walk & MovementFloodWork::enter_in_full) {
                 step(from, points, q, direction);
                 return;
@@ -254,34 +239,50 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             gates[q] = key - 1;
             queue.push(q);
         };
-        auto walk = [&]<int parity, bool coastal>() __attribute__((always_inline))
+        auto walk = [&]<bool coastal>() __attribute__((always_inline))
         {
-            const int64_t* const here = gates + p;
-            [&]<size_t... k>(std::index_sequence<k...>) __attribute__((always_inline))
+            auto walk_column = [&]<int parity>() __attribute__((always_inline))
             {
-                auto try_step = [&]<int direction>() __attribute__((always_inline))
+                const int64_t* const here = gates + p;
+                [&]<size_t... k>(std::index_sequence<k...>) __attribute__((always_inline))
                 {
-                    constexpr NeighbourOffset offset =
-                        parity == 0 ? even_column_offsets[direction] : odd_column_offsets[direction];
-                    if (key <= here[offset.dy * stride + offset.dx])
-                        passed.template operator()<coastal>(p + offset.dy * stride + offset.dx, direction, offset.dx,
-                                                            offset.dy);
-                };
-                (try_step.template operator()<adjacency_walk[k]>(), ...);
-            }
-            (std::make_index_sequence<8>{});
-        };
-        // A cell whose coastline bars no step off it (over land, most cells) skips that test.
-        if (barring != 0) {
+                    auto try_step = [&]<int direction>() __attribute__((always_inline))
+                    {
+                        constexpr NeighbourOffset offset =
+                            parity == 0 ? even_column_offsets[direction] : odd_column_offsets[direction];
+                        if (key <= here[offset.dy * stride + offset.dx])
+                            passed.template operator()<coastal>(p + offset.dy * stride + offset.dx, direction,
+                                                                offset.dx, offset.dy);
+                    };
+                    (try_step.template operator()<adjacency_walk[k]>(), ...);
+                }
+                (std::make_index_sequence<8>{});
+            };
             if (p & 1)
-                walk.template operator()<1, true>();
+                walk_column.template operator()<1>();
             else
-                walk.template operator()<0, true>();
-        } else if (p & 1) {
-            walk.template operator()<1, false>();
-        } else {
-            walk.template operator()<0, false>();
+                walk_column.template operator()<0>();
+        };
+        if (from.walk & (MovementFloodWork::leave_in_full | MovementFloodWork::on_frame | MovementFloodWork::coastal))
+            [[unlikely]] {
+            if (from.walk & MovementFloodWork::on_frame) {
+                // A cell on the map's frame: its neighbours by the map's own bound tests.
+                walk_neighbours(
+                    from.at.x, from.at.y, width, height, NeighbourBounds::playable, adjacency_walk,
+                    [&](int nx, int ny, int direction) { step(from, points, grid.cell(nx, ny), direction); });
+            } else if (from.walk & MovementFloodWork::leave_in_full) {
+                const uint8_t* marks = work.bounds.marks.data();
+                walk_grid_neighbours<adjacency_walk>(
+                    grid, p, [&](int32_t q, int direction) __attribute__((always_inline)) {
+                        if ((marks[q] & GridBounds::playable) != 0) step(from, points, q, direction);
+                    });
+            } else {
+                // A coastal cell over land: the walk at one compare a step, with the coastline's test.
+                walk.template operator()<true>();
+            }
+            continue;
         }
+        walk.template operator()<false>();
     }
 }
 
