@@ -36,16 +36,16 @@ struct MovementFloodWork {
     static constexpr int64_t last_base = -(int64_t(1) << 62);
 
     // How the steps onto and off a cell are worked out (Cell::walk): the common steps cost the cell entered's
-    // arrival and need no more than its gate.
-    static constexpr uint8_t enter_in_full = 1; // a step's cost or the coastline depends on the side crossed
-    static constexpr uint8_t leave_in_full = 2; // a step off it may pay a river, or its coastline may bar one
+    // arrival and need no more than its gate (over land, and a side the coastline of the cell left leaves open).
+    static constexpr uint8_t enter_in_full = 1; // a step's cost or the coastline at sea depends on the side crossed
+    static constexpr uint8_t leave_in_full = 2; // a step off it may pay a river
     static constexpr uint8_t on_frame = 4; // outside the playable area (on the map's frame, met from a start there)
+    static constexpr uint8_t coastal = 8;  // over land, its coastline may bar a step off it
 
     struct Cell {
         uint32_t stamp = 0;  // the flood that met the cell; the fields below are that flood's
         uint8_t walk = 0;    // the bits above
         int8_t records = -1; // whether a taking of the cell is listed; -1 not asked yet
-        uint8_t barred = 0;  // the directions of the steps the coastline may bar from entering (see the frame)
         // What a step onto the cell costs at the least (every step, unless entered in full).
         int32_t arrival = 0;
         int32_t points = 0;       // the points of the route it was queued with last

@@ -44,9 +44,9 @@ struct GroundBound {
 //
 // The walk from a cell of the playable area compares each neighbour's gate with the taking's key
 // (movement_flood.h) and does no more for a step refused there: most steps of a flood go back to cells
-// already taken. A step that passes meets the cell first when it is new, and is worked out in full when its
-// cost or the coastline depends on the side crossed; the cell left is walked step by step in full when a step
-// off it may pay a river or meet its coastline.
+// already taken. A step that passes meets the cell first when it is new, is refused over land when the
+// coastline of the cell left bars it, and is worked out in full when its cost or the coastline at sea depends
+// on the side crossed; the cell left is walked step by step in full when a step off it may pay a river.
 template <bool water_rules, class Fill, class Records>
 __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height,
                                                  const MapPosition& start, std::span<const MapPosition> pre_marked,
@@ -89,9 +89,8 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
     auto settle = [=](int32_t q, MovementRange::Cell at, const CellFacts& facts, int64_t limit, bool may_lie_outside)
         __attribute__((always_inline))
     {
-        const uint8_t barred = barring_of_cell_entered(facts);
         const bool varies = facts.river_edge != 0 || (facts.road_edge != 0 && facts.cancellable != 0);
-        const bool leaves_in_full = facts.river_edge != 0 || (!water_rules && barring_of_cell_left(facts) != 0);
+        const bool leaves_in_full = facts.river_edge != 0;
         // A cell outside the playable area (the start on the map's frame, and the cells of the frame a walk from
         // there enters) keeps the outside gate.
         const bool on_frame = may_lie_outside && gates[q] == MovementFloodWork::outside_gate;
@@ -104,11 +103,11 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         }
         Cell& cell = cells[q];
         cell.stamp = stamp;
-        cell.walk = uint8_t((varies || (water_rules && barred != 0) ? MovementFloodWork::enter_in_full : 0) |
-                            (leaves_in_full ? MovementFloodWork::leave_in_full : 0) |
-                            (on_frame ? MovementFloodWork::on_frame : 0));
+        cell.walk = uint8_t(
+            (varies || (water_rules && barring_of_cell_entered(facts) != 0) ? MovementFloodWork::enter_in_full : 0) |
+            (leaves_in_full ? MovementFloodWork::leave_in_full : 0) | (on_frame ? MovementFloodWork::on_frame : 0) |
+            (!water_rules && barring_of_cell_left(facts) != 0 ? MovementFloodWork::coastal : 0));
         cell.records = listed;
-        cell.barred = barred;
         cell.arrival = arrival;
         cell.at = at;
         cell.limit = limit;
@@ -171,7 +170,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             const NeighbourOffset offset = neighbour_offset(from.at.x, direction);
             meet.template operator()<true>(q, {from.at.x + offset.dx, from.at.y + offset.dy});
         }
-        if ((barring_of_cell_left(from.facts) & to.barred) & (1u << direction)) return;
+        if ((barring_of_cell_left(from.facts) & barring_of_cell_entered(to.facts)) & (1u << direction)) return;
         const int64_t reached = int64_t(points) + step_cost_between(from.facts, to.facts, direction);
         if (reached > to.limit) return;
         enter(q, to, reached, from);
@@ -203,26 +202,11 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             from.records = records(MapPosition(from.at.x, from.at.y)) ? 1 : 0;
         if (from.records)
             range.add_on_map(from.from, from.at, float(points), size_t(from.at.y) * size_t(width) + size_t(from.at.x));
-        if (from.walk & (MovementFloodWork::leave_in_full | MovementFloodWork::on_frame)) [[unlikely]] {
-            if (from.walk & MovementFloodWork::on_frame) {
-                // A cell on the map's frame: its neighbours by the map's own bound tests.
-                walk_neighbours(
-                    from.at.x, from.at.y, width, height, NeighbourBounds::playable, adjacency_walk,
-                    [&](int nx, int ny, int direction) { step(from, points, grid.cell(nx, ny), direction); });
-                continue;
-            }
-            const uint8_t* marks = work.bounds.marks.data();
-            walk_grid_neighbours<adjacency_walk>(
-                grid, p, [&](int32_t q, int direction) __attribute__((always_inline)) {
-                    if ((marks[q] & GridBounds::playable) != 0) step(from, points, q, direction);
-                });
-            continue;
-        }
         // Every step off the cell costs what the cell entered asks: one compare with its gate, unless it passes.
-        // (Over land such a cell bars no step; at sea a cell a step may be barred from entering is entered in
-        // full.)
+        // Over land a step that passes may still meet the coastline of a coastal cell left; at sea a cell a step
+        // may be barred from entering is entered in full.
         const int64_t key = base + points;
-        auto passed = [&](int32_t q, int direction, int dx, int dy) __attribute__((always_inline))
+        auto passed = [&]<bool coastal>(int32_t q, int direction, int dx, int dy) __attribute__((always_inline))
         {
             Cell& to = cells[q];
             if (to.stamp != stamp) {
@@ -241,6 +225,8 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
                 }
                 if (key > meet.template operator()<false>(q, {from.at.x + dx, from.at.y + dy})) return;
             }
+            if (coastal && ((barring_of_cell_left(from.facts) & barring_of_cell_entered(to.facts)) >> direction & 1))
+                return;
             if (to.walk & MovementFloodWork::enter_in_full) {
                 step(from, points, q, direction);
                 return;
@@ -253,26 +239,50 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             gates[q] = key - 1;
             queue.push(q);
         };
-        auto walk = [&]<int parity>() __attribute__((always_inline))
+        auto walk = [&]<bool coastal>() __attribute__((always_inline))
         {
-            const int64_t* const here = gates + p;
-            [&]<size_t... k>(std::index_sequence<k...>) __attribute__((always_inline))
+            auto walk_column = [&]<int parity>() __attribute__((always_inline))
             {
-                auto try_step = [&]<int direction>() __attribute__((always_inline))
+                const int64_t* const here = gates + p;
+                [&]<size_t... k>(std::index_sequence<k...>) __attribute__((always_inline))
                 {
-                    constexpr NeighbourOffset offset =
-                        parity == 0 ? even_column_offsets[direction] : odd_column_offsets[direction];
-                    if (key <= here[offset.dy * stride + offset.dx])
-                        passed(p + offset.dy * stride + offset.dx, direction, offset.dx, offset.dy);
-                };
-                (try_step.template operator()<adjacency_walk[k]>(), ...);
-            }
-            (std::make_index_sequence<8>{});
+                    auto try_step = [&]<int direction>() __attribute__((always_inline))
+                    {
+                        constexpr NeighbourOffset offset =
+                            parity == 0 ? even_column_offsets[direction] : odd_column_offsets[direction];
+                        if (key <= here[offset.dy * stride + offset.dx])
+                            passed.template operator()<coastal>(p + offset.dy * stride + offset.dx, direction,
+                                                                offset.dx, offset.dy);
+                    };
+                    (try_step.template operator()<adjacency_walk[k]>(), ...);
+                }
+                (std::make_index_sequence<8>{});
+            };
+            if (p & 1)
+                walk_column.template operator()<1>();
+            else
+                walk_column.template operator()<0>();
         };
-        if (p & 1)
-            walk.template operator()<1>();
-        else
-            walk.template operator()<0>();
+        if (from.walk & (MovementFloodWork::leave_in_full | MovementFloodWork::on_frame | MovementFloodWork::coastal))
+            [[unlikely]] {
+            if (from.walk & MovementFloodWork::on_frame) {
+                // A cell on the map's frame: its neighbours by the map's own bound tests.
+                walk_neighbours(
+                    from.at.x, from.at.y, width, height, NeighbourBounds::playable, adjacency_walk,
+                    [&](int nx, int ny, int direction) { step(from, points, grid.cell(nx, ny), direction); });
+            } else if (from.walk & MovementFloodWork::leave_in_full) {
+                const uint8_t* marks = work.bounds.marks.data();
+                walk_grid_neighbours<adjacency_walk>(
+                    grid, p, [&](int32_t q, int direction) __attribute__((always_inline)) {
+                        if ((marks[q] & GridBounds::playable) != 0) step(from, points, q, direction);
+                    });
+            } else {
+                // A coastal cell over land: the walk at one compare a step, with the coastline's test.
+                walk.template operator()<true>();
+            }
+            continue;
+        }
+        walk.template operator()<false>();
     }
 }
 

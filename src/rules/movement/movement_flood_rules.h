@@ -272,11 +272,7 @@ public:
         // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map
         // not of the map's size is left to the query, which reports it.)
         if (units_around_ && units_around_[map_index(cell)] < 2) return 0;
-        const bool count_enemy_units = sides == FloodSides::own;
-        const MapPosition& to = cell.position();
-        if (!rules_.adjacent_units(2, to, mover_type_, mover_type_, count_enemy_units, true)) return 0;
-        if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, mover_type_, mover_type_, 1)) return 0;
-        return movement_cost_entry(campaign_, MovementCostEntry::zone_of_control);
+        return hostile_zone_charge(cell.position());
     }
 
     // Whether a taking of `position` is listed: aircraft list the cells they may land on, prepared paratroops
@@ -295,6 +291,14 @@ private:
         int32_t charge = 0;
         bool cancellable = false; // by a road leading back
     };
+    // The zone of control's charge at a cell with two units or more around (out of the floods' meetings).
+    __attribute__((noinline)) int32_t hostile_zone_charge(const MapPosition& to) const
+    {
+        const bool count_enemy_units = sides == FloodSides::own;
+        if (!rules_.adjacent_units(2, to, mover_type_, mover_type_, count_enemy_units, true)) return 0;
+        if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, mover_type_, mover_type_, 1)) return 0;
+        return movement_cost_entry(campaign_, MovementCostEntry::zone_of_control);
+    }
     // The charge of the weather zone of that number for the mover, worked out at the zone's first question.
     WeatherCharge weather_step_charge(int32_t zone_number) const
     {
@@ -390,6 +394,11 @@ private:
     {
         if (uint32_t(country_id) < uint32_t(kept_answers) && known_[size_t(country_id)])
             return answers_[size_t(country_id)];
+        return first_answer(country_id);
+    }
+    // Out of the floods' meetings: a flood asks about few countries.
+    __attribute__((noinline)) Answer first_answer(int32_t country_id) const
+    {
         const Country& country = rules_.country(country_id);
         const Answer found{country.activation == Country::at_war, country.alignment};
         if (uint32_t(country_id) < uint32_t(kept_answers)) {
