@@ -47,11 +47,11 @@ struct GroundBound {
 // already taken. A step that passes meets the cell first when it is new, is refused over land when the
 // coastline of the cell left bars it, and is worked out in full when its cost or the coastline at sea depends
 // on the side crossed; the cell left is walked step by step in full when a step off it may pay a river.
-template <bool water_rules, class Fill, class Records>
+template <bool water_rules, class Fill, class Plain, class Records>
 __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height,
                                                  const MapPosition& start, std::span<const MapPosition> pre_marked,
                                                  int32_t most_points, GroundBound bound, int8_t listed, Fill&& fill,
-                                                 Records&& records, MovementRange& range)
+                                                 Plain&& plain, Records&& records, MovementRange& range)
 {
     using Cell = MovementFloodWork::Cell;
     using TileKind = TypeIdConstants;
@@ -96,7 +96,10 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         const bool on_frame = may_lie_outside && gates[q] == MovementFloodWork::outside_gate;
         // What a step onto the cell costs from the side that costs least (a step off a cell without a river).
         int32_t arrival = facts.base_cost + facts.cancellable;
-        if (varies) [[unlikely]] {
+        if (facts.river_edge == 0) {
+            // A road leading back from any side spares the terrain on the steps from there.
+            if ((facts.road_edge & 0xFF) != 0) arrival = facts.base_cost + std::min(facts.cancellable, 0);
+        } else {
             const CellFacts no_river;
             for (int direction = 0; direction < 8; ++direction)
                 arrival = std::min(arrival, step_cost_between(no_river, facts, direction));
@@ -138,9 +141,10 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
     } queue{&work.queue, work.queue.data(), 0, work.queue.size()};
     Queue* const queued = &queue;
     auto* const fill_facts = &fill;
-    // The first meeting with the grid's cell q at `at`: its facts worked out and kept (once a cell, kept out of
-    // the walk, with everything it calls inlined into it); it returns the cell's gate.
-    auto meet = [=]<bool may_lie_outside>(int32_t q, MovementRange::Cell at) __attribute__((noinline, flatten))
+    auto* const plain_facts = &plain;
+    // The first meeting with the grid's cell q at `at` under the full rules: its facts worked out and kept
+    // (once a cell, kept out of the walk, with everything it calls inlined into it); it returns the cell's gate.
+    auto meet_in_full = [=]<bool may_lie_outside>(int32_t q, MovementRange::Cell at) __attribute__((noinline, flatten))
     {
         // Worked out in a local before the kept cell is written, so that the compiler keeps it in registers: each
         // byte-sized store into the cell would make it read every pointer of the rules again.
@@ -151,6 +155,17 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             for (const MapPosition& cell : pre_marked) marked = marked || (cell.x == at.x && cell.y == at.y);
         const int64_t limit = !facts.enterable ? MovementFloodWork::closed : marked ? marked_limit : unvisited_limit;
         return settle(q, at, facts, limit, may_lie_outside);
+    };
+    // The first meeting with a cell: a plain cell of the playable area (plain(q, x, y, index, facts) fills it)
+    // in a few reads, any other under the full rules.
+    auto meet = [=]<bool may_lie_outside>(int32_t q, MovementRange::Cell at) __attribute__((noinline, flatten))
+    {
+        if constexpr (!may_lie_outside) {
+            CellFacts facts;
+            if (pre_marked.empty() && (*plain_facts)(q, at.x, at.y, size_t(at.y) * size_t(width) + size_t(at.x), facts))
+                return settle(q, at, facts, facts.enterable ? unvisited_limit : MovementFloodWork::closed, false);
+        }
+        return meet_in_full.template operator()<may_lie_outside>(q, at);
     };
     // A step that goes through: the cell is queued from `from` with the points reached.
     auto enter = [=](int32_t q, Cell & to, int64_t reached, const Cell& from) __attribute__((always_inline))

@@ -275,6 +275,67 @@ public:
         return hostile_zone_charge(cell.position());
     }
 
+    // Which rules a plain cell's facts follow (plain_facts).
+    enum class PlainRules { ground_unit, ship, computer_ship };
+    // The facts of the kept layers' cell `cell` (map index `index`) for a mover that pays the tiles' costs, when
+    // none of the rarer rules of a step applies to it; false, with `facts` unfinished, for any other cell, which
+    // the full rules above work out. A plain cell holds no unit and no resource, no river runs through it, its
+    // weather cannot charge or freeze the step, the zone of control of the units around it cannot charge, and
+    // its owner's ground was asked about before. Most cells a flood meets are plain: it fills them in a few
+    // reads. For the computer's ships, a cell they are asked to keep clear of is not plain when a resource or a
+    // unit stands next to it.
+    template <PlainRules kind>
+    __attribute__((always_inline)) bool plain_facts(const KeptCells& kept, int32_t cell, int32_t x, int32_t y,
+                                                    size_t index, CellFacts& facts, bool avoid_enemy_resources = false,
+                                                    bool avoid_enemy_ships = false) const
+    {
+        const KeptTileFacts::Ground& ground = kept.ground[size_t(cell)];
+        facts.type_id = int8_t(ground.kind);
+        facts.land_exits = ground.land_exits;
+        facts.sea_entries = ground.sea_entries;
+        if constexpr (kind == PlainRules::ground_unit) {
+            if (ground.terrain == impassable_terrain_cost ||
+                !(ground.kind == TypeIdConstants::land || ground.kind == TypeIdConstants::land_and_water))
+                return true; // closed whoever holds it
+            const int32_t owner = kept.owner[size_t(cell)];
+            if (uint32_t(owner) >= uint32_t(kept_answers) || ground_open_[size_t(owner)] < 0) return false;
+            if (ground_open_[size_t(owner)] == 0) return true;
+        } else {
+            // Open water, or a coast of the ship's own side.
+            if (ground.kind == TypeIdConstants::land_and_water) {
+                const int8_t matches = known_match(kept.controller[size_t(cell)], kept.owner[size_t(cell)]);
+                if (matches <= 0) return matches == 0;
+            } else if (ground.kind != TypeIdConstants::water) {
+                return true;
+            }
+            if (resource_cells_[index] || (options_.weather && weather_cells_[index] != 0)) return false;
+        }
+        if (unit_cells_[index] || !units_around_) return false;
+        if (mover_at_war_ < 0 || (mover_at_war_ != 0 && units_around_[index] >= 2)) return false;
+        facts.enterable = true;
+        facts.base_cost = ground.cost;
+        if constexpr (kind == PlainRules::computer_ship) {
+            if (avoid_enemy_ships && units_around_[index] != 0) return false;
+            return !avoid_enemy_resources || things_around(resource_cells_, width_, height_, x, y, index) == 0;
+        }
+        if (river_cells_[index]) return false;
+        if (kind == PlainRules::ground_unit && ground.terrain == 0 && weather_may_charge_ && weather_cells_[index] != 0)
+            return false;
+        facts.road_edge = kept.road_exits[size_t(cell)];
+        facts.cancellable = ground.terrain;
+        return true;
+    }
+
+    // mover_matches when the answers it needs were looked up before: 1 or 0, else -1.
+    int8_t known_match(int32_t controller, int32_t owner) const
+    {
+        auto known = [&](int32_t country_id) {
+            return uint32_t(country_id) < uint32_t(kept_answers) && known_[size_t(country_id)];
+        };
+        if (!known(mover_control_) || !known(controller) || !known(owner) || mover_at_war_ < 0) return -1;
+        return mover_matches(controller, owner) ? 1 : 0;
+    }
+
     // Whether a taking of `position` is listed: aircraft list the cells they may land on, prepared paratroops
     // those they may drop on (the start always), fortifying engineers none.
     bool records_movement_position(const MapPosition& start, const MapPosition& position, const Tile& tile) const;

@@ -32,6 +32,9 @@ GroundBound ground_bound(const Campaign& campaign, const KeptTileFacts& kept, bo
     return {kept.ground.data(), floor, closed_kinds};
 }
 
+// The floods over the tiles themselves work every cell out under the full rules.
+bool no_plain_cells(int32_t, int32_t, int32_t, size_t, CellFacts&) { return false; }
+
 } // namespace
 
 std::vector<MapPosition> position_values(const LinkedList<std::shared_ptr<MapPosition>>& positions)
@@ -149,12 +152,20 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
     auto kept_flood = [&]<bool water_rules, bool flier>() {
         const KeptTileFacts& kept = static_tile_facts();
         const KeptCells cells(kept, kept_tile_control_facts());
+        // Ground units and ships meet most cells as plain ones.
+        using Plain = FloodRules::PlainRules;
+        const bool plain_cells = !flier && unit.type_id == (water_rules ? TileKind::water : TileKind::land);
         // Fliers pay one point a step, whatever the tile costs.
         run_movement_flood<water_rules>(
             *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
             flier ? GroundBound{} : ground_bound(*campaign, kept, water_rules), listed,
             [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
                 fill_cell(KeptReads(cells, cell, x, y, index), water_rules, flier, facts);
+            },
+            [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
+                return plain_cells && rules.plain_facts < water_rules
+                           ? Plain::ship
+                           : Plain::ground_unit > (cells, cell, x, y, index, facts);
             },
             records, range);
     };
@@ -165,7 +176,7 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
                 const MapPosition p(x, y);
                 fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), water_rules, flies, facts);
             },
-            records, range);
+            no_plain_cells, records, range);
     };
     const bool ship = unit.type_id == TileKind::water;
     if (!rules.kept_layers_hold_the_map()) {
@@ -223,6 +234,10 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
                 [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
                     fill_cell(KeptReads(cells, cell, x, y, index), facts);
                 },
+                [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
+                    return rules.plain_facts<FloodRules::PlainRules::computer_ship>(
+                        cells, cell, x, y, index, facts, avoid_enemy_resources, avoid_enemy_ships);
+                },
                 records, range);
         } else {
             run_movement_flood<true>(
@@ -231,7 +246,7 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
                     const MapPosition p(x, y);
                     fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
                 },
-                records, range);
+                no_plain_cells, records, range);
         }
     });
 }
