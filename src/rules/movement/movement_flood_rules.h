@@ -234,9 +234,7 @@ public:
     {
         cell.take_shape(*rules_.crossing_exits, facts);
         facts.enterable =
-            water_cell_enterable(cell) &&
-            !(avoid_enemy_resources && something_around(campaign_.resource_map, cell) &&
-              rules_.adjacent_resource(cell.position(), TypeIdConstants::water, true, false)) &&
+            water_cell_enterable(cell) && !(avoid_enemy_resources && enemy_resource_around(cell)) &&
             !(avoid_enemy_ships && units_around(cell) &&
               rules_.adjacent_units(1, cell.position(), TypeIdConstants::water, TypeIdConstants::water, true, false));
     }
@@ -420,6 +418,34 @@ private:
                  weather_zone(campaign_, zone_number).zone == WeatherZoneConstants::frozen);
     }
 
+    // adjacent_resource(position, water, enemy, not neutral) of the cell: over layers read by the map's index
+    // the same tests of every neighbour that holds a resource, without the checked reads.
+    template <class Reads>
+    bool enemy_resource_around(const Reads& cell) const
+    {
+        if constexpr (Reads::by_index) {
+            if (things_around(resource_cells_, width_, height_, cell.x(), cell.y(), cell.index()) == 0) return false;
+            return guarded_engine("adjacent_resource", [&] {
+                const MapPosition at = cell.position();
+                bool found = false;
+                walk_neighbours(cell.x(), cell.y(), width_, height_, NeighbourBounds::whole_map, adjacency_walk,
+                                [&](int nx, int ny, int) {
+                                    const Resource* resource =
+                                        resource_cells_[size_t(ny) * size_t(width_) + size_t(nx)].get();
+                                    if (!resource) return;
+                                    const MapPosition n(nx, ny);
+                                    const bool hit =
+                                        rules_.enemy_resource(*resource, n) &&
+                                        rules_.valid_adjacent_tile(at, n, TypeIdConstants::water, resource->type_id);
+                                    found = found || hit;
+                                });
+                return found;
+            });
+        } else {
+            return something_around(campaign_.resource_map, cell) &&
+                   rules_.adjacent_resource(cell.position(), TypeIdConstants::water, true, false);
+        }
+    }
     // Whether anything stands on a neighbour of the cell; true when the layer cannot be read by the map's index,
     // so that the query that follows reads it and reports what is wrong.
     template <class T, class Reads>
