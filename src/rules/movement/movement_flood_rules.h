@@ -354,9 +354,30 @@ private:
     __attribute__((noinline)) int32_t hostile_zone_charge(const MapPosition& to) const
     {
         const bool count_enemy_units = sides == FloodSides::own;
-        if (!rules_.adjacent_units(2, to, mover_type_, mover_type_, count_enemy_units, true)) return 0;
+        if (!two_hostile_units_next_to(to, count_enemy_units)) return 0;
         if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, mover_type_, mover_type_, 1)) return 0;
         return movement_cost_entry(campaign_, MovementCostEntry::zone_of_control);
+    }
+    // adjacent_units(2, to, the mover's surface twice, enemy, at war): over a unit layer read by the map's index
+    // the same tests of every neighbour that holds a unit, without the checked reads.
+    bool two_hostile_units_next_to(const MapPosition& to, bool enemy) const
+    {
+        if (!units_by_index_) return rules_.adjacent_units(2, to, mover_type_, mover_type_, enemy, true);
+        return guarded_engine("adjacent_units", [&] {
+            int hits = 0;
+            walk_neighbours(to.x, to.y, width_, height_, NeighbourBounds::whole_map, adjacency_walk,
+                            [&](int nx, int ny, int) {
+                                const Unit* unit = unit_cells_[size_t(ny) * size_t(width_) + size_t(nx)].get();
+                                if (!unit) return;
+                                if (mover_type_ != TypeIdConstants::land_and_water && unit->type_id != mover_type_)
+                                    return;
+                                const MapPosition n(nx, ny);
+                                if (!rules_.valid_adjacent_tile(to, n, mover_type_, mover_type_)) return;
+                                if (!(enemy ? rules_.enemy_unit(*unit) : rules_.friendly_unit(*unit))) return;
+                                if (at_war(unit->country_id)) ++hits;
+                            });
+            return hits >= 2;
+        });
     }
     // The charge of the weather zone of that number for the mover, worked out at the zone's first question.
     WeatherCharge weather_step_charge(int32_t zone_number) const
