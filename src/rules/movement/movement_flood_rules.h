@@ -358,24 +358,31 @@ private:
         if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, mover_type_, mover_type_, 1)) return 0;
         return movement_cost_entry(campaign_, MovementCostEntry::zone_of_control);
     }
-    // adjacent_units(2, to, the mover's surface twice, enemy, at war): over a unit layer read by the map's index
-    // the same tests of every neighbour that holds a unit, without the checked reads.
+    // adjacent_units(2, to, the mover's surface twice, enemy, at war). Over a whole map of tiles and a unit
+    // layer read by the map's index the same tests of every neighbour that holds a unit, without the checked
+    // reads, and the coastline between (the dearest test) asked only of the hostile units at war: most cells
+    // with units around are among the mover's own side's.
     bool two_hostile_units_next_to(const MapPosition& to, bool enemy) const
     {
-        if (!units_by_index_) return rules_.adjacent_units(2, to, mover_type_, mover_type_, enemy, true);
+        if (tiles_complete_ < 0) tiles_complete_ = rules_.static_tile_facts().tiles_complete ? 1 : 0;
+        if (!units_by_index_ || tiles_complete_ == 0)
+            return rules_.adjacent_units(2, to, mover_type_, mover_type_, enemy, true);
         return guarded_engine("adjacent_units", [&] {
-            int hits = 0;
+            std::array<MovementRange::Cell, 8> hostile;
+            size_t count = 0;
             walk_neighbours(to.x, to.y, width_, height_, NeighbourBounds::whole_map, adjacency_walk,
                             [&](int nx, int ny, int) {
                                 const Unit* unit = unit_cells_[size_t(ny) * size_t(width_) + size_t(nx)].get();
                                 if (!unit) return;
                                 if (mover_type_ != TypeIdConstants::land_and_water && unit->type_id != mover_type_)
                                     return;
-                                const MapPosition n(nx, ny);
-                                if (!rules_.valid_adjacent_tile(to, n, mover_type_, mover_type_)) return;
                                 if (!(enemy ? rules_.enemy_unit(*unit) : rules_.friendly_unit(*unit))) return;
-                                if (at_war(unit->country_id)) ++hits;
+                                if (at_war(unit->country_id)) hostile[count++] = {nx, ny};
                             });
+            if (count < 2) return false;
+            int hits = 0;
+            for (size_t k = 0; k < count; ++k)
+                hits += rules_.valid_adjacent_tile(to, MapPosition(hostile[k]), mover_type_, mover_type_);
             return hits >= 2;
         });
     }
@@ -534,6 +541,7 @@ private:
     mutable std::array<bool, kept_answers> known_{};
     mutable std::array<Answer, kept_answers> answers_;
     mutable int8_t mover_at_war_ = -1;                     // not asked yet
+    mutable int8_t tiles_complete_ = -1;                   // the kept tile facts hold every tile; -1 not asked yet
     mutable std::array<int8_t, kept_answers> ground_open_; // by owner, -1 not asked yet
     mutable uint32_t zones_known_ = 0;                     // the zones of zone_charges_ worked out
     mutable std::array<WeatherCharge, kept_zones> zone_charges_;
