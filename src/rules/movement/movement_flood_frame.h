@@ -162,8 +162,15 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
     {
         if constexpr (!may_lie_outside) {
             CellFacts facts;
-            if (pre_marked.empty() && (*plain_facts)(q, at.x, at.y, size_t(at.y) * size_t(width) + size_t(at.x), facts))
-                return settle(q, at, facts, facts.enterable ? unvisited_limit : MovementFloodWork::closed, false);
+            if (pre_marked.empty() &&
+                (*plain_facts)(q, at.x, at.y, size_t(at.y) * size_t(width) + size_t(at.x), facts)) {
+                if (facts.enterable) return settle(q, at, facts, unvisited_limit, false);
+                // A closed cell refuses every step at its gate: nothing else of it is ever read.
+                Cell& cell = cells[q];
+                cell.stamp = stamp;
+                cell.limit = MovementFloodWork::closed;
+                return gates[q] = base - MovementFloodWork::closed_gate_below_base;
+            }
         }
         return meet_in_full.template operator()<may_lie_outside>(q, at);
     };
