@@ -266,11 +266,10 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
             auto step = [&](ptrdiff_t difference, int direction, auto coastline, auto river, auto& meet_cell)
                 __attribute__((always_inline))
             {
-                int64_t& step_bar = bars_around[difference];
                 const int32_t crossing = river && ((river_sides >> direction) & 1) != 0 ? river_charge : 0;
                 // Most steps are refused by the least they can cost (the cell's bar less its cost), before anything
                 // else is read of the cell.
-                int64_t bar = step_bar;
+                int64_t bar = bars_around[difference];
                 if (key + crossing >= bar) return;
                 const int32_t n = current + int32_t(difference);
                 // A cell the search has not met lets every step past its bar: it gets its facts and is asked again.
@@ -297,7 +296,7 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
                     work.fallback.push_back(n);
                     to.marks |= PathSearchStorage::on_fallback;
                 }
-                step_bar = reached - to.cost;
+                step_bars[size_t(n)] = reached - to.cost;
                 to.predecessor = current;
                 if (queue) work.open.push(cost, n);
             };
