@@ -82,6 +82,7 @@ struct PathSearchStorage {
     uint64_t ground_version = 0;    // none is 0
     std::vector<CellFacts> sides;   // by cell: the costs of the sided cells met
     std::vector<MovementRange::Cell> positions; // by cell: its place on the map
+    std::vector<int32_t> map_indices;           // by cell: its map index (y * width + x)
     int64_t origin = search_keys::first_origin; // the key of the start in the search under way
     StepKeyQueue open;
     std::vector<int32_t> fallback; // first listed, first taken from fallback_head
@@ -234,16 +235,15 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
             }
             ++kept.takings;
             Cell& c = cells[size_t(current)];
+            const int64_t key = bar_of(current);
             const Cell& predecessor = cells[size_t(c.predecessor)];
             if ((c.marks & predecessor.marks & PathSearchStorage::clear) != 0) {
                 // Every cell the search takes lies on the map.
-                const MovementRange::Cell at = work.positions[size_t(current)];
-                edges.add_on_map(work.positions[size_t(c.predecessor)], at, float(int32_t(bar_of(current) - origin)),
-                                 size_t(at.y) * size_t(width) + size_t(at.x));
+                edges.add_on_map(work.positions[size_t(c.predecessor)], work.positions[size_t(current)],
+                                 float(int32_t(key - origin)), size_t(work.map_indices[size_t(current)]));
             }
             if (current == last) break;
 
-            const int64_t key = bar_of(current);
             // A start the search may not enter is never entered again.
             if (current == first && (c.marks & PathSearchStorage::enterable) == 0) set_bar(current, barred);
             const int32_t distance = c.target_distance;

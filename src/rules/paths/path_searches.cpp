@@ -224,8 +224,12 @@ void PathSearchStorage::start(int32_t width, int32_t height)
     bounds.start(width, height);
     if (!same_size) {
         positions.assign(bounds.grid.count, MovementRange::Cell{});
+        map_indices.assign(bounds.grid.count, 0);
         for (int32_t y = 0; y < height; ++y)
-            for (int32_t x = 0; x < width; ++x) positions[size_t(bounds.grid.cell(x, y))] = {x, y};
+            for (int32_t x = 0; x < width; ++x) {
+                positions[size_t(bounds.grid.cell(x, y))] = {x, y};
+                map_indices[size_t(bounds.grid.cell(x, y))] = y * width + x;
+            }
         sides.assign(bounds.grid.count, CellFacts{});
     }
     origin -= search_keys::band;
