@@ -41,13 +41,13 @@ constexpr int64_t reach = int64_t(1) << 33;
 // The kept storage of the searches, by cell of a bordered grid (grid_bounds.h): each cell's facts for the search,
 // worked out at its first meeting with the cell, and the search's marks; the open list and the fallback list.
 struct PathSearchStorage {
-    // What a step onto a cell asks of it, with the search's marks. Its bar holds, for a cell met by the search
-    // under way, the key of the cheapest way it was reached by, or `unreached()`, or `barred()` for a cell the
-    // search may not enter; a key from an earlier search, or `fresh`, for any other (whose facts are that
-    // search's). It is kept less the cell's cost (`step_bar`), so that one compare of the key of the cell left
-    // refuses a step onto a cell seen before by a way no cheaper, or barred.
+    // What a step onto a cell asks of it beyond its bar, with the search's marks. A cell's bar holds, for a cell
+    // met by the search under way, the key of the cheapest way it was reached by, or `unreached()`, or
+    // `barred()` for a cell the search may not enter; a key from an earlier search, or `fresh`, for any other
+    // (whose facts are that search's). It is kept less the cell's cost, as its step bar, in a hot array of its
+    // own (`step_bars`): one load and one compare of the key of the cell left refuse a step onto a cell seen
+    // before by a way no cheaper, or barred, and the refused steps of a taking read few cache lines.
     struct Cell {
-        int64_t step_bar = search_keys::fresh;
         uint8_t marks = 0;
         int8_t type_id = 0; // the tile's surface and crossings, as in CellFacts
         uint8_t land_exits = 0;
@@ -56,9 +56,6 @@ struct PathSearchStorage {
                                      // when it is `sided`
         int32_t target_distance = 0; // the straight walk to the target, in steps
         int32_t predecessor = 0;     // the cell it was reached from last
-
-        int64_t bar() const { return step_bar + cost; }
-        void set_bar(int64_t bar) { step_bar = bar - cost; }
     };
     static constexpr uint8_t enterable = 1;   // the search may enter the cell at all
     static constexpr uint8_t on_fallback = 2; // stands on the fallback list
@@ -80,10 +77,12 @@ struct PathSearchStorage {
     };
     GridBounds bounds;
     std::vector<Cell> cells;
-    std::vector<Ground> ground;   // by cell of the grid, laid from the kept tile facts of `ground_version`
-    uint64_t ground_version = 0;  // none is 0
-    std::vector<CellFacts> sides; // by cell: the costs of the sided cells met
+    std::vector<int64_t> step_bars; // by cell: its bar less its cost
+    std::vector<Ground> ground;     // by cell of the grid, laid from the kept tile facts of `ground_version`
+    uint64_t ground_version = 0;    // none is 0
+    std::vector<CellFacts> sides;   // by cell: the costs of the sided cells met
     std::vector<MovementRange::Cell> positions; // by cell: its place on the map
+    std::vector<int32_t> map_indices;           // by cell: its map index (y * width + x)
     int64_t origin = search_keys::first_origin; // the key of the start in the search under way
     StepKeyQueue open;
     std::vector<int32_t> fallback; // first listed, first taken from fallback_head
@@ -142,10 +141,19 @@ inline void take_step_facts(const CellFacts& facts, int32_t number, PathSearchSt
         keep_sides(facts, number, work, cell);
 }
 
-// fill(number, cell, at) works out the facts and the `enterable`, `clear` and `sided` marks of a cell of
-// the map the first time the search meets it, fill_start(number, cell, at) those of the start: at sea
-// (`water_rules`) the coastline of the cell entered bars a step, over land that of the cell left. The edges go
-// into `edges`, in the order of the takings.
+// How a search fills the cells it meets: full(number, cell, at) any cell; quick(number, cell, at) the same for a
+// cell that common(number) admits, made without calls, so that the common meeting sets up no frame of its own.
+template <class Common, class Quick, class Full>
+struct CellFill {
+    Common common;
+    Quick quick;
+    Full full;
+};
+
+// fill.full(number, cell, at) works out the facts and the `enterable`, `clear` and `sided` marks of a cell of
+// the map the first time the search meets it (fill.quick those of a common cell), fill_start(number, cell, at)
+// those of the start: at sea (`water_rules`) the coastline of the cell entered bars a step, over land that of the
+// cell left. The edges go into `edges`, in the order of the takings.
 template <NeighbourBounds bounds, bool water_rules, class FillStart, class Fill>
 __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t width, int32_t height,
                                                     const MapPosition& start, const MapPosition& target,
@@ -160,16 +168,26 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
     edges.reset(width, height);
     const CellGrid& grid = work.bounds.grid;
     Cell* const cells = work.cells.data();
+    int64_t* const step_bars = work.step_bars.data();
     const int64_t origin = work.origin, barred = work.barred(), unreached = work.unreached();
     const int64_t met_limit = work.met_limit();
-    // The number of a cell from its place in the storage, where a walk by byte offsets reached it.
-    auto number_of = [=](const Cell& cell) __attribute__((always_inline)) { return int32_t(&cell - cells); };
-    std::array<std::array<ptrdiff_t, 8>, 2> byte_steps;
+    // The grid's differences between neighbours, as wide as a pointer's.
+    std::array<std::array<ptrdiff_t, 8>, 2> differences;
     for (size_t parity = 0; parity < 2; ++parity)
         for (size_t direction = 0; direction < 8; ++direction)
-            byte_steps[parity][direction] = ptrdiff_t(grid.step[parity][direction]) * ptrdiff_t(sizeof(Cell));
-    // A cell met for the first time gets its facts (once a cell: kept out of the walk). The meetings hold copies
-    // of what they read (the fill holds references), so that one load reaches each.
+            differences[parity][direction] = grid.step[parity][direction];
+    // A cell's bar, from its step bar and its cost.
+    auto bar_of = [=](int32_t number) __attribute__((always_inline))
+    {
+        return step_bars[size_t(number)] + cells[size_t(number)].cost;
+    };
+    auto set_bar = [=](int32_t number, int64_t bar) __attribute__((always_inline))
+    {
+        step_bars[size_t(number)] = bar - cells[size_t(number)].cost;
+    };
+    // A cell met for the first time gets its facts (once a cell: kept out of the walk), and the step bar the
+    // meeting gives back. The meetings hold copies of what they read (the fill holds references), so that one
+    // load reaches each.
     const MovementRange::Cell* const positions = work.positions.data();
     auto meet_with = [=](int32_t number, auto& filler) __attribute__((always_inline))
     {
@@ -177,9 +195,11 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
         cell.marks = 0;
         cell.cost = 0;
         filler(number, cell, positions[size_t(number)]);
-        cell.set_bar((cell.marks & PathSearchStorage::enterable) != 0 ? unreached : barred);
+        const int64_t step_bar = ((cell.marks & PathSearchStorage::enterable) != 0 ? unreached : barred) - cell.cost;
+        step_bars[size_t(number)] = step_bar;
+        return step_bar;
     };
-    auto meet = [=](int32_t number) __attribute__((noinline)) { meet_with(number, fill); };
+    auto meet = [=](int32_t number) __attribute__((noinline)) { return meet_with(number, fill.full); };
     // A cell outside the search's bounds that a step from inside them meets is barred, its facts not worked out,
     // as a walk from inside the bounds never enters it: a search from inside its bounds never takes a cell
     // outside them. One from a cell outside them (a start on the frame of the map) walks from there by the map's
@@ -188,10 +208,9 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
     auto meet_inside = [=](int32_t number) __attribute__((noinline))
     {
         auto stay_barred = [](int32_t, Cell&, MovementRange::Cell) {};
-        if (limits->inside(bounds, number))
-            meet_with(number, fill);
-        else
-            meet_with(number, stay_barred);
+        if (!limits->inside(bounds, number)) return meet_with(number, stay_barred);
+        if (fill.common(number)) return meet_with(number, fill.quick);
+        return meet(number);
     };
 
     check_on_map(width, height, start);
@@ -200,7 +219,7 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
         target.x >= 0 && target.x < width && target.y >= 0 && target.y < height ? grid.cell(target.x, target.y) : -1;
     meet_with(first, fill_start);
     cells[size_t(first)].predecessor = first;
-    cells[size_t(first)].set_bar(origin);
+    set_bar(first, origin);
     work.open.push(0, first);
 
     auto search = [&](auto start_inside) {
@@ -216,18 +235,17 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
             }
             ++kept.takings;
             Cell& c = cells[size_t(current)];
+            const int64_t key = bar_of(current);
             const Cell& predecessor = cells[size_t(c.predecessor)];
             if ((c.marks & predecessor.marks & PathSearchStorage::clear) != 0) {
                 // Every cell the search takes lies on the map.
-                const MovementRange::Cell at = work.positions[size_t(current)];
-                edges.add_on_map(work.positions[size_t(c.predecessor)], at, float(int32_t(c.bar() - origin)),
-                                 size_t(at.y) * size_t(width) + size_t(at.x));
+                edges.add_on_map(work.positions[size_t(c.predecessor)], work.positions[size_t(current)],
+                                 float(int32_t(key - origin)), size_t(work.map_indices[size_t(current)]));
             }
             if (current == last) break;
 
-            const int64_t key = c.bar();
             // A start the search may not enter is never entered again.
-            if (current == first && (c.marks & PathSearchStorage::enterable) == 0) c.set_bar(barred);
+            if (current == first && (c.marks & PathSearchStorage::enterable) == 0) set_bar(current, barred);
             const int32_t distance = c.target_distance;
             // What the cell left decides of the steps: over land the sides a step may leave it by, at sea whether
             // it is water; and a river on it that a step across costs.
@@ -240,26 +258,30 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
                 river_sides = uint32_t(sides.river_edge);
                 river_charge = sides.river_charge;
             }
-            // The step onto n, inlined into each of the walk's eight unrolled steps: a call per neighbour would cost
-            // as much as the step itself. `coastline`: a coastline may bar a step (over land from a cell that bars
-            // a side, at sea from water); `river`: a river on the cell left costs a step across; meet_cell(n)
-            // gives a cell not met yet its facts.
-            auto step = [&](Cell & to, int direction, auto coastline, auto river, auto& meet_cell)
+            // The step onto the cell `difference` from the cell left, inlined into each of the walk's eight unrolled
+            // steps: a call per neighbour would cost as much as the step itself. `coastline`: a coastline may bar a
+            // step (over land from a cell that bars a side, at sea from water); `river`: a river on the cell left
+            // costs a step across; meet_cell(n) gives a cell not met yet its facts and its step bar.
+            int64_t* const bars_around = step_bars + current;
+            auto step = [&](ptrdiff_t difference, int direction, auto coastline, auto river, auto& meet_cell)
                 __attribute__((always_inline))
             {
                 const int32_t crossing = river && ((river_sides >> direction) & 1) != 0 ? river_charge : 0;
                 // Most steps are refused by the least they can cost (the cell's bar less its cost), before anything
                 // else is read of the cell.
-                if (key + crossing >= to.step_bar) return;
+                int64_t bar = bars_around[difference];
+                if (key + crossing >= bar) return;
+                const int32_t n = current + int32_t(difference);
                 // A cell the search has not met lets every step past its bar: it gets its facts and is asked again.
-                if (to.step_bar >= met_limit) {
-                    meet_cell(number_of(to));
-                    if (key + crossing >= to.step_bar) return;
+                if (bar >= met_limit) {
+                    bar = meet_cell(n);
+                    if (key + crossing >= bar) return;
                 }
+                Cell& to = cells[size_t(n)];
                 int64_t reached = key + to.cost + crossing;
                 if ((to.marks & PathSearchStorage::sided) != 0) {
-                    reached = key + sided_entry_cost(work.sides[size_t(number_of(to))], direction) + crossing;
-                    if (reached >= to.bar()) return;
+                    reached = key + sided_entry_cost(work.sides[size_t(n)], direction) + crossing;
+                    if (reached >= bar + to.cost) return;
                 }
                 if (coastline) {
                     // At sea only water and coasts are ever entered: any other cell is barred anyway.
@@ -271,40 +293,40 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
                 const bool queue = to.target_distance < distance;
                 // A cell listed again keeps its place.
                 if (!queue && (to.marks & PathSearchStorage::on_fallback) == 0) {
-                    work.fallback.push_back(number_of(to));
+                    work.fallback.push_back(n);
                     to.marks |= PathSearchStorage::on_fallback;
                 }
-                to.set_bar(reached);
+                step_bars[size_t(n)] = reached - to.cost;
                 to.predecessor = current;
-                if (queue) work.open.push(cost, number_of(to));
+                if (queue) work.open.push(cost, n);
             };
             // A search from inside its bounds takes no cell outside them.
             const bool inside = start_inside || work.bounds.inside(bounds, current);
-            // The neighbours' cells by their distance in bytes from the cell left, in the adjacency order.
-            const std::array<ptrdiff_t, 8>& offsets = byte_steps[size_t(current & 1)];
-            const std::array<int32_t, 8>& numbers = grid.step[size_t(current & 1)];
+            // The neighbours' cells by their difference from the cell left, in the adjacency order.
+            const std::array<ptrdiff_t, 8>& numbers = differences[size_t(current & 1)];
             auto walk = [&](auto coastline, auto river) {
                 if (inside) {
 #pragma GCC unroll 8
                     for (int k = 0; k < 8; ++k) {
                         const int direction = adjacency_walk[size_t(k)];
-                        Cell& to = *reinterpret_cast<Cell*>(reinterpret_cast<char*>(&c) + offsets[size_t(direction)]);
+                        const ptrdiff_t difference = numbers[size_t(direction)];
+                        const int32_t to = current + int32_t(difference);
                         if (start_inside) {
                             // No convoy route enters row 0 of an even column by a step north.
                             if (bounds == NeighbourBounds::convoy_route && direction == 0 &&
-                                (work.bounds.marks[size_t(current + numbers[0])] & GridBounds::north_barred) != 0)
+                                (work.bounds.marks[size_t(to)] & GridBounds::north_barred) != 0)
                                 continue;
-                            step(to, direction, coastline, river, meet_inside);
+                            step(difference, direction, coastline, river, meet_inside);
                         } else {
-                            if (!work.bounds.enters(bounds, current + numbers[size_t(direction)], direction)) continue;
-                            step(to, direction, coastline, river, meet);
+                            if (!work.bounds.enters(bounds, to, direction)) continue;
+                            step(difference, direction, coastline, river, meet);
                         }
                     }
                     return;
                 }
                 walk_neighbours(grid.x_of(current), grid.y_of(current), width, height, bounds, adjacency_walk,
                                 [&](int nx, int ny, int direction) {
-                                    step(cells[size_t(grid.cell(nx, ny))], direction, coastline, river, meet);
+                                    step(grid.cell(nx, ny) - current, direction, coastline, river, meet);
                                 });
             };
             const bool coastline = water_rules ? from_water : land_open != 0xFFu;

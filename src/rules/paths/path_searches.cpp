@@ -224,13 +224,18 @@ void PathSearchStorage::start(int32_t width, int32_t height)
     bounds.start(width, height);
     if (!same_size) {
         positions.assign(bounds.grid.count, MovementRange::Cell{});
+        map_indices.assign(bounds.grid.count, 0);
         for (int32_t y = 0; y < height; ++y)
-            for (int32_t x = 0; x < width; ++x) positions[size_t(bounds.grid.cell(x, y))] = {x, y};
+            for (int32_t x = 0; x < width; ++x) {
+                positions[size_t(bounds.grid.cell(x, y))] = {x, y};
+                map_indices[size_t(bounds.grid.cell(x, y))] = y * width + x;
+            }
         sides.assign(bounds.grid.count, CellFacts{});
     }
     origin -= search_keys::band;
     if (cells.size() != bounds.grid.count || origin < -search_keys::first_origin) {
         cells.assign(bounds.grid.count, Cell{});
+        step_bars.assign(bounds.grid.count, search_keys::fresh);
         origin = search_keys::first_origin;
     }
     open.clear();
@@ -367,12 +372,38 @@ auto tile_fill(const Campaign& campaign, const CellLayers& layers, TileOf tile_o
         fill_from(TileReads(campaign, layers, tile_of(p), p), number, cell, p);
     };
 }
-// `plain_apart`: a plain kept cell is filled by a form of its own (for a fill that reads terrain, roads or rivers).
+// A kept cell read by the quick fill: the search's switches ask nothing of the cell that calls out of the fill
+// (`quick_search` below), so that the fill is compiled without those tests and costs.
+template <class Reads>
+class QuickReads : public Reads {
+public:
+    using Reads::Reads;
+};
+template <class Reads>
+constexpr bool quick_reads = false;
+template <class Reads>
+constexpr bool quick_reads<QuickReads<Reads>> = true;
+
+// The fill of a search's cells: from the kept layers where they hold the map, else from the tiles. With
+// `quick_search` a kept cell (a plain one, with `plain_apart`) is filled by the quick form. `plain_apart`: a plain
+// kept cell is filled by a form of its own (for a fill that reads terrain, roads or rivers).
 template <bool plain_apart = false, class TileOf, class FillFrom>
-auto fill_through(const KeptLayers& kept, const Campaign& campaign, const CellLayers& layers, TileOf tile_of,
-                  FillFrom& fill_from)
+auto fill_through(const KeptLayers& kept, bool quick_search, const Campaign& campaign, const CellLayers& layers,
+                  TileOf tile_of, FillFrom& fill_from)
 {
-    return [&kept, tile = tile_fill(campaign, layers, tile_of, fill_from), &fill_from ](
+    using Quick = QuickReads<std::conditional_t<plain_apart, PlainGroundReads, KeptGroundReads>>;
+    // The ground of the cells the quick form may fill, or none.
+    const PathSearchStorage::Ground* const quick_ground = quick_search ? kept.ground : nullptr;
+    auto common = [quick_ground](int32_t number) __attribute__((always_inline))
+    {
+        return quick_ground && (!plain_apart || quick_ground[size_t(number)].plain);
+    };
+    auto quick = [ kept, &fill_from ](int32_t number, PathSearchStorage::Cell & cell, MovementRange::Cell at)
+        __attribute__((always_inline))
+    {
+        fill_from(Quick(kept, number), number, cell, at);
+    };
+    auto full = [&kept, tile = tile_fill(campaign, layers, tile_of, fill_from), &fill_from ](
         int32_t number, PathSearchStorage::Cell & cell, MovementRange::Cell at) __attribute__((always_inline))
     {
         if (!kept)
@@ -382,6 +413,7 @@ auto fill_through(const KeptLayers& kept, const Campaign& campaign, const CellLa
         else
             fill_from(KeptGroundReads(kept, number), number, cell, at);
     };
+    return CellFill<decltype(common), decltype(quick), decltype(full)>{common, quick, full};
 }
 
 } // namespace
@@ -402,9 +434,14 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
         // The mover's side, asked at the first cell whose zone of control counts.
         int friendly = -1;
         const LandPathSwitches on = with;
+        // Only units, the weather and the zone of control call out for a plain cell.
+        const bool quick_search = !with.avoid_friendly_units && !(with.terrain_costs && weather_may_charge) &&
+                                  !(with.zone_of_control_costs && unit);
         auto fill_from =
             [&, on ](const auto& cell, int32_t number, Cell& c, const auto& p) __attribute__((always_inline))
         {
+            constexpr bool quick = quick_reads<std::decay_t<decltype(cell)>>;
+            const bool avoid_friendly_units = !quick && on.avoid_friendly_units;
             // The tests of the cell entered, in the order of the land tile test; then what entering costs.
             CellFacts facts;
             cell.take_shape(*crossing_exits, facts);
@@ -413,8 +450,8 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
             const bool enterable = terrain != impassable_terrain_cost &&
                                    (kind == TileKind::land || kind == TileKind::land_and_water) &&
                                    (on.allow_neutral_tiles || cell.controller() != CountryIdConstants::neutral) &&
-                                   (!on.avoid_friendly_units || keeps_off_own_units(p, true));
-            if (!on.avoid_friendly_units || records_path_taking(start, p, start, true))
+                                   (!avoid_friendly_units || keeps_off_own_units(p, true));
+            if (!avoid_friendly_units || records_path_taking(start, p, start, true))
                 c.marks |= PathSearchStorage::clear;
             // A step leaves only the start and cells it could enter, so no other cell's costs are ever asked.
             if (!enterable && !(p == start)) return;
@@ -425,7 +462,7 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
             if (on.terrain_costs) {
                 facts.road_edge = cell.road_exits();
                 facts.cancellable = terrain != 0 ? terrain
-                                    : weather_may_charge
+                                    : !quick && weather_may_charge
                                         ? land_path_weather_charge(*campaign, *options, layers, p, unit)
                                         : 0;
             }
@@ -436,7 +473,7 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
                     facts.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
                 }
             }
-            if (on.zone_of_control_costs && unit) {
+            if (!quick && on.zone_of_control_costs && unit) {
                 if (friendly < 0) friendly = friendly_unit(*unit);
                 facts.base_cost += zone_of_control_charge(*unit, p, friendly != 0);
             }
@@ -444,7 +481,7 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
         };
         const auto tile_of = [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); };
         const auto fill_start = tile_fill(*campaign, layers, tile_of, fill_from);
-        const auto fill = fill_through<true>(kept, *campaign, layers, tile_of, fill_from);
+        const auto fill = fill_through<true>(kept, quick_search, *campaign, layers, tile_of, fill_from);
         run_best_first_search<NeighbourBounds::playable, false>(path_search_work, map_width, map_height, start, target,
                                                                 fill_start, fill, edges);
     });
@@ -457,29 +494,36 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
     using Cell = PathSearchStorage::Cell;
     PathSearchStorage& work = storage_of(path_search_work);
     const CellLayers layers(*campaign, map_width, map_height);
+    // A step's cost is the cell's own (a ship without a unit pays no weather, a read that cannot fail by the map's
+    // index).
+    const bool own_cost = convoy || (layers.by_index() && !unit);
+    // Only what the search avoids and the weather call out for a cell.
+    const bool quick_search = own_cost && !avoid.enemy_resources && !avoid.enemy_land_units &&
+                              !avoid.enemy_naval_units && !avoid.friendly_units;
     auto fill_from = [&](const auto& cell, int32_t number, Cell& c, const auto& p) __attribute__((always_inline))
     {
+        constexpr bool quick = quick_reads<std::decay_t<decltype(cell)>>;
         // The tests of the cell entered, in the order of the naval tile test; then what entering costs.
         const int32_t kind = cell.kind();
         const bool enterable =
             (kind == TileKind::water ||
              (kind == TileKind::land_and_water && cell.controller() != CountryIdConstants::neutral)) &&
-            !(avoid.enemy_resources && adjacent_resource(p, TileKind::water, true, false)) &&
-            !(avoid.enemy_land_units && adjacent_units(1, p, TileKind::water, TileKind::land, true, false)) &&
-            !(avoid.enemy_naval_units && adjacent_units(1, p, TileKind::water, TileKind::water, true, false)) &&
-            (!avoid.friendly_units || keeps_off_own_units(p, true));
-        if (!avoid.friendly_units || records_path_taking(start, p, start, true)) c.marks |= PathSearchStorage::clear;
+            (quick ||
+             (!(avoid.enemy_resources && adjacent_resource(p, TileKind::water, true, false)) &&
+              !(avoid.enemy_land_units && adjacent_units(1, p, TileKind::water, TileKind::land, true, false)) &&
+              !(avoid.enemy_naval_units && adjacent_units(1, p, TileKind::water, TileKind::water, true, false)) &&
+              (!avoid.friendly_units || keeps_off_own_units(p, true))));
+        if (quick || !avoid.friendly_units || records_path_taking(start, p, start, true))
+            c.marks |= PathSearchStorage::clear;
         if (!enterable && !(p == start)) return;
         c.target_distance = walk_steps(p.x, p.y, target.x, target.y);
         CellFacts facts;
         cell.take_shape(*crossing_exits, facts);
-        // A step costs only the cell it enters (a ship without a unit pays no weather, a read that cannot fail
-        // by the map's index).
+        // A step costs only the cell it enters.
         if (enterable) {
             c.marks |= PathSearchStorage::enterable;
-            facts.base_cost = convoy || (layers.by_index() && !unit)
-                                  ? cell.cost()
-                                  : naval_path_step_cost(cell.cost(), p, unit, zone_of_control_costs);
+            facts.base_cost =
+                quick || own_cost ? cell.cost() : naval_path_step_cost(cell.cost(), p, unit, zone_of_control_costs);
         }
         take_step_facts(facts, number, work, c);
     };
@@ -489,7 +533,7 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
                                                   : KeptLayers{};
         const auto tile_of = [&](const MapPosition& p) -> const Tile& { return tile_in(layers, p); };
         const auto fill_start = tile_fill(*campaign, layers, tile_of, fill_from);
-        const auto fill = fill_through(kept, *campaign, layers, tile_of, fill_from);
+        const auto fill = fill_through(kept, quick_search, *campaign, layers, tile_of, fill_from);
         if (convoy)
             run_best_first_search<NeighbourBounds::convoy_route, true>(path_search_work, map_width, map_height, start,
                                                                        target, fill_start, fill, edges);
