@@ -153,7 +153,8 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
         const KeptTileFacts& kept = static_tile_facts();
         const KeptCells cells(kept, kept_tile_control_facts());
         // Ground units and ships meet most cells as plain ones.
-        using Plain = FloodRules::PlainRules;
+        constexpr FloodRules::PlainRules plain_rules =
+            water_rules ? FloodRules::PlainRules::ship : FloodRules::PlainRules::ground_unit;
         const bool plain_cells = !flier && unit.type_id == (water_rules ? TileKind::water : TileKind::land);
         // Fliers pay one point a step, whatever the tile costs.
         run_movement_flood<water_rules>(
@@ -163,9 +164,7 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
                 fill_cell(KeptReads(cells, cell, x, y, index), water_rules, flier, facts);
             },
             [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
-                return plain_cells && rules.plain_facts < water_rules
-                           ? Plain::ship
-                           : Plain::ground_unit > (cells, cell, x, y, index, facts);
+                return plain_cells && rules.plain_facts<plain_rules>(cells, cell, x, y, index, facts);
             },
             records, range);
     };
