@@ -218,6 +218,8 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         if (head >= take_limit)
             throw Failure("The movement costs of the campaign fall below zero: the movement flood never ends.");
         const int32_t p = queue.cells[head];
+        // The next cell's record, asked for now: a taking starts with its loads.
+        if (head + 1 != queue.tail) __builtin_prefetch(&cells[queue.cells[head + 1]]);
         Cell& from = cells[p];
         const int32_t points = from.points;
         if (from.records < 0) [[unlikely]]
