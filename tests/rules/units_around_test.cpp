@@ -26,7 +26,8 @@ int recount(const Map<std::shared_ptr<Unit>>& units, int x, int y)
     return count;
 }
 
-// The cells whose kept count is not the recount, as "(x,y) kept k counted c", at most a few.
+// The cells whose kept count is not the recount, or whose mark of a unit on the cell itself is wrong, as
+// "(x,y) kept k counted c", at most a few.
 std::string differences(const Game& game)
 {
     const Map<std::shared_ptr<Unit>>& units = game.campaign->unit_map;
@@ -37,10 +38,11 @@ std::string differences(const Game& game)
         for (int x = 0; x < units.width(); ++x) {
             const size_t index = size_t(y) * size_t(units.width()) + size_t(x);
             const int counted = recount(units, x, y);
-            if (around.count(index) == counted && around.cells()[index] == counted) continue;
+            const int here = units.item(x, y) != nullptr ? UnitsAround::unit_here : 0;
+            if (around.count(index) == counted && around.cells()[index] == (counted | here)) continue;
             if (++found <= 4)
                 out += "(" + std::to_string(x) + "," + std::to_string(y) + ") kept " +
-                       std::to_string(around.count(index)) + " counted " + std::to_string(counted) + " ";
+                       std::to_string(around.cells()[index]) + " counted " + std::to_string(counted | here) + " ";
         }
     }
     return out;

@@ -117,6 +117,15 @@ const UnitsAround& GameEngine::units_around() const
     return units_around_each_cell;
 }
 
+const ResourcesAround& GameEngine::resources_around() const
+{
+    const uint64_t resources_version = campaign->resources_version();
+    const uint64_t layers_version = campaign->map_layers_version();
+    if (!resources_around_each_cell.describes(campaign->resource_map, resources_version, layers_version))
+        resources_around_each_cell.rebuild(campaign->resource_map, resources_version, layers_version);
+    return resources_around_each_cell;
+}
+
 // ---------------------------------------------------------------------------------------------- sides
 
 int32_t GameEngine::friendly_alignment() const

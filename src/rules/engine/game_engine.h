@@ -23,6 +23,7 @@
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/position_lists.h"
 #include "rules/engine/random_sequence.h"
+#include "rules/engine/resources_around.h"
 #include "rules/engine/sprite_data_lists.h"
 #include "rules/engine/tile_facts.h"
 #include "rules/engine/unit_index.h"
@@ -73,6 +74,8 @@ public:
     const UnitIndex& units_by_type() const;
     // How many of each cell's neighbours hold a unit, true to the unit map (see units_around.h).
     const UnitsAround& units_around() const;
+    // Which cells hold a resource and how many of each cell's neighbours do (see resources_around.h).
+    const ResourcesAround& resources_around() const;
 
     // ---- sides ----
 
@@ -293,8 +296,9 @@ protected:
     // The one writer of a tile's owner and controller: the tile holds them afterwards, the campaign notes the
     // change and the kept owners and controllers follow. A cell without a tile fails.
     void write_tile_holders(int32_t x, int32_t y, int32_t owner, int32_t controller);
-    mutable UnitIndex unit_index;               // made at its first use
-    mutable UnitsAround units_around_each_cell; // made at its first use
+    mutable UnitIndex unit_index;                       // made at its first use
+    mutable UnitsAround units_around_each_cell;         // made at its first use
+    mutable ResourcesAround resources_around_each_cell; // made at its first use
 };
 
 } // namespace qvk

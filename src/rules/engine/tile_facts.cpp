@@ -36,6 +36,8 @@ const KeptTileFacts& GameEngine::static_tile_facts() const
     kept.road_exits.assign(grid.count, 0);
     const Campaign& map = *campaign;
     auto fits = [&](const auto& layer) { return layer.width() == map_width && layer.height() == map_height; };
+    const bool rivers_fit = fits(map.river_map);
+    kept.river_here.assign(grid.count, rivers_fit ? 0 : 1);
     kept.tiles_complete = fits(map.tile_map);
     kept.ground_complete = false;
     if (!kept.tiles_complete) return kept;
@@ -56,6 +58,7 @@ const KeptTileFacts& GameEngine::static_tile_facts() const
             const Terrain* road = ground_fits ? map.road_map.cells()[size_t(i)].get() : nullptr;
             kept.ground[size_t(row + x)] = ground_of(*tile, fact, terrain, road);
             kept.road_exits[size_t(row + x)] = road ? uint8_t(road->edge_id) : 0;
+            if (rivers_fit) kept.river_here[size_t(row + x)] = map.river_map.cells()[size_t(i)] != nullptr;
         }
     }
     kept.ground_complete = ground_fits;

@@ -101,6 +101,9 @@ struct KeptTileFacts {
     // The sides a road on the cell leads to (0 for none): the movement ranges' weather charge also spares a
     // step along a road where the cell has no terrain, which the record above leaves out.
     std::vector<uint8_t> road_exits;
+    // Whether a river stands on the cell: 1 for every cell when the river layer does not have the map's size,
+    // so that a flood asks the river layer itself, which reports it.
+    std::vector<uint8_t> river_here;
 };
 
 // The distance floods' record of a tile with those facts and that terrain and road on it (none for nothing).

@@ -1,5 +1,5 @@
-// How many of the eight neighbours of each cell hold a unit, by the unit map's own index (y * width + x). A
-// neighbour off the map does not count.
+// How many of the eight neighbours of each cell hold a unit, by the unit map's own index (y * width + x), and
+// whether a unit stands on the cell itself. A neighbour off the map does not count.
 //
 // A move meets the zone of control of the units around a cell at every cell it looks at; with the count kept
 // that question is one byte read instead of eight cells of the unit map. The rules object keeps it true
@@ -22,7 +22,11 @@ namespace qvk {
 
 class UnitsAround {
 public:
-    uint8_t count(size_t index) const { return counts_[index]; }
+    // A cell's byte: the count of its neighbours holding a unit in the bits of `around`, and `unit_here` when a
+    // unit stands on the cell, so that a flood asks both of a cell in one read.
+    static constexpr uint8_t around = 0x0F;
+    static constexpr uint8_t unit_here = 0x80;
+    uint8_t count(size_t index) const { return counts_[index] & around; }
     const uint8_t* cells() const { return counts_.data(); }
 
     // Whether the count was made from this unit map in this version (and every write since went through it).
@@ -39,14 +43,19 @@ public:
         const std::shared_ptr<Unit>* cells = units.cells().data();
         for (int32_t y = 0; y < height_; ++y)
             for (int32_t x = 0; x < width_; ++x)
-                if (cells[size_t(y) * size_t(width_) + size_t(x)]) add_around(x, y, 1);
+                if (cells[size_t(y) * size_t(width_) + size_t(x)]) {
+                    add_around(x, y, 1);
+                    counts_[size_t(y) * size_t(width_) + size_t(x)] |= unit_here;
+                }
         source_.take(units, version);
     }
 
     // The cell (x, y) held a unit or none and now holds a unit or none.
     void replaced(int32_t x, int32_t y, bool had_unit, bool has_unit)
     {
-        if (had_unit != has_unit) add_around(x, y, has_unit ? 1 : -1);
+        if (had_unit == has_unit) return;
+        add_around(x, y, has_unit ? 1 : -1);
+        counts_[size_t(y) * size_t(width_) + size_t(x)] ^= unit_here;
     }
 
 private:

@@ -92,11 +92,12 @@ private:
 struct KeptCells {
     const KeptTileFacts::Ground* ground;
     const uint8_t* road_exits;
+    const uint8_t* river_here;
     const int32_t* owner;
     const int32_t* controller;
     KeptCells(const KeptTileFacts& facts, const KeptTileControl& control)
-        : ground(facts.ground.data()), road_exits(facts.road_exits.data()), owner(control.owner.data()),
-          controller(control.controller.data())
+        : ground(facts.ground.data()), road_exits(facts.road_exits.data()), river_here(facts.river_here.data()),
+          owner(control.owner.data()), controller(control.controller.data())
     {}
 };
 
@@ -148,6 +149,11 @@ public:
           units_by_index_(rules.campaign->unit_map.width() == rules.map_width &&
                           rules.campaign->unit_map.height() == rules.map_height),
           units_around_(units_by_index_ ? rules.units_around().cells() : nullptr),
+          resources_around_(mover.unit.type_id == TypeIdConstants::water &&
+                                    rules.campaign->resource_map.width() == rules.map_width &&
+                                    rules.campaign->resource_map.height() == rules.map_height
+                                ? rules.resources_around().cells()
+                                : nullptr),
           weather_may_charge_(sides == FloodSides::own &&
                               !(layers.by_index() && (!rules.options->weather || mover.unit.action_points == 1)))
     {
@@ -269,7 +275,7 @@ public:
         if (!mover_at_war()) return 0;
         // Most cells have fewer than two units of any kind around: no need to ask who they are. (A unit map
         // not of the map's size is left to the query, which reports it.)
-        if (units_around_ && units_around_[map_index(cell)] < 2) return 0;
+        if (units_around_ && (units_around_[map_index(cell)] & UnitsAround::around) < 2) return 0;
         return hostile_zone_charge(cell.position());
     }
 
@@ -306,17 +312,22 @@ public:
             } else if (ground.kind != TypeIdConstants::water) {
                 return true;
             }
-            if (resource_cells_[index] || (options_.weather && weather_cells_[index] != 0)) return false;
+            if (!resources_around_ || (resources_around_[index] & ResourcesAround::resource_here) != 0 ||
+                (options_.weather && weather_cells_[index] != 0))
+                return false;
         }
-        if (unit_cells_[index] || !units_around_) return false;
-        if (mover_at_war_ < 0 || (mover_at_war_ != 0 && units_around_[index] >= 2)) return false;
+        if (!units_around_) return false;
+        const uint8_t units = units_around_[index];
+        if ((units & UnitsAround::unit_here) != 0) return false;
+        if (mover_at_war_ < 0 || (mover_at_war_ != 0 && (units & UnitsAround::around) >= 2)) return false;
         facts.enterable = true;
         facts.base_cost = ground.cost;
         if constexpr (kind == PlainRules::computer_ship) {
-            if (avoid_enemy_ships && units_around_[index] != 0) return false;
-            return !avoid_enemy_resources || things_around(resource_cells_, width_, height_, x, y, index) == 0;
+            if (avoid_enemy_ships && (units & UnitsAround::around) != 0) return false;
+            return !avoid_enemy_resources || (resources_around_[index] & ResourcesAround::around) == 0 ||
+                   things_around(resource_cells_, width_, height_, x, y, index) == 0;
         }
-        if (river_cells_[index]) return false;
+        if (kept.river_here[size_t(cell)]) return false;
         if (kind == PlainRules::ground_unit && ground.terrain == 0 && weather_may_charge_ && weather_cells_[index] != 0)
             return false;
         facts.road_edge = kept.road_exits[size_t(cell)];
@@ -452,7 +463,10 @@ private:
     bool enemy_resource_around(const Reads& cell) const
     {
         if constexpr (Reads::by_index) {
-            if (things_around(resource_cells_, width_, height_, cell.x(), cell.y(), cell.index()) == 0) return false;
+            if (resources_around_
+                    ? (resources_around_[cell.index()] & ResourcesAround::around) == 0
+                    : things_around(resource_cells_, width_, height_, cell.x(), cell.y(), cell.index()) == 0)
+                return false;
             return guarded_engine("adjacent_resource", [&] {
                 const MapPosition at = cell.position();
                 bool found = false;
@@ -487,7 +501,7 @@ private:
     template <class Reads>
     bool units_around(const Reads& cell) const
     {
-        return !layers.by_index() || units_around_[map_index(cell)] != 0;
+        return !layers.by_index() || (units_around_[map_index(cell)] & UnitsAround::around) != 0;
     }
     template <class Reads>
     size_t map_index(const Reads& cell) const
@@ -534,7 +548,10 @@ private:
     const int32_t width_, height_; // of the map
     const int32_t mover_type_, mover_country_, mover_control_;
     const bool units_by_index_;         // the unit layer has the map's size
-    const uint8_t* const units_around_; // and the units on each cell's neighbours, by the map's index
+    const uint8_t* const units_around_; // and the units on and around each cell, by the map's index
+    // and the resources on and around each cell, by the map's index, for a ship's flood over a resource layer of
+    // the map's size (else none)
+    const uint8_t* const resources_around_;
     // Else a step is never charged for the weather: a flood of the other side's view never is, nor one whose
     // layer's read cannot fail while the weather cannot charge.
     const bool weather_may_charge_;
