@@ -171,6 +171,21 @@ TEST(PathSearches, LandStepCostsAsTheSwitchesSay)
              c.river_map.put(fixtures::feature(0, 0xFF, 0), 4, 2);
          },
          true, all_costs(), 3},
+        // Two controllers of river cells in one search: each answers for its own tiles.
+        {"a river on enemy ground beside one on own ground",
+         [](Campaign& c, Options&) {
+             make_german(c, 4, 2);
+             c.river_map.put(fixtures::feature(0, 0xFF, 0), 3, 2);
+             c.river_map.put(fixtures::feature(0, 0xFF, 0), 4, 2);
+         },
+         true, all_costs(), 3},
+        {"a river on own ground beside one on enemy ground",
+         [](Campaign& c, Options&) {
+             make_german(c, 3, 2);
+             c.river_map.put(fixtures::feature(0, 0xFF, 0), 3, 2);
+             c.river_map.put(fixtures::feature(0, 0xFF, 0), 4, 2);
+         },
+         true, all_costs(), 1},
         {"a frozen river",
          [](Campaign& c, Options& o) {
              o.weather = true;

@@ -1,5 +1,8 @@
 // The land, naval and convoy path searches over the one best-first frame, with their step costs, record
 // filters and tile tests.
+#include <array>
+#include <type_traits>
+
 #include "model/campaign.h"
 #include "rules/engine/walk_steps.h"
 #include "rules/movement/movement_costs.h"
@@ -433,6 +436,21 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
             !(layers.by_index() && (!options->weather || !unit || unit->action_points == 1));
         // The mover's side, asked at the first cell whose zone of control counts.
         int friendly = -1;
+        // Whether a controller's tiles are the other side's, by controller, asked at its first river cell: a
+        // kept cell's controller is its tile's, so the tile is read only once a controller.
+        std::array<int8_t, 64> enemy_controller;
+        enemy_controller.fill(-1);
+        auto enemy_tile_at = [&](const auto& cell, const auto& p) {
+            if constexpr (std::is_base_of_v<KeptGroundReads, std::decay_t<decltype(cell)>>) {
+                const int32_t controller = cell.controller();
+                if (uint32_t(controller) < enemy_controller.size()) {
+                    int8_t& known = enemy_controller[size_t(controller)];
+                    if (known < 0) known = enemy_tile(tile_in(layers, p)) ? 1 : 0;
+                    return known != 0;
+                }
+            }
+            return enemy_tile(tile_in(layers, p));
+        };
         const LandPathSwitches on = with;
         // Only units, the weather and the zone of control call out for a plain cell.
         const bool quick_search = !with.avoid_friendly_units && !(with.terrain_costs && weather_may_charge) &&
@@ -468,7 +486,7 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
             }
             if (on.river_crossing_costs) {
                 const RiverOn river = river_of(cell, *campaign, layers, p);
-                if (river.stands && enemy_tile(tile_in(layers, p)) && !frozen_river_at(*campaign, *options, p.x, p.y)) {
+                if (river.stands && enemy_tile_at(cell, p) && !frozen_river_at(*campaign, *options, p.x, p.y)) {
                     facts.river_edge = river.sides;
                     facts.river_charge = movement_cost_entry(*campaign, MovementCostEntry::river);
                 }
