@@ -1,14 +1,21 @@
 // The movement range of the land unit with the most action points of the sample campaign "Europe 1939", on
 // that campaign and, for the same allowance, from the middle of the largest land area of a generated 256 x 128
 // map, plain (0) and with tile costs, terrain, roads, rivers, resources and units (2); the same unit's range
-// as the computer of the other side estimates it; and the computer's naval range of the ship with the most
-// action points (on the generated maps a destroyer with that allowance on the water nearest the middle). With
-// the heap allocations per call and the time per cell taken. The range's storage is kept from call to call, as the
-// computer player keeps it, and so is each map's game: the benchmark library's repeated runs measure calls
+// as the computer of the other side estimates it; the computer's naval range of the ship with the most action
+// points (on the generated maps a destroyer with that allowance on the water nearest the middle); and the land
+// range of the plain generated map once more by a flood without rules, what the flood's own work costs. With
+// the heap allocations per call and the time per cell taken. The range's storage is kept from call to call, as
+// the computer player keeps it, and so is each map's game: the benchmark library's repeated runs measure calls
 // on the same game, as the computer player makes them.
 #include "bench_maps.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rules/engine/cell_grid.h"
+#include "rules/engine/map_neighbours.h"
 
 namespace qvk {
 namespace {
@@ -140,6 +147,96 @@ void BM_EnemyUnitMovementRange(benchmark::State& state)
                   });
 }
 BENCHMARK(BM_EnemyUnitMovementRange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same range of the generated map by a flood without a single rule: each cell's step cost is laid out
+// beforehand (the tile's cost over land, closed elsewhere), the cells are taken in the same order, queued again
+// on a strictly cheaper route, and the range gets the same records. Only the flood's own work is left: the
+// rules' floods above are read against it. Its range is checked against the rules' own before it is timed.
+class FloodWithoutRules {
+public:
+    explicit FloodWithoutRules(const Game& game)
+        : grid_(CellGrid::of(game.map_width, game.map_height)), cost_(grid_.count, closed), at_(grid_.count),
+          from_(grid_.count), best_(grid_.count, INT64_MAX), queue_(1024)
+    {
+        for (int32_t y = 0; y < game.map_height; ++y)
+            for (int32_t x = 0; x < game.map_width; ++x) {
+                const int32_t q = grid_.cell(x, y);
+                at_[size_t(q)] = {x, y};
+                const Tile& tile = game.tile_at(x, y);
+                if (in_playable_area(x, y, game.map_width, game.map_height) && tile.type_id == TypeIdConstants::land)
+                    cost_[size_t(q)] = uint8_t(std::clamp(tile.movement_cost, 0, int(closed)));
+            }
+    }
+
+    void run(const MapPosition& start, int32_t allowance, MovementRange& range)
+    {
+        range.reset(grid_.width, grid_.height);
+        base_ -= int64_t(1) << 32; // every point kept by an earlier flood now reads as above any of this one
+        const int64_t base = base_, most = base + allowance;
+        int64_t* const best = best_.data();
+        int32_t* queue = queue_.data();
+        const int32_t first = grid_.cell(start.x, start.y);
+        best[first] = base;
+        from_[size_t(first)] = first;
+        size_t tail = 0;
+        queue[tail++] = first;
+        for (size_t head = 0; head != tail; ++head) {
+            const int32_t p = queue[head];
+            const int64_t key = best[p];
+            const MovementRange::Cell at = at_[size_t(p)];
+            range.add_on_map(at_[size_t(from_[size_t(p)])], at, float(key - base),
+                             size_t(at.y) * size_t(grid_.width) + size_t(at.x));
+            walk_grid_neighbours<adjacency_walk>(grid_, p, [&](int32_t q, int) {
+                const int64_t reached = key + cost_[size_t(q)];
+                if (reached > most || reached >= best[q]) return;
+                best[q] = reached;
+                from_[size_t(q)] = p;
+                if (tail == queue_.size()) [[unlikely]] {
+                    queue_.resize(tail * 2);
+                    queue = queue_.data();
+                }
+                queue[tail++] = q;
+            });
+        }
+    }
+
+private:
+    static constexpr uint8_t closed = 255;
+    CellGrid grid_;
+    std::vector<uint8_t> cost_;           // by cell of the grid
+    std::vector<MovementRange::Cell> at_; // where each cell of the grid lies on the map
+    std::vector<int32_t> from_;           // the cell each was queued from last
+    std::vector<int64_t> best_;           // base + the points of its cheapest route so far
+    std::vector<int32_t> queue_;
+    int64_t base_ = int64_t(1) << 62;
+};
+
+bool same_takings(const MovementRange& a, const MovementRange& b)
+{
+    return std::equal(a.entries().begin(), a.entries().end(), b.entries().begin(), b.entries().end(),
+                      [](const MovementRange::Entry& x, const MovementRange::Entry& y) {
+                          return x.from == y.from && x.to == y.to && x.weight == y.weight;
+                      });
+}
+
+void BM_LandRangeWithoutRules(benchmark::State& state)
+{
+    static const int allowance = sample_allowance(moves_on_the_ground);
+    Game* game = kept_game(0);
+    const Mover& mover = mover_of(0, allowance);
+    MovementRange by_rules, range;
+    game->unit_movement_range(*mover.unit, mover.at, {}, by_rules);
+    FloodWithoutRules flood(*game);
+    flood.run(mover.at, mover.unit->action_points, range);
+    if (!same_takings(range, by_rules)) {
+        state.SkipWithError("the flood without rules takes other cells than the rules' range");
+        return;
+    }
+    measure_on(state, game, [&](Game&) { flood.run(mover.at, mover.unit->action_points, range); });
+    state.counters["action_points"] = double(allowance);
+    report_time_per_cell(state, range.entries().size());
+}
+BENCHMARK(BM_LandRangeWithoutRules)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The ship of the map the argument names, chosen once (after the map's land mover).
 const Mover& ship_of(int which)
