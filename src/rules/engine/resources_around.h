@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/resource.h"
+#include "rules/engine/layer_source.h"
 #include "rules/engine/map_neighbours.h"
 #include "support/stored_containers.h"
 
@@ -30,8 +32,7 @@ public:
     bool describes(const Map<std::shared_ptr<Resource>>& layer, uint64_t resources_version,
                    uint64_t layers_version) const
     {
-        return made_ && layer_ == layer.cells().data() && cell_count_ == layer.cells().size() &&
-               resources_version_ == resources_version && layers_version_ == layers_version;
+        return source_.is(layer, {resources_version, layers_version});
     }
 
     void rebuild(const Map<std::shared_ptr<Resource>>& layer, uint64_t resources_version, uint64_t layers_version)
@@ -46,19 +47,12 @@ public:
                 walk_neighbours(x, y, width, height, NeighbourBounds::whole_map, adjacency_walk,
                                 [&](int nx, int ny, int) { ++cells_[size_t(ny) * size_t(width) + size_t(nx)]; });
             }
-        layer_ = layer.cells().data();
-        cell_count_ = layer.cells().size();
-        resources_version_ = resources_version;
-        layers_version_ = layers_version;
-        made_ = true;
+        source_.take(layer, {resources_version, layers_version});
     }
 
 private:
     std::vector<uint8_t> cells_;
-    const void* layer_ = nullptr;
-    size_t cell_count_ = 0;
-    uint64_t resources_version_ = 0, layers_version_ = 0;
-    bool made_ = false;
+    LayerSource<std::shared_ptr<Resource>, std::pair<uint64_t, uint64_t>> source_; // resources, map layers
 };
 
 } // namespace qvk

@@ -20,33 +20,14 @@
 
 #include "model/map_position.h"
 #include "model/unit.h"
+#include "rules/engine/layer_source.h"
 #include "support/constants.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
 
-// Which unit map, in which noted state, something kept of the units was made from: a map at other storage, or
-// of another size, or a later version (Campaign::unit_map_version) is another one.
-class UnitMapSource {
-public:
-    bool is(const Map<std::shared_ptr<Unit>>& units, uint64_t version) const
-    {
-        return made_ && cells_ == units.cells().data() && cell_count_ == units.cells().size() && version_ == version;
-    }
-    void take(const Map<std::shared_ptr<Unit>>& units, uint64_t version)
-    {
-        cells_ = units.cells().data();
-        cell_count_ = units.cells().size();
-        version_ = version;
-        made_ = true;
-    }
-
-private:
-    const void* cells_ = nullptr;
-    size_t cell_count_ = 0;
-    uint64_t version_ = 0;
-    bool made_ = false;
-};
+// Which unit map, in which noted state (Campaign::unit_map_version), something kept of the units was made from.
+using UnitMapSource = LayerSource<std::shared_ptr<Unit>>;
 
 class UnitIndex {
 public:
