@@ -1,23 +1,17 @@
 # Fails when a file of the core includes a header of the UI: the rules, the model and support never draw,
 # wait or play a sound, so they have no business with the window, dialogs, sound, shell, the window-side
-# turn handlers or the computer's window-side passes.
+# turn handlers or the computer's window-side passes. The core's include root already keeps such a file from
+# compiling; this check names every offence at once, before anything is compiled.
 #
 #   cmake -DSOURCE_DIR=<folder holding src/> -P check_layers.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: SOURCE_DIR is not set")
 endif()
 
+# The include prefixes of the UI's folders (src/ui/...).
 set(ui_folders window dialogs sound shell rules/turn ai/passes)
-set(core_folders support model rules events ai/calculations)
-
 string(JOIN "|" ui_pattern ${ui_folders})
-set(core_files)
-foreach(folder ${core_folders})
-  file(GLOB_RECURSE found ${SOURCE_DIR}/src/${folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp)
-  list(APPEND core_files ${found})
-endforeach()
-# rules/turn lies inside rules/ but belongs to the UI.
-list(FILTER core_files EXCLUDE REGEX "/src/rules/turn/")
+file(GLOB_RECURSE core_files ${SOURCE_DIR}/src/core/*.h ${SOURCE_DIR}/src/core/*.cpp)
 
 set(offences)
 foreach(path ${core_files})

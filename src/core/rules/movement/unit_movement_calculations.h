@@ -47,7 +47,7 @@ public:
         return float(walk_steps(from.x, from.y, to.x, to.y));
     }
 
-    // ---- the step test of the movement floods (movement_tile_test.cpp) ----
+    // ---- the step test of the movement floods (movement_tile_check.cpp) ----
     // Whether a flood may step from `from` onto its neighbour `to` at `step_cost`, given the points spent so
     // far and the cells queued or taken: surfaces, territory, action points, units and resources in the way,
     // frozen seas, impassable terrain and coastlines. A cell queued or taken before is queued again only by

@@ -96,7 +96,7 @@ public:
 
     // ---- plan tests ----
     // Each answers true when the plan fails on its account, stops at the first condition that decides, and
-    // changes nothing; the two position tests draw from the game's random numbers (plan_condition_tests.cpp).
+    // changes nothing; the two position tests draw from the game's random numbers (plan_conditions.cpp).
 
     // A position the plan must keep is not the side to move's.
     bool plan_friendly_position_condition_failure(const PlanEvent& plan);
@@ -110,7 +110,7 @@ public:
     bool plan_position_cancel_failure(const PlanEvent& plan);
     // Fewer suitable units of the plan's country exist than the plan wants: engineers for a fortification,
     // fighting land units for an offensive build-up, free transports and the troops that could board one for
-    // a landing, free warships for a fleet. Garrisons and operations never fail it (plan_size_test.cpp).
+    // a landing, free warships for a fleet. Garrisons and operations never fail it (plan_size_check.cpp).
     bool plan_size_failure(const PlanEvent& plan);
 
     // ---- air move cancellation ----

@@ -4,7 +4,7 @@
 // It also holds the move-and-attack step that every computer pass shares (src/ai/passes/pass_step*.cpp). A
 // pass draws its opening line once, then for each unit that passes its own filters:
 //
-//     PassStepChoices choices;                       // its key, tag and options (ai/passes/pass_step.h)
+//     PassStepChoices choices;                       // its key, tag and options (window/animation/pass_step.h)
 //     choices.key = "#PROTECTIVE_MOVEMENT=";
 //     choices.tag = "(4): ";
 //     choices.operational = OperationalMoves::land;
@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/passes/pass_step.h"
 #include "model/unit.h"
 #include "window/animation/animation_engine.h"
+#include "window/animation/pass_step.h"
 
 namespace qvk {
 
