@@ -9,6 +9,7 @@
 
 #include "model/campaign.h"
 #include "model/campaign_check.h"
+#include "model/country.h"
 #include "model/map_position.h"
 #include "model/replay_struct.h"
 #include "model/saved_game.h"
@@ -110,6 +111,23 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
             }
         return stored(moves);
     }();
+    // The host's turn handed over with the research of one of the joined side's majors raised, which no
+    // turn of the host can do.
+    const std::string turn_that_raises_research = [] {
+        ProgramFolder sample;
+        const std::shared_ptr<SavedGame> turn = first_game(sample);
+        Campaign& campaign = *turn->campaign;
+        const int32_t joined_side =
+            campaign.axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
+        campaign.set_axis_turn(!campaign.axis_turn);
+        for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+            Country& major = *campaign.country_array.item(id);
+            if (major.alignment != joined_side || !major.research) continue;
+            major.research->level_array.put(major.research->level_array.item(0) + 1, 0);
+            break;
+        }
+        return stored(*turn);
+    }();
     const Hostile cases[] = {
         {"garbage",
          [](SocketStream& s) {
@@ -142,6 +160,12 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
              return true;
          },
          "a move that cannot be played: replay record 1: no unit at"},
+        {"a turn that changes the research of this side",
+         [&](SocketStream& s) {
+             s.write(turn_that_raises_research);
+             return true;
+         },
+         "a game that cannot come from its turn: the research of country"},
         {"an unfinished pause request",
          [](SocketStream& s) {
              s.write(stored(PauseMessage("wait")));
@@ -203,6 +227,62 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
                         file.rfind("ERROR/", 0) == 0)
                 << file;
     }
+}
+
+// A joined program whose host floods it with chat, as fast as the socket takes it: the program goes on
+// ticking while the lines come in (its timers, and so its keys and screen, never wait long), and once the
+// host closes the connection it is back at the main menu within seconds.
+TEST(HostilePeer, AFloodOfChatKeepsTheGameAnsweringAndAClosedConnectionEndsIt)
+{
+    ProgramFolder folder;
+    folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
+    SocketListener host(0);
+    const int port = host.port();
+    using steady = std::chrono::steady_clock;
+    PeerProcess joined(
+        folder, [port, last = steady::time_point(), longest = steady::duration()](PeerWindow& peer) mutable {
+            const steady::time_point now = steady::now();
+            if (peer.step == 0 && peer.join_network_game_at("127.0.0.1", port)) peer.step = 1;
+            if (peer.step == 1 && peer.initialized) {
+                peer.note("game shown");
+                peer.step = 2;
+            } else if (peer.step == 2) {
+                longest = std::max(longest, now - last);
+                if (peer.chat_seen("the last line")) {
+                    peer.note("longest wait between ticks " +
+                              std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()) +
+                              " ms");
+                    peer.step = 3;
+                }
+            } else if (peer.step == 3 && !peer.initialized && peer.show_main_screen && !peer.connection) {
+                peer.note("back at the main menu");
+                post_quit_message(0);
+            }
+            last = now;
+        });
+    std::unique_ptr<SocketStream> socket = host.accept(20000);
+    ASSERT_TRUE(socket);
+    socket->set_write_timeout(20000);
+    socket->write(stored(*first_game(folder)));
+    ASSERT_TRUE(joined.wait_for("game shown")) << joined.log();
+
+    // About 1 MB of chat, each line as long as a chat line may be, in pieces of 64 KB.
+    std::string lines;
+    for (int n = 0; lines.size() < (1u << 20); ++n) lines += stored(TextMessage(std::string(190, 'a' + n % 26)));
+    lines += stored(TextMessage("the last line"));
+    for (size_t at = 0; at < lines.size(); at += 65536) socket->write(lines.substr(at, 65536));
+    ASSERT_TRUE(joined.wait_for("longest wait between ticks", std::chrono::seconds(120))) << joined.log();
+    const std::string log = joined.log();
+    const size_t said = log.find("longest wait between ticks ");
+    EXPECT_LT(std::stoi(log.substr(said + 27)), 1000) << log.substr(said, 60);
+
+    socket.reset();
+    const steady::time_point closed = steady::now();
+    ASSERT_TRUE(joined.wait_for("back at the main menu", std::chrono::seconds(30))) << joined.log();
+    EXPECT_LT(steady::now() - closed, std::chrono::seconds(5));
+    EXPECT_NE(joined.log().find("info Network Error | The connection to the other player was lost."),
+              std::string::npos);
+    EXPECT_EQ(joined.wait_for_exit(), 0) << joined.log();
 }
 
 } // namespace

@@ -426,5 +426,86 @@ TEST_F(NetworkGame, WithFogOfWarTheSideThatWaitsSeesTheMapAsItsOwnUnitsSeeIt)
     expect_own_view(host.log(), "host");
 }
 
+// A land unit of the side to move goes next to an enemy and attacks it, as the player does it with the mouse;
+// the turn then ends. Notes what happened.
+void attack_and_end_turn(PeerWindow& peer, const std::string& who)
+{
+    const std::optional<PeerWindow::Plan> plan = peer.find_plan(false);
+    if (plan && peer.move_by_presses(plan->unit, plan->destination)) {
+        const int32_t before = peer.unit_at(plan->enemy) ? peer.unit_at(plan->enemy)->strength : 0;
+        peer.center_map_on_map_position(plan->enemy, true);
+        if (const std::optional<Point> at = peer.mouse_map_position(plan->enemy)) {
+            peer.reset_last_map_position();
+            peer.on_mouse_move(0, at->x, at->y);
+            peer.on_left_button_down(0, at->x, at->y);
+            peer.on_left_button_up(0, at->x, at->y);
+        }
+        const Unit* enemy = peer.unit_at(plan->enemy);
+        if (!enemy || enemy->strength < before) peer.note(who + " attacked");
+    }
+    peer.on_menu_command(15);
+}
+
+// Three whole turns each way, each with a move and an attack where a unit can reach an enemy, and the
+// end-of-turn scripts of the sample campaign: no turn of the other side is refused on either side.
+TEST_F(NetworkGame, ThreeTurnsEachWayWithCombatAreTakenWholeOnBothSides)
+{
+    const int port = host_port;
+    constexpr int turns = 3;
+    PeerProcess host(host_folder, [port](PeerWindow& peer) {
+        const bool turn_open = peer.initialized && peer.network_started && !peer.playing_replay;
+        if (peer.step == 0) {
+            if (!peer.host_network_game_on_port(port)) return;
+            peer.start_new_game(MainWindow::PlayMode::network);
+            peer.step = 1;
+        } else if (peer.step >= 1 && peer.step <= turns && turn_open) {
+            peer.note("host turn " + std::to_string(peer.step));
+            attack_and_end_turn(peer, "host");
+            ++peer.step;
+        } else if (peer.step == turns + 1 && turn_open) {
+            peer.note("host turn " + std::to_string(peer.step));
+            peer.on_menu_command(29);
+            peer.step = turns + 2;
+        } else if (peer.step == turns + 2 && !peer.initialized) {
+            post_quit_message(0);
+        }
+    });
+    Relay relay(port);
+    const int relay_port = relay.port();
+    PeerProcess joined(joined_folder, [relay_port](PeerWindow& peer) {
+        const bool turn_open = peer.initialized && peer.network_started && !peer.playing_replay;
+        if (peer.step == 0) {
+            if (peer.join_network_game_at("127.0.0.1", relay_port)) peer.step = 1;
+        } else if (peer.step >= 1 && peer.step <= turns && turn_open) {
+            peer.note("joined turn " + std::to_string(peer.step));
+            attack_and_end_turn(peer, "joined");
+            ++peer.step;
+        } else if (peer.step == turns + 1 && !peer.initialized) {
+            peer.note("joined at the main menu");
+            post_quit_message(0);
+        }
+    });
+    ASSERT_TRUE(relay.start());
+    ASSERT_TRUE(joined.wait_for("joined at the main menu", std::chrono::seconds(240))) << "host:\n"
+                                                                                       << host.log() << "\njoined:\n"
+                                                                                       << joined.log();
+    EXPECT_EQ(host.wait_for_exit(), 0) << host.log();
+    EXPECT_EQ(joined.wait_for_exit(), 0) << joined.log();
+    const std::string h = host.log(), j = joined.log();
+    EXPECT_NE(h.find("host turn 4"), std::string::npos) << h;
+    EXPECT_NE(j.find("joined turn 3"), std::string::npos) << j;
+    EXPECT_NE(h.find("host attacked"), std::string::npos) << h;
+    EXPECT_NE(j.find("joined attacked"), std::string::npos) << j;
+    // The only end is the host's leaving.
+    EXPECT_EQ(h.find("cannot"), std::string::npos) << h;
+    EXPECT_EQ(j.find("cannot"), std::string::npos) << j;
+    EXPECT_NE(j.find("info Network Error | The connection to the other player was lost. | A player has left the game."),
+              std::string::npos)
+        << j;
+    const auto host_kept = kept_turn(host_folder), joined_kept = kept_turn(joined_folder);
+    ASSERT_TRUE(host_kept && joined_kept);
+    EXPECT_TRUE(same_graph(*host_kept->campaign, *joined_kept->campaign));
+}
+
 } // namespace
 } // namespace qvk

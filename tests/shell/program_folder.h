@@ -41,6 +41,26 @@ public:
     const std::filesystem::path& path() const { return folder_; }
 
     void remove(const std::string& name) { std::filesystem::remove(folder_ / name); }
+    // Makes one of the linked folders ("Snf") a real one whose entries stay linked to the sample data, so
+    // that a test may replace or remove its files; gives its path.
+    std::filesystem::path own_folder(const std::string& sub_folder)
+    {
+        const std::filesystem::path own = folder_ / sub_folder;
+        if (std::filesystem::is_symlink(own)) {
+            const std::filesystem::path data = std::filesystem::read_symlink(own);
+            std::filesystem::remove(own);
+            std::filesystem::create_directory(own);
+            for (const auto& entry : std::filesystem::directory_iterator(data))
+                std::filesystem::create_symlink(entry.path(), own / entry.path().filename());
+        }
+        return own;
+    }
+    void write_own_file(const std::string& sub_folder, const std::string& file, const std::string& bytes)
+    {
+        const std::filesystem::path own = own_folder(sub_folder);
+        std::filesystem::remove(own / file);
+        std::ofstream(own / file, std::ios::binary) << bytes;
+    }
     // Replaces the first line of the file that starts with `key`, or drops it when `line` is empty.
     void set_line(const std::string& file, const std::string& key, const std::string& line)
     {

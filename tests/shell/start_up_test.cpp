@@ -47,6 +47,16 @@ TEST_F(StartUp, EachFailedCheckShowsItsBoxAndLeavesTheWindowUnshown)
     };
     const Case cases[] = {
         {"a missing support file", [](testing::ProgramFolder& f) { f.remove("Sound"); }, "Could not find ", "QVK-MRL"},
+        {"an empty unit.snf", [](testing::ProgramFolder& f) { f.write_own_file("Snf", "unit.snf", ""); },
+         "Could not read Snf\\unit.snf: the file is empty or damaged", "QVK-MRL"},
+        {"a road.snf of garbage",
+         [](testing::ProgramFolder& f) { f.write_own_file("Snf", "road.snf", std::string(300, 'x')); },
+         "Could not read Snf\\road.snf: the file is empty or damaged", "QVK-MRL"},
+        {"a resource.snf that holds the map pieces of another file",
+         [](testing::ProgramFolder& f) {
+             f.write_own_file("Snf", "resource.snf", f.read("Campaigns/Europe 1939.cgn"));
+         },
+         "Could not read Snf\\resource.snf: the file is empty or damaged", "QVK-MRL"},
         {"a missing text", [](testing::ProgramFolder& f) { f.set_line("localization.txt", "#MAIN_MENU=", ""); }, "",
          "QVK-MRL"},
         {"a setting that is no number",
@@ -115,6 +125,24 @@ TEST_F(StartUp, AFolderWithEverythingInPlaceEndsOnTheFirstSplashScreen)
     EXPECT_EQ(window.last_button_highlighted, -1);
     EXPECT_TRUE(window.main_screen_bitmap && window.credits_buffer_dc && window.client_buffer_dc);
     EXPECT_EQ(window.main_menu_buttons_sprite_array.count(), 4);
+    window.destroy();
+}
+
+// The credits' logo is the game's own addition to its pictures: a folder without it starts, and the
+// credits are drawn without it.
+TEST_F(StartUp, AFolderWithoutTheLogoStartsAndShowsTheCreditsWithoutIt)
+{
+    testing::ProgramFolder folder;
+    std::filesystem::remove(folder.own_folder("Interface") / "logo.bmp");
+    RecordedBoxes recorded;
+    MainWindow window(folder.game_path());
+    window.make();
+    EXPECT_TRUE(recorded.boxes.empty());
+    ASSERT_TRUE(window.runable);
+    EXPECT_FALSE(window.logo_bitmap);
+    window.draw_credits_to_buffer();
+    EXPECT_TRUE(recorded.boxes.empty());
+    EXPECT_FALSE(window.die_error_raised);
     window.destroy();
 }
 

@@ -36,8 +36,8 @@ string every_key_of(const std::vector<string>& keys, const string& value)
 
 TEST(SupportFiles, TheRequiredFilesComeInTheirFolders)
 {
-    ASSERT_EQ(required().size(), 381u);
-    EXPECT_EQ(std::set<string>(required().begin(), required().end()).size(), 381u);
+    ASSERT_EQ(required().size(), 380u);
+    EXPECT_EQ(std::set<string>(required().begin(), required().end()).size(), 380u);
     // Folders in list order with their number of files.
     std::vector<std::pair<string, int>> folders;
     for (const string& file : required()) {
@@ -46,7 +46,7 @@ TEST(SupportFiles, TheRequiredFilesComeInTheirFolders)
     }
     const std::vector<std::pair<string, int>> expected = {
         {"Bitmaps\\", 41},
-        {"Interface\\", 45},
+        {"Interface\\", 44},
         {"Interface\\A\\", 70},
         {"Interface\\B\\", 70},
         {"Snf\\", 8},
@@ -59,11 +59,11 @@ TEST(SupportFiles, TheRequiredFilesComeInTheirFolders)
     };
     EXPECT_EQ(folders, expected);
     EXPECT_EQ(required().front(), "Bitmaps\\activation_sprites.bmp");
-    EXPECT_EQ(required()[246 - 1], "localization.txt");
+    EXPECT_EQ(required()[245 - 1], "localization.txt");
     EXPECT_EQ(required().back(), "qvk.ini");
     // The B pictures are the A pictures, in the same order.
     for (size_t i = 0; i < 70; ++i) {
-        EXPECT_EQ(required()[86 + i].substr(12), required()[156 + i].substr(12));
+        EXPECT_EQ(required()[85 + i].substr(12), required()[155 + i].substr(12));
     }
     EXPECT_EQ(CampaignSupportFileInfo::campaign_support_files(), std::vector<string>{"campaign.ini"});
 }
@@ -221,12 +221,35 @@ TEST_F(ProgramFolder, PathListsFollowTheRequiredFiles)
     EXPECT_EQ(support.interface_a_path_list.size(), 70u);
     EXPECT_EQ(support.interface_b_path_list.size(), 70u);
     EXPECT_EQ(support.sound_path_list.size(), 104u);
-    EXPECT_EQ(support.interface_path_list[44], "Interface\\yes_no_message_dialog_3.bmp");
-    EXPECT_EQ(support.interface_path_list[45], "Interface\\A\\advanced_dialog.bmp");
-    EXPECT_EQ(support.interface_path_list[115], "Interface\\B\\advanced_dialog.bmp");
+    EXPECT_EQ(support.interface_path_list[43], "Interface\\yes_no_message_dialog_3.bmp");
+    EXPECT_EQ(support.interface_path_list[44], "Interface\\A\\advanced_dialog.bmp");
+    EXPECT_EQ(support.interface_path_list[114], "Interface\\B\\advanced_dialog.bmp");
+    // The logo is not required, but shown where it is.
+    EXPECT_EQ(support.interface_path_list.back(), "Interface\\logo.bmp");
     EXPECT_EQ(support.sound_path_list.back(), "Sound\\winter.wav");
     // The texts are loaded again with the lists.
     EXPECT_EQ(support.localized_text("#OK="), "OK");
+}
+
+// A folder made to the lists the game was given: no logo picture, and texts without the key the game
+// added. It starts, and the added text is the game's English one.
+TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
+{
+    ASSERT_FALSE(std::filesystem::exists(folder.native() / "Interface" / "logo.bmp"));
+    string texts = "#CAMPAIGNS= Campaigns\n";
+    for (const string& key : ApplicationText::application_text_keys())
+        if (key != "#GAME_RESEARCH_WARNING_3=") texts += key + " " + key.substr(1, key.size() - 2) + "\n";
+    folder.write("localization.txt", texts);
+    ApplicationSupport support(folder.game_path());
+    ASSERT_EQ(support.check_and_load_start_up_files(), std::nullopt);
+    EXPECT_EQ(support.localized_text("#GAME_RESEARCH_WARNING_3="),
+              "Giving back this chit would take your MPP past 9999.");
+    EXPECT_EQ(support.localized_text("#GAME_RESEARCH_WARNING_2="), "GAME_RESEARCH_WARNING_2");
+    // A file that holds the key gives its own text.
+    folder.write("localization.txt", texts + "#GAME_RESEARCH_WARNING_3= Zu viel\n");
+    ApplicationSupport translated(folder.game_path());
+    ASSERT_EQ(translated.check_and_load_start_up_files(), std::nullopt);
+    EXPECT_EQ(translated.localized_text("#GAME_RESEARCH_WARNING_3="), "Zu viel");
 }
 
 TEST_F(ProgramFolder, InterfaceLookUps)
@@ -299,7 +322,7 @@ TEST_F(ProgramFolder, ACampaignBringsItsOwnFilesUntilTheMainMenu)
 
     support.support_file_path();
     EXPECT_EQ(support.bitmap_path_list, bitmaps_before);
-    EXPECT_EQ(support.interface_path_list[46], "Interface\\A\\background.bmp");
+    EXPECT_EQ(support.interface_path_list[45], "Interface\\A\\background.bmp");
     EXPECT_EQ(support.localized_text("#OK="), "OK");
 }
 

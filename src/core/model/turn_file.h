@@ -47,4 +47,13 @@ TurnReading read_turn_file(const std::string& game_path);
 // nothing before it. The replay itself tests every record again as it plays it.
 std::string replay_list_refusal(const Campaign& start, const LinkedList<std::shared_ptr<ReplayStruct>>& list);
 
+// What a network turn of the other side changed of this side that no turn of the other side can change,
+// empty when there is nothing. `before` is this side's game as it handed the turn over, `after` the game
+// that came back, `side` this side's alignment. The other side's moves, combats, scripts and end of turn
+// change this side's units, production points and countries in ways this side cannot play again (they
+// rest on the other side's own random draws), but a side's research moves only in its own turn: in its
+// research dialog and at the end of its own turn. So the research of this side's majors must come back
+// as it went.
+std::string other_side_turn_refusal(const Campaign& before, const Campaign& after, int32_t side);
+
 } // namespace qvk

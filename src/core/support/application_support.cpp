@@ -13,8 +13,10 @@ bool ends_with(std::string_view text, std::string_view end)
 std::vector<std::string> support_files_in(std::string_view folder_text, std::string_view extension)
 {
     std::vector<std::string> list;
-    for (const std::string& file : ApplicationSupportFileInfo::application_support_files()) {
-        if (file.find(folder_text) != std::string::npos && ends_with(file, extension)) list.push_back(file);
+    for (const auto* files : {&ApplicationSupportFileInfo::application_support_files(),
+                              &ApplicationSupportFileInfo::optional_application_support_files()}) {
+        for (const std::string& file : *files)
+            if (file.find(folder_text) != std::string::npos && ends_with(file, extension)) list.push_back(file);
     }
     return list;
 }

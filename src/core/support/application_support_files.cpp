@@ -28,7 +28,6 @@ const std::vector<std::string>& ApplicationSupportFileInfo::application_support_
         "Interface\\check_on.bmp", "Interface\\choose_side_dialog.bmp", "Interface\\credits.bmp",
         "Interface\\down_arrowa.bmp", "Interface\\down_arrowb.bmp", "Interface\\flag_highlight_sprites.bmp",
         "Interface\\flag_sprites.bmp", "Interface\\industry.bmp", "Interface\\interceptor_escort.bmp",
-        "Interface\\logo.bmp",
         "Interface\\main_screen.bmp", "Interface\\medal_sprites.bmp", "Interface\\menu_buttons.bmp",
         "Interface\\multiplayer_dialog.bmp", "Interface\\network_choose_side_dialog.bmp",
         "Interface\\network_server_dialog.bmp", "Interface\\network_client_dialog.bmp",
@@ -162,6 +161,12 @@ const std::vector<std::string>& ApplicationSupportFileInfo::application_support_
         "qvk.ini",
     };
     // clang-format on
+    return files;
+}
+
+const std::vector<std::string>& ApplicationSupportFileInfo::optional_application_support_files()
+{
+    static const std::vector<std::string> files = {"Interface\\logo.bmp"};
     return files;
 }
 

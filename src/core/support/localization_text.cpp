@@ -1,6 +1,7 @@
 #include "support/localization_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "support/text_directory_file_support.h"
@@ -11,7 +12,7 @@ bool LocalizationText::verify_localization_file(std::string_view file_name)
 {
     const KeyedTextFile file(file_name, text_keys());
     for (const std::string& key : text_keys()) {
-        if (!file.has_key(key)) {
+        if (!file.has_key(key) && !fallback_text(key)) {
             last_localization_text_error_string =
                 std::string(file_system::file_name_part(file_name)) + ":  Could not find " + key;
             return false;
@@ -24,7 +25,21 @@ void LocalizationText::load_localized_texts(std::string_view file_name)
 {
     const KeyedTextFile file(file_name, text_keys());
     localized_text_list.clear();
-    for (const std::string& key : text_keys()) localized_text_list.push_back(file.key_text(key));
+    for (const std::string& key : text_keys()) {
+        std::optional<std::string> text = file.key_text(key);
+        if (const std::string* fallback = fallback_text(key); !text && fallback) text = *fallback;
+        localized_text_list.push_back(std::move(text));
+    }
+}
+
+const std::string* ApplicationText::fallback_text(std::string_view key) const
+{
+    static const std::pair<std::string_view, std::string> added[] = {
+        {"#GAME_RESEARCH_WARNING_3=", "Giving back this chit would take your MPP past 9999."},
+    };
+    for (const auto& [added_key, text] : added)
+        if (added_key == key) return &text;
+    return nullptr;
 }
 
 const std::string& LocalizationText::localized_text(std::string_view key) const

@@ -16,11 +16,16 @@ public:
     // The keys, in list order (position i of the list holds the text of key i).
     virtual const std::vector<std::string>& text_keys() const = 0;
 
-    // True when every key occurs in the file. Otherwise false, and last_localization_text_error_string names
-    // the file and the first missing key in list order: "localization.txt:  Could not find #WEBSITE=".
+    // The text a key falls back to when the file lacks it; none for a key every file must hold.
+    virtual const std::string* fallback_text(std::string_view) const { return nullptr; }
+
+    // True when every key without a fallback occurs in the file. Otherwise false, and
+    // last_localization_text_error_string names the file and the first missing key in list order:
+    // "localization.txt:  Could not find #WEBSITE=".
     bool verify_localization_file(std::string_view file_name);
 
-    // Replaces the list with the trimmed text of every key in the file (none for a key the file lacks).
+    // Replaces the list with the trimmed text of every key in the file (its fallback, or none, for a key the
+    // file lacks).
     void load_localized_texts(std::string_view file_name);
 
     // The text of the key; the same string object on every call until the next load. A key the file lacked,
@@ -42,6 +47,8 @@ public:
 class ApplicationText : public LocalizationText {
 public:
     const std::vector<std::string>& text_keys() const override { return application_text_keys(); }
+    // The keys the game added to the texts every localization.txt holds, in English when a file lacks them.
+    const std::string* fallback_text(std::string_view key) const override;
 
     // Built once, shared by the whole program. Five keys stand twice; a lookup uses the first.
     static const std::vector<std::string>& application_text_keys();

@@ -43,6 +43,8 @@ class ApplicationSupportFileInfo : public SupportFileInfo {
 public:
     const std::vector<std::string>& support_files() const override { return application_support_files(); }
     static const std::vector<std::string>& application_support_files();
+    // The files the game shows where they are and does without where they are not (the credits' logo).
+    static const std::vector<std::string>& optional_application_support_files();
 
     // True when every required file exists under the base folder (a game path ending with a backslash).
     // Otherwise false, and the error string names the first missing file in list order:

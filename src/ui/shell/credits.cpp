@@ -51,8 +51,9 @@ void MainDrawWindow::draw_credits_to_buffer()
             else
                 draw_line(line, credit.name, grey_color);
         }
-        draw_bitmap(buffer, logo_bitmap, 275 - logo_bitmap->width() / 2, credits_logo_row_rectangle().top,
-                    logo_bitmap->width(), logo_bitmap->height());
+        if (logo_bitmap)
+            draw_bitmap(buffer, logo_bitmap, 275 - logo_bitmap->width() / 2, credits_logo_row_rectangle().top,
+                        logo_bitmap->width(), logo_bitmap->height());
         draw_line(24, localized_text("#COPYRIGHT="), white_color);
         draw_line(25, localized_text("#PUBLISHER=") + ".  " + localized_text("#RIGHTS="), white_color);
     });

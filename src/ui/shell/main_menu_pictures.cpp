@@ -83,7 +83,13 @@ void MainInitializationWindow::initialize_small_popup_message_bitmap()
 
 void MainInitializationWindow::initialize_logo_bitmap()
 {
-    load_picture(*this, "initialize_logo_bitmap", logo_bitmap, "logo.bmp");
+    // The credits do without the logo where the folder has none.
+    guarded_window(*this, "initialize_logo_bitmap", [&] {
+        logo_bitmap.reset();
+        const auto path = interface_file_path("logo.bmp");
+        if (path && file_system::exists(program_folder() + *path))
+            logo_bitmap = load_bmp(file_system::native_path(program_folder() + *path));
+    });
 }
 
 void MainInitializationWindow::initialize_credits_bitmap()

@@ -25,8 +25,11 @@ namespace {
 
 // A graph whose bytes stop coming for this long is taken for a lost connection.
 constexpr auto longest_silence_inside_a_graph = std::chrono::seconds(60);
-// What one tick reads at most, so that a flood cannot hold the screen.
+// What one tick reads and takes at most, so that a flood cannot hold the screen: the timers, the keys and
+// a closed connection are seen between two ticks whatever the other side sends. Bytes are read only once
+// the graphs already come in are taken, so what waits is never more than a graph and a read.
 constexpr int reads_per_tick = 64;
+constexpr int graphs_per_tick = 256;
 
 } // namespace
 
@@ -106,19 +109,23 @@ void MainWindow::poll_network()
 
 bool MainWindow::take_network_graphs()
 {
+    holding_chat_lines = true;
     try {
         if (!receiver) throw Failure("Nothing receives from the other player.");
         uint8_t buffer[65536];
-        for (int n = 0; n < reads_per_tick && connection && !network_lost; ++n) {
+        int graphs = 0;
+        int reads = 0;
+        while (connection && !network_lost && graphs < graphs_per_tick) {
+            if (const std::shared_ptr<Stored> graph = receiver->next_graph()) {
+                ++graphs;
+                take_network_graph(graph);
+                continue;
+            }
+            if (reads++ == reads_per_tick) break;
             const std::optional<size_t> got = connection->read_some(buffer, sizeof buffer, 0);
             if (!got) break;
             if (*got == 0) throw Failure(localized_text("#NETWORK_TEXT_16="));
             receiver->take({buffer, *got});
-            while (connection && !network_lost) {
-                const std::shared_ptr<Stored> graph = receiver->next_graph();
-                if (!graph) break;
-                take_network_graph(graph);
-            }
         }
         if (receiver && receiver->graph_under_way() &&
             std::chrono::steady_clock::now() - receiver->under_way_since() > longest_silence_inside_a_graph)
@@ -126,6 +133,8 @@ bool MainWindow::take_network_graphs()
     } catch (const std::exception& failure) {
         lose_network_game(failure.what());
     }
+    holding_chat_lines = false;
+    if (held_chat_lines && initialized) show_chat_lines();
     return connection && !network_lost;
 }
 

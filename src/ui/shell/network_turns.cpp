@@ -187,6 +187,10 @@ void MainWindow::take_network_turn(const std::shared_ptr<SavedGame>& turn)
     if (!game || !initialized) return open_network_game_screen(turn);
 
     refuse_network_actions(turn->replay_list);
+    const int32_t this_side =
+        turn->options->axis_ai ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
+    const std::string changed = other_side_turn_refusal(*game->campaign, *turn->campaign, this_side);
+    if (!changed.empty()) throw Failure("The other player sent a game that cannot come from its turn: " + changed);
     // 1. The other side's actions since its last list.
     playing_replay = true;
     replay_list = turn->replay_list;

@@ -5,6 +5,7 @@
 #include "dialogs/setup/video_mode_dialog.h"
 #include "platform/direct_draw.h"
 #include "platform/raster_ops.h"
+#include "rules/engine/sprite_data_lists.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/text_directory_file_support.h"
@@ -55,6 +56,8 @@ void MainWindow::make()
         // The program's own files come first: without them there are no texts for the boxes below.
         if (!verify_application_support_files(program_folder()))
             return fail(last_support_file_error_string, check_box_title);
+        if (const std::optional<std::string> file = first_unusable_sprite_data_file(program_folder()))
+            return fail("Could not read " + *file + ": the file is empty or damaged", check_box_title);
         const std::string texts_file = program_folder() + "localization.txt";
         if (!verify_localization_file(texts_file)) return fail(last_localization_text_error_string, check_box_title);
         load_localized_texts(texts_file);

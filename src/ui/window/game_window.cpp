@@ -17,6 +17,16 @@ void GameWindow::draw_chat_text_to_screen(const std::string& text, ColorRef colo
     if (chat_list.size() >= 6) chat_list.erase(chat_list.begin());
     chat_list.push_back({text, color});
     if (!initialized) return;
+    if (holding_chat_lines) {
+        held_chat_lines = true;
+        return;
+    }
+    show_chat_lines();
+}
+
+void GameWindow::show_chat_lines()
+{
+    held_chat_lines = false;
     draw_map_layers_on_map_surface();
     if (game && game->options->network && sound_effects && sound) sound->play_chat_sound();
     draw_map_to_screen();

@@ -382,6 +382,8 @@ public:
     // Adds a line to the chat (the oldest of more than six dropped) and shows it on the map, with the chat
     // sound in a network game.
     virtual void draw_chat_text_to_screen(const std::string& text, ColorRef color);
+    // Shows the chat on the map, with the chat sound in a network game.
+    void show_chat_lines();
     // In a network game the end of a turn hands the game to the other side instead of opening the next turn
     // here (the main window sends it).
     virtual void hand_over_network_turn() {}

@@ -18,7 +18,23 @@ std::shared_ptr<SpriteDataList> sprite_data_list(const std::string& execution_pa
     return checked_sprite_data_list(read_sprite_data_file(execution_path + file_name));
 }
 
+constexpr const char* road_file = "Snf\\road.snf";
+constexpr const char* rail_file = "Snf\\rail.snf";
+constexpr const char* resource_file = "Snf\\resource.snf";
+constexpr const char* unit_file = "Snf\\unit.snf";
+
 } // namespace
+
+std::optional<std::string> first_unusable_sprite_data_file(const std::string& execution_path)
+{
+    for (const char* file : {road_file, rail_file, resource_file, unit_file}) {
+        const std::shared_ptr<SpriteDataList> list = sprite_data_list(execution_path, file);
+        const bool usable = list && !list->is_empty();
+        if (list) release_graph(*list);
+        if (!usable) return file;
+    }
+    return std::nullopt;
+}
 
 GameEngine::~GameEngine()
 {
@@ -40,10 +56,10 @@ GameEngine::GameEngine(std::shared_ptr<Campaign> campaign_, std::shared_ptr<Opti
     options = std::move(options_);
     execution_path = std::move(execution_path_);
 
-    road_sprite_data_list = sprite_data_list(execution_path, "Snf\\road.snf");
-    rail_sprite_data_list = sprite_data_list(execution_path, "Snf\\rail.snf");
-    resource_sprite_data_list = sprite_data_list(execution_path, "Snf\\resource.snf");
-    unit_sprite_data_list = sprite_data_list(execution_path, "Snf\\unit.snf");
+    road_sprite_data_list = sprite_data_list(execution_path, road_file);
+    rail_sprite_data_list = sprite_data_list(execution_path, rail_file);
+    resource_sprite_data_list = sprite_data_list(execution_path, resource_file);
+    unit_sprite_data_list = sprite_data_list(execution_path, unit_file);
 
     map_width = campaign->tile_map.width();
     map_height = campaign->tile_map.height();

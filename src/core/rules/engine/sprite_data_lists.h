@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "model/campaign_check.h"
 
@@ -16,5 +18,10 @@ struct SpriteDataLists {
     std::shared_ptr<SpriteDataList> resource_sprite_data_list;
     std::shared_ptr<SpriteDataList> unit_sprite_data_list;
 };
+
+// The first of the four files that holds no list the game can play with (missing, damaged, of another kind
+// or empty), by its name under the program folder; none when all four can be used. A game cannot start
+// without them, so the program refuses to start instead.
+std::optional<std::string> first_unusable_sprite_data_file(const std::string& execution_path);
 
 } // namespace qvk

@@ -33,7 +33,11 @@ struct NetworkState {
     bool poll = false;
     std::shared_ptr<SocketStream> connection; // the open connection the messages are sent on
     std::vector<ChatStruct> chat_list;        // at most 6 lines
-    std::optional<Time> master_clock;         // times of day, or none
+    // While the lines that came in one poll are taken, they are shown once at its end: a stream of chat
+    // must not cost a redraw of the map and a chat sound a line.
+    bool holding_chat_lines = false;
+    bool held_chat_lines = false;
+    std::optional<Time> master_clock; // times of day, or none
     std::optional<Time> play_clock;
     Time master_play_time; // durations, held as a time of day
     Time play_time;
