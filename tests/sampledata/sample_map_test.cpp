@@ -2,11 +2,14 @@
 #include "sample_map.h"
 
 #include "art.h"
+#include "rule_tables.h"
 
 #include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -164,6 +167,53 @@ TEST(SampleMap, TheEuropeMapHoldsTheWarsCountries)
         EXPECT_TRUE(with_capital.count(major)) << major;
         EXPECT_TRUE(with_units.count(major)) << major;
     }
+}
+
+// The game shows a unit by its name followed by its kind ("10th Army"): no name of the map says the kind
+// again.
+TEST(SampleMap, NoUnitsNameEndsInItsKind)
+{
+    const std::string source = QVK_SAMPLE_DATA_SOURCE;
+    const auto tables = qvk::sample::read_rule_tables(source + "/units.txt", source + "/rules.txt");
+    const SampleMap map = read_sample_map(source + "/map", countries());
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    ASSERT_FALSE(map.units.empty());
+    for (const auto& u : map.units) {
+        ASSERT_LT(static_cast<size_t>(u.type), tables.units.size()) << u.name;
+        // Every word of the kind counts ("Group" of "Tank group" too).
+        std::string kind = lower(tables.units[static_cast<size_t>(u.type)].name);
+        const std::string name = lower(u.name);
+        for (size_t start = 0; start < kind.size();) {
+            const size_t end = std::min(kind.find(' ', start), kind.size());
+            const std::string word = kind.substr(start, end - start);
+            const bool ends_in_word =
+                name == word ||
+                (name.size() > word.size() && name.compare(name.size() - word.size(), word.size(), word) == 0 &&
+                 name[name.size() - word.size() - 1] == ' ');
+            EXPECT_FALSE(ends_in_word) << u.name << " (" << kind << ")";
+            start = end + 1;
+        }
+    }
+}
+
+// A minor's headquarters carries its country's flag, as the country's capital does: none starts on its capital,
+// where the two flags would stand side by side.
+TEST(SampleMap, NoMinorsHeadquartersStartsOnItsCapital)
+{
+    const SampleMap map = read_sample_map(std::string(QVK_SAMPLE_DATA_SOURCE) + "/map", countries());
+    int minor_headquarters = 0;
+    for (const auto& u : map.units) {
+        if (u.type != 0 || u.country < 8) continue;
+        ++minor_headquarters;
+        char letter = '-';
+        for (const auto& c : countries())
+            if (c.id == u.country) letter = c.map_letter;
+        EXPECT_FALSE(map.at(map.resources, u.x, u.y) == 'K' && map.at(map.owners, u.x, u.y) == letter) << u.name;
+    }
+    EXPECT_GT(minor_headquarters, 0) << "Poland has its high command";
 }
 
 } // namespace

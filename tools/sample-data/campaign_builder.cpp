@@ -158,12 +158,12 @@ std::shared_ptr<Country> make_country(const SampleData& data, const CountryInfo&
         build->cost_array.put(u.cost, u.id);
         build->delay_array.put(u.delay, u.id);
         if (u.id == Units::hq) continue;
+        // Ordinals alone: a unit is shown by its name followed by its kind ("11th Corps").
         for (int n = 1; n <= 12; ++n) {
             static const char* suffix[] = {"th", "st", "nd", "rd"};
             int number = 10 + n;
             build->name_array.item(u.id).extend(std::to_string(number) +
-                                                suffix[number % 10 < 4 && (number / 10) % 10 != 1 ? number % 10 : 0] +
-                                                " " + u.name);
+                                                suffix[number % 10 < 4 && (number / 10) % 10 != 1 ? number % 10 : 0]);
         }
     }
     for (int rating = 3; rating <= (major ? 7 : 4); ++rating) {
