@@ -327,6 +327,34 @@ TEST_F(WarMap, NoWarIsDeclaredOnceTheGameIsOver)
     EXPECT_TRUE(window.declared.empty());
 }
 
+// The sample campaign's own convoys, listed as a game opens: each sender's flag stands on the map at its
+// capital, whether its convoy sails or waits for its countries.
+TEST_F(MapDialogs, TheSampleCampaignsConvoysShowTheirSendersFlags)
+{
+    campaign().show_convoy_map = true;
+    window.game->make_script_variable_arrays(); // as a new game draws them
+    window.rebuild_convoy_event_lists(false);
+    const ConvoyList& sailing = window.game->active_convoy_event_list;
+    const ConvoyList& waiting = window.game->inactive_convoy_event_list;
+    ASSERT_EQ(sailing.count() + waiting.count(), 2) << "one convoy of each sender: Canada's and the USA's";
+    Scripted<ConvoyMapDialog> dialog;
+    dialog.when_shown = [&](ConvoyMapDialog& d) {
+        keep_picture(*d.client_dc->bitmap(), "convoy_map_sample_campaign");
+        for (const int32_t sender : {C::canada, C::usa}) {
+            const Rect r = d.flag_rect_array[sender];
+            EXPECT_GT(r.width(), 0) << sender;
+            // The flag itself, as its sheet has it, in the middle of its rectangle.
+            const Sprite& flag = window.flag_sprite_array.item(sender);
+            EXPECT_EQ(d.client_dc->get_pixel(r.left + flag.width / 2, r.top + flag.height / 2),
+                      window.flag_sprite_dc->get_pixel(flag.source_x + flag.width / 2, flag.source_y + flag.height / 2))
+                << sender;
+        }
+        escape();
+    };
+    dialog.run_dialog(window);
+    EXPECT_TRUE(dialog.shown);
+}
+
 // ---- the convoy map ----
 
 class ConvoyMap : public MapDialogsTest {

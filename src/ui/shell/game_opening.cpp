@@ -29,8 +29,10 @@ void MainWindow::show_saved_game(const SavedGame& saved, const std::shared_ptr<C
     show_main_screen = false;
     show_game = true;
     build_game_screen();
-    // What the file does not hold: the rules' work maps of the side to move. The fog of war, the units'
-    // facing and everything else of the campaign stay as they were saved.
+    // What the file does not hold: the convoys that sail and wait (their lists live in the rules object) and
+    // the rules' work maps of the side to move. The fog of war, the units' facing and everything else of the
+    // campaign stay as they were saved.
+    rebuild_convoy_event_lists(false);
     game->calculate_naval_connection_map(true);
     game->calculate_map_supply(campaign.axis_turn);
     if (campaign.center_position) center_map_on_map_position(*campaign.center_position, false);

@@ -1,0 +1,81 @@
+// What the player finds as the turn comes back to them, on the real window object over the sample campaign:
+// after the computer's turn, however far it scrolled the map, the view they left and the summary of what
+// happened; and a game opened again from its autosave with its convoys listed, as a new game has them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/splash/splash_summary_dialog.h"
+#include "fixtures/player_window.h"
+#include "model/campaign.h"
+#include "platform/clock.h"
+#include "rules/game.h"
+#include "shell/program_window.h"
+
+namespace qvk {
+namespace {
+
+// The window notes where the view stood at each step of the computer's turn, gives the computer's turn one
+// line of activity to report, and notes what the person's turn had to show as it opened.
+struct WatchingWindow : fixtures::PlayerWindow {
+    using fixtures::PlayerWindow::PlayerWindow;
+    std::vector<Point> computer_views;
+    int32_t activity_at_person_turn = -1;
+    bool summary_setting_at_person_turn = false;
+    void on_end_of_turn_phase(std::string_view routine) override
+    {
+        if (ai_turn) computer_views.push_back(Point{map_offset_x, map_offset_y});
+        if (ai_turn && routine == "animate_and_handle_artificial_intelligence")
+            activity_summary_list.extend("The computer reports 1");
+        if (!ai_turn && routine == "handle_splash_summaries") {
+            activity_at_person_turn = activity_summary_list.count();
+            summary_setting_at_person_turn = last_turn_summary;
+        }
+    }
+};
+
+struct TurnComesBack : testing::ProgramWindowTest<WatchingWindow> {
+    clock::ScopedTestClock test_clock{10000};
+};
+
+TEST_F(TurnComesBack, ThePlayersViewAndTheSummaryOfTheComputersTurn)
+{
+    ASSERT_TRUE(fixtures::start_game_from_main_menu(window));
+    // The view on the Low Countries, away from where the sample campaign starts the view.
+    window.center_map_on_map_position(MapPosition(52, 25), true);
+    const Point person{window.map_offset_x, window.map_offset_y};
+
+    window.on_menu_command(15); // the end of the turn, asked and answered yes
+    ASSERT_TRUE(window.game->campaign->axis_turn) << "the turn came back to the player";
+    ASSERT_FALSE(window.ai_turn);
+    bool scrolled = false;
+    for (const Point& p : window.computer_views) scrolled = scrolled || p.x != person.x || p.y != person.y;
+    EXPECT_TRUE(scrolled) << "the computer's turn never moved the view: the test shows nothing";
+    EXPECT_EQ(window.map_offset_x, person.x);
+    EXPECT_EQ(window.map_offset_y, person.y);
+
+    // The summary option is on in the settings: the computer's report was there to be shown, and was.
+    EXPECT_TRUE(window.summary_setting_at_person_turn);
+    EXPECT_GE(window.activity_at_person_turn, 1);
+    EXPECT_GE(window.splash_summary_dialog().header_flag, 2) << "no activity summary was shown";
+    EXPECT_TRUE(window.activity_summary_list.is_empty());
+}
+
+TEST_F(TurnComesBack, AGameOpenedFromItsAutosaveListsItsConvoys)
+{
+    ASSERT_TRUE(fixtures::start_game_from_main_menu(window));
+    const int32_t convoys =
+        window.game->active_convoy_event_list.count() + window.game->inactive_convoy_event_list.count();
+    ASSERT_GT(convoys, 0) << "the sample campaign's new game lists its convoys";
+    window.store_autosave();
+    window.on_menu_command(30); // back to the main menu
+    ASSERT_FALSE(window.initialized);
+    window.on_menu_command(11); // Continue: the autosave written last
+    ASSERT_TRUE(window.game && window.initialized);
+    EXPECT_EQ(window.game->active_convoy_event_list.count() + window.game->inactive_convoy_event_list.count(), convoys);
+    EXPECT_EQ(window.game->active_convoy_event_path_list.count(), window.game->active_convoy_event_list.count());
+}
+
+} // namespace
+} // namespace qvk
