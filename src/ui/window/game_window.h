@@ -507,6 +507,9 @@ protected:
     void start_computer_turn();
     void start_person_turn();
     void close_game();
+    // The map offsets of the person's view as the computer's turn began (it scrolls the map to wherever it
+    // acts): the person's next turn opens on them again.
+    std::optional<Point> person_view_offsets;
     // What the screen shows of the turn's passing (rules/turn/turn_screen.cpp): the frame's panels with a
     // blank game menu column; the tray icon's blinking held while the turn closes; and, once the war is
     // decided, the buttons of the turn (ending it, the new units) off for good.

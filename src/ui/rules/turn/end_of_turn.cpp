@@ -20,6 +20,9 @@ namespace qvk {
 void GameWindow::handle_end_turn()
 {
     guarded_window(*this, "handle_end_turn", [&] {
+        // A person ends the turn: their view is kept for their next turn, whatever the computer's turn scrolls
+        // to in between.
+        if (!ai_turn) person_view_offsets = Point{map_offset_x, map_offset_y};
         // A computer turn is followed by the end of that turn, turn after turn while the computer moves (with
         // debug_ai on every side until the war is decided): a loop, so that a long game nests no deeper.
         for (;;) {
@@ -305,10 +308,15 @@ void GameWindow::open_turn_scripts()
 
 void GameWindow::start_person_turn()
 {
-    // 25. The person's turn on the screen.
+    // 25. The person's turn on the screen, on the view they left when the computer began to play.
     start_turn_on_screen();
     phase("handle_turns_remaining");
     handle_turns_remaining();
+    if (person_view_offsets) {
+        map_offset_x = person_view_offsets->x;
+        map_offset_y = person_view_offsets->y;
+        person_view_offsets.reset();
+    }
     redraw_after_turn();
     phase("handle_splash_summaries");
     handle_splash_summaries();
