@@ -266,7 +266,7 @@ public:
     virtual void on_end_of_turn_phase(std::string_view /*routine*/) {}
     // Whether the window is shown and has the keys; a window that shows nothing never has them.
     virtual bool visible_with_focus() const { return false; }
-    // While the next side's turn is worked out: the game area black, "#CALCULATING_SUPPLY=" across its middle
+    // While the next side's turn is worked out: the map as it stands, "#CALCULATING_SUPPLY=" across its middle
     // (rules/turn/turn_screen.cpp).
     virtual void draw_calculating_supply_notice_to_screen();
     // The computer plays the whole turn of the side to move (ai/passes/computer_turn.cpp).

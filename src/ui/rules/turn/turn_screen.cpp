@@ -1,7 +1,6 @@
 // What the screen shows while a turn passes: the frame's panels drawn over whatever the phases left, the
-// notice on the black game area while the next side's turn is worked out, the tray icon held still while the
+// notice over the map while the next side's turn is worked out, the tray icon held still while the
 // turn closes, and the turn's buttons switched off once the war is decided.
-#include "platform/raster_ops.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "window/game_window.h"
@@ -38,9 +37,11 @@ void GameWindow::draw_calculating_supply_notice_to_screen()
 {
     guarded_window(*this, "draw_calculating_supply_notice_to_screen", [&] {
         if (!client_dc) return;
-        client_dc->bit_blt(game_rect.left, game_rect.top, game_rect.width(), game_rect.height(), BLACKNESS);
+        // The map stays in sight under the notice (the player sees where the last turn left things); the
+        // heavy shade keeps the white text legible over any ground.
+        draw_map_to_screen();
         draw_text_in_rectangle(*client_dc, *client_dc, window_text("#CALCULATING_SUPPLY="), game_rect, one_line_centred,
-                               arial_14_semibold_font(), white_color, black_color, true, false, false);
+                               arial_14_semibold_font(), white_color, black_color, true, false, true);
     });
 }
 
