@@ -93,6 +93,18 @@ TEST_F(PanelLines, ActionPointsSupplyAndMoraleLines)
         u.supply = c.supply;
         EXPECT_EQ(window.unit_lines(u, p, false)[3].text, c.line);
     }
+    // A move not yet final has used the points: the unit box shows none left where it ended, the defender's
+    // box and the unit's other tiles what the unit holds.
+    u.action_points = 4;
+    values.ap = 4;
+    window.unit_moved = true;
+    window.unit_moved_to_position = p;
+    EXPECT_EQ(window.unit_lines(u, p, false)[3].text, ap + "0 (4)");
+    EXPECT_EQ(window.unit_lines(u, p, true)[3].text, ap + "4");
+    window.unit_moved_to_position = MapPosition(p.x + 2, p.y);
+    EXPECT_EQ(window.unit_lines(u, p, false)[3].text, ap + "4");
+    window.unit_moved = false;
+    window.unit_moved_to_position.reset();
     // Supply 5 and morale 50% are low, grey; 6 and 51% keep the side's colour.
     for (auto [supply, grey] : {std::pair{5, true}, std::pair{6, false}}) {
         u.supply = supply;

@@ -89,7 +89,12 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
     lines[1].text = strength;
     lines[2] = {L("#SUPPLY=") + " " + std::to_string(unit.supply), unit.supply <= 5 ? medium_grey_font_color : side};
 
-    const int32_t ap = unit.action_points, max_ap = target.ap, op = target.opr;
+    // A move not yet made final has used the unit's action points (it may still attack): the box shows what
+    // the unit keeps once the move stands, not the points it held before it moved. Transports, which may keep
+    // a point in port, show theirs.
+    const bool moved_here = !defender && unit_moved && unit_moved_to_position && p == *unit_moved_to_position &&
+                            unit.id != transport && unit.id != amphibious_transport;
+    const int32_t ap = moved_here ? 0 : unit.action_points, max_ap = target.ap, op = target.opr;
     std::string action_points = L("#ACTION_POINTS=") + " " + std::to_string(ap);
     if ((unit.id != amphibious_transport || ap <= max_ap) && !prepared_paratroops(unit) &&
         !fortifying_engineers(unit) && (ap != max_ap || (unit.supply < 5 && max_ap == 1)))
