@@ -174,6 +174,20 @@ void draw_info_text(DeviceContext& dc, const DeviceContext& background, const st
                            false, false);
 }
 
+// Where the right column's text goes: the whole column, or, beside the industry icon of the given width and its
+// figure, the room left of them, with as much again taken from the free end of the middle column, so that
+// "Germany (Axis:100%)" stands whole beside them. No icon: a width below 0.
+Rect right_text_rectangle(const ScreenLayout& layout, int32_t industry_icon_width)
+{
+    Rect right = layout.info_bar_right_text_rectangle();
+    if (industry_icon_width < 0) return right;
+    const int32_t icon_left = layout.info_bar_industry_text_rectangle().left - 2 - industry_icon_width;
+    const int32_t given_up = right.right - (icon_left - 4);
+    right.right = icon_left - 4;
+    right.left -= given_up / 2;
+    return right;
+}
+
 } // namespace
 
 void GameDrawWindow::draw_info_bar_text_to_screen(int32_t x, int32_t y)
@@ -186,7 +200,11 @@ void GameDrawWindow::draw_info_bar_text_to_screen(int32_t x, int32_t y)
         DeviceContext& buffer = *client_buffer_dc;
         draw_info_text(buffer, buffer, texts.left, layout.info_bar_left_text_rectangle(), texts.left_color);
         draw_info_text(buffer, buffer, texts.middle, layout.info_bar_middle_text_rectangle(), white_color);
-        draw_info_text(buffer, buffer, texts.right, layout.info_bar_right_text_rectangle(), white_color);
+        draw_info_text(buffer, buffer, texts.right,
+                       right_text_rectangle(layout, !texts.industry_shown ? -1
+                                                    : industry_bitmap     ? industry_bitmap->width()
+                                                                          : 0),
+                       white_color);
         if (texts.industry_shown) {
             draw_info_text(buffer, buffer, texts.industry, layout.info_bar_industry_text_rectangle(), white_color,
                            text_left);
