@@ -36,11 +36,6 @@ public:
                         joined(images) + joined(sounds));
         if (while_splash_shows) while_splash_shows();
     }
-    void show_splash_victory_summary(int32_t delay, const LinkedList<std::string>& texts) override
-    {
-        calls.push_back("victory splash " + std::to_string(delay) + " " + texts.first());
-    }
-    void play_game_over_sound() override { calls.push_back("game over sound"); }
     void animate_explosion(const MapPosition& p) override { calls.push_back("explosion " + cell(p)); }
 
     static std::string joined(const std::vector<std::string>& names)

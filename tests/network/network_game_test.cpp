@@ -507,5 +507,63 @@ TEST_F(NetworkGame, ThreeTurnsEachWayWithCombatAreTakenWholeOnBothSides)
     EXPECT_TRUE(same_graph(*host_kept->campaign, *joined_kept->campaign));
 }
 
+// The host's turn on the campaign's end date decides the war: the host sees the outcome once its last turn
+// has gone to the other side, and the other side sees it as that turn opens; neither can end a turn any
+// more, and each goes back to the main menu.
+TEST_F(NetworkGame, TheTurnThatEndsTheWarShowsItsOutcomeOnBothSides)
+{
+    const int port = host_port;
+    auto ended = [](PeerWindow& peer) {
+        const Campaign& c = *peer.game->campaign;
+        return std::string(c.game_over ? "over" : "going on") + ", end turn " +
+               (peer.game_menu_buttons_state_array[1] == 4 ? "off" : "on");
+    };
+    PeerProcess host(host_folder, [port, ended](PeerWindow& peer) {
+        if (peer.step == 0) {
+            if (!peer.host_network_game_on_port(port)) return;
+            peer.start_new_game(MainWindow::PlayMode::network);
+            peer.step = 1;
+        } else if (peer.step == 1 && peer.initialized && peer.network_started && !peer.playing_replay) {
+            peer.game->campaign->set_date(peer.game->campaign->end_date);
+            peer.on_menu_command(15);
+            peer.note("host after its last turn: " + ended(peer));
+            peer.step = 2;
+        } else if (peer.step == 2 && peer.chat_seen("seen the end")) {
+            peer.on_menu_command(29);
+            peer.step = 3;
+        } else if (peer.step == 3 && !peer.initialized) {
+            peer.note("host at the main menu");
+            post_quit_message(0);
+        }
+    });
+    Relay relay(port);
+    const int relay_port = relay.port();
+    PeerProcess joined(joined_folder, [relay_port, ended](PeerWindow& peer) {
+        if (peer.step == 0 && peer.join_network_game_at("127.0.0.1", relay_port)) {
+            peer.step = 1;
+        } else if (peer.step == 1 && peer.initialized && peer.network_started && peer.game->campaign->game_over) {
+            peer.note("joined on the decided game: " + ended(peer));
+            peer.type_chat_line("seen the end");
+            peer.step = 2;
+        } else if (peer.step == 2 && !peer.initialized) {
+            peer.note("joined at the main menu");
+            post_quit_message(0);
+        }
+    });
+    ASSERT_TRUE(relay.start());
+    EXPECT_EQ(joined.wait_for_exit(std::chrono::seconds(120)), 0) << host.log() << "\n" << joined.log();
+    EXPECT_EQ(host.wait_for_exit(), 0) << host.log();
+    const std::string h = host.log(), j = joined.log();
+    const std::string victory = "victory The Axis could not win the war: the Allies have won.\n";
+    for (const auto& [log, line] :
+         {std::pair{h, "host after its last turn: over, end turn off"}, std::pair{h, "host at the main menu"},
+          std::pair{j, "joined on the decided game: over, end turn off"}, std::pair{j, "joined at the main menu"}})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    for (const std::string& log : {h, j}) {
+        const size_t shown = log.find(victory);
+        EXPECT_NE(shown, std::string::npos) << log;
+        EXPECT_EQ(log.find(victory, shown + 1), std::string::npos) << "shown once\n" << log;
+    }
+}
 } // namespace
 } // namespace qvk

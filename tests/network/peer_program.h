@@ -75,6 +75,11 @@ struct PeerWindow : fixtures::PlayerWindow {
         note("chat " + text);
         MainWindow::draw_chat_text_to_screen(text, color);
     }
+    void show_splash_victory_summary(int32_t delay, const LinkedList<std::string>& texts) override
+    {
+        note("victory " + texts.first());
+        PlayerWindow::show_splash_victory_summary(delay, texts);
+    }
     int replayed_records = 0; // the other side's records played back, as the replay counts them on screen
     void draw_working_text_to_screen(const std::string& text) override
     {

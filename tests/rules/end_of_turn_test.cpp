@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
+#include "events/victory_event.h"
 #include "fixtures/graph_compare.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
@@ -248,6 +250,68 @@ TEST_F(EndOfTurn, AVictoryClosesTheGameWithTheSideToMoveUnchanged)
     EXPECT_EQ(window.screen.back(), "buttons");
 }
 
+// The computer on every side plays a game a few turns from its end to the end: a victory event that fires,
+// or the end date passing without one, decides the war, and the victory summary shows how.
+TEST_F(EndOfTurn, WithDebugAiAGameNearItsEndIsPlayedToItsOutcome)
+{
+    struct Case {
+        const char* what;
+        std::optional<Date> allied_victory_from; // an Allied victory for holding London, from that date
+        int computer_turns;
+        Date last_date;
+        const char* summary;
+    };
+    const Case cases[] = {
+        // Pairs on 1, 8 and 15 May; the last moves the date past the end.
+        {"the end date passes", std::nullopt, 5, Date(1940, 5, 22), "Stalemate"},
+        {"a victory on its date", Date(1940, 5, 8), 1, Date(1940, 5, 8), "London holds: the Allies win"},
+    };
+    for (const Case& c : cases) {
+        campaign = fixtures::small_campaign();
+        campaign->economy->seasonal = false;
+        campaign->economy->turn_length = 7;
+        campaign->axis_started = true;
+        campaign->set_axis_turn(true);
+        campaign->set_date(Date(1940, 5, 1));
+        campaign->end_date = Date(1940, 5, 15);
+        if (c.allied_victory_from) {
+            auto victory = std::make_shared<VictoryEvent>();
+            auto any_variable = std::make_shared<GlobalVariableStruct>();
+            any_variable->make_global_variable(1, 1, 100);
+            auto unlinked = std::make_shared<LinkStruct>();
+            unlinked->make_link(0, 0);
+            victory->make_game_event({}, "Allied victory", "London holds: the Allies win", "", "", 100, true, 0, 0, 0,
+                                     any_variable, unlinked);
+            victory->date = *c.allied_victory_from;
+            victory->alignment = PoliticalAlignmentConstants::allied;
+            victory->list.extend(fixtures::position(0, 0));
+            campaign->victory_event_list.extend(victory);
+        }
+        fixtures::RecordingWindow computer;
+        computer.texts = {{"#STALEMATE=", "Stalemate"}};
+        computer.set_game(fixtures::game_of(campaign));
+        computer.game->make_script_variable_arrays();
+        computer.game->options->set_ai(true);
+        computer.game->options->set_axis_ai(true);
+        computer.debug_ai = true;
+        computer.sound_effects = true;
+        computer.handle_end_turn();
+        EXPECT_TRUE(campaign->game_over) << c.what;
+        EXPECT_EQ(computer.computer_turns, c.computer_turns) << c.what;
+        EXPECT_EQ(campaign->date, c.last_date) << c.what;
+        EXPECT_TRUE(computer.game->war_end.decided()) << c.what;
+        // The summary comes once, with the game-over sound before it, and the game is closed after it.
+        const std::vector<std::string> told = {"game over sound", std::string("victory splash 0 ") + c.summary};
+        auto sound = std::find(computer.calls.begin(), computer.calls.end(), told[0]);
+        ASSERT_NE(sound, computer.calls.end()) << c.what;
+        EXPECT_EQ(std::vector<std::string>(sound, sound + 2), told) << c.what;
+        EXPECT_EQ(std::count(computer.calls.begin(), computer.calls.end(), told[1]), 1) << c.what;
+        EXPECT_EQ(computer.victory_summary_list.first(), c.summary) << c.what;
+        EXPECT_FALSE(computer.ai_turn) << c.what;
+        EXPECT_EQ(computer.game_menu_buttons_state_array[1], 4) << c.what;
+    }
+}
+
 // The screen's side of the end of turn, between two people: what each step asks of the screen, right after
 // the step is announced and before the next one. The Axis ends first (the date stays, the Allies' pictures
 // come), then the Allies (the date moves, the Axis pictures come).
@@ -441,6 +505,45 @@ TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
     }
     // A failure in the sequence ends the turn with an exception, which fails the test; the shared error
     // log is not read here, since the other test programs write to it at the same time.
+}
+
+// The sample campaign in its last months, both sides passing: no turn opens after its end date, and the
+// close of the pair of turns that passes it ends the war, the Allies holding London and Moscow; the victory
+// summary shows it once, after the game-over sound, and the game is closed with nothing left to play.
+TEST(EndOfTurnSampleCampaign, TheWarEndsWithTheLastPairOfTurns)
+{
+    auto campaign = fixtures::sample_campaign();
+    ASSERT_TRUE(campaign) << "the build has not written the sample data";
+    clock::ScopedTestClock test_clock;
+    fixtures::RecordingWindow window;
+    campaign->set_date(Date(1945, 11, 1));
+    window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
+    window.game->make_script_variable_arrays();
+    window.sound_effects = true;
+    // Pairs of turns open on 1 and 22 November and 13 December (21-day turns of the fall): two after this one.
+    EXPECT_EQ(window.game->turns_remaining(), 2);
+    int turns = 0;
+    while (!campaign->game_over && turns < 20) {
+        ASSERT_LE(campaign->date, campaign->end_date) << "a turn opened after the end date";
+        ++turns;
+        window.handle_end_turn();
+        ASSERT_NO_THROW(check_campaign(*campaign)) << "turn " << turns;
+    }
+    EXPECT_EQ(turns, 6);
+    EXPECT_TRUE(campaign->game_over);
+    EXPECT_GT(campaign->date, campaign->end_date);
+    EXPECT_EQ(window.game->war_end.outcome, WarEnd::Outcome::victory);
+    EXPECT_EQ(window.game->war_end.winner, PoliticalAlignmentConstants::allied);
+    const std::string shown = "victory splash 0 The Axis could not win the war: the Allies have won.";
+    EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), shown), 1);
+    auto sound = std::find(window.calls.begin(), window.calls.end(), "game over sound");
+    ASSERT_NE(sound, window.calls.end());
+    EXPECT_EQ(*(sound + 1), shown);
+    // The war is decided: the end of turn and the new units stay off, and a further end of turn decides
+    // nothing again.
+    EXPECT_EQ(window.game_menu_buttons_state_array[1], 4);
+    EXPECT_EQ(window.game_menu_buttons_state_array[3], 4);
+    EXPECT_FALSE(window.game->decide_war().decided());
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST(SampleCampaignHistory, SurrendersConvoysPartisansDecisionsAndVictoriesForBo
     std::map<int, int> victories;
     for (const auto& v : c->victory_event_list) ++victories[v->alignment];
     EXPECT_EQ(victories[A::axis], 1);
-    EXPECT_EQ(victories[A::allied], 1);
+    EXPECT_EQ(victories[A::allied], 2); // Berlin and Rome, or London and Moscow held to the end
 }
 
 TEST(SampleCampaignHistory, EachSideHoldsItsCapitalAndOpensAnOffensive)

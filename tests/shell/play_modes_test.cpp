@@ -11,7 +11,9 @@
 #include "fixtures/player_window.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
+#include "model/saved_game.h"
 #include "model/turn_file.h"
+#include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
@@ -246,6 +248,134 @@ TEST_F(PlayModes, ATamperedEmailTurnIsRefusedWithItsReasonAndTheMainMenuStays)
         EXPECT_EQ(file_system::read_file(path), c.bytes) << c.what << ": the file is left as it was";
         EXPECT_EQ(file_system::list_folder(folder_path).size(), 1u) << c.what << ": nothing else is written";
     }
+}
+
+// ---- the end of the war ----
+
+// The outcome of the sample campaign played to its end date with London and Moscow still Allied.
+const std::string held_to_the_end = "The Axis could not win the war: the Allies have won.";
+
+// The last turn of the war, by the campaign's end date, at one program: the end of the turn that decides it
+// shows the outcome at once and hands nothing over; the game stays on the screen with the side that moved
+// last, its turn buttons off and the whole map seen, and the main menu is one quit away.
+TEST_F(PlayModes, TheTurnThatEndsTheWarShowsItsOutcomeAndTheWayBackToTheMainMenu)
+{
+    clock::ScopedTestClock test_clock;
+    struct Case {
+        const char* what;
+        MultiplayerDialog::Choice choice;
+        int32_t button; // of the main menu
+        std::deque<std::optional<std::string>> typed;
+    };
+    const Case cases[] = {
+        {"against the computer", MultiplayerDialog::back, 1, {}},
+        {"hotseat", MultiplayerDialog::hotseat, 3, {std::string("axis pass"), std::string("allied pass")}},
+    };
+    for (const Case& c : cases) {
+        window.menu_choice = c.choice;
+        window.typed = c.typed;
+        press_main_menu_button(c.button);
+        ASSERT_TRUE(window.game) << c.what;
+        Campaign& campaign = *window.game->campaign;
+        const bool side = campaign.axis_turn;
+        campaign.set_date(campaign.end_date);
+        window.prompts.clear();
+        window.victories_shown.clear();
+        window.on_menu_command(15);
+        ASSERT_TRUE(window.game) << c.what << ": the decided game stays on the screen";
+        EXPECT_TRUE(campaign.game_over) << c.what;
+        EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end}) << c.what;
+        EXPECT_TRUE(window.prompts.empty()) << c.what << ": no turn is handed over";
+        EXPECT_EQ(campaign.axis_turn, side) << c.what;
+        EXPECT_EQ(window.game_menu_buttons_state_array[1], 4) << c.what;
+        EXPECT_EQ(window.game_menu_buttons_state_array[3], 4) << c.what;
+        EXPECT_FALSE(window.game->options->fog_of_war) << c.what;
+        EXPECT_FALSE(window.ai_turn) << c.what;
+        // Ending the turn again decides nothing more and shows nothing.
+        window.on_menu_command(15);
+        EXPECT_EQ(window.victories_shown.size(), 1u) << c.what;
+        EXPECT_EQ(campaign.axis_turn, side) << c.what;
+        // Quitting (the question answered yes) goes back to the main menu.
+        window.on_menu_command(29);
+        EXPECT_FALSE(window.game) << c.what;
+        EXPECT_TRUE(window.show_main_screen) << c.what;
+    }
+}
+
+TEST_F(PlayModes, ADecidedGameTakenUpAgainShowsItsOutcomeAndNothingMoves)
+{
+    clock::ScopedTestClock test_clock;
+    press_main_menu_button(1);
+    ASSERT_TRUE(window.game);
+    window.game->campaign->set_date(window.game->campaign->end_date);
+    window.on_menu_command(15);
+    ASSERT_TRUE(window.game && window.game->campaign->game_over);
+    window.typed = {std::string("The end")};
+    window.on_menu_command(28);
+    window.on_menu_command(30);
+    ASSERT_FALSE(window.game);
+
+    struct Case {
+        const char* what;
+        int32_t button; // of the main menu
+    };
+    for (const Case& c : {Case{"the game saved under a name", 2}, Case{"the autosave, continued", 4}}) {
+        window.victories_shown.clear();
+        window.new_units_offered = 0;
+        window.chosen_saved_game = folder.game_path() + "Save\\The end.sav";
+        press_main_menu_button(c.button);
+        ASSERT_TRUE(window.game) << c.what;
+        EXPECT_TRUE(window.game->campaign->game_over) << c.what;
+        EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end}) << c.what;
+        EXPECT_FALSE(window.ai_turn) << c.what;
+        EXPECT_EQ(window.game_menu_buttons_state_array[1], 4) << c.what;
+        EXPECT_EQ(window.game_menu_buttons_state_array[3], 4) << c.what;
+        EXPECT_EQ(window.new_units_offered, 0) << c.what;
+        window.on_menu_command(30);
+        EXPECT_FALSE(window.game) << c.what;
+    }
+}
+
+// By e-mail the side whose turn decides the war sees the outcome, and its last turn goes to the other player
+// like every turn; that player gives its password, sees the same outcome on the game as it ended, and goes
+// back to the main menu from there.
+TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
+{
+    clock::ScopedTestClock test_clock;
+    window.menu_choice = MultiplayerDialog::email;
+    window.typed = {std::string("first")};
+    press_main_menu_button(3);
+    ASSERT_TRUE(window.game);
+    const bool first_axis = window.game->campaign->axis_turn;
+    window.game->campaign->set_date(window.game->campaign->end_date);
+    window.on_menu_command(15);
+    EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end});
+    EXPECT_FALSE(window.game) << "the last turn is stored for the other player";
+    EXPECT_TRUE(window.show_main_screen);
+    const std::string path = folder.game_path() + "Multiplayer\\Email\\Autosave.sav";
+    const TurnReading sent = read_turn_file(path);
+    ASSERT_TRUE(sent.turn) << sent.refusal;
+    EXPECT_TRUE(sent.turn->campaign->game_over);
+    EXPECT_EQ(sent.turn->campaign->axis_turn, first_axis);
+    ASSERT_FALSE(sent.turn->victory_summary_list.is_empty());
+    EXPECT_EQ(sent.turn->victory_summary_list.first(), held_to_the_end);
+
+    window.victories_shown.clear();
+    window.prompts.clear();
+    window.menu_choice = MultiplayerDialog::continue_game;
+    window.chosen_saved_game = path;
+    window.typed = {std::string("second")};
+    press_main_menu_button(3);
+    ASSERT_TRUE(window.game);
+    const std::string other = first_axis ? "Allies" : "Axis";
+    EXPECT_EQ(window.prompts, std::vector<std::string>{"Password: " + other + " | Choose a password for this side:"});
+    EXPECT_TRUE(window.game->campaign->game_over);
+    EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end});
+    EXPECT_EQ(window.game_menu_buttons_state_array[1], 4);
+    EXPECT_EQ(window.new_units_offered, 0);
+    window.on_menu_command(29);
+    EXPECT_FALSE(window.game);
+    EXPECT_TRUE(window.show_main_screen);
 }
 } // namespace
 } // namespace qvk

@@ -455,6 +455,9 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
     campaign->set_date(Date(1939, 9, 1));
     campaign->start_date = Date(1939, 9, 1);
     campaign->end_date = Date(1945, 12, 31);
+    // The players are told how many turns are left over the last six pairs of turns.
+    campaign->show_countdown = true;
+    campaign->countdown_start = 6;
     campaign->name = "Europe 1939";
     campaign->description_text =
         "September 1939: Germany strikes at Poland, and Britain and France stand by their ally. Italy, the Soviet "

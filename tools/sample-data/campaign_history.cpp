@@ -404,6 +404,14 @@ void victories(Campaign& campaign, const Places& at)
     allied->date = Date(1942, 1, 1);
     allied->alignment = A::allied;
     campaign.victory_event_list.extend(allied);
+    // The campaign ends with 1945: the Allies win if they still hold London and Moscow then; otherwise the
+    // war ends in a stalemate.
+    auto held_out =
+        event<VictoryEvent>("Allied victory at the end", "The Axis could not win the war: the Allies have won.", 100,
+                            T::until_fired, link_to(), at.list({"London", "Moscow"}));
+    held_out->date = campaign.end_date;
+    held_out->alignment = A::allied;
+    campaign.victory_event_list.extend(held_out);
 }
 
 } // namespace

@@ -59,14 +59,7 @@ void MainWindow::open_person_turn()
 {
     const Options& options = *game->options;
     if (options.email) {
-        // The turn goes to the other player; this program's part of the game ends here.
-        email_turn_to_store = true;
-        if (active()) {
-            on_menu_command(28);
-            on_menu_command(31);
-        } else {
-            email_save_game_dialog_skipped = true;
-        }
+        send_email_turn();
         return;
     }
     store_autosave();
@@ -79,6 +72,35 @@ void MainWindow::open_person_turn()
         if (!initialized) return; // the person went back to the main menu
     }
     start_person_turn_on_screen();
+}
+
+void MainWindow::send_email_turn()
+{
+    // The turn goes to the other player; this program's part of the game ends here.
+    email_turn_to_store = true;
+    if (active()) {
+        on_menu_command(28);
+        on_menu_command(31);
+    } else {
+        email_save_game_dialog_skipped = true;
+    }
+}
+
+void MainWindow::hand_over_decided_game()
+{
+    const Options& options = *game->options;
+    if (options.email) {
+        // The last turn goes to the other player like every turn, the outcome with it.
+        send_email_turn();
+    } else if (options.network) {
+        // The other side has the last turn's summaries and the outcome with the turn it was sent; this side
+        // sees the outcome alone.
+        for (auto* list : {&losses_summary_list, &activity_summary_list, &research_summary_list}) list->wipe_out();
+        handle_splash_summaries();
+    } else {
+        // Taken up again from the main menu, the game shows its outcome.
+        store_autosave();
+    }
 }
 
 bool MainWindow::run_put_off_hand_over()
@@ -148,7 +170,9 @@ void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
     // The side whose turn it now is proves itself before any map is shown; a side that opens its first turn
     // chooses its password.
     Options& options = *turn->options;
-    const bool axis = turn->campaign->axis_turn;
+    // A decided war is not passed on: the side that did not move last opens its outcome.
+    const bool decided = turn->campaign->game_over;
+    const bool axis = turn->campaign->axis_turn != decided;
     if (!(axis ? options.axis_password : options.allied_password)) {
         choose_side_password(options, axis);
     } else if (!side_gives_password(options, axis)) {
@@ -179,7 +203,10 @@ void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
     ai_turn = playing_replay = false;
     invalidate();
     update_window();
-    start_person_turn_on_screen();
+    if (decided)
+        show_decided_game();
+    else
+        start_person_turn_on_screen();
     change_cursor_to_default();
 }
 

@@ -238,8 +238,9 @@ public:
     virtual void show_event_splash_message(int32_t delay, const std::string& message, int32_t country_id,
                                            const std::vector<std::string>& images,
                                            const std::vector<std::string>& sounds);
-    // The victory splash, showing the first text of the list.
-    virtual void show_splash_victory_summary(int32_t /*delay*/, const LinkedList<std::string>& /*texts*/) {}
+    // The victory summary over the black map, showing the first text of the list, until the player answers
+    // (with delay 0).
+    virtual void show_splash_victory_summary(int32_t delay, const LinkedList<std::string>& texts);
     virtual void play_game_over_sound();
 
     // ---- debug logs (debug_logs.cpp) ----
@@ -428,7 +429,7 @@ public:
     void record_unit_placed(const MapPosition& position, const std::shared_ptr<Unit>& unit);
     // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
     // the buffer on the window.
-    virtual void draw_panels_over_black_map_to_screen() {}
+    virtual void draw_panels_over_black_map_to_screen();
     virtual void play_corps_army_movement2_sound();
     // The weather's sound when the weather in view changes to rain, winter or sandstorm: whether one played.
     virtual bool play_weather_change_sound(int32_t weather_state);
@@ -458,6 +459,12 @@ public:
     virtual void open_person_turn() { start_person_turn(); }
     // The start-of-turn steps of a person's turn on the screen, for a hand-over that opens the turn itself.
     void start_person_turn_on_screen() { start_person_turn(); }
+    // The war was decided by the end of this side's turn: in a game between people the other player learns
+    // it with the last turn (the main window hands it over), and the player here sees its outcome.
+    virtual void hand_over_decided_game() {}
+    // A game whose war is decided, put on the screen (read back, or received from the other player): closed
+    // as the end of the deciding turn closed it, then its outcome shown.
+    void show_decided_game();
 
 private:
     struct Dialogs;

@@ -268,8 +268,13 @@ public:
 
     // After the end of turn passed it: the hotseat hand-over, or the e-mail turn stored for the other player.
     void open_person_turn() override;
+    // The war decided: a network game's side that sent the last turn sees the outcome; an e-mail game's
+    // last turn is stored for the other player like every turn; any other game is kept as its autosave.
+    void hand_over_decided_game() override;
     // Command 14: no map shows until the side to move gave its password; going back leaves the game.
     void hand_over_hotseat_turn();
+    // The e-mail turn stored for the other player, and the main menu (once the window is active again).
+    void send_email_turn();
     // What the paint found put off while the window was hidden: the turn's reports and new units, the
     // hand-over, or the e-mail turn's store.
     bool run_put_off_hand_over();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "events/war_end.h"
 #include "model/campaign.h"
 #include "rules/engine/area_maps.h"
 #include "rules/engine/campaign_in_play.h"
@@ -62,6 +63,18 @@ public:
     // A new game draws its ten global variables (1 to 100 each, in order) and starts its hundred decisions
     // undecided.
     void make_script_variable_arrays();
+
+    // ---- the end of the war (events/war_end.cpp) ----
+
+    // Once per end of turn, after the income: the first victory event that fires (its date come, its side
+    // holding every position it lists, its common tests and its roll passed) wins the war for its side; when
+    // none fires and the campaign's date has passed its end date, the war ends in a stalemate. A decided war
+    // sets game_over and empties the victory list, so nothing is tried again. The result is what this call
+    // decided: undecided while the war goes on, and once it was decided before.
+    WarEnd decide_war();
+    // How the war of this game was decided, as decide_war found it (kept for the session, not stored: a game
+    // read back after its end tells it by its victory texts).
+    WarEnd war_end;
 
     // ---- what stands where ----
 

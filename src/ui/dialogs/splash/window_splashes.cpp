@@ -11,7 +11,6 @@
 #include "dialogs/splash/splash_turn_summary_dialog.h"
 #include "dialogs/splash/splash_victory_summary_dialog.h"
 #include "platform/raster_ops.h"
-#include "sound/sound.h"
 #include "support/draw_text_routines.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
@@ -69,6 +68,11 @@ void GameWindow::show_splash_turn_summary(int32_t delay, const std::string& firs
     splash_turn_summary_dialog().activate_dialog(delay, first, second);
 }
 
+void GameWindow::show_splash_victory_summary(int32_t delay, const LinkedList<std::string>& texts)
+{
+    splash_victory_summary_dialog().activate_dialog(delay, texts);
+}
+
 void GameWindow::show_splash_convoy_mpp_summary(int32_t delay, const Array<int32_t>& old_mpp_array,
                                                 const Array<int32_t>& new_mpp_array,
                                                 const Array<LinkedList<int32_t>>& convoy_mpp_array,
@@ -112,12 +116,10 @@ void GameWindow::handle_splash_summaries()
         }
         if (!ai_turn && !victory_summary_list.is_empty()) {
             wait_milliseconds(500);
-            // The panels around the map as they stand (the info bar, date, flag and MPP boxes and the
-            // empty button column follow when the screen panels are built).
-            draw_unit_box_to_screen();
-            draw_resource_box_to_screen();
-            if (sound_effects && sound) sound->play_game_over_sound();
-            splash_victory_summary_dialog().activate_dialog(0, victory_summary_list);
+            // The panels around the map as they stand, the game menu column without its buttons.
+            draw_panels_to_screen();
+            if (sound_effects) play_game_over_sound();
+            show_splash_victory_summary(0, victory_summary_list);
             victory_summary_list.wipe_out();
             draw_client_buffer_to_screen();
             draw_reset_buffer_dc();

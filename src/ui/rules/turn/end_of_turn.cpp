@@ -31,6 +31,7 @@ void GameWindow::handle_end_turn()
             if (game->campaign->game_over) {
                 if (network) hand_over_network_turn();
                 close_game();
+                hand_over_decided_game();
                 return;
             }
             pass_turn();
@@ -332,6 +333,13 @@ void GameWindow::start_person_turn()
     open_turn_scripts();
     phase("new_units_command");
     on_menu_command(17); // the new units due this turn
+}
+
+void GameWindow::show_decided_game()
+{
+    close_game();
+    phase("handle_splash_summaries");
+    handle_splash_summaries();
 }
 
 void GameWindow::close_game()

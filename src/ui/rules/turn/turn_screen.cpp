@@ -1,6 +1,7 @@
-// What the screen shows while a turn passes: the frame's panels drawn over whatever the phases left, the
-// notice over the map while the next side's turn is worked out, the tray icon held still while the
-// turn closes, and the turn's buttons switched off once the war is decided.
+// What the screen shows while a turn passes: the frame's panels drawn over whatever the phases left or on
+// black behind the countdown, the notice over the map while the next side's turn is worked out, the tray
+// icon held still while the turn closes, and the turn's buttons switched off once the war is decided.
+#include "platform/raster_ops.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "window/game_window.h"
@@ -31,6 +32,23 @@ void GameWindow::draw_panels_to_screen()
     draw_date_mini_map_box_to_screen();
     draw_flag_mpp_box_to_screen();
     draw_blank_game_menu_buttons_to_screen();
+}
+
+void GameWindow::draw_panels_over_black_map_to_screen()
+{
+    guarded_window(*this, "draw_panels_over_black_map_to_screen", [&] {
+        if (!client_buffer_dc) return;
+        // The frame's panels on black, the map hidden behind black while a notice is up.
+        client_buffer_dc->bit_blt(0, 0, main_window_width, main_window_height, BLACKNESS);
+        draw_background_to_buffer_dc();
+        draw_info_bar_to_buffer_dc();
+        draw_unit_box_to_buffer_dc();
+        draw_resource_box_to_buffer_dc();
+        draw_date_mini_map_box_to_buffer_dc();
+        draw_flag_mpp_box_to_buffer_dc();
+        client_buffer_dc->bit_blt(game_rect.left, game_rect.top, game_rect.width(), game_rect.height(), BLACKNESS);
+        draw_client_buffer_to_screen();
+    });
 }
 
 void GameWindow::draw_calculating_supply_notice_to_screen()

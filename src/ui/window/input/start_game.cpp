@@ -294,6 +294,15 @@ void MainWindow::open_turn_on_screen()
 {
     const Campaign& campaign = *game->campaign;
     const Options& options = *game->options;
+    if (campaign.game_over && !options.network) {
+        // A game read back after its war was decided: nothing moves any more; its outcome is shown again.
+        ai_turn = playing_replay = false;
+        invalidate();
+        update_window();
+        show_decided_game();
+        change_cursor_to_default();
+        return;
+    }
     ai_turn = options.ai && (campaign.axis_turn == options.axis_ai || debug_ai);
     playing_replay = ai_turn;
     if (ai_turn) {
