@@ -1,5 +1,5 @@
 // The end of the war through the real program on an X server (Xvfb) with synthetic X input: a game of the
-// sample campaign on its last day, taken up with the main menu's continue; the countdown of the turns left
+// sample campaign on its last day, its history over, taken up with the main menu's continue; the countdown of the turns left
 // over the black map, the turn ended with Ctrl+E, the victory summary over the black map until a key, the
 // decided game whose turn can no longer be ended, and Ctrl+Q back to the main menu. The pictures are kept in
 // build/screens/.
@@ -57,7 +57,15 @@ void run_child()
         ASSERT_TRUE(fixtures::open_on_main_menu(twin));
         twin.on_menu_command(8);
         ASSERT_TRUE(twin.game && twin.show_game);
-        twin.game->campaign->set_date(twin.game->campaign->end_date);
+        Campaign& c = *twin.game->campaign;
+        c.set_date(c.end_date);
+        // The history of the war is over by then: only the victory events are left to fire.
+        auto wipe = [](auto&... lists) { (lists.wipe_out(), ...); };
+        wipe(c.popup_event_list, c.decision_event_list, c.war_entry_event_list, c.activation_1_event_list,
+             c.activation_2_event_list, c.activation_3_event_list, c.surrender_1_event_list, c.surrender_2_event_list,
+             c.annexation_event_list, c.territory_event_list, c.unit_event_list, c.free_unit_event_list,
+             c.partisan_event_list, c.loop_event_list, c.resource_event_list, c.supply_event_list,
+             c.strength_event_list, c.convoy_event_list);
         twin.store_autosave();
         game_area = twin.game_rect;
         twin.destroy();

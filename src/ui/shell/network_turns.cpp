@@ -181,7 +181,9 @@ void MainWindow::take_network_turn(const std::shared_ptr<SavedGame>& turn)
 {
     // The side that was elsewhere for the sender is this one.
     turn->options->set_axis_ai(!turn->options->axis_ai);
-    const bool this_side_moves = turn->campaign->axis_turn != turn->options->axis_ai;
+    // A decided war is not passed on: its last turn still names the side that sent it, and this side opens
+    // its outcome.
+    const bool this_side_moves = (turn->campaign->axis_turn != turn->options->axis_ai) != turn->campaign->game_over;
     if (game && initialized && (network_started || !this_side_moves))
         throw Failure("The other player sent a game while it was not its turn.");
     if (!game || !initialized) return open_network_game_screen(turn);
