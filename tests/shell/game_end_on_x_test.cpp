@@ -83,29 +83,19 @@ void run_child()
         return count_colour(s, game_area, rgb(0, 0, 0), false) > game_area.width() * game_area.height() / 2;
     };
 
-    const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
     const Bitmap main_screen = *load_bmp(folder.path() / "Interface/main_screen.bmp");
     const Bitmap question = *load_bmp(folder.path() / "Interface/B/yes_no_message_dialog_1.bmp");
     const pid_t game = testing::start_game_on_x(folder.path());
     ASSERT_GT(game, 0);
     const testing::EndGameOnX end_game{game};
 
-    const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
-    wait_for(x, width, height, [&](const Bitmap& s) {
-        return differences(s, splash_1, sx, sy + 100, 0, 100, splash_1.width(), splash_1.height() - 100) == 0;
-    });
-    x.key(XK_space);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.click(width / 2, height / 2);
-    const int ox = width / 2 - main_screen.width() / 2, oy = height / 2 - main_screen.height() / 2;
-    auto main_menu_shown = [&](const Bitmap& s) {
-        return differences(s, main_screen, ox + 300, oy + 100, 300, 100, 600, 300) == 0;
-    };
+    const Point menu = testing::open_main_menu_on_x(x, folder, width, height);
+    auto main_menu_shown = [&](const Bitmap& s) { return testing::main_menu_on_screen(s, main_screen, menu); };
     Bitmap shot = wait_for(x, width, height, main_menu_shown);
     ASSERT_TRUE(main_menu_shown(shot)) << "no main menu";
 
     // Continue: the game on its last day. The countdown comes first, the panels around the black map.
-    x.click(ox + 150, oy + 486 + 20);
+    x.click(menu.x + 150, menu.y + 486 + 20);
     shot = wait_for(x, width, height, over_black_map, std::chrono::seconds(60));
     keep(shot, "countdown");
     ASSERT_TRUE(over_black_map(shot)) << "no countdown of the turns left";

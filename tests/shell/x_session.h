@@ -94,17 +94,18 @@ struct EndGameOnX {
     }
 };
 
-// From the splash screens to a new game of the sample campaign on the Axis side: the main menu's first
-// button, the campaign selection's first button, the Axis button and Enter on the options as they stand.
-// `keep` gets the campaign selection, the choice of side and the options as the screen showed them.
-inline void open_new_axis_game_on_x(X& x, const ProgramFolder& folder, int width, int height,
-                                    const std::function<void(const Bitmap&, const std::string&)>& keep)
+// Whether the screen shows the main menu's picture (right of its buttons) with its corner at `corner`.
+inline bool main_menu_on_screen(const Bitmap& s, const Bitmap& main_screen, const Point& corner)
+{
+    return differences(s, main_screen, corner.x + 300, corner.y + 100, 300, 100, 600, 300) == 0;
+}
+
+// Past the splash screens to the main menu, as the start screens' test sees them; answers the corner of the
+// main menu's picture.
+inline Point open_main_menu_on_x(X& x, const ProgramFolder& folder, int width, int height)
 {
     const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
     const Bitmap main_screen = *load_bmp(folder.path() / "Interface/main_screen.bmp");
-    const Bitmap campaigns = *load_bmp(folder.path() / "Interface/select_campaign_dialog.bmp");
-    const Bitmap sides = *load_bmp(folder.path() / "Interface/choose_side_dialog.bmp");
-    // Splash screens and the main menu, as the start screens' test sees them.
     const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
     wait_for(x, width, height, [&](const Bitmap& s) {
         return differences(s, splash_1, sx, sy + 100, 0, 100, splash_1.width(), splash_1.height() - 100) == 0;
@@ -112,9 +113,21 @@ inline void open_new_axis_game_on_x(X& x, const ProgramFolder& folder, int width
     x.key(XK_space);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     x.click(width / 2, height / 2);
-    const int ox = width / 2 - main_screen.width() / 2, oy = height / 2 - main_screen.height() / 2;
-    wait_for(x, width, height,
-             [&](const Bitmap& s) { return differences(s, main_screen, ox + 300, oy + 100, 300, 100, 600, 300) == 0; });
+    const Point corner{width / 2 - main_screen.width() / 2, height / 2 - main_screen.height() / 2};
+    wait_for(x, width, height, [&](const Bitmap& s) { return main_menu_on_screen(s, main_screen, corner); });
+    return corner;
+}
+
+// From the splash screens to a new game of the sample campaign on the Axis side: the main menu's first
+// button, the campaign selection's first button, the Axis button and Enter on the options as they stand.
+// `keep` gets the campaign selection, the choice of side and the options as the screen showed them.
+inline void open_new_axis_game_on_x(X& x, const ProgramFolder& folder, int width, int height,
+                                    const std::function<void(const Bitmap&, const std::string&)>& keep)
+{
+    const Bitmap campaigns = *load_bmp(folder.path() / "Interface/select_campaign_dialog.bmp");
+    const Bitmap sides = *load_bmp(folder.path() / "Interface/choose_side_dialog.bmp");
+    const Point menu = open_main_menu_on_x(x, folder, width, height);
+    const int ox = menu.x, oy = menu.y;
 
     // New game: the campaign selection with the sample campaign first, started with its first button.
     x.click(ox + 150, oy + 230);
