@@ -71,6 +71,9 @@ TEST(CityDefenderPurchase, TheOwnerAndTheControllerDecideWhoseCorpsItIs)
         {"a minor's city whose controller can pay in full", C::canada, C::uk, 500, C::canada, C::uk, "set 7"},
         {"a minor's city whose controller pays the discount only", C::canada, C::uk, 97, C::uk, C::uk, "set 1"},
         {"a major's city held by an ally", C::france, C::uk, 500, C::france, C::france, "set 2"},
+        {"a minor's town held by the minor itself", C::canada, C::canada, 500, C::canada, C::uk, "set 7"},
+        {"an Axis minor's town held by the minor itself", C::hungary, C::hungary, 500, C::hungary, C::germany, "set 8"},
+        {"a minor's own town when it pays the discount only", C::canada, C::canada, 97, C::canada, C::canada, "set 7"},
     };
     for (const Case& c : cases) {
         Purchase map;
@@ -79,6 +82,9 @@ TEST(CityDefenderPurchase, TheOwnerAndTheControllerDecideWhoseCorpsItIs)
         map.country(c.owner).research->increment_array.put(5, ResearchConstants::production_technology);
         map.country(c.owner).research->level_array.put(1, ResearchConstants::production_technology);
         map.country(c.controller).mpp = c.controller_mpp;
+        // A minor that holds its town places its units around its own capital: here the town itself.
+        if (c.controller == c.owner && c.owner != C::uk)
+            map.country(c.owner).capitals_list.extend(std::make_shared<MapPosition>(target));
         const int owner_mpp = map.country(c.owner).mpp;
         ASSERT_EQ(map.buy(), CityDefenderPurchase::placed) << c.name;
         const auto corps = map.bought();

@@ -22,10 +22,6 @@ namespace {
 
 using U = UnitIdConstants;
 
-// The sprite set of the minors of each side.
-constexpr int32_t allied_minor_sprites = 7;
-constexpr int32_t axis_minor_sprites = 8;
-
 } // namespace
 
 std::shared_ptr<Unit> AnimateProtectiveMovement::corps_template(int32_t sprite_set) const
@@ -67,9 +63,12 @@ CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const Map
                country.unit_build_info->limit_array.item(U::corps) - rules.number_of_unit_type(country_id, U::corps) >=
                    1;
     };
-    // The corps would stand on the target: the controller's placement list for the corps of its sprites.
+    // The corps would stand on the target: the controller's placement list for a corps of its own, in its
+    // sprites (a minor that holds its own town wears the minor sprites of its side).
     auto placeable = [&] {
-        unit_purchase_placement_list = rules.calculate_unit_purchase_placement_list(*corps_template(controller_id));
+        const std::shared_ptr<Unit> probe = corps_template(sprite_row(controller_id));
+        probe->country_id = probe->control_id = controller_id;
+        unit_purchase_placement_list = rules.calculate_unit_purchase_placement_list(*probe);
         return position_listed(unit_purchase_placement_list, target);
     };
     const int32_t price = city_defender_price(owner_id);
@@ -80,14 +79,14 @@ CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const Map
 
     // Whose unit: a major's own; a minor's, led by its parent, when its controller could pay the full price;
     // else the controller's.
-    int32_t country_id = controller_id, control_id = controller_id, sprite_set = controller_id;
+    int32_t country_id = controller_id, control_id = controller_id, sprite_set = sprite_row(controller_id);
     const int32_t full_price = owner.unit_build_info->cost_array.item(U::corps);
     if (is_major_country_id(owner_id)) {
         country_id = control_id = sprite_set = owner_id;
     } else if (!owner.surrendered && controller.mpp >= full_price && below_limit(owner_id)) {
         country_id = owner_id;
         control_id = owner.parent_id;
-        sprite_set = owner.alignment == PoliticalAlignmentConstants::allied ? allied_minor_sprites : axis_minor_sprites;
+        sprite_set = sprite_row(owner_id);
     }
     const Country& builder = *campaign.country_array.item(country_id);
 

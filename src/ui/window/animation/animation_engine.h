@@ -141,6 +141,7 @@ protected:
     int32_t flag_country(const Tile& tile) const;
     // The sprite row of a unit's country: the major itself, 7 for an Allied minor, 8 for an Axis minor.
     int32_t sprite_row(const Unit& unit) const;
+    int32_t sprite_row(int32_t country_id) const;
     // Whether the unit kind shows its motorised picture on a long move.
     static bool motorisable(const Unit& unit);
     // Whether the record of an attack goes to replay_list.

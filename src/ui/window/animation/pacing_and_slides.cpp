@@ -77,10 +77,12 @@ bool AnimationEngine::viewer_sees(const MapPosition& p) const
 
 const Map<int>& AnimationEngine::watching_fog_map() const { return fog_map_in_force(); }
 
-int32_t AnimationEngine::sprite_row(const Unit& unit) const
+int32_t AnimationEngine::sprite_row(const Unit& unit) const { return sprite_row(unit.country_id); }
+
+int32_t AnimationEngine::sprite_row(int32_t country_id) const
 {
-    if (is_major_country_id(unit.country_id)) return unit.country_id;
-    const auto& owner = game->campaign->country_array.item(unit.country_id);
+    if (is_major_country_id(country_id)) return country_id;
+    const auto& owner = game->campaign->country_array.item(country_id);
     return owner && owner->alignment == PoliticalAlignmentConstants::allied ? 7 : 8;
 }
 
