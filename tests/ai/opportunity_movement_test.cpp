@@ -130,6 +130,22 @@ TEST(OpportunityMovement, AUnitHoldingATownThatAnEnemyCanReachStays)
 }
 
 // The list is walked from its end back to the stop position, which is left alone.
+// The units of the side let a move through, so they stand in its range: a mine beside the unit that one of
+// them holds (the invading units of the campaign's first day stand on the enemy's land) is no target, and
+// the replay plays every move the pass recorded.
+TEST(OpportunityMovement, AMineThatAUnitOfTheSideHoldsIsNoTarget)
+{
+    Opportunities map;
+    auto corps = map.mover(4, 4);
+    map.resource(5, 4, R::mine);
+    auto holder = map.briton(5, 4, U::artillery);
+    map.start();
+    map.window.animate_opportunity_movement(nullptr);
+    EXPECT_TRUE(map.window.replay_refusals.is_empty()) << map.window.replay_refusals.first();
+    EXPECT_EQ(map.campaign->unit_map.item(4, 4), corps);
+    EXPECT_EQ(map.campaign->unit_map.item(5, 4), holder);
+}
+
 TEST(OpportunityMovement, AStopPositionLeavesItAndTheUnitsBeforeIt)
 {
     Opportunities map;

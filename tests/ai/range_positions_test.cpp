@@ -187,6 +187,15 @@ TEST(CapturablePositions, AnEnemyOilFieldOrMineBesideTheUnit)
          {}},
         {"not a friendly one", [](RangeMap& m) { m.resource(4, 3, R::oil, C::uk); }, range_tiles, {}},
         {"not a city", [](RangeMap& m) { m.resource(4, 3, R::city, C::germany); }, range_tiles, {}},
+        // The side's own units stand in the range; a unit of the side may hold an enemy's mine, as the
+        // invading units of a campaign's first day do.
+        {"not one a unit of the side holds",
+         [](RangeMap& m) {
+             m.resource(4, 3, R::oil, C::germany);
+             m.unit(4, 3, U::corps, C::uk);
+         },
+         range_tiles,
+         {}},
     };
     for (const Case& c : cases) {
         RangeMap map;

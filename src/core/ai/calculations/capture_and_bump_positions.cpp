@@ -81,7 +81,9 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_capturable_resour
             if (!adjacent_resource_type(start, TypeIdConstants::land, kind, 0, true)) continue;
             std::shared_ptr<MapPosition> found =
                 adjacent_resource_type_position(start, TypeIdConstants::land, kind, 0, true);
-            if (found && edge_list_has_map_position(range_list, *found)) return found;
+            // Free as the towns are: the side's own units stand in the range too, and may hold an enemy's
+            // mine (the invading units of a campaign's first day).
+            if (found && !has_unit(*found) && edge_list_has_map_position(range_list, *found)) return found;
         }
         return nullptr;
     });
