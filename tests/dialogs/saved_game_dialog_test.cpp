@@ -7,6 +7,7 @@
 #include "dialog_fixture.h"
 #include "fixtures/build_folders.h"
 #include "fixtures/small_campaign.h"
+#include "model/campaign.h"
 #include "model/turn_file.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
@@ -141,6 +142,39 @@ TEST(SavedGameNames, ATypedNameIsAPlainFileNameOrNone)
 {
     EXPECT_EQ(saved_game_file_name("  My game "), "My game.sav");
     for (const char* bad : {"", "   ", "a/b", "a\\b", "c:x"}) EXPECT_FALSE(saved_game_file_name(bad)) << bad;
+}
+
+TEST(SavedGameNames, AnEmailTurnIsNamedByCampaignSideAndDateInsideItsFolder)
+{
+    const TextOfKey text = [](std::string_view key) {
+        return std::string(key == "#SAVED_GAME_TEXT_7=" ? "Axis Turn" : "Allied Turn");
+    };
+    const struct {
+        const char* campaign_name;
+        bool axis_turn;
+        Date date;
+        const char* file_name;
+    } cases[] = {
+        {"Europe 1939", true, Date(1939, 9, 1), "Europe 1939 - Axis Turn - 1939-09-01.sav"},
+        {"Europe 1939", false, Date(1939, 9, 1), "Europe 1939 - Allied Turn - 1939-09-01.sav"},
+        {"Europe 1939", true, Date(1939, 9, 15), "Europe 1939 - Axis Turn - 1939-09-15.sav"},
+        // What a campaign's name could do to leave the folder stays inside it.
+        {"..", true, Date(1940, 5, 10), "__ - Axis Turn - 1940-05-10.sav"},
+        {"../../etc/passwd", false, Date(1940, 5, 10), "______etc_passwd - Allied Turn - 1940-05-10.sav"},
+        {"C:\\Windows\nx", true, Date(1941, 6, 22), "C__Windows_x - Axis Turn - 1941-06-22.sav"},
+        {"", false, Date(1941, 6, 22), "Allied Turn - 1941-06-22.sav"},
+    };
+    for (const auto& c : cases) {
+        Campaign campaign;
+        campaign.name = c.campaign_name;
+        campaign.axis_turn = c.axis_turn;
+        campaign.set_date(c.date);
+        EXPECT_EQ(email_turn_file_name(campaign, text), c.file_name) << c.campaign_name;
+    }
+    Campaign long_named;
+    long_named.name = std::string(300, 'x');
+    long_named.axis_turn = false;
+    EXPECT_EQ(email_turn_file_name(long_named, text).size(), 64 + std::string(" - Allied Turn - 0000-00-00.sav").size());
 }
 
 } // namespace

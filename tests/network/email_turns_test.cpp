@@ -5,73 +5,53 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 
 #include "model/campaign.h"
 #include "model/turn_file.h"
+#include "platform/file_system.h"
 #include "peer_program.h"
 #include "support/options.h"
 
 namespace qvk {
 namespace {
 
+using testing::move_and_end_turn;
+using testing::Move;
+using testing::move_in;
 using testing::PeerProcess;
 using testing::PeerWindow;
 using testing::ProgramFolder;
+using testing::records_of;
 
-const char* const turn_file = "Multiplayer\\Email\\Autosave.sav";
-
-std::filesystem::path turn_file_of(const ProgramFolder& folder)
+// Where the program says it saved its turn, from its program folder, as its "Turn Saved" box names it.
+std::string saved_turn_of(const std::string& log)
 {
-    return folder.path() / "Multiplayer" / "Email" / "Autosave.sav";
-}
-
-// The mail: the turn one program stored is the one the other finds in its own e-mail folder.
-void mail(const ProgramFolder& from, const ProgramFolder& to)
-{
-    std::filesystem::create_directories(turn_file_of(to).parent_path());
-    std::filesystem::copy_file(turn_file_of(from), turn_file_of(to), std::filesystem::copy_options::overwrite_existing);
-}
-
-struct Move {
-    MapPosition from, to;
-};
-
-std::string logged_move(const Move& move)
-{
-    return std::to_string(move.from.x) + " " + std::to_string(move.from.y) + " to " + std::to_string(move.to.x) + " " +
-           std::to_string(move.to.y);
-}
-
-// The move a program's log names after `key`.
-std::optional<Move> move_in(const std::string& log, const std::string& key)
-{
+    const std::string key = "info Turn Saved | ";
     const size_t at = log.find(key);
-    Move move;
-    if (at == std::string::npos || std::sscanf(log.c_str() + at + key.size(), "%d %d to %d %d", &move.from.x,
-                                               &move.from.y, &move.to.x, &move.to.y) != 4)
-        return std::nullopt;
-    return move;
+    if (at == std::string::npos) return "";
+    const size_t from = log.find(" | ", at + key.size());
+    if (from == std::string::npos) return "";
+    const size_t to = log.find(" | ", from + 3);
+    return log.substr(from + 3, to == std::string::npos ? std::string::npos : to - from - 3);
 }
 
-// How many records the turn a program's log names holds.
-std::string records_of(const std::string& log)
+std::filesystem::path native(const ProgramFolder& folder, const std::string& turn)
 {
-    const size_t with = log.find(" with ", log.find("moved "));
-    return with == std::string::npos ? "?" : log.substr(with + 6, log.find(' ', with + 6) - with - 6);
+    return file_system::native_path(folder.game_path() + turn);
 }
 
-// A unit of the side to move goes next to an enemy, then the turn ends (and is stored for the other player).
-void move_and_end_turn(PeerWindow& peer)
+std::vector<char> bytes_of(const std::filesystem::path& file)
 {
-    const std::optional<PeerWindow::Plan> plan = peer.find_plan(false);
-    if (!plan || !peer.move_by_presses(plan->unit, plan->destination)) {
-        peer.note("no move");
-        return;
-    }
-    peer.note("moved " + logged_move({plan->unit, plan->destination}) + " with " +
-              std::to_string(peer.replay_list.count()) + " records");
-    peer.on_menu_command(15);
-    peer.note(peer.game ? "the game stayed" : "at the main menu");
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The mail: the turn one program stored is found, under the same name, in the other's e-mail folder.
+void mail(const ProgramFolder& from, const ProgramFolder& to, const std::string& turn)
+{
+    std::filesystem::create_directories(native(to, turn).parent_path());
+    std::filesystem::copy_file(native(from, turn), native(to, turn), std::filesystem::copy_options::overwrite_existing);
 }
 
 // The other side's move as the program shows it after the replay.
@@ -85,24 +65,26 @@ std::string replayed(PeerWindow& peer, const Move& move)
 }
 
 // Opens the turn in the e-mail folder from the multiplayer menu's continue, with the lines typed.
-void open_mailed_turn(PeerWindow& peer, std::deque<std::string> typed)
+void open_mailed_turn(PeerWindow& peer, const std::string& turn, std::deque<std::string> typed)
 {
     peer.menu_choice = MultiplayerDialog::continue_game;
-    peer.chosen_saved_game = peer.program_folder() + turn_file;
+    peer.chosen_saved_game = peer.program_folder() + turn;
     peer.typed = std::move(typed);
     peer.on_menu_command(10);
 }
 
-TEST(EmailGame, TwoProgramsHandTheTurnsOverThroughTheMailWithPasswordsAndReplays)
+TEST(EmailGame, TwoProgramsHandFourTurnsOverThroughTheMailWithPasswordsAndReplays)
 {
     ProgramFolder first_folder, second_folder;
     for (ProgramFolder* folder : {&first_folder, &second_folder})
         folder->set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
+    std::vector<std::string> turns;            // each turn's file, as its box names it
+    std::vector<std::vector<char>> turn_bytes; // and what it held as it was stored
 
     // The first program starts the game by e-mail, with the first mover's password, and plays its turn.
     PeerProcess first(first_folder, [](PeerWindow& peer) {
         peer.menu_choice = MultiplayerDialog::email;
-        peer.typed = {"first pass"};
+        peer.typed = {"first pass", "first pass"};
         peer.on_menu_command(10);
         if (peer.game) move_and_end_turn(peer);
         post_quit_message(0);
@@ -111,19 +93,21 @@ TEST(EmailGame, TwoProgramsHandTheTurnsOverThroughTheMailWithPasswordsAndReplays
     const std::string first_log = first.log();
     const std::optional<Move> first_move = move_in(first_log, "moved ");
     ASSERT_TRUE(first_move) << first_log;
-    EXPECT_NE(first_log.find("info Turn Saved"), std::string::npos) << first_log;
     EXPECT_NE(first_log.find("at the main menu"), std::string::npos) << first_log;
-    const TurnReading sent = read_turn_file(first_folder.game_path() + turn_file);
-    ASSERT_TRUE(sent.turn) << sent.refusal;
+    turns.push_back(saved_turn_of(first_log));
+    EXPECT_EQ(turns[0].rfind("Multiplayer\\Email\\", 0), 0u) << first_log;
+    turn_bytes.push_back(bytes_of(native(first_folder, turns[0])));
+    const TurnReading sent = read_turn_file(first_folder.game_path() + turns[0]);
+    ASSERT_TRUE(sent.turn) << sent.refusal << "\n" << first_log;
     EXPECT_FALSE(sent.turn->campaign->axis_turn) << "the Allies move next";
     EXPECT_FALSE(sent.turn->replay_list.is_empty());
 
     // The second program opens it: its side chooses a password, the first side's move is played back, and
     // it plays its own turn.
-    mail(first_folder, second_folder);
+    mail(first_folder, second_folder, turns[0]);
     const Move m1 = *first_move;
-    PeerProcess second(second_folder, [m1](PeerWindow& peer) {
-        open_mailed_turn(peer, {"second pass"});
+    PeerProcess second(second_folder, [m1, turn = turns[0]](PeerWindow& peer) {
+        open_mailed_turn(peer, turn, {"second pass", "second pass"});
         if (peer.game) {
             peer.note("opened: " + replayed(peer, m1));
             const Options& options = *peer.game->options;
@@ -146,14 +130,19 @@ TEST(EmailGame, TwoProgramsHandTheTurnsOverThroughTheMailWithPasswordsAndReplays
     const std::optional<Move> second_move = move_in(second_log, "moved ");
     ASSERT_TRUE(second_move) << second_log;
     EXPECT_NE(second_log.find("at the main menu"), std::string::npos) << second_log;
+    turns.push_back(saved_turn_of(second_log));
+    turn_bytes.push_back(bytes_of(native(second_folder, turns[1])));
 
     // The answer goes back: the first program, started again, is refused a wrong password, then plays the
     // second side's move back and has its turn.
-    mail(second_folder, first_folder);
+    mail(second_folder, first_folder, turns[1]);
     const Move m2 = *second_move;
-    PeerProcess again(first_folder, [m2](PeerWindow& peer) {
-        open_mailed_turn(peer, {"second pass", "first pass"});
-        if (peer.game) peer.note("opened: " + replayed(peer, m2));
+    PeerProcess again(first_folder, [m2, turn = turns[1]](PeerWindow& peer) {
+        open_mailed_turn(peer, turn, {"second pass", "first pass"});
+        if (peer.game) {
+            peer.note("opened: " + replayed(peer, m2));
+            move_and_end_turn(peer);
+        }
         post_quit_message(0);
     });
     ASSERT_EQ(again.wait_for_exit(), 0) << again.log();
@@ -167,6 +156,41 @@ TEST(EmailGame, TwoProgramsHandTheTurnsOverThroughTheMailWithPasswordsAndReplays
                              "Axis to move"),
               std::string::npos)
         << again_log;
+    // Each program folder's log goes on from its earlier run.
+    turns.push_back(saved_turn_of(again_log.substr(first_log.size())));
+    turn_bytes.push_back(bytes_of(native(first_folder, turns[2])));
+
+    // And the fourth turn, the Allies' second.
+    mail(first_folder, second_folder, turns[2]);
+    PeerProcess fourth(second_folder, [turn = turns[2]](PeerWindow& peer) {
+        open_mailed_turn(peer, turn, {"second pass"});
+        if (peer.game) move_and_end_turn(peer);
+        post_quit_message(0);
+    });
+    ASSERT_EQ(fourth.wait_for_exit(), 0) << fourth.log();
+    const std::string fourth_log = fourth.log();
+    turns.push_back(saved_turn_of(fourth_log.substr(second_log.size())));
+    turn_bytes.push_back(bytes_of(native(second_folder, turns[3])));
+    mail(second_folder, first_folder, turns[3]);
+
+    // The four turns lie side by side in the first program's e-mail folder, each as it was stored: the side
+    // to move alternates, the game's date goes on, and none took another's place.
+    const std::set<std::string> names(turns.begin(), turns.end());
+    EXPECT_EQ(names.size(), 4u) << first_log << second_log << again_log << fourth_log;
+    for (size_t k = 0; k < turns.size(); ++k) {
+        SCOPED_TRACE(turns[k]);
+        EXPECT_FALSE(turn_bytes[k].empty());
+        EXPECT_EQ(bytes_of(native(first_folder, turns[k])), turn_bytes[k]);
+        const TurnReading kept = read_turn_file(first_folder.game_path() + turns[k]);
+        ASSERT_TRUE(kept.turn) << kept.refusal;
+        const Campaign& campaign = *kept.turn->campaign;
+        EXPECT_EQ(campaign.axis_turn, k % 2 == 1);
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(campaign.date.year()), int(campaign.date.month()),
+                      int(campaign.date.day()));
+        EXPECT_EQ(turns[k], std::string("Multiplayer\\Email\\") + campaign.name + " - " +
+                                (campaign.axis_turn ? "Axis Turn" : "Allied Turn") + " - " + date + ".sav");
+    }
 }
 
 } // namespace

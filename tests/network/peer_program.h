@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,9 +24,12 @@
 #include "dialogs/setup/multiplayer_dialog.h"
 #include "fixtures/player_window.h"
 #include "model/campaign.h"
+#include "model/country.h"
+#include "model/unit.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/png_io.h"
 #include "shell/program_folder.h"
 #include "support/stored_graph.h"
 
@@ -41,6 +45,7 @@ struct PeerWindow : fixtures::PlayerWindow {
     std::deque<std::string> typed;                                   // the lines the player types, in order
     MultiplayerDialog::Choice menu_choice = MultiplayerDialog::back; // the multiplayer menu's answer
     std::string chosen_saved_game;                                   // the saved game the list answers
+    std::function<void(PeerWindow&)> on_ask;                         // runs as a line is asked
 
     void note(const std::string& line) { std::ofstream("peer.log", std::ios::app) << line << "\n"; }
     void run_choose_side_dialog() override
@@ -51,11 +56,14 @@ struct PeerWindow : fixtures::PlayerWindow {
     void show_information_message(const std::string& title, const std::string& line_1, const std::string& line_2,
                                   const std::string& line_3) override
     {
+        frame_shown();
         note("info " + title + " | " + line_1 + " | " + line_3 + (line_2.empty() ? "" : " | " + line_2));
     }
     std::optional<std::string> ask_for_text(const std::string& title, const std::string&, bool,
                                             const std::string& warning, const std::string&) override
     {
+        if (on_ask) on_ask(*this);
+        frame_shown();
         note("asked " + title + (warning.empty() ? "" : " | " + warning));
         if (typed.empty()) return std::nullopt;
         std::string line = typed.front();
@@ -80,6 +88,31 @@ struct PeerWindow : fixtures::PlayerWindow {
         note("victory " + texts.first());
         PlayerWindow::show_splash_victory_summary(delay, texts);
     }
+    // The frames the person at this program is shown, while `watcher` names that person: a digest of each
+    // screen, taken whenever the program waits, paints, handles a timer or puts a question, in
+    // "frames <watcher>.log".
+    std::string watcher;
+    void frame_shown()
+    {
+        if (watcher.empty() || !client_dc || !client_dc->bitmap()) return;
+        const std::vector<ColorRef>& pixels = client_dc->bitmap()->pixels();
+        const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(ColorRef));
+        const std::string digest = std::to_string(std::hash<std::string_view>()(bytes));
+        std::ofstream("frames " + watcher + ".log", std::ios::app) << digest << "\n";
+        // Each frame once as a picture, for a person to compare when two runs differ.
+        const std::string picture = "frame " + watcher + " " + digest + ".png";
+        if (!std::filesystem::exists(picture)) save_png(*client_dc->bitmap(), picture);
+    }
+    void wait_milliseconds(int32_t milliseconds) override
+    {
+        frame_shown();
+        MainWindow::wait_milliseconds(milliseconds);
+    }
+    void on_paint() override
+    {
+        MainWindow::on_paint();
+        frame_shown();
+    }
     int replayed_records = 0; // the other side's records played back, as the replay counts them on screen
     void draw_working_text_to_screen(const std::string& text) override
     {
@@ -89,7 +122,14 @@ struct PeerWindow : fixtures::PlayerWindow {
     void on_timer(int timer_id) override
     {
         MainWindow::on_timer(timer_id);
+        frame_shown();
         if (timer_id == script_timer && message_dispatch_depth() <= 1 && script) script(*this);
+    }
+    std::function<void(PeerWindow&)> before_key; // looks at the screen as a key comes, before it is handled
+    void on_char_down(int character) override
+    {
+        if (before_key) before_key(*this);
+        MainWindow::on_char_down(character);
     }
     // Types a line into the chat as the keys give it: T, the characters, Enter.
     void type_chat_line(const std::string& line)
@@ -105,6 +145,88 @@ struct PeerWindow : fixtures::PlayerWindow {
         return false;
     }
 };
+
+struct Move {
+    MapPosition from, to;
+};
+
+inline std::string logged_move(const Move& move)
+{
+    return std::to_string(move.from.x) + " " + std::to_string(move.from.y) + " to " + std::to_string(move.to.x) + " " +
+           std::to_string(move.to.y);
+}
+
+// The move a program's log names after `key`.
+inline std::optional<Move> move_in(const std::string& log, const std::string& key)
+{
+    const size_t at = log.find(key);
+    Move move;
+    if (at == std::string::npos || std::sscanf(log.c_str() + at + key.size(), "%d %d to %d %d", &move.from.x,
+                                               &move.from.y, &move.to.x, &move.to.y) != 4)
+        return std::nullopt;
+    return move;
+}
+
+// How many records the turn a program's log names holds.
+inline std::string records_of(const std::string& log)
+{
+    const size_t with = log.find(" with ", log.find("moved "));
+    return with == std::string::npos ? "?" : log.substr(with + 6, log.find(' ', with + 6) - with - 6);
+}
+
+// A unit of the side to move goes next to an enemy, then the turn ends (and is stored for the other player).
+inline void move_and_end_turn(PeerWindow& peer)
+{
+    const std::optional<PeerWindow::Plan> plan = peer.find_plan(false);
+    if (!plan || !peer.move_by_presses(plan->unit, plan->destination)) {
+        peer.note("no move");
+        return;
+    }
+    peer.note("moved " + logged_move({plan->unit, plan->destination}) + " with " +
+              std::to_string(peer.replay_list.count()) + " records");
+    peer.on_menu_command(15);
+    peer.note(peer.game ? "the game stayed" : "at the main menu");
+}
+
+// The side of a unit's country, 1 the Axis, 2 the Allies, 0 none.
+inline int side_of(const Campaign& campaign, const Unit& unit)
+{
+    const auto& countries = campaign.country_array;
+    return countries.valid_index(unit.country_id) && countries.item(unit.country_id)
+               ? countries.item(unit.country_id)->alignment
+               : 0;
+}
+
+// Changes what the viewer's fog hides of the other side, so that a screen which shows any of it shows
+// something else: the MPP of the other side's powers, and the strength and action points of its units on
+// tiles the viewer does not see whole (1 hidden, 2 seen without strength). The unit at `moving`, which the
+// other side's move brings into view, stays as it is. Answers how many units were changed.
+inline int change_hidden_secrets(Campaign& campaign, int other_side, const Map<int>& viewer_fog,
+                                 std::optional<MapPosition> moving = std::nullopt)
+{
+    for (const auto& country : campaign.country_array.items())
+        if (country && country->alignment == other_side) country->set_mpp(country->mpp + 37);
+    int changed = 0;
+    for (int32_t y = 0; y < campaign.unit_map.height(); ++y)
+        for (int32_t x = 0; x < campaign.unit_map.width(); ++x) {
+            Unit* unit = campaign.unit_map.item(x, y).get();
+            if (!unit || side_of(campaign, *unit) != other_side || viewer_fog.item(x, y) == 3) continue;
+            if (moving && *moving == MapPosition(x, y)) continue;
+            unit->set_strength(unit->strength > 1 ? unit->strength - 1 : unit->strength + 1);
+            unit->set_action_points(unit->action_points > 0 ? 0 : 2);
+            ++changed;
+        }
+    return changed;
+}
+
+// The frame digests a program noted for a watcher, each once.
+inline std::set<std::string> frames_of(const ProgramFolder& folder, const std::string& watcher)
+{
+    std::ifstream in(folder.path() / ("frames " + watcher + ".log"));
+    std::set<std::string> frames;
+    for (std::string line; std::getline(in, line);) frames.insert(line);
+    return frames;
+}
 
 // A short digest of a campaign's stored form, to tell two programs' campaigns apart by their logs.
 inline std::string campaign_digest(const Campaign& campaign)

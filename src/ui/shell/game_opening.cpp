@@ -16,6 +16,9 @@ void MainWindow::show_saved_game(const SavedGame& saved, const std::shared_ptr<C
     change_cursot_to_wait();
     set_game(Game::load_sprite_data_files(deep_copy(campaign_shown), deep_copy(saved.options), program_folder()));
     game->set_debug_ai(debug_ai);
+    // A turn played back is watched by the side not to move: from the first frame on, the map shows what
+    // that side's units see on the game as the turn began, not the fog the file brought.
+    if (playing_replay) game->calculate_ai_fog_of_war(true);
     Campaign& campaign = *game->campaign;
     original_campaign = saved.original_campaign ? deep_copy(saved.original_campaign) : nullptr;
     last_campaign = saved.last_campaign ? deep_copy(saved.last_campaign) : nullptr;

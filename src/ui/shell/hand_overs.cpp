@@ -162,7 +162,8 @@ void MainWindow::hand_over_hotseat_turn()
 void MainWindow::store_email_turn()
 {
     email_turn_to_store = false;
-    if (store_saved_game(play_mode_folder(), autosave_file_name(text_of_key()))) replay_list.wipe_out();
+    if (store_saved_game(play_mode_folder(), email_turn_file_name(*game->campaign, text_of_key())))
+        replay_list.wipe_out();
 }
 
 void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
@@ -180,15 +181,16 @@ void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
         return;
     }
     if (turn->last_campaign && !turn->replay_list.is_empty()) {
-        // The other side's turn, played back on the game as it began.
+        // The other side's turn, played back on the game as it began and seen, from the first frame on,
+        // as this side sees it.
+        playing_replay = true;
         show_saved_game(*turn, turn->last_campaign);
         invalidate();
         update_window();
-        playing_replay = true;
         replay_list = turn->replay_list;
         animate_replay_list();
-        playing_replay = false;
         replay_list.wipe_out();
+        playing_replay = false;
         // Then the game as the other side left it, with this side to move.
         set_game(Game::load_sprite_data_files(deep_copy(turn->campaign), deep_copy(turn->options), program_folder()));
         game->set_debug_ai(debug_ai);

@@ -12,6 +12,7 @@
 
 namespace qvk {
 
+class Campaign;
 class Options;
 
 using TextOfKey = std::function<std::string(std::string_view key)>;
@@ -22,5 +23,11 @@ std::optional<std::string> save_folder_of_play_mode(const Options& options, cons
 
 // The autosave's file name within a save folder.
 std::string autosave_file_name(const TextOfKey& text);
+
+// The file an e-mail game's turn is stored in, within the e-mail folder: named by the campaign, the side to
+// move and the game's date ("Europe 1939 - Allied Turn - 1939-09-15.sav"), so that the two sides' turns and
+// successive turns never take each other's place. The campaign's name comes with the campaign: whatever in
+// it could lead out of the folder becomes "_".
+std::string email_turn_file_name(const Campaign& campaign, const TextOfKey& text);
 
 } // namespace qvk

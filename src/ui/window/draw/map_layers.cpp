@@ -315,7 +315,7 @@ void GameDrawWindow::paint_unit_marks(const Unit& u, const MapPosition& p, bool 
     if (unit_strength_values) draw_unit_strength_on_map_surface(x, y);
     if (research_values && (!options.fog_of_war || (options.ai && debug_ai) || fog.item(x, y) == 3))
         draw_unit_level_on_map_surface(x, y);
-    if (game->friendly_unit(u) && !playing_replay) draw_unit_mode_on_map_surface(x, y);
+    if (game->friendly_unit(u) && !seen_by_side_not_to_move()) draw_unit_mode_on_map_surface(x, y);
 }
 
 void GameDrawWindow::paint_ground_layers()

@@ -248,7 +248,8 @@ void GameDrawWindow::draw_unit_mode_to_buffer(int32_t x, int32_t y, int32_t dx, 
 void GameDrawWindow::draw_unit_activation_on_map_surface()
 {
     guarded_window(*this, "draw_unit_activation_on_map_surface", [&] {
-        if (playing_replay || ai_turn || temporarily_hiding_units) return;
+        // Only the side to move sees which of its units can still act, never a side that watches it move.
+        if (seen_by_side_not_to_move() || temporarily_hiding_units) return;
         const MapView view = map_view();
         const int32_t last_x = last_painted_column(view), last_y = last_painted_row(view);
         for (int32_t y = map_offset_y; y <= last_y; ++y)

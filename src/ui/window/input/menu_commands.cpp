@@ -8,6 +8,7 @@
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
 #include "model/campaign.h"
+#include "rules/engine/saved_game_folders.h"
 #include "sound/sound.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
@@ -287,6 +288,11 @@ void MainWindow::quit_game()
 void MainWindow::return_to_main_menu(bool after_saved_turn)
 {
     change_cursot_to_wait();
+    // Where the turn just saved lies, from the program folder, for the person who sends it.
+    const std::string saved_turn =
+        after_saved_turn && game ? save_folder_of_play_mode(*game->options, text_of_key()).value_or("") + "\\" +
+                                       email_turn_file_name(*game->campaign, text_of_key())
+                                 : std::string();
     if (!after_saved_turn) {
         stop_unit_flashing(true);
         if (sound_effects && sound) sound->stop_all_sounds();
@@ -303,7 +309,7 @@ void MainWindow::return_to_main_menu(bool after_saved_turn)
     initialize_main_menu_resources(false);
     if (after_saved_turn)
         show_information_message(localized_text("#SAVED_GAME_TEXT_21="), localized_text("#SAVED_GAME_TEXT_22="),
-                                 localized_text("#SAVED_GAME_TEXT_23="), "");
+                                 localized_text("#SAVED_GAME_TEXT_23="), saved_turn);
     change_cursor_to_default();
 }
 

@@ -59,8 +59,9 @@ bool GameDrawWindow::mpp_hidden(int32_t country_id) const
     const Options& options = *game->options;
     if (!options.fog_of_war || (options.ai && debug_ai)) return false;
     const int32_t side_to_move = game->campaign->axis_turn ? axis : allied;
-    // A replay shows the turn of the side that moved before: its view is the one hidden.
-    return playing_replay ? power->alignment == side_to_move : power->alignment != side_to_move;
+    // Only the viewer's own side shows: the side to move, or the other side while it watches a replay, the
+    // computer's turn or, in a network game, the other player's turn.
+    return (power->alignment == side_to_move) == seen_by_side_not_to_move();
 }
 
 namespace {
@@ -77,9 +78,9 @@ void GameDrawWindow::draw_mpp_values(DeviceContext& dc)
     const int32_t side_to_move = game->campaign->axis_turn ? axis : allied;
     for (size_t k = 0; k < ids.size() && k < 6; ++k) {
         const Country& power = *country(ids[k]);
-        // White for the side whose turn it is, or for the other side while its turn is replayed.
+        // White for the viewer's own side.
         const bool own = power.alignment == side_to_move;
-        const ColorRef color = own != playing_replay ? white_color : gold_font_color;
+        const ColorRef color = own != seen_by_side_not_to_move() ? white_color : gold_font_color;
         const std::string text = mpp_hidden(ids[k]) ? std::string("-") : std::to_string(power.mpp);
         draw_text_in_rectangle(dc, *client_buffer_dc, text, mpp_value_rectangle(rects[k + 1]), text_centred,
                                arial_14_semibold_font(), color, black_color, true, true, false);
