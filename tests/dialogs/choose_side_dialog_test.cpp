@@ -123,5 +123,59 @@ TEST_F(ChooseSide, ItsPictureIsKeptForAPersonToSee)
     EXPECT_TRUE(drawn);
 }
 
+TEST_F(ChooseSide, TheNetworkSideButtonsAreNamedAndEachSaysItsSideUnderTheMouse)
+{
+    // The dialog opens over the main screen, whose help line says what the button under the mouse does.
+    window.show_main_screen = true;
+    window.client_dc = window.get_dc();
+    const Rect line = window.main_screen_rectangle();
+    auto help_line = [&] {
+        std::vector<ColorRef> pixels;
+        const Bitmap& screen = *window.screen();
+        for (int y = line.top; y < line.bottom; ++y)
+            for (int x = line.left; x < line.right; ++x) pixels.push_back(screen.pixel(x, y));
+        return pixels;
+    };
+    std::vector<std::vector<ColorRef>> lines; // at rest, on the Axis button, on the Allied button
+    std::vector<Bitmap> shots;
+    std::vector<Rect> buttons;
+    dialog.shown = false;
+    dialog.when_shown = [&](auto&) {
+        buttons = {dialog.axis_button_rectangle(), dialog.allied_button_rectangle()};
+        lines.push_back(help_line());
+        for (const Rect& button : buttons) {
+            const Point p = centre(button);
+            test_input::mouse_move(p.x, p.y - 1);
+            test_input::mouse_move(p.x, p.y);
+            dialog.then([&] {
+                lines.push_back(help_line());
+                shots.push_back(*dialog.screen());
+            });
+        }
+        dialog.then([] { test_input::key_press(VirtualKey::escape, CharacterCode::escape); });
+    };
+    dialog.activate_dialog(window, true);
+    ASSERT_EQ(shots.size(), 2u);
+    const std::filesystem::path screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
+    std::filesystem::create_directories(screens);
+    save_png(shots[0], screens / "network_choose_side_on_axis.png");
+    save_png(shots[1], screens / "network_choose_side_on_allies.png");
+    // Each button's name stands under it on the picture, light on the dialog's face.
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        int bright = 0;
+        for (int y = buttons[i].bottom; y < buttons[i].bottom + 16; ++y)
+            for (int x = buttons[i].left; x < buttons[i].right; ++x) {
+                const ColorRef c = shots[i].pixel(x, y);
+                if (red_of(c) + green_of(c) + blue_of(c) > 640) ++bright;
+            }
+        EXPECT_GT(bright, 15) << "no name under button " << i;
+    }
+    // And each button has its own words on the help line.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1], lines[0]) << "nothing said on the Axis button";
+    EXPECT_NE(lines[2], lines[0]) << "nothing said on the Allied button";
+    EXPECT_NE(lines[2], lines[1]);
+}
+
 } // namespace
 } // namespace qvk::testing

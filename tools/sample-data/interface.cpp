@@ -49,7 +49,8 @@ std::vector<ButtonName> button_names(const std::string& picture, int w)
     if (picture.rfind("yes_no_message_dialog_", 0) == 0) return {{m - 60, 159, "YES"}, {m + 60, 159, "NO"}};
     if (picture.rfind("okay_message_dialog_", 0) == 0) return {{m, 159, "OK"}};
     if (picture == "okay_cancel_message_dialog.bmp") return {{m - 60, 159, "OK"}, {m + 60, 159, "CANCEL"}};
-    if (picture == "choose_side_dialog.bmp") return {{140, 188, "AXIS"}, {363, 188, "ALLIES"}};
+    if (picture == "choose_side_dialog.bmp" || picture == "network_choose_side_dialog.bmp")
+        return {{140, 188, "AXIS"}, {363, 188, "ALLIES"}};
     if (picture == "select_campaign_dialog.bmp")
         return {{m - 233, 552, "START"}, {m, 552, "VICTORY CONDITIONS"}, {m + 233, 552, "CANCEL"}};
     if (picture == "options_dialog_1.bmp") return {{m - 125, 512, "START"}, {m + 124, 512, "ADVANCED"}};

@@ -32,6 +32,7 @@ void MainWindow::start_network_connection(std::unique_ptr<SocketStream> socket)
 
 bool MainWindow::host_network_game_on_port(int port)
 {
+    awaiting_hosts_game = network_wait_given_up = false;
     try {
         server_in_socket = std::make_unique<SocketListener>(port);
     } catch (const std::exception& failure) {
@@ -39,23 +40,27 @@ bool MainWindow::host_network_game_on_port(int port)
                                  failure.what());
         return false;
     }
-    // Waiting for the other player, until it comes or the player presses Escape.
-    draw_main_screen_text_to_screen(localized_text("#NETWORK_TEXT_1="));
+    // Waiting for the other player, said in the middle of the main screen (every paint says it again), until
+    // it comes or the player presses Escape.
     change_cursot_to_wait();
+    draw_network_wait_to_screen();
     std::unique_ptr<SocketStream> other;
     while (!other) {
         other = server_in_socket->accept(accept_wait_ms);
         take_pending_message();
-        if (!other && (is_key_down(VirtualKey::escape) || quit_requested())) {
+        if (!other && (network_wait_given_up || is_key_down(VirtualKey::escape) || quit_requested())) {
             server_in_socket.reset();
-            draw_main_screen_text_to_screen("");
+            network_wait_given_up = false;
             change_cursor_to_default();
+            invalidate();
             return false;
         }
     }
     // One game, one other player: nobody else may join.
     server_in_socket.reset();
     start_network_connection(std::move(other));
+    invalidate();
+    update_window();
     draw_main_screen_text_to_screen(localized_text("#NETWORK_TEXT_7="));
     change_cursor_to_default();
     return true;
@@ -63,23 +68,55 @@ bool MainWindow::host_network_game_on_port(int port)
 
 bool MainWindow::join_network_game_at(const std::string& host, int port)
 {
-    draw_main_screen_text_to_screen(localized_text("#NETWORK_TEXT_2="));
+    awaiting_hosts_game = network_wait_given_up = false;
+    draw_small_message_popup_to_screen(localized_text("#NETWORK_TEXT_2="), false);
     change_cursot_to_wait();
     std::unique_ptr<SocketStream> socket;
     try {
         socket = SocketStream::connect(host, port);
     } catch (const std::exception& failure) {
         change_cursor_to_default();
-        draw_main_screen_text_to_screen("");
+        invalidate();
         show_information_message(localized_text("#NETWORK_ERROR_4="), localized_text("#NETWORK_ERROR_2="), "",
                                  failure.what());
         return false;
     }
     start_network_connection(std::move(socket));
-    // The game comes once the host has chosen it (network_turns.cpp takes it).
-    draw_main_screen_text_to_screen(localized_text("#NETWORK_TEXT_13="));
+    // The game comes once the host has chosen it (network_turns.cpp takes it); till then the main screen
+    // says what the host is doing.
+    awaiting_hosts_game = true;
+    draw_network_wait_to_screen();
     change_cursor_to_default();
     return true;
+}
+
+std::string MainWindow::network_wait_text() const
+{
+    if (!show_main_screen) return "";
+    if (server_in_socket && !connection) return localized_text("#NETWORK_TEXT_1=");
+    if (awaiting_hosts_game && connection && !initialized) return localized_text("#NETWORK_TEXT_13=");
+    return "";
+}
+
+void MainWindow::draw_network_wait_to_screen()
+{
+    const std::string text = network_wait_text();
+    if (text.empty()) return;
+    draw_small_message_popup_to_screen(text, false);
+    draw_main_screen_text_to_screen("Press Esc to stop waiting.");
+}
+
+void MainWindow::give_up_network_wait()
+{
+    if (server_in_socket && !connection) {
+        // The host's wait loop sees it and stops listening.
+        network_wait_given_up = true;
+        return;
+    }
+    awaiting_hosts_game = false;
+    send_network_message(TextMessage(terminate_text(profile_name)), soft_grey_font_color, false);
+    close_network_connection();
+    invalidate();
 }
 
 void MainWindow::begin_network_game()
@@ -109,6 +146,7 @@ void MainWindow::enable_chat_buttons()
 void MainWindow::open_network_game_screen(const std::shared_ptr<SavedGame>& turn)
 {
     // The game screen as the start of a game makes it, for the game the host chose.
+    awaiting_hosts_game = false;
     show_main_screen = false;
     show_game = true;
     if (sound && sound->enabled && sound_effects) sound->stop_intro_sound();

@@ -454,6 +454,12 @@ public:
     bool host_network_game_on_port(int port);
     bool join_network_game_at(const std::string& host, int port);
     void start_network_connection(std::unique_ptr<SocketStream> socket);
+    // What the main screen says while a network game waits for the other player (empty when none waits),
+    // drawn in its middle over the main menu, with how to give up on its help line.
+    std::string network_wait_text() const;
+    void draw_network_wait_to_screen();
+    // Escape while waiting: the host stops listening, the joined side lets the host go.
+    void give_up_network_wait();
     // The host's new game goes to the other side: the first turn opens where the side to move plays.
     void begin_network_game();
     // The port the player gives for hosting or joining (7343 offered); none when the player went back.

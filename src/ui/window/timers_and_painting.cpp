@@ -14,8 +14,10 @@ void MainWindow::on_paint()
             paint_splash_screen(splash_1_bitmap);
         else if (show_splash_2)
             paint_splash_screen(splash_2_bitmap);
-        else if (show_main_screen)
+        else if (show_main_screen) {
             paint_main_screen();
+            draw_network_wait_to_screen();
+        }
         else if (show_credits)
             paint_credits_screen();
         else if (show_game && initialized) {

@@ -61,7 +61,11 @@ void MainWindow::on_char_down(int character)
         // The credits are the exit screen: every key ends them, Esc too.
         if (show_credits) return end_credits();
         if (chat_entry_takes(character)) return;
-        if (character == CharacterCode::escape) return minimize();
+        if (character == CharacterCode::escape) {
+            // While a network game waits for the other player, Escape gives up waiting.
+            if (!network_wait_text().empty()) return give_up_network_wait();
+            return minimize();
+        }
         if (advance_splash_screen() || !show_game) return;
         if ((character == 'G' || character == 'g') && !player_busy()) toggle_grid();
         if ((character == 'H' || character == 'h') && !player_busy()) hide_show_units();

@@ -18,6 +18,7 @@ void MainWindow::on_left_button_down(int keys, int x, int y)
     guarded_window(*this, "on_left_button_down", [&] {
         if (advance_splash_screen()) return;
         if (show_main_screen) {
+            if (!network_wait_text().empty()) return; // the menu waits with the network game
             const std::vector<Rect> buttons = main_menu_button_rectangles();
             for (int32_t i = 1; i <= 6; ++i) {
                 if (point_in_rectangle(buttons[i - 1], x, y)) {

@@ -29,7 +29,11 @@ constexpr int left_button_key = 1;
 void MainWindow::on_mouse_move(int keys, int x, int y)
 {
     guarded_window(*this, "on_mouse_move", [&] {
-        if (show_main_screen) return hover_main_menu(x, y);
+        // While a network game waits, the main menu is only the background of its message.
+        if (show_main_screen) {
+            if (network_wait_text().empty()) hover_main_menu(x, y);
+            return;
+        }
         if (show_game && game) hover_game_screen(keys, x, y);
     });
 }

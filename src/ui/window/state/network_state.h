@@ -55,6 +55,11 @@ struct NetworkState {
     bool paused_by_me = false;             // this side asked for the pause and waits for the other to release it
     bool paused_by_peer = false;           // the other side asked for a pause
     std::optional<std::string> chat_entry; // the chat line being typed, while command 26 runs
+
+    // The main screen while a network game waits for the other player: the host until it joins, the joined
+    // side until the host's game comes. Escape gives up either wait.
+    bool awaiting_hosts_game = false;
+    bool network_wait_given_up = false;
 };
 
 } // namespace qvk
