@@ -14,6 +14,18 @@ namespace {
 
 using Multiplayer = DialogTest;
 
+// Each button carries its words: light text on the button's picture.
+void expect_labels(const Bitmap& shot, const std::vector<Rect>& buttons)
+{
+    for (const Rect& button : buttons) {
+        int lit = 0;
+        for (int y = button.top; y < button.bottom; ++y)
+            for (int x = button.left; x < button.right; ++x)
+                if (shot.pixel(x, y) == light_grey_font_color) ++lit;
+        EXPECT_GT(lit, 20) << "no label on the button at " << button.left << ", " << button.top;
+    }
+}
+
 TEST_F(Multiplayer, EachButtonGivesItsChoiceAndTheNetworkPageHostsOrJoins)
 {
     Scripted<MultiplayerDialog> dialog;
@@ -64,14 +76,7 @@ TEST_F(Multiplayer, TheMenuShowsItsFiveLabelledButtons)
     std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
     save_png(shot, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "multiplayer_menu.png");
     ASSERT_EQ(buttons.size(), 5u);
-    // Each button carries its words: light text on the button's picture.
-    for (const Rect& button : buttons) {
-        int lit = 0;
-        for (int y = button.top; y < button.bottom; ++y)
-            for (int x = button.left; x < button.right; ++x)
-                if (shot.pixel(x, y) == light_grey_font_color) ++lit;
-        EXPECT_GT(lit, 20) << "no label on the button at " << button.top;
-    }
+    expect_labels(shot, buttons);
 }
 
 using TextEntry = DialogTest;
@@ -120,6 +125,47 @@ TEST_F(TextEntry, TheTypedLineComesBackAndBackGivesNone)
     }();
     ASSERT_TRUE(empty);
     EXPECT_EQ(*empty, "");
+}
+
+// Pixels brighter than every text of the dialog but the words its picture may carry.
+int bright_pixels(const Bitmap& shot, const Rect& box)
+{
+    int bright = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const ColorRef c = shot.pixel(x, y);
+            if (c != white_color && red_of(c) + green_of(c) + blue_of(c) > 640) ++bright;
+        }
+    return bright;
+}
+
+TEST_F(TextEntry, ThePasswordQuestionShowsOnlyItsOwnTwoButtonLabels)
+{
+    Scripted<TextEntryDialog> dialog;
+    Bitmap shot(0, 0);
+    std::vector<Rect> buttons;
+    Rect below_field;
+    play(
+        dialog,
+        [&] {
+            shot = *dialog.screen();
+            buttons = dialog.button_rectangles();
+            const Rect field = dialog.entry_rectangle();
+            // From under the warning line to the foot of the picture, the width of the field.
+            below_field = Rect{field.left, field.bottom + 30, field.right, dialog.dialog_origin().y + 240};
+            escape();
+        },
+        false,
+        [&] {
+            return dialog.activate_dialog(window, "Password: Axis", "Choose a password for this side:", true, "") ? 1
+                                                                                                                  : 2;
+        });
+    std::filesystem::create_directories(std::filesystem::path(qvk::fixtures::build_folder()) / "screens");
+    save_png(shot, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "password_question.png");
+    ASSERT_EQ(buttons.size(), 2u);
+    expect_labels(shot, buttons);
+    // The question box's own YES and NO, written on its picture, stay hidden under these buttons.
+    EXPECT_EQ(bright_pixels(shot, below_field), 0);
 }
 
 TEST_F(TextEntry, ALineStopsAtItsLongestLength)

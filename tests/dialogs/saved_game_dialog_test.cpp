@@ -174,7 +174,8 @@ TEST(SavedGameNames, AnEmailTurnIsNamedByCampaignSideAndDateInsideItsFolder)
     Campaign long_named;
     long_named.name = std::string(300, 'x');
     long_named.axis_turn = false;
-    EXPECT_EQ(email_turn_file_name(long_named, text).size(), 64 + std::string(" - Allied Turn - 0000-00-00.sav").size());
+    EXPECT_EQ(email_turn_file_name(long_named, text).size(),
+              64 + std::string(" - Allied Turn - 0000-00-00.sav").size());
 }
 
 } // namespace

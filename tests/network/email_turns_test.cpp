@@ -9,8 +9,8 @@
 
 #include "model/campaign.h"
 #include "model/turn_file.h"
-#include "platform/file_system.h"
 #include "peer_program.h"
+#include "platform/file_system.h"
 #include "support/options.h"
 
 namespace qvk {

@@ -158,7 +158,8 @@ TEST(WhatASideSees, EmailTheOpenedTurnShowsOnlyWhatTheOpeningSideSees)
     SavedGame& changed = *sent.turn;
     const int before =
         change_hidden_secrets(*changed.last_campaign, axis, fog_as_worked_out(changed.last_campaign, true), move->from);
-    const int after = change_hidden_secrets(*changed.campaign, axis, fog_as_worked_out(changed.campaign, false), move->to);
+    const int after =
+        change_hidden_secrets(*changed.campaign, axis, fog_as_worked_out(changed.campaign, false), move->to);
     EXPECT_GT(before, 0);
     EXPECT_GT(after, 0);
 
@@ -274,16 +275,16 @@ TEST(WhatASideSees, NetworkTheWaitingSideSeesOnlyWhatItsFogLetsIt)
     ProgramFolder plain_host, plain_joined, changed_host, changed_joined;
     std::string logs;
     const std::tuple<ProgramFolder*, ProgramFolder*, bool> runs[] = {{&plain_host, &plain_joined, false},
-                                                                      {&changed_host, &changed_joined, true}};
+                                                                     {&changed_host, &changed_joined, true}};
     for (auto [host_folder, joined_folder, secrets] : runs) {
         set_up_folder(*host_folder);
         set_up_folder(*joined_folder);
         const int port = free_port();
-        PeerProcess host(*host_folder, [port, secrets = secrets](PeerWindow& peer) { host_script(peer, port, secrets); });
-        PeerProcess joined(*joined_folder,
-                           [port, secrets = secrets, host = host_folder->path()](PeerWindow& peer) {
-                               joined_script(peer, port, secrets, host);
-                           });
+        PeerProcess host(*host_folder,
+                         [port, secrets = secrets](PeerWindow& peer) { host_script(peer, port, secrets); });
+        PeerProcess joined(*joined_folder, [port, secrets = secrets, host = host_folder->path()](PeerWindow& peer) {
+            joined_script(peer, port, secrets, host);
+        });
         EXPECT_EQ(joined.wait_for_exit(std::chrono::seconds(120)), 0) << joined.log();
         host.wait_for_exit(std::chrono::seconds(30));
         EXPECT_NE(joined.log().find("Allies to move"), std::string::npos) << host.log() << joined.log();

@@ -150,26 +150,38 @@ void run_child()
     ASSERT_TRUE(shows(options)(shot)) << "no options";
     x.key(XK_Return);
 
-    // Each side chooses its password: the Axis first, then the Allies.
+    // Each side chooses its password and types it again: the Axis first, then the Allies.
+    const Rect prompt{e.x, e.y + 62, e.x + entry.width(), e.y + 84};
+    auto changed = [&](const Bitmap& before, const Rect& r) {
+        return [&before, r](const Bitmap& s) {
+            return differences(s, before, r.left, r.top, r.left, r.top, r.width(), r.height()) > 0;
+        };
+    };
+    // Types the word into the asked field and gives it, then waits for the same side's second question.
+    auto type_twice = [&](const std::string& word, const Bitmap& asked, const std::string& name) {
+        type(x, word);
+        wait_for(x, width, height, changed(asked, field));
+        x.key(XK_Return);
+        Bitmap again =
+            wait_for(x, width, height, [&](const Bitmap& s) { return shows(entry)(s) && changed(asked, prompt)(s); });
+        keep(again, name + "_again");
+        EXPECT_TRUE(changed(asked, prompt)(again)) << "the password is not asked again";
+        EXPECT_FALSE(changed(asked, title)(again)) << "the second question is for another side";
+        type(x, word);
+        wait_for(x, width, height, changed(again, field));
+        x.key(XK_Return);
+    };
     shot = wait_for(x, width, height, shows(entry));
     keep(shot, "axis_password");
     ASSERT_TRUE(shows(entry)(shot)) << "no password for the Axis";
     const Bitmap axis_asked = shot;
-    type(x, "ax");
-    shot = wait_for(x, width, height, [&](const Bitmap& s) {
-        return differences(s, axis_asked, field.left, field.top, field.left, field.top, field.width(), field.height()) >
-               0;
-    });
-    x.key(XK_Return);
-    shot = wait_for(x, width, height, [&](const Bitmap& s) {
-        return shows(entry)(s) && differences(s, axis_asked, title.left, title.top, title.left, title.top,
-                                              title.width(), title.height()) > 0;
-    });
+    type_twice("ax", axis_asked, "axis_password");
+    shot =
+        wait_for(x, width, height, [&](const Bitmap& s) { return shows(entry)(s) && changed(axis_asked, title)(s); });
     keep(shot, "allied_password");
     ASSERT_TRUE(shows(entry)(shot)) << "no password for the Allies";
-    type(x, "al");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    x.key(XK_Return);
+    const Bitmap allied_asked = shot;
+    type_twice("al", allied_asked, "allied_password");
 
     // The Axis turn on the map; then its end.
     const Rect map_area{20, 80, 700, 600};

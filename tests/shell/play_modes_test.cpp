@@ -83,15 +83,24 @@ struct PlayModes : ::testing::Test {
 TEST_F(PlayModes, AHotseatGameStartsWithBothSidesPasswordsKeptAsHashes)
 {
     window.menu_choice = MultiplayerDialog::hotseat;
-    window.typed = {std::string("axis secret"), std::string("")}; // the Allies keep no password
+    // The Axis types its password twice, the second time with a slip, and chooses again; the Allies keep
+    // none.
+    window.typed = {std::string("axis secret"), std::string("axis secrte"), std::string("axis secret"),
+                    std::string("axis secret"), std::string("")};
     press_main_menu_button(3);
     ASSERT_TRUE(window.game);
     const Options& options = *window.game->options;
     EXPECT_TRUE(options.hotseat);
     EXPECT_FALSE(options.ai);
     EXPECT_FALSE(window.ai_turn);
-    EXPECT_EQ(window.prompts, (std::vector<std::string>{"Password: Axis | Choose a password for this side:",
-                                                        "Password: Allies | Choose a password for this side:"}));
+    EXPECT_EQ(
+        window.prompts,
+        (std::vector<std::string>{
+            "Password: Axis | Choose a password for this side:", "Password: Axis | Enter the password for this side:",
+            "Password: Axis | Choose a password for this side: | The password is not correct.",
+            "Password: Axis | Enter the password for this side:",
+            "Password: Allies | Choose a password for this side:"}));
+    EXPECT_TRUE(window.typed.empty());
     ASSERT_TRUE(options.axis_password);
     EXPECT_EQ(options.axis_password->find("axis secret"), std::string::npos);
     EXPECT_TRUE(password_matches(options.axis_password, "axis secret"));
@@ -102,13 +111,13 @@ TEST_F(PlayModes, AHotseatGameStartsWithBothSidesPasswordsKeptAsHashes)
 TEST_F(PlayModes, AnEmailGameAsksOnlyTheFirstMoverForItsPassword)
 {
     window.menu_choice = MultiplayerDialog::email;
-    window.typed = {std::string("first")};
+    window.typed = {std::string("first"), std::string("first")};
     press_main_menu_button(3);
     ASSERT_TRUE(window.game);
     const Options& options = *window.game->options;
     EXPECT_TRUE(options.email);
     EXPECT_FALSE(options.ai);
-    ASSERT_EQ(window.prompts.size(), 1u);
+    ASSERT_EQ(window.prompts.size(), 2u); // chosen, and typed again
     const bool axis_first = window.game->campaign->axis_turn;
     EXPECT_TRUE(password_matches(axis_first ? options.axis_password : options.allied_password, "first"));
     EXPECT_FALSE(axis_first ? options.allied_password : options.axis_password);
@@ -131,7 +140,8 @@ int lit_map_pixels(const MainWindow& w)
 TEST_F(PlayModes, AtAHotseatHandOverNoMapShowsUntilTheSideGivesItsPasswordAndAWrongOneIsRefused)
 {
     window.menu_choice = MultiplayerDialog::hotseat;
-    window.typed = {std::string("axis pass"), std::string("allied pass")};
+    window.typed = {std::string("axis pass"), std::string("axis pass"), std::string("allied pass"),
+                    std::string("allied pass")};
     press_main_menu_button(3);
     ASSERT_TRUE(window.game);
     const bool first_axis = window.game->campaign->axis_turn;

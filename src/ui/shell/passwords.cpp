@@ -18,11 +18,23 @@ std::string MainWindow::side_name(bool axis) const { return localized_text(axis 
 
 void MainWindow::choose_side_password(Options& options, bool axis)
 {
-    const std::optional<std::string> typed =
-        ask_for_text(localized_text("#PASSWORD_DIALOG_TEXT_1=") + ": " + side_name(axis),
-                     localized_text("#PASSWORD_DIALOG_TEXT_3="), true, "");
+    // Typed twice, so that a slip of a finger cannot lock a side out of its own game: the second line must
+    // be the first, or the side chooses again. Nothing typed (or going back) leaves the side without one.
+    const std::string title = localized_text("#PASSWORD_DIALOG_TEXT_1=") + ": " + side_name(axis);
     std::optional<std::string> hash;
-    if (typed && !typed->empty()) hash = password_hash(*typed);
+    std::string warning;
+    for (;;) {
+        const std::optional<std::string> typed =
+            ask_for_text(title, localized_text("#PASSWORD_DIALOG_TEXT_3="), true, warning);
+        if (!typed || typed->empty()) break;
+        const std::optional<std::string> again =
+            ask_for_text(title, localized_text("#PASSWORD_DIALOG_TEXT_2="), true, "");
+        if (again == typed) {
+            hash = password_hash(*typed);
+            break;
+        }
+        warning = again ? localized_text("#PASSWORD_DIALOG_TEXT_4=") : std::string();
+    }
     (axis ? options.axis_password : options.allied_password) = hash;
 }
 

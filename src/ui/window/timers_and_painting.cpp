@@ -17,8 +17,7 @@ void MainWindow::on_paint()
         else if (show_main_screen) {
             paint_main_screen();
             draw_network_wait_to_screen();
-        }
-        else if (show_credits)
+        } else if (show_credits)
             paint_credits_screen();
         else if (show_game && initialized) {
             // While a side gives its password nothing of the map shows; a hand-over put off while the window

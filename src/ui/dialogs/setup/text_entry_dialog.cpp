@@ -28,8 +28,10 @@ std::optional<std::string> TextEntryDialog::activate_dialog(Window& window, cons
 
 std::vector<Rect> TextEntryDialog::button_rectangles() const
 {
+    // The picture is the question box's, with its YES and NO written under its own buttons: these buttons
+    // stand over those words, so that only their own labels show.
     const int32_t mx = client_width() / 2;
-    const int32_t top = dialog_origin().y + 180;
+    const int32_t top = dialog_origin().y + 160;
     return {Rect{mx - 110, top, mx - 10, top + 36}, Rect{mx + 10, top, mx + 110, top + 36}};
 }
 

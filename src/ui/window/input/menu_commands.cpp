@@ -289,10 +289,10 @@ void MainWindow::return_to_main_menu(bool after_saved_turn)
 {
     change_cursot_to_wait();
     // Where the turn just saved lies, from the program folder, for the person who sends it.
-    const std::string saved_turn =
-        after_saved_turn && game ? save_folder_of_play_mode(*game->options, text_of_key()).value_or("") + "\\" +
-                                       email_turn_file_name(*game->campaign, text_of_key())
-                                 : std::string();
+    const std::string saved_turn = after_saved_turn && game
+                                       ? save_folder_of_play_mode(*game->options, text_of_key()).value_or("") + "\\" +
+                                             email_turn_file_name(*game->campaign, text_of_key())
+                                       : std::string();
     if (!after_saved_turn) {
         stop_unit_flashing(true);
         if (sound_effects && sound) sound->stop_all_sounds();
