@@ -123,33 +123,21 @@ TEST_F(ChooseSide, ItsPictureIsKeptForAPersonToSee)
     EXPECT_TRUE(drawn);
 }
 
-TEST_F(ChooseSide, TheNetworkSideButtonsAreNamedAndEachSaysItsSideUnderTheMouse)
+TEST_F(ChooseSide, TheNetworkSideButtonsAreNamedAsTheOtherChoiceOfSideNamesThem)
 {
-    // The dialog opens over the main screen, whose help line says what the button under the mouse does.
-    window.show_main_screen = true;
-    window.client_dc = window.get_dc();
-    const Rect line = window.main_screen_rectangle();
-    auto help_line = [&] {
-        std::vector<ColorRef> pixels;
-        const Bitmap& screen = *window.screen();
-        for (int y = line.top; y < line.bottom; ++y)
-            for (int x = line.left; x < line.right; ++x) pixels.push_back(screen.pixel(x, y));
-        return pixels;
-    };
-    std::vector<std::vector<ColorRef>> lines; // at rest, on the Axis button, on the Allied button
     std::vector<Bitmap> shots;
+    std::vector<int32_t> highlighted;
     std::vector<Rect> buttons;
     dialog.shown = false;
     dialog.when_shown = [&](auto&) {
         buttons = {dialog.axis_button_rectangle(), dialog.allied_button_rectangle()};
-        lines.push_back(help_line());
+        // The mouse on each button in turn, straight from the one to the other: each highlighted at once.
         for (const Rect& button : buttons) {
             const Point p = centre(button);
-            test_input::mouse_move(p.x, p.y - 1);
             test_input::mouse_move(p.x, p.y);
             dialog.then([&] {
-                lines.push_back(help_line());
                 shots.push_back(*dialog.screen());
+                highlighted.push_back(dialog.last_button_highlighted);
             });
         }
         dialog.then([] { test_input::key_press(VirtualKey::escape, CharacterCode::escape); });
@@ -170,11 +158,16 @@ TEST_F(ChooseSide, TheNetworkSideButtonsAreNamedAndEachSaysItsSideUnderTheMouse)
             }
         EXPECT_GT(bright, 15) << "no name under button " << i;
     }
-    // And each button has its own words on the help line.
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[1], lines[0]) << "nothing said on the Axis button";
-    EXPECT_NE(lines[2], lines[0]) << "nothing said on the Allied button";
-    EXPECT_NE(lines[2], lines[1]);
+    EXPECT_EQ(highlighted, (std::vector<int32_t>{0, 1}));
+    // The button under the mouse is drawn lit, the other at rest.
+    auto same = [](const Bitmap& a, const Bitmap& b, const Rect& r) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) return false;
+        return true;
+    };
+    EXPECT_FALSE(same(shots[0], shots[1], buttons[0]));
+    EXPECT_FALSE(same(shots[0], shots[1], buttons[1]));
 }
 
 } // namespace

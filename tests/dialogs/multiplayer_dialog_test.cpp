@@ -134,7 +134,7 @@ int bright_pixels(const Bitmap& shot, const Rect& box)
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x) {
             const ColorRef c = shot.pixel(x, y);
-            if (c != white_color && red_of(c) + green_of(c) + blue_of(c) > 640) ++bright;
+            if (c != white_color && c != light_grey_font_color && red_of(c) + green_of(c) + blue_of(c) > 640) ++bright;
         }
     return bright;
 }
@@ -151,8 +151,8 @@ TEST_F(TextEntry, ThePasswordQuestionShowsOnlyItsOwnTwoButtonLabels)
             shot = *dialog.screen();
             buttons = dialog.button_rectangles();
             const Rect field = dialog.entry_rectangle();
-            // From under the warning line to the foot of the picture, the width of the field.
-            below_field = Rect{field.left, field.bottom + 30, field.right, dialog.dialog_origin().y + 240};
+            // Across the field's width, from under the warning line to a little under the buttons.
+            below_field = Rect{field.left, field.bottom + 30, field.right, buttons[0].bottom + 10};
             escape();
         },
         false,

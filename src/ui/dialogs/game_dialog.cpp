@@ -181,18 +181,20 @@ void GameDialog::on_mouse_move(int /*keys*/, int x, int y)
 {
     guarded("on_mouse_move", [&] {
         const std::vector<Rect> buttons = button_rectangles();
-        for (int32_t i = 0; last_button_highlighted == -1 && i < static_cast<int32_t>(buttons.size()); ++i)
-            if (point_in_rectangle(buttons[i], x, y)) {
-                if (!button_disabled(i)) draw_button_sprite_to_screen(i, 2);
-                last_button_highlighted = i;
-                on_button_highlighted(i);
-            }
+        // The button left first, then the one entered: a move straight from one button onto the next
+        // highlights the next (and says what it does) at once.
         if (last_button_highlighted != -1 && !point_in_rectangle(buttons[last_button_highlighted], x, y)) {
             if (!button_disabled(last_button_highlighted)) draw_button_sprite_to_screen(last_button_highlighted, 1);
             last_button_down = -1; // leaving a button forgets its press
             last_button_highlighted = -1;
             on_button_left();
         }
+        for (int32_t i = 0; last_button_highlighted == -1 && i < static_cast<int32_t>(buttons.size()); ++i)
+            if (point_in_rectangle(buttons[i], x, y)) {
+                if (!button_disabled(i)) draw_button_sprite_to_screen(i, 2);
+                last_button_highlighted = i;
+                on_button_highlighted(i);
+            }
         on_own_move(x, y);
     });
 }
