@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dialog_fixture.h"
 #include "fixtures/build_folders.h"
 #include "platform/keys.h"
@@ -127,14 +129,15 @@ TEST_F(TextEntry, TheTypedLineComesBackAndBackGivesNone)
     EXPECT_EQ(*empty, "");
 }
 
-// Pixels brighter than every text of the dialog but the words its picture may carry.
+// Pixels brighter than every text of the dialog but its white title: the button labels are light grey (224 at
+// most in each colour), the words a picture may carry are lighter.
 int bright_pixels(const Bitmap& shot, const Rect& box)
 {
     int bright = 0;
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x) {
             const ColorRef c = shot.pixel(x, y);
-            if (c != white_color && c != light_grey_font_color && red_of(c) + green_of(c) + blue_of(c) > 640) ++bright;
+            if (c != white_color && std::max({red_of(c), green_of(c), blue_of(c)}) > 228) ++bright;
         }
     return bright;
 }
@@ -164,8 +167,16 @@ TEST_F(TextEntry, ThePasswordQuestionShowsOnlyItsOwnTwoButtonLabels)
     save_png(shot, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "password_question.png");
     ASSERT_EQ(buttons.size(), 2u);
     expect_labels(shot, buttons);
-    // The question box's own YES and NO, written on its picture, stay hidden under these buttons.
-    EXPECT_EQ(bright_pixels(shot, below_field), 0);
+    // The question box's own YES and NO, written on its picture, stay hidden under these buttons: inside
+    // their edges only their own labels are light.
+    for (const Rect& button : buttons)
+        EXPECT_EQ(bright_pixels(shot, Rect{button.left + 3, button.top + 3, button.right - 3, button.bottom - 3}), 0);
+    // And none stand over them, between them or under them.
+    EXPECT_EQ(bright_pixels(shot, Rect{below_field.left, below_field.top, below_field.right, buttons[0].top}), 0);
+    const Rect between{buttons[0].right + 3, below_field.top, buttons[1].left - 3, below_field.bottom};
+    EXPECT_EQ(bright_pixels(shot, between), 0);
+    EXPECT_EQ(bright_pixels(shot, Rect{below_field.left, buttons[0].bottom + 3, below_field.right, below_field.bottom}),
+              0);
 }
 
 TEST_F(TextEntry, ALineStopsAtItsLongestLength)
