@@ -1,5 +1,11 @@
 // The fog-of-war maps: what the side to move sees of the other side, and what the other side sees of it.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "model/map_access.h"
+#include "model/tile.h"
+#include "rules/fog/computer_fog_remade.h"
 #include "rules/fog/spotting_floods.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -11,14 +17,43 @@ constexpr int32_t unseen = 1;
 constexpr int32_t seen_from_afar = 2;
 constexpr int32_t seen = 3;
 
-// A cell only rises within one rebuild: 3 over anything, 2 over what is not 3, 1 only over 0.
+// A cell only rises within one rebuild: 3 over anything, 2 over what is not 3, 1 only over 0. So a cell
+// ends as the highest of its marks, whatever their order.
 void mark(Map<int32_t>& map, const MapPosition& p, int32_t value)
 {
     int32_t& cell = map.item(p.x, p.y);
     if (value == seen || (value == seen_from_afar && cell != seen) || (value == unseen && cell == 0)) cell = value;
 }
 
+enum class Side : int8_t { none, neither, friendly, enemy };
+
+// What the computer's map reads of a cell: what stands on it and for which side, its tile, and its ranges
+// when it spots. Two maps made of the same cells are the same.
+struct SpottingCell {
+    Side unit = Side::none;
+    Side resource = Side::none;
+    bool spotter = false;
+    int32_t unit_type = 0;
+    int32_t land_range = 0;
+    int32_t naval_range = 0;
+    int32_t tile_type = 0;
+    int32_t tile_edge = 0;
+    bool operator==(const SpottingCell&) const = default;
+};
+
+// The last computer's map made whole or in part, and the cells (column after column) it was made of.
+struct KeptComputerFog {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<SpottingCell> cells;
+    Map<int32_t> fog;
+};
+thread_local KeptComputerFog kept_computer_fog;
+thread_local ComputerFogRemade computer_fog_remade;
+
 } // namespace
+
+const ComputerFogRemade& last_computer_fog_remade() { return computer_fog_remade; }
 
 bool FogOfWarCalculations::next_to_unit(const MapPosition& position, bool enemy) const
 {
@@ -77,43 +112,144 @@ void FogOfWarCalculations::calculate_fog_of_war(bool reset)
     });
 }
 
+// The computer's map is made again after every move and combat of a replayed turn, so a new map keeps
+// what the last one was made of: a cell's marks depend only on what stands on the cells within the longest
+// spotting range of it, so only the cells near a changed cell are marked again. The last map and the cells
+// it was made of belong together whatever game made them; a map of another size is made whole.
 void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
 {
     guarded_engine("calculate_ai_fog_of_war", [&] {
-        if (reset) campaign->ai_fog_of_war_map = make_map<int32_t>(map_height, map_width);
-        Map<int32_t>& fog = campaign->ai_fog_of_war_map;
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                const MapPosition p(x, y);
-                const Unit* unit = campaign->unit_map.item(x, y).get();
-                const Resource* resource = campaign->resource_map.item(x, y).get();
-                const bool own_resource = resource && enemy_resource(*resource, p);
-                const bool spotter =
-                    unit ? enemy_unit(*unit)
-                         : own_resource && alignment_of(tile_at(p).country_id) != PoliticalAlignmentConstants::neutral;
-                if (unit) mark(fog, p, enemy_unit(*unit) ? seen : unseen);
-                if (resource) mark(fog, p, own_resource ? seen : unseen);
-                if (spotter) {
-                    for_each_spotted_unit(p, false, [&](const MapPosition& q) {
-                        mark(fog, q, next_to_unit(q, true) ? seen : seen_from_afar);
-                    });
-                    for_each_spotted_resource(p, false, [&](const MapPosition& q) {
-                        if (next_to_unit(q, true)) mark(fog, q, seen);
-                    });
-                    for (const int32_t surface : {TypeIdConstants::land, TypeIdConstants::water}) {
-                        for_each_cell_in_range(p, surface, [&](const MapPosition& q) {
-                            if (next_to_unit(q, true)) {
-                                mark(fog, q, seen);
-                            } else {
-                                const Unit* there = campaign->unit_map.item(q.x, q.y).get();
-                                if (!there || !enemy_unit(*there)) mark(fog, q, seen_from_afar);
-                            }
-                        });
-                    }
-                }
-                if (fog.item(x, y) == 0) fog.put(unseen, x, y);
+        // What a cell holds for the marks: the side of its unit and resource, its tile, its ranges as a spotter.
+        auto read_cell = [&](int32_t x, int32_t y) {
+            const MapPosition p(x, y);
+            const Tile& tile = tile_at(p);
+            SpottingCell cell;
+            cell.tile_type = tile.type_id;
+            cell.tile_edge = tile.edge_id;
+            if (const Unit* unit = campaign->unit_map.item(x, y).get()) {
+                cell.unit = enemy_unit(*unit) ? Side::enemy : friendly_unit(*unit) ? Side::friendly : Side::neither;
+                cell.unit_type = unit->type_id;
             }
+            if (const Resource* resource = campaign->resource_map.item(x, y).get())
+                cell.resource = enemy_resource(*resource, p)      ? Side::enemy
+                                : friendly_resource(*resource, p) ? Side::friendly
+                                                                  : Side::neither;
+            cell.spotter = cell.unit != Side::none
+                               ? cell.unit == Side::enemy
+                               : cell.resource == Side::enemy &&
+                                     alignment_of(tile.country_id) != PoliticalAlignmentConstants::neutral;
+            if (cell.spotter) {
+                const SpottingRanges ranges = spotting_ranges(p);
+                cell.land_range = ranges.land;
+                cell.naval_range = ranges.naval;
+            }
+            return cell;
+        };
+        // The marks a cell makes on itself.
+        auto mark_own = [&](const MapPosition& p, Map<int32_t>& fog) {
+            const Unit* unit = campaign->unit_map.item(p.x, p.y).get();
+            const Resource* resource = campaign->resource_map.item(p.x, p.y).get();
+            if (unit) mark(fog, p, enemy_unit(*unit) ? seen : unseen);
+            if (resource) mark(fog, p, enemy_resource(*resource, p) ? seen : unseen);
+        };
+        // The marks a spotter makes on the cells it sees, of those that `marked` lets through.
+        auto mark_seen = [&](const MapPosition& p, Map<int32_t>& fog, auto&& marked) {
+            for_each_spotted_unit(p, false, [&](const MapPosition& q) {
+                if (marked(q)) mark(fog, q, next_to_unit(q, true) ? seen : seen_from_afar);
+            });
+            for_each_spotted_resource(p, false, [&](const MapPosition& q) {
+                if (marked(q) && next_to_unit(q, true)) mark(fog, q, seen);
+            });
+            for (const int32_t surface : {TypeIdConstants::land, TypeIdConstants::water}) {
+                for_each_cell_in_range(p, surface, [&](const MapPosition& q) {
+                    if (!marked(q)) return;
+                    if (next_to_unit(q, true)) {
+                        mark(fog, q, seen);
+                    } else {
+                        const Unit* there = campaign->unit_map.item(q.x, q.y).get();
+                        if (!there || !enemy_unit(*there)) mark(fog, q, seen_from_afar);
+                    }
+                });
+            }
+        };
+        auto every_cell = [](const MapPosition&) { return true; };
+        auto mark_whole_map = [&](Map<int32_t>& fog, auto&& spotter) {
+            for (int32_t x = 0; x < map_width; ++x) {
+                for (int32_t y = 0; y < map_height; ++y) {
+                    const MapPosition p(x, y);
+                    mark_own(p, fog);
+                    if (spotter(x, y)) mark_seen(p, fog, every_cell);
+                    if (fog.item(x, y) == 0) fog.put(unseen, x, y);
+                }
+            }
+        };
+
+        if (!reset) {
+            mark_whole_map(campaign->ai_fog_of_war_map, [&](int32_t x, int32_t y) { return read_cell(x, y).spotter; });
+            return;
         }
+
+        // Taken out first: a failure on the way leaves nothing kept, and the next map is made whole.
+        KeptComputerFog last = std::move(kept_computer_fog);
+        kept_computer_fog = {};
+        const size_t count = size_t(map_width) * size_t(map_height);
+        auto at = [&](int32_t x, int32_t y) { return size_t(x) * size_t(map_height) + size_t(y); };
+        std::vector<SpottingCell> cells(count);
+        int32_t reach = 1;
+        for (int32_t x = 0; x < map_width; ++x)
+            for (int32_t y = 0; y < map_height; ++y) {
+                SpottingCell& cell = cells[at(x, y)] = read_cell(x, y);
+                reach = std::max({reach, cell.land_range, cell.naval_range});
+            }
+        const bool known = last.width == map_width && last.height == map_height && last.cells.size() == count;
+        std::vector<MapPosition> changed;
+        if (known) {
+            for (const SpottingCell& before : last.cells)
+                reach = std::max({reach, before.land_range, before.naval_range});
+            for (int32_t x = 0; x < map_width; ++x)
+                for (int32_t y = 0; y < map_height; ++y)
+                    if (!(cells[at(x, y)] == last.cells[at(x, y)])) changed.emplace_back(x, y);
+        }
+
+        Map<int32_t>& fog = campaign->ai_fog_of_war_map;
+        if (!known || changed.size() * 64 > count) {
+            // Far-reaching changes (another side to move, another campaign) cost less made whole.
+            fog = make_map<int32_t>(map_height, map_width);
+            mark_whole_map(fog, [&](int32_t x, int32_t y) { return cells[at(x, y)].spotter; });
+            computer_fog_remade = {count, count};
+        } else {
+            fog = std::move(last.fog);
+            // A change marks again the cells within the longest range of it, and those are marked by the
+            // spotters whose own range reaches them. A step moves at most two columns and one row.
+            std::vector<char> marked(count, 0);
+            for (const MapPosition& c : changed)
+                for (int32_t x = std::max(0, c.x - 2 * reach); x <= std::min(map_width - 1, c.x + 2 * reach); ++x)
+                    for (int32_t y = std::max(0, c.y - reach); y <= std::min(map_height - 1, c.y + reach); ++y)
+                        marked[at(x, y)] = 1;
+            auto spots_marked_cells = [&](int32_t x, int32_t y) {
+                const SpottingCell& cell = cells[at(x, y)];
+                if (!cell.spotter) return false;
+                const int32_t steps = reach + std::max(cell.land_range, cell.naval_range);
+                for (const MapPosition& c : changed)
+                    if (std::abs(c.x - x) <= 2 * steps && std::abs(c.y - y) <= steps) return true;
+                return false;
+            };
+            auto marked_again = [&](const MapPosition& q) { return marked[at(q.x, q.y)] != 0; };
+            computer_fog_remade = {size_t(std::count(marked.begin(), marked.end(), 1)), count};
+            for (int32_t x = 0; x < map_width; ++x)
+                for (int32_t y = 0; y < map_height; ++y)
+                    if (marked[at(x, y)]) {
+                        fog.put(0, x, y);
+                        mark_own(MapPosition(x, y), fog);
+                    }
+            for (int32_t x = 0; x < map_width; ++x)
+                for (int32_t y = 0; y < map_height; ++y)
+                    if (spots_marked_cells(x, y)) mark_seen(MapPosition(x, y), fog, marked_again);
+            for (int32_t x = 0; x < map_width; ++x)
+                for (int32_t y = 0; y < map_height; ++y)
+                    if (marked[at(x, y)] && fog.item(x, y) == 0) fog.put(unseen, x, y);
+        }
+        kept_computer_fog = {map_width, map_height, std::move(cells), fog};
     });
 }
 
