@@ -1,10 +1,13 @@
-// Storing and retrieving a large stored graph, against memcpy of its uncompressed stream in the same run.
+// Storing and retrieving a large stored graph, against memcpy of its uncompressed stream in the same run; the
+// sample campaign's store and retrieve also as a ratio to that memcpy (ratio_to_memcpy) and in milliseconds.
 //
 // The graph: 200,000 small pieces (three integers, a boolean, a real and a reference to another piece) in
 // an array, every tenth piece also in a linked list, so the graph has lists and shared objects.
 // Rates: objects (records) per second and megabytes per second of the uncompressed stream.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +200,38 @@ const Campaign* sample_campaign()
     return campaign ? &*campaign : nullptr;
 }
 
+// The fastest of a few copies of the campaign's uncompressed stream, in seconds: the anchor of its store and
+// retrieve, taken in the same run.
+double stream_memcpy_seconds(const Campaign& c)
+{
+    std::vector<uint8_t> from(c.measures.stream_bytes, 1), to(c.measures.stream_bytes);
+    double best = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// Runs `once` an iteration; beside the rates, its time in milliseconds and as a ratio to the stream's memcpy.
+template <class Once>
+void measure_campaign(benchmark::State& state, const Campaign& c, Once&& once)
+{
+    const double copy = stream_memcpy_seconds(c);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        once();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["ms"] = total / double(state.iterations()) * 1e3;
+    state.counters["ratio_to_memcpy"] = total / double(state.iterations()) / copy;
+    state.counters["memcpy_ms"] = copy * 1e3;
+}
+
 void set_campaign_rates(benchmark::State& state, const Campaign& c)
 {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(c.measures.stream_bytes));
@@ -210,12 +245,12 @@ void BM_SampleCampaignStore(benchmark::State& state)
 {
     const Campaign* c = sample_campaign();
     if (!c) return state.SkipWithError("no sample campaign in the build's data folder");
-    for (auto _ : state) {
+    measure_campaign(state, *c, [&] {
         MemorySink sink;
         sink.bytes.reserve(c->file.size());
         store_graph(*c->root, sink);
         benchmark::DoNotOptimize(sink.bytes.data());
-    }
+    });
     set_campaign_rates(state, *c);
 }
 BENCHMARK(BM_SampleCampaignStore)->Unit(benchmark::kMillisecond);
@@ -224,11 +259,11 @@ void BM_SampleCampaignRetrieve(benchmark::State& state)
 {
     const Campaign* c = sample_campaign();
     if (!c) return state.SkipWithError("no sample campaign in the build's data folder");
-    for (auto _ : state) {
+    measure_campaign(state, *c, [&] {
         MemorySource source(c->file);
         auto root = retrieve_graph(source);
         benchmark::DoNotOptimize(root.get());
-    }
+    });
     set_campaign_rates(state, *c);
 }
 BENCHMARK(BM_SampleCampaignRetrieve)->Unit(benchmark::kMillisecond);
