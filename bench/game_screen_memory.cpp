@@ -47,8 +47,7 @@ Resident resident_after(const std::function<void()>& make)
         try {
             make();
             r = {status_kb("VmRSS:") / 1024, status_kb("VmHWM:") / 1024};
-        } catch (...) {
-        }
+        } catch (...) {}
         [[maybe_unused]] const auto written = write(channel[1], &r, sizeof r);
         _exit(0);
     }
@@ -97,7 +96,11 @@ void BM_GameScreenResidentMemory(benchmark::State& state)
     state.counters["headless_rss_MB"] = headless.now_mb;
     state.counters["ratio_to_headless"] = screen.now_mb / headless.now_mb;
 }
-BENCHMARK(BM_GameScreenResidentMemory)->Args({1024, 768})->Args({1600, 1200})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreenResidentMemory)
+    ->Args({1024, 768})
+    ->Args({1600, 1200})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qvk
