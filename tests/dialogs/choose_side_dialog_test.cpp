@@ -10,6 +10,7 @@
 #include "fixtures/small_campaign.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
+#include "support/drawn_texts.h"
 #include "support/options.h"
 #include "support/text_directory_file_support.h"
 
@@ -105,6 +106,45 @@ TEST_F(ChooseSide, TheNetworkTimerIsCappedAndKeptInTheSettingsFile)
     EXPECT_NE(folder.read("qvk.ini").find("#TIMER= 59\n"), std::string::npos);
     EXPECT_EQ(window.setting_whole_number("#TIMER="), 59);
     EXPECT_EQ(dialog.left_value_text(), " 59 minutes per turn");
+}
+
+TEST_F(ChooseSide, TheTitleLineSaysWhatEachArrowPairSets)
+{
+    window.show_main_screen = true;
+    window.client_dc = window.get_dc();
+    std::vector<std::string> lines;
+    watch_drawn_texts([&](const DrawnText& drawn) { lines.push_back(drawn.text); });
+    std::vector<std::vector<std::string>> seen;
+    auto hover = [&](const Rect& r) {
+        const Point p = centre(r);
+        test_input::mouse_move(p.x, p.y);
+    };
+    for (const bool network : {false, true}) {
+        run(
+            [&] {
+                dialog.then([&] { lines.clear(); });
+                hover(dialog.left_arrows_rectangle());
+                dialog.then([&] { seen.push_back(lines), lines.clear(); });
+                hover(dialog.right_arrows_rectangle());
+                dialog.then([&] { seen.push_back(lines), lines.clear(); });
+                test_input::mouse_move(2, 2);
+                dialog.then([&] { seen.push_back(lines), lines.clear(); });
+            },
+            network);
+    }
+    watch_drawn_texts({});
+    auto has = [](const std::vector<std::string>& drawn, const std::string& text) {
+        return std::find(drawn.begin(), drawn.end(), text) != drawn.end();
+    };
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_TRUE(has(seen[0], window.localized_text("#CHOOSE_SIDE_DIFFICULTY_HINT="))) << "the difficulty";
+    EXPECT_TRUE(has(seen[1], window.localized_text("#CHOOSE_SIDE_BONUS_HINT="))) << "the bonus";
+    EXPECT_TRUE(has(seen[2], window.localized_text("#CHOOSE_SIDE_MENU="))) << "the title again";
+    EXPECT_TRUE(has(seen[3], window.localized_text("#CHOOSE_SIDE_TIMER_HINT="))) << "the network game's timer";
+    EXPECT_TRUE(seen[4].empty() || has(seen[4], window.localized_text("#CHOOSE_SIDE_MENU=")))
+        << "no bonus in a network game";
+    for (const char* key : {"#CHOOSE_SIDE_DIFFICULTY_HINT=", "#CHOOSE_SIDE_BONUS_HINT=", "#CHOOSE_SIDE_TIMER_HINT="})
+        EXPECT_FALSE(window.localized_text(key).empty()) << key;
 }
 
 TEST_F(ChooseSide, ItsPictureIsKeptForAPersonToSee)

@@ -70,6 +70,23 @@ TEST(VideoModes, TheListKeepsLargeEnoughModesSixteenBitsFirst)
         EXPECT_FALSE(video_mode_entry(bad)) << bad;
 }
 
+TEST(VideoModes, OnlyModesTheScreenShowsWholeAreOffered)
+{
+    const std::vector<DisplayMode> offered = {{1024, 768, 16}, {1280, 800, 32},  {1280, 1024, 32},
+                                              {1366, 768, 32}, {1920, 1080, 32}, {3840, 2160, 32}};
+    struct Case {
+        DisplayMode desktop;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {{1024, 768, 32}, {"1024x768x16"}},
+        {{1366, 768, 32}, {"1024x768x16", "1366x768x32"}},
+        {{1920, 1080, 32}, {"1024x768x16", "1280x800x32", "1280x1024x32", "1366x768x32", "1920x1080x32"}},
+        {{800, 600, 32}, {"1024x768x16", "1280x800x32", "1280x1024x32", "1366x768x32", "1920x1080x32", "3840x2160x32"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(video_mode_list_of(modes_within_desktop(offered, c.desktop)), c.listed) << c.desktop.width;
+}
 TEST_F(SettingsTest, TheConfiguredModeIsSelectedAndShownInTheLastRowBelowTheFirstPage)
 {
     dialog.modes = modes(12);

@@ -292,10 +292,10 @@ TEST_F(SampleDataFolder, PanelsComeInTheThreeScreenSizesAndBothSides)
         EXPECT_LE(h.height, 768) << entry;
     }
     const std::pair<const char*, std::pair<int, int>> least[] = {
-        {"Interface\\A\\map_dialog.bmp", {1022, 701}}, // the map picture and the buttons below it
-        {"Interface\\A\\war_map_dialog.bmp", {1022, 594}},
-        {"Interface\\A\\losses_dialog.bmp", {871, 410}},     // pie and graphs
-        {"Interface\\A\\production_dialog.bmp", {830, 626}}, // the production list area
+        {"Interface\\A\\map_dialog.bmp", {1022, 701}},                // the map picture and the buttons below it
+        {"Interface\\A\\war_map_dialog.bmp", {1022, 10 + 584 + 154}}, // the map, then the column of buttons
+        {"Interface\\A\\losses_dialog.bmp", {871, 410}},              // pie and graphs
+        {"Interface\\A\\production_dialog.bmp", {830, 626}},          // the production list area
         {"Interface\\A\\research_table_dialog.bmp", {618, 675}},
         {"Interface\\A\\decision_dialog.bmp", {781, 132}},
         {"Interface\\select_campaign_dialog.bmp", {976, 453}},

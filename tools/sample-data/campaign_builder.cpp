@@ -459,9 +459,7 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
     campaign->show_countdown = true;
     campaign->countdown_start = 6;
     campaign->name = "Europe 1939";
-    campaign->description_text =
-        "September 1939: Germany strikes at Poland, and Britain and France stand by their ally. Italy, the Soviet "
-        "Union and the United States watch and wait, while the neutral countries of Europe choose their moment.";
+    campaign->description_text = "September 1939: Germany strikes at Poland; Britain and France stand by their ally.";
     campaign->author = "The qvk sample data";
     for (const auto& n : map.names)
         if (n.name == "Berlin") campaign->center_position = position(n.x, n.y);

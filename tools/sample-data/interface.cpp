@@ -35,41 +35,119 @@ Picture dialog(int w, int h, const Theme& theme)
     return p;
 }
 
-// The dialogs' buttons share one blank picture; the names of the main ones stand under them on the
-// dialog's own picture. Each place is the button's centre and bottom edge in the picture (the dialogs lay
-// out their buttons from their picture's size).
+// The dialogs' buttons share one blank picture per look, so each button's name stands on the dialog's own
+// picture, where no look of the button covers it: under the button, or left of it where buttons stand in a
+// column. The places follow the dialogs' layouts, which place their buttons from their picture's size:
+// a button's centre and bottom edge (under), or its left edge and top (beside).
 struct ButtonName {
-    int centre, bottom;
+    int x, y;
     const char* name;
+    bool beside = false;
 };
 
-std::vector<ButtonName> button_names(const std::string& picture, int w)
+std::vector<ButtonName> button_names(const std::string& picture, int w, int h)
 {
     const int m = w / 2;
+    auto one = [&](int bottom_gap, const char* name) { return std::vector<ButtonName>{{m, h - bottom_gap, name}}; };
+    // Two buttons side by side about the centre, `apart` from centre to centre.
+    auto two = [&](int apart, int bottom_gap, const char* left, const char* right) {
+        return std::vector<ButtonName>{{m - (apart + 1) / 2, h - bottom_gap, left},
+                                       {m + apart / 2, h - bottom_gap, right}};
+    };
     if (picture.rfind("yes_no_message_dialog_", 0) == 0) return {{m - 60, 159, "YES"}, {m + 60, 159, "NO"}};
     if (picture.rfind("okay_message_dialog_", 0) == 0) return {{m, 159, "OK"}};
     if (picture == "okay_cancel_message_dialog.bmp") return {{m - 60, 159, "OK"}, {m + 60, 159, "CANCEL"}};
     if (picture == "choose_side_dialog.bmp" || picture == "network_choose_side_dialog.bmp")
         return {{140, 188, "AXIS"}, {363, 188, "ALLIES"}};
     if (picture == "select_campaign_dialog.bmp")
-        return {{m - 233, 552, "START"}, {m, 552, "VICTORY CONDITIONS"}, {m + 233, 552, "CANCEL"}};
+        return {{m - 234, 552, "START"}, {m, 552, "VICTORY CONDITIONS"}, {m + 233, 552, "CANCEL"}};
     if (picture == "options_dialog_1.bmp") return {{m - 125, 512, "START"}, {m + 124, 512, "ADVANCED"}};
     if (picture == "options_dialog_2.bmp")
         return {{m - 329, 512, "OK"},
                 {m - 110, 512, "ADVANCED"},
                 {m + 109, 512, "VICTORY CONDITIONS"},
                 {m + 328, 512, "SETTINGS"}};
+    if (picture == "advanced_dialog.bmp") return two(239, 45, "OK", "SCRIPTS");
+    if (picture == "script_dialog.bmp") return one(40, "OK");
+    if (picture == "settings_dialog.bmp") return one(47, "OK");
+    if (picture == "decision_dialog.bmp") return two(120, 31, "YES", "NO");
+    if (picture == "diplomacy_dialog.bmp") return one(25, "OK");
+    if (picture == "honours_dialog.bmp" || picture == "properties_dialog_2.bmp" || picture == "production_dialog.bmp" ||
+        picture == "victory_conditions.bmp")
+        return one(22, "OK");
+    if (picture == "upgrade_dialog.bmp") return two(110, 22, "OK", "CANCEL");
+    if (picture == "properties_dialog_1.bmp") return two(120, 22, "OK", "HONOURS");
+    if (picture == "new_units_dialog.bmp" || picture == "rename_dialog.bmp") return two(120, 22, "OK", "CANCEL");
+    if (picture == "losses_dialog.bmp") return one(25, "OK");
+    if (picture == "research_table_dialog.bmp") return one(30, "OK");
+    if (picture == "research_dialog.bmp") return two(249, 36, "OK", "TABLE");
+    if (picture == "reports_dialog.bmp") return two(249, 48, "CLOSE", "LOSSES");
+    if (picture == "purchase_unit_dialog.bmp")
+        return {{m - 234, h - 28, "BUY"}, {m, h - 28, "QUEUE"}, {m + 233, h - 28, "CLOSE"}};
+    if (picture == "map_dialog.bmp")
+        return {{m - 234, h - 67, "WAR MAP"}, {m, h - 67, "CONVOY MAP"}, {m + 233, h - 67, "RETURN"}};
+    if (picture == "convoy_map_dialog.bmp") return {{m + 254, h - 67, "RETURN"}};
+    if (picture == "war_map_dialog.bmp")
+        return {{m + 140, h - 154, "DECLARE WAR", true},
+                {m + 140, h - 107, "ACTIVATIONS", true},
+                {m + 140, h - 60, "RETURN", true}};
+    if (picture == "fortify_dialog.bmp") return {{w - 70, 121, "OK"}, {w - 70, 190, "CANCEL"}};
+    if (picture == "reinforce_unit_dialog.bmp") return {{w - 70, 104, "OK"}, {w - 70, 170, "CANCEL"}};
+    if (picture == "elite_reinforcements_dialog.bmp") return {{w - 67, 101, "OK"}, {w - 67, 167, "CANCEL"}};
     return {};
+}
+
+} // namespace
+
+void write_button_names(Picture& p, const std::string& picture, Colour shade, Colour ink)
+{
+    for (const ButtonName& b : button_names(picture, p.width(), p.height())) {
+        // Beside: right-aligned six pixels left of the button, halfway down its 40 pixels.
+        const int x = b.beside ? b.x - 6 - Picture::text_width(b.name) / 2 : b.x;
+        const int y = b.beside ? b.y + 16 : b.y + 4;
+        p.centred_text(x + 1, y + 1, b.name, shade);
+        p.centred_text(x, y, b.name, ink);
+    }
+}
+
+namespace {
+
+// The options show a piece of the chosen border style at (240, 277), the place of its 128 x 64 tile: a
+// tile of land under it makes the piece read as the edge of a tile, and a caption names it.
+void draw_border_preview_ground(Picture& p, const Theme& theme)
+{
+    const Colour land = mix(theme.face, rgb(96, 120, 70), 0.6f);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x)
+            if (on_tile_diamond(x, y)) p.set(240 + x, 277 + y, land);
+    p.centred_text(240 + 64, 277 + 64 + 12, "BORDERS", theme.ink);
 }
 
 Picture named_dialog(const std::string& picture, int w, int h, const Theme& theme)
 {
     Picture p = dialog(w, h, theme);
-    for (const ButtonName& b : button_names(picture, w)) {
-        p.centred_text(b.centre + 1, b.bottom + 5, b.name, theme.deep);
-        p.centred_text(b.centre, b.bottom + 4, b.name, theme.ink);
-    }
+    write_button_names(p, picture, theme.deep, theme.ink);
+    if (picture.rfind("options_dialog_", 0) == 0) draw_border_preview_ground(p, theme);
     return p;
+}
+
+// What the choice of side asks, and what its two arrow pairs (at (53, 271) and (330, 271)) set: the
+// dialog writes only their values to the right of them.
+void explain_choice_of_side(Picture& p, const Theme& theme)
+{
+    p.centred_text(p.width() / 2 + 1, 41, "CHOOSE YOUR SIDE", theme.deep, 3);
+    p.centred_text(p.width() / 2, 40, "CHOOSE YOUR SIDE", theme.ink, 3);
+    p.centred_text(p.width() / 2, 80, "THE COMPUTER PLAYS THE OTHER SIDE", theme.accent);
+    const struct {
+        int x;
+        const char* lines[2];
+    } pairs[] = {{53, {"DIFFICULTY", "PRODUCTION OF THE COMPUTER"}},
+                 {330, {"EXPERIENCE BONUS", "OF THE COMPUTER UNITS"}}};
+    for (const auto& pair : pairs) {
+        p.text(pair.x + 1, 245, pair.lines[0], theme.deep, 2);
+        p.text(pair.x, 244, pair.lines[0], theme.ink, 2);
+        p.text(pair.x, 310, pair.lines[1], theme.accent);
+    }
 }
 
 Picture panel(int w, int h, const Theme& theme)
@@ -115,7 +193,7 @@ std::vector<std::string> game_menu_button_name(int n)
 // Buttons in their looks, left to right: normal, highlighted, pressed, disabled.
 Picture button_sheet(int w, int h, int buttons, const Theme& theme)
 {
-    return make_sheet(4, buttons, w, h, [&](Picture& cell, int n) {
+    Picture sheet = make_sheet(4, buttons, w, h, [&](Picture& cell, int n) {
         int look = (n - 1) % 4;
         Colour face = look == 1   ? lighter(theme.face, 0.25f)
                       : look == 3 ? mix(theme.face, rgb(128, 128, 128), 0.6f)
@@ -129,6 +207,9 @@ Picture button_sheet(int w, int h, int buttons, const Theme& theme)
                                   look == 3 ? darker(theme.ink, 0.4f) : theme.ink);
         }
     });
+    // The dialogs copy their buttons whole, with no transparent colour: the first cell keeps its own corner.
+    if (buttons == 1) sheet.set(0, 0, sheet.at(1, 0));
+    return sheet;
 }
 
 Picture arrows(int w, int h, bool up_enabled, bool down_enabled, Colour c)
@@ -175,10 +256,13 @@ Picture toggle(int state) // 0 off, 1 on, 2 disabled
 
 Picture flag_sheet(const std::vector<CountryInfo>& countries)
 {
-    return make_sheet(9, 5, 35, 22, [&](Picture& cell, int id) {
+    Picture sheet = make_sheet(9, 5, 35, 22, [&](Picture& cell, int id) {
         draw_flag(cell, 1, 1, 33, 20, countries[static_cast<size_t>(id)]);
         cell.frame_rect(0, 0, 35, 22, rgb(20, 20, 20));
     });
+    // The flags are copied whole, never with a transparent colour: the first keeps its frame's corner.
+    sheet.set(0, 0, rgb(20, 20, 20));
+    return sheet;
 }
 
 Picture medals()
@@ -252,7 +336,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"research_table_dialog.bmp", 760, 700},
         {"saved_game_dialog_1.bmp", 640, 480},
         {"saved_game_dialog_3.bmp", 640, 480},
-        {"script_dialog.bmp", 800, 600},
+        {"script_dialog.bmp", 860, 600},
         {"settings_dialog.bmp", 640, 480},
         {"splash_media_dialog.bmp", 640, 480},
         {"splash_message_dialog.bmp", 620, 120},
@@ -261,7 +345,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"splash_summary_dialog_top_alt_2.bmp", 600, 90},
         {"splash_summary_dialog_top_alt_3.bmp", 600, 90},
         {"upgrade_dialog.bmp", 860, 460},
-        {"war_map_dialog.bmp", 1022, 720},
+        {"war_map_dialog.bmp", 1022, 752}, // its column of three buttons below the map
         {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240},
         {"yes_no_message_dialog_3.bmp", 600, 320},
@@ -319,12 +403,16 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         {"network_server_dialog.bmp", 500, 300},   {"network_client_dialog.bmp", 500, 300},
         {"okay_message_dialog_1.bmp", 400, 180},   {"okay_message_dialog_2.bmp", 500, 240},
         {"okay_message_dialog_3.bmp", 600, 320},   {"options_dialog_1.bmp", 900, 560},
-        {"saved_game_dialog_2.bmp", 640, 480},     {"script_dialog.bmp", 800, 600},
+        {"saved_game_dialog_2.bmp", 640, 480},     {"script_dialog.bmp", 860, 600},
         {"select_campaign_dialog.bmp", 1000, 600}, {"settings_dialog.bmp", 640, 480},
         {"small_popup_message.bmp", 300, 60},      {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
-    for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, plain_theme), d.name);
+    for (const auto& d : dialogs) {
+        Picture p = named_dialog(d.name, d.w, d.h, plain_theme);
+        if (std::string(d.name) == "choose_side_dialog.bmp") explain_choice_of_side(p, plain_theme);
+        save(p, d.name);
+    }
 
     // The full-screen pictures of the main menu, the credits and the two loading screens.
     auto screen = [&](const std::string& title, Colour sky, Colour land, int title_x = 512) {
@@ -385,15 +473,20 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
     save(toggle(2), "switch_disabled.bmp");
     save(toggle(0), "switch_off.bmp");
     save(toggle(1), "switch_on.bmp");
-    // The reports' resource icons, 31 x 31: item k shows resource type k - 1.
-    save(make_sheet(8, 1, 31, 31,
-                    [](Picture& cell, int n) {
-                        Picture full(128, 77);
-                        draw_resource_picture(full, n == 8 ? 7 : n == 7 ? 8 : n);
-                        for (int y = 0; y < 31; ++y)
-                            for (int x = 0; x < 31; ++x) cell.set(x, y, full.at(33 + x * 2, 11 + y * 2));
-                    }),
-         "resource_sprites.bmp");
+    // The reports' resource icons, 31 x 31: item k shows resource type k - 1. The reports copy them whole,
+    // with no transparent colour, so each stands on a ground of its own and the sheet has no key colour.
+    const Colour icon_ground = rgb(44, 48, 54);
+    Picture icons = make_sheet(8, 1, 31, 31, [&](Picture& cell, int n) {
+        Picture full(128, 77);
+        draw_resource_picture(full, n == 8 ? 7 : n == 7 ? 8 : n);
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 31; ++x) {
+                const Colour c = full.at(33 + x * 2, 11 + y * 2);
+                cell.set(x, y, c == key_colour ? icon_ground : c);
+            }
+    });
+    icons.set(0, 0, icon_ground);
+    save(icons, "resource_sprites.bmp");
     // The options' previews of the unit pictures: a land and a ship in the 3-D and the military look.
     save(make_sheet(4, 1, 77, 71,
                     [&](Picture& cell, int n) {

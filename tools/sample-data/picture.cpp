@@ -151,6 +151,10 @@ int Picture::text_width(const std::string& s, int scale) { return static_cast<in
 
 int Picture::text(int x, int y, const std::string& s, Colour c, int scale)
 {
+    // A text the picture cuts is a fault of the drawing, never a look.
+    if (!s.empty() && (x < 0 || y < 0 || x + text_width(s, scale) - scale > width_ || y + 7 * scale > height_))
+        throw std::logic_error("the text \"" + s + "\" leaves its " + std::to_string(width_) + " x " +
+                               std::to_string(height_) + " picture");
     int cx = x;
     for (char ch : s) {
         char u = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));

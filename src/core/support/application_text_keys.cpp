@@ -139,6 +139,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#SCRIPT_TERRITORY=", "#SCRIPT_ANNEXATION=", "#SCRIPT_SURRENDER_#1=", "#SCRIPT_SURRENDER_#2=",
         "#SCRIPT_WAR_ENTRY=", "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=",
         "#SCRIPT_LOOP=", "#SCRIPT_VICTORY=", "#SCRIPT_POPUP=", "#SCRIPT_DECISION=", "#WEBSITE=",
+        // The game's own: what the choice of side's arrow pairs set, for its title line.
+        "#CHOOSE_SIDE_DIFFICULTY_HINT=", "#CHOOSE_SIDE_BONUS_HINT=", "#CHOOSE_SIDE_TIMER_HINT=",
     };
     // clang-format on
     return keys;

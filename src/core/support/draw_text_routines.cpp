@@ -2,12 +2,38 @@
 
 #include <span>
 
+#include "platform/bitmap.h"
+#include "support/drawn_texts.h"
+
 namespace qvk {
+
+namespace {
+std::function<void(const DrawnText&)>& text_watcher()
+{
+    static std::function<void(const DrawnText&)> watcher;
+    return watcher;
+}
+} // namespace
+
+void watch_drawn_texts(std::function<void(const DrawnText&)> watcher) { text_watcher() = std::move(watcher); }
+
+bool drawn_text_fits(const DrawnText& drawn)
+{
+    if (drawn.format & DT_NOCLIP) return true;
+    BitmapPtr scratch = make_bitmap(1, 1);
+    DeviceContext dc(scratch);
+    dc.select_font(drawn.font);
+    Rect needed = drawn.rectangle;
+    draw_text(dc, drawn.text, needed, drawn.format | DT_NOPREFIX | DT_CALCRECT);
+    const bool lines_break = (drawn.format & DT_WORDBREAK) && !(drawn.format & DT_SINGLELINE);
+    return needed.width() <= drawn.rectangle.width() && (!lines_break || needed.height() <= drawn.rectangle.height());
+}
 
 void draw_text_in_rectangle(DeviceContext& dc, const DeviceContext& background_dc, std::string_view text,
                             const Rect& rectangle, TextFormat format, const FontPtr& font, ColorRef color,
                             ColorRef shade_color, bool shade, bool copy_background, bool heavy_shade)
 {
+    if (text_watcher()) text_watcher()(DrawnText{std::string(text), rectangle, format, font});
     if (copy_background)
         dc.bit_blt(rectangle.left, rectangle.top, rectangle.width(), rectangle.height(), background_dc, rectangle.left,
                    rectangle.top, SRCCOPY);

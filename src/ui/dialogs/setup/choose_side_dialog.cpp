@@ -124,6 +124,7 @@ void ChooseSideDialog::setup_own_parts()
 {
     arrows.load(*this);
     pressed_arrow = Arrow::none;
+    pair_hovered = 0;
 }
 
 void ChooseSideDialog::draw_own_parts_to_screen()
@@ -191,6 +192,24 @@ void ChooseSideDialog::on_button_highlighted(int32_t button)
 }
 
 void ChooseSideDialog::on_button_left() { draw_title("#CHOOSE_SIDE_MENU="); }
+
+std::string ChooseSideDialog::pair_hint_key(int32_t pair) const
+{
+    if (pair == 1) return network_game ? "#CHOOSE_SIDE_TIMER_HINT=" : "#CHOOSE_SIDE_DIFFICULTY_HINT=";
+    return pair == 2 ? "#CHOOSE_SIDE_BONUS_HINT=" : "";
+}
+
+// The title line says what an arrow pair sets while the mouse is over it, and the title comes back when it
+// leaves; a button under the mouse keeps its own text.
+void ChooseSideDialog::on_own_move(int x, int y)
+{
+    int32_t pair = 0;
+    if (point_in_rectangle(left_arrows_rectangle(), x, y)) pair = 1;
+    if (!network_game && point_in_rectangle(right_arrows_rectangle(), x, y)) pair = 2;
+    if (pair == pair_hovered || last_button_highlighted != -1) return;
+    pair_hovered = pair;
+    draw_title(pair == 0 ? "#CHOOSE_SIDE_MENU=" : pair_hint_key(pair));
+}
 
 // ---- arrows ----
 

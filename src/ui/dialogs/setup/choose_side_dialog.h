@@ -48,6 +48,11 @@ public:
     enum class Arrow { none, left_up, left_down, right_up, right_down };
     Arrow pressed_arrow = Arrow::none;
 
+    // The arrow pair under the mouse, whose meaning the title line tells: 0 none, 1 the left, 2 the right.
+    int32_t pair_hovered = 0;
+    // The key of that text for a pair: the difficulty (or the network game's turn timer), the bonus.
+    std::string pair_hint_key(int32_t pair) const;
+
 protected:
     std::string dialog_bitmap_name() const override;
     std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
@@ -57,6 +62,7 @@ protected:
     void draw_own_parts_to_screen() override;
     void on_button_highlighted(int32_t button) override;
     void on_button_left() override;
+    void on_own_move(int x, int y) override;
     void on_own_press(int x, int y) override;
     void on_own_release(int x, int y) override;
     void on_command(int32_t command_id) override;

@@ -20,7 +20,7 @@ constexpr int32_t row_height = 20;
 constexpr int32_t load_result = 1;
 constexpr int32_t back_result = 2;
 // Where each column starts, from the picture's left edge, and the right edge of the last.
-constexpr int32_t column_lefts[] = {30, 250, 400, 500, 610};
+constexpr int32_t column_lefts[] = {30, 215, 365, 450, 610};
 } // namespace
 
 std::optional<std::string> SavedGameDialog::activate_dialog(Window& window, std::vector<SavedGameEntry> list)

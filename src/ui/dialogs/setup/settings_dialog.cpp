@@ -107,8 +107,10 @@ Rect SettingsDialog::down_arrow_rectangle() const
 
 std::vector<DisplayMode> SettingsDialog::offered_display_modes() const
 {
-    return main_window && direct_x_state(*main_window).dd ? direct_x_state(*main_window).dd->display_modes()
-                                                          : display_modes();
+    return modes_within_desktop(main_window && direct_x_state(*main_window).dd
+                                    ? direct_x_state(*main_window).dd->display_modes()
+                                    : display_modes(),
+                                desktop_display_mode());
 }
 
 void SettingsDialog::setup_own_parts()

@@ -17,6 +17,16 @@ std::vector<std::string> video_mode_list_of(const std::vector<DisplayMode>& mode
     return list;
 }
 
+std::vector<DisplayMode> modes_within_desktop(const std::vector<DisplayMode>& modes, const DisplayMode& desktop)
+{
+    std::vector<DisplayMode> within;
+    for (const DisplayMode& m : modes)
+        if (m.width <= desktop.width && m.height <= desktop.height) within.push_back(m);
+    // A screen smaller than the least mode the game plays in keeps them all, to be shown in full screen.
+    const bool one_playable = !video_mode_list_of(within).empty();
+    return one_playable ? within : modes;
+}
+
 std::optional<VideoModeEntry> video_mode_entry(const std::string& entry)
 {
     const size_t first = entry.find('x');

@@ -12,6 +12,11 @@ namespace qvk {
 
 std::vector<std::string> video_mode_list_of(const std::vector<DisplayMode>& modes);
 
+// The modes that the screen shows whole: no wider and no higher than the desktop. The game draws into a
+// window of the mode's size, so a larger one would stand partly off the screen. A desktop smaller than
+// every mode the game plays in keeps them all (each then asks for the full screen).
+std::vector<DisplayMode> modes_within_desktop(const std::vector<DisplayMode>& modes, const DisplayMode& desktop);
+
 struct VideoModeEntry {
     int32_t width = 0;
     int32_t height = 0;

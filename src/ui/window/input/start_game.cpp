@@ -22,10 +22,10 @@ bool setting_is_one(const MainWindow& window, const char* key)
     return static_cast<int32_t>(window.setting_value(key)) == 1;
 }
 
-// The game menu buttons that no game starts with: saving, the unused network buttons and the blank
-// positions of the mode pages.
-constexpr int32_t buttons_off_at_start[] = {12, 14, 18, 20, 21, 22, 23, 24, 25, 26, 28,
-                                            29, 30, 31, 32, 33, 35, 36, 37, 38, 39, 40};
+// The game menu buttons that no game starts with: the unused network buttons and the blank positions of
+// the mode pages. Saving (button 14, and Ctrl+S) is open in every game from its first turn.
+constexpr int32_t buttons_off_at_start[] = {12, 18, 20, 21, 22, 23, 24, 25, 26, 28, 29,
+                                            30, 31, 32, 33, 35, 36, 37, 38, 39, 40};
 
 } // namespace
 

@@ -1,0 +1,377 @@
+// Every dialog of the game on a real X server (Xvfb), over the sample data: a table of the dialogs, each
+// opened, read back from the server once it shows what the dialog drew, kept in build/screens/, and held to
+// three rules:
+//   - each button's name stands in the dialog's picture beside the button, in the sample data's letters,
+//     uncovered, with the mouse away, with it over the first button and with that button pressed;
+//   - no pixel of the transparent key colour (magenta) is left anywhere on the screen;
+//   - every text the dialog writes fits the box it is written in.
+//
+// The test starts its own program again under xvfb-run with the X11 video driver; that child opens the
+// window and the dialogs on the server.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dialogs/maps/convoy_map_dialog.h"
+#include "dialogs/maps/map_dialog.h"
+#include "dialogs/maps/properties_dialog.h"
+#include "dialogs/maps/war_map_dialog.h"
+#include "dialogs/messages/decision_message_main_dialog.h"
+#include "dialogs/messages/message_box_dialog.h"
+#include "dialogs/production/new_units_dialog.h"
+#include "dialogs/production/production_dialog.h"
+#include "dialogs/production/purchase_unit_dialog.h"
+#include "dialogs/reports/diplomacy_dialog.h"
+#include "dialogs/reports/honours_dialog.h"
+#include "dialogs/reports/losses_dialog.h"
+#include "dialogs/reports/reports_dialog.h"
+#include "dialogs/reports/victory_conditions_dialog.h"
+#include "dialogs/research/research_dialog.h"
+#include "dialogs/research/research_table_dialog.h"
+#include "dialogs/setup/advanced_dialog.h"
+#include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/multiplayer_dialog.h"
+#include "dialogs/setup/options_dialog.h"
+#include "dialogs/setup/saved_game_dialog.h"
+#include "dialogs/setup/script_dialog.h"
+#include "dialogs/setup/select_campaign_dialog.h"
+#include "dialogs/setup/settings_dialog.h"
+#include "dialogs/setup/text_entry_dialog.h"
+#include "dialogs/setup/video_mode_dialog.h"
+#include "dialogs/unit/fortify_dialog.h"
+#include "dialogs/unit/reinforce_unit_dialog.h"
+#include "dialogs/unit/rename_dialog.h"
+#include "dialogs/unit/upgrade_dialog.h"
+#include "game_screen_dialog_fixture.h"
+#include "model/resource.h"
+#include "model/unit.h"
+#include "picture.h"
+#include "support/drawn_texts.h"
+
+// Last: the X headers define short macros.
+#include "fixtures/x_display.h"
+
+namespace qvk::testing {
+namespace {
+
+using U = UnitIdConstants;
+
+// A button's name as the sample data writes it: under the button, or left of it for a column of buttons.
+struct Label {
+    size_t button;
+    std::string word;
+    bool beside = false;
+};
+
+constexpr ColorRef key_colour = rgb(255, 0, 255);
+
+class DialogTableOnX : public GameScreenDialogTest<> {
+protected:
+    void SetUp() override
+    {
+        GameScreenDialogTest<>::SetUp();
+        window.sound_effects = false;
+        watch_drawn_texts([this](const DrawnText& drawn) {
+            drawn_texts.push_back(drawn);
+            if (!drawn.text.empty() && !drawn_text_fits(drawn)) cut.push_back(drawn);
+        });
+    }
+    void TearDown() override
+    {
+        watch_drawn_texts({});
+        EXPECT_TRUE(window.logged.empty()) << window.logged.front();
+        GameScreenDialogTest<>::TearDown();
+    }
+
+    // Presents the screen until the server shows what the window drew; keeps the server's picture.
+    Bitmap on_server(const std::string& name)
+    {
+        const ServerPicture seen = picture_on_server(
+            width, height, [&] { present_screen(true); }, [&] { return window.capture(); });
+        EXPECT_EQ(seen.differences, 0) << name << ": the server never showed the dialog";
+        if (seen.shot.width() != 0) keep(seen.shot, "table_" + name);
+        return seen.shot;
+    }
+
+    // The name's letters in the sample data's font where the picture has them, in one colour, with no other
+    // pixel of that colour among them.
+    // How many pixels of the box at (left, up) break the pattern of the letters: each letter pixel in the
+    // one colour of the first, and no other pixel in it.
+    static int mismatches(const Bitmap& shot, const sample::Picture& letters, sample::Colour ink, int left, int up)
+    {
+        std::optional<ColorRef> colour;
+        int wrong = 0;
+        for (int y = 0; y < letters.height(); ++y)
+            for (int x = 0; x < letters.width(); ++x) {
+                const bool letter = letters.at(x, y) == ink;
+                if (left + x < 0 || up + y < 0 || left + x >= shot.width() || up + y >= shot.height()) {
+                    ++wrong;
+                    continue;
+                }
+                const ColorRef seen = shot.pixel(left + x, up + y);
+                if (letter && !colour) colour = seen;
+                if (colour && letter != (seen == *colour)) ++wrong;
+            }
+        return wrong;
+    }
+
+    // The name's letters in the sample data's font where the picture has them, in one colour, with no other
+    // pixel of that colour among them.
+    static void expect_label(const Bitmap& shot, const Rect& button, const Label& label, const std::string& name)
+    {
+        const int w = sample::Picture::text_width(label.word);
+        const int centre = label.beside ? button.left - 6 - w / 2 : (button.left + button.right) / 2;
+        const int top = label.beside ? button.top + 16 : button.bottom + 4;
+        sample::Picture letters(w + 8, 9);
+        const sample::Colour ink = sample::rgb(1, 2, 3);
+        letters.centred_text(letters.width() / 2, 1, label.word, ink);
+        const int left = centre - letters.width() / 2, up = top - 1;
+        const int wrong = mismatches(shot, letters, ink, left, up);
+        std::string found = "nowhere near";
+        for (int dy = -6; dy <= 6 && wrong; ++dy)
+            for (int dx = -6; dx <= 6; ++dx)
+                if (mismatches(shot, letters, ink, left + dx, up + dy) == 0)
+                    found = "at " + std::to_string(dx) + ", " + std::to_string(dy) + " from";
+        EXPECT_EQ(wrong, 0) << name << ": the name " << label.word << " of button " << label.button << " stands "
+                            << found << " its place";
+        const Rect box{left, up, left + letters.width(), up + letters.height()};
+        const bool apart = box.right <= button.left || button.right <= box.left || box.bottom <= button.top ||
+                           button.bottom <= box.top;
+        EXPECT_TRUE(apart) << name << ": the name " << label.word << " lies on its button";
+    }
+
+    static int key_coloured_pixels(const Bitmap& shot)
+    {
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) count += shot.pixel(x, y) == key_colour;
+        return count;
+    }
+
+    // The rules of the table for one dialog on screen: its names, no key colour, then the names again
+    // with the mouse over its first button. `done` closes the dialog.
+    template <class Dialog>
+    void check(Scripted<Dialog>& d, const std::string& name, const std::vector<Label>& labels,
+               std::function<void()> done)
+    {
+        const Bitmap shot = on_server(name);
+        const std::vector<Rect> buttons = d.button_rectangles();
+        for (const Label& label : labels)
+            if (label.button < buttons.size())
+                expect_label(shot, buttons[label.button], label, name);
+            else
+                ADD_FAILURE() << name << " has no button " << label.button;
+        EXPECT_EQ(key_coloured_pixels(shot), 0) << name << ": pixels of the key colour";
+        if (buttons.empty()) return done();
+        const Point over = centre(buttons[0]);
+        test_input::mouse_move(over.x, over.y);
+        // Under the mouse, then pressed (the press is forgotten as the mouse leaves, so nothing runs).
+        auto names_stay = [this, name, labels, buttons](const std::string& look) {
+            const Bitmap shot = on_server(name + "_" + look);
+            for (const Label& label : labels)
+                if (label.button < buttons.size()) expect_label(shot, buttons[label.button], label, name + " " + look);
+        };
+        d.then([&d, over, names_stay, done] {
+            names_stay("hovered");
+            test_input::left_button_down(over.x, over.y);
+            d.then([&d, names_stay, done] {
+                names_stay("pressed");
+                test_input::mouse_move(2, 2);
+                test_input::left_button_up(2, 2);
+                d.then(done);
+            });
+        });
+    }
+
+    // Opens a dialog with `open`, checks it once shown and closes it with Escape; then no text it wrote was
+    // cut by its box.
+    template <class Dialog, class Open>
+    void row(const std::string& name, const std::vector<Label>& labels, Open open)
+    {
+        cut.clear();
+        Scripted<Dialog> dialog;
+        dialog.when_shown = [&](Scripted<Dialog>& d) { check(d, name, labels, [] { escape(); }); };
+        open(dialog);
+        EXPECT_TRUE(dialog.shown) << name;
+        expect_no_cut_texts(name);
+    }
+    void expect_no_cut_texts(const std::string& name)
+    {
+        for (const DrawnText& drawn : cut)
+            ADD_FAILURE() << name << ": \"" << drawn.text << "\" is cut by its box of " << drawn.rectangle.width()
+                          << " x " << drawn.rectangle.height();
+        cut.clear();
+    }
+    static Point centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+    static void escape() { test_input::key_press(VirtualKey::escape, CharacterCode::escape); }
+    template <class Holds>
+    MapPosition first_where(Holds&& holds)
+    {
+        for (int32_t x0 = 0; x0 < window.map_width; ++x0)
+            for (int32_t y0 = 0; y0 < window.map_height; ++y0)
+                if (holds(x0, y0)) return MapPosition(x0, y0);
+        return MapPosition(-1, -1);
+    }
+
+    std::vector<DrawnText> cut, drawn_texts;
+};
+
+TEST_F(DialogTableOnX, TheDialogsOverTheGameScreen)
+{
+    if (!std::getenv("QVK_DIALOG_TABLE_ON_X")) GTEST_SKIP() << "run by DialogTableOnXServer";
+    campaign().show_war_map = campaign().show_convoy_map = true;
+    window.game->options->research = window.game->options->diplomacy = true;
+
+    row<QuestionMessageMainDialog>("question", {{0, "YES"}, {1, "NO"}}, [&](auto& d) {
+        d.activate_dialog(window, white_color, "End the turn?", "", "", "Your units still have moves.");
+    });
+    row<InformationMessageMainDialog>("information", {{0, "OK"}}, [&](auto& d) {
+        d.activate_dialog(window, white_color, "Saved", "", "", "The game was saved.");
+    });
+    row<DecisionMessageMainDialog>("decision", {{0, "YES"}, {1, "NO"}}, [&](auto& d) {
+        d.activate_dialog(window, "Spain is asked to join the Axis. %NDoes Spain agree?", "", "");
+    });
+    row<PurchaseUnitDialog>("purchase", {{0, "BUY"}, {1, "QUEUE"}, {2, "CLOSE"}},
+                            [&](auto& d) { d.activate_dialog(window); });
+    row<GameProductionDialog>("production", {{0, "OK"}},
+                              [&](auto& d) { d.activate_dialog(window, CountryIdConstants::germany); });
+    row<ResearchDialog>("research", {{0, "OK"}, {1, "TABLE"}}, [&](auto& d) { d.run_dialog(window); });
+    row<ResearchTableDialog>("research_table", {{0, "OK"}}, [&](auto& d) { d.run_dialog(window); });
+    row<DiplomacyDialog>("diplomacy", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });
+    row<ReportsDialog>("reports", {{0, "CLOSE"}, {1, "LOSSES"}}, [&](auto& d) { d.activate_dialog(window); });
+    row<LossesDialog>("losses", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });
+    const std::string conditions =
+        folder.game_path() + "Campaigns\\_" + campaign().name + "\\Interface\\victory_conditions.bmp";
+    row<VictoryConditionsDialog>("victory_conditions", {{0, "OK"}},
+                                 [&](auto& d) { d.activate_dialog(window, conditions); });
+
+    // The unit dialogs, on an Axis corps.
+    std::shared_ptr<Unit> unit = select_axis_unit(U::corps);
+    ASSERT_TRUE(unit);
+    for (const char* line : {"Sedan\tMay 1940", "Dunkirk\tJune 1940"}) unit->battle_honours.extend(line);
+    row<HonoursDialog>("honours", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window, unit); });
+    row<PropertiesDialog>("properties_unit", {{0, "OK"}, {1, "HONOURS"}},
+                          [&](auto& d) { d.activate_dialog(window, unit); });
+    row<UpgradeDialog>("upgrade", {{0, "OK"}, {1, "CANCEL"}}, [&](auto& d) { d.activate_dialog(window, unit); });
+    row<RenameDialog>("rename", {{0, "OK"}, {1, "CANCEL"}}, [&](auto& d) { d.run_dialog(window); });
+    unit->set_strength(5);
+    country(unit->control_id).set_mpp(2000);
+    row<ReinforceUnitDialog>("reinforce", {{0, "OK"}, {1, "CANCEL"}},
+                             [&](auto& d) { d.activate_dialog(window, false); });
+    row<ReinforceUnitDialog>("elite_reinforcements", {{0, "OK"}, {1, "CANCEL"}},
+                             [&](auto& d) { d.activate_dialog(window, true); });
+    row<FortifyDialog>("fortify", {{0, "OK"}, {1, "CANCEL"}}, [&](auto& d) { d.run_dialog(window); });
+    const MapPosition city_at = first_where([&](int32_t x0, int32_t y0) {
+        const auto& r = campaign().resource_map.item(x0, y0);
+        return r && r->id == ResourceIdConstants::city && !r->name.empty();
+    });
+    ASSERT_GE(city_at.x, 0);
+    window.last_resource_position_selected = city_at;
+    row<PropertiesDialog>("properties_resource", {{0, "OK"}}, [&](auto& d) {
+        d.activate_dialog(window, campaign().resource_map.item(city_at.x, city_at.y));
+    });
+
+    // The map dialog, and the war map and the convoy map opened from it.
+    cut.clear();
+    Scripted<MapDialog> map;
+    auto war_map_dialog = std::make_unique<Scripted<WarMapDialog>>();
+    auto convoy_map_dialog = std::make_unique<Scripted<ConvoyMapDialog>>();
+    Scripted<WarMapDialog>& war_map = *war_map_dialog;
+    Scripted<ConvoyMapDialog>& convoy_map = *convoy_map_dialog;
+    map.war_map = std::move(war_map_dialog);
+    map.convoy_map = std::move(convoy_map_dialog);
+    const std::vector<Label> war_map_labels = {{0, "DECLARE WAR", true}, {1, "ACTIVATIONS", true}, {2, "RETURN", true}};
+    war_map.when_shown = [&](auto& d) {
+        check(d, "war_map", war_map_labels, [&] {
+            escape();
+            map.then([&] {
+                expect_no_cut_texts("war_map");
+                const Point p = centre(map.open_convoy_map_button_rectangle());
+                test_input::mouse_move(p.x, p.y);
+                test_input::left_click(p.x, p.y);
+            });
+        });
+    };
+    convoy_map.when_shown = [&](auto& d) {
+        check(d, "convoy_map", {{0, "RETURN"}}, [&] {
+            escape();
+            map.then([&] {
+                expect_no_cut_texts("convoy_map");
+                escape();
+            });
+        });
+    };
+    map.when_shown = [&](auto& d) {
+        check(d, "map", {{0, "WAR MAP"}, {1, "CONVOY MAP"}, {2, "RETURN"}}, [&] {
+            expect_no_cut_texts("map");
+            const Point p = centre(d.open_war_map_button_rectangle());
+            test_input::mouse_move(p.x, p.y);
+            test_input::left_click(p.x, p.y);
+        });
+    };
+    map.activate_dialog(window);
+    EXPECT_TRUE(map.shown && war_map.shown && convoy_map.shown);
+    expect_no_cut_texts("map");
+
+    // The options during a game, and the dialogs they open.
+    row<OptionsDialog>("options_in_game", {{0, "OK"}, {1, "ADVANCED"}, {2, "VICTORY CONDITIONS"}, {3, "SETTINGS"}},
+                       [&](auto& d) { d.activate_dialog(window); });
+}
+
+TEST_F(DialogTableOnX, TheSetUpDialogsOverTheMainScreen)
+{
+    if (!std::getenv("QVK_DIALOG_TABLE_ON_X")) GTEST_SKIP() << "run by DialogTableOnXServer";
+    // The set-up dialogs as a new game shows them: the main screen behind, the campaign chosen.
+    window.show_game = false;
+    window.show_main_screen = true;
+
+    row<SelectCampaignDialog>("select_campaign", {{0, "START"}, {1, "VICTORY CONDITIONS"}, {2, "CANCEL"}},
+                              [&](auto& d) { d.activate_dialog(window); });
+    row<ChooseSideDialog>("choose_side", {{0, "AXIS"}, {1, "ALLIES"}},
+                          [&](auto& d) { d.activate_dialog(window, false); });
+    row<OptionsDialog>("options", {{0, "START"}, {1, "ADVANCED"}}, [&](auto& d) { d.activate_dialog(window); });
+    row<AdvancedDialog>("advanced", {{0, "OK"}, {1, "SCRIPTS"}}, [&](auto& d) { d.activate_dialog(window); });
+    row<ScriptDialog>("script", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });
+    row<SettingsDialog>("settings", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });
+    // The dialogs of the game's own making write their buttons' names on the buttons, in the game's font.
+    SavedGameEntry saved;
+    saved.path = folder.game_path() + "Save\\Summer offensive.sav";
+    saved.folder = "Save";
+    saved.name = "Summer offensive";
+    saved.readable = true;
+    saved.game_date = Date(1941, 6, 22);
+    saved.axis_turn = true;
+    saved.date_stamp = Date(2026, 12, 29);
+    row<SavedGameDialog>("saved_games", {}, [&](auto& d) { d.activate_dialog(window, {saved}); });
+    row<TextEntryDialog>("text_entry", {}, [&](auto& d) {
+        d.activate_dialog(window, "Save game", "The name of the saved game:", false, "");
+    });
+    row<MultiplayerDialog>("multiplayer", {}, [&](auto& d) { d.activate_dialog(window); });
+
+    // The video mode dialog draws its panel itself, and the name of its button under it.
+    drawn_texts.clear();
+    Rect ok{};
+    row<VideoModeDialog>("video_mode", {}, [&](auto& d) {
+        d.when_shown = [&](auto& shown) {
+            ok = shown.button_rectangles()[0];
+            check(shown, "video_mode", {}, [] { escape(); });
+        };
+        d.activate_dialog(window);
+    });
+    const bool named = std::any_of(drawn_texts.begin(), drawn_texts.end(), [&](const DrawnText& t) {
+        return t.text == "OK" && t.rectangle.top > ok.bottom - 2 && t.rectangle.top < ok.bottom + 8 &&
+               t.rectangle.left < ok.right && t.rectangle.right > ok.left;
+    });
+    EXPECT_TRUE(named) << "the video mode dialog names its button";
+}
+
+TEST(DialogTableOnXServer, RunsTheDialogTableOnXvfb)
+{
+    expect_tests_pass_on_xvfb("QVK_DIALOG_TABLE_ON_X", "DialogTableOnX.*", "dialog_table_on_x");
+}
+
+} // namespace
+} // namespace qvk::testing
