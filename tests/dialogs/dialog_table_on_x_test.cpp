@@ -46,6 +46,7 @@
 #include "dialogs/unit/rename_dialog.h"
 #include "dialogs/unit/upgrade_dialog.h"
 #include "game_screen_dialog_fixture.h"
+#include "model/land_unit.h"
 #include "model/resource.h"
 #include "model/unit.h"
 #include "picture.h"
@@ -224,6 +225,23 @@ TEST_F(DialogTableOnX, TheDialogsOverTheGameScreen)
     if (!std::getenv("QVK_DIALOG_TABLE_ON_X")) GTEST_SKIP() << "run by DialogTableOnXServer";
     campaign().show_war_map = campaign().show_convoy_map = true;
     window.game->options->research = window.game->options->diplomacy = true;
+
+    // The game screen's unit box and defender box, for every unit of the map, none entrenched yet.
+    cut.clear();
+    for (int32_t y = 0; y < window.map_height; ++y)
+        for (int32_t x = 0; x < window.map_width; ++x)
+            if (const auto& unit = campaign().unit_map.item(x, y)) {
+                if (auto* land = dynamic_cast<LandUnit*>(unit.get())) land->entrenchment = 0;
+                window.draw_unit_text_to_screen(x, y);
+                window.draw_defender_text_to_screen(x, y);
+            }
+    // The name lines (name, kind and country) of the sample's longest names are wider than the box; they
+    // are left out here until the names are.
+    const ScreenLayout layout = window.screen_layout();
+    std::erase_if(cut, [&](const DrawnText& t) {
+        return t.rectangle == layout.unit_name_text_rectangle() || t.rectangle == layout.defender_name_text_rectangle();
+    });
+    expect_no_cut_texts("unit and defender boxes");
 
     row<QuestionMessageMainDialog>("question", {{0, "YES"}, {1, "NO"}}, [&](auto& d) {
         d.activate_dialog(window, white_color, "End the turn?", "", "", "Your units still have moves.");
