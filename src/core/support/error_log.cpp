@@ -12,12 +12,14 @@
 #include <cctype>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace qvk {
 
 namespace {
 
 bool report_in_progress = false;
+std::function<void(const std::string&)> log_watcher;
 
 } // namespace
 
@@ -30,8 +32,11 @@ LogTime local_log_time()
     return {now.year, now.month, now.day, now.hour, now.minute, now.second};
 }
 
+void watch_error_log(std::function<void(const std::string& line)> watcher) { log_watcher = std::move(watcher); }
+
 void append_error_log_line(const std::string& line)
 {
+    if (log_watcher) log_watcher(line);
     try {
         file_system::make_folder(execution_path() + "ERROR");
         file_system::append_file(execution_path() + "ERROR\\errorlog.txt", line + "\r\n");

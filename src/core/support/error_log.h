@@ -4,6 +4,7 @@
 // failure.h.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ void log_error_engine(const std::string& routine, const std::string& text);
 
 // Appends one line with CR LF to the log; when the log cannot be written the line goes to standard error.
 void append_error_log_line(const std::string& line);
+
+// A program that watches a whole game (the self-play tool, its tests) hears every line as it is appended;
+// an empty watcher stops the watching.
+void watch_error_log(std::function<void(const std::string& line)> watcher);
 
 // True while a window logger reports a failure (shows its box, stores ERROR.sav, closes the window).
 bool error_report_in_progress();

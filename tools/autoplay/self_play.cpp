@@ -1,0 +1,337 @@
+#include "self_play.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <utility>
+
+#include "ai/calculations/ai_position_calculations.h"
+#include "dialogs/setup/options_dialog.h"
+#include "model/campaign.h"
+#include "model/campaign_check.h"
+#include "model/country.h"
+#include "model/research.h"
+#include "model/resource.h"
+#include "model/tile.h"
+#include "model/transport.h"
+#include "model/unit.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+#include "rules/game.h"
+#include "support/error_log.h"
+#include "support/options.h"
+#include "support/storage.h"
+
+namespace qvk::autoplay {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::string iso_date(const Date& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return text;
+}
+
+std::string pair_text(const SidePair& pair) { return std::to_string(pair[0]) + "/" + std::to_string(pair[1]); }
+
+// The side of an alignment in a SidePair: 0 the Axis, 1 the Allies; -1 for the neutrals.
+int side_of(int32_t alignment)
+{
+    return alignment == PoliticalAlignmentConstants::axis     ? 0
+           : alignment == PoliticalAlignmentConstants::allied ? 1
+                                                              : -1;
+}
+
+// The game's program folder for one self-played game: every entry of the data folder linked into a fresh
+// temporary folder, the settings and texts copied, so that the game may write its settings, saved games and
+// error files there without touching the data folder. Sound effects are off: nobody listens.
+class PlayFolder {
+public:
+    explicit PlayFolder(const std::filesystem::path& data)
+    {
+        static int count = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("qvk_autoplay_" + std::to_string(getpid()) + "_" + std::to_string(++count));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::absolute(data))) {
+            const auto name = entry.path().filename();
+            if (name == "qvk.ini" || name == "localization.txt")
+                std::filesystem::copy_file(entry.path(), path_ / name);
+            else if (name != "ERROR")
+                std::filesystem::create_directory_symlink(entry.path(), path_ / name);
+        }
+        std::ifstream in(path_ / "qvk.ini");
+        std::ostringstream settings;
+        for (std::string line; std::getline(in, line);)
+            settings << (line.rfind("#SOUND_EFFECTS=", 0) == 0 ? "#SOUND_EFFECTS= 0" : line) << "\n";
+        in.close();
+        std::ofstream(path_ / "qvk.ini") << settings.str();
+    }
+    ~PlayFolder() { std::filesystem::remove_all(path_); }
+    PlayFolder(const PlayFolder&) = delete;
+    PlayFolder& operator=(const PlayFolder&) = delete;
+
+    std::string game_path() const { return file_system::game_path(path_) + "\\"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace
+
+StandingUnits standing_units(const Campaign& campaign)
+{
+    StandingUnits units;
+    for (int32_t x = 0; x < campaign.unit_map.width(); ++x)
+        for (int32_t y = 0; y < campaign.unit_map.height(); ++y)
+            if (const std::shared_ptr<Unit>& unit = campaign.unit_map.item(x, y)) {
+                const auto* transport = dynamic_cast<const Transport*>(unit.get());
+                units[unit.get()] = {unit, MapPosition(x, y), transport != nullptr};
+                if (transport && transport->unit)
+                    units[transport->unit.get()] = {transport->unit, MapPosition(x, y), false};
+            }
+    return units;
+}
+
+std::string SideTurn::line() const
+{
+    std::ostringstream text;
+    text << "side-turn " << number << " " << date << " " << (axis ? "Axis" : "Allies") << " towns " << pair_text(towns)
+         << " mpp " << pair_text(mpp) << " research " << pair_text(research) << " moved " << moved << " strikes "
+         << strikes << " bought " << bought << " lost " << lost << " wars " << wars_begun;
+    return text.str();
+}
+
+double SelfPlaySummary::mean_side_turn_seconds() const
+{
+    if (side_turns.empty()) return 0.0;
+    return std::accumulate(side_turns.begin(), side_turns.end(), 0.0,
+                           [](double sum, const SideTurn& turn) { return sum + turn.seconds; }) /
+           double(side_turns.size());
+}
+
+double SelfPlaySummary::max_side_turn_seconds() const
+{
+    double longest = 0.0;
+    for (const SideTurn& turn : side_turns) longest = std::max(longest, turn.seconds);
+    return longest;
+}
+
+std::vector<std::string> SelfPlaySummary::lines() const
+{
+    char times[96];
+    std::snprintf(times, sizeof times, "side-turn-seconds mean %.3f max %.3f", mean_side_turn_seconds(),
+                  max_side_turn_seconds());
+    char whole[48];
+    std::snprintf(whole, sizeof whole, "game-seconds %.1f", seconds);
+    std::vector<std::string> out = {"side-turns " + std::to_string(side_turns.size()),
+                                    std::string("game-over ") + (game_over ? "yes" : "no"),
+                                    "end-date " + end_date,
+                                    "winner " + winner,
+                                    std::string("past-end-date ") + (past_end_date ? "yes" : "no"),
+                                    "failures " + std::to_string(failures.size()),
+                                    times,
+                                    whole};
+    for (const std::string& text : victory_summary) out.push_back("victory " + text);
+    for (const std::string& failure : failures) out.push_back("failure " + failure);
+    return out;
+}
+
+SelfPlayWindow::SelfPlayWindow(std::string program_folder, const SelfPlaySettings& settings_)
+    : MainWindow(std::move(program_folder)), settings(settings_)
+{}
+
+MainWindow::CampaignChoice SelfPlayWindow::select_campaign()
+{
+    CampaignChoice choice;
+    choice.campaign =
+        checked_campaign(retrieve_stored_object(program_folder() + "Campaigns\\" + settings.campaign + ".cgn"));
+    choice.last_path = program_folder() + "Campaigns\\_" + settings.campaign + "\\";
+    choice.result_id = choice.campaign ? 1 : 2;
+    if (!choice.campaign) summary.failures.push_back("no campaign " + settings.campaign + " in the data folder");
+    return choice;
+}
+
+// With debug_ai the computer plays both sides, whichever is chosen.
+void SelfPlayWindow::run_choose_side_dialog() { game->options->set_axis_ai(false); }
+
+int32_t SelfPlayWindow::run_options_dialog()
+{
+    // The options as the settings file has them; the game's random numbers from the chosen seed on.
+    game->rnd.set_seed(settings.seed);
+    take_stock();
+    return OptionsDialog::accepted;
+}
+
+int32_t SelfPlayWindow::show_question_message(const std::string&, const std::string&, const std::string&,
+                                              const std::string&)
+{
+    return 6;
+}
+
+int32_t SelfPlayWindow::show_decision_message(const std::string&, const std::vector<std::string>&,
+                                              const std::vector<std::string>&)
+{
+    return 6;
+}
+
+void SelfPlayWindow::show_information_message(const std::string&, const std::string&, const std::string&,
+                                              const std::string&)
+{}
+
+std::shared_ptr<Unit> SelfPlayWindow::run_new_units_dialog() { return nullptr; }
+
+void SelfPlayWindow::show_splash_victory_summary(int32_t, const LinkedList<std::string>& texts)
+{
+    summary.victory_summary.assign(texts.begin(), texts.end());
+}
+
+void SelfPlayWindow::wait_milliseconds(int32_t milliseconds)
+{
+    if (milliseconds > 0) clock::advance(uint32_t(milliseconds));
+}
+
+void SelfPlayWindow::resolve_combat_strike(const MapPosition& attacker, const MapPosition& defender,
+                                           bool hidden_enemy_contact, bool attack_variant, bool defensive_fire)
+{
+    ++strikes;
+    MainWindow::resolve_combat_strike(attacker, defender, hidden_enemy_contact, attack_variant, defensive_fire);
+}
+
+void SelfPlayWindow::animate_and_handle_artificial_intelligence()
+{
+    MainWindow::animate_and_handle_artificial_intelligence();
+    summary.side_turns.push_back(side_turn_line());
+    const SideTurn& turn = summary.side_turns.back();
+    if (after_side_turn) after_side_turn(*this, turn);
+    const Campaign& campaign = *game->campaign;
+    if (!campaign.game_over && campaign.date > campaign.end_date) summary.past_end_date = true;
+    if ((settings.side_turn_limit > 0 && turn.number >= settings.side_turn_limit) || summary.past_end_date) {
+        // The side that moves next is a person's: the game's loop hands the turn over and returns.
+        debug_ai = false;
+        game->set_debug_ai(false);
+        game->options->set_axis_ai(game->campaign->axis_turn);
+    }
+    take_stock();
+}
+
+void SelfPlayWindow::take_stock()
+{
+    const Campaign& campaign = *game->campaign;
+    last_units = standing_units(campaign);
+    last_at_war.clear();
+    for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id)
+        if (const auto& country = campaign.country_array.item(id))
+            last_at_war[id] = country->activation == Country::at_war;
+    strikes = 0;
+    side_turn_start = Clock::now();
+}
+
+SideTurn SelfPlayWindow::side_turn_line()
+{
+    const Campaign& campaign = *game->campaign;
+    SideTurn turn;
+    turn.number = int32_t(summary.side_turns.size()) + 1;
+    turn.date = iso_date(campaign.date);
+    turn.axis = campaign.axis_turn;
+    turn.strikes = strikes;
+    turn.seconds = seconds_since(side_turn_start);
+
+    auto side_of_country = [&](int32_t id) {
+        const auto& country = campaign.country_array.valid_index(id) ? campaign.country_array.item(id) : nullptr;
+        return country ? side_of(country->alignment) : -1;
+    };
+    for (int32_t x = 0; x < campaign.resource_map.width(); ++x)
+        for (int32_t y = 0; y < campaign.resource_map.height(); ++y) {
+            const Resource* resource = campaign.resource_map.item(x, y).get();
+            const Tile* tile = campaign.tile_map.item(x, y).get();
+            if (!resource || !tile || !is_city_resource_kind(resource->id)) continue;
+            if (const int side = side_of_country(tile->control_id); side >= 0) ++turn.towns[size_t(side)];
+        }
+    for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id) {
+        const auto& country = campaign.country_array.item(id);
+        const int side = country ? side_of(country->alignment) : -1;
+        if (side < 0) continue;
+        turn.mpp[size_t(side)] += country->mpp;
+        if (is_major_country_id(id) && country->research) {
+            const Array<int>& levels = country->research->level_array;
+            for (int32_t area = levels.lower(); area <= levels.upper(); ++area)
+                turn.research[size_t(side)] += levels.item(area);
+        }
+        if (country->activation == Country::at_war && !last_at_war[id]) ++turn.wars_begun;
+    }
+
+    // Units by identity: where they stand now against where they stood; a transport comes and goes with
+    // every embarking and landing, so only its cargo is counted.
+    const StandingUnits now = standing_units(campaign);
+    for (const auto& [unit, standing] : now) {
+        const auto before = last_units.find(unit);
+        if (before == last_units.end()) {
+            if (!standing.transport) ++turn.bought;
+        } else if (!(before->second.at == standing.at)) {
+            ++turn.moved;
+        }
+    }
+    for (const auto& [unit, standing] : last_units)
+        if (!now.contains(unit) && !standing.transport) ++turn.lost;
+    return turn;
+}
+
+SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
+                                std::function<void(SelfPlayWindow&, const SideTurn&)> after_side_turn)
+{
+    const Clock::time_point start = Clock::now();
+    // Nobody watches or listens: SDL's drivers without a screen or a sound device, unless others are named.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    PlayFolder folder(settings.data_folder);
+    clock::ScopedTestClock test_clock;
+    set_message_box_responder([](const MessageBoxRequest&) { return 1; });
+
+    SelfPlaySummary summary;
+    {
+        SelfPlayWindow window(folder.game_path(), settings);
+        watch_error_log([&window](const std::string& line) {
+            std::fprintf(stderr, "autoplay: %s\n", line.c_str());
+            window.summary.failures.push_back(line);
+        });
+        window.after_side_turn = std::move(after_side_turn);
+        window.make();
+        if (window.runable) {
+            window.show();
+            window.show_splash_1 = false;
+            window.show_main_screen = true;
+            window.debug_ai = true;
+            // The main menu's first button: a new game against the computer, played to its end inside it.
+            const Rect button = window.main_menu_button_rectangle(1);
+            window.on_left_button_down(0, button.left + 10, button.top + 10);
+            window.on_left_button_up(0, button.left + 10, button.top + 10);
+            if (window.game) {
+                window.summary.game_over = window.game->campaign->game_over;
+                window.summary.end_date = iso_date(window.game->campaign->date);
+            }
+        } else {
+            window.summary.failures.push_back("the game did not start in " + folder.game_path());
+        }
+        if (window.exists()) window.destroy();
+        watch_error_log({});
+        summary = std::move(window.summary);
+    }
+    set_message_box_responder({});
+    summary.seconds = seconds_since(start);
+    return summary;
+}
+
+} // namespace qvk::autoplay

@@ -1,0 +1,131 @@
+// A whole game with the computer on every side: the game's own window over a program folder of its own,
+// headless, on the test clock, started from the main menu with the game's debug_ai switch on, so that the
+// game's own turn loop plays every side-turn to the end of the war. What each side-turn did is written down
+// as one line; failures logged on the way are kept.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/main_window.h"
+
+namespace qvk::autoplay {
+
+struct SelfPlaySettings {
+    std::filesystem::path data_folder;    // the game's data folder, read only
+    std::string campaign = "Europe 1939"; // a campaign of its Campaigns folder, without ".cgn"
+    uint32_t seed = 1;
+    int32_t side_turn_limit = 0; // 0: to the end of the game
+};
+
+// Two counts, the Axis's first and the Allies' second.
+using SidePair = std::array<int32_t, 2>;
+
+// What one side-turn did, counted from the end of the side-turn before it.
+struct SideTurn {
+    int32_t number = 0;     // from 1
+    std::string date;       // the campaign's date as the side-turn ended, "1939-09-01"
+    bool axis = true;       // the side that moved
+    SidePair towns{};       // villages, cities, capitals and fortresses held
+    SidePair mpp{};         // the MPP of the side's countries
+    SidePair research{};    // the research levels of the side's major powers, summed
+    int32_t moved = 0;      // units standing elsewhere than before
+    int32_t strikes = 0;    // strikes resolved
+    int32_t bought = 0;     // units that came onto the map (transports aside)
+    int32_t lost = 0;       // units that left it (transports aside)
+    int32_t wars_begun = 0; // countries that went to war
+    double seconds = 0.0;   // the wall-clock time of the side-turn and the end of turn before it
+
+    // The side-turn's line, without its time, so that two games can be compared line by line:
+    // "side-turn 3 1939-09-15 Axis towns 40/61 mpp 310/420 research 12/10 moved 25 strikes 9 bought 1 lost 2 wars 0"
+    std::string line() const;
+};
+
+struct SelfPlaySummary {
+    std::vector<SideTurn> side_turns;
+    bool game_over = false;
+    std::string end_date;                     // the campaign's date when play stopped
+    std::string winner = "none";              // "Axis", "Allies", or "none" (a stalemate, or the game not over)
+    std::vector<std::string> victory_summary; // the texts of the victory summary shown
+    std::vector<std::string> failures;        // the error log's lines written during the game
+    bool past_end_date = false;               // play reached a date after the campaign's end, the game not over
+    double seconds = 0.0;                     // the whole game
+
+    double mean_side_turn_seconds() const;
+    double max_side_turn_seconds() const;
+    // Something was logged as failed, or the game went on past its end date.
+    bool failed() const { return !failures.empty() || past_end_date; }
+    // "key value" lines: "side-turns 312", "game-over yes", "end-date 1945-12-31", "winner Allies",
+    // "past-end-date no",
+    // "failures 0", "side-turn-seconds mean 0.085 max 0.412", "game-seconds 26.5", then each failure and
+    // each victory text on a line of its own.
+    std::vector<std::string> lines() const;
+};
+
+// The units on the map, each under its own address (a transport's cargo where the transport is): held, so
+// that no address is taken again by a new unit while the list is kept.
+struct StandingUnit {
+    std::shared_ptr<const Unit> unit;
+    MapPosition at;
+    bool transport = false;
+};
+using StandingUnits = std::map<const Unit*, StandingUnit>;
+StandingUnits standing_units(const Campaign& campaign);
+
+// The game's main window with the player's answers given in code: the chosen campaign, the options of the
+// settings file, every question answered yes; it counts what the self-play lines need.
+class SelfPlayWindow : public MainWindow {
+public:
+    SelfPlayWindow(std::string program_folder, const SelfPlaySettings& settings);
+
+    const SelfPlaySettings& settings;
+    SelfPlaySummary summary;
+    // Called after every side-turn, with its line made; a test checks the game there.
+    std::function<void(SelfPlayWindow&, const SideTurn&)> after_side_turn;
+
+    CampaignChoice select_campaign() override;
+    void run_choose_side_dialog() override;
+    int32_t run_options_dialog() override;
+    int32_t show_question_message(const std::string& title, const std::string&, const std::string&,
+                                  const std::string&) override;
+    int32_t show_decision_message(const std::string& message, const std::vector<std::string>&,
+                                  const std::vector<std::string>&) override;
+    void show_information_message(const std::string&, const std::string&, const std::string&,
+                                  const std::string&) override;
+    std::shared_ptr<Unit> run_new_units_dialog() override;
+    void show_splash_victory_summary(int32_t delay, const LinkedList<std::string>& texts) override;
+    void animate_and_handle_artificial_intelligence() override;
+
+    // Nobody watches: the map is not drawn, and the pauses only move the test clock on.
+    void draw_map_layers_on_map_surface() override {}
+    void reset_war_map_surface() override {}
+    void draw_map_to_screen() override {}
+    void wait_milliseconds(int32_t milliseconds) override;
+
+protected:
+    void resolve_combat_strike(const MapPosition& attacker, const MapPosition& defender, bool hidden_enemy_contact,
+                               bool attack_variant, bool defensive_fire) override;
+
+private:
+    // Where each unit stood at the end of the side-turn before (a transport's cargo where the transport is).
+    StandingUnits last_units;
+    std::map<int32_t, bool> last_at_war;
+    int32_t strikes = 0;
+    std::chrono::steady_clock::time_point side_turn_start;
+
+    void take_stock();
+    SideTurn side_turn_line();
+};
+
+// Plays the campaign to its end (or to the side-turn limit) and tells what happened.
+SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
+                                std::function<void(SelfPlayWindow&, const SideTurn&)> after_side_turn = {});
+
+} // namespace qvk::autoplay
