@@ -3,19 +3,24 @@
 // places are on the map where the events expect them.
 #include "events/convoy_event.h"
 #include "events/decision_event.h"
+#include "events/diplomacy_event.h"
 #include "events/partisan_event.h"
 #include "events/plan_event.h"
+#include "events/purchase_event.h"
+#include "events/research_event.h"
 #include "events/surrender_2_event.h"
 #include "events/victory_event.h"
 #include "events/war_entry_event.h"
 #include "fixtures/sample_campaign.h"
 #include "model/campaign_check.h"
 #include "model/resource.h"
+#include "sample_map.h"
 #include "support/constants.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace qvk {
 namespace {
@@ -108,33 +113,127 @@ TEST(SampleCampaignHistory, SurrendersConvoysPartisansDecisionsAndVictoriesForBo
     EXPECT_EQ(victories[A::allied], 2); // Berlin and Rome, or London and Moscow held to the end
 }
 
-TEST(SampleCampaignHistory, EachSideHoldsItsCapitalAndOpensAnOffensive)
+bool is_sea(const Campaign& c, const MapPosition& p)
 {
+    return c.tile_map.item(p.x, p.y)->type_id == TypeIdConstants::water;
+}
+
+// The computer's plans: each side holds its capital and opens its offensives, declares the wars of its
+// build-ups on countries still neutral, ships troops and sends its fleets out.
+TEST(SampleCampaignHistory, EachSidesPlansHoldOpenLandAndSail)
+{
+    using P = PlanIdConstants;
     auto c = sample();
     ASSERT_TRUE(c);
-    std::map<std::pair<int, int>, int> kinds; // (alignment, plan kind) -> templates
+    std::map<std::pair<int, int>, int> kinds;   // (alignment, plan kind) -> templates
+    std::map<int, std::set<int>> neutral_goals; // alignment -> owners of build-up goals neutral at the start
     for (const auto& plan : c->master_plan_event_list) {
         const Country& country = *c->country_array.item(plan->country_id);
         ++kinds[{country.alignment, plan->id}];
         ASSERT_FALSE(plan->goal_position_list.is_empty()) << plan->name;
         const MapPosition& goal = *plan->goal_position_list.first();
-        // The goal is a town or mine of the map, the capital the plan's own side's.
-        const Resource* resource = c->resource_map.item(goal.x, goal.y).get();
-        ASSERT_TRUE(resource) << plan->name;
-        EXPECT_FALSE(resource->name.empty()) << plan->name;
+        const MapPosition& last = *plan->goal_position_list.last();
+        if (plan->id == P::build_up_fleet) {
+            // A fleet's goal and waypoints lie at sea.
+            for (const auto& p : plan->goal_position_list) EXPECT_TRUE(is_sea(*c, *p)) << plan->name;
+        } else {
+            // The goal is a town or mine of the map.
+            const Resource* resource = c->resource_map.item(goal.x, goal.y).get();
+            ASSERT_TRUE(resource) << plan->name;
+            EXPECT_FALSE(resource->name.empty()) << plan->name;
+        }
+        if (plan->id == P::build_up_amphibious) {
+            // The landing's last goal is the sea beside its objective.
+            EXPECT_TRUE(is_sea(*c, last)) << plan->name;
+            bool beside = false;
+            for (int d = 0; d < 8; d += 1) {
+                int x = 0, y = 0;
+                sample::neighbour(goal.x, goal.y, d, x, y);
+                beside |= x == last.x && y == last.y;
+            }
+            EXPECT_TRUE(beside) << plan->name;
+        }
+        if (plan->id == P::build_up_offensive || plan->id == P::build_up_amphibious) {
+            const int owner = c->tile_map.item(goal.x, goal.y)->country_id;
+            if (c->country_array.item(owner)->activation < 100) neutral_goals[country.alignment].insert(owner);
+        }
         ASSERT_FALSE(plan->friendly_position_list.is_empty()) << plan->name;
         const MapPosition& home = *plan->friendly_position_list.first();
         EXPECT_EQ(c->tile_map.item(home.x, home.y)->country_id, plan->country_id) << plan->name;
-        // It can start: switched on, sure to fire, with a condition that can hold.
+        // It can start: switched on, with a chance to fire and a condition on the plan's own side.
         EXPECT_TRUE(plan->flag) << plan->name;
-        EXPECT_EQ(plan->trigger, 100) << plan->name;
+        EXPECT_GT(plan->trigger, 0) << plan->name;
         ASSERT_EQ(plan->activate_list.count(), 1) << plan->name;
         EXPECT_EQ(plan->activate_list.first()->alignment, country.alignment) << plan->name;
     }
-    EXPECT_EQ(c->master_plan_event_list.count(), 4);
     for (int side : {A::axis, A::allied}) {
-        EXPECT_EQ((kinds[{side, PlanIdConstants::garrison}]), 1) << side;
-        EXPECT_EQ((kinds[{side, PlanIdConstants::offensive}]), 1) << side;
+        EXPECT_GE((kinds[{side, P::garrison}]), 1) << side;
+        EXPECT_GE((kinds[{side, P::offensive}]), 1) << side;
+        EXPECT_GE((kinds[{side, P::build_up_offensive}]), 1) << side;
+        EXPECT_GE((kinds[{side, P::build_up_amphibious}]), 1) << side;
+        EXPECT_GE((kinds[{side, P::build_up_fleet}]), 2) << side;
+        EXPECT_FALSE(neutral_goals[side].empty()) << side << ": no war of its own";
+    }
+    EXPECT_GE((kinds[{A::allied, P::build_up_transport}]), 1);
+    for (int victim : {C::benelux, C::netherlands, C::denmark, C::norway, C::yugoslavia, C::greece, C::ussr})
+        EXPECT_TRUE(neutral_goals[A::axis].count(victim)) << victim;
+}
+
+// Every major power has its purchase, research and diplomacy lists; each event can fire (a condition that
+// holds anywhere) and asks for something. Stages of one country come latest first, so that the newest
+// stage whose time has come is the one in force.
+TEST(SampleCampaignHistory, EveryMajorPowerBuysResearchesAndCourts)
+{
+    auto c = sample();
+    ASSERT_TRUE(c);
+    std::map<int, int> purchases, studies, courtings;
+    std::map<int, Date> last_purchase, last_study;
+    auto check_common = [&](const auto& e, std::map<int, Date>* last) {
+        EXPECT_TRUE(is_major_country_id(e->country_id)) << e->name;
+        EXPECT_TRUE(e->flag) << e->name;
+        EXPECT_GE(e->type, EventTypeConstants::repeating) << e->name;
+        ASSERT_EQ(e->activate_list.count(), 1) << e->name;
+        EXPECT_EQ(e->activate_list.first()->alignment, A::neutral) << e->name;
+        EXPECT_EQ(e->activate_list.first()->max_units, 0) << e->name;
+        if (!last) return;
+        if (last->count(e->country_id)) {
+            EXPECT_LT(e->date, last->at(e->country_id)) << e->name;
+        }
+        (*last)[e->country_id] = e->date;
+    };
+    for (const auto& e : c->master_purchase_event_list) {
+        ++purchases[e->country_id];
+        check_common(e, &last_purchase);
+        int asked = 0;
+        for (int type = UnitIdConstants::hq; type <= UnitIdConstants::highest_id; ++type) {
+            const auto& row = e->unit_array.item(type);
+            ASSERT_EQ(row.count(), 2) << e->name << " " << type;
+            EXPECT_GE(row.item(0), 0) << e->name;
+            EXPECT_LE(row.item(0), 100) << e->name;
+            if (type > UnitIdConstants::sub) {
+                EXPECT_EQ(row.item(0), 0) << e->name << " buys a type never bought";
+            }
+            if (row.item(0) > 0) asked += row.item(1);
+        }
+        EXPECT_GT(asked, 0) << e->name;
+    }
+    for (const auto& e : c->master_research_event_list) {
+        ++studies[e->country_id];
+        check_common(e, &last_study);
+        int areas = 0;
+        for (int area = 0; area <= 17; ++area) areas += e->research_array.item(area).item(0) > 0;
+        EXPECT_GE(areas, 2) << e->name;
+    }
+    for (const auto& e : c->master_diplomacy_event_list) {
+        ++courtings[e->country_id];
+        check_common(e, nullptr);
+        // Only a country not yet at war can be courted.
+        EXPECT_LT(c->country_array.item(e->diplomacy_id)->activation, 100) << e->country_id << " " << e->diplomacy_id;
+    }
+    for (int id = C::first_major; id <= C::last_major; ++id) {
+        EXPECT_GE(purchases[id], 1) << id;
+        EXPECT_GE(studies[id], 1) << id;
+        EXPECT_GE(courtings[id], 1) << id;
     }
 }
 

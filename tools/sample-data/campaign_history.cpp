@@ -1,4 +1,5 @@
 #include "campaign_history.h"
+#include "computer_lists.h"
 
 #include "events/activation_3_event.h"
 #include "events/annexation_event.h"
@@ -6,7 +7,6 @@
 #include "events/decision_event.h"
 #include "events/free_unit_event.h"
 #include "events/partisan_event.h"
-#include "events/plan_event.h"
 #include "events/popup_event.h"
 #include "events/surrender_2_event.h"
 #include "events/territory_event.h"
@@ -14,8 +14,6 @@
 #include "events/war_entry_event.h"
 #include "support/constants.h"
 
-#include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,70 +25,6 @@ using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
 using T = EventTypeConstants;
 
-// The places of the map by name.
-class Places {
-public:
-    explicit Places(const SampleMap& map)
-    {
-        for (const auto& n : map.names) at_[n.name] = MapPosition(n.x, n.y);
-    }
-    MapPosition operator()(const std::string& name) const
-    {
-        auto found = at_.find(name);
-        if (found == at_.end()) throw std::runtime_error("history: no place named " + name + " on the map");
-        return found->second;
-    }
-    std::shared_ptr<MapPosition> shared(const std::string& name) const
-    {
-        return std::make_shared<MapPosition>((*this)(name));
-    }
-    LinkedList<std::shared_ptr<Stored>> list(const std::vector<std::string>& names) const
-    {
-        LinkedList<std::shared_ptr<Stored>> positions;
-        for (const auto& name : names) positions.extend(shared(name));
-        return positions;
-    }
-
-private:
-    std::map<std::string, MapPosition> at_;
-};
-
-std::shared_ptr<GlobalVariableStruct> any_variable()
-{
-    auto g = std::make_shared<GlobalVariableStruct>();
-    g->make_global_variable(1, 1, 100);
-    return g;
-}
-
-std::shared_ptr<LinkStruct> link_to(int decision = 0, bool yes = true)
-{
-    auto l = std::make_shared<LinkStruct>();
-    l->make_link(decision, yes ? 1 : 0);
-    return l;
-}
-
-// The common fields: switched on, for any game and level, with the roll, the type and the decision link.
-template <class E>
-std::shared_ptr<E> event(const std::string& name, const std::string& popup, int trigger, int type,
-                         std::shared_ptr<LinkStruct> link = link_to(), LinkedList<std::shared_ptr<Stored>> list = {})
-{
-    auto e = std::make_shared<E>();
-    e->make_game_event(std::move(list), name, popup, "", "", trigger, true, type, AiIdConstants::any, 0, any_variable(),
-                       std::move(link));
-    return e;
-}
-
-// A country condition: the country leans to the side with at least the activation (100: at war).
-std::shared_ptr<VariableConditionEventStruct> leaning(int country_id, int alignment, int activation)
-{
-    auto c = std::make_shared<VariableConditionEventStruct>();
-    c->country_id = country_id;
-    c->alignment = alignment;
-    c->activation = activation;
-    c->flag = false;
-    return c;
-}
-
 std::shared_ptr<ActivationEventStruct> push(int min, int max, int alignment)
 {
     auto a = std::make_shared<ActivationEventStruct>();
@@ -98,19 +32,6 @@ std::shared_ptr<ActivationEventStruct> push(int min, int max, int alignment)
     a->max = max;
     a->alignment = alignment;
     return a;
-}
-
-// Units of the side (and of the country, when not 0) near the place.
-std::shared_ptr<Activation2ConditionEventStruct> units_near(const MapPosition& place, int distance, int units,
-                                                            int alignment, int country_id)
-{
-    auto r = std::make_shared<Activation2ConditionEventStruct>();
-    r->map_position = std::make_shared<MapPosition>(place);
-    r->min_distance = r->max_distance = distance;
-    r->min_units = r->max_units = units;
-    r->alignment = alignment;
-    r->country_id = country_id;
-    return r;
 }
 
 void war_entries(Campaign& campaign)
@@ -416,34 +337,6 @@ void victories(Campaign& campaign, const Places& at)
 
 } // namespace
 
-// The computer's plans: each side holds its capital and opens an offensive of September 1939, Germany on
-// Warsaw and France into the Saar, once its armies stand near the goal.
-void plans(Campaign& campaign, const Places& at)
-{
-    struct Plan {
-        const char* name;
-        int country_id, plan_id, alignment;
-        const char* goal;
-        int size, distance; // the units it wants; how near the goal one of the country's units must stand
-    };
-    const Plan plans[] = {
-        {"Hold Berlin", C::germany, PlanIdConstants::garrison, A::axis, "Berlin", 1, 4},
-        {"Case White", C::germany, PlanIdConstants::offensive, A::axis, "Warsaw", 4, 6},
-        {"Hold Paris", C::france, PlanIdConstants::garrison, A::allied, "Paris", 1, 1},
-        {"The Saar offensive", C::france, PlanIdConstants::offensive, A::allied, "Saar", 3, 3},
-    };
-    for (const Plan& p : plans) {
-        auto plan = std::make_shared<PlanEvent>();
-        const std::string capital = p.country_id == C::germany ? "Berlin" : "Paris";
-        plan->make_plan_event({}, p.name, "", 100, true, T::until_fired, p.country_id, 0, p.plan_id, p.size, 0, 10, 0,
-                              {at.shared(p.goal)}, Date(1939, 9, 1), 0, {at.shared(capital)}, {},
-                              {units_near(at(p.goal), p.distance, 1, p.alignment, p.country_id)}, {}, any_variable(),
-                              link_to());
-        plan->initial_size = p.size;
-        campaign.master_plan_event_list.extend(plan);
-    }
-}
-
 void add_campaign_history(Campaign& campaign, const SampleMap& map)
 {
     const Places at(map);
@@ -456,7 +349,7 @@ void add_campaign_history(Campaign& campaign, const SampleMap& map)
     convoys(campaign, at);
     partisans(campaign, at);
     victories(campaign, at);
-    plans(campaign, at);
+    add_computer_lists(campaign, at);
 }
 
 } // namespace qvk::sample
