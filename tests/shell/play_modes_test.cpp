@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -353,7 +354,7 @@ TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
 {
     clock::ScopedTestClock test_clock;
     window.menu_choice = MultiplayerDialog::email;
-    window.typed = {std::string("first")};
+    window.typed = {std::string("first"), std::string("first")};
     press_main_menu_button(3);
     ASSERT_TRUE(window.game);
     const bool first_axis = window.game->campaign->axis_turn;
@@ -362,7 +363,12 @@ TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
     EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end});
     EXPECT_FALSE(window.game) << "the last turn is stored for the other player";
     EXPECT_TRUE(window.show_main_screen);
-    const std::string path = folder.game_path() + "Multiplayer\\Email\\Autosave.sav";
+    // The one turn file in the e-mail folder, named by the campaign, the side and the date.
+    std::vector<std::filesystem::path> turn_files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "Multiplayer" / "Email"))
+        turn_files.push_back(entry.path());
+    ASSERT_EQ(turn_files.size(), 1u);
+    const std::string path = file_system::game_path(turn_files.front());
     const TurnReading sent = read_turn_file(path);
     ASSERT_TRUE(sent.turn) << sent.refusal;
     EXPECT_TRUE(sent.turn->campaign->game_over);
@@ -374,11 +380,13 @@ TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
     window.prompts.clear();
     window.menu_choice = MultiplayerDialog::continue_game;
     window.chosen_saved_game = path;
-    window.typed = {std::string("second")};
+    window.typed = {std::string("second"), std::string("second")};
     press_main_menu_button(3);
     ASSERT_TRUE(window.game);
     const std::string other = first_axis ? "Allies" : "Axis";
-    EXPECT_EQ(window.prompts, std::vector<std::string>{"Password: " + other + " | Choose a password for this side:"});
+    EXPECT_EQ(window.prompts,
+              (std::vector<std::string>{"Password: " + other + " | Choose a password for this side:",
+                                        "Password: " + other + " | Enter the password for this side:"}));
     EXPECT_TRUE(window.game->campaign->game_over);
     EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end});
     EXPECT_EQ(window.game_menu_buttons_state_array[1], 4);
