@@ -1,11 +1,14 @@
 // One whole economy phase of both sides on the sample campaign "Europe 1939", as the end of a turn runs it:
 // the collection of the side that has played, the weather, the resource strength of both sides and the
-// statistics the reports count. The campaign is the file the build writes into build/data.
+// statistics the reports count. The campaign is the file the build writes into build/data. The window writes
+// its splashes down instead of showing them (there is no main window to show them in), and the clock is a
+// test clock, so the pauses after them take no time.
 #include <benchmark/benchmark.h>
 
+#include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
-#include "window/game_window.h"
+#include "platform/clock.h"
 
 namespace qvk {
 namespace {
@@ -17,8 +20,9 @@ void BM_EconomyPhaseOfBothSides(benchmark::State& state)
         state.SkipWithError("no sample campaign in build/data");
         return;
     }
-    GameWindow window;
-    window.set_game(fixtures::game_of(campaign));
+    clock::ScopedTestClock test_clock;
+    fixtures::RecordingWindow window;
+    window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
     Game& game = *window.game;
     for (auto _ : state) {
         for (bool axis : {true, false}) {
@@ -32,6 +36,7 @@ void BM_EconomyPhaseOfBothSides(benchmark::State& state)
             game.calculate_axis_military_strength();
             game.calculate_allied_military_strength();
         }
+        window.calls.clear();
     }
 }
 BENCHMARK(BM_EconomyPhaseOfBothSides)->Unit(benchmark::kMillisecond);

@@ -63,6 +63,9 @@ constexpr int32_t piece_count = 200000;
 const Board& board()
 {
     static const Board b = [] {
+        // The pieces and their board are no classes of the game: the reader learns their names here.
+        register_stored_class(&Piece::description);
+        register_stored_class(&Board::description);
         Board board;
         board.pieces = Array<std::shared_ptr<Piece>>(1, piece_count);
         for (int32_t i = 1; i <= piece_count; ++i) {
