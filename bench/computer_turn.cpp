@@ -23,7 +23,7 @@ void BM_WholeComputerTurn(benchmark::State& state)
     long long allocated = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        window.set_game(fixtures::game_of(deep_copy(*campaign)));
+        window.set_game(fixtures::game_of(deep_copy(*campaign), fixtures::sample_data_folder()));
         Options& options = *window.game->options;
         options.set_ai(true);
         options.set_axis_ai(window.game->campaign->axis_turn);

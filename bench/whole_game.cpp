@@ -34,8 +34,9 @@ void BM_WholeSelfPlayedGame(benchmark::State& state)
     state.counters["side_turn_max_s"] = longest;
     state.counters["side_turns"] = side_turns / runs;
 }
-// 0: to the end of the game.
-BENCHMARK(BM_WholeSelfPlayedGame)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+// 0: to the end of the game; 6: the first six side-turns only (the test suite's brief run: the whole game
+// is played in full by its own test).
+BENCHMARK(BM_WholeSelfPlayedGame)->Arg(0)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace qvk
