@@ -77,6 +77,8 @@ struct PlayModes : ::testing::Test {
         window.on_left_button_up(0, button.left + 10, button.top + 10);
     }
 
+    // The splashes' delays and the pauses of the end of a turn pass at once.
+    clock::ScopedTestClock test_clock;
     testing::ProgramFolder folder;
     PeopleWindow window{folder.game_path()};
 };
@@ -271,7 +273,6 @@ const std::string held_to_the_end = "The Axis could not win the war: the Allies 
 // last, its turn buttons off and the whole map seen, and the main menu is one quit away.
 TEST_F(PlayModes, TheTurnThatEndsTheWarShowsItsOutcomeAndTheWayBackToTheMainMenu)
 {
-    clock::ScopedTestClock test_clock;
     struct Case {
         const char* what;
         MultiplayerDialog::Choice choice;
@@ -315,7 +316,6 @@ TEST_F(PlayModes, TheTurnThatEndsTheWarShowsItsOutcomeAndTheWayBackToTheMainMenu
 
 TEST_F(PlayModes, ADecidedGameTakenUpAgainShowsItsOutcomeAndNothingMoves)
 {
-    clock::ScopedTestClock test_clock;
     press_main_menu_button(1);
     ASSERT_TRUE(window.game);
     window.game->campaign->set_date(window.game->campaign->end_date);
@@ -352,7 +352,6 @@ TEST_F(PlayModes, ADecidedGameTakenUpAgainShowsItsOutcomeAndNothingMoves)
 // back to the main menu from there.
 TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
 {
-    clock::ScopedTestClock test_clock;
     window.menu_choice = MultiplayerDialog::email;
     window.typed = {std::string("first"), std::string("first")};
     press_main_menu_button(3);

@@ -8,6 +8,7 @@
 #include "events/popup_event.h"
 #include "fixtures/player_window.h"
 #include "model/campaign.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "shell/program_folder.h"
@@ -61,6 +62,8 @@ struct NewGameScripts : ::testing::Test {
         set_message_box_responder({});
         reset_message_state_for_tests();
     }
+    // The splashes' delays and the computer's shown waits pass at once.
+    clock::ScopedTestClock test_clock;
     testing::ProgramFolder folder;
 };
 
