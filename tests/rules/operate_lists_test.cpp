@@ -431,7 +431,9 @@ TEST(OperateList, CountriesOfHighNumbersAnswerAsTheStepTestsDo)
                     outcome([&] { return reference_list(*game, MapPosition(2, 2), event_rules); });
                 EXPECT_EQ(outcome([&] { return operate_list(*game, MapPosition(2, 2), event_rules); }), expected);
                 EXPECT_EQ(expected.starts_with("failure"), missing);
-                if (!missing) EXPECT_NE(expected.find("(6, 1) "), std::string::npos);
+                if (!missing) {
+                    EXPECT_NE(expected.find("(6, 1) "), std::string::npos);
+                }
             }
         }
 }
@@ -496,7 +498,9 @@ TEST(OperateList, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
                     ASSERT_EQ(outcome([&] { return operate_list(*game, at, event_rules); }), expected);
                     failures += expected.starts_with("failure");
                 }
-            if (wider < 0) EXPECT_GT(failures, 0u) << "layer " << layer;
+            if (wider < 0) {
+                EXPECT_GT(failures, 0u) << "layer " << layer;
+            }
         }
 }
 
