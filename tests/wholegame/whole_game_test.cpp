@@ -111,7 +111,9 @@ TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
         EXPECT_EQ(turn.number, before.number + 1);
         EXPECT_NE(turn.axis, before.axis) << turn.line();
         EXPECT_GE(turn.date, before.date) << turn.line();
-        if (i >= 2) EXPECT_GT(turn.date, summary.side_turns[i - 2].date) << turn.line();
+        if (i >= 2) {
+            EXPECT_GT(turn.date, summary.side_turns[i - 2].date) << turn.line();
+        }
     }
     // A war is fought: units move, strike and fall, and both sides buy.
     int32_t moved = 0, strikes = 0, lost = 0;
