@@ -165,6 +165,9 @@ protected:
         Options& options = *window.game->options;
         options.set_ai(true);
         options.set_axis_ai(false);
+        // As a game of the campaign started from the menu plays them: research and diplomacy.
+        options.set_research(true);
+        options.set_diplomacy(true);
         window.debug_ai = true;
         window.game->set_debug_ai(true);
         window.until = until;
@@ -223,6 +226,17 @@ TEST_F(ComputerPlaysBothSides, ThePlansDeclareWarsLandTroopsAndSailTheFleets)
     for (int victim : {CountryIdConstants::benelux, CountryIdConstants::netherlands, CountryIdConstants::denmark,
                        CountryIdConstants::ussr})
         EXPECT_TRUE(wars[A::axis].count(victim)) << victim << "\n" << window.summary();
+    // The research funded in the computer's turns raises each side's levels in several areas.
+    for (int side : {A::axis, A::allied}) {
+        std::set<int> raised;
+        for (int id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+            const Country& country = *campaign->country_array.item(id);
+            if (country.alignment != side) continue;
+            for (int area = 0; area <= 17; ++area)
+                if (country.research->level_array.item(area) > 0) raised.insert(area);
+        }
+        EXPECT_GE(raised.size(), 2u) << side << "\n" << window.summary();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "model/campaign.h"
 #include "model/campaign_check.h"
 #include "model/country.h"
+#include "model/diplomacy.h"
 #include "model/research.h"
 #include "model/resource.h"
 #include "model/tile.h"
@@ -41,6 +43,15 @@ std::string iso_date(const Date& date)
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
     return text;
+}
+
+// The diplomacy chits a major power has placed, by target country.
+std::vector<int32_t> placed_chits(const Country& country)
+{
+    std::vector<int32_t> chits;
+    for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id)
+        chits.push_back(country.diplomacy->chit_array.valid_index(id) ? country.diplomacy->chit_array.item(id) : 0);
+    return chits;
 }
 
 std::string pair_text(const SidePair& pair) { return std::to_string(pair[0]) + "/" + std::to_string(pair[1]); }
@@ -109,8 +120,13 @@ std::string SideTurn::line() const
 {
     std::ostringstream text;
     text << "side-turn " << number << " " << date << " " << (axis ? "Axis" : "Allies") << " towns " << pair_text(towns)
-         << " mpp " << pair_text(mpp) << " research " << pair_text(research) << " moved " << moved << " strikes "
-         << strikes << " bought " << bought << " lost " << lost << " wars " << wars_begun;
+         << " mpp " << pair_text(mpp) << " research " << pair_text(research) << " areas " << pair_text(research_areas)
+         << " moved " << moved << " strikes " << strikes << " bought " << bought << " lost " << lost << " wars "
+         << wars_begun << " chits " << chits;
+    if (!declared.empty()) {
+        text << " declared";
+        for (const int32_t id : declared) text << " " << id;
+    }
     return text.str();
 }
 
@@ -212,6 +228,17 @@ void SelfPlayWindow::resolve_combat_strike(const MapPosition& attacker, const Ma
 
 void SelfPlayWindow::animate_and_handle_artificial_intelligence()
 {
+    {
+        const Campaign& campaign = *game->campaign;
+        at_war_before_turn.clear();
+        chits_before_turn.clear();
+        for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id) {
+            const auto& country = campaign.country_array.item(id);
+            if (!country) continue;
+            at_war_before_turn[id] = country->activation == Country::at_war;
+            if (is_major_country_id(id) && country->diplomacy) chits_before_turn[id] = placed_chits(*country);
+        }
+    }
     MainWindow::animate_and_handle_artificial_intelligence();
     summary.side_turns.push_back(side_turn_line());
     const SideTurn& turn = summary.side_turns.back();
@@ -260,6 +287,9 @@ SideTurn SelfPlayWindow::side_turn_line()
             if (!resource || !tile || !is_city_resource_kind(resource->id)) continue;
             if (const int side = side_of_country(tile->control_id); side >= 0) ++turn.towns[size_t(side)];
         }
+    std::array<std::set<int32_t>, 2> areas;
+    const int moving_side =
+        side_of(campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied);
     for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id) {
         const auto& country = campaign.country_array.item(id);
         const int side = country ? side_of(country->alignment) : -1;
@@ -267,11 +297,21 @@ SideTurn SelfPlayWindow::side_turn_line()
         turn.mpp[size_t(side)] += country->mpp;
         if (is_major_country_id(id) && country->research) {
             const Array<int>& levels = country->research->level_array;
-            for (int32_t area = levels.lower(); area <= levels.upper(); ++area)
+            for (int32_t area = levels.lower(); area <= levels.upper(); ++area) {
                 turn.research[size_t(side)] += levels.item(area);
+                if (levels.item(area) > 0) areas[size_t(side)].insert(area);
+            }
         }
-        if (country->activation == Country::at_war && !last_at_war[id]) ++turn.wars_begun;
+        if (is_major_country_id(id) && side == moving_side && country->diplomacy && chits_before_turn.contains(id)) {
+            const std::vector<int32_t> now = placed_chits(*country), &before = chits_before_turn[id];
+            for (size_t target = 0; target < now.size() && target < before.size(); ++target)
+                turn.chits += std::max(0, now[target] - before[target]);
+        }
+        const bool at_war = country->activation == Country::at_war;
+        if (at_war && !last_at_war[id]) ++turn.wars_begun;
+        if (at_war && at_war_before_turn.contains(id) && !at_war_before_turn[id]) turn.declared.push_back(id);
     }
+    for (size_t side = 0; side < 2; ++side) turn.research_areas[side] = int32_t(areas[side].size());
 
     // Units by identity: where they stand now against where they stood; a transport comes and goes with
     // every embarking and landing, so only its cargo is counted.

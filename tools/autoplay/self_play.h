@@ -30,21 +30,25 @@ using SidePair = std::array<int32_t, 2>;
 
 // What one side-turn did, counted from the end of the side-turn before it.
 struct SideTurn {
-    int32_t number = 0;     // from 1
-    std::string date;       // the campaign's date as the side-turn ended, "1939-09-01"
-    bool axis = true;       // the side that moved
-    SidePair towns{};       // villages, cities, capitals and fortresses held
-    SidePair mpp{};         // the MPP of the side's countries
-    SidePair research{};    // the research levels of the side's major powers, summed
-    int32_t moved = 0;      // units standing elsewhere than before
-    int32_t strikes = 0;    // strikes resolved
-    int32_t bought = 0;     // units that came onto the map (transports aside)
-    int32_t lost = 0;       // units that left it (transports aside)
-    int32_t wars_begun = 0; // countries that went to war
-    double seconds = 0.0;   // the wall-clock time of the side-turn and the end of turn before it
+    int32_t number = 0;            // from 1
+    std::string date;              // the campaign's date as the side-turn ended, "1939-09-01"
+    bool axis = true;              // the side that moved
+    SidePair towns{};              // villages, cities, capitals and fortresses held
+    SidePair mpp{};                // the MPP of the side's countries
+    SidePair research{};           // the research levels of the side's major powers, summed
+    SidePair research_areas{};     // the research areas in which a major power of the side has reached a level
+    int32_t moved = 0;             // units standing elsewhere than before
+    int32_t strikes = 0;           // strikes resolved
+    int32_t bought = 0;            // units that came onto the map (transports aside)
+    int32_t lost = 0;              // units that left it (transports aside)
+    int32_t wars_begun = 0;        // countries that went to war
+    int32_t chits = 0;             // diplomacy chits the side's major powers placed in the computer's turn
+    std::vector<int32_t> declared; // countries that went to war in the computer's turn: its declarations
+    double seconds = 0.0;          // the wall-clock time of the side-turn and the end of turn before it
 
     // The side-turn's line, without its time, so that two games can be compared line by line:
-    // "side-turn 3 1939-09-15 Axis towns 40/61 mpp 310/420 research 12/10 moved 25 strikes 9 bought 1 lost 2 wars 0"
+    // "side-turn 3 1939-09-15 Axis towns 40/61 mpp 310/420 research 12/10 areas 5/4 moved 25 strikes 9 bought 1
+    // lost 2 wars 0 chits 2", and "declared" with the ids of the countries declared on, when there are any
     std::string line() const;
 };
 
@@ -117,6 +121,9 @@ private:
     // Where each unit stood at the end of the side-turn before (a transport's cargo where the transport is).
     StandingUnits last_units;
     std::map<int32_t, bool> last_at_war;
+    // At the start of the computer's turn: who was at war, and the diplomacy chits of the major powers.
+    std::map<int32_t, bool> at_war_before_turn;
+    std::map<int32_t, std::vector<int32_t>> chits_before_turn;
     int32_t strikes = 0;
     std::chrono::steady_clock::time_point side_turn_start;
 
