@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "fixtures/build_folders.h"
+#include "model/campaign.h"
 #include "model/campaign_check.h"
+#include "model/country.h"
+#include "model/diplomacy.h"
 #include "model/saved_game.h"
 #include "model/turn_file.h"
 #include "rules/game.h"
@@ -68,6 +73,24 @@ std::string kept_units_fault(const Game& game)
     return {};
 }
 
+// The major powers that keep, after their own turn, more MPP than four turns of their income and the price
+// of a tank group would buy: what they could not spend. One text per power and turn.
+std::vector<std::string> unspent_piles(const Game& game, const SideTurn& turn)
+{
+    std::vector<std::string> piles;
+    const Campaign& campaign = *game.campaign;
+    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+        const Country& country = *campaign.country_array.item(id);
+        const int32_t side = turn.axis ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        if (country.alignment != side || country.surrendered || country.activation != Country::at_war) continue;
+        const float income = game.calculate_military_production_points_from_country(id, id);
+        if (float(country.mpp) > 4.0f * income + 250.0f)
+            piles.push_back(turn.line() + ": country " + std::to_string(id) + " keeps " + std::to_string(country.mpp) +
+                            " MPP on an income of " + std::to_string(int32_t(income)));
+    }
+    return piles;
+}
+
 // The game stored as the game stores it, read back: equal to the one in memory, which storing left as it was.
 std::string stored_game_fault(SelfPlayWindow& window)
 {
@@ -80,10 +103,48 @@ std::string stored_game_fault(SelfPlayWindow& window)
     return {};
 }
 
+// What a whole game shows of the computer's job, side by side: research levels that rise year by year, in
+// two areas or more by 1942; the production points spent as they come (no power sits on a pile it cannot
+// spend); diplomacy chits used up by their successes and placed again, so that no power at war sits for
+// long on all the chits it may place; and the Axis's build-up in the Balkans opening its war on Yugoslavia by
+// a declaration.
+template <size_t Powers>
+void whole_game_checks(const SelfPlaySummary& summary, const std::vector<std::string>& piles,
+                       const std::array<int32_t, Powers>& longest_at_cap)
+{
+    const std::string last = summary.side_turns.back().line();
+    for (size_t side = 0; side < 2; ++side) {
+        std::map<int32_t, int32_t> levels_by_year;
+        int32_t areas_by_1942 = 0;
+        for (const SideTurn& turn : summary.side_turns) {
+            const int32_t year = std::stoi(turn.date.substr(0, 4));
+            if (!levels_by_year.contains(year)) levels_by_year[year] = turn.research[side];
+            if (year < 1942) areas_by_1942 = turn.research_areas[side];
+        }
+        for (const int32_t year : {1940, 1941, 1942}) {
+            ASSERT_TRUE(levels_by_year.contains(year) && levels_by_year.contains(year - 1)) << last;
+            EXPECT_GT(levels_by_year[year], levels_by_year[year - 1]) << "side " << side << " " << year;
+        }
+        EXPECT_GE(areas_by_1942, 2) << "side " << side;
+    }
+    for (const std::string& pile : piles) ADD_FAILURE() << pile;
+    // Forty turns of one side are more than a year and a half of war.
+    for (size_t id = 0; id < Powers; ++id)
+        EXPECT_LE(longest_at_cap[id], 40) << "country " << id << " kept all its diplomacy chits placed so long";
+    bool yugoslavia = false;
+    for (const SideTurn& turn : summary.side_turns)
+        if (turn.axis && std::ranges::find(turn.declared, CountryIdConstants::yugoslavia) != turn.declared.end())
+            yugoslavia = true;
+    EXPECT_TRUE(yugoslavia) << "no Axis declaration of war on Yugoslavia";
+}
+
 TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
 {
-    std::vector<std::string> faults;
+    std::vector<std::string> faults, piles;
     size_t failures_seen = 0;
+    // For each major power at war, how many of its own turns in a row it ended with all its diplomacy chits
+    // placed, now and at the longest.
+    std::array<int32_t, CountryIdConstants::last_major + 1> at_cap{}, longest_at_cap{};
     const SelfPlaySummary summary =
         play_whole_game(sample_settings(whole_game_limit), [&](SelfPlayWindow& window, const SideTurn& turn) {
             auto fault = [&](const std::string& text) {
@@ -99,6 +160,18 @@ TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
             if (const std::string kept = kept_units_fault(*window.game); !kept.empty()) fault(kept);
             if (turn.number % 20 == 0)
                 if (const std::string stored = stored_game_fault(window); !stored.empty()) fault(stored);
+            for (const std::string& pile : unspent_piles(*window.game, turn))
+                if (piles.size() < 10) piles.push_back(pile);
+            const Campaign& campaign = *window.game->campaign;
+            const int32_t side = turn.axis ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+            for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+                const Country& country = *campaign.country_array.item(id);
+                if (country.alignment != side || country.activation != Country::at_war || country.surrendered) continue;
+                const Diplomacy& diplomacy = *country.diplomacy;
+                at_cap[size_t(id)] =
+                    diplomacy.total_diplomacy_chits() >= diplomacy.max_chits ? at_cap[size_t(id)] + 1 : 0;
+                longest_at_cap[size_t(id)] = std::max(longest_at_cap[size_t(id)], at_cap[size_t(id)]);
+            }
         });
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     EXPECT_TRUE(summary.failures.empty()) << summary.failures.front();
@@ -130,6 +203,7 @@ TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
     if (whole_game_limit == 0) {
         EXPECT_GT(bought[0], 0);
         EXPECT_GT(bought[1], 0);
+        whole_game_checks(summary, piles, longest_at_cap);
     }
 }
 

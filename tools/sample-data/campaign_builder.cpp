@@ -159,7 +159,7 @@ std::shared_ptr<Country> make_country(const SampleData& data, const CountryInfo&
         build->delay_array.put(u.delay, u.id);
         if (u.id == Units::hq) continue;
         // Ordinals alone: a unit is shown by its name followed by its kind ("11th Corps").
-        for (int n = 1; n <= 12; ++n) {
+        for (int n = 1; n <= std::max(12, u.limit); ++n) {
             static const char* suffix[] = {"th", "st", "nd", "rd"};
             int number = 10 + n;
             build->name_array.item(u.id).extend(std::to_string(number) +
@@ -572,6 +572,8 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
     campaign->show_war_map = true;
     campaign->research = true;
     campaign->diplomacy = true;
+    // A success of diplomacy spends one of the chits that brought it: influence is bought again and again.
+    campaign->consumable_diplomacy_chits = true;
     campaign->purchases = true;
     campaign->reinforcement = true;
     campaign->elite_reinforcement = true;
