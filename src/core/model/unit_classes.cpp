@@ -7,6 +7,7 @@
 #include "model/paratroops.h"
 #include "model/sub.h"
 #include "model/transport.h"
+#include "model/unit_kinds.h"
 #include "support/constants.h"
 #include "support/failure.h"
 #include <string>
@@ -35,11 +36,6 @@ std::shared_ptr<Unit> bare_unit_of_type(int id)
     }
 }
 
-bool is_naval_type(int id)
-{
-    return (id >= U::battleship && id <= U::sub) || id == U::transport || id == U::amphibious_transport;
-}
-
 } // namespace
 
 std::shared_ptr<Unit> new_unit_of_type(int id)
@@ -47,7 +43,7 @@ std::shared_ptr<Unit> new_unit_of_type(int id)
     if (!is_unit_id(id)) throw Failure("There is no unit type " + std::to_string(id) + ".");
     std::shared_ptr<Unit> unit = bare_unit_of_type(id);
     unit->id = id;
-    unit->type_id = is_naval_type(id) ? TypeIdConstants::water : TypeIdConstants::land;
+    unit->type_id = unit_kinds::is_ship(id) ? TypeIdConstants::water : TypeIdConstants::land;
     unit->kills = std::make_shared<KillsStruct>();
     unit->combat_target_info = std::make_shared<CombatTargetStruct>();
     return unit;

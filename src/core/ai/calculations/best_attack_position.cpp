@@ -3,7 +3,7 @@
 // that leaves it weakest, nearest the goal among equals.
 #include "ai/calculations/ai_combat_calculations.h"
 
-#include "rules/combat/unit_kinds.h"
+#include "model/unit_kinds.h"
 #include "support/failure.h"
 
 namespace qvk {

@@ -6,6 +6,7 @@
 #include "model/land_unit.h"
 #include "model/map_edge.h"
 #include "model/resource.h"
+#include "model/unit_kinds.h"
 #include "model/weather.h"
 #include "support/failure.h"
 
@@ -22,11 +23,6 @@ constexpr int32_t approach_range = 8;
 constexpr float other_port_reach = 5.0f;
 // The sea state that closes a port to landings.
 constexpr int32_t ice = 2;
-
-bool air_type(int32_t unit_id)
-{
-    return unit_id == U::air_fleet || unit_id == U::tactical_bombers || unit_id == U::strategic_bombers;
-}
 
 } // namespace
 
@@ -66,7 +62,7 @@ bool AiPositionCalculations::bumpable(const Unit& unit, const MapPosition& posit
 bool AiPositionCalculations::landing_occupant_movable(const Unit& unit, const MapPosition& position)
 {
     if (!dynamic_cast<const LandUnit*>(&unit) || !bumpable(unit, position)) return false;
-    return !air_type(unit.id) || (campaign->rebasing && !bad_flying_weather(position));
+    return !unit_kinds::is_aircraft(unit.id) || (campaign->rebasing && !bad_flying_weather(position));
 }
 
 bool AiPositionCalculations::landing_tile(const MapPosition& position)

@@ -4,7 +4,7 @@
 // neither submarines nor anything on land.
 #include "ai/calculations/target_rules.h"
 
-#include "rules/combat/unit_kinds.h"
+#include "model/unit_kinds.h"
 
 namespace qvk {
 

@@ -1,6 +1,7 @@
 #include "ai/calculations/plan_unit_rules.h"
 
 #include "model/campaign.h"
+#include "model/unit_kinds.h"
 #include "support/constants.h"
 
 namespace qvk::plan_rules {
@@ -40,7 +41,7 @@ LandUnit* land_unit_at(const AiPlanningCalculations& game, const MapPosition& po
     return dynamic_cast<LandUnit*>(game.campaign->unit_map.item(position.x, position.y).get());
 }
 
-bool warship_id(int32_t unit_id) { return unit_id >= U::battleship && unit_id <= U::sub; }
+bool warship_id(int32_t unit_id) { return unit_kinds::is_warship(unit_id); }
 
 bool steal_allows(const PlanEvent* current, int32_t steal)
 {

@@ -5,6 +5,7 @@
 #include "ai/calculations/ai_planning_calculations.h"
 #include "ai/calculations/assessment_support.h"
 #include "model/land_unit.h"
+#include "model/unit_kinds.h"
 #include "rules/paths/range_flood.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -12,16 +13,10 @@
 namespace qvk {
 namespace {
 
-using U = UnitIdConstants;
 using R = ResourceIdConstants;
 
 // How far the land and naval maps look for units, in movement points.
 constexpr int32_t tactical_reach = 5;
-
-bool is_aircraft(const Unit& unit)
-{
-    return unit.id == U::air_fleet || unit.id == U::tactical_bombers || unit.id == U::strategic_bombers;
-}
 
 } // namespace
 
@@ -73,7 +68,7 @@ void AiPlanningCalculations::calculate_tactical_land_maps()
                 const Resource* resource = campaign->resource_map.item(p.x, p.y).get();
                 return resource && is_town(resource->id) && friendly_tile(tile_at(p));
             },
-            [&](const Unit& unit) { return land_unit(&unit) && !is_aircraft(unit); });
+            [&](const Unit& unit) { return land_unit(&unit) && !unit_kinds::is_aircraft(unit.id); });
     });
 }
 

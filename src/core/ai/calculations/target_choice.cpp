@@ -2,7 +2,7 @@
 // and the tests and estimates the rules share.
 #include "ai/calculations/target_rules.h"
 
-#include "rules/combat/unit_kinds.h"
+#include "model/unit_kinds.h"
 #include "support/failure.h"
 
 namespace qvk {

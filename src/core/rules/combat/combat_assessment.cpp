@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/air_fleet.h"
+#include "model/unit_kinds.h"
 #include "rules/combat/combat_calculations.h"
-#include "rules/combat/unit_kinds.h"
 #include "rules/engine/map_neighbours.h"
 #include "support/constants.h"
 #include "support/failure.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "model/land_unit.h"
+#include "model/unit_kinds.h"
 #include "rules/combat/combat_calculations.h"
-#include "rules/combat/unit_kinds.h"
 #include "rules/engine/rounding.h"
 #include "support/constants.h"
 #include "support/failure.h"

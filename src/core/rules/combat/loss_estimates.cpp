@@ -4,8 +4,8 @@
 
 #include "model/fortification.h"
 #include "model/land_unit.h"
+#include "model/unit_kinds.h"
 #include "rules/combat/combat_calculations.h"
-#include "rules/combat/unit_kinds.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/rounding.h"
 #include "support/constants.h"

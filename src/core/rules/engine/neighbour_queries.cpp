@@ -1,6 +1,7 @@
 // The step test between neighbouring cells and the queries about what lies next to a position.
 #include <string>
 
+#include "model/unit_kinds.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/game_engine.h"
 #include "rules/engine/map_neighbours.h"
@@ -19,11 +20,6 @@ bool passes_neutral_control(const Tile& tile, bool coast)
 {
     if (coast && tile.type_id != TileKind::land_and_water) return true;
     return tile.control_id != CountryIdConstants::neutral;
-}
-
-bool is_capital_ship(const Unit& unit)
-{
-    return unit.id >= UnitIdConstants::battleship && unit.id <= UnitIdConstants::carrier;
 }
 
 } // namespace
@@ -213,7 +209,7 @@ std::shared_ptr<MapPosition> GameEngine::adjacent_capital_ship_position(const Ma
         const PositionList ships = adjacent_unit_list(position, medium, TileKind::water, enemy, true);
         for (const std::shared_ptr<MapPosition>& at : ships) {
             const Unit& unit = *campaign->unit_map.item(at->x, at->y);
-            if (is_capital_ship(unit) && (!movable || unit.action_points != 0))
+            if (unit_kinds::is_capital_ship(unit.id) && (!movable || unit.action_points != 0))
                 return std::make_shared<MapPosition>(at->x, at->y);
         }
         return nullptr;

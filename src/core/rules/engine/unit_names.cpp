@@ -6,6 +6,7 @@
 
 #include "model/campaign.h"
 #include "model/transport.h"
+#include "model/unit_kinds.h"
 #include "rules/engine/game_engine.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -16,8 +17,6 @@ namespace {
 
 using NameList = SortedTwoWayList<std::string>;
 using HqList = SortedTwoWayList<std::shared_ptr<HqStruct>>;
-
-bool is_hq_type(int32_t unit_type_id) { return unit_type_id == UnitIdConstants::hq; }
 
 UnitBuildStruct& build_info(const Campaign& campaign, int32_t country_id)
 {
@@ -99,7 +98,7 @@ bool GameEngine::has_unit_name(int32_t country_id, int32_t unit_type_id, const s
 bool GameEngine::build_list_has_unit_name(int32_t country_id, int32_t unit_type_id, const std::string& name) const
 {
     return guarded_engine("build_list_has_unit_name", [&] {
-        if (is_hq_type(unit_type_id)) {
+        if (unit_kinds::is_hq(unit_type_id)) {
             for (const auto& entry : hq_list(*campaign, country_id))
                 if (entry && entry->name == name) return true;
             return false;
@@ -111,7 +110,7 @@ bool GameEngine::build_list_has_unit_name(int32_t country_id, int32_t unit_type_
 void GameEngine::add_build_list_name(int32_t country_id, int32_t unit_type_id, const std::string& name)
 {
     guarded_engine("add_build_list_name", [&] {
-        if (is_hq_type(unit_type_id)) {
+        if (unit_kinds::is_hq(unit_type_id)) {
             // A new HQ has no rating yet: it goes after the rated HQs, before the unrated ones.
             HqList& list = hq_list(*campaign, country_id);
             auto entry = std::make_shared<HqStruct>();
@@ -131,7 +130,7 @@ void GameEngine::add_build_list_name(int32_t country_id, int32_t unit_type_id, c
 void GameEngine::remove_build_list_name(int32_t country_id, int32_t unit_type_id, const std::string& name)
 {
     guarded_engine("remove_build_list_name", [&] {
-        if (is_hq_type(unit_type_id)) {
+        if (unit_kinds::is_hq(unit_type_id)) {
             HqList& list = hq_list(*campaign, country_id);
             for (int32_t i = list.count(); i >= 1; --i)
                 if (list.i_th(i) && list.i_th(i)->name == name) list.remove_i_th(i);
@@ -147,7 +146,7 @@ void GameEngine::replace_build_list_name(int32_t country_id, int32_t unit_type_i
                                          const std::string& new_name)
 {
     guarded_engine("replace_build_list_name", [&] {
-        if (is_hq_type(unit_type_id)) {
+        if (unit_kinds::is_hq(unit_type_id)) {
             for (const auto& entry : hq_list(*campaign, country_id))
                 if (entry && entry->name == old_name) entry->set_hq_struct_name(new_name);
             return;

@@ -62,7 +62,7 @@ std::array<TypeSlots, U::highest_id + 1> make_table()
 const ResearchSlot* unit_research_slot(int unit_type, int slot)
 {
     static const auto table = make_table();
-    if (unit_type < 0 || unit_type > U::highest_id || slot < 1 || slot > 3) return nullptr;
+    if (!is_unit_id(unit_type) || slot < 1 || slot > 3) return nullptr;
     const auto& entry = table[static_cast<size_t>(unit_type)][static_cast<size_t>(slot - 1)];
     return entry ? &*entry : nullptr;
 }

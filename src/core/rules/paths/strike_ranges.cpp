@@ -2,6 +2,7 @@
 // candidates of an attack within its range.
 #include <cmath>
 
+#include "model/unit_kinds.h"
 #include "rules/paths/range_flood.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -11,8 +12,6 @@ namespace {
 
 using TileKind = TypeIdConstants;
 using U = UnitIdConstants;
-
-bool is_aircraft(int32_t id) { return id == U::air_fleet || id == U::tactical_bombers || id == U::strategic_bombers; }
 
 } // namespace
 
@@ -24,7 +23,7 @@ int32_t PathAndRangeCalculations::effective_strike_range(const Unit& unit, const
     const bool weather_applies = options->weather && campaign->weather_map.item(start.x, start.y) != 0;
     if (!weather_applies) return range;
     // The worst case plans for bad weather anywhere: aircraft keep half their range, rounded up.
-    if (worst_case && is_aircraft(unit.id)) return int32_t(std::floor(float(range) * 0.5f + 0.5f));
+    if (worst_case && unit_kinds::is_aircraft(unit.id)) return int32_t(std::floor(float(range) * 0.5f + 0.5f));
     return grounded_by_weather(unit, start) ? 0 : range;
 }
 
@@ -43,7 +42,8 @@ bool PathAndRangeCalculations::strike_step_open(const Unit& unit, int32_t range,
         if (to_kind == TileKind::land) return valid_adjacent_tile(from, to, TileKind::water, TileKind::land);
         return valid_adjacent_tile(from, to, TileKind::water, TileKind::water);
     }
-    if (unit.type_id == TileKind::land && unit.id != U::artillery && unit.id != U::rockets && !is_aircraft(unit.id)) {
+    if (unit.type_id == TileKind::land && unit.id != U::artillery && unit.id != U::rockets &&
+        !unit_kinds::is_aircraft(unit.id)) {
         if (from_kind == TileKind::water) return true;
         if (to_kind == TileKind::land) return valid_adjacent_tile(from, to, TileKind::land, TileKind::land);
         if (to_kind == TileKind::water) return valid_adjacent_tile(from, to, TileKind::land, TileKind::water);

@@ -1,6 +1,7 @@
 // What each major has on the map, counted afresh whenever a report asks: units by kind, resources by type.
 #include "model/campaign.h"
 #include "model/land_unit.h"
+#include "model/unit_kinds.h"
 #include "rules/resources/military_and_country_calculations.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -41,12 +42,6 @@ int ResourceData::*const resource_type_counter[ResourceIdConstants::highest_id +
     &ResourceData::num_port, &ResourceData::num_oil,     &ResourceData::num_mine,          &ResourceData::num_village,
     &ResourceData::num_city, &ResourceData::num_capital, &ResourceData::num_fortification, &ResourceData::num_fortress,
 };
-
-bool is_air_type(int id) { return id == U::air_fleet || id == U::tactical_bombers || id == U::strategic_bombers; }
-bool is_naval_type(int id)
-{
-    return (id >= U::battleship && id <= U::sub) || id == U::transport || id == U::amphibious_transport;
-}
 
 } // namespace
 
@@ -90,15 +85,14 @@ void MilitaryAndCountryCalculations::calculate_military_strength_by_control(int3
                 const int32_t id = unit->id;
                 if (unit->type_id == TypeIdConstants::water) {
                     ++record.num_naval;
-                    if (is_naval_type(id)) ++(record.*unit_type_counter[id]);
+                    if (unit_kinds::is_ship(id)) ++(record.*unit_type_counter[id]);
                 } else if (dynamic_cast<const LandUnit*>(unit)) {
-                    if (is_air_type(id)) {
+                    if (unit_kinds::is_aircraft(id)) {
                         ++record.num_air;
                         ++(record.*unit_type_counter[id]);
                     } else {
                         ++record.num_land;
-                        if ((id >= U::hq && id <= U::tank_group) || id == U::partisans)
-                            ++(record.*unit_type_counter[id]);
+                        if (unit_kinds::is_ground_unit(id)) ++(record.*unit_type_counter[id]);
                     }
                 }
             }

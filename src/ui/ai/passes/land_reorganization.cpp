@@ -12,6 +12,7 @@
 #include "model/paratroops.h"
 #include "model/resource.h"
 #include "model/tile.h"
+#include "model/unit_kinds.h"
 #include "rules/game.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -27,11 +28,6 @@ using T = TypeIdConstants;
 using U = UnitIdConstants;
 
 constexpr int32_t neutral_country = CountryIdConstants::neutral;
-
-bool air_unit(const Unit& unit)
-{
-    return unit.id == U::air_fleet || unit.id == U::tactical_bombers || unit.id == U::strategic_bombers;
-}
 
 // Units that support the line rather than hold it: they keep out of the enemy's reach on the way.
 bool support_unit(const Unit& unit)
@@ -81,7 +77,7 @@ void AnimateReorganization::handle_land_unit_reorganization()
             [&](const MapPosition& p, const std::shared_ptr<Unit>& any, const std::shared_ptr<PlanEvent>& plan) {
                 const auto unit = std::dynamic_pointer_cast<LandUnit>(any);
                 if (plan && (plan->id == P::garrison || plan->id == P::fortify)) return;
-                if (!unit || unit->action_points == 0 || air_unit(*unit)) return;
+                if (!unit || unit->action_points == 0 || unit_kinds::is_aircraft(unit->id)) return;
                 if (const auto* engineer = dynamic_cast<const Engineers*>(unit.get()))
                     if (engineer->fortification_start_date) return;
                 auto* paratroops = dynamic_cast<Paratroops*>(unit.get());

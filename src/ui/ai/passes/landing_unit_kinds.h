@@ -7,12 +7,6 @@
 
 namespace qvk::landing_kinds {
 
-inline bool air_unit(int32_t id)
-{
-    using U = UnitIdConstants;
-    return id == U::air_fleet || id == U::tactical_bombers || id == U::strategic_bombers;
-}
-
 // HQs and the supporting arms: a plan counts them apart from the fighting units it needs.
 inline bool supporting_kind(int32_t id)
 {

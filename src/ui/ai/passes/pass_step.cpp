@@ -9,6 +9,7 @@
 #include "model/land_unit.h"
 #include "model/research.h"
 #include "model/resource.h"
+#include "model/unit_kinds.h"
 #include "rules/game.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -22,11 +23,6 @@ namespace {
 
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
-
-bool air_unit(const Unit& unit)
-{
-    return unit.id == U::air_fleet || unit.id == U::tactical_bombers || unit.id == U::strategic_bombers;
-}
 
 std::string cell_text(const MapPosition& p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
 
@@ -61,7 +57,7 @@ void AnimateOpportunityMovement::prepare_pass_movement(const Unit& unit, const M
 {
     unit_movement_list = game->calculate_unit_movement_range_list(unit, from, PositionList());
     unit_operate_list.wipe_out();
-    const bool by_air = air_unit(unit);
+    const bool by_air = unit_kinds::is_aircraft(unit.id);
     const bool allowed = operational == OperationalMoves::land_and_air ||
                          (operational == OperationalMoves::land && !by_air) ||
                          (operational == OperationalMoves::air && by_air);
@@ -139,7 +135,7 @@ bool AnimateOpportunityMovement::operational_move_allowed(const Unit& unit, cons
     const Campaign& campaign = *game->campaign;
     const Country& payer = country_record(unit.control_id);
     if (unit.type_id != TypeIdConstants::land) return false;
-    if (air_unit(unit))
+    if (unit_kinds::is_aircraft(unit.id))
         return campaign.operational_movement_air && unit.supply >= campaign.min_air_operational_supply &&
                operational_move_cost(unit) <= payer.mpp;
 

@@ -5,6 +5,7 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/replay_struct.h"
+#include "model/unit_kinds.h"
 #include "model/weather.h"
 #include "rules/game.h"
 #include "support/options.h"
@@ -34,7 +35,7 @@ void AnimateTransport::make_room_for_unloading(const MapPosition& port, const Ro
         unit_movement_list = game->calculate_unit_movement_range_list(*unit, p, PositionList());
         const std::shared_ptr<MapPosition> aside = game->calculate_nearest_unit_bump_position(p, unit_movement_list);
         if (!aside) continue;
-        const bool flies = landing_kinds::air_unit(unit->id);
+        const bool flies = unit_kinds::is_aircraft(unit->id);
         if (flies && air_unit_grounded(p)) continue;
 
         if (flies) {

@@ -3,6 +3,7 @@
 #include "ai/passes/landing_unit_kinds.h"
 #include "model/campaign.h"
 #include "model/country.h"
+#include "model/unit_kinds.h"
 #include "rules/game.h"
 #include "window/animation/animate_transport.h"
 
@@ -12,7 +13,7 @@ void AnimateTransport::clear_stop_tile(const MapPosition& stop)
 {
     Campaign& campaign = *game->campaign;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(stop.x, stop.y);
-    if (!unit || unit->action_points == 0 || is_transport_unit_id(unit->id) ||
+    if (!unit || unit->action_points == 0 || unit_kinds::is_transport(unit->id) ||
         !game->edge_list_has_map_position(unit_movement_list, stop))
         return;
     const std::optional<MapPosition> aside = nearest_bump_tile(stop);
@@ -42,7 +43,7 @@ void AnimateTransport::clear_landing_tile(const MapPosition& tile)
         const std::optional<MapPosition> end = move_pass_unit(tile, *aside, choices);
         // Fighting units of a country at war attack from where they made room, with the artillery's support.
         if (end && !last_pass_move.contact && country_record(unit->country_id).activation == Country::at_war &&
-            landing_kinds::attacks_after_move(unit->id) && !landing_kinds::air_unit(unit->id))
+            landing_kinds::attacks_after_move(unit->id) && !unit_kinds::is_aircraft(unit->id))
             attack_with_artillery_support(*end);
     }
     // The unit leaves its plan, whether it could make room or not.

@@ -7,6 +7,7 @@
 #include "model/land_unit.h"
 #include "model/research.h"
 #include "model/resource.h"
+#include "model/unit_kinds.h"
 #include "model/weather.h"
 #include "rules/engine/rounding.h"
 #include "rules/engine/unit_prices.h"
@@ -21,7 +22,6 @@ namespace {
 using U = UnitIdConstants;
 
 bool is_land_pass_type(int32_t id) { return id >= U::corps && id <= U::strategic_bombers; }
-bool is_upgradable_ship(int32_t id) { return id >= U::battleship && id <= U::sub; }
 bool picture_follows_first_level(int32_t id) { return id >= U::tank_group && id <= U::strategic_bombers; }
 
 int* level_of(Unit& unit, int32_t k) { return k == 1 ? &unit.level_1 : k == 2 ? &unit.level_2 : &unit.level_3; }
@@ -211,7 +211,7 @@ void AnimateUpgrades::upgrade_naval_units(UpgradePass pass)
             const Resource* port = campaign.resource_map.item(x, y).get();
             if (!campaign.upgrades || !port || port->id != ResourceIdConstants::port) continue;
             const std::shared_ptr<Unit> unit = campaign.unit_map.item(x, y);
-            if (!unit || !is_upgradable_ship(unit->id)) continue;
+            if (!unit || !unit_kinds::is_warship(unit->id)) continue;
             if (naval_upgrade_candidate(pass, p, *unit, incomes)) upgrade_unit(pass, p, unit);
         }
 }

@@ -6,10 +6,13 @@
 #include "model/country.h"
 #include "model/production_struct.h"
 #include "model/unit.h"
+#include "model/unit_kinds.h"
 #include "support/constants.h"
 #include "support/stored_graph.h"
 
 namespace qvk {
+
+using U = UnitIdConstants;
 
 namespace {
 
@@ -110,11 +113,11 @@ bool remove_placed_unit_from_production_lists(Campaign& campaign, int32_t major,
 int32_t unit_block_position(int32_t unit_type_id)
 {
     switch (unit_type_id) {
-    case 10: return 11;
-    case 11: return 17;
-    case 12: return 23;
-    case 13: return 29;
-    default: return unit_type_id < 10 ? unit_type_id + 1 : unit_type_id + 21;
+    case U::tank_group: return 11;
+    case U::air_fleet: return 17;
+    case U::tactical_bombers: return 23;
+    case U::strategic_bombers: return 29;
+    default: return unit_type_id < U::tank_group ? unit_type_id + 1 : unit_type_id + 21;
     }
 }
 
@@ -132,7 +135,7 @@ int32_t unit_picture_number(const Unit& unit, const Campaign& campaign)
 {
     const int32_t block = unit_block_of_country(campaign, unit.country_id);
     if (block == 0) return 0;
-    const bool follows_level_1 = unit.id >= 10 && unit.id <= 13;
+    const bool follows_level_1 = unit.id >= U::tank_group && unit.id <= U::strategic_bombers;
     return 45 * (block - 1) + unit_block_position(unit.id) + (follows_level_1 ? unit.level_1 : 0);
 }
 

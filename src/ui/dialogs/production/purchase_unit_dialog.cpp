@@ -23,6 +23,8 @@
 
 namespace qvk {
 
+using U = UnitIdConstants;
+
 PurchaseUnitDialog::PurchaseUnitDialog() : GameDialog("purchase_unit_dialog") {}
 PurchaseUnitDialog::~PurchaseUnitDialog() = default;
 
@@ -275,7 +277,7 @@ void PurchaseUnitDialog::buy_unit()
 
     std::string shown = name.substr(0, name.size() - 1);
     if (destroyed) game().replace_build_list_name(unit->country_id, unit->id, name, shown);
-    if (unit->id == 0 && shown.empty())
+    if (unit->id == U::hq && shown.empty())
         shown = hq_name_for_empty_field(game(), unit->country_id, list_name, localized_text("#HQ="));
     unit->set_name(shown);
     file_new_name_in_build_list(game(), *unit, shown, list_name);

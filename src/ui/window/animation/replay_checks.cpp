@@ -162,8 +162,7 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         if (!placed) return "no unit to place";
         if (a) return "its tile is taken";
         if (on_unit_map(placed)) return "the unit stands on the map already";
-        if (placed->id < 0 || placed->id > U::highest_id || !unit_class_fits_type(*placed))
-            return "the unit is of no kind";
+        if (!is_unit_id(placed->id) || !unit_class_fits_type(*placed)) return "the unit is of no kind";
         if (!country_exists(placed->country_id) || !country_exists(placed->control_id))
             return "the unit has no country";
         if (!strength_in_range(placed->strength)) return "the unit's strength is out of range";

@@ -8,6 +8,7 @@
 #include "model/replay_struct.h"
 #include "model/resource_struct.h"
 #include "model/tile.h"
+#include "model/unit_kinds.h"
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/constants.h"
@@ -27,11 +28,6 @@ bool strikes_resources(int32_t kind)
 {
     return kind == U::rockets || kind == U::strategic_bombers || kind == U::battleship || kind == U::cruiser ||
            kind == U::destroyer;
-}
-
-bool air_kind(int32_t kind)
-{
-    return kind == U::air_fleet || kind == U::tactical_bombers || kind == U::strategic_bombers;
 }
 
 } // namespace
@@ -150,10 +146,11 @@ void AnimationEngine::replay_attack(int32_t cursor)
 
     // The emptied tile changes hands as in the attack itself: not to artillery, rockets or aircraft.
     const auto land = std::dynamic_pointer_cast<LandUnit>(c.unit_map.item(start.x, start.y));
-    if (!game->has_unit(end) && land && land->id != U::artillery && land->id != U::rockets && !air_kind(land->id))
+    if (!game->has_unit(end) && land && land->id != U::artillery && land->id != U::rockets &&
+        !unit_kinds::is_aircraft(land->id))
         animate_adjacent_tile_control_after_land_unit_move_on_map_surface(land->control_id, land->country_id, end);
     if (d && !game->has_unit(end) && res && (res->id == R::fortification || res->id == R::fortress) && land &&
-        !air_kind(land->id)) {
+        !unit_kinds::is_aircraft(land->id)) {
         const auto* works = dynamic_cast<const Fortification*>(res.get());
         const std::string x = !res->name.empty()       ? res->name
                               : res->id == R::fortress ? window_text("#FORTRESS=")

@@ -4,11 +4,14 @@
 #include "model/engineers.h"
 #include "model/hq.h"
 #include "model/paratroops.h"
+#include "model/unit_kinds.h"
 #include "support/constants.h"
 #include "support/failure.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {
+
+using U = UnitIdConstants;
 
 namespace {
 
@@ -188,7 +191,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
             selected = unit_at(s.x, s.y);
         }
         const Hq* selected_hq = as<Hq>(selected);
-        const Unit* escort = selected && (selected->id == 11 || selected->id == 17) ? selected : nullptr;
+        const Unit* escort = selected && unit_kinds::has_fighters(selected->id) ? selected : nullptr;
 
         const MapView view = map_view();
         const int32_t last_x = last_painted_column(view), last_y = last_painted_row(view);
@@ -230,7 +233,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
                             (p == last_unit_position_selected || moved_here))
                             draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 1, x, y);
                         draw_counter_on_map_surface(x, y);
-                        if (three_d_units && u->id == 0 && is_minor_country_id(u->country_id))
+                        if (three_d_units && u->id == U::hq && is_minor_country_id(u->country_id))
                             draw_unit_flag_on_map_surface(x, y);
                     }
                     if (unit_layer) {
@@ -286,7 +289,7 @@ void GameDrawWindow::paint_unit_marks(const Unit& u, const MapPosition& p, bool 
 {
     const int32_t x = p.x, y = p.y;
     const Options& options = *game->options;
-    if (markers_shown && !three_d_units && u.id == 0 && is_minor_country_id(u.country_id))
+    if (markers_shown && !three_d_units && u.id == U::hq && is_minor_country_id(u.country_id))
         draw_unit_flag_on_map_surface(x, y);
     const bool friendly_hq = selected_hq && game->friendly_unit(*selected_hq);
     if (hq_attachment_highlights && friendly_hq && position_listed(selected_hq->attached_unit_list, p))

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/paratroops.h"
+#include "model/unit_kinds.h"
 #include "rules/game.h"
 #include "rules/movement/movement_range.h"
 #include "support/draw_text_routines.h"
@@ -13,6 +14,8 @@
 #include "window/game_draw_window.h"
 
 namespace qvk {
+
+using U = UnitIdConstants;
 
 Point step_vector(const MapPosition& a, const MapPosition& b)
 {
@@ -81,7 +84,7 @@ void GameDrawWindow::draw_weighted_unit_movement_path_to_buffer(const MapPositio
         if (lost_surfaces() || !u || unit_movement_list.is_empty()) return;
         const auto* paratroops = dynamic_cast<const Paratroops*>(u);
         const bool flies =
-            u->id == 11 || u->id == 12 || u->id == 13 || (u->id == 5 && paratroops && paratroops->prepared);
+            unit_kinds::is_aircraft(u->id) || (u->id == U::paratroops && paratroops && paratroops->prepared);
         const auto& range_origin = unit_movement_list.first()->node1;
         const MapPosition origin = range_origin ? *range_origin : last_unit_position_selected;
         if (flies) {

@@ -2,6 +2,7 @@
 // that relate it to the selection, the selected resource, and the attack cursor with its line from the
 // attacker.
 #include "model/hq.h"
+#include "model/unit_kinds.h"
 #include "support/constants.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
@@ -9,12 +10,14 @@
 
 namespace qvk {
 
+using U = UnitIdConstants;
+
 void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool to_buffer, bool cursor_column,
                                      const Hq* selected_hq, const Unit* escort, const Map<int>& fog)
 {
     const int32_t x = p.x, y = p.y;
     const Options& options = *game->options;
-    const bool minor_hq = u.id == 0 && is_minor_country_id(u.country_id);
+    const bool minor_hq = u.id == U::hq && is_minor_country_id(u.country_id);
     auto sprite = [&](const SurfacePtr& s, const SpriteArray& a, int32_t n) {
         if (to_buffer)
             draw_sheet_sprite_to_buffer(s, a, n, x, y, 0, 0);
@@ -81,7 +84,7 @@ void GameDrawWindow::draw_unit_selection_highlight_on_map_surface(const MapPosit
             selected = unit_at(s.x, s.y);
         }
         const auto* hq = dynamic_cast<const Hq*>(selected);
-        const Unit* escort = selected && (selected->id == 11 || selected->id == 17) ? selected : nullptr;
+        const Unit* escort = selected && unit_kinds::has_fighters(selected->id) ? selected : nullptr;
         if (!on_view(map_view(), p.x, p.y)) return;
         const Unit* u = unit_at(p.x, p.y);
         if (!u) return;
@@ -104,7 +107,7 @@ void GameDrawWindow::draw_target_cursor(bool to_buffer, const std::optional<MapP
     const Map<int>& fog = fog_map_in_force();
     const Options& options = *game->options;
     const Unit* attacker = attacker_position ? unit_at(attacker_position->x, attacker_position->y) : nullptr;
-    const Unit* escort = attacker && (attacker->id == 11 || attacker->id == 17) && !playing_replay ? attacker : nullptr;
+    const Unit* escort = attacker && unit_kinds::has_fighters(attacker->id) && !playing_replay ? attacker : nullptr;
     if (lost_surfaces()) return;
     const MapView view = map_view();
     if (attacker_position)
@@ -125,7 +128,7 @@ void GameDrawWindow::draw_target_cursor(bool to_buffer, const std::optional<MapP
         sprite = 5;
     else if (!attacker_position || !r || r->id == 6)
         sprite = 4;
-    else if (attacker && (attacker->id == 9 || (attacker->id >= 13 && attacker->id <= 16)))
+    else if (attacker && unit_kinds::bombards(attacker->id))
         sprite = 5;
     else if (hidden)
         sprite = 5;

@@ -17,6 +17,8 @@
 
 namespace qvk {
 
+using U = UnitIdConstants;
+
 namespace {
 
 template <class T>
@@ -138,7 +140,7 @@ void GameDrawWindow::draw_unit_level(bool to_buffer, int32_t x, int32_t y, int32
     if (!u) return;
     const int32_t column = level_colour_column(*u);
     int32_t first = u->level_1;
-    if (first < 1 && u->id == 21) {
+    if (first < 1 && u->id == U::amphibious_transport) {
         const Country* c = country(u->country_id);
         first = c && c->research && c->research->level_array.valid_index(13) ? c->research->level_array.item(13) : 0;
     }

@@ -6,6 +6,7 @@
 #include "model/campaign.h"
 #include "model/map_edge.h"
 #include "model/resource.h"
+#include "model/unit_kinds.h"
 #include "sound/sound.h"
 #include "support/options.h"
 #include "support/vorn_delay.h"
@@ -13,11 +14,7 @@
 
 namespace qvk {
 
-namespace {
-
-bool air_unit(int32_t id) { return id >= 11 && id <= 13; }
-
-} // namespace
+using U = UnitIdConstants;
 
 void MainWindow::react(const MapPosition& p)
 {
@@ -40,7 +37,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     const std::shared_ptr<Unit> attacker = campaign.unit_map.item(from.x, from.y);
     const std::shared_ptr<Unit> defender = campaign.unit_map.item(target.x, target.y);
     if (!attacker) return;
-    const int32_t id = attacker->id;
+    const int32_t attacker_id = attacker->id;
     const bool against_unit = defender != nullptr;
     const int32_t attack_case = moved ? (against_unit ? 1 : 2) : (against_unit ? 3 : 4);
     const bool without_move = attack_case >= 3;
@@ -54,7 +51,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     change_cursor_to_default();
     // The cost of an attack from where the unit stands.
     if (without_move) {
-        if (id == 7 || id == 8 || id == 9 || air_unit(id))
+        if (unit_kinds::fires_from_where_it_stands(attacker_id))
             attacker->set_action_points(0);
         else
             attacker->set_action_points(std::max(0, attacker->action_points - campaign.movement_cost_list.i_th(12)));
@@ -70,7 +67,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     }
     const int32_t defending_side = defender ? defender->control_id : game->tile_at(target).control_id;
     // Defensive artillery against land attackers.
-    const bool land_attacker = (id >= 1 && id <= 6) || id == 10 || id == 19;
+    const bool land_attacker = unit_kinds::is_assault_unit(attacker_id);
     if (attack_case != 2 && land_attacker && (attack_case != 4 || defender) &&
         game->enemy_artillery_within_range_of_position(from, defending_side, true, false)) {
         if (const auto artillery =
@@ -88,13 +85,13 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     }
     // Anti-air fire, or else interceptors, against aircraft and carriers.
     bool anti_air_fired = false, intercepted = false;
-    const bool air_attacker = id == 17 || (without_move && air_unit(id));
+    const bool air_attacker = attacker_id == U::carrier || (without_move && unit_kinds::is_aircraft(attacker_id));
     if (air_attacker && still_there()) {
         const int32_t side = attack_case == 2 ? game->tile_at(target).control_id : defending_side;
-        const bool own_anti_air =
-            attack_case != 2 && defender && defender->id == 7 && defender->strength >= 5 && defender->action_points > 0;
+        const bool own_anti_air = attack_case != 2 && defender && defender->id == U::anti_air &&
+                                  defender->strength >= 5 && defender->action_points > 0;
         if (game->enemy_anti_air_within_range_of_position(target, side, true, false) || own_anti_air) {
-            if (without_move && id == 13)
+            if (without_move && attacker_id == U::strategic_bombers)
                 if (Sound* s = effects()) {
                     s->play_bomber_attack_sound(*attacker);
                     wait_milliseconds(300);
@@ -111,10 +108,11 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     }
     if (!anti_air_fired && air_attacker && still_there()) {
         const auto* defending_fleet = dynamic_cast<const AirFleet*>(defender.get());
-        const bool fleet_rises = without_move && id == 13 && defending_fleet && defending_fleet->mode <= 1 &&
-                                 defender->supply >= 1 && defender->strength >= 5 && defender->action_points > 0;
+        const bool fleet_rises = without_move && attacker_id == U::strategic_bombers && defending_fleet &&
+                                 defending_fleet->mode <= 1 && defender->supply >= 1 && defender->strength >= 5 &&
+                                 defender->action_points > 0;
         if (game->enemy_air_fleet_within_range_of_position(target, true, true, true, false, false) || fleet_rises) {
-            if (without_move && id == 13)
+            if (without_move && attacker_id == U::strategic_bombers)
                 if (Sound* s = effects()) {
                     s->play_bomber_attack_sound(*attacker);
                     wait_milliseconds(300);
@@ -127,10 +125,10 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             react(interceptor);
             if (Sound* s = effects()) s->play_interceptors_sound(*fighter);
             splash("#INTERCEPTORS=", 2000, fighter->country_id);
-            if (id == 13) draw_map_layers_on_map_surface();
+            if (attacker_id == U::strategic_bombers) draw_map_layers_on_map_surface();
             // A bomber's escort in reach meets the interceptor in its place.
             std::shared_ptr<MapPosition> escort;
-            if (without_move && (id == 12 || id == 13) &&
+            if (without_move && (attacker_id == U::tactical_bombers || attacker_id == U::strategic_bombers) &&
                 game->friendly_air_fleet_within_range_of_position(target, attacker->control_id, false, true, false,
                                                                   true, false))
                 escort = game->friendly_air_fleet_position_within_range_of_position(target, attacker->control_id, false,
@@ -155,7 +153,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         }
     }
     // A submarine may dive away from the attack.
-    if ((attack_case == 1 || attack_case == 3) && !game->has_resource(target) && defender && defender->id == 18 &&
+    if ((attack_case == 1 || attack_case == 3) && !game->has_resource(target) && defender && defender->id == U::sub &&
         still_there() && game->submarine_dives_from_attack(*attacker, *defender)) {
         draw_map_layers_on_map_surface();
         wait_milliseconds(200);
@@ -173,10 +171,11 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     } else if (still_there() && (!without_move || defender_there())) {
         // The attack itself.
         if (!without_move) {
-            if (id == 17 && !intercepted)
+            if (attacker_id == U::carrier && !intercepted)
                 if (Sound* s = effects()) s->play_carrier_attack_sound(*attacker);
             if (attack_case == 1 && attacker->type_id == 1) {
-                if (id != 0 && attacker->country_id >= 1 && attacker->country_id <= 6 && unit_moved_to_position)
+                if (attacker_id != U::hq && attacker->country_id >= 1 && attacker->country_id <= 6 &&
+                    unit_moved_to_position)
                     game->update_hq_attached_unit_list_with_new_unit_position(
                         last_unit_position_selected, *unit_moved_to_position, attacker->country_id);
                 animate_tile_control_update_after_land_unit_move(path_of_last_move());
@@ -190,11 +189,11 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         } else {
             if (!intercepted)
                 if (Sound* s = effects()) {
-                    if (id == 17)
+                    if (attacker_id == U::carrier)
                         s->play_carrier_attack_sound(*attacker);
-                    else if (id == 11)
+                    else if (attacker_id == U::air_fleet)
                         s->play_air_fleet_attack_sound(*attacker);
-                    else if (id == 13)
+                    else if (attacker_id == U::strategic_bombers)
                         s->play_bomber_attack_sound(*attacker);
                 }
             animate_unit_combat_and_tile_control_update(from, target, false, false, false, false, false, false, false);

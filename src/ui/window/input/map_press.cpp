@@ -8,6 +8,7 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "model/transport.h"
+#include "model/unit_kinds.h"
 #include "model/weather.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
@@ -18,13 +19,9 @@
 
 namespace qvk {
 
+using U = UnitIdConstants;
+
 using TileKind = TypeIdConstants;
-
-namespace {
-
-bool air_unit(const Unit& unit) { return unit.id >= 11 && unit.id <= 13; }
-
-} // namespace
 
 bool MainWindow::recording_actions() const { return game->options->email || game->options->network; }
 
@@ -123,7 +120,7 @@ void MainWindow::press_on_map(int keys, int x, int y)
             if (Sound* s = effects()) s->play_click_sound();
             if (selected_unit_on_second_move && !(pos == last_unit_position_selected))
                 commit_last_unit_on_second_move();
-            if (unit->id == 11 || unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
+            if (unit_kinds::has_fighters(unit->id)) air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
             unit_position_selected = true;
             last_unit_position_selected = pos;
             show_selected_unit(pos, false);
@@ -164,7 +161,7 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
         const PositionValueList unload = game->calculate_unit_unload_list(pos, unit->country_id, true, false);
         const bool room_in_port =
             in_port && game->adjacent_empty_tile(pos, TileKind::water, TileKind::land, false) && !frozen_sea_at(pos);
-        if (unit->id == 20 && unit->action_points > 0 && room_in_port) {
+        if (unit->id == U::transport && unit->action_points > 0 && room_in_port) {
             for (const std::shared_ptr<MapPosition>& p :
                  game->adjacent_empty_tile_list(pos, TileKind::water, TileKind::land, false)) {
                 const Tile& tile = game->tile_at(*p);
@@ -175,7 +172,8 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
                     break;
                 }
             }
-        } else if (unit->id == 21 && unit->action_points > 0 && !unload.is_empty() && (!resource || room_in_port)) {
+        } else if (unit->id == U::amphibious_transport && unit->action_points > 0 && !unload.is_empty() &&
+                   (!resource || room_in_port)) {
             on_menu_command(41);
         }
     } else {
@@ -183,8 +181,8 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
         const int32_t zone = campaign.weather_map.item(pos.x, pos.y);
         const Weather* weather = options.weather && zone != 0 ? campaign.weather_zone_list.i_th(zone).get() : nullptr;
         const auto paratroops = std::dynamic_pointer_cast<Paratroops>(unit);
-        const bool flies = air_unit(*unit) || (paratroops && paratroops->prepared);
-        const bool blocked = (air_unit(*unit) && !campaign.rebasing) ||
+        const bool flies = unit_kinds::is_aircraft(unit->id) || (paratroops && paratroops->prepared);
+        const bool blocked = (unit_kinds::is_aircraft(unit->id) && !campaign.rebasing) ||
                              (flies && weather && weather->secondary >= 1 && weather->secondary <= 3) ||
                              (unit->type_id == 2 && weather && campaign.season == 4 && weather->sea == 2);
         if (blocked) {
@@ -197,7 +195,7 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
         }
     }
     unit_strike_range_list = calculate_unit_strike_range_list(pos);
-    if (unit->id == 11 || unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
+    if (unit_kinds::has_fighters(unit->id)) air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
 }
 
 void MainWindow::show_selected_unit(const MapPosition& pos, bool after_move)
@@ -255,11 +253,11 @@ void MainWindow::finish_operational_move(int x, int y, const MapPosition& pos)
     const MapPosition from = last_unit_position_selected;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
     if (Sound* s = effects()) {
-        if (unit->id == 11)
+        if (unit->id == U::air_fleet)
             s->play_air_fleet_movement_sound(*unit);
-        else if (unit->id == 12)
+        else if (unit->id == U::tactical_bombers)
             s->play_tactical_bomber_movement_sound(*unit);
-        else if (unit->id == 13)
+        else if (unit->id == U::strategic_bombers)
             s->play_bomber_movement_sound(*unit);
         else
             s->play_operational_movement_sound();
@@ -312,11 +310,11 @@ void MainWindow::finish_unloading(int x, int y, const MapPosition& pos)
     const std::shared_ptr<Unit> cargo = transport->unit;
     record_action(5, from, pos, 0);
     change_cursot_to_wait();
-    cargo->set_supply(transport->id == 20 ? 5 : transport->supply + 1);
+    cargo->set_supply(transport->id == U::transport ? 5 : transport->supply + 1);
     cargo->set_strength(transport->strength);
     bool casualties = false;
     const bool in_port = game->has_resource(from);
-    if (transport->id == 21 && !in_port && game->enemy_tile(game->tile_at(pos))) {
+    if (transport->id == U::amphibious_transport && !in_port && game->enemy_tile(game->tile_at(pos))) {
         auto roll = [&](bool happens) {
             if (!happens) return;
             const int32_t strength = cargo->strength;

@@ -7,6 +7,7 @@
 #include "model/paratroops.h"
 #include "model/resource.h"
 #include "model/tile.h"
+#include "model/unit_kinds.h"
 #include "model/weather.h"
 #include "platform/message_loop.h"
 #include "sound/sound.h"
@@ -17,6 +18,8 @@
 #include "window/main_window.h"
 
 namespace qvk {
+
+using U = UnitIdConstants;
 
 namespace {
 
@@ -72,10 +75,10 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     const Resource* resource = campaign.resource_map.item(pos.x, pos.y).get();
     const bool fogged = campaign.fog_of_war_map.item(pos.x, pos.y) == 1 && options.fog_of_war;
     const int32_t own_activation = country_record(attacker.country_id).activation;
-    const int32_t id = attacker.id;
+    const int32_t attacker_id = attacker.id;
     bool target = unit && game->enemy_unit(*unit) && own_activation == 100 &&
                   country_record(unit->country_id).activation == 100 && !fogged;
-    const bool long_arm = id == 8 || id == 9 || (id >= 11 && id <= 13);
+    const bool long_arm = unit_kinds::fires_from_afar(attacker_id);
     if (target && unit->type_id == 2 && attacker.type_id == 1 && !long_arm) target = resource && resource->id == 0;
     if (!unit || fogged) {
         const Tile& tile = game->tile_at(pos);
@@ -83,17 +86,19 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
         const int32_t own_alignment = country_record(attacker.control_id).alignment;
         target = resource && own_activation == 100 && country_record(tile.country_id).activation == 100 &&
                  controller_alignment != own_alignment && controller_alignment != 0 &&
-                 ((id >= 11 && id <= 17) ||
-                  ((id == 8 || id == 9) && !game->edge_list_has_map_position(unit_movement_list, pos)));
+                 ((attacker_id >= U::air_fleet && attacker_id <= U::carrier) ||
+                  ((attacker_id == U::artillery || attacker_id == U::rockets) &&
+                   !game->edge_list_has_map_position(unit_movement_list, pos)));
     }
     const auto* paratroops = dynamic_cast<const Paratroops*>(&attacker);
     const auto* engineers = dynamic_cast<const Engineers*>(&attacker);
-    if ((paratroops && paratroops->prepared) || (engineers && engineers->fortification_start_date) || id == 7)
+    if ((paratroops && paratroops->prepared) || (engineers && engineers->fortification_start_date) ||
+        attacker_id == U::anti_air)
         return false;
-    if (target && id == 18 && unit && (unit->id == 18 || unit->type_id == 1)) return false;
+    if (target && attacker_id == U::sub && unit && (unit->id == U::sub || unit->type_id == 1)) return false;
     if (!target || !position_listed(unit_strike_range_list, pos)) return false;
     const int32_t zone = campaign.weather_map.item(pos.x, pos.y);
-    if (options.weather && zone != 0 && ((id >= 11 && id <= 13) || id == 17)) {
+    if (options.weather && zone != 0 && unit_kinds::air_or_carrier(attacker_id)) {
         const int32_t sky = campaign.weather_zone_list.i_th(zone)->secondary;
         if (sky >= 1 && sky <= 3) return false;
     }
@@ -131,8 +136,8 @@ void MainWindow::hover_game_screen(int, int x, int y)
                 const MapPosition from =
                     unit_moved && unit_moved_to_position ? *unit_moved_to_position : last_unit_position_selected;
                 draw_estimated_combat_losses_text_to_screen(from, pos);
-                const int32_t id = selected->id;
-                const bool strikes_resource = resource && resource->id != 6 && ((id >= 13 && id <= 16) || id == 9);
+                const int32_t attacker_id = selected->id;
+                const bool strikes_resource = resource && resource->id != 6 && unit_kinds::bombards(attacker_id);
                 if (!unit || strikes_resource)
                     draw_resource_text_to_screen(pos.x, pos.y);
                 else

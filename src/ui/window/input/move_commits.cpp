@@ -8,6 +8,7 @@
 #include "model/resource.h"
 #include "model/terrain_struct.h"
 #include "model/transport.h"
+#include "model/unit_kinds.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
 #include "support/failure.h"
@@ -16,6 +17,8 @@
 #include "window/main_window.h"
 
 namespace qvk {
+
+using U = UnitIdConstants;
 
 PositionList MainWindow::path_of_last_move()
 {
@@ -49,10 +52,10 @@ void MainWindow::commit_last_unit_moved()
             u->set_action_points(0);
             u->set_strikes(0);
             if (auto transport = std::dynamic_pointer_cast<Transport>(u)) {
-                if (u->id == 20 && resource && resource->strength >= 5) {
+                if (u->id == U::transport && resource && resource->strength >= 5) {
                     u->set_action_points(1);
                     transport->moved = true;
-                } else if (u->id == 21) {
+                } else if (u->id == U::amphibious_transport) {
                     if (!game->calculate_unit_unload_list(d, u->country_id, true, false).is_empty())
                         u->set_action_points(1);
                     transport->moved = true;
@@ -96,7 +99,8 @@ void MainWindow::commit_last_unit_moved()
             animate_spotted_enemy_units(d);
             animate_spotted_enemy_resources(d);
         }
-        if (land && land->id != 0) game->update_hq_attached_unit_list_with_new_unit_position(s, d, land->country_id);
+        if (land && land->id != U::hq)
+            game->update_hq_attached_unit_list_with_new_unit_position(s, d, land->country_id);
         if (land) {
             if (campaign.axis_turn)
                 game->calculate_axis_hq_attachment_range_lists();
@@ -110,7 +114,7 @@ void MainWindow::commit_last_unit_moved()
         }
         // The way the unit went, read before its lists go.
         PositionList path;
-        const bool over_land = land && !(land->id >= 11 && land->id <= 13) && !dropping;
+        const bool over_land = land && !unit_kinds::is_aircraft(land->id) && !dropping;
         if (over_land) path = path_of_last_move();
         unit_movement_list.wipe_out();
         unit_controlled_movement_list.wipe_out();

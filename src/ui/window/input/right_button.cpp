@@ -5,6 +5,7 @@
 #include "model/engineers.h"
 #include "model/hq.h"
 #include "model/paratroops.h"
+#include "model/unit_kinds.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
@@ -147,7 +148,7 @@ void MainWindow::open_unit_popup(int x, int y)
     if (c.visible_unit) {
         last_unit_position_selected = pos;
         unit_position_selected = true;
-        if (c.unit->id == 11 || c.unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
+        if (unit_kinds::has_fighters(c.unit->id)) air_fleet_range_list = calculate_air_fleet_range_list(pos, false);
     }
     draw_map_layers_on_map_surface();
     draw_map_to_screen();

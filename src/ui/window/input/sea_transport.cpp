@@ -8,6 +8,7 @@
 #include "model/replay_struct.h"
 #include "model/tile.h"
 #include "model/transport.h"
+#include "model/unit_kinds.h"
 #include "support/constant_texts.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
@@ -126,7 +127,7 @@ void MainWindow::put_to_sea(bool amphibious)
             draw_map_to_screen();
             const bool both_at_war = country_record(land_unit->country_id).activation == 100 &&
                                      country_record(enemy.country_id).activation == 100;
-            if (enemy.id != 20 && enemy.id != 21 && both_at_war &&
+            if (!unit_kinds::is_transport(enemy.id) && both_at_war &&
                 game->calculate_estimated_attacker_losses(*enemy_at, *start, true, false) <=
                     game->calculate_estimated_defender_losses(*enemy_at, *start, true, false, true)) {
                 animate_unit_combat_and_tile_control_update(*enemy_at, *start, true, false, true, false, false, false,

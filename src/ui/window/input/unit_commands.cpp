@@ -14,12 +14,15 @@
 #include "model/sub.h"
 #include "model/terrain.h"
 #include "model/unit_build_struct.h"
+#include "model/unit_kinds.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
 #include "window/main_window.h"
 
 namespace qvk {
+
+using U = UnitIdConstants;
 
 namespace {
 
@@ -319,7 +322,7 @@ void MainWindow::undo_last_move()
         const int32_t k = nation_set(*unit);
         if (paratroops && paratroops->prepared && k > 0) unit->set_index(45 * (k - 1) + unit->id + 1);
     }
-    if (std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != 0)
+    if (std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != U::hq)
         game->update_hq_attached_unit_list_with_new_unit_position(to, from, unit->country_id);
     unit_moved = false;
     selected_unit_is_moveable = true;
@@ -330,7 +333,7 @@ void MainWindow::undo_last_move()
     draw_map_to_screen();
     draw_unit_text_to_screen(from.x, from.y);
     unit_strike_range_list = calculate_unit_strike_range_list(from);
-    if (unit->id == 11 || unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(from, false);
+    if (unit_kinds::has_fighters(unit->id)) air_fleet_range_list = calculate_air_fleet_range_list(from, false);
     game_menu_buttons_offset = 3;
     update_game_menu_tool_tips();
     draw_all_game_menu_buttons_to_screen();

@@ -8,6 +8,7 @@
 #include "model/land_unit.h"
 #include "model/map_edge.h"
 #include "model/paratroops.h"
+#include "model/unit_kinds.h"
 #include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "support/constant_texts.h"
@@ -18,6 +19,8 @@
 
 namespace qvk {
 
+using U = UnitIdConstants;
+
 using TileKind = TypeIdConstants;
 
 namespace {
@@ -27,7 +30,7 @@ constexpr int control_key = 17;
 bool flies(const Unit& unit)
 {
     const auto* paratroops = dynamic_cast<const Paratroops*>(&unit);
-    return (unit.id >= 11 && unit.id <= 13) || (paratroops && paratroops->prepared);
+    return unit_kinds::is_aircraft(unit.id) || (paratroops && paratroops->prepared);
 }
 
 // The last leg of a Ctrl-built way joins the way: its first position replaces the way's last.
@@ -107,23 +110,23 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
             for (int32_t medium : {own, 3})
                 for (int32_t fog : {1, 2})
                     hidden_next = hidden_next || game->adjacent_hidden_unit(to, own, medium, fog);
-        unit_permanently_moved = (selected_unit_on_second_move && !options.undo_moves && unit->strikes == 0) ||
-                                 hidden_next ||
-                                 (unit->id == 21 && game->adjacent_capital_ship(to, TileKind::water, true, true));
+        unit_permanently_moved =
+            (selected_unit_on_second_move && !options.undo_moves && unit->strikes == 0) || hidden_next ||
+            (unit->id == U::amphibious_transport && game->adjacent_capital_ship(to, TileKind::water, true, true));
     }
 
     if (flies(*unit))
         animate_air_unit_movement(from, to);
     else
         animate_unit_movement(path);
-    if (!(drop && unit_permanently_moved) && std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != 0)
+    if (!(drop && unit_permanently_moved) && std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != U::hq)
         game->update_hq_attached_unit_list_with_new_unit_position(from, to, unit->country_id);
 
     std::shared_ptr<MapPosition> contact_at, naval_defender_at;
     if (!(drop && unit_permanently_moved)) {
         if (options.fog_of_war && game->adjacent_hidden_unit(to, own, own, 1))
             contact_at = game->adjacent_hidden_unit_position(to, own, own, 1);
-        else if (unit->id == 21 && game->adjacent_capital_ship(to, TileKind::water, true, true))
+        else if (unit->id == U::amphibious_transport && game->adjacent_capital_ship(to, TileKind::water, true, true))
             naval_defender_at = game->adjacent_capital_ship_position(to, TileKind::water, true, true);
     }
 
@@ -144,8 +147,8 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
                 draw_map_to_screen();
                 const bool mover_at_war = country_record(unit->country_id).activation == 100;
                 const bool enemy_at_war = country_record(enemy.country_id).activation == 100;
-                contact_fights = enemy.id != 0 && enemy.id != 20 && enemy.id != 21 &&
-                                 !(enemy.id == 18 && unit->id == 18) && mover_at_war && enemy_at_war &&
+                contact_fights = !unit_kinds::is_hq(enemy.id) && !unit_kinds::is_transport(enemy.id) &&
+                                 !(enemy.id == U::sub && unit->id == U::sub) && mover_at_war && enemy_at_war &&
                                  game->calculate_estimated_defender_losses(*contact_at, to, true, false, true) >=
                                      game->calculate_estimated_attacker_losses(*contact_at, to, true, false);
                 if (contact_fights || selected_unit_on_second_move || !mover_at_war)
@@ -185,11 +188,11 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
     }
 
     // The unit stays selected for an attack from where it stands.
-    if (unit->id == 7 || unit->id == 8 || unit->id == 9 || (unit->id >= 11 && unit->id <= 13))
+    if (unit_kinds::fires_from_where_it_stands(unit->id))
         unit_strike_range_list.wipe_out();
     else
         unit_strike_range_list = calculate_unit_strike_range_list(to);
-    if (unit->id == 11 || unit->id == 17) air_fleet_range_list = calculate_air_fleet_range_list(to, false);
+    if (unit_kinds::has_fighters(unit->id)) air_fleet_range_list = calculate_air_fleet_range_list(to, false);
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
     draw_unit_text_to_screen(to.x, to.y);

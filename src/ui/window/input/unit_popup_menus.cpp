@@ -18,17 +18,18 @@
 #include "model/tile.h"
 #include "model/transport.h"
 #include "model/unit_build_struct.h"
+#include "model/unit_kinds.h"
 #include "support/constant_texts.h"
 #include "support/options.h"
 #include "window/main_window.h"
 
 namespace qvk {
 
+using U = UnitIdConstants;
+
 using TileKind = TypeIdConstants;
 
 namespace {
-
-bool transportable(const Unit& unit) { return (unit.id >= 0 && unit.id <= 10) || unit.id == 19; }
 
 void empty(PopupMenu& menu)
 {
@@ -101,17 +102,17 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
     const bool own_resource = c.resource && game->friendly_resource(*c.resource, pos);
     auto text = [&](const char* key) { return localized_text(key); };
 
-    if (own_unit && unit->id != 20 && unit->id != 21) {
+    if (own_unit && !unit_kinds::is_transport(unit->id)) {
         if (campaign.reinforcement) menu.append_string(34, text("#CMD_REINFORCE="));
         if (campaign.elite_reinforcement) menu.append_string(35, text("#CMD_ELITE_REINFORCEMENTS="));
     }
     if (campaign.upgrades) {
-        if (own_resource && own_unit && unit->id != 0) {
+        if (own_resource && own_unit && unit->id != U::hq) {
             menus.upgrade_menu.append_string(37, unit_type_text(*this).item(unit->id));
             menus.upgrade_menu.append_string(36, resource_type_text(*this).item(c.resource->id));
             menu.append_popup(menus.upgrade_menu, text("#CMD_UPGRADE="));
             menus.upgrade_position = menu.item_count() - 1;
-        } else if (own_unit && unit->id != 0) {
+        } else if (own_unit && unit->id != U::hq) {
             menu.append_string(37, text("#CMD_UPGRADE="));
         } else if (own_resource) {
             menu.append_string(36, text("#CMD_UPGRADE="));
@@ -122,15 +123,16 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
         if (unit->type_id == 1) {
             if (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades) menu.append_separator();
             if (operations) menu.append_string(38, text("#CMD_OPERATE="));
-            if (transportable(*unit)) {
+            if (unit_kinds::is_ground_unit(unit->id)) {
                 if (campaign.transports) menu.append_string(39, text("#CMD_TRANSPORT="));
                 if (campaign.amphibious_transports) menu.append_string(40, text("#CMD_AMPHIBIOUS_TRANSPORT="));
             }
             if (campaign.disbanding) menu.append_string(42, text("#CMD_DISBAND="));
-            if (operations || ((campaign.transports || campaign.amphibious_transports) && transportable(*unit)) ||
+            if (operations ||
+                ((campaign.transports || campaign.amphibious_transports) && unit_kinds::is_ground_unit(unit->id)) ||
                 campaign.disbanding)
                 menu.append_separator();
-            if (unit->id == 0) {
+            if (unit->id == U::hq) {
                 int32_t k = 0;
                 for (const auto& commander : commander_candidates(dynamic_cast<const Hq&>(*unit))) {
                     if (++k > 10) break;
@@ -142,7 +144,7 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
                 menu.append_separator();
             }
             menu.append_string(44, text("#CMD_RENAME="));
-        } else if (unit->id == 20 || unit->id == 21) {
+        } else if (unit_kinds::is_transport(unit->id)) {
             if (campaign.upgrades) menu.append_separator();
             menu.append_string(41, text("#CMD_UNLOAD="));
             menu.append_separator();
@@ -174,12 +176,12 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
         if (menus.properties_menu.item_count() != 0) menu.append_popup(menus.properties_menu, text("#CMD_PROPERTIES="));
     }
     if (own_unit) {
-        PopupMenu* mode = unit->id == 18                     ? &menus.sub_mode_menu
-                          : unit->id == 11 || unit->id == 17 ? &menus.air_mode_menu
-                          : unit->id == 0                    ? &menus.hq_mode_menu
-                          : unit->id == 5                    ? &menus.paratroops_mode_menu
-                          : unit->id == 4                    ? &menus.engineers_mode_menu
-                                                             : nullptr;
+        PopupMenu* mode = unit->id == U::sub                   ? &menus.sub_mode_menu
+                          : unit_kinds::has_fighters(unit->id) ? &menus.air_mode_menu
+                          : unit->id == U::hq                  ? &menus.hq_mode_menu
+                          : unit->id == U::paratroops          ? &menus.paratroops_mode_menu
+                          : unit->id == U::engineers           ? &menus.engineers_mode_menu
+                                                               : nullptr;
         if (mode) {
             menu.append_separator();
             menu.append_popup(*mode, text("#CMD_SET_MODE="));
@@ -229,14 +231,14 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         const auto* engineers = dynamic_cast<const Engineers*>(unit);
         const bool prepared = paratroops && paratroops->prepared;
         const bool fortifying = engineers && engineers->fortification_start_date;
-        set(37, unit->id >= 1 && unit->id <= 18 && ap && game->upgradeable_unit(*unit, false) && !danger &&
+        set(37, unit->id >= U::corps && unit->id <= U::sub && ap && game->upgradeable_unit(*unit, false) && !danger &&
                     ((naval && own_resource) || (!naval && !unloaded && unit->supply > 4)));
         const bool no_reinforcing = (naval && !own_resource) || !ap || unloaded;
         set(34, !no_reinforcing && game->calculate_max_reinforcement_points(pos) != 0);
         set(35, !no_reinforcing && game->calculate_max_elite_reinforcement_points(pos) != 0 && !danger &&
                     game->calculate_max_elite_reinforcement_value(*unit) != 0);
         // Operational movement.
-        const bool air = unit->id >= 11 && unit->id <= 13;
+        const bool air = unit_kinds::is_aircraft(unit->id);
         bool railhead = !campaign.railheads;
         if (campaign.railheads) {
             railhead = c.resource &&
@@ -254,15 +256,15 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         set(38, unit->type_id == 1 && !unit_operate_list.is_empty() && (by_air || by_land) && ap && !unloaded &&
                     !prepared && !fortifying && affordable(*unit, 19));
         // Going to sea.
-        const bool may_embark = transportable(*unit) && ap && !unloaded && !prepared && !fortifying;
+        const bool may_embark = unit_kinds::is_ground_unit(unit->id) && ap && !unloaded && !prepared && !fortifying;
         const std::shared_ptr<MapPosition> port =
             game->adjacent_resource_type_position(pos, TileKind::land, ResourceIdConstants::port, 5, false);
         for (int32_t id : {39, 40}) {
             const bool amphibious = id == 40;
             bool enabled = false;
             if (may_embark && affordable(*unit, amphibious ? 21 : 20)) {
-                const bool commando_shore =
-                    amphibious && unit->id == 3 && game->adjacent_tile_type(pos, TileKind::land, TileKind::water, true);
+                const bool commando_shore = amphibious && unit->id == U::commando &&
+                                            game->adjacent_tile_type(pos, TileKind::land, TileKind::water, true);
                 if (commando_shore && !port) {
                     enabled = qualifying_start(
                         *unit, game->adjacent_empty_tile_list(pos, TileKind::land, TileKind::water, true));
@@ -282,7 +284,7 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         const bool room_in_port = c.resource && c.resource->id == 0 &&
                                   game->adjacent_empty_tile(pos, TileKind::water, TileKind::land, false) &&
                                   !sea_state_2_at(pos);
-        if (unit->id == 20 && ap && room_in_port) {
+        if (unit->id == U::transport && ap && room_in_port) {
             for (const auto& p : game->adjacent_empty_tile_list(pos, TileKind::water, TileKind::land, false)) {
                 const Tile& tile = game->tile_at(*p);
                 const bool both_at_war = country_record(tile.country_id).activation == 100 &&
@@ -293,7 +295,7 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
                 }
             }
         } else {
-            unload = unit->id == 21 && ap &&
+            unload = unit->id == U::amphibious_transport && ap &&
                      !game->calculate_unit_unload_list(pos, unit->country_id, true, false).is_empty() &&
                      (!c.resource || room_in_port);
         }

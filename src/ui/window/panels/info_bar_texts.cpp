@@ -7,6 +7,7 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "model/transport.h"
+#include "model/unit_kinds.h"
 #include "model/weather.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
@@ -19,20 +20,14 @@
 
 namespace qvk {
 
+using U = UnitIdConstants;
+
 namespace {
 
 constexpr int32_t hidden_fog = 1, full_view_fog = 3;
 constexpr int32_t neutral_controller = 7;
 
 std::string coordinates(int32_t x, int32_t y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
-
-bool is_transport(const Unit& u) { return u.id == 20 || u.id == 21; }
-
-// Rockets, strategic bombers, battleships, cruisers and destroyers strike a resource under a unit.
-bool bombarding(const Unit& u) { return u.id == 9 || (u.id >= 13 && u.id <= 16); }
-
-// Air fleets, tactical and strategic bombers and carriers meet interceptors.
-bool meets_interceptors(const Unit& u) { return u.id == 11 || u.id == 12 || u.id == 13 || u.id == 17; }
 
 } // namespace
 
@@ -135,7 +130,7 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
             texts.middle = unit->name + " " + texts.middle;
         texts.left = name_of(unit_types, unit->id);
         if (const auto* transport = dynamic_cast<const Transport*>(unit);
-            transport && is_transport(*unit) && fog == full_view_fog && transport->unit)
+            transport && unit_kinds::is_transport(unit->id) && fog == full_view_fog && transport->unit)
             texts.left = name_of(unit_types, transport->unit->id);
         texts.right = localized_text(game->axis_unit(*unit) ? "#AXIS_UNIT=" : "#ALLIED_UNIT=");
         texts.industry_shown = false;
@@ -237,8 +232,8 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
         if (!attacker) return;
         const std::shared_ptr<Unit> defender = c.unit_map.item(target.x, target.y);
         const std::shared_ptr<Resource> resource = c.resource_map.item(target.x, target.y);
-        const bool resource_attack =
-            bombarding(*attacker) && defender && resource && resource->id != 6 && defender->id != 21;
+        const bool resource_attack = unit_kinds::bombards(attacker->id) && defender && resource && resource->id != 6 &&
+                                     defender->id != U::amphibious_transport;
         const Array<std::string> classes = target_class_text();
         auto fog_at = [&](const MapPosition& p) { return c.fog_of_war_map.item(p.x, p.y); };
         auto target_class = [&](const Unit& u) {
@@ -270,21 +265,22 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
         int32_t a = game->calculate_estimated_attacker_losses(source, target, false, unit_moved);
         std::string debug_left, debug_right;
         if (debug_combat)
-            debug_right =
-                (!defender || (resource && bombarding(*attacker)) ? name_of(classes, 7) : target_class(*defender)) +
-                " -> " + game->defender_type_value;
+            debug_right = (!defender || (resource && unit_kinds::bombards(attacker->id)) ? name_of(classes, 7)
+                                                                                         : target_class(*defender)) +
+                          " -> " + game->defender_type_value;
         aside.put_back();
 
         // An interceptor in reach of the target adds what it would cost the attacker.
         const auto* defending_fleet = dynamic_cast<const AirFleet*>(defender.get());
-        const bool enemy_fleet_near = meets_interceptors(*attacker) && game->enemy_air_fleet_within_range_of_position(
-                                                                           target, true, true, true, false, false);
+        const bool enemy_fleet_near =
+            unit_kinds::air_or_carrier(attacker->id) &&
+            game->enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
         const bool intercepted =
-            enemy_fleet_near ||
-            (attacker->id == 13 && defending_fleet && (defending_fleet->mode == 0 || defending_fleet->mode == 1) &&
-             defender->supply > 0 && defender->strength >= 5 && defender->action_points != 0);
+            enemy_fleet_near || (attacker->id == U::strategic_bombers && defending_fleet &&
+                                 (defending_fleet->mode == 0 || defending_fleet->mode == 1) && defender->supply > 0 &&
+                                 defender->strength >= 5 && defender->action_points != 0);
         // A bomber's escort: an air fleet of its side, in escort mode and able to act, in reach of the target.
-        const bool escorted = (attacker->id == 12 || attacker->id == 13) &&
+        const bool escorted = (attacker->id == U::tactical_bombers || attacker->id == U::strategic_bombers) &&
                               game->friendly_air_fleet_within_range_of_position(target, attacker->control_id, false,
                                                                                 true, false, true, false);
         MapPosition interceptor = target;
@@ -292,7 +288,7 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
             if (auto found =
                     game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false))
                 interceptor = *found;
-        if (intercepted && (attacker->id == 11 || attacker->id == 17 || !escorted) &&
+        if (intercepted && (unit_kinds::has_fighters(attacker->id) || !escorted) &&
             !(options.fog_of_war && fog_at(interceptor) == hidden_fog))
             a += game->calculate_estimated_defender_losses(interceptor, source, false, false, true);
         a = std::min(a, attacker->strength);

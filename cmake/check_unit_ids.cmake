@@ -1,0 +1,62 @@
+# Fails when a file under src/ compares a unit's id with a bare number (`unit->id == 21`, `u.id >= 11`): the
+# unit types have names (UnitIdConstants) and the questions about them ("is it an aircraft?", "does it sail?")
+# have one answer, model/unit_kinds.h. Resources and plans have ids of their own and are let through.
+#
+#   cmake -DSOURCE_DIR=<folder holding src/> -P check_unit_ids.cmake
+cmake_policy(SET CMP0007 NEW)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "check_unit_ids: SOURCE_DIR is not set")
+endif()
+
+set(operator "(==|!=|>=|<=|<|>)")
+# `x.id == 21` or `x->id == 21`, and the same written the other way round.
+set(member_first "[A-Za-z_][A-Za-z_0-9]*(->|\\.)id[ \t]*${operator}[ \t]*[0-9]")
+set(number_first "[0-9][ \t]*${operator}[ \t]*[A-Za-z_][A-Za-z_0-9]*(->|\\.)id([^A-Za-z_0-9]|$)")
+# Variables that hold a unit's type by name.
+set(named_variable "(^|[^A-Za-z_0-9])(unit_id|unit_type|unit_type_id|attacker_id|defender_id)[ \t]*${operator}[ \t]*[0-9]")
+# Holders of other ids: resources (ports, cities, ...) and the computer's plans.
+set(other_ids "^(r|resource|[A-Za-z_0-9]*_resource|plan|plan_|[A-Za-z_0-9]*_plan)$")
+
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+set(offences)
+foreach(path ${sources})
+  # One list element a line: semicolons and square brackets, which a CMake list reads, become harmless.
+  file(READ ${path} text)
+  if(NOT text MATCHES "${member_first}|${number_first}|${named_variable}")
+    continue()
+  endif()
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  foreach(line ${lines})
+    if(NOT line MATCHES "${member_first}|${number_first}|${named_variable}")
+      continue()
+    endif()
+    if(line MATCHES "^[ \t]*//")
+      continue()
+    endif()
+    set(bare FALSE)
+    if(line MATCHES "${named_variable}")
+      set(bare TRUE)
+    endif()
+    string(REGEX MATCHALL "${member_first}|${number_first}" comparisons "${line}")
+    foreach(comparison ${comparisons})
+      string(REGEX MATCH "[A-Za-z_][A-Za-z_0-9]*(->|\\.)id" member "${comparison}")
+      string(REGEX REPLACE "(->|\\.)id$" "" holder "${member}")
+      if(NOT holder MATCHES "${other_ids}")
+        set(bare TRUE)
+      endif()
+    endforeach()
+    if(bare)
+      file(RELATIVE_PATH relative ${SOURCE_DIR} ${path})
+      string(STRIP "${line}" line)
+      list(APPEND offences "${relative}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+
+if(offences)
+  list(JOIN offences "\n  " text)
+  message(FATAL_ERROR "Unit ids compared with bare numbers (use UnitIdConstants or model/unit_kinds.h):\n  ${text}")
+endif()
