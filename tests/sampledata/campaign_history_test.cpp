@@ -159,12 +159,15 @@ TEST(SampleCampaignHistory, EachSidesPlansHoldOpenLandAndSail)
         }
         ASSERT_FALSE(plan->friendly_position_list.is_empty()) << plan->name;
         const MapPosition& home = *plan->friendly_position_list.first();
-        // The plan sets out from its country's own soil; a fleet may lie in an ally's harbour.
-        const int home_owner = c->tile_map.item(home.x, home.y)->country_id;
+        // The plan sets out from its country's own soil or from land the country holds (Italy's Albania); a
+        // fleet may lie in an ally's harbour.
+        const Tile& home_tile = *c->tile_map.item(home.x, home.y);
+        const int home_owner = home_tile.country_id;
         if (plan->id == P::build_up_fleet) {
             EXPECT_EQ(c->country_array.item(home_owner)->alignment, country.alignment) << plan->name;
-        } else {
-            EXPECT_EQ(home_owner, plan->country_id) << plan->name;
+        } else if (home_owner != plan->country_id) {
+            EXPECT_EQ(home_tile.control_id, plan->country_id) << plan->name;
+            EXPECT_EQ(c->country_array.item(home_owner)->alignment, country.alignment) << plan->name;
         }
         // It can start: switched on, with a chance to fire and a condition on the plan's own side.
         EXPECT_TRUE(plan->flag) << plan->name;

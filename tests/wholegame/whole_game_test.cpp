@@ -106,8 +106,8 @@ std::string stored_game_fault(SelfPlayWindow& window)
 // What a whole game shows of the computer's job, side by side: research levels that rise year by year, in
 // two areas or more by 1942; the production points spent as they come (no power sits on a pile it cannot
 // spend); diplomacy chits used up by their successes and placed again, so that no power at war sits for
-// long on all the chits it may place; and the Axis's build-up in the Balkans opening its war on Yugoslavia by
-// a declaration.
+// long on all the chits it may place; and the Axis's build-ups in the Balkans opening its wars on Greece and
+// Yugoslavia by declarations.
 template <size_t Powers>
 void whole_game_checks(const SelfPlaySummary& summary, const std::vector<std::string>& piles,
                        const std::array<int32_t, Powers>& longest_at_cap)
@@ -131,11 +131,12 @@ void whole_game_checks(const SelfPlaySummary& summary, const std::vector<std::st
     // Forty turns of one side are more than a year and a half of war.
     for (size_t id = 0; id < Powers; ++id)
         EXPECT_LE(longest_at_cap[id], 40) << "country " << id << " kept all its diplomacy chits placed so long";
-    bool yugoslavia = false;
-    for (const SideTurn& turn : summary.side_turns)
-        if (turn.axis && std::ranges::find(turn.declared, CountryIdConstants::yugoslavia) != turn.declared.end())
-            yugoslavia = true;
-    EXPECT_TRUE(yugoslavia) << "no Axis declaration of war on Yugoslavia";
+    for (const int32_t victim : {CountryIdConstants::greece, CountryIdConstants::yugoslavia}) {
+        bool declared = false;
+        for (const SideTurn& turn : summary.side_turns)
+            if (turn.axis && std::ranges::find(turn.declared, victim) != turn.declared.end()) declared = true;
+        EXPECT_TRUE(declared) << "no Axis declaration of war on country " << victim;
+    }
 }
 
 TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)

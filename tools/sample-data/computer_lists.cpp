@@ -444,7 +444,7 @@ void plans(Campaign& campaign, const Places& at)
          P::build_up_offensive,
          Date(1940, 9, 1),
          {"Athens"},
-         {"Trieste"},
+         {"Tirana"},
          2,
          2,
          10,
