@@ -5,6 +5,7 @@
 
 #include "model/campaign_check.h"
 #include "model/country.h"
+#include "model/replay_actions.h"
 #include "model/unit.h"
 #include "platform/file_system.h"
 #include "support/stored_graph.h"
@@ -15,7 +16,6 @@ namespace {
 
 // Ten points and the elite points above them.
 constexpr int32_t highest_strength = 15;
-constexpr int32_t highest_record_type = 17;
 
 bool strength_in_range(int32_t value) { return value >= 0 && value <= highest_strength; }
 
@@ -73,10 +73,9 @@ std::string replay_list_refusal(const Campaign& start, const LinkedList<std::sha
         const std::shared_ptr<ReplayStruct>& record = list.i_th(i);
         if (!record) return numbered(i, "missing");
         const ReplayStruct& r = *record;
-        if (r.type < 0 || r.type > highest_record_type)
-            return numbered(i, "no such record type " + std::to_string(r.type));
-        const bool continuation = !r.start_position && !r.end_position && (r.type == 0 || r.type == 4 || r.type == 5);
-        const bool country_record = r.type == 11 || r.type == 12 || r.type == 16 || r.type == 17;
+        if (!is_replay_action(r.type)) return numbered(i, "no such record type " + std::to_string(r.type));
+        const bool continuation = !r.start_position && !r.end_position && replay_has_follow_ups(r.type);
+        const bool country_record = replay_of_a_country(r.type);
         if (continuation) {
             // A strike's follow-up, a strength after a move or a landing: only behind a record of its kind.
             if (previous_type != r.type) return numbered(i, "a follow-up record with nothing before it");
@@ -88,24 +87,23 @@ std::string replay_list_refusal(const Campaign& start, const LinkedList<std::sha
                 if (!on_map(p)) return numbered(i, "a listed tile is not on the map");
         } else {
             if (!on_map(r.start_position)) return numbered(i, "its start is not a tile of the map");
-            const bool has_end = r.type <= 6 || r.type == 9 || r.type == 10 || r.type == 14 || r.type == 15;
+            const bool has_end = replay_ends_on_tile(r.type);
             if (has_end && !on_map(r.end_position)) return numbered(i, "its end is not a tile of the map");
             for (const auto& p : r.list)
                 if (!on_map(p)) return numbered(i, "its path leaves the map");
-            if (r.type == 13) {
+            if (r.type == ReplayAction::unit_placement) {
                 if (!r.unit) return numbered(i, "no unit to place");
                 reachable.insert({r.start_position->x, r.start_position->y});
-            } else if (r.type != 7 && !unit_may_stand(*r.start_position)) {
+            } else if (r.type != ReplayAction::unit_leaves && !unit_may_stand(*r.start_position)) {
                 return numbered(i, "no unit at " + std::to_string(r.start_position->x) + "," +
                                        std::to_string(r.start_position->y));
             }
-            const bool fire = r.type == 0 || r.type == 2 || r.type == 3 || r.type == 14 || r.type == 15;
+            const bool fire = replay_fires(r.type);
             if (fire && (!strength_in_range(r.value_1) || !strength_in_range(r.value_2)))
                 return numbered(i, "a strength out of range");
-            if (r.type == 8 && (r.value_1 <= 0 || r.value_1 > highest_strength))
+            if (r.type == ReplayAction::reinforcement && (r.value_1 <= 0 || r.value_1 > highest_strength))
                 return numbered(i, "the reinforcement is out of range");
-            if (has_end && r.type != 0 && r.type != 1 && r.type != 2 && r.type != 3 && r.type != 14 && r.type != 15)
-                reachable.insert({r.end_position->x, r.end_position->y});
+            if (replay_moves_unit(r.type)) reachable.insert({r.end_position->x, r.end_position->y});
         }
         previous_type = r.type;
     }

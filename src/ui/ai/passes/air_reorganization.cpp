@@ -9,6 +9,7 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/land_unit.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/tile.h"
 #include "rules/game.h"
@@ -23,7 +24,7 @@ namespace {
 using P = PlanIdConstants;
 using U = UnitIdConstants;
 
-constexpr int32_t move_record = 4;
+constexpr int32_t move_record = ReplayAction::move;
 
 bool build_up_plan(const PlanEvent* plan)
 {

@@ -7,6 +7,7 @@
 #include "model/air_fleet.h"
 #include "model/campaign.h"
 #include "model/country.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "model/tile.h"
@@ -22,7 +23,7 @@ namespace {
 
 using U = UnitIdConstants;
 
-constexpr int32_t dive_record = 1;
+constexpr int32_t dive_record = ReplayAction::submarine_dive;
 
 bool bomber(int32_t unit_id) { return unit_id == U::strategic_bombers || unit_id == U::tactical_bombers; }
 

@@ -11,6 +11,7 @@
 #include "model/country.h"
 #include "model/morale.h"
 #include "model/production_struct.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "support/constants.h"
@@ -23,7 +24,7 @@ namespace {
 
 using U = UnitIdConstants;
 
-constexpr int32_t arrival_record = 13;
+constexpr int32_t arrival_record = ReplayAction::unit_placement;
 constexpr int32_t highest_counted_sea_area = 100;
 // How a desired position was found, as the working line shows it.
 struct PlacementTag {

@@ -7,6 +7,7 @@
 #include "model/campaign.h"
 #include "model/combat_target_struct.h"
 #include "model/loop_circuit.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/tile.h"
 #include "model/transport.h"
@@ -18,7 +19,7 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t unit_placed_record = 13;
+constexpr int32_t unit_placed_record = ReplayAction::unit_placement;
 
 // A traveller comes out fit to move: some supply, and all but one of its action points.
 void make_ready(Unit& unit)

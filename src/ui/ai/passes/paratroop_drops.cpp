@@ -14,6 +14,7 @@
 #include "model/country.h"
 #include "model/map_edge.h"
 #include "model/paratroops.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/tile.h"
 #include "model/weather.h"
@@ -29,7 +30,7 @@ namespace {
 using U = UnitIdConstants;
 using P = PlanIdConstants;
 
-constexpr int32_t move_record = 4;
+constexpr int32_t move_record = ReplayAction::move;
 
 // The kinds of enemy that keep paratroops on a town or fortress they could lose.
 const std::vector<int32_t> threats_to_held_towns = {U::corps,      U::army,       U::commando, U::engineers,

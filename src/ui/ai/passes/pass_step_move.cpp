@@ -10,6 +10,7 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/morale.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "rules/game.h"
 #include "support/constants.h"
@@ -19,8 +20,8 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t move_record = 4;
-constexpr int32_t operational_move_record = 6;
+constexpr int32_t move_record = ReplayAction::move;
+constexpr int32_t operational_move_record = ReplayAction::operational_move;
 constexpr int32_t any_kind = TypeIdConstants::land_and_water;
 
 bool at_war(const Country& country) { return country.activation == Country::at_war; }

@@ -2,6 +2,7 @@
 // transport lands its troops (the room beside the port is made by port_room.cpp).
 #include "model/campaign.h"
 #include "model/country.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "model/transport.h"
@@ -18,7 +19,7 @@ namespace {
 using U = UnitIdConstants;
 using T = TypeIdConstants;
 
-constexpr int32_t landing_record = 5;
+constexpr int32_t landing_record = ReplayAction::landing;
 
 bool at_war(const Country& country) { return country.activation == Country::at_war; }
 

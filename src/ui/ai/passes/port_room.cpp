@@ -4,6 +4,7 @@
 #include "ai/passes/landing_unit_kinds.h"
 #include "model/campaign.h"
 #include "model/country.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/unit_kinds.h"
 #include "model/weather.h"
@@ -17,7 +18,7 @@ namespace {
 
 using TileKind = TypeIdConstants;
 
-constexpr int32_t move_record = 4;
+constexpr int32_t move_record = ReplayAction::move;
 
 } // namespace
 

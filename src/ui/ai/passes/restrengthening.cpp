@@ -7,6 +7,7 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/land_unit.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "support/constants.h"
@@ -18,7 +19,7 @@ namespace {
 
 using R = ResourceIdConstants;
 using U = UnitIdConstants;
-constexpr int32_t restrengthening_record = 8;
+constexpr int32_t restrengthening_record = ReplayAction::reinforcement;
 
 std::string pass_tag(int pass_index, bool elite)
 {

@@ -11,6 +11,7 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/map_edge.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "model/tile.h"
@@ -25,7 +26,7 @@ namespace {
 
 using U = UnitIdConstants;
 
-constexpr int32_t dive_record = 1;
+constexpr int32_t dive_record = ReplayAction::submarine_dive;
 constexpr int32_t sea_steps = TypeIdConstants::water;
 constexpr int32_t strike_action_point_entry = 12; // of the campaign's movement cost list
 

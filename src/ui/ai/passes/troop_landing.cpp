@@ -8,6 +8,7 @@
 #include "model/country.h"
 #include "model/land_unit.h"
 #include "model/map_edge.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "rules/game.h"
@@ -26,7 +27,7 @@ using Plan = PlanIdConstants;
 constexpr int32_t town_threats[] = {U::corps,      U::army,       U::commando, U::engineers,
                                     U::paratroops, U::tank_group, U::partisans};
 
-constexpr int32_t unload_record = 5;
+constexpr int32_t unload_record = ReplayAction::landing;
 
 // The score of an attack as the combat line shows it: six significant digits at most.
 std::string weight_text(float weight)

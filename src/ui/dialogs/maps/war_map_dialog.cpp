@@ -5,6 +5,7 @@
 #include "dialogs/messages/message_box_dialog.h"
 #include "dialogs/over_game_screen.h"
 #include "model/campaign.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource_data.h"
 #include "platform/raster_ops.h"
@@ -26,7 +27,7 @@ namespace qvk {
 namespace {
 
 constexpr int32_t network_clock_strip_width = 46;
-constexpr int32_t declaration_of_war_record = 11;
+constexpr int32_t declaration_of_war_record = ReplayAction::declaration_of_war;
 constexpr int32_t neutral_flag = CountryIdConstants::neutral;
 
 // The resource sprites of the text panel, in the order they stand.

@@ -10,6 +10,7 @@
 #include "dialogs/unit/unit_pictures.h"
 #include "dialogs/unit/unit_texts.h"
 #include "model/campaign.h"
+#include "model/replay_actions.h"
 #include "model/unit.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
@@ -78,7 +79,8 @@ void ReinforceUnitDialog::buy_reinforcement()
     const int32_t price = cost();
     unit->set_experience(experience_after());
     unit->set_strength(unit->strength + points);
-    DialogHost(w).record_action(8, selection_state(w).last_unit_position_selected, std::nullopt, points);
+    DialogHost(w).record_action(ReplayAction::reinforcement, selection_state(w).last_unit_position_selected,
+                                std::nullopt, points);
     if (game_play_state(w).game->options->network) DialogHost(w).save_multiplayer_turn();
     unit->set_action_points(0);
     unit->set_strikes(0);

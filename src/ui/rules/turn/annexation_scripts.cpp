@@ -2,6 +2,7 @@
 // annexed) or tile by tile.
 #include "events/event_conditions.h"
 #include "model/campaign.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -12,8 +13,8 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t annexation_replay = 16;
-constexpr int32_t territory_replay = 17;
+constexpr int32_t annexation_replay = ReplayAction::annexation;
+constexpr int32_t territory_replay = ReplayAction::territory;
 
 // A minor country that can still lose its land: not at war, not annexed, with a capital.
 bool minor_can_lose_land(const Campaign& campaign, int32_t country_id)

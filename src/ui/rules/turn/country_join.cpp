@@ -1,5 +1,6 @@
 // War entry: a country joins a side, activation moves towards a side, and the side to move declares war.
 #include "model/campaign.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "support/constant_texts.h"
 #include "support/constants.h"
@@ -46,7 +47,8 @@ void GameWindow::handle_country_join(int32_t country_id, int32_t side)
         const Options& options = *game->options;
         if (!playing_replay && (options.email || options.network)) {
             auto record = std::make_shared<ReplayStruct>();
-            record->make(nullptr, nullptr, joining.alignment, 0, 12, country_id, {}, nullptr, false, false);
+            record->make(nullptr, nullptr, joining.alignment, 0, ReplayAction::country_join, country_id, {}, nullptr,
+                         false, false);
             replay_list.extend(record);
         }
         if (places_units && (!playing_replay || ai_turn))

@@ -4,6 +4,7 @@
 #include "events/event_conditions.h"
 #include "events/unit_event.h"
 #include "model/campaign.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "support/constants.h"
@@ -17,7 +18,8 @@ void GameWindow::record_unit_placed(const MapPosition& position, const std::shar
 {
     if (!game->options->email && !game->options->network) return;
     auto record = std::make_shared<ReplayStruct>();
-    record->make(std::make_shared<MapPosition>(position), nullptr, 0, 0, 13, 0, {}, deep_copy(unit), false, false);
+    record->make(std::make_shared<MapPosition>(position), nullptr, 0, 0, ReplayAction::unit_placement, 0, {},
+                 deep_copy(unit), false, false);
     replay_list.extend(record);
 }
 

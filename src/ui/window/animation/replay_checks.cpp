@@ -4,6 +4,7 @@
 #include "model/country.h"
 #include "model/land_unit.h"
 #include "model/paratroops.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/tile.h"
 #include "model/transport.h"
@@ -51,21 +52,22 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
     auto fired_strength = [&](int32_t value, const Unit* unit) {
         return strength_in_range(value) && (!unit || value <= unit->strength);
     };
-    const bool start_needed = r.type != 11 && r.type != 12 && r.type != 16 && r.type != 17;
-    if (r.type < 0 || r.type > 17) return "no such record type " + std::to_string(r.type);
+    const bool start_needed = !replay_of_a_country(r.type);
+    if (!is_replay_action(r.type)) return "no such record type " + std::to_string(r.type);
     if (start_needed && !on_map(r.start_position)) return "its start is not a tile of the map";
     const Unit* a = start_needed ? unit_at(r.start_position) : nullptr;
-    const bool end_needed = (r.type >= 0 && r.type <= 6) || r.type == 9 || r.type == 10 || r.type == 14 || r.type == 15;
+    const bool end_needed = replay_ends_on_tile(r.type);
     if (end_needed && !on_map(r.end_position)) return "its end is not a tile of the map";
     const Unit* d = end_needed ? unit_at(r.end_position) : nullptr;
-    const bool needs_unit_at_start = r.type != 7 && r.type != 13 && start_needed;
+    const bool needs_unit_at_start =
+        r.type != ReplayAction::unit_leaves && r.type != ReplayAction::unit_placement && start_needed;
     if (needs_unit_at_start && !a) return "no unit at " + cell(*r.start_position);
 
-    const bool fire = r.type == 0 || r.type == 1 || r.type == 2 || r.type == 3 || r.type == 14 || r.type == 15;
-    if (fire && *r.start_position == *r.end_position) return "a unit fires at its own tile";
+    const bool aimed = replay_aims_at_end(r.type);
+    if (aimed && *r.start_position == *r.end_position) return "a unit fires at its own tile";
 
     switch (r.type) {
-    case 0:
+    case ReplayAction::attack:
         if (!d && !c.resource_map.item(r.end_position->x, r.end_position->y))
             return "nothing to attack at " + cell(*r.end_position);
         if (!fired_strength(r.value_1, a)) return "the attacker's strength is out of range";
@@ -74,32 +76,33 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
             return "the target's strength is out of range";
         if (playing_list.valid_index(cursor + 1)) {
             const ReplayStruct& next = *playing_list.i_th(cursor + 1);
-            if (next.type == 0 && !next.start_position && !next.end_position &&
+            if (next.type == ReplayAction::attack && !next.start_position && !next.end_position &&
                 (!strength_in_range(next.value_2) || (next.unit && d && next.value_2 > d->strength)))
                 return "the follow-up strike's strength is out of range";
         }
         return {};
-    case 1:
-    case 2:
-    case 3:
-    case 14:
-    case 15:
+    case ReplayAction::submarine_dive:
+    case ReplayAction::interception:
+    case ReplayAction::escort:
+    case ReplayAction::defensive_artillery:
+    case ReplayAction::defensive_anti_air:
         if (!d) return "no unit fired at on " + cell(*r.end_position);
-        if (r.type != 1 && (!fired_strength(r.value_1, a) || !fired_strength(r.value_2, d)))
+        if (r.type != ReplayAction::submarine_dive && (!fired_strength(r.value_1, a) || !fired_strength(r.value_2, d)))
             return "a strength is out of range";
         return {};
-    case 4:
-    case 6: {
-        if (r.type == 6 && !dynamic_cast<const LandUnit*>(a)) return "only land and air units move by rail or air";
+    case ReplayAction::move:
+    case ReplayAction::operational_move: {
+        if (r.type == ReplayAction::operational_move && !dynamic_cast<const LandUnit*>(a))
+            return "only land and air units move by rail or air";
         // A drop may meet a hidden unit at its tile; every other move ends on a free tile.
-        if (d && d != a && !(r.type == 4 && prepared_paratroops(*a))) return "its end is taken";
+        if (d && d != a && !(r.type == ReplayAction::move && prepared_paratroops(*a))) return "its end is taken";
         for (const auto& p : r.list)
             if (!on_map(p)) return "its path leaves the map";
-        for (int32_t i = cursor + 1; is_continuation(i, 4); ++i)
+        for (int32_t i = cursor + 1; is_continuation(i, ReplayAction::move); ++i)
             if (!strength_in_range(playing_list.i_th(i)->value_1) || playing_list.i_th(i)->value_1 > a->strength)
                 return "a strength after the move is out of range";
         // A drop's strength record says whether it met an enemy: it must agree with the map.
-        if (is_continuation(cursor + 1, 4)) {
+        if (is_continuation(cursor + 1, ReplayAction::move)) {
             const int32_t mark = playing_list.i_th(cursor + 1)->value_2;
             const bool contact = d && d != a;
             if (mark != ReplayStruct::unmarked_drop && mark != ReplayStruct::failed_drop_survivors &&
@@ -110,54 +113,56 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         }
         return {};
     }
-    case 5: {
+    case ReplayAction::landing: {
         const auto* transport = dynamic_cast<const Transport*>(a);
         if (!transport || !dynamic_cast<const LandUnit*>(transport->unit.get())) return "no transport with a land unit";
         if (on_unit_map(transport->unit.get())) return "its cargo stands on the map already";
         if (d) return "its end is taken";
         if (game->tile_at(*r.end_position).type_id == TypeIdConstants::water) return "it lands at sea";
-        for (int32_t i = cursor + 1; is_continuation(i, 5) && i <= cursor + 2; ++i)
+        for (int32_t i = cursor + 1; is_continuation(i, ReplayAction::landing) && i <= cursor + 2; ++i)
             if (!strength_in_range(playing_list.i_th(i)->value_1) || playing_list.i_th(i)->value_1 > a->strength)
                 return "a strength after landing is out of range";
         return {};
     }
-    case 7: return {};
-    case 8:
+    case ReplayAction::unit_leaves: return {};
+    case ReplayAction::reinforcement:
         if (r.value_1 <= 0 || a->strength + r.value_1 > highest_replayed_strength)
             return "the reinforcement is out of range";
         return {};
-    case 9:
-    case 10:
+    case ReplayAction::embarkation:
+    case ReplayAction::amphibious_embarkation:
         if (!dynamic_cast<const LandUnit*>(a) || a->type_id == TypeIdConstants::water) return "only land units embark";
         if (d) return "its end is taken";
         if (game->tile_at(*r.end_position).type_id == TypeIdConstants::land) return "it embarks on land";
-        if (r.type == 9 && !game->adjacent_resource_type_position(*r.start_position, TileKind::land,
-                                                                  ResourceIdConstants::port, 5, false))
+        if (r.type == ReplayAction::embarkation &&
+            !game->adjacent_resource_type_position(*r.start_position, TileKind::land, ResourceIdConstants::port, 5,
+                                                   false))
             return "no port next to it";
         if (!game->unit_sprite_data_list) return "no transport pictures to make it from";
         {
-            const int32_t picture = 45 * sprite_row(*a) - (r.type == 10 ? 3 : 4);
+            const int32_t picture = 45 * sprite_row(*a) - (r.type == ReplayAction::amphibious_embarkation ? 3 : 4);
             if (!game->unit_sprite_data_list->valid_index(picture) ||
                 !dynamic_cast<const Transport*>(game->unit_sprite_data_list->i_th(picture).get()))
                 return "no transport picture for its country";
         }
         return {};
-    case 11:
-    case 12:
-    case 16:
-    case 17:
+    case ReplayAction::declaration_of_war:
+    case ReplayAction::country_join:
+    case ReplayAction::annexation:
+    case ReplayAction::territory:
         if (r.country_id <= 0 || !country_exists(r.country_id))
             return "no such country " + std::to_string(r.country_id);
-        if (r.type == 12 && r.value_1 != PoliticalAlignmentConstants::axis &&
+        if (r.type == ReplayAction::country_join && r.value_1 != PoliticalAlignmentConstants::axis &&
             r.value_1 != PoliticalAlignmentConstants::allied)
             return "no such side " + std::to_string(r.value_1);
-        if ((r.type == 16 || r.type == 17) && (r.value_1 <= 0 || !country_exists(r.value_1)))
+        if ((r.type == ReplayAction::annexation || r.type == ReplayAction::territory) &&
+            (r.value_1 <= 0 || !country_exists(r.value_1)))
             return "no such country " + std::to_string(r.value_1);
-        if (r.type == 17)
+        if (r.type == ReplayAction::territory)
             for (const auto& p : r.list)
                 if (!on_map(p)) return "a listed tile is not on the map";
         return {};
-    case 13: {
+    case ReplayAction::unit_placement: {
         const Unit* placed = r.unit.get();
         if (!placed) return "no unit to place";
         if (a) return "its tile is taken";

@@ -1,6 +1,7 @@
 // The replay of a recorded turn: the walk over its records, the steps every kind of record shares, and the
 // simple records (a submarine's dive, interceptors, a unit that leaves the map, a reinforcement).
 #include "model/campaign.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/unit.h"
 #include "rules/game.h"
@@ -58,17 +59,17 @@ void AnimationEngine::play_record(int32_t& cursor)
 {
     const ReplayStruct& r = *playing_list.i_th(cursor);
     switch (r.type) {
-    case 6:
-    case 4:
-    case 5:
-    case 9:
-    case 10: {
+    case ReplayAction::operational_move:
+    case ReplayAction::move:
+    case ReplayAction::landing:
+    case ReplayAction::embarkation:
+    case ReplayAction::amphibious_embarkation: {
         const Unit* unit = game->campaign->unit_map.item(r.start_position->x, r.start_position->y).get();
-        if (r.type == 5)
+        if (r.type == ReplayAction::landing)
             replay_landing(cursor);
-        else if (r.type == 9 || r.type == 10)
+        else if (r.type == ReplayAction::embarkation || r.type == ReplayAction::amphibious_embarkation)
             replay_embarkation(r);
-        else if (r.type == 6 || unit->id == UnitIdConstants::air_fleet ||
+        else if (r.type == ReplayAction::operational_move || unit->id == UnitIdConstants::air_fleet ||
                  unit->id == UnitIdConstants::tactical_bombers || unit->id == UnitIdConstants::strategic_bombers ||
                  prepared_paratroops(*unit))
             replay_air_move(cursor);
@@ -76,19 +77,19 @@ void AnimationEngine::play_record(int32_t& cursor)
             replay_ground_move(cursor);
         break;
     }
-    case 7: replay_unit_leaves(r); break;
-    case 8: replay_reinforcement(r); break;
-    case 0: replay_attack(cursor); break;
-    case 1: replay_submarine_dive(r); break;
-    case 2: replay_interception(cursor); break;
-    case 3: replay_escort_fire(cursor); break;
-    case 14:
-    case 15: replay_defensive_fire(cursor); break;
-    case 11: replay_declaration_of_war(r); break;
-    case 12: replay_country_join(r); break;
-    case 13: replay_unit_placement(r); break;
-    case 16: replay_annexation(r); break;
-    case 17: replay_territory(r); break;
+    case ReplayAction::unit_leaves: replay_unit_leaves(r); break;
+    case ReplayAction::reinforcement: replay_reinforcement(r); break;
+    case ReplayAction::attack: replay_attack(cursor); break;
+    case ReplayAction::submarine_dive: replay_submarine_dive(r); break;
+    case ReplayAction::interception: replay_interception(cursor); break;
+    case ReplayAction::escort: replay_escort_fire(cursor); break;
+    case ReplayAction::defensive_artillery:
+    case ReplayAction::defensive_anti_air: replay_defensive_fire(cursor); break;
+    case ReplayAction::declaration_of_war: replay_declaration_of_war(r); break;
+    case ReplayAction::country_join: replay_country_join(r); break;
+    case ReplayAction::unit_placement: replay_unit_placement(r); break;
+    case ReplayAction::annexation: replay_annexation(r); break;
+    case ReplayAction::territory: replay_territory(r); break;
     default: break;
     }
 }
@@ -191,10 +192,10 @@ void AnimationEngine::closing_pause(const MapPosition& p)
 
 std::shared_ptr<ReplayStruct> AnimationEngine::take_drop_record(int32_t cursor, int32_t mark)
 {
-    if (!is_continuation(cursor + 1, 4)) return nullptr;
+    if (!is_continuation(cursor + 1, ReplayAction::move)) return nullptr;
     const int32_t found = playing_list.i_th(cursor + 1)->value_2;
     if (found != ReplayStruct::unmarked_drop && found != mark) return nullptr;
-    return take_continuation(cursor, 4);
+    return take_continuation(cursor, ReplayAction::move);
 }
 
 bool AnimationEngine::is_continuation(int32_t index, int32_t type) const

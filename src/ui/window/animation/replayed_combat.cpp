@@ -5,6 +5,7 @@
 #include "model/country.h"
 #include "model/fortification.h"
 #include "model/land_unit.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource_struct.h"
 #include "model/tile.h"
@@ -89,8 +90,8 @@ void AnimationEngine::replay_attack(int32_t cursor)
         const int32_t before = playing_list.i_th(cursor - 1)->type;
         return before == 2 || before == 3 || before == 14 || before == 15;
     }();
-    const bool pair =
-        is_continuation(cursor + 1, 0) && res && d && strikes_resources(a->id) && res->id != R::fortification;
+    const bool pair = is_continuation(cursor + 1, ReplayAction::attack) && res && d && strikes_resources(a->id) &&
+                      res->id != R::fortification;
     if (!previewed) {
         approach(r);
     } else {
@@ -119,7 +120,7 @@ void AnimationEngine::replay_attack(int32_t cursor)
         resource_hit(r.value_2);
         replay_redraw();
         pause();
-        const std::shared_ptr<ReplayStruct> follow_up = take_continuation(cursor, 0);
+        const std::shared_ptr<ReplayStruct> follow_up = take_continuation(cursor, ReplayAction::attack);
         if (follow_up->unit && (follow_up->value_2 != d->strength || follow_up->value_2 <= 0)) {
             d->set_strength(follow_up->value_2);
             if (d->strength <= 0) {
@@ -244,7 +245,7 @@ void AnimationEngine::replay_defensive_fire(int32_t cursor)
     const ReplayStruct& r = *playing_list.i_th(cursor);
     const MapPosition start = *r.start_position;
     const MapPosition end = *r.end_position;
-    const bool artillery = r.type == 14;
+    const bool artillery = r.type == ReplayAction::defensive_artillery;
     show_fired_at(cursor);
     const std::shared_ptr<Unit> firing = game->campaign->unit_map.item(start.x, start.y);
     const std::shared_ptr<Unit> target = game->campaign->unit_map.item(end.x, end.y);

@@ -5,6 +5,7 @@
 #include "model/engineers.h"
 #include "model/land_unit.h"
 #include "model/paratroops.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/transport.h"
 #include "rules/game.h"
@@ -183,7 +184,7 @@ void AnimationEngine::replay_air_move(int32_t cursor)
         unit->set_strikes(0);
     }
     if (landed) landed->set_entrenchment(0);
-    if (r.type == 4 &&
+    if (r.type == ReplayAction::move &&
         (unit->id == U::air_fleet || unit->id == U::tactical_bombers || unit->id == U::strategic_bombers)) {
         animate_spotted_enemy_units(end);
         animate_spotted_enemy_resources(end);
@@ -220,7 +221,7 @@ void AnimationEngine::replay_landing(int32_t cursor)
         landed->set_morale(game->calculate_individual_unit_morale(*landed));
     }
     for (int twice = 0; twice < 2; ++twice)
-        if (const std::shared_ptr<ReplayStruct> casualties = take_continuation(cursor, 5);
+        if (const std::shared_ptr<ReplayStruct> casualties = take_continuation(cursor, ReplayAction::landing);
             casualties && casualties->value_1 != 0)
             landed->set_strength(casualties->value_1);
     if (watcher_sees(end) && !fast_replay()) {
@@ -259,7 +260,7 @@ void AnimationEngine::replay_embarkation(const ReplayStruct& r)
         replay_centre(start, true);
         replay_highlight(start);
     }
-    const bool amphibious = r.type == 10;
+    const bool amphibious = r.type == ReplayAction::amphibious_embarkation;
     const int32_t row = sprite_row(*land);
     const int32_t picture = 45 * row - (amphibious ? 3 : 4);
     auto transport = std::dynamic_pointer_cast<Transport>(deep_copy(game->unit_sprite_data_list->i_th(picture)));

@@ -5,6 +5,7 @@
 
 #include "model/campaign.h"
 #include "model/engineers.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/unit.h"
 #include "platform/keys.h"
@@ -95,14 +96,15 @@ void AnimationEngine::animate_submarine_dive_and_move(const MapPosition& /*attac
         const bool record = o.email || o.network || computer_moving;
         if (record) {
             auto leaves = std::make_shared<ReplayStruct>();
-            leaves->make(std::make_shared<MapPosition>(s), nullptr, 0, 0, 7, 0, {}, nullptr, false, false);
+            leaves->make(std::make_shared<MapPosition>(s), nullptr, 0, 0, ReplayAction::unit_leaves, 0, {}, nullptr,
+                         false, false);
             replay_list.extend(leaves);
         }
         if (!computer_moving) remove_unit_and_update_fog_of_war_map(s);
         if (record) {
             auto surfaces = std::make_shared<ReplayStruct>();
-            surfaces->make(std::make_shared<MapPosition>(new_position), nullptr, 0, 0, 13, 0, {}, deep_copy(sub), false,
-                           false);
+            surfaces->make(std::make_shared<MapPosition>(new_position), nullptr, 0, 0, ReplayAction::unit_placement, 0,
+                           {}, deep_copy(sub), false, false);
             replay_list.extend(surfaces);
         }
         if (!computer_moving) {

@@ -8,6 +8,7 @@
 #include "model/land_unit.h"
 #include "model/losses_struct.h"
 #include "model/reinforce_reformation_struct.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/research.h"
 #include "model/resource_struct.h"
@@ -142,11 +143,11 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
             const std::string kind = resource_kind_text(r->id);
             r_label = r->name.empty() ? kind : r->id == R::port ? r->name + " " + resource_kind_text(R::port) : r->name;
         }
-        const int32_t type = interceptor_fire           ? 2
-                             : escort_fire              ? 3
-                             : defensive_artillery_fire ? 14
-                             : defensive_anti_air_fire  ? 15
-                                                        : 0;
+        const int32_t type = interceptor_fire           ? ReplayAction::interception
+                             : escort_fire              ? ReplayAction::escort
+                             : defensive_artillery_fire ? ReplayAction::defensive_artillery
+                             : defensive_anti_air_fire  ? ReplayAction::defensive_anti_air
+                                                        : ReplayAction::attack;
         auto strike = [&] { resolve_combat_strike(ap, dp, hidden_enemy_contact, attack_variant, defensive_fire); };
         auto attack_sound = [&](int32_t target_kind) {
             if (sound_effects && !sounds_its_own_attack(a->id)) {
@@ -171,7 +172,7 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
                 wait_milliseconds(500);
             }
             strike();
-            record_combat(&ap, &dp, a->strength, r->strength, 0, nullptr);
+            record_combat(&ap, &dp, a->strength, r->strength, ReplayAction::attack, nullptr);
             strength_a1 = a->strength;
             a->set_strength(strength_a0);
             game->add_unit(d, dp);
@@ -194,8 +195,8 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
             if (!game->random_boolean(chance)) {
                 if (recording()) {
                     auto record = std::make_shared<ReplayStruct>();
-                    record->make(nullptr, nullptr, 0, 0, 0, 0, {}, nullptr, game->attacker_suppression,
-                                 game->defender_suppression);
+                    record->make(nullptr, nullptr, 0, 0, ReplayAction::attack, 0, {}, nullptr,
+                                 game->attacker_suppression, game->defender_suppression);
                     replay_list.extend(record);
                 }
             } else {
@@ -206,7 +207,7 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
                     wait_milliseconds(200);
                 }
                 strike();
-                record_combat(nullptr, nullptr, strength_a1, d->strength, 0, d);
+                record_combat(nullptr, nullptr, strength_a1, d->strength, ReplayAction::attack, d);
                 a->set_strength(strength_a0);
                 if (shown) attack_sound(d->id == U::sub ? -1 : d->id);
                 if (d->strength <= 0) {

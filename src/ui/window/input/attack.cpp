@@ -5,6 +5,7 @@
 #include "model/air_fleet.h"
 #include "model/campaign.h"
 #include "model/map_edge.h"
+#include "model/replay_actions.h"
 #include "model/resource.h"
 #include "model/unit_kinds.h"
 #include "sound/sound.h"
@@ -166,7 +167,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         }
         splash("#SUBMARINE_DIVES=", 2000, defender->country_id);
         wait_milliseconds(500);
-        record_action(1, from, target, 0);
+        record_action(ReplayAction::submarine_dive, from, target, 0);
         animate_submarine_dive_and_move(from, target);
     } else if (still_there() && (!without_move || defender_there())) {
         // The attack itself.

@@ -4,6 +4,7 @@
 #include "model/engineers.h"
 #include "model/land_unit.h"
 #include "model/paratroops.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "model/tile.h"
@@ -293,7 +294,7 @@ void MainWindow::finish_operational_move(int x, int y, const MapPosition& pos)
     payer.set_mpp(payer.mpp - movement_cost_in_mpp(*unit, 19));
     draw_mpp_text_to_screen();
     change_cursor_to_default();
-    record_action(6, from, pos, 0);
+    record_action(ReplayAction::operational_move, from, pos, 0);
 }
 
 void MainWindow::draw_info_bar_text_to_mouse_tile(int x, int y)
@@ -308,7 +309,7 @@ void MainWindow::finish_unloading(int x, int y, const MapPosition& pos)
     const MapPosition from = last_unit_position_selected;
     const auto transport = std::dynamic_pointer_cast<Transport>(campaign.unit_map.item(from.x, from.y));
     const std::shared_ptr<Unit> cargo = transport->unit;
-    record_action(5, from, pos, 0);
+    record_action(ReplayAction::landing, from, pos, 0);
     change_cursot_to_wait();
     cargo->set_supply(transport->id == U::transport ? 5 : transport->supply + 1);
     cargo->set_strength(transport->strength);
@@ -321,7 +322,7 @@ void MainWindow::finish_unloading(int x, int y, const MapPosition& pos)
             const int32_t left = game->random_integer(strength / 2, strength - 1);
             if (left >= 1) cargo->set_strength(left);
             casualties = true;
-            record_action(5, std::nullopt, std::nullopt, cargo->strength);
+            record_action(ReplayAction::landing, std::nullopt, std::nullopt, cargo->strength);
         };
         roll(game->random_boolean(110 - 10 * cargo->supply));
         if (campaign.terrain_map.item(pos.x, pos.y) || game->has_resource(pos)) roll(game->random_boolean(50));

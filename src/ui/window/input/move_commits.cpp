@@ -5,6 +5,7 @@
 #include "model/fortification.h"
 #include "model/land_unit.h"
 #include "model/paratroops.h"
+#include "model/replay_actions.h"
 #include "model/resource.h"
 #include "model/terrain_struct.h"
 #include "model/transport.h"
@@ -80,7 +81,7 @@ void MainWindow::commit_last_unit_moved()
                 n = game->random_integer(u->strength / 2, u->strength - 1);
                 if (n > 0) u->set_strength(n);
             }
-            record_action(4, std::nullopt, std::nullopt, n, ReplayStruct::landing_casualties);
+            record_action(ReplayAction::move, std::nullopt, std::nullopt, n, ReplayStruct::landing_casualties);
             if (options.network) save_multiplayer_turn();
             if (n > 0) {
                 wait_milliseconds(50);

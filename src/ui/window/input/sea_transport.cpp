@@ -5,6 +5,7 @@
 #include "model/combat_target_struct.h"
 #include "model/country.h"
 #include "model/land_unit.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/tile.h"
 #include "model/transport.h"
@@ -102,7 +103,7 @@ void MainWindow::put_to_sea(bool amphibious)
             auto record = std::make_shared<ReplayStruct>();
             record->start_position = std::make_shared<MapPosition>(at);
             record->end_position = std::make_shared<MapPosition>(*start);
-            record->type = amphibious ? 10 : 9;
+            record->type = amphibious ? ReplayAction::amphibious_embarkation : ReplayAction::embarkation;
             replay_list.extend(record);
         }
         const bool contact = game->adjacent_hidden_unit(*start, TileKind::water, TileKind::land_and_water, 1);

@@ -9,6 +9,7 @@
 #include "model/hq.h"
 #include "model/hq_struct.h"
 #include "model/paratroops.h"
+#include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "model/sub.h"
@@ -149,7 +150,7 @@ void MainWindow::run_unit_command(int command_id)
             if (options.email || options.network) {
                 auto record = std::make_shared<ReplayStruct>();
                 record->start_position = std::make_shared<MapPosition>(selected);
-                record->type = 7;
+                record->type = ReplayAction::unit_leaves;
                 replay_list.extend(record);
             }
             if (game->build_list_has_unit_name(unit->country_id, unit->id, unit->name))

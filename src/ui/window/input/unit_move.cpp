@@ -8,6 +8,7 @@
 #include "model/land_unit.h"
 #include "model/map_edge.h"
 #include "model/paratroops.h"
+#include "model/replay_actions.h"
 #include "model/unit_kinds.h"
 #include "platform/keys.h"
 #include "platform/message_loop.h"
@@ -92,7 +93,7 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
     }
     const MapPosition to = *unit_moved_to_position;
     if (recording_actions()) {
-        record_action(4, from, to, 0);
+        record_action(ReplayAction::move, from, to, 0);
         replay_list.last()->list = *deep_copy(unit_controlled_movement_list);
     }
 
@@ -218,7 +219,7 @@ void MainWindow::failed_drop(Paratroops& paratroops, const MapPosition& own_tile
     const std::shared_ptr<Unit> own = campaign.unit_map.item(own_tile.x, own_tile.y);
     const int32_t loss = game->calculate_estimated_defender_losses(drop_tile, own_tile, true, false, true);
     const int32_t left = paratroops.strength - loss;
-    record_action(4, std::nullopt, std::nullopt, left, ReplayStruct::failed_drop_survivors);
+    record_action(ReplayAction::move, std::nullopt, std::nullopt, left, ReplayStruct::failed_drop_survivors);
     game->remove_unit(drop_tile);
     game->remove_unit(own_tile);
     game->add_unit(own, drop_tile);
