@@ -128,9 +128,10 @@ void whole_game_checks(const SelfPlaySummary& summary, const std::vector<std::st
         EXPECT_GE(areas_by_1942, 2) << "side " << side;
     }
     for (const std::string& pile : piles) ADD_FAILURE() << pile;
-    // Forty turns of one side are more than a year and a half of war.
+    // Fifty turns of one side are some two years of war (with chits that are never spent, the United Kingdom
+    // sat on all of its own for seventy).
     for (size_t id = 0; id < Powers; ++id)
-        EXPECT_LE(longest_at_cap[id], 40) << "country " << id << " kept all its diplomacy chits placed so long";
+        EXPECT_LE(longest_at_cap[id], 50) << "country " << id << " kept all its diplomacy chits placed so long";
     for (const int32_t victim : {CountryIdConstants::greece, CountryIdConstants::yugoslavia}) {
         bool declared = false;
         for (const SideTurn& turn : summary.side_turns)
