@@ -3,6 +3,7 @@
 
 #include "platform/keys.h"
 #include "platform/message_loop.h"
+#include "window/input/game_menu_button_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -26,6 +27,45 @@ TEST(GameMenu, EachButtonSendsItsCommand)
                                          {17, 33}, {18, 0},  {19, 25}, {27, 25}, {34, 24}, {44, 26},
                                          {47, 29}, {55, 29}, {56, 0},  {0, 0},   {57, 0}};
     for (auto [button, command] : cases) EXPECT_EQ(GameWindow::game_menu_button_command(button), command) << button;
+}
+
+TEST(GameMenu, TheNamedButtonsStandOnTheirPagesAndSendTheirCommands)
+{
+    using B = GameMenuButtonIds;
+    struct Named {
+        int32_t button, page, command;
+    };
+    const Named cases[] = {
+        {B::end_turn, 0, 15},
+        {B::purchase, 0, 16},
+        {B::new_units, 0, 17},
+        {B::map_and_messages, 0, 18},
+        {B::research, 0, 19},
+        {B::diplomacy, 0, 20},
+        {B::reports, 0, 21},
+        {B::second_page, 0, 22},
+        {B::grid, 1, 23},
+        {B::hide_units, 1, 24},
+        {B::next_unit, 1, 25},
+        {B::chat, 1, 26},
+        {B::options, 1, 27},
+        {B::save, 1, 28},
+        {B::quit, 1, 29},
+        {B::first_page, 1, 32},
+        {B::undo_move, 2, 33},
+        {B::next_unit_after_move, 2, 25},
+        {B::next_unit_while_selected, 3, 25},
+        {B::show_units, 4, 24},
+        {B::chat_during_replay, 5, 26},
+        {B::quit_during_replay, 5, 29},
+        {B::quit_while_paused, 6, 29},
+    };
+    for (const Named& c : cases) {
+        EXPECT_EQ((c.button - 1) / 8, c.page) << c.button;
+        EXPECT_EQ(GameWindow::game_menu_button_command(c.button), c.command) << c.button;
+        EXPECT_EQ(selects_next_unit(c.button), c.command == 25) << c.button;
+        EXPECT_EQ(quits_network_game(c.button), c.command == 29 && c.page >= 5) << c.button;
+    }
 }
 
 TEST(GameMenu, SavingStartsDisabled)

@@ -10,9 +10,12 @@
 #include "support/network_messages.h"
 #include "support/options.h"
 #include "support/turn_clock.h"
+#include "window/input/game_menu_button_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
+
+using B = GameMenuButtonIds;
 
 namespace {
 
@@ -138,8 +141,8 @@ void MainWindow::begin_network_game()
 
 void MainWindow::enable_chat_buttons()
 {
-    game_menu_buttons_state_array[12] = 0;
-    game_menu_buttons_state_array[44] = 0;
+    game_menu_buttons_state_array[B::chat] = 0;
+    game_menu_buttons_state_array[B::chat_during_replay] = 0;
     update_game_menu_tool_tips();
 }
 

@@ -5,8 +5,11 @@
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "window/game_window.h"
+#include "window/input/game_menu_button_ids.h"
 
 namespace qvk {
+
+using B = GameMenuButtonIds;
 
 namespace {
 
@@ -14,9 +17,6 @@ namespace {
 constexpr TextFormat one_line_centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 // The buttons of the turn: ending it and placing the new units.
-constexpr int end_turn_button = 1;
-constexpr int new_units_button = 3;
-constexpr int32_t disabled_button = 4;
 
 // How often the tray icon blinks while the window waits in the background.
 constexpr int tray_icon_timer = 4;
@@ -77,8 +77,8 @@ void GameWindow::start_tray_icon_timer() { set_timer(tray_icon_timer, tray_icon_
 
 void GameWindow::disable_game_menu_buttons()
 {
-    game_menu_buttons_state_array[end_turn_button] = disabled_button;
-    game_menu_buttons_state_array[new_units_button] = disabled_button;
+    game_menu_buttons_state_array[B::end_turn] = B::disabled;
+    game_menu_buttons_state_array[B::new_units] = B::disabled;
 }
 
 } // namespace qvk

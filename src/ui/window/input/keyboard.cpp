@@ -6,9 +6,12 @@
 #include "platform/keys.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "window/input/game_menu_button_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
+
+using B = GameMenuButtonIds;
 
 namespace {
 
@@ -20,18 +23,18 @@ struct Shortcut {
 };
 
 constexpr Shortcut shortcuts[] = {
-    {CharacterCode::control_letter('E'), 1, false},
-    {CharacterCode::control_letter('P'), 2, false},
-    {CharacterCode::control_letter('N'), 3, false},
-    {CharacterCode::enter, 4, false},
-    {CharacterCode::control_letter('R'), 5, false},
-    {CharacterCode::control_letter('D'), 6, false},
-    {CharacterCode::tab, 7, false},
-    {'T', 12, true},
-    {'t', 12, true},
-    {CharacterCode::control_letter('O'), 13, false},
-    {CharacterCode::control_letter('S'), 14, false},
-    {CharacterCode::control_letter('Q'), 15, true},
+    {CharacterCode::control_letter('E'), B::end_turn, false},
+    {CharacterCode::control_letter('P'), B::purchase, false},
+    {CharacterCode::control_letter('N'), B::new_units, false},
+    {CharacterCode::enter, B::map_and_messages, false},
+    {CharacterCode::control_letter('R'), B::research, false},
+    {CharacterCode::control_letter('D'), B::diplomacy, false},
+    {CharacterCode::tab, B::reports, false},
+    {'T', B::chat, true},
+    {'t', B::chat, true},
+    {CharacterCode::control_letter('O'), B::options, false},
+    {CharacterCode::control_letter('S'), B::save, false},
+    {CharacterCode::control_letter('Q'), B::quit, true},
 };
 
 struct DebugSwitch {
@@ -73,9 +76,10 @@ void MainWindow::on_char_down(int character)
         if ((character == 'N' || character == 'n') && !target_cursor_set && !ordering && !playing_replay)
             select_next_active_unit();
         for (const Shortcut& shortcut : shortcuts) {
-            if (character != shortcut.character || game_menu_buttons_state_array[shortcut.button] == 4) continue;
+            if (character != shortcut.character || game_menu_buttons_state_array[shortcut.button] == B::disabled)
+                continue;
             if (!player_busy(!shortcut.during_replay)) on_menu_command(game_menu_button_command(shortcut.button));
-            if (shortcut.button == 15) return;
+            if (shortcut.button == B::quit) return;
         }
         // The computer's plan for the selected unit, or its view of the game.
         if (character == '`' && unit_position_selected) return display_unit_plan_info();

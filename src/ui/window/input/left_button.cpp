@@ -7,9 +7,12 @@
 #include "support/drawing_routines.h"
 #include "support/failure.h"
 #include "support/options.h"
+#include "window/input/game_menu_button_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
+
+using B = GameMenuButtonIds;
 
 Sound* MainWindow::effects() const { return sound_effects ? sound.get() : nullptr; }
 
@@ -79,7 +82,8 @@ void MainWindow::press_on_game_screen(int keys, int x, int y)
                                               true);
         for (int32_t i = 1; i <= 8; ++i) {
             const int32_t n = game_menu_buttons_offset * 8 + i;
-            if (mouse_on_rect(buttons[i], x, y) && game_menu_buttons_state_array[n] != 4 && (n == 47 || n == 55))
+            if (mouse_on_rect(buttons[i], x, y) && game_menu_buttons_state_array[n] != B::disabled &&
+                quits_network_game(n))
                 press_game_menu_button(n, 3);
         }
         return;
@@ -117,9 +121,9 @@ void MainWindow::press_on_game_screen(int keys, int x, int y)
     if (undo_open || idle) {
         for (int32_t i = 1; i <= 8; ++i) {
             const int32_t n = game_menu_buttons_offset * 8 + i;
-            if (!mouse_on_rect(buttons[i], x, y) || game_menu_buttons_state_array[n] == 4) continue;
-            if (n == 11 || n == 19 || n == 27) draw_all_game_menu_buttons_to_buffer_dc();
-            press_game_menu_button(n, n == 9 && grid ? 1 : 3);
+            if (!mouse_on_rect(buttons[i], x, y) || game_menu_buttons_state_array[n] == B::disabled) continue;
+            if (selects_next_unit(n)) draw_all_game_menu_buttons_to_buffer_dc();
+            press_game_menu_button(n, n == B::grid && grid ? 1 : 3);
         }
     }
     blit_game_menu_column();

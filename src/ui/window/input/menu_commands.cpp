@@ -15,9 +15,12 @@
 #include "support/network_messages.h"
 #include "support/options.h"
 #include "support/vorn_delay.h"
+#include "window/input/game_menu_button_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
+
+using B = GameMenuButtonIds;
 
 namespace {
 
@@ -155,13 +158,13 @@ void MainWindow::run_game_menu_dialog(int command_id)
 void MainWindow::offer_new_units()
 {
     if (!game->new_units_available()) {
-        game_menu_buttons_state_array[3] = 4;
+        game_menu_buttons_state_array[B::new_units] = B::disabled;
         draw_all_game_menu_buttons_to_screen();
         start_unit_flashing();
         return;
     }
     wait_milliseconds(250);
-    game_menu_buttons_state_array[3] = 0;
+    game_menu_buttons_state_array[B::new_units] = 0;
     draw_all_game_menu_buttons_to_screen();
     change_cursot_to_wait();
     stop_unit_flashing(true);
@@ -230,8 +233,8 @@ void MainWindow::change_options()
     change_cursot_to_wait();
     take_display_settings();
     if (options.allow_changes) take_game_option_settings();
-    game_menu_buttons_state_array[5] = options.research ? 0 : 4;
-    game_menu_buttons_state_array[6] = options.diplomacy ? 0 : 4;
+    game_menu_buttons_state_array[B::research] = options.research ? 0 : B::disabled;
+    game_menu_buttons_state_array[B::diplomacy] = options.diplomacy ? 0 : B::disabled;
     if (old_three_d_units != three_d_units || old_fog_of_war != options.fog_of_war) {
         if (old_fog_of_war != options.fog_of_war) game->calculate_fog_of_war(true);
         verify_mirror_status_of_unit_map();

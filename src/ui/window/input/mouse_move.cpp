@@ -15,9 +15,12 @@
 #include "support/failure.h"
 #include "support/options.h"
 #include "support/vorn_delay.h"
+#include "window/input/game_menu_button_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
+
+using B = GameMenuButtonIds;
 
 using U = UnitIdConstants;
 
@@ -208,7 +211,7 @@ void MainWindow::hover_game_menu(int x, int y)
         const int32_t n = game_menu_buttons_offset * 8 + i;
         if (!mouse_on_rect(buttons[i], x, y) || last_button_highlighted == n) continue;
         last_button_highlighted = n;
-        const bool enabled = game_menu_buttons_state_array[n] != 4;
+        const bool enabled = game_menu_buttons_state_array[n] != B::disabled;
         if (enabled) {
             stop_unit_flashing(true);
             draw_game_menu_button_to_screen(n, 2);
@@ -221,7 +224,8 @@ void MainWindow::hover_game_menu(int x, int y)
     }
     if (last_button_highlighted > 0 && !mouse_on_rect(buttons[(last_button_highlighted - 1) % 8 + 1], x, y)) {
         const int32_t n = last_button_highlighted;
-        if (game_menu_buttons_state_array[n] != 4) draw_game_menu_button_to_screen(n, n == 9 && grid ? 3 : 1);
+        if (game_menu_buttons_state_array[n] != B::disabled)
+            draw_game_menu_button_to_screen(n, n == B::grid && grid ? 3 : 1);
         last_button_down = -1;
         last_button_highlighted = -1;
         if (!mouse_on_rect(game_menu_buttons_rectangle(), x, y)) {

@@ -11,9 +11,12 @@
 #include "support/stored_graph.h"
 #include "support/text_directory_file_support.h"
 #include "support/vorn_delay.h"
+#include "window/input/game_menu_button_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
+
+using B = GameMenuButtonIds;
 
 namespace {
 
@@ -90,11 +93,11 @@ void MainWindow::clear_selection_lists()
 void MainWindow::set_game_menu_buttons_at_start()
 {
     game_menu_buttons_state_array.fill(0);
-    if (!game->campaign->purchases) game_menu_buttons_state_array[2] = 4;
-    if (!game->new_units_available()) game_menu_buttons_state_array[3] = 4;
-    if (!game->options->research) game_menu_buttons_state_array[5] = 4;
-    if (!game->options->diplomacy) game_menu_buttons_state_array[6] = 4;
-    for (int32_t n : buttons_off_at_start) game_menu_buttons_state_array[n] = 4;
+    if (!game->campaign->purchases) game_menu_buttons_state_array[B::purchase] = B::disabled;
+    if (!game->new_units_available()) game_menu_buttons_state_array[B::new_units] = B::disabled;
+    if (!game->options->research) game_menu_buttons_state_array[B::research] = B::disabled;
+    if (!game->options->diplomacy) game_menu_buttons_state_array[B::diplomacy] = B::disabled;
+    for (int32_t n : buttons_off_at_start) game_menu_buttons_state_array[n] = B::disabled;
     update_game_menu_tool_tips();
 }
 
