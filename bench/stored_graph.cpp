@@ -248,6 +248,11 @@ void BM_SampleCampaignStore(benchmark::State& state)
 {
     const Campaign* c = sample_campaign();
     if (!c) return state.SkipWithError("no sample campaign in the build's data folder");
+    {
+        MemorySink again;
+        store_graph(*c->root, again);
+        if (again.bytes != c->file) return state.SkipWithError("the campaign stored again differs from its file");
+    }
     measure_campaign(state, *c, [&] {
         MemorySink sink;
         sink.bytes.reserve(c->file.size());

@@ -159,6 +159,65 @@ TEST(StoredBlocks, CompressionAndModeRule)
               std::vector<uint8_t>{0xAB});
 }
 
+// The compression spelled out one bit at a time: a zero byte is a 0 bit, another byte a 1 bit and its 8 bits.
+std::vector<uint8_t> payload_bit_by_bit(const std::vector<uint8_t>& chunk, uint8_t& padding)
+{
+    std::vector<uint8_t> out;
+    int used = 8;
+    auto bit = [&](bool one) {
+        if (used == 8) {
+            out.push_back(0);
+            used = 0;
+        }
+        if (one) out.back() |= uint8_t(0x80 >> used);
+        ++used;
+    };
+    for (const uint8_t b : chunk) {
+        bit(b != 0);
+        if (b != 0)
+            for (int i = 7; i >= 0; --i) bit((b >> i) & 1);
+    }
+    padding = out.empty() ? 0 : uint8_t(8 - used);
+    return out;
+}
+
+TEST(StoredBlocks, CompressionAndExpansionAgreeWithTheBitByBitForm)
+{
+    // Chunks of every length up to a few words and of whole blocks, with sparse, dense and long-zero content.
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+    std::vector<std::vector<uint8_t>> chunks;
+    for (size_t n = 0; n < 40; ++n)
+        for (int density : {0, 1, 4, 8}) {
+            std::vector<uint8_t> chunk(n, 0);
+            for (auto& b : chunk) b = next() % 8 < unsigned(density) ? uint8_t(1 + next() % 255) : 0;
+            chunks.push_back(chunk);
+        }
+    for (int density : {1, 2, 5, 7}) {
+        std::vector<uint8_t> chunk(262144, 0);
+        for (size_t i = 0; i < chunk.size(); ++i) {
+            if (i % 5000 < 300) continue; // runs of zeros longer than a window
+            if (next() % 8 < unsigned(density)) chunk[i] = uint8_t(1 + next() % 255);
+        }
+        chunks.push_back(chunk);
+    }
+    for (const auto& chunk : chunks) {
+        SCOPED_TRACE(chunk.size());
+        uint8_t padding = 0;
+        const std::vector<uint8_t> expected = payload_bit_by_bit(chunk, padding);
+        const auto block = encode_block(chunk);
+        const std::vector<uint8_t> payload(block.begin() + 6, block.end());
+        if (block[0] == 1) {
+            EXPECT_EQ(payload, expected);
+            EXPECT_EQ(block[5], padding);
+        } else {
+            EXPECT_GT(expected.size() + 6, chunk.size());
+            EXPECT_EQ(payload, chunk);
+        }
+        EXPECT_EQ(expand_payload(expected, padding), chunk);
+    }
+}
+
 // A graph whose uncompressed stream has exactly `size` bytes: one STRING with an area of the right length.
 String string_of_stream_size(size_t size)
 {

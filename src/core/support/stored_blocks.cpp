@@ -2,6 +2,7 @@
 // written and read, and the flattened full types.
 #include "support/stored_blocks.h"
 
+#include <bit>
 #include <new>
 
 namespace qvk {
@@ -12,26 +13,71 @@ namespace {
 
 // ------------------------------------------------------------------------------------ compression
 
-// Compresses a chunk into `out` (payload only); returns the payload length and sets the padding bits.
-size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, uint8_t& padding)
+// Eight bytes of the chunk, the first one lowest.
+uint64_t load_le64(const uint8_t* bytes)
 {
-    uint32_t bits = 0; // pending bits, right-aligned
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+uint64_t load_be64(const uint8_t* bytes)
+{
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
+}
+
+void store_be64(uint8_t* out, uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    std::memcpy(out, &word, 8);
+}
+
+// Compresses a chunk into `out` (payload only, `room` bytes); returns the payload length and sets the padding
+// bits. A zero byte is one 0 bit, any other byte a 1 bit and its eight bits. The chunk is read eight bytes at
+// a time: the zero bytes before each nonzero one are taken with it; the whole bytes of the bits gathered
+// leave after each, in one eight-byte store (while `out` has room for it).
+size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8_t& padding)
+{
+    uint64_t bits = 0; // pending bits in the low `pending` bits (higher bits are already written)
     int pending = 0;
     size_t length = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t b = chunk[i];
-        if (b == 0) {
-            bits <<= 1;
-            pending += 1;
-        } else {
-            bits = (bits << 9) | 0x100u | b;
-            pending += 9;
+    size_t i = 0;
+    for (; i + 8 <= n && length + 24 <= room; i += 8) {
+        uint64_t word = load_le64(chunk + i);
+        int taken = 0; // bytes of the word already in `bits`
+        while (word != 0) {
+            const int at = std::countr_zero(word) >> 3;
+            const uint64_t byte = (word >> (8 * at)) & 0xFF;
+            word ^= byte << (8 * at);
+            const int width = at - taken + 9;
+            bits = (bits << width) | 0x100u | byte;
+            pending += width;
+            store_be64(out + length, bits << (64 - pending));
+            length += size_t(pending >> 3);
+            pending &= 7;
+            taken = at + 1;
         }
+        bits <<= 8 - taken;
+        pending += 8 - taken;
+        if (pending >= 8) {
+            store_be64(out + length, bits << (64 - pending));
+            length += size_t(pending >> 3);
+            pending &= 7;
+        }
+    }
+    for (; i < n; ++i) {
+        const uint8_t b = chunk[i];
+        const int width = b == 0 ? 1 : 9;
+        bits = (bits << width) | (b == 0 ? 0u : 0x100u | b);
+        pending += width;
         while (pending >= 8) {
             pending -= 8;
             out[length++] = static_cast<uint8_t>(bits >> pending);
         }
-        bits &= (1u << pending) - 1;
     }
     padding = 0;
     if (pending > 0) {
@@ -41,8 +87,10 @@ size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, uint8_t& padding)
     return length;
 }
 
-// Expands a compressed payload into `out` (room for block_size + expand_slack bytes); returns the expanded length. The bits
-// are taken through a 64-bit window, a run of zero bits (zero bytes) at a time.
+// Expands a compressed payload into `out` (room for block_size + expand_slack bytes); returns the expanded
+// length. The bits are taken through a 64-bit window, filled eight bytes at a time, a nonzero byte and the
+// zero bytes before it at once; near the ends of the payload and of the block, a run of zeros or one byte at
+// a time with every check.
 size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* out)
 {
     if (padding > 7 || (length == 0 && padding != 0)) fail(text_block_corrupt);
@@ -52,10 +100,42 @@ size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* o
     int held = 0;                                        // valid bits in the window
     size_t next = 0;
     size_t produced = 0;
+    // Far from both ends: the window is filled again after every symbol without a branch, so it always holds
+    // 56 bits or more (the padding, in the last byte, never enters it), and the block has room for 64 bytes.
+    while (next + 8 <= length && produced + 64 <= block_size) {
+        window |= load_be64(payload + next) >> held;
+        const int taken = (63 - held) >> 3;
+        next += size_t(taken);
+        held += 8 * taken;
+        const int zeros = window == 0 ? 64 : std::countl_zero(window);
+        std::memset(out + produced, 0, 8); // most runs of zero bytes are short: one store
+        if (zeros >= 8) std::memset(out + produced + 8, 0, 40);
+        if (zeros >= 48) { // a long run of zero bytes: 48 of them
+            produced += 48;
+            window <<= 48;
+            held -= 48;
+            remaining -= 48;
+            continue;
+        }
+        produced += size_t(zeros);
+        out[produced++] = static_cast<uint8_t>(window << (zeros + 1) >> 56);
+        window <<= zeros + 9;
+        held -= zeros + 9;
+        remaining -= uint64_t(zeros + 9);
+    }
     while (remaining > 0) {
-        while (held <= 56 && next < length) {
-            window |= uint64_t(payload[next++]) << (56 - held);
-            held += 8;
+        if (next + 8 <= length) {
+            const uint64_t word = load_be64(payload + next); // the payload's first byte uppermost
+            // Bits of a byte not yet counted may enter too: the next fill puts the same bits in the same places.
+            if (held < 64) window |= word >> held;
+            const int taken = held >= 56 ? 0 : (63 - held) >> 3;
+            next += size_t(taken);
+            held += 8 * taken;
+        } else {
+            while (held <= 56 && next < length) {
+                window |= uint64_t(payload[next++]) << (56 - held);
+                held += 8;
+            }
         }
         const int usable = int(std::min<uint64_t>(remaining, uint64_t(held)));
         const int zeros = std::min(window == 0 ? 64 : std::countl_zero(window), usable);
@@ -84,7 +164,7 @@ size_t encode_block(const uint8_t* chunk, size_t n, uint8_t* out)
 {
     uint8_t* payload = out + block_header_size;
     uint8_t padding = 0;
-    size_t length = compress(chunk, n, payload, padding);
+    size_t length = compress(chunk, n, payload, max_payload, padding);
     uint8_t mode = 1;
     if (length + block_header_size > n) { // compression does not pay: store the chunk as it is
         mode = 0;
@@ -103,7 +183,7 @@ size_t encode_block(const uint8_t* chunk, size_t n, uint8_t* out)
 
 std::vector<uint8_t> encode_block(std::span<const uint8_t> chunk)
 {
-    std::vector<uint8_t> out(block_header_size + chunk.size() * 9 / 8 + 2);
+    std::vector<uint8_t> out(block_header_size + std::max(max_payload, chunk.size() * 9 / 8 + 2));
     out.resize(encode_block(chunk.data(), chunk.size(), out.data()));
     return out;
 }
@@ -198,8 +278,6 @@ void BlockReader::next_block()
 }
 
 // ------------------------------------------------------------------------------------- form helpers
-
-int element_width(const ClassDescription& type) { return kind_width(type.element_kind()); }
 
 uint64_t body_length(const StoredForm::Record& record)
 {

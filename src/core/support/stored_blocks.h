@@ -68,16 +68,69 @@ inline constexpr const char* text_array_flags = "Retrieve: array storage flags d
 
 // ------------------------------------------------------------------------------------- little endian
 
+template <int Width>
+inline void put_le_fixed(uint8_t* out, uint64_t value)
+{
+    for (int i = 0; i < Width; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+template <int Width>
+inline uint64_t get_le_fixed(const uint8_t* in)
+{
+    uint64_t value = 0;
+    for (int i = 0; i < Width; ++i) value |= uint64_t(in[i]) << (8 * i);
+    return value;
+}
+
+// The widths of the kinds come one by one: each has its own fixed-width copy (a single load or store).
 inline void put_le(uint8_t* out, uint64_t value, int width)
 {
-    for (int i = 0; i < width; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
+    switch (width) {
+    case 1: out[0] = static_cast<uint8_t>(value); return;
+    case 2: return put_le_fixed<2>(out, value);
+    case 4: return put_le_fixed<4>(out, value);
+    case 8: return put_le_fixed<8>(out, value);
+    default:
+        for (int i = 0; i < width; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
+    }
 }
 
 inline uint64_t get_le(const uint8_t* in, int width)
 {
-    uint64_t value = 0;
-    for (int i = 0; i < width; ++i) value |= uint64_t(in[i]) << (8 * i);
-    return value;
+    switch (width) {
+    case 1: return in[0];
+    case 2: return get_le_fixed<2>(in);
+    case 4: return get_le_fixed<4>(in);
+    case 8: return get_le_fixed<8>(in);
+    default: {
+        uint64_t value = 0;
+        for (int i = 0; i < width; ++i) value |= uint64_t(in[i]) << (8 * i);
+        return value;
+    }
+    }
+}
+
+// The width of a value of the kind in a record's body (kind_width), here where the record loops see it.
+inline int width_of_kind(Kind kind)
+{
+    switch (kind) {
+    case Kind::character:
+    case Kind::boolean:
+    case Kind::integer_8:
+    case Kind::natural_8: return 1;
+    case Kind::integer_16:
+    case Kind::natural_16: return 2;
+    case Kind::double_real:
+    case Kind::integer_64:
+    case Kind::natural_64: return 8;
+    case Kind::reference:
+    case Kind::integer:
+    case Kind::real:
+    case Kind::pointer:
+    case Kind::natural_32:
+    case Kind::wide_character: return 4;
+    }
+    return 0;
 }
 
 // ----------------------------------------------------------------------------- the process's buffers
@@ -105,6 +158,11 @@ public:
         const uint8_t* bytes = static_cast<const uint8_t*>(data);
         if (plain_) {
             plain_->insert(plain_->end(), bytes, bytes + n);
+            return;
+        }
+        if (used_ + n < block_size) {
+            std::memcpy(buffers_->plain.data() + used_, bytes, n);
+            used_ += n;
             return;
         }
         while (n > 0) {
@@ -156,6 +214,11 @@ public:
     void get(void* data, size_t n)
     {
         uint8_t* out = static_cast<uint8_t*>(data);
+        if (n <= available_ - position_) {
+            std::memcpy(out, buffers_.plain.data() + position_, n);
+            position_ += n;
+            return;
+        }
         while (n > 0) {
             if (position_ == available_) next_block();
             const size_t take = std::min(n, available_ - position_);
@@ -168,6 +231,14 @@ public:
     // Appends n bytes to `out`, growing it only as the bytes actually arrive.
     void append(std::vector<uint8_t>& out, uint64_t n)
     {
+        if (n <= available_ - position_) {
+            const uint8_t* from = buffers_.plain.data() + position_;
+            const size_t at = out.size();
+            out.resize(at + size_t(n));
+            if (n > 0) std::memcpy(out.data() + at, from, size_t(n));
+            position_ += size_t(n);
+            return;
+        }
         while (n > 0) {
             if (position_ == available_) next_block();
             const size_t take = size_t(std::min<uint64_t>(n, available_ - position_));
@@ -208,7 +279,7 @@ private:
 
 // ------------------------------------------------------------------------------------- form helpers
 
-int element_width(const ClassDescription& type);
+inline int element_width(const ClassDescription& type) { return width_of_kind(type.element_kind()); }
 uint64_t body_length(const StoredForm::Record& record);
 // The full type flattened depth first: the class, then each reference parameter's own flattening.
 void flatten(const TypeExpression& type, std::vector<const ClassDescription*>& out);

@@ -1,5 +1,7 @@
 #include "support/stored_class.h"
 
+#include "support/stored_blocks.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -11,27 +13,7 @@ namespace qvk {
 // The library classes (stored_containers.cpp): always known to the registry.
 std::vector<const ClassDescription*> library_stored_classes();
 
-int kind_width(Kind kind)
-{
-    switch (kind) {
-    case Kind::reference:
-    case Kind::integer:
-    case Kind::real:
-    case Kind::pointer:
-    case Kind::natural_32:
-    case Kind::wide_character: return 4;
-    case Kind::character:
-    case Kind::boolean:
-    case Kind::integer_8:
-    case Kind::natural_8: return 1;
-    case Kind::integer_16:
-    case Kind::natural_16: return 2;
-    case Kind::double_real:
-    case Kind::integer_64:
-    case Kind::natural_64: return 8;
-    }
-    return 0;
-}
+int kind_width(Kind kind) { return stored_blocks::width_of_kind(kind); }
 
 std::string_view kind_name(Kind kind)
 {

@@ -21,7 +21,7 @@ FieldValue RecordView::field(size_t attribute) const
     const StoredForm::Record& record = form_->records[index_];
     const ClassDescription& type = *record.type;
     const Kind kind = type.attributes()[attribute].kind;
-    return {get_le(form_->bytes.data() + record.body_offset + type.body_offset(attribute), kind_width(kind))};
+    return {get_le(form_->bytes.data() + record.body_offset + type.body_offset(attribute), width_of_kind(kind))};
 }
 
 int32_t RecordView::element_count() const { return form_->records[index_].element_count; }
@@ -41,15 +41,8 @@ std::string_view RecordView::characters() const
 
 // --------------------------------------------------------------------------------------- StoredForm
 
-std::optional<uint32_t> StoredForm::index_of(int32_t identity) const
+std::optional<uint32_t> StoredForm::index_of_rare(int32_t identity) const
 {
-    if (identity == 0) return std::nullopt;
-    // Forms made by the writer number their records 1, 2, 3 ...
-    if (identity > 0 && size_t(identity) <= records.size() && records[size_t(identity) - 1].identity == identity)
-        return uint32_t(identity - 1);
-    // ... and so do most files, in another order: small identities are looked up in a table.
-    if (identity > 0 && size_t(identity) < dense_.size() && dense_[size_t(identity)] != 0)
-        return dense_[size_t(identity)] - 1;
     auto found = by_identity_.find(identity);
     if (found == by_identity_.end()) return std::nullopt;
     return found->second;
@@ -67,6 +60,35 @@ void StoredForm::index_last()
     } else {
         by_identity_.emplace(identity, index);
     }
+}
+
+void StoredForm::index_all()
+{
+    dense_.clear();
+    by_identity_.clear();
+    const size_t limit = 4 * records.size() + 1024;
+    size_t largest = 0;
+    for (const Record& record : records)
+        if (record.identity > 0 && size_t(record.identity) < limit)
+            largest = std::max(largest, size_t(record.identity));
+    dense_.assign(largest + 1, 0);
+    for (uint32_t index = 0; index < records.size(); ++index) {
+        const int32_t identity = records[index].identity;
+        if (identity > 0 && size_t(identity) < limit)
+            dense_[size_t(identity)] = index + 1;
+        else
+            by_identity_.emplace(identity, index);
+    }
+}
+
+void StoredForm::clear()
+{
+    records.clear();
+    compound.clear();
+    bytes.clear();
+    root = 0;
+    dense_.clear();
+    by_identity_.clear();
 }
 
 TypeExpression StoredForm::full_type(uint32_t index) const

@@ -84,13 +84,32 @@ public:
     size_t size() const { return records.size(); }
     RecordView view(uint32_t index) const { return RecordView(*this, index); }
     // The record of an identity, or none.
-    std::optional<uint32_t> index_of(int32_t identity) const;
+    std::optional<uint32_t> index_of(int32_t identity) const
+    {
+        if (identity <= 0) return identity == 0 ? std::nullopt : index_of_rare(identity);
+        // Files number most records 1, 2, 3 ... in another order: small identities are in a table ...
+        if (!dense_.empty()) {
+            if (size_t(identity) < dense_.size() && dense_[size_t(identity)] != 0) return dense_[size_t(identity)] - 1;
+            return by_identity_.empty() ? std::nullopt : index_of_rare(identity);
+        }
+        // ... and forms made by the writer have each record at its identity's place.
+        if (size_t(identity) <= records.size() && records[size_t(identity) - 1].identity == identity)
+            return uint32_t(identity - 1);
+        return by_identity_.empty() ? std::nullopt : index_of_rare(identity);
+    }
     // The full type of a record (its class with the declared types of its reference parameters).
     TypeExpression full_type(uint32_t index) const;
     // Records the identity of the last record added.
     void index_last();
+    // Looks every record up again once all are in, so that the identities that came before their table had
+    // grown far enough are found in it too.
+    void index_all();
+    // No record left; the room stays.
+    void clear();
 
 private:
+    std::optional<uint32_t> index_of_rare(int32_t identity) const;
+
     std::vector<uint32_t> dense_; // small identities: index + 1, 0 for none
     std::unordered_map<int32_t, uint32_t> by_identity_;
 };

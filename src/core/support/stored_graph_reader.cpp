@@ -3,6 +3,7 @@
 #include "support/stored_blocks.h"
 
 #include <charconv>
+#include <unordered_set>
 
 #include "support/stored_containers.h"
 
@@ -123,12 +124,26 @@ StoredForm retrieve_form(ByteSource& source)
 
     StoredForm form;
     form.records.reserve(size_t(std::min(count, 1 << 16)));
+    // The identities met so far: a bit each for those up to four times the object count, a set for the others.
+    const size_t seen_limit = 4 * size_t(count) + 1024;
+    std::vector<uint64_t> seen((seen_limit + 63) / 64, 0);
+    std::unordered_set<int32_t> seen_elsewhere;
+    auto met_before = [&](int32_t identity) {
+        if (identity > 0 && size_t(identity) < seen_limit) {
+            uint64_t& word = seen[size_t(identity) / 64];
+            const uint64_t bit = uint64_t(1) << (size_t(identity) % 64);
+            const bool met = (word & bit) != 0;
+            word |= bit;
+            return met;
+        }
+        return !seen_elsewhere.insert(identity).second;
+    };
     std::vector<const ClassDescription*> compound;
     for (int32_t n = 0; n < count; ++n) {
         StoredForm::Record record;
         record.identity = int32_t(uint32_t(in.get_le(4)));
         if (record.identity == 0) fail(text_identity_zero);
-        if (form.index_of(record.identity))
+        if (met_before(record.identity))
             fail("Retrieve: two records have the identity " + std::to_string(record.identity) + ".");
         const uint32_t flags = uint32_t(in.get_le(4));
         record.type = type_of(flags & 0xFFFF);
@@ -162,9 +177,9 @@ StoredForm retrieve_form(ByteSource& source)
         }
         in.append(form.bytes, body_length(record));
         form.records.push_back(record);
-        form.index_last();
     }
     form.root = uint32_t(form.records.size() - 1);
+    form.index_all();
     return form;
 }
 

@@ -44,9 +44,11 @@ struct WriterTurn {
 // carries its identity as its mark until the writer is done, so finding it again costs nothing.
 class FormWriter final : public GraphWriter {
 public:
-    StoredForm form;
+    StoredForm& form;
 
-    FormWriter() = default;
+    FormWriter() : form(own_form_) {}
+    // Writes the records into `into`, emptied first: a form kept from one graph to the next keeps its room.
+    explicit FormWriter(StoredForm& into) : form(into) { form.clear(); }
     ~FormWriter() override { clear_marks(); }
     FormWriter(const FormWriter&) = delete;
     FormWriter& operator=(const FormWriter&) = delete;
@@ -121,7 +123,7 @@ public:
         const ClassDescription& type = *record.type;
         uint8_t* body = form.bytes.data() + record.body_offset;
         for (size_t i = 0; i < fields.size() && i < type.attributes().size(); ++i)
-            put_le(body + type.body_offset(i), fields[i].bits, kind_width(type.attributes()[i].kind));
+            put_le(body + type.body_offset(i), fields[i].bits, width_of_kind(type.attributes()[i].kind));
     }
 
     int32_t array(const TypeExpression& type, std::span<const FieldValue> elements) override
@@ -212,6 +214,7 @@ private:
     }
 
     WriterTurn turn_;
+    StoredForm own_form_;
     std::vector<const Stored*> marked_;
     std::vector<Pending> pending_;
     std::vector<const Stored*> reached_;
@@ -242,22 +245,24 @@ std::vector<uint32_t> post_order(const StoredForm& form)
         Frame& frame = stack.back();
         const StoredForm::Record& record = form.records[frame.index];
         const ClassDescription& type = *record.type;
-        RecordView view(form, frame.index);
+        const uint8_t* body = form.bytes.data() + record.body_offset;
         int32_t child = 0;
         if (type.is_array_storage()) {
             if (type.element_kind() == Kind::reference) {
+                const int width = element_width(type);
                 while (frame.next < uint32_t(record.element_count) && child == 0) {
-                    const int32_t identity = view.element(frame.next++).as_identity();
+                    const auto identity = int32_t(uint32_t(get_le(body + size_t(frame.next++) * size_t(width), width)));
                     auto index = form.index_of(identity);
                     if (index && state[*index] == 0) child = identity;
                 }
             }
         } else {
             const auto& canonical = type.canonical_order();
+            const auto& attributes = type.attributes();
             while (frame.next < canonical.size() && child == 0) {
                 const uint16_t attribute = canonical[frame.next++];
-                if (type.attributes()[attribute].kind != Kind::reference) continue;
-                const int32_t identity = view.field(attribute).as_identity();
+                if (attributes[attribute].kind != Kind::reference) continue;
+                const auto identity = int32_t(uint32_t(get_le(body + type.body_offset(attribute), 4)));
                 auto index = form.index_of(identity);
                 if (index && state[*index] == 0) child = identity;
             }
@@ -305,19 +310,72 @@ StoredForm stored_form_of(const Stored& root)
 }
 
 namespace {
+
+// The type ids of one stream: an open table keyed by the class, asked once or twice a record.
+class StreamTypeIds {
+public:
+    StreamTypeIds() : slots_(256) {}
+
+    // The id of a type, or -1 when it has none yet.
+    int32_t find(const ClassDescription* type) const
+    {
+        for (size_t at = slot_of(type);; at = (at + 1) & (slots_.size() - 1)) {
+            if (slots_[at].type == type) return slots_[at].id;
+            if (!slots_[at].type) return -1;
+        }
+    }
+    int32_t at(const ClassDescription* type) const
+    {
+        const int32_t id = find(type);
+        if (id < 0) throw std::out_of_range("a type without an id in the stream");
+        return id;
+    }
+    void add(const ClassDescription* type, int32_t id)
+    {
+        if (2 * (count_ + 1) > slots_.size()) grow();
+        size_t at = slot_of(type);
+        while (slots_[at].type) at = (at + 1) & (slots_.size() - 1);
+        slots_[at] = {type, id};
+        ++count_;
+    }
+    size_t size() const { return count_; }
+
+private:
+    struct Slot {
+        const ClassDescription* type = nullptr;
+        int32_t id = -1;
+    };
+    size_t slot_of(const ClassDescription* type) const
+    {
+        const uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+        return size_t(key >> 40) & (slots_.size() - 1);
+    }
+    void grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        count_ = 0;
+        for (const Slot& slot : old)
+            if (slot.type) add(slot.type, slot.id);
+    }
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
+
 // The uncompressed stream of a form: header text, object count, records in post-order.
 void write_stream(const StoredForm& form, const TypeNumbering* numbering, BlockWriter& out)
 {
     const std::vector<uint32_t> order = post_order(form);
 
     // Number the types used, in the order of their first use, unless the caller numbers them.
-    std::unordered_map<const ClassDescription*, int32_t> ids;
+    StreamTypeIds ids;
     std::vector<std::pair<int32_t, const ClassDescription*>> lines;
     auto use = [&](const ClassDescription* type) {
-        if (ids.count(type)) return;
+        if (ids.find(type) >= 0) return;
         const int32_t id = numbering ? numbering->id_of(*type) : int32_t(ids.size());
         if (id < 0 || id > 0xFFFF) fail(text_store_type);
-        ids.emplace(type, id);
+        ids.add(type, id);
         lines.emplace_back(id, type);
     };
     for (uint32_t index : order) {
@@ -375,7 +433,26 @@ void store_form(const StoredForm& form, ByteSink& sink, const TypeNumbering* num
 
 void store_graph(const Stored& root, ByteSink& sink, const TypeNumbering* numbering)
 {
-    store_form(stored_form_of(root), sink, numbering);
+    // The records of the last graph stored keep their room for the next one (a game stores the same
+    // campaign again and again), unless they grew very large.
+    thread_local StoredForm kept;
+    thread_local bool kept_in_use = false;
+    if (kept_in_use) return store_form(stored_form_of(root), sink, numbering); // a sink that stores a graph
+    struct InUse {
+        InUse() { kept_in_use = true; }
+        ~InUse()
+        {
+            kept_in_use = false;
+            constexpr size_t kept_bytes = size_t(32) << 20;
+            if (kept.bytes.capacity() > kept_bytes || kept.records.capacity() * sizeof(StoredForm::Record) > kept_bytes)
+                kept = StoredForm();
+        }
+    } in_use;
+    {
+        FormWriter writer(kept);
+        writer.add_root(root);
+    }
+    store_form(kept, sink, numbering);
 }
 
 std::vector<uint8_t> uncompressed_stream(const Stored& root)
