@@ -13,6 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qvk {
 namespace {
@@ -247,6 +252,122 @@ TEST(Pictures, UnreadableFilesFailNamingTheFile)
     DirectDraw dd;
     SurfaceDescription description{DDSD_CAPS, 0, 0, DDSCAPS_OFFSCREENPLAIN};
     EXPECT_THROW(dd.create_surface_from_file(folder.native() / "missing.bmp", description), PlatformError);
+}
+
+// The bytes of an uncompressed BMP of `bits` (8, 24 or 32) per pixel, bottom-up or top-down; an 8-bit picture
+// takes its colours from a palette of the picture's distinct colours.
+std::string uncompressed_bmp_bytes(const Bitmap& picture, int bits, bool top_down)
+{
+    std::vector<ColorRef> palette;
+    if (bits == 8)
+        for (ColorRef c : picture.pixels())
+            if (std::find(palette.begin(), palette.end(), c) == palette.end()) palette.push_back(c);
+    const int32_t w = picture.width(), h = picture.height();
+    const size_t stride = (size_t(w) * size_t(bits) + 31) / 32 * 4;
+    const size_t offset = 54 + 4 * palette.size();
+    std::string out(offset + stride * size_t(h), '\0');
+    auto put = [&](size_t at, uint32_t value, int width) {
+        for (int i = 0; i < width; ++i) out[at + size_t(i)] = char(value >> (8 * i));
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put(2, uint32_t(out.size()), 4);
+    put(10, uint32_t(offset), 4);
+    put(14, 40, 4);
+    put(18, uint32_t(w), 4);
+    put(22, uint32_t(top_down ? -h : h), 4);
+    put(26, 1, 2);
+    put(28, uint32_t(bits), 2);
+    put(46, uint32_t(palette.size()), 4);
+    for (size_t i = 0; i < palette.size(); ++i)
+        put(54 + 4 * i, (palette[i] & 0xFF) << 16 | (palette[i] & 0xFF00) | (palette[i] >> 16 & 0xFF), 4);
+    for (int32_t y = 0; y < h; ++y) {
+        const size_t row = offset + stride * size_t(top_down ? y : h - 1 - y);
+        for (int32_t x = 0; x < w; ++x) {
+            const ColorRef c = picture.pixel(x, y);
+            if (bits == 8) {
+                out[row + size_t(x)] = char(std::find(palette.begin(), palette.end(), c) - palette.begin());
+            } else {
+                const size_t at = row + size_t(x) * size_t(bits / 8);
+                out[at] = char(c >> 16);
+                out[at + 1] = char(c >> 8);
+                out[at + 2] = char(c);
+            }
+        }
+    }
+    return out;
+}
+
+void write_picture_file(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+Bitmap keyed_corner_picture()
+{
+    Bitmap picture(5, 3);
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 5; ++x) picture.set_pixel(x, y, rgb(uint8_t(40 * x), uint8_t(90 * y), 7));
+    picture.set_pixel(0, 0, rgb(255, 0, 255));
+    return picture;
+}
+
+TEST(Pictures, TheLayoutOfABmpTellsItsSizeAndTopLeftPixelAsTheWholeReadingDoes)
+{
+    testing::TemporaryFolder folder;
+    const Bitmap picture = keyed_corner_picture();
+    for (const int bits : {8, 24, 32})
+        for (const bool top_down : {false, true}) {
+            SCOPED_TRACE(std::to_string(bits) + (top_down ? " bits, top-down" : " bits, bottom-up"));
+            const auto path = folder.native() / "layout.bmp";
+            write_picture_file(path, uncompressed_bmp_bytes(picture, bits, top_down));
+            const BitmapPtr whole = load_bmp(path);
+            ASSERT_EQ(whole->pixels(), picture.pixels());
+            const std::optional<BmpLayout> layout = read_bmp_layout(path);
+            ASSERT_TRUE(layout);
+            EXPECT_EQ(layout->width, whole->width());
+            EXPECT_EQ(layout->height, whole->height());
+            EXPECT_EQ(layout->top_left, whole->pixel(0, 0));
+        }
+    // A file cut short, a compressed one and one that is no BMP have no layout (they are read whole or fail).
+    std::string cut = uncompressed_bmp_bytes(picture, 8, false);
+    write_picture_file(folder.native() / "cut.bmp", cut.substr(0, cut.size() - 3));
+    EXPECT_FALSE(read_bmp_layout(folder.native() / "cut.bmp"));
+    cut[30] = 1; // run-length coded
+    write_picture_file(folder.native() / "rle.bmp", cut);
+    EXPECT_FALSE(read_bmp_layout(folder.native() / "rle.bmp"));
+    write_picture_file(folder.native() / "text.bmp",
+                       "not a picture at all, but long enough for a header of fifty-four bytes");
+    EXPECT_FALSE(read_bmp_layout(folder.native() / "text.bmp"));
+    EXPECT_FALSE(read_bmp_layout(folder.native() / "missing.bmp"));
+}
+
+TEST(Pictures, ASurfaceFromABmpReadsItsPixelsWhenFirstUsed)
+{
+    testing::TemporaryFolder folder;
+    const Bitmap picture = keyed_corner_picture();
+    write_picture_file(folder.native() / "sheet.bmp", uncompressed_bmp_bytes(picture, 8, false));
+    write_picture_file(folder.native() / "gone.bmp", uncompressed_bmp_bytes(picture, 8, false));
+    DirectDraw dd;
+    SurfaceDescription description{DDSD_CAPS, 0, 0, DDSCAPS_OFFSCREENPLAIN};
+    SurfacePtr sheet = dd.create_surface_from_file(folder.native() / "sheet.bmp", description);
+    EXPECT_EQ(description.width, 5);
+    EXPECT_EQ(description.height, 3);
+    EXPECT_FALSE(sheet->pixels_read());
+    EXPECT_EQ(sheet->width(), 5);
+    EXPECT_EQ(sheet->top_left_pixel(), rgb(255, 0, 255));
+    EXPECT_FALSE(sheet->pixels_read());
+    // The first copy reads them; the copy is the picture.
+    Surface target(5, 3);
+    EXPECT_EQ(target.blt_fast(0, 0, *sheet, sheet->bounds(), DDBLTFAST_NOCOLORKEY), DD_OK);
+    EXPECT_TRUE(sheet->pixels_read());
+    EXPECT_EQ(target.bitmap()->pixels(), picture.pixels());
+    EXPECT_EQ(sheet->bitmap()->pixels(), picture.pixels());
+    // A file gone before its first use leaves a black surface of its size, not a fault.
+    SurfacePtr gone = dd.create_surface_from_file(folder.native() / "gone.bmp", description);
+    std::filesystem::remove(folder.native() / "gone.bmp");
+    EXPECT_EQ(gone->bitmap()->pixels(), std::vector<ColorRef>(15, black));
+    EXPECT_EQ(gone->top_left_pixel(), black);
 }
 
 TEST(Present, CopiesThePixelsIntoTheWindow)

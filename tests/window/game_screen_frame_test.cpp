@@ -6,6 +6,7 @@
 #include "game_screen_window.h"
 #include "model/country.h"
 #include "model/tile.h"
+#include "platform/bmp_io.h"
 #include "window/map_geometry.h"
 
 namespace qvk {
@@ -300,6 +301,30 @@ TEST_F(GameScreen, TheScrollBoxFramesTheViewOnTheMiniMap)
 
 namespace qvk {
 namespace {
+
+// A sprite sheet takes memory once something is drawn from it, and then holds its file's picture: the
+// national tiles only with national colours on.
+TEST(SheetFiles, ASheetIsReadWhenTheScreenFirstDrawsFromIt)
+{
+    GameDrawWindow window{fixtures::sample_data_folder()};
+    set_up_game_screen(window, 1024, 768);
+    window.center_map_on_map_position(MapPosition(50, 29), false);
+    ASSERT_TRUE(window.national_tile_surface && window.tile_surface);
+    window.national_colors = false;
+    window.draw_map_layers_on_map_surface();
+    EXPECT_TRUE(window.tile_surface->pixels_read());
+    EXPECT_FALSE(window.national_tile_surface->pixels_read());
+    const std::vector<ColorRef> plain = window.map_surface->bitmap()->pixels();
+
+    window.national_colors = true;
+    window.draw_map_layers_on_map_surface();
+    ASSERT_TRUE(window.national_tile_surface->pixels_read());
+    EXPECT_NE(window.map_surface->bitmap()->pixels(), plain); // the national colours are on the map
+    const auto bitmaps = std::filesystem::path(fixtures::build_folder()) / "data" / "Bitmaps";
+    EXPECT_EQ(window.national_tile_surface->bitmap()->pixels(),
+              load_bmp(bitmaps / "national_tile_sprites.bmp")->pixels());
+    EXPECT_EQ(window.tile_surface->bitmap()->pixels(), load_bmp(bitmaps / "tile_sprites.bmp")->pixels());
+}
 
 TEST(SheetFiles, ABitmapIsFoundByItsExactFileName)
 {

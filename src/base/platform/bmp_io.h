@@ -7,6 +7,7 @@
 #include "platform/bitmap.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace qvk {
@@ -15,5 +16,15 @@ BitmapPtr load_bmp(const std::filesystem::path& file);
 // The same from the bytes of a BMP file; `name` only serves the failure text.
 BitmapPtr decode_bmp(std::string_view bytes, std::string_view name = "picture");
 void save_bmp(const Bitmap& bitmap, const std::filesystem::path& file);
+
+// The size of a BMP file's picture and its top-left pixel, read from the header and that one pixel alone,
+// for an uncompressed picture of 8, 24 or 32 bits per pixel whose pixel rows are all in the file; none for
+// any other file (which load_bmp may still read).
+struct BmpLayout {
+    int32_t width = 0;
+    int32_t height = 0;
+    ColorRef top_left = 0;
+};
+std::optional<BmpLayout> read_bmp_layout(const std::filesystem::path& file);
 
 } // namespace qvk

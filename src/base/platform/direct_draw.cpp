@@ -63,6 +63,16 @@ SurfacePtr DirectDraw::create_surface(const SurfaceDescription& description)
 
 SurfacePtr DirectDraw::create_surface_from_file(const std::filesystem::path& file, SurfaceDescription& description)
 {
+    const uint32_t caps = (description.flags & DDSD_CAPS) ? description.caps : DDSCAPS_OFFSCREENPLAIN;
+    // A picture whose size and top-left pixel its header tells is read when it is first drawn: sheets of
+    // sprites that a game never shows never take memory.
+    if (const std::optional<BmpLayout> layout = read_bmp_layout(file)) {
+        description.flags |= DDSD_WIDTH | DDSD_HEIGHT;
+        description.width = layout->width;
+        description.height = layout->height;
+        return remember(std::make_shared<Surface>(
+            layout->width, layout->height, caps, [file] { return load_bmp(file); }, layout->top_left));
+    }
     BitmapPtr picture;
     try {
         picture = load_bmp(file);
@@ -72,7 +82,6 @@ SurfacePtr DirectDraw::create_surface_from_file(const std::filesystem::path& fil
     description.flags |= DDSD_WIDTH | DDSD_HEIGHT;
     description.width = picture->width();
     description.height = picture->height();
-    const uint32_t caps = (description.flags & DDSD_CAPS) ? description.caps : DDSCAPS_OFFSCREENPLAIN;
     return remember(std::make_shared<Surface>(std::move(picture), caps));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include <stdexcept>
+
 namespace qvk {
 
 namespace {
@@ -12,11 +14,35 @@ bool inside(const Rect& r, const Rect& bounds)
 
 } // namespace
 
-Surface::Surface(int32_t width, int32_t height, uint32_t caps) : pixels_(make_bitmap(width, height)), caps_(caps) {}
+Surface::Surface(int32_t width, int32_t height, uint32_t caps)
+    : pixels_(make_bitmap(width, height)), width_(pixels_->width()), height_(pixels_->height()), caps_(caps)
+{}
 
-Surface::Surface(BitmapPtr pixels, uint32_t caps) : pixels_(std::move(pixels)), caps_(caps)
+Surface::Surface(BitmapPtr pixels, uint32_t caps)
+    : pixels_(std::move(pixels)), width_(pixels_ ? pixels_->width() : 0), height_(pixels_ ? pixels_->height() : 0),
+      caps_(caps)
 {
     if (!pixels_ || pixels_->monochrome()) throw std::invalid_argument("Surface: needs colour pixels");
+}
+
+Surface::Surface(int32_t width, int32_t height, uint32_t caps, std::function<BitmapPtr()> read, ColorRef top_left)
+    : read_(std::move(read)), width_(width), height_(height), top_left_(top_left), caps_(caps)
+{
+    if (width <= 0 || height <= 0 || !read_) throw std::invalid_argument("Surface: needs a size and a reader");
+}
+
+void Surface::read_pixels() const
+{
+    BitmapPtr read;
+    try {
+        if (read_) read = read_();
+    } catch (const std::exception&) {
+        read.reset();
+    }
+    read_ = nullptr;
+    if (!read || read->monochrome() || read->width() != width_ || read->height() != height_)
+        read = make_bitmap(width_, height_);
+    pixels_ = std::move(read);
 }
 
 DisplayResult Surface::set_color_key(uint32_t flags, ColorKey key)
@@ -41,8 +67,8 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
         if (!source.color_key_) return DDERR_NOCOLORKEY;
         key = source.color_key_;
     }
-    DeviceContext to(pixels_);
-    const DeviceContext from(source.pixels_);
+    DeviceContext to(pixels());
+    const DeviceContext from(source.pixels());
     const int32_t w = destination.width(), h = destination.height();
     if (w == source_rect.width() && h == source_rect.height()) {
         if (key)
@@ -67,14 +93,14 @@ DisplayResult Surface::blt_color_fill(const Rect& rect, ColorRef color)
 {
     if (lost_) return DDERR_SURFACELOST;
     if (!inside(rect, bounds())) return DDERR_INVALIDRECT;
-    DeviceContext(pixels_).fill_rect(rect, color);
+    DeviceContext(pixels()).fill_rect(rect, color);
     return DD_OK;
 }
 
 void Surface::blt_to_dc(DeviceContext& dc, const Rect& source_rect, const Rect& destination)
 {
     if (lost_) return;
-    DeviceContext own(pixels_);
+    DeviceContext own(pixels());
     dc.stretch_blt(destination.left, destination.top, destination.right - destination.left,
                    destination.bottom - destination.top, own, source_rect.left, source_rect.top,
                    source_rect.right - source_rect.left, source_rect.bottom - source_rect.top, SRCCOPY);
@@ -83,12 +109,12 @@ void Surface::blt_to_dc(DeviceContext& dc, const Rect& source_rect, const Rect& 
 DeviceContext Surface::get_dc()
 {
     if (lost_) throw PlatformError("The surface is lost; it has no device context", DDERR_SURFACELOST);
-    return DeviceContext(pixels_);
+    return DeviceContext(pixels());
 }
 
 DisplayResult Surface::release_dc(DeviceContext& dc)
 {
-    if (dc.bitmap() != pixels_) return DDERR_INVALIDPARAMS;
+    if (dc.bitmap() != pixels()) return DDERR_INVALIDPARAMS;
     return DD_OK;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/rect.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -77,12 +78,19 @@ public:
     Surface(int32_t width, int32_t height, uint32_t caps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY);
     // A surface over pixels it shares (the primary surface draws straight into the window's screen).
     Surface(BitmapPtr pixels, uint32_t caps);
+    // A surface whose pixels are read at their first use, by `read` (a picture of the surface's size; a
+    // failing or different read leaves the surface black). Its top-left pixel is known beforehand.
+    Surface(int32_t width, int32_t height, uint32_t caps, std::function<BitmapPtr()> read, ColorRef top_left);
 
-    int32_t width() const { return pixels_->width(); }
-    int32_t height() const { return pixels_->height(); }
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
     uint32_t caps() const { return caps_; }
     SurfaceDescription description() const { return {DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, width(), height(), caps_}; }
-    const BitmapPtr& bitmap() const { return pixels_; }
+    const BitmapPtr& bitmap() const { return pixels(); }
+    // The top-left pixel, without reading pixels not read yet.
+    ColorRef top_left_pixel() const { return pixels_ ? pixels_->pixel(0, 0) : top_left_; }
+    // Whether the pixels are in memory (false only for a surface whose pixels are still to be read).
+    bool pixels_read() const { return pixels_ != nullptr; }
     Rect bounds() const { return {0, 0, width(), height()}; }
 
     DisplayResult set_color_key(uint32_t flags, ColorKey key);
@@ -111,7 +119,18 @@ public:
     void simulate_loss() { lost_ = true; }
 
 private:
-    BitmapPtr pixels_;
+    const BitmapPtr& pixels() const
+    {
+        if (!pixels_) read_pixels();
+        return pixels_;
+    }
+    void read_pixels() const;
+
+    mutable BitmapPtr pixels_;
+    mutable std::function<BitmapPtr()> read_;
+    int32_t width_;
+    int32_t height_;
+    ColorRef top_left_ = 0;
     uint32_t caps_;
     std::optional<ColorKey> color_key_;
     bool lost_ = false;

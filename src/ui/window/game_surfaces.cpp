@@ -72,7 +72,7 @@ void GameInitializationWindow::initialize_sheet_surface(const SheetSurface& shee
             return dd->create_surface_from_file(file_system::native_path(program_folder() + *entry), description);
         });
         // The sheet's top-left pixel is its transparent colour.
-        const ColorRef key = surface->bitmap()->pixel(0, 0);
+        const ColorRef key = surface->top_left_pixel();
         check_result(surface->set_color_key(DDCKEY_SRCBLT, {key, key}), "SetColorKey");
         if (sheet.sprite_array)
             this->*sheet.sprite_array =
