@@ -37,7 +37,14 @@ void GameDrawWindow::copy_to_screen(Surface& source, const Rect& source_rect, in
         return;
     }
     if (!client_dc) return;
-    // Windowed: through a memory context of the copied size.
+    // Windowed: a box inside a surface that is not lost goes straight into the window's context; any other
+    // through a memory context of the copied size (black where the surface has no pixels to give).
+    const BitmapPtr& client = client_dc->bitmap();
+    if (source.is_lost() == DD_OK && source_rect.width() > 0 && source_rect.height() > 0 &&
+        source_rect.intersect(source.bounds()) == source_rect && client && !client->monochrome()) {
+        source.blt_to_dc(*client_dc, source_rect, Rect::from_size(x, y, source_rect.width(), source_rect.height()));
+        return;
+    }
     DeviceContext memory = client_dc->create_compatible();
     memory.select_bitmap(create_compatible_bitmap(*client_dc, source_rect.width(), source_rect.height()));
     source.blt_to_dc(memory, source_rect, {0, 0, source_rect.width(), source_rect.height()});
