@@ -6,7 +6,7 @@
 #include "support/failure.h"
 
 namespace qvk {
-namespace {
+namespace air_move_cancellation_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -115,5 +115,5 @@ TEST_F(AirMoveCancellation, ADestinationThatHoldsAUnitIsRefusedAndTheMapKept)
     EXPECT_THROW(g.cancel_air_fleet_move(MapPosition(0, 0), MapPosition(1, 1)), Failure); // nobody to move
 }
 
-} // namespace
+} // namespace air_move_cancellation_test
 } // namespace qvk

@@ -11,7 +11,7 @@
 #include "model/air_fleet.h"
 
 namespace qvk::testing {
-namespace {
+namespace air_strikes_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -287,5 +287,5 @@ TEST(AirStrikes, AnOffensiveSparesAFortressOffItsWay)
     }
 }
 
-} // namespace
+} // namespace air_strikes_test
 } // namespace qvk::testing

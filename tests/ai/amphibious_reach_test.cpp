@@ -10,7 +10,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace amphibious_reach_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -120,5 +120,5 @@ TEST(AmphibiousReach, ALandingWithoutTransportsOrAgainstACountryAtWarDeclaresNot
     EXPECT_EQ(map.declarations(), 0);
 }
 
-} // namespace
+} // namespace amphibious_reach_test
 } // namespace qvk

@@ -13,7 +13,7 @@
 #include "window/main_window.h"
 
 namespace qvk {
-namespace {
+namespace assessment_displays_test {
 
 using C = CountryIdConstants;
 using P = PlanIdConstants;
@@ -155,5 +155,5 @@ TEST_F(AssessmentDisplays, NothingIsShownWithoutAComputerPlayer)
     EXPECT_TRUE(boxes.empty());
 }
 
-} // namespace
+} // namespace assessment_displays_test
 } // namespace qvk

@@ -10,7 +10,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace assessment_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -430,5 +430,5 @@ TEST(SampleCampaignAssessment, EveryListHoldsWhatItPromisesInItsOrder)
     }
 }
 
-} // namespace
+} // namespace assessment_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include "ai/target_map.h"
 
 namespace qvk::testing {
-namespace {
+namespace attack_position_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -136,11 +136,11 @@ TEST(AttackPosition, AShipPrefersAShipAtSeaToTheShore)
     EXPECT_EQ(from_of(answer), std::make_pair(7, 4));
 }
 
-} // namespace
+} // namespace attack_position_test
 } // namespace qvk::testing
 
 namespace qvk::testing {
-namespace {
+namespace attack_position_test {
 
 // A ship with a strike range of 2 on a tile beside the coast is not sent against a unit on land from there;
 // from open water it is.
@@ -170,5 +170,5 @@ TEST(AttackPosition, TheBestTargetFromTheOwnTileIsKeptWhenNoTileDoesBetter)
     EXPECT_EQ(target_of(answer), std::make_pair(3, 2));
 }
 
-} // namespace
+} // namespace attack_position_test
 } // namespace qvk::testing

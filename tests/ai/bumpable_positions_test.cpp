@@ -9,7 +9,7 @@
 #include "model/paratroops.h"
 
 namespace qvk::testing {
-namespace {
+namespace bumpable_positions_test {
 
 // The garrison: a British army on (6, 6) that a plan of the UK holds.
 struct Garrison : ProtectiveMap {
@@ -238,11 +238,11 @@ TEST(BumpableSpecialUnitPosition, AnArmyFarAwayCountsByRailOnlyWhenRailMovesAreA
     EXPECT_FALSE(unloaded.bumpable(true)) << "a unit just landed does not move by rail";
 }
 
-} // namespace
+} // namespace bumpable_positions_test
 } // namespace qvk::testing
 
 namespace qvk::testing {
-namespace {
+namespace bumpable_positions_test {
 
 TEST(BumpableLandGarrisonPosition, WithRailheadsACorpsGoesByRailOnlyFromATownOrFromNextToOne)
 {
@@ -290,5 +290,5 @@ TEST(BumpableLandGarrisonPosition, InfrastructureLowersThePriceOfTheRailMove)
     }
 }
 
-} // namespace
+} // namespace bumpable_positions_test
 } // namespace qvk::testing

@@ -8,7 +8,7 @@
 #include "rules/game.h"
 
 namespace qvk::testing {
-namespace {
+namespace capitals_and_fronts_test {
 
 // London, the British capital at (6, 1), threatened by land; the defenders come from the ranked list. A
 // defender nearer than its march and four tiles more goes by rail, which the UK can pay for.
@@ -160,5 +160,5 @@ TEST(ProtectionOfWeakFronts, AntiAirGoesToATownThreatenedFromTheAirWithinItsStri
     EXPECT_TRUE(map.said("Fronts(2): Unit -> Leeds"));
 }
 
-} // namespace
+} // namespace capitals_and_fronts_test
 } // namespace qvk::testing

@@ -10,7 +10,7 @@
 #include "model/reinforce_reformation_struct.h"
 
 namespace qvk::testing {
-namespace {
+namespace city_defender_purchase_test {
 
 const MapPosition target(6, 5);
 
@@ -100,11 +100,11 @@ TEST(CityDefenderPurchase, TheOwnerAndTheControllerDecideWhoseCorpsItIs)
         EXPECT_EQ(corps->experience, 0.0f);
     }
 }
-} // namespace
+} // namespace city_defender_purchase_test
 } // namespace qvk::testing
 
 namespace qvk::testing {
-namespace {
+namespace city_defender_purchase_test {
 
 TEST(CityDefenderPurchase, BuildLimitsStopOrMarkThePurchase)
 {
@@ -204,5 +204,5 @@ TEST(CityDefenderPurchase, UnderTheFogOfWarNothingIsAnnouncedAndAnUnseenTownShow
     }
 }
 
-} // namespace
+} // namespace city_defender_purchase_test
 } // namespace qvk::testing

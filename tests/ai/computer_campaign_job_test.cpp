@@ -23,7 +23,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace computer_campaign_job_test {
 
 using A = PoliticalAlignmentConstants;
 using U = UnitIdConstants;
@@ -239,5 +239,5 @@ TEST_F(ComputerPlaysBothSides, ThePlansDeclareWarsLandTroopsAndSailTheFleets)
     }
 }
 
-} // namespace
+} // namespace computer_campaign_job_test
 } // namespace qvk

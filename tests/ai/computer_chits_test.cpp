@@ -10,7 +10,7 @@
 #include "rules/engine/random_sequence.h"
 
 namespace qvk {
-namespace {
+namespace computer_chits_test {
 
 using C = CountryIdConstants;
 using testing::draws_since;
@@ -198,5 +198,5 @@ TEST_F(Chits, TheFundingOfAllAreasStaysWithinTheCountrysMostMpp)
     EXPECT_EQ(country(C::uk).mpp, 4990);
 }
 
-} // namespace
+} // namespace computer_chits_test
 } // namespace qvk

@@ -9,7 +9,7 @@
 #include "rules/fog/computer_fog_remade.h"
 
 namespace qvk {
-namespace {
+namespace computer_fog_update_test {
 
 // Compares the remade map with the whole rebuild wherever the replay places a unit or settles a move or
 // combat, and leaves the map as the game had it.
@@ -71,5 +71,5 @@ TEST(ComputerFogUpdate, EqualsTheRebuildOverTheSampleCampaign)
     EXPECT_EQ(window.differing_cells, 0);
 }
 
-} // namespace
+} // namespace computer_fog_update_test
 } // namespace qvk

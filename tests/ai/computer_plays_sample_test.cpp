@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 
 namespace qvk {
-namespace {
+namespace computer_plays_sample_test {
 
 TEST(ComputerPlaysTheSampleCampaign, SixTurnsOfTheAlliesAgainstAPerson)
 {
@@ -42,5 +42,5 @@ TEST(ComputerPlaysTheSampleCampaign, SixTurnsOfTheAlliesAgainstAPerson)
     // the shared error log is not read here, since other test programs write to it at the same time.
 }
 
-} // namespace
+} // namespace computer_plays_sample_test
 } // namespace qvk

@@ -15,7 +15,7 @@
 #include "model/unit_classes.h"
 
 namespace qvk {
-namespace {
+namespace computer_purchases_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -270,5 +270,5 @@ TEST(SeaZones, TheSeaWhereTheEnemyMostOutnumbersTheSideWins)
     EXPECT_EQ(g.window.seazone_with_the_highest_enemy_unit_ratio(), g.game().naval_connection_map.item(1, 1));
 }
 
-} // namespace
+} // namespace computer_purchases_test
 } // namespace qvk

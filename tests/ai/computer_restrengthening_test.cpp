@@ -8,7 +8,7 @@
 #include "model/resource.h"
 
 namespace qvk {
-namespace {
+namespace computer_restrengthening_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -161,5 +161,5 @@ TEST_F(ComputerRestrengthening, UnderTheFogAUnitTheOtherSideDoesNotSeeIsReinforc
     EXPECT_EQ(window.working_lines, std::vector<std::string>{"Thinking..."});
 }
 
-} // namespace
+} // namespace computer_restrengthening_test
 } // namespace qvk

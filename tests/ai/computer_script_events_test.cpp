@@ -9,7 +9,7 @@
 #include "events/variable_condition_event_struct.h"
 
 namespace qvk {
-namespace {
+namespace computer_script_events_test {
 
 using A = PoliticalAlignmentConstants;
 using C = CountryIdConstants;
@@ -326,5 +326,5 @@ TEST_F(ScriptEvents, AConditionCountsTheWholeSideWhateverCountryItNames)
     EXPECT_FALSE(game().diplomacy_position_activate_failure(e));
 }
 
-} // namespace
+} // namespace computer_script_events_test
 } // namespace qvk

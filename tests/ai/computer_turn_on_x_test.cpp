@@ -13,7 +13,7 @@
 #include "shell/x_session.h"
 
 namespace qvk {
-namespace {
+namespace computer_turn_on_x_test {
 
 using testing::box_differences;
 using testing::wait_for;
@@ -100,5 +100,5 @@ TEST(ComputerTurnOnX, TheComputerPlaysTheAlliesAndHandsTheGameBack)
     testing::expect_tests_pass_on_xvfb("QVK_COMPUTER_TURN_ON_X", "ComputerTurnOnX.*", "computer_turn_on_x");
 }
 
-} // namespace
+} // namespace computer_turn_on_x_test
 } // namespace qvk

@@ -11,7 +11,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace computer_turn_test {
 
 // Texts as their keys, so that the working lines show which key was drawn.
 class ComputerTurnOrder : public ::testing::Test {
@@ -236,5 +236,5 @@ TEST_F(ComputerTurnOrder, ACampaignMarkedTDoesNothingAtAll)
     EXPECT_TRUE(window.calls.empty());
 }
 
-} // namespace
+} // namespace computer_turn_test
 } // namespace qvk

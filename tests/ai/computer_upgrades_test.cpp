@@ -9,7 +9,7 @@
 #include "model/resource.h"
 
 namespace qvk {
-namespace {
+namespace computer_upgrades_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -263,5 +263,5 @@ TEST_F(ComputerUpgrades, NoResourceRisesPastItsHoldersResearchOrWithoutUpgrades)
     EXPECT_EQ(uk().mpp, 1000);
 }
 
-} // namespace
+} // namespace computer_upgrades_test
 } // namespace qvk

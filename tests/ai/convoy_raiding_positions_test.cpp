@@ -10,7 +10,7 @@
 #include "rules/convoy_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace convoy_raiding_positions_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -258,5 +258,5 @@ TEST(ConvoyTargets, ADestroyerHuntsTheEnemySubmarineBesideItsOwnConvoysPath)
     }
 }
 
-} // namespace
+} // namespace convoy_raiding_positions_test
 } // namespace qvk::testing

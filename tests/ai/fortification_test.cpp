@@ -9,7 +9,7 @@
 #include "model/engineers.h"
 
 namespace qvk {
-namespace {
+namespace fortification_test {
 
 using C = CountryIdConstants;
 using P = PlanIdConstants;
@@ -111,5 +111,5 @@ TEST(Fortification, AFarEngineerGetsNearerWithItsPlanAndABuildingOneStays)
     EXPECT_EQ(t.where(building), MapPosition(3, 8));
 }
 
-} // namespace
+} // namespace fortification_test
 } // namespace qvk

@@ -8,7 +8,7 @@
 #include "rules/game.h"
 
 namespace qvk::testing {
-namespace {
+namespace garrison_protection_test {
 
 // A British Garrison plan for Leeds, a city at (6, 5).
 struct Garrison : ProtectiveMap {
@@ -169,5 +169,5 @@ TEST(ReplacementOfGarrisonedPositions, ACorpsGarrisonAndAThreatenedTownAreLeftAs
     }
 }
 
-} // namespace
+} // namespace garrison_protection_test
 } // namespace qvk::testing

@@ -5,7 +5,7 @@
 #include "ai/target_map.h"
 
 namespace qvk::testing {
-namespace {
+namespace gun_strikes_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -131,5 +131,5 @@ TEST(GunStrikes, ABuildUpHoldsItsGunsBackUnlessTheGoalIsInReach)
     }
 }
 
-} // namespace
+} // namespace gun_strikes_test
 } // namespace qvk::testing

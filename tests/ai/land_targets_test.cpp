@@ -5,7 +5,7 @@
 #include "ai/target_map.h"
 
 namespace qvk::testing {
-namespace {
+namespace land_targets_test {
 
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
@@ -252,5 +252,5 @@ TEST(TargetWeather, BadSkiesTakeCandidatesFromAircraftOnly)
     }
 }
 
-} // namespace
+} // namespace land_targets_test
 } // namespace qvk::testing

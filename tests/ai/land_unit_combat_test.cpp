@@ -12,7 +12,7 @@
 #include "support/stored_containers.h"
 
 namespace qvk::testing {
-namespace {
+namespace land_unit_combat_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -154,5 +154,5 @@ TEST(LandUnitCombat, ACityInReachIsLeftToTheUnitsAfterTheOneThatSawIt)
     EXPECT_EQ(line.campaign->unit_map.item(4, 4), line.unit);
 }
 
-} // namespace
+} // namespace land_unit_combat_test
 } // namespace qvk::testing

@@ -10,7 +10,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace landing_positions_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -301,5 +301,5 @@ TEST(SeaPassage, AnAmphibiousTransportFindsTheCoastNearestIt)
               (Cells{{3, 4}, {3, 3}}));
 }
 
-} // namespace
+} // namespace landing_positions_test
 } // namespace qvk::testing

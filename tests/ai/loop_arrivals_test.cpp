@@ -12,7 +12,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace loop_arrivals_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -178,5 +178,5 @@ TEST_F(LoopArrivals, ThePlanIsListedAgainAndTheUnitEnteredWithItsRouteAndTheOppo
     EXPECT_EQ(record.unit->name, t->unit->name);
 }
 
-} // namespace
+} // namespace loop_arrivals_test
 } // namespace qvk

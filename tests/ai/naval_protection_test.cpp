@@ -16,7 +16,7 @@
 #include "support/options.h"
 
 namespace qvk::testing {
-namespace {
+namespace naval_protection_test {
 
 using C = CountryIdConstants;
 using P = PlanIdConstants;
@@ -333,5 +333,5 @@ TEST(NavalProtection, ALoadedTransportWithoutAPlanSailsIntoPortAndLandsItsTroops
     EXPECT_EQ(map.move_lines(), (std::vector<std::string>{"Protective(6): Ours -> Portsmouth", "Unload: Ours"}));
 }
 
-} // namespace
+} // namespace naval_protection_test
 } // namespace qvk::testing

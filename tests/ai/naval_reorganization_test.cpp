@@ -10,7 +10,7 @@
 #include "model/resource.h"
 
 namespace qvk {
-namespace {
+namespace naval_reorganization_test {
 
 using C = CountryIdConstants;
 using P = PlanIdConstants;
@@ -122,5 +122,5 @@ TEST(NavalReorganization, TransportsAndSpentShipsAreNoCandidatesAndTheDotsCountT
     EXPECT_EQ(t.campaign->unit_map.item(2, 3)->action_points, 3);
 }
 
-} // namespace
+} // namespace naval_reorganization_test
 } // namespace qvk

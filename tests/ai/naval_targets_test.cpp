@@ -5,7 +5,7 @@
 #include "ai/target_map.h"
 
 namespace qvk::testing {
-namespace {
+namespace naval_targets_test {
 
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
@@ -154,5 +154,5 @@ TEST(NavalTargets, TheFollowUpRuleSkipsShipsNotYetAttacked)
     EXPECT_EQ(map.game().combat_mode, 16);
 }
 
-} // namespace
+} // namespace naval_targets_test
 } // namespace qvk::testing

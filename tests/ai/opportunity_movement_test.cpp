@@ -12,7 +12,7 @@
 #include "support/stored_containers.h"
 
 namespace qvk::testing {
-namespace {
+namespace opportunity_movement_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -169,5 +169,5 @@ TEST(OpportunityMovement, AStopPositionLeavesItAndTheUnitsBeforeIt)
     EXPECT_EQ(last.window.lines, std::vector<std::string>{"Thinking..."});
 }
 
-} // namespace
+} // namespace opportunity_movement_test
 } // namespace qvk::testing

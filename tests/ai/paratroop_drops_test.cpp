@@ -15,7 +15,7 @@
 #include "model/weather.h"
 
 namespace qvk::testing {
-namespace {
+namespace paratroop_drops_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -274,5 +274,5 @@ TEST(ParatroopDrops, AHiddenEnemyAtTheLandingEndsTheDrop)
     }
 }
 
-} // namespace
+} // namespace paratroop_drops_test
 } // namespace qvk::testing

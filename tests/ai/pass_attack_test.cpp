@@ -10,7 +10,7 @@
 #include "model/country.h"
 
 namespace qvk::testing {
-namespace {
+namespace pass_attack_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -210,5 +210,5 @@ TEST(PassAttack, AMoveEndsInTheAttacksThePassAllows)
     }
 }
 
-} // namespace
+} // namespace pass_attack_test
 } // namespace qvk::testing

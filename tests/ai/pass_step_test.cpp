@@ -16,7 +16,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace pass_step_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -398,5 +398,5 @@ TEST_F(PassStep, AUnitTheReplayStopsShortOfItsPathsEndMeetsTheEnemyThereAndKeeps
     EXPECT_EQ(*hq.attached_unit_list.i_th(1), beside_hidden) << "and its HQ's list";
 }
 
-} // namespace
+} // namespace pass_step_test
 } // namespace qvk

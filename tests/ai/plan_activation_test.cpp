@@ -10,7 +10,7 @@
 #include "model/engineers.h"
 
 namespace qvk {
-namespace {
+namespace plan_activation_test {
 
 class PlanActivation : public testing::PlanPassTest {
 protected:
@@ -225,5 +225,5 @@ TEST_F(SeaPlanActivation, ALandingTakesItsFreeShipsFirstAndSteersThemByItsGoals)
     EXPECT_EQ(campaign->waypoint_map.item(2, 1), nullptr) << "troops get no waypoints";
 }
 
-} // namespace
+} // namespace plan_activation_test
 } // namespace qvk

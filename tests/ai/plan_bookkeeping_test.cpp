@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace plan_bookkeeping_test {
 
 using C = CountryIdConstants;
 using P = PlanIdConstants;
@@ -356,5 +356,5 @@ TEST_F(PlanBookkeeping, PlanTypeNames)
     EXPECT_EQ(&names, &AiPlanningCalculations::plan_type_names()) << "made once and shared";
 }
 
-} // namespace
+} // namespace plan_bookkeeping_test
 } // namespace qvk

@@ -9,7 +9,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace plan_condition_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -208,5 +208,5 @@ TEST_F(PlanConditions, OnlyTheConditionsReachedDrawRandomNumbers)
     EXPECT_EQ(draws_since(before_cancel), 4);
 }
 
-} // namespace
+} // namespace plan_condition_test
 } // namespace qvk

@@ -10,7 +10,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace plan_declarations_test {
 
 using C = CountryIdConstants;
 using testing::tile;
@@ -133,5 +133,5 @@ TEST_F(PlanDeclarations, TheMapIsCentredOnAGoalNearTheEdgeOfTheViewOnly)
     }
 }
 
-} // namespace
+} // namespace plan_declarations_test
 } // namespace qvk

@@ -6,7 +6,7 @@
 #include "model/transport.h"
 
 namespace qvk {
-namespace {
+namespace plan_primary_assignment_test {
 
 class PrimaryAssignment : public testing::PlanPassTest {};
 
@@ -219,5 +219,5 @@ TEST_F(PrimaryAssignment, SupportMayLeaveAThreatenedTownThatNoEnemyCanReach)
     EXPECT_EQ(plan_at(2, 2), nullptr);
 }
 
-} // namespace
+} // namespace plan_primary_assignment_test
 } // namespace qvk

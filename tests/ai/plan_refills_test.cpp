@@ -5,7 +5,7 @@
 #include "model/engineers.h"
 
 namespace qvk {
-namespace {
+namespace plan_refills_test {
 
 class PlanRefills : public testing::PlanPassTest {
 protected:
@@ -199,5 +199,5 @@ TEST_F(SeaPlanRefills, ASeaBorneBuildUpTakesShipsOfTheGoalsSeaThenTroopsThatCanB
     EXPECT_TRUE(campaign->plan_event_list.has(shipping));
 }
 
-} // namespace
+} // namespace plan_refills_test
 } // namespace qvk

@@ -7,7 +7,7 @@
 #include "model/transport.h"
 
 namespace qvk {
-namespace {
+namespace plan_removals_test {
 
 class PlanRemovals : public testing::PlanPassTest {
 protected:
@@ -232,5 +232,5 @@ TEST_F(PlanRemovals, WithoutDebugLogsOrAComputerPlayerNothingIsWritten)
     EXPECT_FALSE(std::filesystem::exists(folder.native() / "DEBUGLOGS" / "planning.log"));
 }
 
-} // namespace
+} // namespace plan_removals_test
 } // namespace qvk

@@ -3,7 +3,7 @@
 #include "ai/plan_pass_fixture.h"
 
 namespace qvk {
-namespace {
+namespace plan_secondary_assignment_test {
 
 class SecondaryAssignment : public testing::PlanPassTest {
 protected:
@@ -176,5 +176,5 @@ TEST_F(SecondaryAssignment, NewPlansAreFinishedOnceAndTheirRatiosFollowTheirKind
     }
 }
 
-} // namespace
+} // namespace plan_secondary_assignment_test
 } // namespace qvk

@@ -4,7 +4,7 @@
 #include "model/engineers.h"
 
 namespace qvk {
-namespace {
+namespace plan_size_test {
 
 class PlanSize : public testing::PlanPassTest {
 protected:
@@ -162,5 +162,5 @@ TEST_F(SeaPlanSize, AFleetCountsFreeWarshipsOnly)
     EXPECT_TRUE(fails(fleet));
 }
 
-} // namespace
+} // namespace plan_size_test
 } // namespace qvk

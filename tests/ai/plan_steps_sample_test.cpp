@@ -12,7 +12,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace plan_steps_sample_test {
 
 using P = PlanIdConstants;
 
@@ -59,5 +59,5 @@ TEST(PlanStepsOnTheSampleCampaign, EverySideGarrisonsItsCapitalAndLeavesASoundPl
     }
 }
 
-} // namespace
+} // namespace plan_steps_sample_test
 } // namespace qvk

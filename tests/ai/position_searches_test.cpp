@@ -9,7 +9,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace position_searches_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -559,5 +559,5 @@ TEST(NearestDestination, AnOperationalMoveIsTakenOnlyWhenItEndsClearlyNearer)
     }
 }
 
-} // namespace
+} // namespace position_searches_test
 } // namespace qvk::testing

@@ -9,7 +9,7 @@
 #include "model/engineers.h"
 
 namespace qvk::testing {
-namespace {
+namespace protection_of_cities_test {
 
 TEST(CityProtectionTargets, AnEmptyOwnTownThatTheEnemyCouldReachIsDefended)
 {
@@ -96,11 +96,11 @@ TEST(CityProtectionTargets, ADefenderLeavesATownOnlyWhenNoEnemyCouldReachIt)
     }
 }
 
-} // namespace
+} // namespace protection_of_cities_test
 } // namespace qvk::testing
 
 namespace qvk::testing {
-namespace {
+namespace protection_of_cities_test {
 
 // An empty British city, Leeds, at (6, 5) that a German corps at (6, 2) could reach.
 struct ThreatenedCity : ProtectiveMap {
@@ -215,5 +215,5 @@ TEST(ProtectionOfCities, ACorpsLeavingAnOffensivePlanLowersItsStartingSize)
     }
 }
 
-} // namespace
+} // namespace protection_of_cities_test
 } // namespace qvk::testing

@@ -11,7 +11,7 @@
 #include "model/country.h"
 
 namespace qvk::testing {
-namespace {
+namespace protective_attacks_test {
 
 // A British unit at (2, 2) that is to move to (4, 2), beside a German corps at (5, 2) that its attack from
 // there would destroy by the estimates.
@@ -157,5 +157,5 @@ TEST(ProtectiveAttacks, AUnitPutStraightOntoItsTileMeetsAHiddenEnemyUnlessItFlie
     }
 }
 
-} // namespace
+} // namespace protective_attacks_test
 } // namespace qvk::testing

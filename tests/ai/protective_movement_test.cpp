@@ -9,7 +9,7 @@
 #include "rules/game.h"
 
 namespace qvk::testing {
-namespace {
+namespace protective_movement_test {
 
 // York, a British city at (6, 2), is the safe town; the unit under test stands at (6, 7).
 struct Retreat : ProtectiveMap {
@@ -145,5 +145,5 @@ TEST(ProtectiveMovementOfSpecialUnits, ArtilleryInContactStepsOutOfTheEnemysReac
     EXPECT_FALSE(map.rules().enemy_units_within_range_of_position(1, now, U::corps, 1.0f, true, true));
 }
 
-} // namespace
+} // namespace protective_movement_test
 } // namespace qvk::testing

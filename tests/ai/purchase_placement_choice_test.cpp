@@ -5,7 +5,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace purchase_placement_choice_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -87,5 +87,5 @@ TEST_F(PlacementChoice, ShipsStayOutOfThreatenedPorts)
         EXPECT_EQ(choose(type, {6, 3}, {{6, 3}, {8, 3}, {12, 3}}), (Cells{{12, 3}})) << type;
 }
 
-} // namespace
+} // namespace purchase_placement_choice_test
 } // namespace qvk

@@ -9,7 +9,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace purchase_placement_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -337,5 +337,5 @@ TEST_F(PlacementStep, ClosedLandCrossingsBarTheStepUnlessReopened)
     EXPECT_TRUE(step(C::uk, {4, 2}, {4, 3}));
 }
 
-} // namespace
+} // namespace purchase_placement_test
 } // namespace qvk

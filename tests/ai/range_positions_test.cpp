@@ -9,7 +9,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace range_positions_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -205,5 +205,5 @@ TEST(CapturablePositions, AnEnemyOilFieldOrMineBesideTheUnit)
     EXPECT_EQ(cells(RangeMap().game()->calculate_capturable_resource_position(EdgeList())), Cells{});
 }
 
-} // namespace
+} // namespace range_positions_test
 } // namespace qvk::testing

@@ -14,7 +14,7 @@
 #include "model/engineers.h"
 
 namespace qvk {
-namespace {
+namespace reorganization_attacks_test {
 
 using C = CountryIdConstants;
 using P = PlanIdConstants;
@@ -151,5 +151,5 @@ TEST(ReorganizationAttacks, AnEngineerFightsWhereItsMoveEndsAndStartsBuildingOnc
     }
 }
 
-} // namespace
+} // namespace reorganization_attacks_test
 } // namespace qvk

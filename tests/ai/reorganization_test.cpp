@@ -19,7 +19,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace reorganization_test {
 
 using C = CountryIdConstants;
 using P = PlanIdConstants;
@@ -428,5 +428,5 @@ TEST(AirRebasing, LandUnitsAndAircraftUnderABadSkyStay)
     EXPECT_TRUE(t.move_lines().empty());
 }
 
-} // namespace
+} // namespace reorganization_test
 } // namespace qvk

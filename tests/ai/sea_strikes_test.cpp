@@ -12,7 +12,7 @@
 #include "model/research.h"
 
 namespace qvk::testing {
-namespace {
+namespace sea_strikes_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -254,5 +254,5 @@ TEST(SeaStrikes, ADestroyerLostStrikingLeavesItsPlan)
     EXPECT_EQ(plan->size, 0);
 }
 
-} // namespace
+} // namespace sea_strikes_test
 } // namespace qvk::testing

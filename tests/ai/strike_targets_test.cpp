@@ -6,7 +6,7 @@
 #include "ai/target_map.h"
 
 namespace qvk::testing {
-namespace {
+namespace strike_targets_test {
 
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
@@ -136,5 +136,5 @@ TEST(StrikeTargets, TheWeakestSupportedTargetWins)
     EXPECT_EQ(map.game().combat_mode, 6);
 }
 
-} // namespace
+} // namespace strike_targets_test
 } // namespace qvk::testing

@@ -14,7 +14,7 @@
 #include "model/weather.h"
 
 namespace qvk {
-namespace {
+namespace transport_passes_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -524,5 +524,5 @@ TEST_F(SeaRoutes, TransportsThatMovedHaveNoPlanOfTheirsOrCannotActStay)
     }
 }
 
-} // namespace
+} // namespace transport_passes_test
 } // namespace qvk

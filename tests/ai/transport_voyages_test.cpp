@@ -12,7 +12,7 @@
 #include "model/weather.h"
 
 namespace qvk {
-namespace {
+namespace transport_voyages_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -496,5 +496,5 @@ TEST_F(Beach, WithNoTileToLandOnTheTransportKeepsItsTroopsAndLeavesItsPlan)
     EXPECT_EQ(landing->initial_size, 3) << "nothing landed";
 }
 
-} // namespace
+} // namespace transport_voyages_test
 } // namespace qvk

@@ -13,7 +13,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace combat_and_control_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -321,5 +321,5 @@ TEST_F(Combat, APathOfOnePositionChangesNothing)
     EXPECT_EQ(tile(*campaign, 5, 2).control_id, C::germany);
 }
 
-} // namespace
+} // namespace combat_and_control_test
 } // namespace qvk

@@ -9,7 +9,7 @@
 #include "window/animation/slide_steps.h"
 
 namespace qvk {
-namespace {
+namespace pacing_and_movement_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -182,5 +182,5 @@ TEST_F(Pacing, AParatroopDropFliesWithTheTransportPlaneOfItsRow)
     EXPECT_EQ(window.waits.size(), 1u + 256 / 16) << "four columns of 64 pixels, 16 a step";
 }
 
-} // namespace
+} // namespace pacing_and_movement_test
 } // namespace qvk

@@ -14,7 +14,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace replay_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -256,5 +256,5 @@ TEST_F(Replay, AnEmptyListLeavesTheMapAlone)
     EXPECT_FALSE(watcher.animating_replay);
 }
 
-} // namespace
+} // namespace replay_test
 } // namespace qvk

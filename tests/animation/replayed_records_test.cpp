@@ -13,7 +13,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace replayed_records_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -328,11 +328,11 @@ TEST_F(ReplayedRecords, FlashingFlipsItsPhaseOnlyWhenItsBeatHasCome)
     EXPECT_TRUE(window.active_units_flashing) << "a stopped timer beats no more";
 }
 
-} // namespace
+} // namespace replayed_records_test
 } // namespace qvk
 
 namespace qvk {
-namespace {
+namespace replayed_records_test {
 
 TEST(Spotting, EnemiesSpottedNextToOwnUnitsAreSeenWholeAndTheOthersFromAfar)
 {
@@ -361,5 +361,5 @@ TEST(Spotting, EnemiesSpottedNextToOwnUnitsAreSeenWholeAndTheOthersFromAfar)
     EXPECT_TRUE(window.calls.empty());
 }
 
-} // namespace
+} // namespace replayed_records_test
 } // namespace qvk

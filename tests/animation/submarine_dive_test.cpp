@@ -11,7 +11,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace submarine_dive_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -81,5 +81,5 @@ TEST(SubmarineDive, TheSubmarineTakesATileTheRangeFloodReachesWithinTwoPoints)
     }
 }
 
-} // namespace
+} // namespace submarine_dive_test
 } // namespace qvk

@@ -18,7 +18,7 @@
 #include "temporary_folder.h"
 
 namespace qvk::cartograph {
-namespace {
+namespace cartograph_test {
 
 // A picture held in memory, one to four bytes a pixel.
 struct MemoryPicture {
@@ -301,5 +301,5 @@ TEST_F(CartographRun, MapThatCannotBeWrittenWholeKeepsTheOldOne)
         EXPECT_EQ(entry.path().filename().string().find("map.txt.~"), std::string::npos) << entry.path();
 }
 
-} // namespace
+} // namespace cartograph_test
 } // namespace qvk::cartograph

@@ -17,7 +17,7 @@
 #include "support/options.h"
 
 namespace qvk::testing {
-namespace {
+namespace advanced_dialog_test {
 
 class AdvancedTest : public DialogTest {
 protected:
@@ -88,5 +88,5 @@ TEST_F(AdvancedTest, OkClosesWithOneAndThePictureIsKept)
     save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "advanced_dialog.png");
 }
 
-} // namespace
+} // namespace advanced_dialog_test
 } // namespace qvk::testing

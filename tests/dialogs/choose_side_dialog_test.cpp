@@ -15,7 +15,7 @@
 #include "support/text_directory_file_support.h"
 
 namespace qvk::testing {
-namespace {
+namespace choose_side_dialog_test {
 
 class ChooseSide : public DialogTest {
 protected:
@@ -210,5 +210,5 @@ TEST_F(ChooseSide, TheNetworkSideButtonsAreNamedAsTheOtherChoiceOfSideNamesThem)
     EXPECT_FALSE(same(shots[0], shots[1], buttons[1]));
 }
 
-} // namespace
+} // namespace choose_side_dialog_test
 } // namespace qvk::testing

@@ -7,7 +7,7 @@
 #include "splash_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace decision_message_main_dialog_test {
 
 TEST(DecisionMessageLines, BreaksAtTheMarksAndAfterTheLastBlankOfEachWindow)
 {
@@ -119,5 +119,5 @@ TEST_F(DecisionTest, OneOfTheEventsSoundsIsDrawnWhenEveryNameIsThere)
     }
 }
 
-} // namespace
+} // namespace decision_message_main_dialog_test
 } // namespace qvk::testing

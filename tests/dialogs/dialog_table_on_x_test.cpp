@@ -56,7 +56,7 @@
 #include "fixtures/x_display.h"
 
 namespace qvk::testing {
-namespace {
+namespace dialog_table_on_x_test {
 
 using U = UnitIdConstants;
 
@@ -391,5 +391,5 @@ TEST(DialogTableOnXServer, RunsTheDialogTableOnXvfb)
     expect_tests_pass_on_xvfb("QVK_DIALOG_TABLE_ON_X", "DialogTableOnX.*", "dialog_table_on_x");
 }
 
-} // namespace
+} // namespace dialog_table_on_x_test
 } // namespace qvk::testing

@@ -22,7 +22,7 @@
 #include "fixtures/x_display.h"
 
 namespace qvk::testing {
-namespace {
+namespace dialogs_on_x_test {
 
 class DialogsOnX : public SplashTest {
 protected:
@@ -88,5 +88,5 @@ TEST(DialogsOnXServer, RunsTheDialogsOnXvfb)
     expect_tests_pass_on_xvfb("QVK_DIALOGS_ON_X", "DialogsOnX.*", "dialogs_on_x");
 }
 
-} // namespace
+} // namespace dialogs_on_x_test
 } // namespace qvk::testing

@@ -10,7 +10,7 @@
 #include "splash_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace diplomacy_dialog_test {
 
 using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
@@ -224,5 +224,5 @@ TEST_F(DiplomacyScreen, ASideWithNoMajorAtWarShowsOnlyTheButton)
     EXPECT_TRUE(window.logged.empty());
 }
 
-} // namespace
+} // namespace diplomacy_dialog_test
 } // namespace qvk::testing

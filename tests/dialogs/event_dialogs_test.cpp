@@ -9,7 +9,7 @@
 #include "splash_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace event_dialogs_test {
 
 using EventDialogs = SplashTest;
 
@@ -55,5 +55,5 @@ TEST_F(EventDialogs, APopupIsTheSplashMessageWithTheEventsPictureAndSound)
     }
 }
 
-} // namespace
+} // namespace event_dialogs_test
 } // namespace qvk::testing

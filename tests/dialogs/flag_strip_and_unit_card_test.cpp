@@ -12,7 +12,7 @@
 #include "support/options.h"
 
 namespace qvk::testing {
-namespace {
+namespace flag_strip_and_unit_card_test {
 
 using C = CountryIdConstants;
 
@@ -296,5 +296,5 @@ TEST_F(FlagStripTest, AUnitWithoutLevelsOrOfAnotherKindShowsNoMarksAndNoCounter)
             ASSERT_EQ(dialog.client_buffer_dc->get_pixel(xx, yy), rgb(1, 2, 3)) << xx << "," << yy;
 }
 
-} // namespace
+} // namespace flag_strip_and_unit_card_test
 } // namespace qvk::testing

@@ -7,7 +7,7 @@
 #include "platform/keys.h"
 
 namespace qvk::testing {
-namespace {
+namespace game_dialog_test {
 
 // Two buttons of the small sheet; button 1 closes the dialog with result 1, every command is written down.
 class TwoButtonDialog : public GameDialog {
@@ -151,5 +151,5 @@ TEST_F(GameDialogTest, AMissingPictureIsReportedWithTheDialogsName)
               "two_button_dialog: setup_dialog: No picture no_such_picture.bmp in the Interface folders");
 }
 
-} // namespace
+} // namespace game_dialog_test
 } // namespace qvk::testing

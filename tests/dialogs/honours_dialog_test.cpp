@@ -10,7 +10,7 @@
 #include "splash_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace honours_dialog_test {
 
 std::shared_ptr<Unit> unit_with_honours(int lines)
 {
@@ -144,5 +144,5 @@ TEST_F(Honours, TheVictoryConditionsPictureIsCentredWithItsButtonAboveItsLowerEd
     EXPECT_TRUE(window.logged.empty());
 }
 
-} // namespace
+} // namespace honours_dialog_test
 } // namespace qvk::testing

@@ -9,7 +9,7 @@
 #include "support/draw_text_routines.h"
 
 namespace qvk::testing {
-namespace {
+namespace major_graphs_test {
 
 using C = CountryIdConstants;
 
@@ -148,5 +148,5 @@ TEST(MajorGraphs, TheReportsShowTheAlliedThenTheAxisMajorsNeverANeutral)
     EXPECT_EQ(reported_majors(*campaign), (std::vector<int32_t>{C::france, C::ussr, C::uk, C::germany, C::italy}));
 }
 
-} // namespace
+} // namespace major_graphs_test
 } // namespace qvk::testing

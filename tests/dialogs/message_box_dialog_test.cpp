@@ -10,7 +10,7 @@
 #include "support/draw_text_routines.h"
 
 namespace qvk::testing {
-namespace {
+namespace message_box_dialog_test {
 
 class MessageBoxes : public DialogTest {
 protected:
@@ -117,5 +117,5 @@ TEST_F(MessageBoxes, AMessageShowsItsLinesOverADialogAndAnswersOk)
     EXPECT_TRUE(white_seen);
 }
 
-} // namespace
+} // namespace message_box_dialog_test
 } // namespace qvk::testing

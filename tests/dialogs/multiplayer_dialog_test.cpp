@@ -12,7 +12,7 @@
 #include "platform/png_io.h"
 
 namespace qvk::testing {
-namespace {
+namespace multiplayer_dialog_test {
 
 using Multiplayer = DialogTest;
 
@@ -192,5 +192,5 @@ TEST_F(TextEntry, ALineStopsAtItsLongestLength)
     EXPECT_EQ(dialog.typed, std::string(TextEntryDialog::longest_text, 'a'));
 }
 
-} // namespace
+} // namespace multiplayer_dialog_test
 } // namespace qvk::testing

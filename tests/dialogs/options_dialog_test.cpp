@@ -18,7 +18,7 @@
 #include "support/text_directory_file_support.h"
 
 namespace qvk::testing {
-namespace {
+namespace options_dialog_test {
 
 class OptionsTest : public DialogTest {
 protected:
@@ -156,5 +156,5 @@ TEST_F(OptionsTest, AGameHasFourButtonsAndOkClosesWithOne)
     save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "options_dialog_in_game.png");
 }
 
-} // namespace
+} // namespace options_dialog_test
 } // namespace qvk::testing

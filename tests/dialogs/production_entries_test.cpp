@@ -9,7 +9,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace production_entries_test {
 
 using C = CountryIdConstants;
 
@@ -156,5 +156,5 @@ TEST_F(ProductionEntriesTest, PictureNumbersByBlockTypeAndLevelOne)
     EXPECT_EQ(unit_block_position(18), 39);
 }
 
-} // namespace
+} // namespace production_entries_test
 } // namespace qvk

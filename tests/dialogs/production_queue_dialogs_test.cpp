@@ -10,7 +10,7 @@
 #include "support/options.h"
 
 namespace qvk::testing {
-namespace {
+namespace production_queue_dialogs_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -228,5 +228,5 @@ TEST_F(QueueTest, ARowNamesTheUnitItsTypeAndItsCountry)
     EXPECT_EQ(dialog.unit_text(unit), " 1st Army " + type + " (" + france + ")");
 }
 
-} // namespace
+} // namespace production_queue_dialogs_test
 } // namespace qvk::testing

@@ -13,7 +13,7 @@
 #include "support/draw_text_routines.h"
 
 namespace qvk {
-namespace {
+namespace purchase_rules_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -220,5 +220,5 @@ TEST_F(PurchaseRulesTest, TheQueueTakesACopyInFrontOfTheFirstEntryNotArrivingEar
     EXPECT_NE(queue.i_th(3)->unit.get(), a.get()); // a copy of its own
 }
 
-} // namespace
+} // namespace purchase_rules_test
 } // namespace qvk

@@ -12,7 +12,7 @@
 #include "support/options.h"
 
 namespace qvk::testing {
-namespace {
+namespace purchase_unit_dialog_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -189,5 +189,5 @@ TEST_F(PurchaseUnitDialogTest, AMajorWithoutEnoughMppShowsThePriceInPinkAndTheBu
     EXPECT_TRUE(uk().production_list.is_empty());
 }
 
-} // namespace
+} // namespace purchase_unit_dialog_test
 } // namespace qvk::testing

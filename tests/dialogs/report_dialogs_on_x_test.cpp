@@ -26,7 +26,7 @@
 #include "fixtures/x_display.h"
 
 namespace qvk::testing {
-namespace {
+namespace report_dialogs_on_x_test {
 
 class ReportDialogsOnX : public DialogTest {
 protected:
@@ -105,5 +105,5 @@ TEST(ReportDialogsOnXServer, RunsTheReportDialogsOnXvfb)
     expect_tests_pass_on_xvfb("QVK_REPORT_DIALOGS_ON_X", "ReportDialogsOnX.*", "report_dialogs_on_x");
 }
 
-} // namespace
+} // namespace report_dialogs_on_x_test
 } // namespace qvk::testing

@@ -10,7 +10,7 @@
 #include "splash_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace report_orders_test {
 
 class ReportOrders : public SplashTest {
 protected:
@@ -43,5 +43,5 @@ TEST_F(ReportOrders, DiplomacyAndReportsOpenTheirScreens)
     EXPECT_TRUE(window.logged.empty());
 }
 
-} // namespace
+} // namespace report_orders_test
 } // namespace qvk::testing

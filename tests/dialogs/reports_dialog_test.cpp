@@ -13,7 +13,7 @@
 #include "splash_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace reports_dialog_test {
 
 using C = CountryIdConstants;
 
@@ -180,5 +180,5 @@ TEST_F(Reports, TheLossesShowEachMajorsLandAirAndNavalLossesWithAPlusFromAHundre
     EXPECT_TRUE(window.logged.empty());
 }
 
-} // namespace
+} // namespace reports_dialog_test
 } // namespace qvk::testing

@@ -10,7 +10,7 @@
 #include "platform/keys.h"
 
 namespace qvk::testing {
-namespace {
+namespace research_dialog_test {
 
 class ResearchDialogTest : public GameScreenDialogTest<> {
 protected:
@@ -128,5 +128,5 @@ TEST_F(ResearchDialogTest, AnotherMajorsFlagSelectsItsResearch)
         [&](ResearchDialog& d) { EXPECT_EQ(d.strip.last_major_selected, d.strip.major_country_list[1]); });
 }
 
-} // namespace
+} // namespace research_dialog_test
 } // namespace qvk::testing

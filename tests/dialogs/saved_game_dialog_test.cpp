@@ -14,7 +14,7 @@
 #include "support/options.h"
 
 namespace qvk::testing {
-namespace {
+namespace saved_game_dialog_test {
 
 // The question before a deletion, answered by the test.
 struct AnsweredSavedGameDialog : Scripted<SavedGameDialog> {
@@ -178,5 +178,5 @@ TEST(SavedGameNames, AnEmailTurnIsNamedByCampaignSideAndDateInsideItsFolder)
               64 + std::string(" - Allied Turn - 0000-00-00.sav").size());
 }
 
-} // namespace
+} // namespace saved_game_dialog_test
 } // namespace qvk::testing

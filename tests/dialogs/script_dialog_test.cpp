@@ -14,7 +14,7 @@
 #include "support/options.h"
 
 namespace qvk::testing {
-namespace {
+namespace script_dialog_test {
 
 class ScriptTest : public DialogTest {
 protected:
@@ -115,5 +115,5 @@ TEST_F(ScriptTest, ACheckMarkSwitchesAnEventOnlyWhereChangesAreAllowed)
     }
 }
 
-} // namespace
+} // namespace script_dialog_test
 } // namespace qvk::testing

@@ -16,7 +16,7 @@
 #include "support/text_directory_file_support.h"
 
 namespace qvk::testing {
-namespace {
+namespace select_campaign_dialog_test {
 
 struct Kind {
     bool scenario = false;
@@ -241,5 +241,5 @@ TEST_F(SelectCampaign, ACampaignThatCanNoLongerBeReadStartsNothingAndChangesNoth
     EXPECT_TRUE(window.logged.empty());
 }
 
-} // namespace
+} // namespace select_campaign_dialog_test
 } // namespace qvk::testing

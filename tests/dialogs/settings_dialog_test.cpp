@@ -13,7 +13,7 @@
 #include "platform/png_io.h"
 
 namespace qvk::testing {
-namespace {
+namespace settings_dialog_test {
 
 // A settings dialog over a device with the modes a test gives.
 class ModesSettingsDialog : public SettingsDialog {
@@ -203,5 +203,5 @@ TEST_F(SettingsTest, AnArrowPressLeftOverFromAnEarlierOpeningIsForgotten)
     save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "settings_dialog.png");
 }
 
-} // namespace
+} // namespace settings_dialog_test
 } // namespace qvk::testing

@@ -9,7 +9,7 @@
 #include "support/constants.h"
 
 namespace qvk::testing {
-namespace {
+namespace splash_convoy_mpp_summary_dialog_test {
 
 using C = CountryIdConstants;
 
@@ -118,5 +118,5 @@ TEST_F(ConvoySummaryTest, APanelTallerThanTheScreenIsCutWithAMark)
     EXPECT_EQ(splash.drawn_lines().back().left, SummaryPanelSplash::cut_mark);
 }
 
-} // namespace
+} // namespace splash_convoy_mpp_summary_dialog_test
 } // namespace qvk::testing

@@ -11,7 +11,7 @@
 #include "splash_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace splash_message_dialog_test {
 
 using Splash = ScriptedSplash<SplashMessageDialog>;
 
@@ -213,5 +213,5 @@ TEST_F(SplashMessageTest, ASplashWaitsForAndStopsOnlyItsOwnSound)
     EXPECT_FALSE(window.sound->sound_buffer); // its own sound stopped and let go
 }
 
-} // namespace
+} // namespace splash_message_dialog_test
 } // namespace qvk::testing

@@ -12,7 +12,7 @@
 #include "splash_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace splash_summary_dialogs_test {
 
 LinkedList<std::string> lines_of(int n, const std::string& stem = "Line ")
 {
@@ -177,5 +177,5 @@ TEST_F(SummarySplashTest, TheVictoryShowsTheFirstLineAndWaits)
     keep_picture(splash.seen, "splash_victory_summary_dialog");
 }
 
-} // namespace
+} // namespace splash_summary_dialogs_test
 } // namespace qvk::testing

@@ -9,7 +9,7 @@
 #include "splash_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace turn_start_summaries_test {
 
 // Writes down each summary as its splash closes, and answers the victory splash with a key.
 class SummaryWindow : public ReportingMainWindow {
@@ -79,5 +79,5 @@ TEST_F(TurnStartSummaries, ShowWhatThePlayerWantsAndEmptyTheLists)
     }
 }
 
-} // namespace
+} // namespace turn_start_summaries_test
 } // namespace qvk::testing

@@ -25,7 +25,7 @@
 #include "window/panels/panel_texts.h"
 
 namespace qvk {
-namespace {
+namespace unit_dialog_rules_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -476,5 +476,5 @@ TEST_F(UpgradeRules, AResourcesStandingFollowsItsOwnerAndController)
               window.localized_text("#LIBERATED=") + " -> " + window.localized_text("#USA="));
 }
 
-} // namespace
+} // namespace unit_dialog_rules_test
 } // namespace qvk

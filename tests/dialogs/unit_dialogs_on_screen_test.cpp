@@ -11,7 +11,7 @@
 #include "game_screen_dialog_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace unit_dialogs_on_screen_test {
 
 using U = UnitIdConstants;
 
@@ -140,5 +140,5 @@ TEST_F(UnitDialogsOnScreen, ANameAnotherUnitBearsIsRefusedAndTheOldNameComesBack
     EXPECT_EQ(campaign().unit_map.item(at.x, at.y)->name, old_name);
 }
 
-} // namespace
+} // namespace unit_dialogs_on_screen_test
 } // namespace qvk::testing

@@ -26,7 +26,7 @@
 #include "fixtures/x_display.h"
 
 namespace qvk::testing {
-namespace {
+namespace unit_dialogs_on_x_test {
 
 using U = UnitIdConstants;
 
@@ -168,5 +168,5 @@ TEST(UnitDialogsOnXServer, RunsTheDialogsOnXvfb)
     expect_tests_pass_on_xvfb("QVK_UNIT_DIALOGS_ON_X", "UnitDialogsOnX.*", "unit_dialogs_on_x");
 }
 
-} // namespace
+} // namespace unit_dialogs_on_x_test
 } // namespace qvk::testing

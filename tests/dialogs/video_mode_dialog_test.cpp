@@ -13,7 +13,7 @@
 #include "support/text_directory_file_support.h"
 
 namespace qvk::testing {
-namespace {
+namespace video_mode_dialog_test {
 
 class ModesVideoModeDialog : public VideoModeDialog {
 public:
@@ -120,5 +120,5 @@ TEST_F(VideoModeTest, AProfileNameKeepsToPrintableCharactersWithoutAKeySign)
     EXPECT_EQ(file_key_value("#FULL_SCREEN=", folder.game_path("qvk.ini")), " 0");
 }
 
-} // namespace
+} // namespace video_mode_dialog_test
 } // namespace qvk::testing

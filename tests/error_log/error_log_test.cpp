@@ -15,7 +15,7 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace {
+namespace error_log_test {
 
 using testing::ChildEnd;
 using fixtures::ReportRecordingWindow;
@@ -404,5 +404,5 @@ TEST(Failure, CarriesTextAndCode)
     EXPECT_EQ(guarded_engine("random_integer", [] { return 7; }), 7);
 }
 
-} // namespace
+} // namespace error_log_test
 } // namespace qvk

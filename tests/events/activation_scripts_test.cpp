@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace activation_scripts_test {
 
 class ActivationScripts : public testing::ScriptTest {
 public:
@@ -266,5 +266,5 @@ TEST_F(ActivationScripts, ADeclarationOfWarPushesTheCountriesThatWatchIt)
     EXPECT_EQ(left_watching(), (std::vector<std::string>{"on anyone", "a surrender", "by the Allies", "on Norway"}));
 }
 
-} // namespace
+} // namespace activation_scripts_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace annexation_scripts_test {
 
 // Norway, a neutral minor, owns and holds columns 0 and 1 with its capital (a resource of type capital) on
 // (0, 0) and a mine on (1, 1) at strength 0.
@@ -164,5 +164,5 @@ TEST_F(LandTransferScripts, AnEmailGameRecordsTheChangeForTheOtherPlayer)
     EXPECT_EQ(record.list.first()->x, 1);
 }
 
-} // namespace
+} // namespace annexation_scripts_test
 } // namespace qvk

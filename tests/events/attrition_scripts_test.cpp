@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace attrition_scripts_test {
 
 using R = ResourceIdConstants;
 using U = UnitIdConstants;
@@ -239,5 +239,5 @@ TEST_F(AttritionScripts, APopupIsShownCentredOnThePlaceWithItsSummaryLineAndNone
     }
 }
 
-} // namespace
+} // namespace attrition_scripts_test
 } // namespace qvk

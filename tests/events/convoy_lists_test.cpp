@@ -10,7 +10,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk::testing {
-namespace {
+namespace convoy_lists_test {
 
 using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
@@ -216,5 +216,5 @@ TEST_F(ConvoyLists, AGameStoredAndOpenedInTheMiddleOfAConvoysLifeDeliversAsOneNe
     EXPECT_TRUE(stored->convoy_event_list.is_empty());
 }
 
-} // namespace
+} // namespace convoy_lists_test
 } // namespace qvk::testing

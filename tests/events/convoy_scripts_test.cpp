@@ -9,7 +9,7 @@
 #include "rules/convoy_fixture.h"
 
 namespace qvk {
-namespace {
+namespace convoy_scripts_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -164,5 +164,5 @@ TEST_F(ConvoyScripts, AConvoysPopupShowsTheFirstTimeItSailsAndNeverAgain)
                                                      [](const std::string& c) { return c.rfind("splash", 0) == 0; }));
 }
 
-} // namespace
+} // namespace convoy_scripts_test
 } // namespace qvk

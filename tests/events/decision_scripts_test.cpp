@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace decision_scripts_test {
 
 class DecisionScripts : public testing::ScriptTest {
 protected:
@@ -279,5 +279,5 @@ TEST_F(DecisionScripts, AYesBringsAtOnceTheSupplyStrengthAndLoopEventsLinkedToIt
     EXPECT_EQ(campaign->unit_map.item(1, 1), nullptr);
 }
 
-} // namespace
+} // namespace decision_scripts_test
 } // namespace qvk

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace qvk {
-namespace {
+namespace event_conditions_test {
 
 using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
@@ -321,5 +321,5 @@ TEST(ScriptVariables, EachNewGameDrawsItsOwnGlobalVariablesAndStartsUndecided)
     for (int value : decisions) EXPECT_EQ(value, DecisionEventConstants::undecided);
 }
 
-} // namespace
+} // namespace event_conditions_test
 } // namespace qvk

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace qvk {
-namespace {
+namespace event_records_test {
 
 using C = CountryIdConstants;
 
@@ -354,5 +354,5 @@ TEST(EventCheck, DrawnVariablesAndUnlinkedEventsPass)
     EXPECT_NO_THROW(check_campaign(*campaign));
 }
 
-} // namespace
+} // namespace event_records_test
 } // namespace qvk

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace loop_scripts_test {
 
 using U = UnitIdConstants;
 
@@ -253,5 +253,5 @@ TEST_F(LoopScripts, ACircuitOnItsWayIsStoredWithTheGame)
     EXPECT_EQ(stored->loop_list.first()->finish_list.count(), 2);
 }
 
-} // namespace
+} // namespace loop_scripts_test
 } // namespace qvk

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace qvk {
-namespace {
+namespace media_names_test {
 
 TEST(MediaNames, OnlyPlainNamesInsideTheMediaFolderAreTaken)
 {
@@ -42,5 +42,5 @@ TEST(MediaNames, ListKeepsThePlainNamesInOrder)
     EXPECT_TRUE(media_names(" , ", "test_media_names").empty());
 }
 
-} // namespace
+} // namespace media_names_test
 } // namespace qvk

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace partisan_scripts_test {
 
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
@@ -151,5 +151,5 @@ TEST_F(PartisanScripts, AtItsLimitOfPartisansTheCountryRaisesNoneAndKeepsTheEven
     EXPECT_EQ(campaign->partisan_event_list.count(), 1);
 }
 
-} // namespace
+} // namespace partisan_scripts_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace popup_scripts_test {
 
 class PopupScripts : public testing::ScriptTest {
 protected:
@@ -92,5 +92,5 @@ TEST_F(PopupScripts, WhichPopupsComeUp)
     }
 }
 
-} // namespace
+} // namespace popup_scripts_test
 } // namespace qvk

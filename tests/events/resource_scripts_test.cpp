@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace resource_scripts_test {
 
 class ResourceScripts : public testing::ScriptTest {
 protected:
@@ -87,5 +87,5 @@ TEST_F(ResourceScripts, OnlyTheEventsSwitchedOnHoldTheirResources)
     EXPECT_EQ(held(), (std::vector<MapPosition>{{3, 0}, {5, 1}}));
 }
 
-} // namespace
+} // namespace resource_scripts_test
 } // namespace qvk

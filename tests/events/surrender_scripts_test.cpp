@@ -10,7 +10,7 @@
 #include <utility>
 
 namespace qvk {
-namespace {
+namespace surrender_scripts_test {
 
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
@@ -264,5 +264,5 @@ TEST_F(SurrenderTerms, WhichTermsApplyAndWhichAreGone)
     EXPECT_EQ(testing::tile(*campaign, 3, 0).country_id, C::italy);
 }
 
-} // namespace
+} // namespace surrender_scripts_test
 } // namespace qvk

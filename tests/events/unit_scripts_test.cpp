@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace unit_scripts_test {
 
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
@@ -284,5 +284,5 @@ TEST_F(UnitScripts, ThePlacementTestTriesTheUnitUnderTheCursorWhichTheStoredGame
     EXPECT_EQ(opened_units, 3);
 }
 
-} // namespace
+} // namespace unit_scripts_test
 } // namespace qvk

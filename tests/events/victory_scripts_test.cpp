@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace victory_scripts_test {
 
 class VictoryScripts : public testing::ScriptTest {
 protected:
@@ -131,5 +131,5 @@ TEST_F(VictoryScripts, ANetworkGameKeepsTheTextButShowsAndPlaysNothing)
     }
 }
 
-} // namespace
+} // namespace victory_scripts_test
 } // namespace qvk

@@ -9,7 +9,7 @@
 #include "fixtures/small_campaign.h"
 
 namespace qvk {
-namespace {
+namespace war_end_test {
 
 using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
@@ -213,5 +213,5 @@ TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
     }
 }
 
-} // namespace
+} // namespace war_end_test
 } // namespace qvk

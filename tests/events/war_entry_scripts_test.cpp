@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace war_entry_scripts_test {
 
 class WarEntryScripts : public testing::ScriptTest {
 protected:
@@ -137,5 +137,5 @@ TEST_F(WarEntryScripts, AnUnlinkedEventNeverFiresInALinkedPass)
     EXPECT_EQ(campaign->war_entry_event_list.count(), 1);
 }
 
-} // namespace
+} // namespace war_entry_scripts_test
 } // namespace qvk

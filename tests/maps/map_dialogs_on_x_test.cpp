@@ -22,7 +22,7 @@
 #include "fixtures/x_display.h"
 
 namespace qvk::testing {
-namespace {
+namespace map_dialogs_on_x_test {
 
 class MapDialogsOnX : public MapDialogsTest {
 protected:
@@ -126,5 +126,5 @@ TEST(MapDialogsOnXServer, RunsTheMapDialogsOnXvfb)
     expect_tests_pass_on_xvfb("QVK_MAP_DIALOGS_ON_X", "MapDialogsOnX.*", "map_dialogs_on_x");
 }
 
-} // namespace
+} // namespace map_dialogs_on_x_test
 } // namespace qvk::testing

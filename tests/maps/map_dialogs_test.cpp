@@ -21,7 +21,7 @@
 #include "window/map_geometry.h"
 
 namespace qvk::testing {
-namespace {
+namespace map_dialogs_test {
 
 using A = PoliticalAlignmentConstants;
 using C = CountryIdConstants;
@@ -504,5 +504,5 @@ TEST_F(ConvoyMap, ACountryWithoutACapitalHasNoFlag)
     EXPECT_TRUE(dialog.shown);
 }
 
-} // namespace
+} // namespace map_dialogs_test
 } // namespace qvk::testing

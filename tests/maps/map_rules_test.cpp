@@ -17,7 +17,7 @@
 #include "window/map_geometry.h"
 
 namespace qvk {
-namespace {
+namespace map_rules_test {
 
 using A = PoliticalAlignmentConstants;
 using C = CountryIdConstants;
@@ -260,5 +260,5 @@ TEST_F(ConvoyStanding, TheSideToMoveControlsItsOwnAndWhatHasSurrenderedToIt)
     EXPECT_FALSE(controlled_by_side_to_move(*game, country(C::italy)));
 }
 
-} // namespace
+} // namespace map_rules_test
 } // namespace qvk

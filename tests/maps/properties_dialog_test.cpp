@@ -17,7 +17,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk::testing {
-namespace {
+namespace properties_dialog_test {
 
 using A = PoliticalAlignmentConstants;
 using C = CountryIdConstants;
@@ -281,5 +281,5 @@ TEST_F(Properties, AResourcesLevelShowsWhereTheSideToMoveMaySeeIt)
     EXPECT_EQ(dialog.resource_level_text(), radar + " 2 (4)");
 }
 
-} // namespace
+} // namespace properties_dialog_test
 } // namespace qvk::testing

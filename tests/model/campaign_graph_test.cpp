@@ -13,7 +13,7 @@
 #include <iterator>
 
 namespace qvk {
-namespace {
+namespace campaign_graph_test {
 
 template <class T>
 std::shared_ptr<T> stored_and_read(const T& root)
@@ -287,5 +287,5 @@ TEST(CampaignCheck, SpriteDataListsRefuseTransportsThatCarryTransports)
     EXPECT_EQ(checked_campaign(campaign), campaign);
 }
 
-} // namespace
+} // namespace campaign_graph_test
 } // namespace qvk

@@ -13,7 +13,7 @@
 #include "support/failure.h"
 
 namespace qvk {
-namespace {
+namespace campaign_map_layers_test {
 
 std::set<std::string> listed_layers()
 {
@@ -67,5 +67,5 @@ TEST(CampaignMapLayers, TheCheckNamesALayerOfAnotherSize)
     });
 }
 
-} // namespace
+} // namespace campaign_map_layers_test
 } // namespace qvk

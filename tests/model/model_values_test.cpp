@@ -26,7 +26,7 @@
 #include <vector>
 
 namespace qvk {
-namespace {
+namespace model_values_test {
 
 TEST(Campaign, SetDateKeepsTheSeason)
 {
@@ -414,5 +414,5 @@ TEST(Constants, TextArraysHaveTheirBoundsAndTexts)
     EXPECT_EQ(surfaces.item(TypeIdConstants::water), texts.localized_text("#WATER=")); // a missing key's text
 }
 
-} // namespace
+} // namespace model_values_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include <set>
 
 namespace qvk {
-namespace {
+namespace replay_actions_test {
 
 using A = ReplayAction;
 
@@ -67,5 +67,5 @@ TEST(ReplayActions, EachQuestionAnswersYesForItsKindsOnly)
     EXPECT_FALSE(is_replay_action(A::highest + 1));
 }
 
-} // namespace
+} // namespace replay_actions_test
 } // namespace qvk

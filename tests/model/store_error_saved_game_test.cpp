@@ -13,7 +13,7 @@
 #include <string>
 
 namespace qvk {
-namespace {
+namespace store_error_saved_game_test {
 
 namespace fs = std::filesystem;
 
@@ -149,5 +149,5 @@ TEST(StoreErrorSavedGame, WritesNothingForAMissingOrForeignAutosave)
     fs::remove_all(root);
 }
 
-} // namespace
+} // namespace store_error_saved_game_test
 } // namespace qvk

@@ -11,7 +11,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace stored_classes_test {
 
 std::shared_ptr<Stored> stored_and_read(const Stored& object)
 {
@@ -89,5 +89,5 @@ TEST(StoredClasses, ASecondRegistrationChangesNothing)
     EXPECT_EQ(all_stored_classes().size(), before);
 }
 
-} // namespace
+} // namespace stored_classes_test
 } // namespace qvk

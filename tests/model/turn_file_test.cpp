@@ -15,7 +15,7 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace {
+namespace turn_file_test {
 
 using ReplayList = LinkedList<std::shared_ptr<ReplayStruct>>;
 
@@ -149,5 +149,5 @@ TEST(TurnFile, AFileIsWrittenWholeAndAnOversizedOneIsRefusedUnread)
     EXPECT_FALSE(read_turn_file(folder.game_path("missing.sav")).turn);
 }
 
-} // namespace
+} // namespace turn_file_test
 } // namespace qvk

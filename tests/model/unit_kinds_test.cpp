@@ -8,7 +8,7 @@
 #include <set>
 
 namespace qvk {
-namespace {
+namespace unit_kinds_test {
 
 using U = UnitIdConstants;
 
@@ -65,5 +65,5 @@ TEST(UnitKinds, ShipsSailAndEveryOtherTypeIsALandUnit)
     }
 }
 
-} // namespace
+} // namespace unit_kinds_test
 } // namespace qvk

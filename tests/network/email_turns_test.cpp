@@ -14,7 +14,7 @@
 #include "support/options.h"
 
 namespace qvk {
-namespace {
+namespace email_turns_test {
 
 using testing::move_and_end_turn;
 using testing::Move;
@@ -193,5 +193,5 @@ TEST(EmailGame, TwoProgramsHandFourTurnsOverThroughTheMailWithPasswordsAndReplay
     }
 }
 
-} // namespace
+} // namespace email_turns_test
 } // namespace qvk

@@ -21,7 +21,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace hostile_peer_test {
 
 using testing::PeerWindow;
 using testing::PeerProcess;
@@ -285,5 +285,5 @@ TEST(HostilePeer, AFloodOfChatKeepsTheGameAnsweringAndAClosedConnectionEndsIt)
     EXPECT_EQ(joined.wait_for_exit(), 0) << joined.log();
 }
 
-} // namespace
+} // namespace hostile_peer_test
 } // namespace qvk

@@ -16,7 +16,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace network_game_test {
 
 using testing::PeerWindow;
 using testing::PeerProcess;
@@ -565,5 +565,5 @@ TEST_F(NetworkGame, TheTurnThatEndsTheWarShowsItsOutcomeOnBothSides)
         EXPECT_EQ(log.find(victory, shown + 1), std::string::npos) << "shown once\n" << log;
     }
 }
-} // namespace
+} // namespace network_game_test
 } // namespace qvk

@@ -14,7 +14,7 @@
 #include "platform/socket_stream.h"
 
 namespace qvk {
-namespace {
+namespace network_waiting_test {
 
 using testing::PeerProcess;
 using testing::PeerWindow;
@@ -156,5 +156,5 @@ TEST(NetworkWaiting, TheJoinedSideSaysTheHostChoosesUntilEscapeLetsTheHostGo)
     expect_wait_shown_then_gone(shots_of(folder, "joined"), log);
 }
 
-} // namespace
+} // namespace network_waiting_test
 } // namespace qvk

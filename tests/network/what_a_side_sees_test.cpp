@@ -15,7 +15,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace what_a_side_sees_test {
 
 using testing::change_hidden_secrets;
 using testing::frames_of;
@@ -296,5 +296,5 @@ TEST(WhatASideSees, DISABLED_NetworkTheWaitingSideSeesOnlyWhatItsFogLetsIt)
     expect_same_frames(plain_joined, changed_joined, "allies", "network", logs);
 }
 
-} // namespace
+} // namespace what_a_side_sees_test
 } // namespace qvk

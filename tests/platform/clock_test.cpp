@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk::clock {
-namespace {
+namespace clock_test {
 
 TEST(Clock, RealTickCountMovesForwardAndLocalTimeIsPlausible)
 {
@@ -54,5 +54,5 @@ TEST(Clock, RealClockComesBackAfterTheScope)
     EXPECT_FALSE(is_test_clock());
 }
 
-} // namespace
+} // namespace clock_test
 } // namespace qvk::clock

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace qvk {
-namespace {
+namespace drawing_test {
 
 constexpr ColorRef source_color = rgb(0xF0, 0xC3, 0xA5);
 constexpr ColorRef destination_color = rgb(0x1E, 0x3C, 0x5A);
@@ -271,5 +271,5 @@ TEST(Pies, SameStartAndEndFillTheWholeEllipseAndNullBrushOnlyOutlines)
     EXPECT_EQ(ring.get_pixel(5, 5), black) << "the inside stays";
 }
 
-} // namespace
+} // namespace drawing_test
 } // namespace qvk

@@ -12,7 +12,7 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace {
+namespace file_system_test {
 
 using testing::TemporaryFolder;
 
@@ -307,5 +307,5 @@ TEST(FileSystem, OutsideNamesFindOnlyListedFilesOfTheFolder)
     EXPECT_FALSE(file_system::is_plain_file_name("a\tb"));
 }
 
-} // namespace
+} // namespace file_system_test
 } // namespace qvk

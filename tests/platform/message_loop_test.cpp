@@ -13,7 +13,7 @@
 #include "platform/window.h"
 
 namespace qvk {
-namespace {
+namespace message_loop_test {
 
 using Log = std::vector<std::string>;
 
@@ -405,11 +405,11 @@ TEST(Cursor, TheLastChosenSystemCursorIsCurrent)
     EXPECT_EQ(current_cursor(), SystemCursor::arrow);
 }
 
-} // namespace
+} // namespace message_loop_test
 } // namespace qvk
 
 namespace qvk {
-namespace {
+namespace message_loop_test {
 
 // What the system's events become: the key codes, characters and mouse messages the game compares.
 TEST_F(MessageLoop, SystemEventsBecomeGameMessages)
@@ -448,11 +448,11 @@ TEST_F(MessageLoop, SystemEventsBecomeGameMessages)
                         "char 71", "char 233", "double 1 7,8", "right 3 7,8"}));
 }
 
-} // namespace
+} // namespace message_loop_test
 } // namespace qvk
 
 namespace qvk {
-namespace {
+namespace message_loop_test {
 
 // A dialog that closes itself after a delay counted in ticks of its 55 ms timer: under the test clock the
 // loop runs those ticks without real waiting, and a key closes it at once.
@@ -498,5 +498,5 @@ TEST_F(MessageLoop, ATimedDialogClosesOnTheTickAfterItsDelay)
     EXPECT_EQ(splash.ticks, 0);
 }
 
-} // namespace
+} // namespace message_loop_test
 } // namespace qvk

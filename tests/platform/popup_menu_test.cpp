@@ -13,7 +13,7 @@
 #include "platform/tray_icon.h"
 
 namespace qvk {
-namespace {
+namespace popup_menu_test {
 
 // The unit menu's shape: items, a separator, a sub-menu with two modes and Cancel.
 struct UnitMenu {
@@ -249,11 +249,11 @@ TEST(MessageBox, HeadlessItIsAnsweredWithItsFirstButtonBeforeAnyWindowExists)
     EXPECT_EQ(message_box("Sure?", "Q", MessageBoxStyle::yes_no), 6);
 }
 
-} // namespace
+} // namespace popup_menu_test
 } // namespace qvk
 
 namespace qvk {
-namespace {
+namespace popup_menu_test {
 
 TEST(TrayIcon, ShowsTheIconSetAtTheLastAddOrModify)
 {
@@ -271,5 +271,5 @@ TEST(TrayIcon, ShowsTheIconSetAtTheLastAddOrModify)
     EXPECT_FALSE(tray.remove());
 }
 
-} // namespace
+} // namespace popup_menu_test
 } // namespace qvk

@@ -25,7 +25,7 @@
 #include <X11/Xutil.h>
 
 namespace qvk {
-namespace {
+namespace real_window_test {
 
 constexpr int width = 200;
 constexpr int height = 150;
@@ -163,5 +163,5 @@ TEST(RealWindow, TheServerShowsWhatTheLayerPresentsWithAMenuOverIt)
     EXPECT_EQ(status, 0) << output;
 }
 
-} // namespace
+} // namespace real_window_test
 } // namespace qvk

@@ -14,7 +14,7 @@
 #include "platform/platform_error.h"
 
 namespace qvk {
-namespace {
+namespace socket_stream_test {
 
 // Reads until `count` bytes have come or the peer closes.
 std::string read_all(SocketStream& s, size_t count)
@@ -135,5 +135,5 @@ TEST(SocketStream, AConnectionToAListenerCarriesBytes)
     EXPECT_THROW(SocketStream::connect("127.0.0.1", 1), PlatformError);
 }
 
-} // namespace
+} // namespace socket_stream_test
 } // namespace qvk

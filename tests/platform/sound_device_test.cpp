@@ -13,7 +13,7 @@
 #include "platform/wave_format.h"
 
 namespace qvk {
-namespace {
+namespace sound_device_test {
 
 WaveFormat pcm(uint16_t channels, uint32_t rate, uint16_t bits)
 {
@@ -243,5 +243,5 @@ TEST(SdlSound, TheDeviceMixesInRealTimeAndStatusFollowsIt)
     SUCCEED();
 }
 
-} // namespace
+} // namespace sound_device_test
 } // namespace qvk

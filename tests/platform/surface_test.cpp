@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace qvk {
-namespace {
+namespace surface_test {
 
 constexpr ColorRef key = rgb(255, 0, 255);
 constexpr ColorRef sprite_color = rgb(200, 100, 50);
@@ -395,5 +395,5 @@ TEST(Present, CopiesThePixelsIntoTheWindow)
     EXPECT_FALSE(present(screen, nullptr));
 }
 
-} // namespace
+} // namespace surface_test
 } // namespace qvk

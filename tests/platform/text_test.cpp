@@ -11,7 +11,7 @@
 #include <string>
 
 namespace qvk {
-namespace {
+namespace text_test {
 
 constexpr ColorRef paper = rgb(10, 20, 30);
 constexpr ColorRef ink = rgb(250, 240, 230);
@@ -247,5 +247,5 @@ TEST(Text, WordBreakWrapsBetweenWords)
     EXPECT_EQ(rect.right, one);
 }
 
-} // namespace
+} // namespace text_test
 } // namespace qvk

@@ -6,7 +6,7 @@
 #include "rules/unit_values_fixture.h"
 
 namespace qvk {
-namespace {
+namespace action_points_test {
 
 using testing::UnitValues;
 using C = CountryIdConstants;
@@ -126,5 +126,5 @@ TEST_F(UnitValues, TheWeatherChangeRecomputesOnlyUnitsWithPointsLeftThatDidNotUn
     EXPECT_EQ(german->action_points, 2);
 }
 
-} // namespace
+} // namespace action_points_test
 } // namespace qvk

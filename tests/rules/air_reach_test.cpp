@@ -5,7 +5,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace air_reach_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -247,5 +247,5 @@ TEST(FireSupportReach, TheReadiestAntiAirFirstInScanOrderOnATieAndTheFriendlyLis
     EXPECT_EQ(game->enemy_anti_air_position_within_range_of_position(target, C::germany, true, false), nullptr);
 }
 
-} // namespace
+} // namespace air_reach_test
 } // namespace qvk::testing

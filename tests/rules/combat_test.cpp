@@ -7,7 +7,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace combat_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -341,5 +341,5 @@ TEST_F(Combat, RiverAttacksAndStrikeRangeMultiples)
     EXPECT_EQ(game->tile_strike_range_multiple(3), 48);
 }
 
-} // namespace
+} // namespace combat_test
 } // namespace qvk::testing

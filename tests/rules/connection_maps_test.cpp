@@ -10,7 +10,7 @@
 #include "rules/engine/connected_areas.h"
 
 namespace qvk {
-namespace {
+namespace connection_maps_test {
 
 using C = CountryIdConstants;
 using testing::tile;
@@ -302,11 +302,11 @@ TEST(AreaDistances, AnUnreachableTargetGivesTheLastDistanceTaken)
     EXPECT_EQ(game->calculate_land_distance(MapPosition(1, 1), MapPosition(5, 1), false, false), 2);
 }
 
-} // namespace
+} // namespace connection_maps_test
 } // namespace qvk
 
 namespace qvk {
-namespace {
+namespace connection_maps_test {
 
 // The floods keep their work storage from call to call: a game whose floods ran before, on another state of
 // the map, answers as a fresh one.
@@ -446,5 +446,5 @@ TEST(ConnectionMaps, AreThoseOfTheStepTestsOnLargeMaps)
     }
 }
 
-} // namespace
+} // namespace connection_maps_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace control_updates_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -249,5 +249,5 @@ TEST_F(ControlUpdates, AnnexedMinorsBelongToTheirOccupiers)
     EXPECT_EQ(tile(*campaign, 5, 1).country_id, C::france); // majors are not looked at
 }
 
-} // namespace
+} // namespace control_updates_test
 } // namespace qvk

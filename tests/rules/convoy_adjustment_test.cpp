@@ -7,7 +7,7 @@
 #include "rules/convoy_fixture.h"
 
 namespace qvk {
-namespace {
+namespace convoy_adjustment_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -149,5 +149,5 @@ TEST_F(ConvoyAdjustment, TheListsTellWhetherASourceHasAConvoy)
     EXPECT_FALSE(window.inactive_convoy_event_list_has_convoy(C::germany));
 }
 
-} // namespace
+} // namespace convoy_adjustment_test
 } // namespace qvk

@@ -8,7 +8,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace country_join_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -237,5 +237,5 @@ TEST_F(CountryJoin, ADeclarationOnAMajorTakesItsMinorsAlongAndSwitchesThoseAtWar
               window.calls.end());
 }
 
-} // namespace
+} // namespace country_join_test
 } // namespace qvk

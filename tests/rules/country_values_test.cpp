@@ -5,7 +5,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace country_values_test {
 
 TEST(CountryValues, ProductionStockStopsAt9999)
 {
@@ -102,5 +102,5 @@ TEST(CountryStateSetters, ACityBecomesTheCapitalAndBackInPlace)
     EXPECT_EQ(forest.id, TerrainIdConstants::marsh);
 }
 
-} // namespace
+} // namespace country_values_test
 } // namespace qvk

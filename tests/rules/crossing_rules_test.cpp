@@ -8,7 +8,7 @@
 #include "rules/engine/map_neighbours.h"
 
 namespace qvk {
-namespace {
+namespace crossing_rules_test {
 
 using Pairs = std::vector<std::vector<int>>;
 
@@ -172,5 +172,5 @@ TEST(CrossingRules, WorkedCases)
     EXPECT_TRUE(crossing::land_side_open(0x7FFF0000, 0));
 }
 
-} // namespace
+} // namespace crossing_rules_test
 } // namespace qvk

@@ -8,7 +8,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace diplomacy_phase_test {
 
 using A = PoliticalAlignmentConstants;
 using C = CountryIdConstants;
@@ -138,5 +138,5 @@ TEST_F(DiplomacyPhase, TheActivityOfEachSideIsItsChitsTimesTheirInfluence)
     EXPECT_EQ(country(C::germany).diplomacy->total_diplomacy_chits(), 2);
 }
 
-} // namespace
+} // namespace diplomacy_phase_test
 } // namespace qvk

@@ -3,7 +3,7 @@
 #include "fixtures/rules_game.h"
 
 namespace qvk {
-namespace {
+namespace distances_test {
 
 TEST(Distances, WalkOverTheStaggeredGrid)
 {
@@ -76,5 +76,5 @@ TEST(Distances, LandAndSeaDistancesMeasureWithinOneArea)
     EXPECT_EQ(game.calculate_distance_between_naval_positions(MapPosition(0, 0), MapPosition(5, 3)), 23.0f);
 }
 
-} // namespace
+} // namespace distances_test
 } // namespace qvk

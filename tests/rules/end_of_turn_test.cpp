@@ -18,7 +18,7 @@
 #include "support/support_files.h"
 
 namespace qvk {
-namespace {
+namespace end_of_turn_test {
 
 using Phases = std::vector<std::string>;
 
@@ -546,5 +546,5 @@ TEST(EndOfTurnSampleCampaign, TheWarEndsWithTheLastPairOfTurns)
     EXPECT_FALSE(window.game->decide_war().decided());
 }
 
-} // namespace
+} // namespace end_of_turn_test
 } // namespace qvk

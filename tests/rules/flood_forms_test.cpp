@@ -14,7 +14,7 @@
 #include "rules/engine/walk_steps.h"
 
 namespace qvk {
-namespace {
+namespace flood_forms_test {
 
 using C = CountryIdConstants;
 
@@ -193,7 +193,7 @@ int32_t expect_land_distances_of_step_tests(Game& game, int stride, bool allow_n
 TEST(FloodForms, LandDistancesAreThoseOfTheStepTests)
 {
     for (const MapCase& m : map_cases) {
-        SCOPED_TRACE(testing::Message() << "seed " << m.seed);
+        SCOPED_TRACE(::testing::Message() << "seed " << m.seed);
         auto game = featured_game(m.width, m.height, m.seed);
         for (const bool allow_neutral : {false, true}) {
             game->calculate_land_connection_map(allow_neutral);
@@ -433,7 +433,7 @@ TEST(FloodForms, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
     enum class Layer { resources, units, control, terrain, roads };
     for (const Layer layer : {Layer::resources, Layer::units, Layer::control, Layer::terrain, Layer::roads}) {
         for (const int extra : {1, -1}) {
-            SCOPED_TRACE(testing::Message() << "layer " << int(layer) << ", " << extra << " column");
+            SCOPED_TRACE(::testing::Message() << "layer " << int(layer) << ", " << extra << " column");
             auto fast = featured_game(38, 22, 7u);
             auto reference = featured_game(38, 22, 7u);
             for (Game* game : {fast.get(), reference.get()}) {
@@ -470,5 +470,5 @@ TEST(FloodForms, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
     }
 }
 
-} // namespace
+} // namespace flood_forms_test
 } // namespace qvk

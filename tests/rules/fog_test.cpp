@@ -3,7 +3,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace fog_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -197,5 +197,5 @@ TEST_F(Fog, SpottedUnitListsNameTheSideAskedForLandThenSea)
               (std::vector<std::pair<int, int>>{{2, 1}, {4, 2}}));
 }
 
-} // namespace
+} // namespace fog_test
 } // namespace qvk::testing

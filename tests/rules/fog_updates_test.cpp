@@ -5,7 +5,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace fog_updates_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -41,5 +41,5 @@ TEST(FogUpdates, APlacedUnitIsSeenWhenItIsOwnOrBordersAUnitOfTheSideToMove)
     }
 }
 
-} // namespace
+} // namespace fog_updates_test
 } // namespace qvk

@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 
 namespace qvk {
-namespace {
+namespace fortification_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -218,5 +218,5 @@ TEST_F(FortificationCompletions, TheComputerPlayingWithFogOfWarShowsAndReportsNo
     EXPECT_EQ(window.calls.front(), "center 5,2 redraw");
 }
 
-} // namespace
+} // namespace fortification_test
 } // namespace qvk

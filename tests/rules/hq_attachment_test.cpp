@@ -10,7 +10,7 @@
 #include "fixtures/small_campaign.h"
 
 namespace qvk {
-namespace {
+namespace hq_attachment_test {
 
 using fixtures::position;
 using C = CountryIdConstants;
@@ -199,5 +199,5 @@ TEST(HqAttachmentOfTheSampleCampaign, EveryUnitFindsTheHqAScanOfTheMapFinds)
     expect_scanned_parents("after the returns");
 }
 
-} // namespace
+} // namespace hq_attachment_test
 } // namespace qvk

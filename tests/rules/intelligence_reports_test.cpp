@@ -7,7 +7,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace intelligence_reports_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -139,5 +139,5 @@ TEST(IntelligenceReports, TheReportTellsTheUnitAndWhereItWasSeen)
     EXPECT_EQ(at_sea.substr(at_sea.size() - 16), "in the North Sea");
 }
 
-} // namespace
+} // namespace intelligence_reports_test
 } // namespace qvk::testing

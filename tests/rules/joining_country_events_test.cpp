@@ -15,7 +15,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace joining_country_events_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -361,5 +361,5 @@ TEST_F(JoiningCountryEvents, InAnEmailGameEveryPlacedUnitIsRecordedForTheOtherSi
     }
 }
 
-} // namespace
+} // namespace joining_country_events_test
 } // namespace qvk

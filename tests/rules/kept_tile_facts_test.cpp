@@ -14,7 +14,7 @@
 #include "rules/engine/tile_facts.h"
 
 namespace qvk {
-namespace {
+namespace kept_tile_facts_test {
 
 using Kind = TypeIdConstants;
 
@@ -316,5 +316,5 @@ TEST(KeptTileControl, AChangeThroughEachWriterIsSeenByTheNextFlood)
     }
 }
 
-} // namespace
+} // namespace kept_tile_facts_test
 } // namespace qvk

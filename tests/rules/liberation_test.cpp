@@ -6,7 +6,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace liberation_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -87,5 +87,5 @@ TEST_F(Liberation, TheFreedCountryGetsItsSidesLandBackUnderTheHolderOfItsCapital
     EXPECT_EQ(window.calls.front(), "center 1,0 redraw");
 }
 
-} // namespace
+} // namespace liberation_test
 } // namespace qvk

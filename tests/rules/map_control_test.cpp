@@ -6,7 +6,7 @@
 #include "drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace map_control_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -219,5 +219,5 @@ TEST(MapControl, DominantSkyOfTheLandInAnArea)
     EXPECT_EQ(game->dominant_tile_category_in_area(0, 0, 10, 1), 0);
 }
 
-} // namespace
+} // namespace map_control_test
 } // namespace qvk

@@ -3,7 +3,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace military_statistics_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -80,5 +80,5 @@ TEST(MilitaryStatistics, EveryKindOfLossCountsInExactlyOneArm)
     EXPECT_EQ(losses.naval_losses() & (1 << U::transport), 1 << U::transport);
 }
 
-} // namespace
+} // namespace military_statistics_test
 } // namespace qvk

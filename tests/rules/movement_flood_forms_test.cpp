@@ -18,7 +18,7 @@
 #include "rules/paths/step_key_queue.h"
 
 namespace qvk {
-namespace {
+namespace movement_flood_forms_test {
 
 using C = CountryIdConstants;
 using Kind = TypeIdConstants;
@@ -556,7 +556,7 @@ TEST(MovementFloodForms, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
     for (int layer = 0; layer < int(Layer::count); ++layer) {
         for (const int extra : {1, -1}) {
             if (Layer(layer) == Layer::units && extra < 0) continue;
-            SCOPED_TRACE(testing::Message() << "layer " << layer << ", " << extra << " column");
+            SCOPED_TRACE(::testing::Message() << "layer " << layer << ", " << extra << " column");
             auto game = movement_game({38, 22, 7u, 13});
             Campaign& c = *game->campaign;
             switch (Layer(layer)) {
@@ -629,5 +629,5 @@ TEST(MovementFloodForms, StepKeysComeSmallestFirstAndInQueueOrder)
     EXPECT_THROW(queue.push(StepKeyQueue::max_span + 5, 1), Failure);
 }
 
-} // namespace
+} // namespace movement_flood_forms_test
 } // namespace qvk

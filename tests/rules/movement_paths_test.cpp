@@ -8,7 +8,7 @@
 #include "movement_test_map.h"
 
 namespace qvk {
-namespace {
+namespace movement_paths_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -299,5 +299,5 @@ TEST(OperateList, APositionWithoutALandUnitFailsClearly)
     EXPECT_THROW(game->calculate_unit_operate_list(MapPosition(2, 2)), Failure);
 }
 
-} // namespace
+} // namespace movement_paths_test
 } // namespace qvk

@@ -10,7 +10,7 @@
 #include "rules/engine/crossing_rules.h"
 
 namespace qvk {
-namespace {
+namespace movement_range_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -838,5 +838,5 @@ TEST(MovementRange, AWeatherZoneTheCampaignLacksFailsClearly)
     EXPECT_THROW(game->unit_movement_range(*unit, MapPosition(3, 2), {}, range), Failure);
 }
 
-} // namespace
+} // namespace movement_range_test
 } // namespace qvk

@@ -7,7 +7,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace mpp_collection_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -133,5 +133,5 @@ TEST_F(Collection, TheCountdownNoticeAppearsOnceTheTurnsLeftReachTheThreshold)
     EXPECT_TRUE(window.calls.empty());
 }
 
-} // namespace
+} // namespace mpp_collection_test
 } // namespace qvk

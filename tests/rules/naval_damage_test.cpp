@@ -6,7 +6,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace naval_damage_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -139,5 +139,5 @@ TEST(NavalDamage, TheWindowShowsEachEventAndPlaysTheStormOnce)
     for (const std::string& call : computer.calls) EXPECT_EQ(call.rfind("splash", 0), std::string::npos) << call;
 }
 
-} // namespace
+} // namespace naval_damage_test
 } // namespace qvk::testing

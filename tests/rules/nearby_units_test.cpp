@@ -3,7 +3,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace nearby_units_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -187,5 +187,5 @@ TEST_F(NearbyUnits, WithoutStraightDistanceAConnectedSearchMeasuresTheWayOverLan
     EXPECT_EQ(nearest_land(target, C::uk, 10, true, true, false, false), west_shore);
 }
 
-} // namespace
+} // namespace nearby_units_test
 } // namespace qvk

@@ -6,7 +6,7 @@
 #include "rules/engine/map_neighbours.h"
 
 namespace qvk {
-namespace {
+namespace neighbour_queries_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -330,5 +330,5 @@ TEST_F(NeighbourQueries, CapitalShipIsTheFirstInTheWalk)
     EXPECT_FALSE(g->adjacent_capital_ship(centre, 2, false, false));
 }
 
-} // namespace
+} // namespace neighbour_queries_test
 } // namespace qvk

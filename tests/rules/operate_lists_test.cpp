@@ -20,7 +20,7 @@
 #include "rules/engine/crossing_rules.h"
 
 namespace qvk {
-namespace {
+namespace operate_lists_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -580,5 +580,5 @@ TEST(OperateList, EachListCrossesTheGroundOfItsOwnMap)
     }
 }
 
-} // namespace
+} // namespace operate_lists_test
 } // namespace qvk

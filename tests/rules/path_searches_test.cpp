@@ -9,7 +9,7 @@
 #include "movement_test_map.h"
 
 namespace qvk {
-namespace {
+namespace path_searches_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -333,5 +333,5 @@ TEST(PathSearches, ConvoysUseTheWholeMapButNeverEnterRowZeroOfAnEvenColumnFromBe
     EXPECT_NE(*convoy.i_th(index)->node1, MapPosition(2, 1));
 }
 
-} // namespace
+} // namespace path_searches_test
 } // namespace qvk

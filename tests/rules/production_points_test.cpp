@@ -8,7 +8,7 @@
 #include "support/failure.h"
 
 namespace qvk {
-namespace {
+namespace production_points_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -241,5 +241,5 @@ TEST(ProductionLists, DueUnitsOfTheSideToMoveAndQueuesOfSurrenderedCountries)
     EXPECT_EQ(campaign->country_array.item(C::uk)->production_list.count(), 1);
 }
 
-} // namespace
+} // namespace production_points_test
 } // namespace qvk

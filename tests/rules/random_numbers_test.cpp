@@ -8,7 +8,7 @@
 #include "rules/engine/random_sequence.h"
 
 namespace qvk {
-namespace {
+namespace random_numbers_test {
 
 constexpr float just_below(float value) { return std::nextafter(value, 0.0f); }
 
@@ -156,5 +156,5 @@ TEST(RandomNumbers, EndValuesComeHalfAsOftenAsTheOthers)
     EXPECT_LT(counts[50], 1150);
 }
 
-} // namespace
+} // namespace random_numbers_test
 } // namespace qvk

@@ -4,7 +4,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace range_floods_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -290,5 +290,5 @@ TEST(StrikeRanges, TheBestAttackListKeepsCandidatesInRangeAndEachSharedObjectOnc
               2);
 }
 
-} // namespace
+} // namespace range_floods_test
 } // namespace qvk::testing

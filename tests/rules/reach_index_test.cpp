@@ -9,7 +9,7 @@
 #include "fixtures/sample_campaign.h"
 
 namespace qvk {
-namespace {
+namespace reach_index_test {
 
 using U = UnitIdConstants;
 using Search = PathAndRangeCalculations::UnitSearch;
@@ -79,5 +79,5 @@ TEST(ReachIndex, EveryAnswerOfTheSampleCampaignIsThePlainScans)
     EXPECT_GT(cells_with_findings, game->map_width * game->map_height / 10);
 }
 
-} // namespace
+} // namespace reach_index_test
 } // namespace qvk

@@ -4,7 +4,7 @@
 #include "support/failure.h"
 
 namespace qvk {
-namespace {
+namespace reinforcement_test {
 
 using testing::UnitValues;
 using C = CountryIdConstants;
@@ -263,5 +263,5 @@ TEST_F(Reinforcement, APositionWithoutAUnitIsAFailure)
     EXPECT_THROW(game->calculate_max_reinforcement_points(MapPosition(1, 1)), Failure);
 }
 
-} // namespace
+} // namespace reinforcement_test
 } // namespace qvk

@@ -6,7 +6,7 @@
 #include "support/failure.h"
 
 namespace qvk {
-namespace {
+namespace research_effects_test {
 
 using testing::UnitValues;
 using C = CountryIdConstants;
@@ -220,5 +220,5 @@ TEST(UnitResearchSlots, TheSlotsOfEachType)
     EXPECT_EQ(unit_research_slot(U::anti_air, 1)->values.size(), 6u);
 }
 
-} // namespace
+} // namespace research_effects_test
 } // namespace qvk

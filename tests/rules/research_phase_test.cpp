@@ -9,7 +9,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace research_phase_test {
 
 using C = CountryIdConstants;
 using Area = ResearchConstants;
@@ -178,5 +178,5 @@ TEST_F(ResearchPhase, OnlyTheSideWhoseTurnEndsRollsOnceAnAreaAndTheFundingIsItsC
     EXPECT_EQ(uk.research_funding_mpp(), 2 * 150 + 40);
 }
 
-} // namespace
+} // namespace research_phase_test
 } // namespace qvk

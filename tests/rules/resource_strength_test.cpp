@@ -5,7 +5,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace resource_strength_test {
 
 using C = CountryIdConstants;
 using R = ResourceIdConstants;
@@ -145,5 +145,5 @@ TEST(ResourceStrength, AResourceMayBeUpgradedWhenRadarResearchIsAheadAndTheContr
     EXPECT_TRUE(game->upgradeable_resource(port, ground));
 }
 
-} // namespace
+} // namespace resource_strength_test
 } // namespace qvk

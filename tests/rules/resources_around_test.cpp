@@ -8,7 +8,7 @@
 #include "fixtures/rules_game.h"
 
 namespace qvk {
-namespace {
+namespace resources_around_test {
 
 // The cells whose kept byte is not the one the layer gives (the resources on the neighbours on the map, and
 // `resource_here` for one on the cell), as "(x,y) kept k counted c", at most a few.
@@ -65,5 +65,5 @@ TEST(ResourcesAround, FollowTheResourceLayerThroughItsNotes)
               ResourcesAround::resource_here | 1);
 }
 
-} // namespace
+} // namespace resources_around_test
 } // namespace qvk

@@ -7,7 +7,7 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace {
+namespace rules_object_set_up_test {
 
 void write_graph(const Stored& root, const std::string& file_name)
 {
@@ -118,5 +118,5 @@ TEST(RulesObjectSetUp, DebugSwitch)
     EXPECT_FALSE(game->debug_ai);
 }
 
-} // namespace
+} // namespace rules_object_set_up_test
 } // namespace qvk

@@ -11,7 +11,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace sample_income_test {
 
 using C = CountryIdConstants;
 
@@ -51,5 +51,5 @@ TEST(SampleIncome, ATurnsIncomeBuysAFewCorpsAndFollowsTheTurnsLength)
     }
 }
 
-} // namespace
+} // namespace sample_income_test
 } // namespace qvk

@@ -12,7 +12,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace sample_supply_test {
 
 TEST(SampleSupply, EveryLandUnitOfAMajorAtWarStartsInSupplyOnItsSidesLand)
 {
@@ -51,5 +51,5 @@ TEST(SampleSupply, EveryLandUnitOfAMajorAtWarStartsInSupplyOnItsSidesLand)
     EXPECT_EQ(out_of_supply.str(), "") << "out of supply:";
 }
 
-} // namespace
+} // namespace sample_supply_test
 } // namespace qvk

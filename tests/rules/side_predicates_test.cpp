@@ -3,7 +3,7 @@
 #include "fixtures/rules_game.h"
 
 namespace qvk {
-namespace {
+namespace side_predicates_test {
 
 using C = CountryIdConstants;
 
@@ -157,5 +157,5 @@ TEST_F(SidePredicates, ACountryMissingFromTheCampaignIsAFailure)
     EXPECT_THROW(game->axis_tile(tile(C::spain, C::spain)), Failure);
 }
 
-} // namespace
+} // namespace side_predicates_test
 } // namespace qvk

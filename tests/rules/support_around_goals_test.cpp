@@ -6,7 +6,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace support_around_goals_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -123,5 +123,5 @@ TEST(SupportAroundGoals, AFailureInsideNamesTheQueryAndPassesOn)
     EXPECT_ANY_THROW(game->friendly_units_within_range_of_current_attack_position(attacker, MapPosition(6, 40)));
 }
 
-} // namespace
+} // namespace support_around_goals_test
 } // namespace qvk::testing

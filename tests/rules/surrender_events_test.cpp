@@ -14,7 +14,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace surrender_events_test {
 
 using A = PoliticalAlignmentConstants;
 using C = CountryIdConstants;
@@ -250,5 +250,5 @@ TEST_F(SurrenderEvents, UnitsNeverEscapeToTheOtherSideNorAgainstTheirChance)
     }
 }
 
-} // namespace
+} // namespace surrender_events_test
 } // namespace qvk

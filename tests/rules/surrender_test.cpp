@@ -10,7 +10,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace surrender_test {
 
 using A = PoliticalAlignmentConstants;
 using C = CountryIdConstants;
@@ -340,5 +340,5 @@ TEST_F(Surrender, TilesHeldForTheFallenFollowTheUnitOnThemOrTheHolderOfTheirOwne
     EXPECT_EQ(campaign->control_map.item(7, 1), C::france);
 }
 
-} // namespace
+} // namespace surrender_test
 } // namespace qvk

@@ -4,7 +4,7 @@
 #include "rules/unit_values_fixture.h"
 
 namespace qvk {
-namespace {
+namespace unit_attributes_test {
 
 using testing::UnitValues;
 using C = CountryIdConstants;
@@ -160,5 +160,5 @@ TEST_F(UnitValues, ReadinessByUnitClass)
     EXPECT_FLOAT_EQ(game->calculate_unit_readiness(*hq, MapPosition(0, 1)), 6.75f); // ((5 + 10) x 0.5 + 6) / 2
 }
 
-} // namespace
+} // namespace unit_attributes_test
 } // namespace qvk

@@ -4,7 +4,7 @@
 #include "rules/drawn_map.h"
 
 namespace qvk {
-namespace {
+namespace unit_facing_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -191,5 +191,5 @@ TEST_F(UnitFacing, AUnitAmongFriendsTurnsWithTheirMajority)
     EXPECT_EQ(facing(5, 3), "east");
 }
 
-} // namespace
+} // namespace unit_facing_test
 } // namespace qvk

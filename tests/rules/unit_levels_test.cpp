@@ -5,7 +5,7 @@
 #include "fixtures/small_campaign.h"
 
 namespace qvk {
-namespace {
+namespace unit_levels_test {
 
 using C = CountryIdConstants;
 using R = ResearchConstants;
@@ -85,5 +85,5 @@ TEST_F(UnitLevels, AMinorAtWarWithUpgradeableMinorsTakesItsParentsLevels)
     }
 }
 
-} // namespace
+} // namespace unit_levels_test
 } // namespace qvk

@@ -6,7 +6,7 @@
 #include "fixtures/small_campaign.h"
 
 namespace qvk {
-namespace {
+namespace unit_names_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -143,5 +143,5 @@ TEST_F(UnitNames, TheHqRatingIsTheFirstNonZeroRatingOfTheName)
     EXPECT_EQ(game->build_list_hq_rating(C::uk, U::hq, "Patton"), 0);
 }
 
-} // namespace
+} // namespace unit_names_test
 } // namespace qvk

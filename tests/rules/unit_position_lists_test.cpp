@@ -6,7 +6,7 @@
 #include "fixtures/rules_game.h"
 
 namespace qvk {
-namespace {
+namespace unit_position_lists_test {
 
 using C = CountryIdConstants;
 using Cells = std::vector<std::pair<int, int>>;
@@ -131,5 +131,5 @@ TEST_F(UnitPositionLists, EdgeLookUpsFindTheFirstEdgeThatReachesAPosition)
     EXPECT_THROW(game->return_edge_list_weight(list, MapPosition(2, 5)), Failure);
 }
 
-} // namespace
+} // namespace unit_position_lists_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace unit_supply_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -315,5 +315,5 @@ TEST_F(HqCommand, RangeListsHoldTheUnitsOfTheHqsCountryNotCommandedNotHqs)
     EXPECT_TRUE(in_range(*hq).empty());
 }
 
-} // namespace
+} // namespace unit_supply_test
 } // namespace qvk::testing

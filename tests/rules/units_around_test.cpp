@@ -10,7 +10,7 @@
 #include "fixtures/rules_game.h"
 
 namespace qvk {
-namespace {
+namespace units_around_test {
 
 std::shared_ptr<Unit> corps(const Campaign& campaign, int country_id = CountryIdConstants::germany)
 {
@@ -154,5 +154,5 @@ TEST(UnitsAround, TheIndexOfUnitsFollowsANotedWriteInPlace)
     EXPECT_EQ(game->units_around().count(size_t(5) * 20 + 10), 1); // (10, 5) lies beside (9, 5)
 }
 
-} // namespace
+} // namespace units_around_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include "rules/supply_map_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace units_within_reach_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -231,5 +231,5 @@ TEST(Presence, UnitsOfTheSideOrTheCountryOnTheCellsTheFloodTakes)
     EXPECT_TRUE(game->any_country_units_within_range_of_position(1, MapPosition(6, 1), 1, 9, C::germany));
 }
 
-} // namespace
+} // namespace units_within_reach_test
 } // namespace qvk::testing

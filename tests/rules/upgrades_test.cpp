@@ -5,7 +5,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace upgrades_test {
 
 using testing::UnitValues;
 using C = CountryIdConstants;
@@ -145,5 +145,5 @@ TEST_F(Upgrades, CostIntegrityAtTheStartOfAGame)
     EXPECT_FLOAT_EQ(partisans->combat_target_info->o, 4.0f);
 }
 
-} // namespace
+} // namespace upgrades_test
 } // namespace qvk

@@ -8,7 +8,7 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace {
+namespace weather_test {
 
 using Chances = std::vector<int>;
 
@@ -218,5 +218,5 @@ TEST(DebugLogs, HeadersAreWrittenOnceAndAFailureToWriteIsToldOnceAndTheGameGoesO
     EXPECT_EQ(told.find("cannot be written"), told.rfind("cannot be written"));
 }
 
-} // namespace
+} // namespace weather_test
 } // namespace qvk

@@ -23,7 +23,7 @@
 #include <set>
 
 namespace qvk {
-namespace {
+namespace campaign_history_test {
 
 using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
@@ -268,5 +268,5 @@ TEST(SampleCampaignHistory, EveryEventPassesTheCampaignCheck)
     EXPECT_TRUE(checked_campaign(c));
 }
 
-} // namespace
+} // namespace campaign_history_test
 } // namespace qvk

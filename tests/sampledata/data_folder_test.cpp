@@ -19,7 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace data_folder_test {
 
 using qvk::testing::TemporaryFolder;
 namespace fs = std::filesystem;
@@ -386,4 +386,4 @@ TEST_F(SampleDataFolder, RuleFilesAndTemplatesAreReadableText)
     EXPECT_NE(fortification.find("edge_id"), std::string::npos);
 }
 
-} // namespace
+} // namespace data_folder_test

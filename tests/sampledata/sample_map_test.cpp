@@ -13,7 +13,7 @@
 #include <map>
 #include <set>
 
-namespace {
+namespace sample_map_test {
 
 using qvk::sample::read_countries;
 using qvk::sample::read_sample_map;
@@ -216,4 +216,4 @@ TEST(SampleMap, NoMinorsHeadquartersStartsOnItsCapital)
     EXPECT_GT(minor_headquarters, 0) << "Poland has its high command";
 }
 
-} // namespace
+} // namespace sample_map_test

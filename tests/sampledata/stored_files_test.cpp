@@ -21,7 +21,7 @@
 #include <filesystem>
 #include <set>
 
-namespace {
+namespace stored_files_test {
 
 namespace fs = std::filesystem;
 using Templates = qvk::GameList<std::shared_ptr<qvk::GameObject>>;
@@ -270,4 +270,4 @@ TEST(SampleStoredFiles, TheStartUpCheckPasses)
         << check.last_support_file_error_string;
 }
 
-} // namespace
+} // namespace stored_files_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tables_test {
 
 const std::string source = QVK_SAMPLE_DATA_SOURCE;
 
@@ -69,4 +69,4 @@ TEST(SampleTables, FaultsNameTheFileAndLine)
     EXPECT_THROW(qvk::sample::read_countries((folder.native() / "countries.txt").string()), std::runtime_error);
 }
 
-} // namespace
+} // namespace tables_test

@@ -9,7 +9,7 @@
 #include "shell/program_window.h"
 
 namespace qvk {
-namespace {
+namespace display_switching_test {
 
 struct DisplaySwitching : testing::ProgramWindowTest<> {
     // The settings as the settings dialog writes them.
@@ -107,5 +107,5 @@ TEST_F(DisplaySwitching, InAGameTheSurfacesFollowTheNewSizeAndTheViewStaysWhereI
     EXPECT_EQ(window.screen()->width(), 1280);
 }
 
-} // namespace
+} // namespace display_switching_test
 } // namespace qvk

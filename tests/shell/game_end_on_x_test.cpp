@@ -22,7 +22,7 @@
 #include "x_session.h"
 
 namespace qvk {
-namespace {
+namespace game_end_on_x_test {
 
 using testing::differences;
 using testing::wait_for;
@@ -164,5 +164,5 @@ TEST(GameEndOnX, TheLastTurnEndsWithTheVictorySummaryAndTheWayBackToTheMainMenu)
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
-} // namespace
+} // namespace game_end_on_x_test
 } // namespace qvk

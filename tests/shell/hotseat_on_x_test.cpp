@@ -21,7 +21,7 @@
 #include "x_session.h"
 
 namespace qvk {
-namespace {
+namespace hotseat_on_x_test {
 
 using testing::differences;
 using testing::wait_for;
@@ -258,5 +258,5 @@ TEST(HotseatOnX, TwoTurnsAreHandedOverWithPasswordsAndAWrongOneIsRefused)
     EXPECT_EQ(status, 0) << output;
 }
 
-} // namespace
+} // namespace hotseat_on_x_test
 } // namespace qvk

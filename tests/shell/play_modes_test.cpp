@@ -23,7 +23,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace play_modes_test {
 
 struct PeopleWindow : fixtures::PlayerWindow {
     using PlayerWindow::PlayerWindow;
@@ -394,5 +394,5 @@ TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
     EXPECT_FALSE(window.game);
     EXPECT_TRUE(window.show_main_screen);
 }
-} // namespace
+} // namespace play_modes_test
 } // namespace qvk

@@ -28,7 +28,7 @@
 #include "x_session.h"
 
 namespace qvk {
-namespace {
+namespace playing_on_x_test {
 
 using testing::box_differences;
 using testing::start_game_on_x;
@@ -197,5 +197,5 @@ TEST(PlayingOnX, ANewGameIsPlayedWithTheMouseAndTheKeys)
     EXPECT_EQ(status, 0) << output;
 }
 
-} // namespace
+} // namespace playing_on_x_test
 } // namespace qvk

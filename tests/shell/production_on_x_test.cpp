@@ -26,7 +26,7 @@
 #include "x_session.h"
 
 namespace qvk {
-namespace {
+namespace production_on_x_test {
 
 using testing::box_differences;
 using testing::differences;
@@ -156,5 +156,5 @@ TEST(ProductionOnX, AUnitIsBoughtSeenInTheQueueAndPlacedOnTheMap)
     EXPECT_EQ(status, 0) << output;
 }
 
-} // namespace
+} // namespace production_on_x_test
 } // namespace qvk

@@ -18,7 +18,7 @@
 #include "x_session.h"
 
 namespace qvk {
-namespace {
+namespace saving_on_x_test {
 
 using testing::box_differences;
 using testing::start_game_on_x;
@@ -199,5 +199,5 @@ TEST(SavingOnX, AGameIsSavedWithTheButtonAndTheKeysAndLoadedBack)
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
-} // namespace
+} // namespace saving_on_x_test
 } // namespace qvk

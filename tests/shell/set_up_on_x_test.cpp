@@ -24,7 +24,7 @@
 #include "x_session.h"
 
 namespace qvk {
-namespace {
+namespace set_up_on_x_test {
 
 using testing::differences;
 using testing::wait_for;
@@ -231,5 +231,5 @@ TEST(SetUpOnX, ANewDesktopSizeAsksForThePlaySizeBeforeTheSplashScreens)
     under_xvfb("ANewDesktopSizeAsksForThePlaySizeBeforeTheSplashScreens");
 }
 
-} // namespace
+} // namespace set_up_on_x_test
 } // namespace qvk

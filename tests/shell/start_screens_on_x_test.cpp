@@ -29,7 +29,7 @@
 #include <X11/keysym.h>
 
 namespace qvk {
-namespace {
+namespace start_screens_on_x_test {
 
 using testing::differences;
 using testing::wait_for;
@@ -148,5 +148,5 @@ TEST(StartScreensOnX, TheMainMenuAndTheCreditsAtEachPlaySize)
     }
 }
 
-} // namespace
+} // namespace start_screens_on_x_test
 } // namespace qvk

@@ -16,7 +16,7 @@
 #include "window/main_window.h"
 
 namespace qvk {
-namespace {
+namespace start_up_test {
 
 struct RecordedBoxes {
     std::vector<MessageBoxRequest> boxes;
@@ -187,5 +187,5 @@ TEST_F(StartUp, ANewDesktopSizeAsksForThePlaySizeAndIsWrittenBackToTheSettings)
     }
 }
 
-} // namespace
+} // namespace start_up_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include "shell/program_window.h"
 
 namespace qvk {
-namespace {
+namespace window_focus_test {
 
 using WindowFocus = testing::ProgramWindowTest<MainWindow>;
 
@@ -20,5 +20,5 @@ TEST_F(WindowFocus, TheMessagesAreShownOnlyWhileTheWindowIsShownAndHasTheKeys)
     EXPECT_TRUE(window.visible_with_focus());
 }
 
-} // namespace
+} // namespace window_focus_test
 } // namespace qvk

@@ -3,7 +3,7 @@
 #include "window/main_window.h"
 
 namespace qvk::testing {
-namespace {
+namespace change_sound_mode_test {
 
 TEST_F(SoundTest, ChangeSoundModeTakesTheSettingAndStopsSoundsWhenOff)
 {
@@ -29,5 +29,5 @@ TEST_F(SoundTest, ChangeSoundModeTakesTheSettingAndStopsSoundsWhenOff)
     EXPECT_EQ(folder.read("qvk.ini"), "#SOUND_EFFECTS= 0\n");
 }
 
-} // namespace
+} // namespace change_sound_mode_test
 } // namespace qvk::testing

@@ -8,7 +8,7 @@
 #include "support/constants.h"
 
 namespace qvk::testing {
-namespace {
+namespace effect_choice_test {
 
 using U = UnitIdConstants;
 
@@ -318,5 +318,5 @@ TEST_F(EffectChoice, ResourceSoundByKindPictureAndHolder)
     }
 }
 
-} // namespace
+} // namespace effect_choice_test
 } // namespace qvk::testing

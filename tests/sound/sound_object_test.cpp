@@ -8,7 +8,7 @@
 #include "window/strategy_game_window.h"
 
 namespace qvk::testing {
-namespace {
+namespace sound_object_test {
 
 int count_loaded(const Sound& sound)
 {
@@ -241,5 +241,5 @@ TEST(WaveAudioDevice, ReadsTheFormatOfAWaveFileAndNeverFails)
     EXPECT_EQ(probe_wave_format(folder.game_path("missing.wav")), (WaveFormat{1, 0, 0, 0, 0, 0}));
 }
 
-} // namespace
+} // namespace sound_object_test
 } // namespace qvk::testing

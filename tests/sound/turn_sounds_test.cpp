@@ -6,7 +6,7 @@
 #include "sound_fixture.h"
 
 namespace qvk::testing {
-namespace {
+namespace turn_sounds_test {
 
 class TurnSounds : public SoundTest {
 protected:
@@ -56,5 +56,5 @@ TEST_F(TurnSounds, AWindowWithoutSoundStaysSilent)
     EXPECT_TRUE(heard.effects.empty());
 }
 
-} // namespace
+} // namespace turn_sounds_test
 } // namespace qvk::testing

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace draw_text_routines_test {
 
 int count_pixels(const Bitmap& b, ColorRef c)
 {
@@ -56,5 +56,5 @@ TEST(DrawTextInRectangle, CopiesTheBackgroundFirstEvenForAnEmptyText)
     EXPECT_EQ(dc.get_pixel(15, 15), black);
 }
 
-} // namespace
+} // namespace draw_text_routines_test
 } // namespace qvk

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace qvk {
-namespace {
+namespace drawing_routines_test {
 
 constexpr ColorRef key = rgb(255, 0, 255);
 constexpr ColorRef ground = rgb(30, 90, 30);
@@ -139,5 +139,5 @@ TEST(DialogButtons, DrawToTheScreenOrToTheBuffer)
     EXPECT_EQ(screen.get_pixel(1, 1), ground);
 }
 
-} // namespace
+} // namespace drawing_routines_test
 } // namespace qvk

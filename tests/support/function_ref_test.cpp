@@ -7,7 +7,7 @@
 #include "support/function_ref.h"
 
 namespace qvk {
-namespace {
+namespace function_ref_test {
 
 struct CountingCallable {
     int* copies;
@@ -48,5 +48,5 @@ TEST(FunctionRef, PassesReferencesThroughAndConvertsTheResult)
     EXPECT_EQ(seen, "abcd");
 }
 
-} // namespace
+} // namespace function_ref_test
 } // namespace qvk

@@ -10,7 +10,7 @@
 #include "support/turn_clock.h"
 
 namespace qvk {
-namespace {
+namespace graph_receiver_test {
 
 std::vector<uint8_t> stored(const Stored& graph)
 {
@@ -214,5 +214,5 @@ TEST(TurnClock, TheTimeLeftCountsTheWholeTimeElapsed)
     EXPECT_EQ(turn_time_left(Time(0, 5, 30), Time(1, 0, 0), std::nullopt), Time(0, 5, 30));
 }
 
-} // namespace
+} // namespace graph_receiver_test
 } // namespace qvk

@@ -9,7 +9,7 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace {
+namespace localization_text_test {
 
 using testing::TemporaryFolder;
 using std::string;
@@ -173,5 +173,5 @@ TEST(LocalizationText, TheShippedTextsHoldEveryKey)
     }
 }
 
-} // namespace
+} // namespace localization_text_test
 } // namespace qvk

@@ -4,7 +4,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace options_test {
 
 TEST(Options, NewRecordHasEverythingOffAndNoPasswords)
 {
@@ -109,5 +109,5 @@ TEST(Options, PasswordsAreKeptAsSaltedHashesAndSurviveASave)
     EXPECT_FALSE(password_matches(std::string("not a hash"), typed));
 }
 
-} // namespace
+} // namespace options_test
 } // namespace qvk

@@ -14,7 +14,7 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace {
+namespace settings_text_test {
 
 using testing::TemporaryFolder;
 using std::string;
@@ -282,5 +282,5 @@ TEST(SettingsText, TheShippedSettingsLoad)
     }
 }
 
-} // namespace
+} // namespace settings_text_test
 } // namespace qvk

@@ -7,7 +7,7 @@
 #include "support/stored_containers.h"
 
 namespace qvk {
-namespace {
+namespace socket_sink_test {
 
 std::vector<uint8_t> stored(const Stored& root)
 {
@@ -77,5 +77,5 @@ TEST(SocketSink, ASocketThatStaysUnwritableFails)
     EXPECT_THROW(store_graph(message, closed), InputOutputFailure);
 }
 
-} // namespace
+} // namespace socket_sink_test
 } // namespace qvk

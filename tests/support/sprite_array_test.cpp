@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace sprite_array_test {
 
 TEST(SpriteArray, CutsRowByRowFromTheTopLeft)
 {
@@ -29,5 +29,5 @@ TEST(SpriteArray, PartialCellsAreIgnoredAndASmallSheetHasNone)
     EXPECT_THROW(SpriteArray(10, 10, 0, 5), std::invalid_argument);
 }
 
-} // namespace
+} // namespace sprite_array_test
 } // namespace qvk

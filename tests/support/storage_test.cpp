@@ -11,7 +11,7 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace {
+namespace storage_test {
 
 using testing::ChildEnd;
 using fixtures::ReportRecordingWindow;
@@ -149,5 +149,5 @@ TEST_F(StorageTest, RetrieveGivesNoneForMissingTornAndMismatchedFiles)
     EXPECT_FALSE(has_log());
 }
 
-} // namespace
+} // namespace storage_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace stored_class_test {
 
 // Small classes with the attributes of the game's records whose sizes the format fixes.
 class Item : public Stored {
@@ -369,5 +369,5 @@ TEST(StoredClass, RoundTripOfEveryContainer)
     for (const auto* graph : {&h, copy.get(), read.get()}) graph->items.i_th(1)->next = nullptr;
 }
 
-} // namespace
+} // namespace stored_class_test
 } // namespace qvk

@@ -9,7 +9,7 @@
 #include "support/stored_graph_replay.h"
 
 namespace qvk {
-namespace {
+namespace stored_graph_corpus_test {
 
 TEST(StoredGraphCorpus, EveryInputIsReadWholeOrRejected)
 {
@@ -28,5 +28,5 @@ TEST(StoredGraphCorpus, EveryInputIsReadWholeOrRejected)
     EXPECT_GE(read, 10); // the seeds of every library class read back
 }
 
-} // namespace
+} // namespace stored_graph_corpus_test
 } // namespace qvk

@@ -9,7 +9,7 @@
 #endif
 
 namespace qvk {
-namespace {
+namespace stored_graph_test {
 
 using testing::blocks_of;
 using testing::retrieve_failure;
@@ -640,5 +640,5 @@ TEST(StoredGraphFailures, ARejectedGraphWithCyclesLeavesNothingBehind)
     a->clear_references();
 }
 
-} // namespace
+} // namespace stored_graph_test
 } // namespace qvk

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace summary_line_test {
 
 TEST(SummaryLine, ReadsTheIdAtTheEndOfTheLine)
 {
@@ -61,5 +61,5 @@ TEST(SummaryLine, WrittenLinesReadBackAsTheyWereWritten)
     }
 }
 
-} // namespace
+} // namespace summary_line_test
 } // namespace qvk

@@ -10,7 +10,7 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace {
+namespace support_files_test {
 
 using testing::TemporaryFolder;
 using std::string;
@@ -326,5 +326,5 @@ TEST_F(ProgramFolder, ACampaignBringsItsOwnFilesUntilTheMainMenu)
     EXPECT_EQ(support.localized_text("#OK="), "OK");
 }
 
-} // namespace
+} // namespace support_files_test
 } // namespace qvk

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace qvk {
-namespace {
+namespace text_directory_file_support_test {
 
 using testing::TemporaryFolder;
 using std::nullopt;
@@ -193,5 +193,5 @@ TEST(KeyedTextFile, AMissingFileFailsAndIsNotCreated)
     EXPECT_FALSE(file_system::exists(file));
 }
 
-} // namespace
+} // namespace text_directory_file_support_test
 } // namespace qvk

@@ -8,7 +8,7 @@
 #include "support/vorn_delay.h"
 
 namespace qvk {
-namespace {
+namespace vorn_timer_test {
 
 TEST(VornTimer, ElapsesOnceAPeriodAndMeasuresFromTheSecondReading)
 {
@@ -97,5 +97,5 @@ TEST(WaitMilliseconds, BusyWaitsTheTimeAndTakesNoMessage)
     reset_message_state_for_tests();
 }
 
-} // namespace
+} // namespace vorn_timer_test
 } // namespace qvk

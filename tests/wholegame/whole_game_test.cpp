@@ -24,7 +24,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk::autoplay {
-namespace {
+namespace whole_game_test {
 
 // Instrumented, a side-turn takes some ten times as long: there a shorter game.
 #ifdef __SANITIZE_ADDRESS__
@@ -224,5 +224,5 @@ TEST(WholeGame, TheSameSeedPlaysTheSameGame)
     EXPECT_NE(lines_of(8), first) << "another seed, another game";
 }
 
-} // namespace
+} // namespace whole_game_test
 } // namespace qvk::autoplay

@@ -16,7 +16,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace bomber_escort_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -128,5 +128,5 @@ TEST_F(BomberEscort, AnEscortInReachMeetsTheInterceptorInTheBombersPlace)
     }
 }
 
-} // namespace
+} // namespace bomber_escort_test
 } // namespace qvk

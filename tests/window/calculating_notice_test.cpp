@@ -6,7 +6,7 @@
 #include "window/game_window.h"
 
 namespace qvk {
-namespace {
+namespace calculating_notice_test {
 
 using testing_screens::has_colour;
 
@@ -57,5 +57,5 @@ TEST(CalculatingNotice, TheTextStandsAcrossTheMiddleOfTheMapStillInSight)
     EXPECT_EQ(changed_outside, 0);
 }
 
-} // namespace
+} // namespace calculating_notice_test
 } // namespace qvk

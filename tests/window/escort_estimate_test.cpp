@@ -14,7 +14,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace escort_estimate_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -111,5 +111,5 @@ TEST_F(EscortEstimate, OnlyAFleetOfTheSideReadyToEscortAndInReachIsMarked)
     }
 }
 
-} // namespace
+} // namespace escort_estimate_test
 } // namespace qvk

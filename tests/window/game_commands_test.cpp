@@ -9,7 +9,7 @@
 #include "window/main_window.h"
 
 namespace qvk {
-namespace {
+namespace game_commands_test {
 
 struct RecordingMainWindow : MainWindow {
     explicit RecordingMainWindow(const std::string& folder) : MainWindow(folder)
@@ -135,5 +135,5 @@ TEST_F(GameCommands, IdsOutsideTheTableDoNothing)
     }
 }
 
-} // namespace
+} // namespace game_commands_test
 } // namespace qvk

@@ -7,7 +7,7 @@
 #include "window/main_window.h"
 
 namespace qvk {
-namespace {
+namespace game_menu_test {
 
 TEST(GameMenu, ButtonsStandRightOfTheMapAndEveryPageUsesTheSamePositions)
 {
@@ -97,11 +97,11 @@ TEST(GameMenu, ToolTipsFollowThePageInOneControlForTheWindowsLife)
     EXPECT_FALSE(window.tool_tip->active());
 }
 
-} // namespace
+} // namespace game_menu_test
 } // namespace qvk
 
 namespace qvk {
-namespace {
+namespace game_menu_test {
 
 struct CommandRecorder : MainWindow {
     std::vector<int> commands;
@@ -144,11 +144,11 @@ TEST(GameKeys, DebugSwitchesAddAndRemoveTheirLinesOnTheStartScreens)
     EXPECT_EQ(window.chat_list[0].color, rgb(220, 220, 220));
 }
 
-} // namespace
+} // namespace game_menu_test
 } // namespace qvk
 
 namespace qvk {
-namespace {
+namespace game_menu_test {
 
 TEST(GameKeys, AGameMenuButtonSendsItsCommandWhenReleasedOverIt)
 {
@@ -163,5 +163,5 @@ TEST(GameKeys, AGameMenuButtonSendsItsCommandWhenReleasedOverIt)
     }
 }
 
-} // namespace
+} // namespace game_menu_test
 } // namespace qvk

@@ -10,7 +10,7 @@
 #include "window/map_geometry.h"
 
 namespace qvk {
-namespace {
+namespace game_screen_frame_test {
 
 using testing_screens::has_colour;
 using testing_screens::set_up_game_screen;
@@ -296,11 +296,11 @@ TEST_F(GameScreen, TheScrollBoxFramesTheViewOnTheMiniMap)
     EXPECT_NE(screen.get_pixel(box.left + 3, box.top + 3), white_color);
 }
 
-} // namespace
+} // namespace game_screen_frame_test
 } // namespace qvk
 
 namespace qvk {
-namespace {
+namespace game_screen_frame_test {
 
 // A sprite sheet takes memory once something is drawn from it, and then holds its file's picture: the
 // national tiles only with national colours on.
@@ -337,5 +337,5 @@ TEST(SheetFiles, ABitmapIsFoundByItsExactFileName)
     EXPECT_EQ(window.bitmap_file_path("sprites.bmp"), std::nullopt);
 }
 
-} // namespace
+} // namespace game_screen_frame_test
 } // namespace qvk

@@ -24,7 +24,7 @@
 #include "fixtures/x_display.h"
 
 namespace qvk {
-namespace {
+namespace game_screen_on_x_test {
 
 using testing_screens::has_colour;
 using testing_screens::sprite_pixel;
@@ -232,5 +232,5 @@ TEST(GameScreenOnX, TheWholeGameScreenAtEachPlaySize)
     }
 }
 
-} // namespace
+} // namespace game_screen_on_x_test
 } // namespace qvk

@@ -9,7 +9,7 @@
 #include "window/game_window.h"
 
 namespace qvk {
-namespace {
+namespace info_bar_industry_test {
 
 using testing_screens::has_colour;
 
@@ -49,5 +49,5 @@ TEST(InfoBarIndustry, TheCountrysLineStandsLeftOfTheIndustryIcon)
     EXPECT_TRUE(has_colour(screen, figure, white_color));
 }
 
-} // namespace
+} // namespace info_bar_industry_test
 } // namespace qvk

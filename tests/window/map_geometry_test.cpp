@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace map_geometry_test {
 
 TEST(MapGeometry, GameAreaOfTheThreeScreenSizes)
 {
@@ -174,5 +174,5 @@ TEST(MapGeometry, TileCellsAndTheVisibleRange)
     EXPECT_EQ(mirrored_picture_number(3), 43);
 }
 
-} // namespace
+} // namespace map_geometry_test
 } // namespace qvk

@@ -7,7 +7,7 @@
 #include "model/map_edge.h"
 
 namespace qvk {
-namespace {
+namespace map_marks_test {
 
 // The window's own reading of a unit's picture number, open to the test.
 struct PictureWindow : GameDrawWindow {
@@ -102,5 +102,5 @@ TEST_F(PathCost, AnUnloadStepShowsOneWhateverTheGround)
     EXPECT_EQ(window.map_buffer_surface->bitmap()->pixels(), one_point);
 }
 
-} // namespace
+} // namespace map_marks_test
 } // namespace qvk

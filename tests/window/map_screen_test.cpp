@@ -12,7 +12,7 @@
 #include "window/surface_table.h"
 
 namespace qvk {
-namespace {
+namespace map_screen_test {
 
 // No climate picture: no weather zone, or a temperate one (the weather option is off).
 bool temperate(const Campaign& c, int32_t x, int32_t y)
@@ -145,5 +145,5 @@ TEST_F(MapScreen, HidingUnitsChangesTheirTilesOnly)
     EXPECT_NE(with_units->pixels(), without->pixels());
 }
 
-} // namespace
+} // namespace map_screen_test
 } // namespace qvk

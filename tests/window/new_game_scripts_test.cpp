@@ -14,7 +14,7 @@
 #include "shell/program_folder.h"
 
 namespace qvk {
-namespace {
+namespace new_game_scripts_test {
 
 // The sample campaign with three popups far in the future, one for any game, one for a game in which the
 // computer plays the Axis, one in which it plays the Allies. The person's side moves first, so that the
@@ -104,5 +104,5 @@ TEST_F(NewGameScripts, TheVariablesAreDrawnAndTheEventsOfOtherSetUpsDropped)
     }
 }
 
-} // namespace
+} // namespace new_game_scripts_test
 } // namespace qvk

@@ -8,7 +8,7 @@
 #include "support/options.h"
 
 namespace qvk {
-namespace {
+namespace number_boxes_test {
 
 // The left edges of the texts' boxes, from the anchor.
 std::vector<int32_t> lefts_from(const std::vector<BoxedText>& texts, Point anchor)
@@ -207,5 +207,5 @@ TEST_F(NumbersOnTheMap, AResourcesStrengthIsWrittenInsideItsBoxesOnly)
     }
 }
 
-} // namespace
+} // namespace number_boxes_test
 } // namespace qvk

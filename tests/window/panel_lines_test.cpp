@@ -15,7 +15,7 @@
 #include "window/panels/panel_texts.h"
 
 namespace qvk {
-namespace {
+namespace panel_lines_test {
 
 class PanelLines : public ::testing::Test {
 protected:
@@ -275,5 +275,5 @@ TEST(LossEstimate, TheUnitOnAStruckResourceIsBackOnTheMapAfterAFailure)
     EXPECT_EQ(c.unit_map.item(city.x, city.y), defender);
 }
 
-} // namespace
+} // namespace panel_lines_test
 } // namespace qvk

@@ -5,7 +5,7 @@
 #include "window/panels/panel_texts.h"
 
 namespace qvk {
-namespace {
+namespace panel_texts_test {
 
 TEST(PanelTexts, TheDateFormatSettingPutsTheDayOrTheMonthFirst)
 {
@@ -73,5 +73,5 @@ TEST(PanelTexts, TheExperienceNumberHasOneDecimalWhenShortElseTwo)
     EXPECT_EQ(general_number(3.0), "3");
 }
 
-} // namespace
+} // namespace panel_texts_test
 } // namespace qvk

@@ -6,7 +6,7 @@
 #include "window/game_window.h"
 
 namespace qvk {
-namespace {
+namespace panels_over_black_map_test {
 
 TEST(PanelsOverBlackMap, TheMapAreaGoesBlackAndThePanelsStayAroundIt)
 {
@@ -40,5 +40,5 @@ TEST(PanelsOverBlackMap, TheMapAreaGoesBlackAndThePanelsStayAroundIt)
     EXPECT_EQ(window.client_buffer_dc->get_pixel(g.left + 10, g.top + 10), black_color);
 }
 
-} // namespace
+} // namespace panels_over_black_map_test
 } // namespace qvk

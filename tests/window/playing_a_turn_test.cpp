@@ -25,7 +25,7 @@
 #include "support/stored_graph.h"
 
 namespace qvk {
-namespace {
+namespace playing_a_turn_test {
 
 using fixtures::PlayerWindow;
 
@@ -190,5 +190,5 @@ TEST_F(PlayingATurn, WhileTheComputerMovesThePlayersCommandsAndPressesChangeNoth
     window.ai_turn = false;
 }
 
-} // namespace
+} // namespace playing_a_turn_test
 } // namespace qvk

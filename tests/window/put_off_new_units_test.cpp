@@ -14,7 +14,7 @@
 #include "window/main_window.h"
 
 namespace qvk {
-namespace {
+namespace put_off_new_units_test {
 
 struct NewUnitsWindow : MainWindow {
     explicit NewUnitsWindow(const std::string& folder) : MainWindow(folder)
@@ -70,5 +70,5 @@ TEST_F(PutOffNewUnits, TheNextPaintOffersTheTurnsNewUnitsOnce)
     }
 }
 
-} // namespace
+} // namespace put_off_new_units_test
 } // namespace qvk

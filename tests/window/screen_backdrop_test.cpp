@@ -6,7 +6,7 @@
 #include "shell/program_window.h"
 
 namespace qvk {
-namespace {
+namespace screen_backdrop_test {
 
 using ScreenBackdrop = testing::ProgramWindowTest<>;
 
@@ -27,5 +27,5 @@ TEST_F(ScreenBackdrop, TheBufferTakesTheScreenAsItStandsWithTheMessageLineCleare
     EXPECT_EQ(window.screen()->pixels(), shown) << "the message line was already clear";
 }
 
-} // namespace
+} // namespace screen_backdrop_test
 } // namespace qvk

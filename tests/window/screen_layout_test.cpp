@@ -5,7 +5,7 @@
 #include "window/panels/screen_layout.h"
 
 namespace qvk {
-namespace {
+namespace screen_layout_test {
 
 ScreenLayoutInputs example()
 {
@@ -113,5 +113,5 @@ TEST(ScreenLayout, SixFlagsUnderTheLastButton)
     EXPECT_EQ(layout.mpp_flags_rectangle(), (Rect{979, b8 + 9, 1014, b8 + 261}));
 }
 
-} // namespace
+} // namespace screen_layout_test
 } // namespace qvk

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qvk {
-namespace {
+namespace sprite_placement_test {
 
 MapView view_of_1024_by_768()
 {
@@ -84,5 +84,5 @@ TEST(SpritePlacement, OnTheBufferPixelsDecideAndOnlyWholeSpritesAreDrawn)
     EXPECT_EQ(boom->at, (Point{128, 128 - 5}));
 }
 
-} // namespace
+} // namespace sprite_placement_test
 } // namespace qvk

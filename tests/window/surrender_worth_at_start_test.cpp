@@ -8,7 +8,7 @@
 #include "support/constants.h"
 
 namespace qvk {
-namespace {
+namespace surrender_worth_at_start_test {
 
 constexpr int32_t carried = 1000000;
 
@@ -35,5 +35,5 @@ TEST_F(SurrenderWorthAtStart, EachCountryStartsAtWhatItHolds)
     EXPECT_GT(c.country_array.item(CountryIdConstants::germany)->id, 0) << "Germany holds towns and units";
 }
 
-} // namespace
+} // namespace surrender_worth_at_start_test
 } // namespace qvk

@@ -15,7 +15,7 @@
 #include "support/options.h"
 
 namespace qvk {
-namespace {
+namespace tray_icon_blink_test {
 
 constexpr int own = GameWindow::class_icon;
 constexpr int green = GameWindow::class_icon_green;
@@ -83,5 +83,5 @@ TEST_F(TrayIconBlink, InFrontTheIconIsTheGamesOwn)
     set_message_box_responder({});
 }
 
-} // namespace
+} // namespace tray_icon_blink_test
 } // namespace qvk

@@ -14,7 +14,7 @@
 #include "shell/program_window.h"
 
 namespace qvk {
-namespace {
+namespace turn_comes_back_test {
 
 // The window notes where the view stood at each step of the computer's turn, gives the computer's turn one
 // line of activity to report, and notes what the person's turn had to show as it opened.
@@ -77,5 +77,5 @@ TEST_F(TurnComesBack, AGameOpenedFromItsAutosaveListsItsConvoys)
     EXPECT_EQ(window.game->active_convoy_event_path_list.count(), window.game->active_convoy_event_list.count());
 }
 
-} // namespace
+} // namespace turn_comes_back_test
 } // namespace qvk

@@ -18,7 +18,7 @@
 #include "window/main_window.h"
 
 namespace qvk {
-namespace {
+namespace unit_orders_test {
 
 using C = CountryIdConstants;
 
@@ -246,5 +246,5 @@ TEST_F(UnitOrders, ARiverAloneGivesItsPropertiesAndCancelAndAHiddenUnitGivesNoEn
     EXPECT_EQ(ids(), (std::vector<int>{-1, 0, 61})) << "seen, the unit joins a properties sub-menu";
 }
 
-} // namespace
+} // namespace unit_orders_test
 } // namespace qvk

@@ -8,7 +8,7 @@
 #include "window/main_window.h"
 
 namespace qvk {
-namespace {
+namespace window_chain_test {
 
 TEST(WindowChain, TheWholeChainIsMadeAndDestroyedWithoutTouchingTheDisplay)
 {
@@ -90,5 +90,5 @@ TEST(WindowChain, AGainOfFocusOnTheGameScreenStartsTheFlashingUnlessSomethingIsS
     }
 }
 
-} // namespace
+} // namespace window_chain_test
 } // namespace qvk

@@ -6,7 +6,7 @@ namespace qvk {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
+std::string_view trimmed_view(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -31,7 +31,7 @@ std::vector<std::string> media_names(std::string_view list, const std::string& r
     std::vector<std::string> names;
     while (!list.empty()) {
         const auto comma = list.find(',');
-        const std::string_view name = trimmed(list.substr(0, comma));
+        const std::string_view name = trimmed_view(list.substr(0, comma));
         list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
         if (name.empty()) continue;
         if (plain_media_name(name))

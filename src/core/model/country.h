@@ -51,6 +51,7 @@ public:
     int max_hq_attachment_range = 0;
 
     static constexpr int at_war = 100;
+    bool is_at_war() const { return activation == at_war; }
     static constexpr int mpp_limit = 9999;
 
     void set_mpp(int value) { mpp = value < mpp_limit + 1 ? value : mpp_limit; }

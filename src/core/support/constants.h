@@ -86,6 +86,13 @@ struct PoliticalAlignmentConstants {
     static constexpr int allied = 2;
 };
 
+// What a side sees of a map cell, as its fog-of-war maps hold it.
+struct FogConstants {
+    static constexpr int hidden = 1;
+    static constexpr int spotted = 2;
+    static constexpr int full_view = 3;
+};
+
 // A TERRAIN's id.
 struct TerrainIdConstants {
     static constexpr int river = 0;

@@ -1,12 +1,12 @@
 #include "support/summary_line.h"
 
+#include <cctype>
+
 namespace qvk {
 
 namespace {
 
 constexpr int32_t last_country_id = 45;
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 int32_t flag_of(int32_t id) { return id == 0 || id > last_country_id ? no_flag_id : id; }
 
@@ -15,7 +15,7 @@ int32_t flag_of(int32_t id) { return id == 0 || id > last_country_id ? no_flag_i
 std::string summary_line(std::string_view text, int32_t country_id)
 {
     std::string line(text);
-    if (!line.empty() && is_digit(line.back())) line += ' ';
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line.back()))) line += ' ';
     return line + std::to_string(country_id);
 }
 

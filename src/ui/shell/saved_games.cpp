@@ -6,15 +6,14 @@
 #include "model/campaign.h"
 #include "model/turn_file.h"
 #include "platform/file_system.h"
+#include "platform/keys.h"
 #include "rules/engine/saved_game_entries.h"
 #include "support/options.h"
 #include "window/main_window.h"
 
 namespace qvk {
 
-namespace {
-constexpr int yes = 6;
-}
+namespace {}
 
 TextOfKey MainWindow::text_of_key() const
 {
@@ -103,7 +102,7 @@ void MainWindow::save_game_under_name()
         const std::string folder = play_mode_folder();
         if (file_system::exists(folder + "\\" + *file_name) &&
             show_question_message(localized_text("#SAVED_GAME_TEXT_6="), "", "",
-                                  localized_text("#SAVED_GAME_TEXT_14=")) != yes)
+                                  localized_text("#SAVED_GAME_TEXT_14=")) != DialogResult::yes)
             continue;
         store_saved_game(folder, *file_name);
         break;

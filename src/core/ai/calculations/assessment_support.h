@@ -17,6 +17,9 @@ inline bool is_town(int32_t resource_id)
            resource_id == R::fortress;
 }
 
+// The best distance a search's candidate must beat: nothing at 1000 or beyond is ever taken.
+constexpr float no_candidate_distance = 1000.0f;
+
 // A ranked list grows one position at a time, in scan order: a new position goes in front of the first one
 // whose key is strictly smaller, so the list runs from the greatest key down and equal keys keep the order in
 // which they came.

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "ai/calculations/ai_position_calculations.h"
+#include "ai/calculations/assessment_support.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/resource.h"
@@ -17,9 +18,6 @@ using R = ResourceIdConstants;
 // The resource kinds of a group, in the order the neighbour step asks for them.
 constexpr std::array<int32_t, 4> city_kinds = {R::village, R::city, R::capital, R::fortress};
 constexpr std::array<int32_t, 1> port_kinds = {R::port};
-
-// The best distance a candidate must beat: nothing at 1000 or beyond is ever taken.
-constexpr float no_candidate_distance = 1000.0f;
 
 constexpr int land_step = TypeIdConstants::land;
 constexpr int sea_step = TypeIdConstants::water;

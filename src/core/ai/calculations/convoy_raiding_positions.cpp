@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ai/calculations/ai_position_calculations.h"
+#include "ai/calculations/assessment_support.h"
 #include "events/convoy_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
@@ -19,8 +20,6 @@ namespace {
 
 using U = UnitIdConstants;
 using TileKind = TypeIdConstants;
-
-constexpr float no_candidate_distance = 1000.0f;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Where the computer's transports land their cargo: the sea tile and landing tile of an amphibious landing,
 // the tile a transport unloads on, and the port where a sea transport puts in.
 #include "ai/calculations/ai_position_calculations.h"
+#include "ai/calculations/assessment_support.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/land_unit.h"
@@ -16,7 +17,6 @@ namespace {
 using TileKind = TypeIdConstants;
 using U = UnitIdConstants;
 
-constexpr float no_candidate_distance = 1000.0f;
 // How far from the plan's approach an amphibious transport looks for a tile to land from.
 constexpr int32_t approach_range = 8;
 // How far apart the land beside another port and the goal's land may lie.

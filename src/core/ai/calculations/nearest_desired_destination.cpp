@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ai/calculations/ai_position_calculations.h"
+#include "ai/calculations/assessment_support.h"
 #include "model/campaign.h"
 #include "model/engineers.h"
 #include "model/land_unit.h"
@@ -46,8 +47,6 @@ UnitGroup unit_group(int32_t unit_id)
 // The land units whose reach the computer fears for a tile, in the order asked.
 constexpr std::array<int32_t, 7> land_threat_types = {U::corps,      U::army,       U::commando, U::engineers,
                                                       U::paratroops, U::tank_group, U::partisans};
-
-constexpr float no_candidate_distance = 1000.0f;
 
 } // namespace
 

@@ -19,12 +19,12 @@ namespace {
 using R = ResourceIdConstants;
 using Ground = TypeIdConstants;
 
-bool is_town(const Resource& r) { return r.id == R::village || r.id == R::city || r.id == R::capital; }
+bool raises_town_units(const Resource& r) { return r.id == R::village || r.id == R::city || r.id == R::capital; }
 
 // A town raises land units, a port ships.
 bool raises_unit(const Resource& r, const Unit& unit)
 {
-    return (is_town(r) && unit.type_id == Ground::land) || (r.id == R::port && unit.type_id == Ground::water);
+    return (raises_town_units(r) && unit.type_id == Ground::land) || (r.id == R::port && unit.type_id == Ground::water);
 }
 
 constexpr int minimum_placement_strength = 5;
@@ -90,7 +90,7 @@ bool AiPurchasingCalculations::listed_by_industrial_flood(const Unit& unit, cons
 {
     const Resource* r = campaign->resource_map.item(p.x, p.y).get();
     const Tile& t = tile_at(p);
-    if (!r || !raises_unit(*r, unit) || (is_town(*r) && enemy_tile(t))) return false;
+    if (!r || !raises_unit(*r, unit) || (raises_town_units(*r) && enemy_tile(t))) return false;
     return r->strength >= minimum_placement_strength && flood.listed.item(p.x, p.y) == 0 &&
            t.control_id == unit.control_id && (own.build_flag == 0 || t.country_id == unit.country_id);
 }
@@ -101,7 +101,7 @@ bool AiPurchasingCalculations::listed_by_air_base_scan(const Unit& unit, const C
     const Resource* r = campaign->resource_map.item(p.x, p.y).get();
     const Tile& t = tile_at(p);
     if (!is_major_country_id(unit.country_id) && t.country_id != unit.country_id) return false;
-    if (!is_town(*r) || r->strength < minimum_placement_strength || flood.listed.item(p.x, p.y) != 0 ||
+    if (!raises_town_units(*r) || r->strength < minimum_placement_strength || flood.listed.item(p.x, p.y) != 0 ||
         t.control_id != unit.control_id)
         return false;
     const bool cooperating = country(t.country_id).cooperative && own.cooperative;
@@ -164,7 +164,8 @@ PositionList AiPurchasingCalculations::calculate_unit_purchase_placement_list(co
 
         for (const auto& centre : own.industrial_centers_list) {
             const Resource* r = campaign->resource_map.item(centre->x, centre->y).get();
-            if (r && is_town(*r) && !enemy_tile(tile_at(*centre))) flood_placement_towns(unit, *centre, false, flood);
+            if (r && raises_town_units(*r) && !enemy_tile(tile_at(*centre)))
+                flood_placement_towns(unit, *centre, false, flood);
         }
 
         // An air unit may also take off from the other towns its country holds, once the floods found two.

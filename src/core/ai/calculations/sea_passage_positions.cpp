@@ -1,6 +1,7 @@
 // Land units going by sea: the tile beside a port where a land unit waits for its transport, and the stretch
 // of coast nearest an amphibious transport on which it can land.
 #include "ai/calculations/ai_position_calculations.h"
+#include "ai/calculations/assessment_support.h"
 #include "model/campaign.h"
 #include "model/map_edge.h"
 #include "support/failure.h"
@@ -10,7 +11,6 @@ namespace {
 
 using TileKind = TypeIdConstants;
 
-constexpr float no_candidate_distance = 1000.0f;
 // The strength a port beside a land unit needs before the unit waits where it stands.
 constexpr int32_t embarkation_port_strength = 5;
 

@@ -24,8 +24,6 @@ namespace {
 using P = PlanIdConstants;
 using U = UnitIdConstants;
 
-constexpr int32_t move_record = ReplayAction::move;
-
 bool build_up_plan(const PlanEvent* plan)
 {
     return plan && plan->id >= P::build_up_offensive && plan->id <= P::build_up_transport_minor;
@@ -124,7 +122,7 @@ void AnimateReorganization::move_air_unit_for_reorganization(const MapPosition& 
             // Straight to the base: an air unit takes no path and meets no one on the way.
             auto record = std::make_shared<ReplayStruct>();
             record->make(std::make_shared<MapPosition>(position), std::make_shared<MapPosition>(*next), 0, 0,
-                         move_record, 0, {}, nullptr, false, false);
+                         ReplayAction::move, 0, {}, nullptr, false, false);
             replay_list.extend(record);
             animate_replay_list();
             replay_list.wipe_out();

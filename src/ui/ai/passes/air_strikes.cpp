@@ -23,8 +23,6 @@ namespace {
 
 using U = UnitIdConstants;
 
-constexpr int32_t dive_record = ReplayAction::submarine_dive;
-
 bool bomber(int32_t unit_id) { return unit_id == U::strategic_bombers || unit_id == U::tactical_bombers; }
 
 // An air fleet over its own tile that takes on a bomber by itself.
@@ -139,8 +137,8 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
     if (!game->has_resource(target) && defender && defender->id == U::sub &&
         game->submarine_dives_from_attack(unit, *defender)) {
         auto dive = std::make_shared<ReplayStruct>();
-        dive->make(std::make_shared<MapPosition>(position), std::make_shared<MapPosition>(target), 0, 0, dive_record, 0,
-                   {}, nullptr, false, false);
+        dive->make(std::make_shared<MapPosition>(position), std::make_shared<MapPosition>(target), 0, 0,
+                   ReplayAction::submarine_dive, 0, {}, nullptr, false, false);
         replay_list.extend(dive);
         animate_submarine_dive_and_move(position, target);
     } else if (unit.strength != 0) {

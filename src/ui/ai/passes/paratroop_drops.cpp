@@ -30,8 +30,6 @@ namespace {
 using U = UnitIdConstants;
 using P = PlanIdConstants;
 
-constexpr int32_t move_record = ReplayAction::move;
-
 // The kinds of enemy that keep paratroops on a town or fortress they could lose.
 const std::vector<int32_t> threats_to_held_towns = {U::corps,      U::army,       U::commando, U::engineers,
                                                     U::paratroops, U::tank_group, U::partisans};
@@ -239,7 +237,8 @@ private:
     void record(std::shared_ptr<MapPosition> start, std::shared_ptr<MapPosition> end, int32_t value_1, int32_t value_2)
     {
         auto entry = std::make_shared<ReplayStruct>();
-        entry->make(std::move(start), std::move(end), value_1, value_2, move_record, 0, {}, nullptr, false, false);
+        entry->make(std::move(start), std::move(end), value_1, value_2, ReplayAction::move, 0, {}, nullptr, false,
+                    false);
         window_.replay_list.extend(entry);
     }
 

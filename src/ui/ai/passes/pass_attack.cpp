@@ -23,8 +23,6 @@ bool under_artillery_fire(int32_t unit_id)
     return (unit_id >= U::corps && unit_id <= U::paratroops) || unit_id == U::tank_group || unit_id == U::partisans;
 }
 
-bool at_war(const Country& country) { return country.activation == Country::at_war; }
-
 } // namespace
 
 void AnimateOpportunityMovement::draw_combat_line(const std::string& tag, int32_t unit_id)
@@ -96,7 +94,7 @@ void AnimateOpportunityMovement::attack_with_artillery_support(const MapPosition
 void AnimateOpportunityMovement::strike_after_pass_move(const MapPosition& end)
 {
     const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(end.x, end.y);
-    if (!unit || !at_war(country_record(unit->country_id))) return;
+    if (!unit || !country_record(unit->country_id).is_at_war()) return;
     const std::shared_ptr<MapPosition> target =
         game->calculate_weakest_attackable_enemy_position(end, game->calculate_unit_strike_range_list(end), true);
     if (!target) return;
@@ -113,7 +111,7 @@ void AnimateOpportunityMovement::attack_after_pass_move(const MapPosition& end, 
     if (!unit || (choices.attack_rule && !choices.attack_rule(*unit))) return;
     if (last_pass_move.contact) {
         if (!last_pass_move.ambushed && choices.strikes_after_contact) strike_after_pass_move(end);
-    } else if (choices.attacks_after_move && at_war(country_record(unit->country_id))) {
+    } else if (choices.attacks_after_move && country_record(unit->country_id).is_at_war()) {
         attack_with_artillery_support(end, choices.combat_tag);
     }
 }

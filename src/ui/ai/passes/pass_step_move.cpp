@@ -20,11 +20,8 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t move_record = ReplayAction::move;
 constexpr int32_t operational_move_record = ReplayAction::operational_move;
 constexpr int32_t any_kind = TypeIdConstants::land_and_water;
-
-bool at_war(const Country& country) { return country.activation == Country::at_war; }
 
 // Where the unit stands, none when it is off the map.
 std::optional<MapPosition> position_of(const Campaign& campaign, const Unit& unit)
@@ -84,7 +81,7 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
         // one does not and stop the unit short: the move ends there, and meets that enemy, looked for on the
         // fog of war as it stood before the move spotted it.
         std::vector<int> fog_before = campaign.fog_of_war_map.cells();
-        play_move_record(from, end, move_record, choices.movement_list_kind);
+        play_move_record(from, end, ReplayAction::move, choices.movement_list_kind);
         if (!replay_refusals.is_empty()) return std::nullopt; // the replay refused the move
         if (!unit_at(end)) {
             const std::optional<MapPosition> stopped = position_of(campaign, *unit);
@@ -145,7 +142,8 @@ bool AnimateOpportunityMovement::meet_hidden_enemy(const MapPosition& end, const
     show_splash_message(1000, window_text("#SURPRISE_ENEMY_CONTACT="), enemy->country_id);
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
-    if (!unit || !at_war(country_record(unit->country_id)) || !at_war(country_record(enemy->country_id))) return false;
+    if (!unit || !country_record(unit->country_id).is_at_war() || !country_record(enemy->country_id).is_at_war())
+        return false;
     if (game->calculate_estimated_attacker_losses(hidden, end, true, false) >
         game->calculate_estimated_defender_losses(hidden, end, true, false, false))
         return false;

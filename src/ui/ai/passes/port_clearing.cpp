@@ -21,8 +21,6 @@ using T = TypeIdConstants;
 
 constexpr int32_t landing_record = ReplayAction::landing;
 
-bool at_war(const Country& country) { return country.activation == Country::at_war; }
-
 } // namespace
 
 void AnimateProtectiveMovement::clear_destination_port(const MapPosition& port)
@@ -68,7 +66,7 @@ void AnimateProtectiveMovement::unload_transport(const MapPosition& tile, bool p
             const Tile& ground = rules.tile_at(*q);
             if (!rules.friendly_tile(ground)) continue;
             if (ground.country_id == transport->country_id ||
-                (at_war(country_record(ground.country_id)) && at_war(own))) {
+                (country_record(ground.country_id).is_at_war() && own.is_at_war())) {
                 landing = *q;
                 break;
             }

@@ -18,8 +18,6 @@ namespace {
 
 using TileKind = TypeIdConstants;
 
-constexpr int32_t move_record = ReplayAction::move;
-
 } // namespace
 
 void AnimateTransport::make_room_for_unloading(const MapPosition& port, const RoomMakersFight& fight)
@@ -73,8 +71,8 @@ void AnimateTransport::move_directly(const MapPosition& from, const MapPosition&
 {
     const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
     auto record = std::make_shared<ReplayStruct>();
-    record->make(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(destination), 0, 0, move_record, 0,
-                 {}, nullptr, false, false);
+    record->make(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(destination), 0, 0,
+                 ReplayAction::move, 0, {}, nullptr, false, false);
     replay_list.extend(record);
     animate_replay_list();
     replay_list.wipe_out();

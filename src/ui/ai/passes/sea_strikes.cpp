@@ -26,7 +26,6 @@ namespace {
 
 using U = UnitIdConstants;
 
-constexpr int32_t dive_record = ReplayAction::submarine_dive;
 constexpr int32_t sea_steps = TypeIdConstants::water;
 constexpr int32_t strike_action_point_entry = 12; // of the campaign's movement cost list
 
@@ -207,8 +206,8 @@ private:
         if (!game_.has_resource(target) && defender && defender->id == U::sub &&
             game_.submarine_dives_from_attack(*unit_, *defender)) {
             auto dive = std::make_shared<ReplayStruct>();
-            dive->make(std::make_shared<MapPosition>(tile), std::make_shared<MapPosition>(target), 0, 0, dive_record, 0,
-                       {}, nullptr, false, false);
+            dive->make(std::make_shared<MapPosition>(tile), std::make_shared<MapPosition>(target), 0, 0,
+                       ReplayAction::submarine_dive, 0, {}, nullptr, false, false);
             window_.replay_list.extend(dive);
             window_.animate_submarine_dive_and_move(tile, target);
         } else if (unit_->strength != 0) {

@@ -29,7 +29,7 @@ namespace qvk {
 namespace {
 
 using A = PoliticalAlignmentConstants;
-constexpr int32_t network_clock_strip_width = 46;
+constexpr int32_t convoy_clock_strip_width = 46;
 // Markers of minor countries' submarines, by the side of their controller.
 constexpr int32_t allied_minor_marker = 7;
 constexpr int32_t axis_minor_marker = 8;
@@ -38,13 +38,6 @@ std::string without_leading_blanks(const std::string& text)
 {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);
-}
-
-Rect moved_down(Rect r, int32_t by)
-{
-    r.top += by;
-    r.bottom += by;
-    return r;
 }
 
 } // namespace
@@ -177,7 +170,7 @@ bool ConvoyMapDialog::paint_suppressed() const { return paint_withheld(*this); }
 
 void ConvoyMapDialog::draw_own_parts_to_buffer()
 {
-    keep_network_clock(network_clock_strip_width);
+    keep_network_clock(convoy_clock_strip_width);
     const Rect panel = text_panel_rectangle();
     buffer_dc->bit_blt(0, 0, panel.width(), panel.height(), *client_buffer_dc, panel.left, panel.top, SRCCOPY);
     draw_map_to_buffer();
@@ -405,15 +398,15 @@ std::vector<ConvoyMapDialog::PanelLine> ConvoyMapDialog::convoy_panel_lines() co
                               name_of(names, s) + " " + text("#MPP=") + " (" + text("#CONVOY_MAP_TEXT_4=") + " " +
                               std::to_string(convoy->max_percentage) + "%)";
     if (!is_major_country_id(s)) {
-        line(name, moved_down(convoy_name_line_rectangle(), 10));
-        line(production, moved_down(convoy_second_line_rectangle(), 10));
+        line(name, convoy_name_line_rectangle().offset(0, 10));
+        line(production, convoy_second_line_rectangle().offset(0, 10));
     } else if (failed_full_convoy_array[s]) {
         line(name, convoy_name_line_rectangle());
         line(production, convoy_second_line_rectangle());
         line(share, convoy_third_line_rectangle());
     } else {
         line(name, convoy_name_line_rectangle());
-        line(production, moved_down(convoy_second_line_rectangle(), -13));
+        line(production, convoy_second_line_rectangle().offset(0, -13));
         line(share, convoy_share_line_rectangle(), 0, text_left);
     }
     return lines;

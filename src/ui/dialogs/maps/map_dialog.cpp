@@ -25,7 +25,7 @@ namespace {
 constexpr int flash_milliseconds = 50;
 constexpr int32_t flash_period = 500;
 constexpr int32_t flash_marker_offset = 45; // a country's flash marker follows all the normal ones
-constexpr int32_t network_clock_strip_width = 47;
+constexpr int32_t map_clock_strip_width = 47;
 
 } // namespace
 
@@ -236,7 +236,7 @@ void MapDialog::stop_flashing()
 void MapDialog::draw_map_buffer_dc_to_screen()
 {
     guarded("draw_map_buffer_dc_to_screen", [&] {
-        keep_network_clock(network_clock_strip_width);
+        keep_network_clock(map_clock_strip_width);
         const Rect r = map_image_rectangle();
         client_dc->bit_blt(r.left, r.top, r.width(), r.height(), *client_buffer_dc, r.left, r.top, SRCCOPY);
     });

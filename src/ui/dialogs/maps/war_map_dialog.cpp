@@ -26,7 +26,7 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t network_clock_strip_width = 46;
+constexpr int32_t war_map_clock_strip_width = 46;
 constexpr int32_t declaration_of_war_record = ReplayAction::declaration_of_war;
 constexpr int32_t neutral_flag = CountryIdConstants::neutral;
 
@@ -193,7 +193,7 @@ bool WarMapDialog::paint_suppressed() const
 
 void WarMapDialog::draw_own_parts_to_buffer()
 {
-    keep_network_clock(network_clock_strip_width);
+    keep_network_clock(war_map_clock_strip_width);
     const Rect panel = text_panel_rectangle();
     buffer_dc->bit_blt(0, 0, panel.width(), panel.height(), *client_buffer_dc, panel.left, panel.top, SRCCOPY);
     draw_map_to_buffer();

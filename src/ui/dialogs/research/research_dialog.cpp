@@ -6,6 +6,7 @@
 #include "dialogs/research/research_funding.h"
 #include "model/campaign.h"
 #include "model/research.h"
+#include "platform/keys.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "support/application_support.h"
@@ -18,11 +19,7 @@
 
 namespace qvk {
 
-namespace {
-
-constexpr int yes = 6;
-
-} // namespace
+namespace {} // namespace
 
 Country* ResearchDialog::selected_major() const
 {
@@ -333,7 +330,7 @@ bool ResearchDialog::asked_yes(const std::string& title_key, const std::string& 
 {
     cover_with_box();
     return question_message_dialog().activate_dialog(*this, white_color, localized_text(title_key), "", "", message) ==
-           yes;
+           DialogResult::yes;
 }
 
 void ResearchDialog::buy_chit_in(int32_t area)

@@ -16,7 +16,7 @@ namespace qvk {
 
 namespace {
 constexpr int32_t rows_top = 84;
-constexpr int32_t row_height = 20;
+constexpr int32_t saved_game_row_height = 20;
 constexpr int32_t load_result = 1;
 constexpr int32_t back_result = 2;
 // Where each column starts, from the picture's left edge, and the right edge of the last.
@@ -61,8 +61,8 @@ bool SavedGameDialog::button_disabled(int32_t button) const
 Rect SavedGameDialog::row_rectangle(int32_t visible_row) const
 {
     const Point o = dialog_origin();
-    const int32_t top = o.y + rows_top + visible_row * row_height;
-    return Rect{o.x + column_lefts[0] - 6, top, o.x + column_lefts[4], top + row_height};
+    const int32_t top = o.y + rows_top + visible_row * saved_game_row_height;
+    return Rect{o.x + column_lefts[0] - 6, top, o.x + column_lefts[4], top + saved_game_row_height};
 }
 
 std::vector<Rect> SavedGameDialog::column_rectangles(const Rect& row) const
@@ -119,7 +119,7 @@ void SavedGameDialog::draw_rows_to_screen()
         if (entry == selected) draw_highlight_frame(*client_dc, r);
     }
     if (entries.empty())
-        draw_centred_line(text("#SAVED_GAME_TEXT_18="), rows_top + 2 * row_height, silver_font_color, false);
+        draw_centred_line(text("#SAVED_GAME_TEXT_18="), rows_top + 2 * saved_game_row_height, silver_font_color, false);
     (void)o;
 }
 

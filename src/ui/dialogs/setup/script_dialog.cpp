@@ -14,14 +14,7 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t row_height = 20;
-
-Rect moved_down(Rect r, int32_t by)
-{
-    r.top += by;
-    r.bottom += by;
-    return r;
-}
+constexpr int32_t script_row_height = 20;
 
 template <class List>
 std::vector<GameEvent*> events_of(List& list)
@@ -107,7 +100,7 @@ std::vector<Rect> ScriptDialog::button_rectangles() const
 Rect ScriptDialog::script_text_row_rectangle(int32_t row) const
 {
     const Point o = dialog_origin();
-    return moved_down(Rect{o.x + 29, o.y + 76, o.x + 181, o.y + 96}, (row - 1) * row_height);
+    return Rect{o.x + 29, o.y + 76, o.x + 181, o.y + 96}.offset(0, (row - 1) * script_row_height);
 }
 
 Rect ScriptDialog::script_highlight_row_rectangle(int32_t row) const
@@ -119,7 +112,7 @@ Rect ScriptDialog::script_highlight_row_rectangle(int32_t row) const
 Rect ScriptDialog::script_box_rectangle() const
 {
     const Rect first = script_highlight_row_rectangle(1);
-    return Rect{first.left, first.top, first.right, first.top + 1 + rows_per_page * row_height};
+    return Rect{first.left, first.top, first.right, first.top + 1 + rows_per_page * script_row_height};
 }
 
 Rect ScriptDialog::event_text_row_rectangle(int32_t row) const
@@ -137,7 +130,7 @@ Rect ScriptDialog::event_highlight_row_rectangle(int32_t row) const
 Rect ScriptDialog::event_box_rectangle() const
 {
     const Rect first = event_highlight_row_rectangle(1);
-    return Rect{first.left, first.top, first.right, first.top + 1 + rows_per_page * row_height};
+    return Rect{first.left, first.top, first.right, first.top + 1 + rows_per_page * script_row_height};
 }
 
 Rect ScriptDialog::event_check_rectangle(int32_t row) const

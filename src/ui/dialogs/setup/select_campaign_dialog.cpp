@@ -12,8 +12,8 @@
 namespace qvk {
 
 namespace {
-constexpr int32_t row_height = 20;
-constexpr int32_t victory_conditions_button = 1;
+constexpr int32_t campaign_row_height = 20;
+constexpr int32_t conditions_button = 1;
 } // namespace
 
 SelectCampaignDialog::SelectCampaignDialog() : GameDialog("select_campaign_dialog") {}
@@ -83,12 +83,6 @@ Rect button_at(int32_t client_width, int32_t client_height, const BitmapPtr& pic
     const int32_t cx = client_width / 2;
     return Rect{cx + left, bottom_edge - 88, cx + right, bottom_edge - 48};
 }
-Rect moved_down(Rect r, int32_t by)
-{
-    r.top += by;
-    r.bottom += by;
-    return r;
-}
 } // namespace
 
 Rect SelectCampaignDialog::ok_button_rectangle() const
@@ -109,7 +103,7 @@ Rect SelectCampaignDialog::cancel_button_rectangle() const
 Rect SelectCampaignDialog::name_cell_rectangle(int32_t row) const
 {
     const Point o = dialog_origin();
-    return moved_down(Rect{o.x + 24, o.y + 76, o.x + 217, o.y + 96}, (row - 1) * row_height);
+    return Rect{o.x + 24, o.y + 76, o.x + 217, o.y + 96}.offset(0, (row - 1) * campaign_row_height);
 }
 
 Rect SelectCampaignDialog::date_cell_rectangle(int32_t row) const
@@ -221,7 +215,7 @@ void SelectCampaignDialog::setup_own_parts()
     up_arrow_down = false;
     down_arrow_down = false;
     guarded("set_campaign_lists", [&] { rows = set_campaign_lists(support()); });
-    campaign_button_states()[victory_conditions_button] = has_victory_conditions() ? 0 : 4;
+    campaign_button_states()[conditions_button] = has_victory_conditions() ? 0 : 4;
     painted = false;
 }
 
@@ -312,7 +306,7 @@ void SelectCampaignDialog::erase_highlight_box_on_buffer(int32_t item)
         const int32_t k = item - list_offset;
         const Rect r = row_rectangle(k);
         client_buffer_dc->bit_blt(r.left, r.top, r.width(), r.height() + 1, *list_box_buffer_dc, 0,
-                                  (k - 1) * row_height, SRCCOPY);
+                                  (k - 1) * campaign_row_height, SRCCOPY);
         draw_row(item);
     });
 }
@@ -399,8 +393,8 @@ void SelectCampaignDialog::on_own_move(int x, int y)
 void SelectCampaignDialog::refresh_victory_conditions_button()
 {
     const bool usable = has_victory_conditions();
-    campaign_button_states()[victory_conditions_button] = usable ? 0 : 4;
-    draw_button_sprite_to_screen(victory_conditions_button, usable ? 1 : 4);
+    campaign_button_states()[conditions_button] = usable ? 0 : 4;
+    draw_button_sprite_to_screen(conditions_button, usable ? 1 : 4);
 }
 
 // Moves the selection to the item, which is on the page shown; after a page change the rows are drawn anew.

@@ -18,13 +18,7 @@
 namespace qvk {
 
 namespace {
-constexpr int32_t row_height = 17;
-Rect moved_down(Rect r, int32_t by)
-{
-    r.top += by;
-    r.bottom += by;
-    return r;
-}
+constexpr int32_t setting_row_height = 17;
 } // namespace
 
 int32_t SettingsDialog::activate_dialog(Window& opener) { return run_dialog(opener); }
@@ -81,14 +75,14 @@ Rect SettingsDialog::video_mode_box_rectangle() const
 Rect SettingsDialog::video_mode_highlight_rectangle(int32_t row) const
 {
     const Rect box = video_mode_box_rectangle();
-    return moved_down(Rect{box.left + 2, box.top + 1, box.right - 2, box.top + 18}, (row - 1) * row_height);
+    return Rect{box.left + 2, box.top + 1, box.right - 2, box.top + 18}.offset(0, (row - 1) * setting_row_height);
 }
 
 Rect SettingsDialog::video_mode_row_rectangle(int32_t row) const
 {
     const Rect anchor = video_mode_anchor_rectangle();
-    return moved_down(Rect{anchor.right - 6, anchor.top - 2, anchor.right + 150, anchor.top + 15},
-                      (row - 1) * row_height);
+    return Rect{anchor.right - 6, anchor.top - 2, anchor.right + 150, anchor.top + 15}.offset(
+        0, (row - 1) * setting_row_height);
 }
 
 Rect SettingsDialog::up_arrow_rectangle() const

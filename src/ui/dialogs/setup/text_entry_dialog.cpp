@@ -8,7 +8,7 @@ namespace qvk {
 namespace {
 constexpr int backspace = 8;
 constexpr int32_t ok_result = 1;
-constexpr int32_t back_result = 2;
+constexpr int32_t entry_back_result = 2;
 } // namespace
 
 std::optional<std::string> TextEntryDialog::activate_dialog(Window& window, const std::string& heading,
@@ -83,7 +83,7 @@ void TextEntryDialog::on_command(int32_t command_id)
     if (command_id == ok_command || command_id == first_button_command)
         close_dialog(ok_result);
     else if (command_id == first_button_command + 1)
-        close_dialog(back_result);
+        close_dialog(entry_back_result);
 }
 
 } // namespace qvk

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int32_t panel_width = 400;
 constexpr int32_t panel_height = 440;
-constexpr int32_t row_height = 20;
+constexpr int32_t mode_row_height = 20;
 constexpr ColorRef panel_color = rgb(52, 58, 66);
 constexpr ColorRef frame_color = rgb(150, 140, 110);
 constexpr ColorRef field_color = rgb(24, 26, 30);
@@ -76,7 +76,7 @@ BitmapPtr VideoModeDialog::load_dialog_bitmap() const
     frame(dc, Rect{0, 0, panel_width - 1, panel_height - 1}, frame_color);
     frame(dc, Rect{12, 40, 388, 290}, frame_color);
     frame(dc, Rect{12, 300, 388, 370}, frame_color);
-    dc.fill_rect(Rect{24, 66, 340, 66 + rows_listed * row_height + 1}, field_color);
+    dc.fill_rect(Rect{24, 66, 340, 66 + rows_listed * mode_row_height + 1}, field_color);
     dc.fill_rect(Rect{24, 326, 376, 350}, field_color);
     return panel;
 }
@@ -90,13 +90,13 @@ std::vector<Rect> VideoModeDialog::button_rectangles() const
 
 Rect VideoModeDialog::mode_list_rectangle() const
 {
-    return offset(dialog_origin(), 24, 66, 340, 66 + rows_listed * row_height + 1);
+    return offset(dialog_origin(), 24, 66, 340, 66 + rows_listed * mode_row_height + 1);
 }
 
 Rect VideoModeDialog::mode_row_rectangle(int32_t row) const
 {
-    const int32_t top = 66 + (row - 1) * row_height;
-    return offset(dialog_origin(), 26, top + 1, 338, top + row_height);
+    const int32_t top = 66 + (row - 1) * mode_row_height;
+    return offset(dialog_origin(), 26, top + 1, 338, top + mode_row_height);
 }
 
 Rect VideoModeDialog::mode_arrows_rectangle() const

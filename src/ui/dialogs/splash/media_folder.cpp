@@ -7,7 +7,7 @@ namespace qvk {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
+std::string_view trimmed_view(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\r\n\v\f";
     const size_t first = text.find_first_not_of(blanks);
@@ -25,11 +25,11 @@ bool ends_with(std::string_view text, std::string_view end)
 std::vector<std::string> event_file_names(std::string_view text)
 {
     std::vector<std::string> names;
-    text = trimmed(text);
+    text = trimmed_view(text);
     if (text.empty()) return names;
     for (;;) {
         const size_t comma = text.find(',');
-        names.emplace_back(trimmed(text.substr(0, comma)));
+        names.emplace_back(trimmed_view(text.substr(0, comma)));
         if (comma == std::string_view::npos) return names;
         text.remove_prefix(comma + 1);
     }

@@ -23,7 +23,7 @@ namespace {
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
 
-const MapPosition no_position{-1, -1};
+const MapPosition no_combat_position{-1, -1};
 
 bool strikes_resources(int32_t kind)
 {
@@ -41,7 +41,7 @@ void AnimationEngine::preview_next_attack(int32_t cursor)
     const ReplayStruct& next = *playing_list.i_th(cursor + 1);
     if (!next.start_position || !next.end_position || replay_record_refusal(cursor + 1).size()) return;
     approach(next);
-    last_unit_position_selected = no_position;
+    last_unit_position_selected = no_combat_position;
     replay_redraw();
 }
 
@@ -104,7 +104,7 @@ void AnimationEngine::replay_attack(int32_t cursor)
         else
             wait_milliseconds(200);
     }
-    last_unit_position_selected = no_position;
+    last_unit_position_selected = no_combat_position;
     replay_redraw();
 
     // The MPP a bombed town, port or field lost, as the attack charged it.

@@ -8,6 +8,7 @@
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
 #include "model/campaign.h"
+#include "platform/keys.h"
 #include "rules/engine/saved_game_folders.h"
 #include "sound/sound.h"
 #include "support/draw_text_routines.h"
@@ -23,8 +24,6 @@ namespace qvk {
 using B = GameMenuButtonIds;
 
 namespace {
-
-constexpr int yes = 6;
 
 // Where the last one or two digits of a kept message name the country of its flag.
 struct KeptMessage {
@@ -118,7 +117,7 @@ void MainWindow::end_turn_after_question()
     const bool network = game->options->network;
     const int32_t answer =
         show_question_message(localized_text("#DONE_TEXT_1="), "", "", localized_text("#DONE_TEXT_2="));
-    if (answer != yes) {
+    if (answer != DialogResult::yes) {
         draw_client_buffer_to_screen();
         draw_all_game_menu_buttons_to_screen();
         if (!(network && playing_replay)) start_unit_flashing();
@@ -274,7 +273,7 @@ void MainWindow::quit_game()
         show_question_message(localized_text("#QUIT_TEXT_1="), "", "", localized_text("#QUIT_TEXT_2="));
     draw_reset_buffer_dc();
     draw_client_buffer_to_screen();
-    if (answer != yes) {
+    if (answer != DialogResult::yes) {
         draw_client_buffer_to_screen();
         draw_all_game_menu_buttons_to_screen();
         start_unit_flashing();

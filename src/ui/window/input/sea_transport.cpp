@@ -10,6 +10,7 @@
 #include "model/tile.h"
 #include "model/transport.h"
 #include "model/unit_kinds.h"
+#include "platform/keys.h"
 #include "support/constant_texts.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
@@ -21,7 +22,6 @@ using TileKind = TypeIdConstants;
 
 namespace {
 
-constexpr int yes = 6;
 constexpr int32_t commando = 3;
 
 } // namespace
@@ -63,7 +63,8 @@ void MainWindow::put_to_sea(bool amphibious)
                                                      localized_text(key + "_TEXT_2="));
     track_menu_popped_up = false;
     // The start tile is looked for first: the player pays only when the transport is placed.
-    const std::optional<MapPosition> start = answer == yes ? sea_transport_start(at, amphibious) : std::nullopt;
+    const std::optional<MapPosition> start =
+        answer == DialogResult::yes ? sea_transport_start(at, amphibious) : std::nullopt;
     if (start) {
         change_cursot_to_wait();
         draw_map_to_screen();

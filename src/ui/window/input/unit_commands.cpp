@@ -16,6 +16,7 @@
 #include "model/terrain.h"
 #include "model/unit_build_struct.h"
 #include "model/unit_kinds.h"
+#include "platform/keys.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
@@ -26,8 +27,6 @@ namespace qvk {
 using U = UnitIdConstants;
 
 namespace {
-
-constexpr int yes = 6;
 
 template <class Kind>
 std::shared_ptr<Kind> unit_of(const Campaign& campaign, const MapPosition& p)
@@ -108,7 +107,7 @@ void MainWindow::run_unit_command(int command_id)
                                                      localized_text("#OPERATIONAL_MOVEMENT_TEXT_1=") + " " + cost +
                                                          " " + localized_text("#OPERATIONAL_MOVEMENT_TEXT_2="));
         track_menu_popped_up = false;
-        if (answer != yes) {
+        if (answer != DialogResult::yes) {
             redraw_after_unit_command(true);
             break;
         }
@@ -141,7 +140,7 @@ void MainWindow::run_unit_command(int command_id)
                                   localized_text("#DISBAND_UNIT_TEXT_1=") + " " + std::to_string(refund) + " " +
                                       localized_text("#MPP=") + localized_text("#DISBAND_UNIT_TEXT_2="));
         track_menu_popped_up = false;
-        if (answer == yes) {
+        if (answer == DialogResult::yes) {
             Country& country = *campaign.country_array.item(unit->country_id);
             country.set_mpp(country.mpp + refund);
             remove_unit_and_update_fog_of_war_map(selected);
@@ -299,7 +298,7 @@ void MainWindow::replace_commander(int32_t n)
                                                      localized_text("#SACK_HQ_TEXT_2=") + " " + hq.name + " " +
                                                      localized_text("#SACK_HQ_TEXT_3=") + " " + chosen.name +
                                                      localized_text("#SACK_HQ_TEXT_4="));
-    if (answer == yes) {
+    if (answer == DialogResult::yes) {
         country.set_mpp(country.mpp - cost);
         hq.set_name(chosen.name);
         hq.hq_rating = chosen.rating;

@@ -24,7 +24,6 @@ using U = UnitIdConstants;
 
 namespace {
 
-constexpr int32_t hidden_fog = 1, full_view_fog = 3;
 constexpr int32_t neutral_controller = 7;
 
 std::string coordinates(int32_t x, int32_t y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
@@ -125,12 +124,12 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     const Terrain* river = c.river_map.item(x, y).get();
     const bool hidden = temporarily_hiding_units;
     const Array<std::string> unit_types = unit_type_text(*this);
-    if (unit && !hidden && (!options.fog_of_war || fog != hidden_fog)) {
-        if (!unit->name.empty() && (!options.fog_of_war || fog == full_view_fog))
+    if (unit && !hidden && (!options.fog_of_war || fog != FogConstants::hidden)) {
+        if (!unit->name.empty() && (!options.fog_of_war || fog == FogConstants::full_view))
             texts.middle = unit->name + " " + texts.middle;
         texts.left = name_of(unit_types, unit->id);
         if (const auto* transport = dynamic_cast<const Transport*>(unit);
-            transport && unit_kinds::is_transport(unit->id) && fog == full_view_fog && transport->unit)
+            transport && unit_kinds::is_transport(unit->id) && fog == FogConstants::full_view && transport->unit)
             texts.left = name_of(unit_types, transport->unit->id);
         texts.right = localized_text(game->axis_unit(*unit) ? "#AXIS_UNIT=" : "#ALLIED_UNIT=");
         texts.industry_shown = false;
@@ -143,7 +142,7 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     } else {
         weather_prefix(false);
     }
-    if ((!unit && !resource && !terrain && !river) || (options.fog_of_war && fog == hidden_fog))
+    if ((!unit && !resource && !terrain && !river) || (options.fog_of_war && fog == FogConstants::hidden))
         texts.left = name_of(surface_type_text(*this), tile->type_id);
 
     // The cost of moving the selected unit there, last.
@@ -289,7 +288,7 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
                     game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false))
                 interceptor = *found;
         if (intercepted && (unit_kinds::has_fighters(attacker->id) || !escorted) &&
-            !(options.fog_of_war && fog_at(interceptor) == hidden_fog))
+            !(options.fog_of_war && fog_at(interceptor) == FogConstants::hidden))
             a += game->calculate_estimated_defender_losses(interceptor, source, false, false, true);
         a = std::min(a, attacker->strength);
 
@@ -310,18 +309,19 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
             u = std::min(game->calculate_estimated_defender_losses(source, target, false, false, false),
                          defender->strength);
 
-        const bool in_view = !options.fog_of_war || fog_at(target) == full_view_fog ||
-                             (resource && c.resource_fog_of_war_map.item(target.x, target.y) == full_view_fog);
+        const bool in_view =
+            !options.fog_of_war || fog_at(target) == FogConstants::full_view ||
+            (resource && c.resource_fog_of_war_map.item(target.x, target.y) == FogConstants::full_view);
         const std::string attacker_label = localized_text("#ATTACKER=") + "=";
         const std::string defender_label = localized_text("#DEFENDER=") + "=";
         std::string text = in_view ? attacker_label + std::to_string(a) + "  :  " + defender_label + std::to_string(d)
                                    : attacker_label + " ?" + "  :  " + defender_label + " ?";
-        if (in_view && resource_attack && !(options.fog_of_war && fog_at(target) == hidden_fog))
+        if (in_view && resource_attack && !(options.fog_of_war && fog_at(target) == FogConstants::hidden))
             text += "(" + std::to_string(u) + ")";
         const ScreenLayout layout = screen_layout();
         draw_info_text(*client_dc, *client_buffer_dc, text, layout.info_bar_middle_text_rectangle(), gold_font_color);
 
-        if (intercepted && (!options.fog_of_war || fog_at(interceptor) > hidden_fog)) {
+        if (intercepted && (!options.fog_of_war || fog_at(interceptor) > FogConstants::hidden)) {
             draw_interceptor_escort_to_screen(true);
             if (escorted) draw_interceptor_escort_to_screen(false);
         }

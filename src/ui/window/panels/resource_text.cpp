@@ -15,9 +15,7 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t full_view_fog = 3;
 constexpr int32_t fortification = 6, fortress = 7;
-constexpr int32_t neutral = 0, axis = 1, allied = 2;
 
 } // namespace
 
@@ -28,8 +26,8 @@ std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Re
     const Tile* tile = tile_at(p);
     const Country* owner = tile ? country(tile->country_id) : nullptr;
     const Country* controller = tile ? country(tile->control_id) : nullptr;
-    const int32_t owner_alignment = owner ? owner->alignment : neutral;
-    const int32_t controller_alignment = controller ? controller->alignment : neutral;
+    const int32_t owner_alignment = owner ? owner->alignment : PoliticalAlignmentConstants::neutral;
+    const int32_t controller_alignment = controller ? controller->alignment : PoliticalAlignmentConstants::neutral;
     const bool at_war = owner && owner->activation == Country::at_war;
     const bool minor_not_at_war = tile && is_minor_country_id(tile->country_id) && !at_war;
     const bool friendly = game->friendly_resource(resource, p);
@@ -40,19 +38,22 @@ std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Re
 
     const std::string status_label = L("#STATUS=") + " ";
     std::string status;
-    if (owner_alignment == neutral)
+    if (owner_alignment == PoliticalAlignmentConstants::neutral)
         status = status_label + L("#NEUTRAL=");
     else if (!defender && !at_war)
         status = status_label + name_of(alignment_text(*this), owner_alignment) + " (" +
                  std::to_string(owner ? owner->activation : 0) + "%)";
-    else if (owner_alignment == axis)
-        status = controller_alignment == axis ? status_label + L("#PA_AXIS=")
-                                              : status_label + L("#PA_ALLIED=") + " (" + L("#OCCUPIED=") + ")";
-    else if (owner_alignment == allied)
-        status = controller_alignment == allied ? status_label + L("#PA_ALLIED=")
-                                                : status_label + L("#PA_AXIS=") + " (" + L("#OCCUPIED=") + ")";
+    else if (owner_alignment == PoliticalAlignmentConstants::axis)
+        status = controller_alignment == PoliticalAlignmentConstants::axis
+                     ? status_label + L("#PA_AXIS=")
+                     : status_label + L("#PA_ALLIED=") + " (" + L("#OCCUPIED=") + ")";
+    else if (owner_alignment == PoliticalAlignmentConstants::allied)
+        status = controller_alignment == PoliticalAlignmentConstants::allied
+                     ? status_label + L("#PA_ALLIED=")
+                     : status_label + L("#PA_AXIS=") + " (" + L("#OCCUPIED=") + ")";
 
-    const bool unseen = game->options->fog_of_war && c.resource_fog_of_war_map.item(p.x, p.y) != full_view_fog;
+    const bool unseen =
+        game->options->fog_of_war && c.resource_fog_of_war_map.item(p.x, p.y) != FogConstants::full_view;
     const bool hidden = defender ? unseen : unseen && !friendly && !minor_not_at_war;
     std::string value, efficiency;
     if (hidden) {
@@ -72,7 +73,7 @@ std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Re
                                    PanelLine{efficiency, color}};
     if (defender) return lines;
     // A neutral's resource in gold shows no value; a fortification has no efficiency.
-    if (color == gold_font_color && owner_alignment == neutral) {
+    if (color == gold_font_color && owner_alignment == PoliticalAlignmentConstants::neutral) {
         lines[2].text.clear();
         lines[3].text.clear();
     }

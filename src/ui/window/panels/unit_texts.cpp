@@ -19,7 +19,6 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t spotted_fog = 2, full_view_fog = 3, hidden_fog = 1;
 constexpr int32_t hq = 0, transport = 20, amphibious_transport = 21;
 
 bool has_strikes_line(const Unit& u)
@@ -47,14 +46,14 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
     // The name: a unit's own name only in full view.
     const std::string type = name_of(unit_type_text(*this), unit.id);
     const std::string of_country = " (" + name_of(country_text(*this), unit.country_id) + ")";
-    if (unit.name.empty() || (options.fog_of_war && fog != full_view_fog))
+    if (unit.name.empty() || (options.fog_of_war && fog != FogConstants::full_view))
         lines[0].text = type + of_country;
     else if (unit.id == transport || unit.id == amphibious_transport)
         lines[0].text = unit.name + of_country;
     else
         lines[0].text = unit.name + " " + type + of_country;
 
-    const bool hidden = (defender || !friendly) && options.fog_of_war && fog == spotted_fog;
+    const bool hidden = (defender || !friendly) && options.fog_of_war && fog == FogConstants::spotted;
     if (hidden) {
         auto hide = [&](size_t slot, const char* key) { lines[slot] = {L(key) + " -", gold_font_color}; };
         hide(1, "#STRENGTH=");
@@ -209,7 +208,7 @@ void GameDrawWindow::draw_defender_text_to_screen(int32_t x, int32_t y)
         const MapPosition p(x, y);
         const Campaign& c = *game->campaign;
         const bool visible =
-            game->has_unit(p) && !(game->options->fog_of_war && c.fog_of_war_map.item(x, y) == hidden_fog);
+            game->has_unit(p) && !(game->options->fog_of_war && c.fog_of_war_map.item(x, y) == FogConstants::hidden);
         if (visible)
             draw_unit_with_lines(*unit_at(x, y), p, true);
         else if (c.resource_map.item(x, y))
