@@ -514,8 +514,9 @@ protected:
     void start_computer_turn();
     void start_person_turn();
     void close_game();
-    // The map offsets of the person's view as the computer's turn began (it scrolls the map to wherever it
-    // acts): the person's next turn opens on them again.
+    // The map offsets of the person's view as they ended their turn (handle_end_turn keeps them before the
+    // turn is closed): whatever the end of turn and the computer's turns scroll to in between (the computer
+    // scrolls the map to wherever it acts), the person's next turn opens on them again.
     std::optional<Point> person_view_offsets;
     // What the screen shows of the turn's passing (rules/turn/turn_screen.cpp): the frame's panels with a
     // blank game menu column; the tray icon's blinking held while the turn closes; and, once the war is

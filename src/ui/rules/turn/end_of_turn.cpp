@@ -309,7 +309,7 @@ void GameWindow::open_turn_scripts()
 
 void GameWindow::start_person_turn()
 {
-    // 25. The person's turn on the screen, on the view they left when the computer began to play.
+    // 25. The person's turn on the screen, on the view they had when they ended their turn.
     start_turn_on_screen();
     phase("handle_turns_remaining");
     handle_turns_remaining();
