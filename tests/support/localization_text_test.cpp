@@ -28,18 +28,20 @@ string texts_without(const std::set<string>& skipped = {})
 
 TEST(LocalizationText, TheKeyListHoldsTheGameKeysInOrder)
 {
-    // 630 keys end with "#WEBSITE="; the game's own three hints of the choice of side follow.
-    ASSERT_EQ(keys().size(), 633u);
+    // 630 keys end with "#WEBSITE="; the game's own three hints of the choice of side and the network
+    // wait's help line follow.
+    ASSERT_EQ(keys().size(), 634u);
     EXPECT_EQ(keys().front(), "#QVK_TITLE=");
     EXPECT_EQ(keys()[629], "#WEBSITE=");
-    EXPECT_EQ(keys().back(), "#CHOOSE_SIDE_TIMER_HINT=");
+    EXPECT_EQ(keys()[632], "#CHOOSE_SIDE_TIMER_HINT=");
+    EXPECT_EQ(keys().back(), "#NETWORK_WAIT_ESCAPE_HINT=");
     // Positions counted from 1: the five keys that stand twice.
     const std::pair<size_t, const char*> twice[] = {
         {328, "#SURRENDERED="}, {383, "#SURRENDERED="}, {481, "#DESERT="},  {553, "#DESERT="}, {501, "#ARTILLERY="},
         {528, "#ARTILLERY="},   {502, "#ROCKETS="},     {529, "#ROCKETS="}, {574, "#MAY="},    {586, "#MAY="},
     };
     for (const auto& [position, key] : twice) EXPECT_EQ(keys()[position - 1], key) << position;
-    EXPECT_EQ(std::set<string>(keys().begin(), keys().end()).size(), 628u);
+    EXPECT_EQ(std::set<string>(keys().begin(), keys().end()).size(), 629u);
     for (const string& key : keys()) {
         EXPECT_TRUE(key.size() > 2 && key.front() == '#' && key.back() == '=') << key;
     }

@@ -231,25 +231,33 @@ TEST_F(ProgramFolder, PathListsFollowTheRequiredFiles)
     EXPECT_EQ(support.localized_text("#OK="), "OK");
 }
 
-// A folder made to the lists the game was given: no logo picture, and texts without the key the game
-// added. It starts, and the added text is the game's English one.
+// A folder made to the lists the game was given: no logo picture, and texts without the keys the game
+// added. It starts, and each added text is the game's English one.
 TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
 {
     ASSERT_FALSE(std::filesystem::exists(folder.native() / "Interface" / "logo.bmp"));
+    const std::pair<string, string> added[] = {
+        {"#GAME_RESEARCH_WARNING_3=", "Giving back this chit would take your MPP past 9999."},
+        {"#NETWORK_WAIT_ESCAPE_HINT=", "Press Esc to stop waiting."},
+    };
+    auto is_added = [&](const string& key) {
+        return std::any_of(std::begin(added), std::end(added), [&](const auto& a) { return a.first == key; });
+    };
     string texts = "#CAMPAIGNS= Campaigns\n";
     for (const string& key : ApplicationText::application_text_keys())
-        if (key != "#GAME_RESEARCH_WARNING_3=") texts += key + " " + key.substr(1, key.size() - 2) + "\n";
+        if (!is_added(key)) texts += key + " " + key.substr(1, key.size() - 2) + "\n";
     folder.write("localization.txt", texts);
     ApplicationSupport support(folder.game_path());
     ASSERT_EQ(support.check_and_load_start_up_files(), std::nullopt);
-    EXPECT_EQ(support.localized_text("#GAME_RESEARCH_WARNING_3="),
-              "Giving back this chit would take your MPP past 9999.");
+    for (const auto& [key, english] : added) EXPECT_EQ(support.localized_text(key), english) << key;
     EXPECT_EQ(support.localized_text("#GAME_RESEARCH_WARNING_2="), "GAME_RESEARCH_WARNING_2");
-    // A file that holds the key gives its own text.
-    folder.write("localization.txt", texts + "#GAME_RESEARCH_WARNING_3= Zu viel\n");
+    // A file that holds a key gives its own text.
+    folder.write("localization.txt",
+                 texts + "#GAME_RESEARCH_WARNING_3= Zu viel\n#NETWORK_WAIT_ESCAPE_HINT= Esc beendet das Warten.\n");
     ApplicationSupport translated(folder.game_path());
     ASSERT_EQ(translated.check_and_load_start_up_files(), std::nullopt);
     EXPECT_EQ(translated.localized_text("#GAME_RESEARCH_WARNING_3="), "Zu viel");
+    EXPECT_EQ(translated.localized_text("#NETWORK_WAIT_ESCAPE_HINT="), "Esc beendet das Warten.");
 }
 
 TEST_F(ProgramFolder, InterfaceLookUps)

@@ -141,6 +141,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#SCRIPT_LOOP=", "#SCRIPT_VICTORY=", "#SCRIPT_POPUP=", "#SCRIPT_DECISION=", "#WEBSITE=",
         // The game's own: what the choice of side's arrow pairs set, for its title line.
         "#CHOOSE_SIDE_DIFFICULTY_HINT=", "#CHOOSE_SIDE_BONUS_HINT=", "#CHOOSE_SIDE_TIMER_HINT=",
+        // The help line while a network game waits for the other player.
+        "#NETWORK_WAIT_ESCAPE_HINT=",
     };
     // clang-format on
     return keys;

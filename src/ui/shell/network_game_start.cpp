@@ -106,7 +106,7 @@ void MainWindow::draw_network_wait_to_screen()
     const std::string text = network_wait_text();
     if (text.empty()) return;
     draw_small_message_popup_to_screen(text, false);
-    draw_main_screen_text_to_screen("Press Esc to stop waiting.");
+    draw_main_screen_text_to_screen(localized_text("#NETWORK_WAIT_ESCAPE_HINT="));
 }
 
 void MainWindow::give_up_network_wait()
