@@ -89,8 +89,9 @@ struct PeerWindow : fixtures::PlayerWindow {
         PlayerWindow::show_splash_victory_summary(delay, texts);
     }
     // The frames the person at this program is shown, while `watcher` names that person: a digest of each
-    // screen, taken whenever the program waits, paints, handles a timer or puts a question, in
-    // "frames <watcher>.log".
+    // screen, taken wherever the program itself stops on a picture for the person (it waits, paints, puts a
+    // question or a message), in "frames <watcher>.log". Not on timer ticks: what a tick catches depends on
+    // when the other program's messages arrived, not on what this one chose to show.
     std::string watcher;
     void frame_shown()
     {
@@ -122,7 +123,6 @@ struct PeerWindow : fixtures::PlayerWindow {
     void on_timer(int timer_id) override
     {
         MainWindow::on_timer(timer_id);
-        frame_shown();
         if (timer_id == script_timer && message_dispatch_depth() <= 1 && script) script(*this);
     }
     std::function<void(PeerWindow&)> before_key; // looks at the screen as a key comes, before it is handled

@@ -270,9 +270,7 @@ void joined_script(PeerWindow& peer, int port, bool secrets, const std::filesyst
     }
 }
 
-// Off for now: under a loaded machine the waiting side's frames still depend on when the host's messages
-// arrive (a timer tick catches the screen between them), so two runs may differ with nothing leaked.
-TEST(WhatASideSees, DISABLED_NetworkTheWaitingSideSeesOnlyWhatItsFogLetsIt)
+TEST(WhatASideSees, NetworkTheWaitingSideSeesOnlyWhatItsFogLetsIt)
 {
     ProgramFolder plain_host, plain_joined, changed_host, changed_joined;
     std::string logs;
