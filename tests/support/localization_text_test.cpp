@@ -90,7 +90,7 @@ TEST(LocalizationText, LoadKeepsTheTrimmedTextOfEveryKey)
                                          texts_without({"#MAIN_MENU=", "#OK=", "#MAY=", "#WEBSITE="}));
     ApplicationText texts;
     texts.load_localized_texts(folder.game_path("localization.txt"));
-    ASSERT_EQ(texts.localized_text_list.size(), 633u);
+    ASSERT_EQ(texts.localized_text_list.size(), 634u);
     EXPECT_EQ(texts.localized_text("#MAIN_MENU="), "Main Menu");
     EXPECT_EQ(texts.localized_text("#OK="), "=#=");
     EXPECT_EQ(texts.localized_text("#QVK_TITLE="), "Text of QVK_TITLE");
