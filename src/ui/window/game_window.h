@@ -77,10 +77,10 @@ public:
     // The country goes to war on the side (1 Axis, 2 Allies): full activation, its territory to its
     // controlling major, the chits placed on it cleared, its starting units on the map when it was not
     // leaning to war before.
-    void handle_country_join(int32_t country_id, int32_t side);
+    void handle_country_join(int32_t country_id, int32_t side) override;
     // The side to move declares war on the country: it joins the other side, its minors follow, and the
     // activation events that wait for a declaration of war get their chance.
-    void handle_declaration_of_war(int32_t country_id);
+    void handle_declaration_of_war(int32_t country_id) override;
     // Moves the country's activation by the amount towards the side (against it when it leans the other
     // way); a country that reaches 100 joins on `join_side`, without one on the side it then leans to.
     // Returns whether it joined; `before_join` runs just before it joins.
@@ -309,7 +309,7 @@ public:
     // A new unit gets the research levels of its country in the areas of its level slots.
     void set_unit_levels(const std::shared_ptr<Unit>& unit) override;
     // Every unit's picture faces the enemy it is most concerned with (edge_id bits 3 and 5).
-    void verify_mirror_status_of_unit_map();
+    void verify_mirror_status_of_unit_map() override;
 
     // ---- selection and moves (window/input/) ----
 
@@ -389,7 +389,7 @@ public:
     // here (the main window sends it).
     virtual void hand_over_network_turn() {}
     // The window's splash message, shown for `delay` ms with the country's flag.
-    virtual void show_splash_message(int32_t delay, const std::string& message, int32_t country_id);
+    void show_splash_message(int32_t delay, const std::string& message, int32_t country_id) override;
     // The two-line splash of the turn summary, shown for `delay` ms.
     virtual void show_splash_turn_summary(int32_t delay, const std::string& first, const std::string& second);
     // Each major's stock before and after collection, and what its convoys brought, lost and lost to the season.

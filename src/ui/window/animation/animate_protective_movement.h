@@ -117,7 +117,7 @@ public:
     bool bumpable_special_unit_position(const MapPosition& position, bool operational_allowed);
 
     // A new unit gets the research levels of its country (the game window's routine).
-    virtual void set_unit_levels(const std::shared_ptr<Unit>& unit) = 0;
+    void set_unit_levels(const std::shared_ptr<Unit>& unit) override = 0;
 
 protected:
     // ---- rules the protective passes share (protective_rules.cpp) ----
