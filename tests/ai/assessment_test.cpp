@@ -386,7 +386,7 @@ TEST_F(ThreatenedPlaces, TownsNextToEnemyShipsAndPortsNextToEnemyLandUnitsOfCoun
 TEST(SampleCampaignAssessment, EveryListHoldsWhatItPromisesInItsOrder)
 {
     auto campaign = fixtures::sample_campaign();
-    if (!campaign) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(campaign) << "the build has not written the sample data";
     auto game = fixtures::game_of(campaign);
     for (const bool axis_turn : {true, false}) {
         campaign->axis_turn = axis_turn;

@@ -16,7 +16,7 @@ namespace computer_plays_sample_test {
 TEST(ComputerPlaysTheSampleCampaign, SixTurnsOfTheAlliesAgainstAPerson)
 {
     auto campaign = fixtures::sample_campaign();
-    if (!campaign) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(campaign) << "the build has not written the sample data";
     clock::ScopedTestClock test_clock;
     testing::AiWindow window;
     window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));

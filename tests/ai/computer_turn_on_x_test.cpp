@@ -97,7 +97,8 @@ TEST(ComputerTurnOnX, TheComputerPlaysTheAlliesAndHandsTheGameBack)
         run_child();
         return;
     }
-    testing::expect_tests_pass_on_xvfb("QVK_COMPUTER_TURN_ON_X", "ComputerTurnOnX.*", "computer_turn_on_x");
+    fixtures::expect_passes_on_xvfb(
+        {.switch_name = "QVK_COMPUTER_TURN_ON_X", .filter = "ComputerTurnOnX.*", .log_name = "computer_turn_on_x"});
 }
 
 } // namespace computer_turn_on_x_test

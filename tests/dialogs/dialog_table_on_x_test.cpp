@@ -69,7 +69,7 @@ struct Label {
 
 constexpr ColorRef key_colour = rgb(255, 0, 255);
 
-class DialogTableOnX : public GameScreenDialogTest<> {
+class DialogTableOnXChild : public GameScreenDialogTest<> {
 protected:
     void SetUp() override
     {
@@ -220,7 +220,7 @@ protected:
     std::vector<DrawnText> cut, drawn_texts;
 };
 
-TEST_F(DialogTableOnX, TheDialogsOverTheGameScreen)
+TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
 {
     if (!std::getenv("QVK_DIALOG_TABLE_ON_X")) GTEST_SKIP() << "run by DialogTableOnXServer";
     campaign().show_war_map = campaign().show_convoy_map = true;
@@ -339,7 +339,7 @@ TEST_F(DialogTableOnX, TheDialogsOverTheGameScreen)
                        [&](auto& d) { d.activate_dialog(window); });
 }
 
-TEST_F(DialogTableOnX, TheSetUpDialogsOverTheMainScreen)
+TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
 {
     if (!std::getenv("QVK_DIALOG_TABLE_ON_X")) GTEST_SKIP() << "run by DialogTableOnXServer";
     // The set-up dialogs as a new game shows them: the main screen behind, the campaign chosen.
@@ -388,7 +388,8 @@ TEST_F(DialogTableOnX, TheSetUpDialogsOverTheMainScreen)
 
 TEST(DialogTableOnXServer, RunsTheDialogTableOnXvfb)
 {
-    expect_tests_pass_on_xvfb("QVK_DIALOG_TABLE_ON_X", "DialogTableOnX.*", "dialog_table_on_x");
+    fixtures::expect_passes_on_xvfb(
+        {.switch_name = "QVK_DIALOG_TABLE_ON_X", .filter = "DialogTableOnXChild.*", .log_name = "dialog_table_on_x"});
 }
 
 } // namespace dialog_table_on_x_test

@@ -3,7 +3,7 @@
 // kept in build/screens/.
 //
 // The test starts its own program again under xvfb-run with the X11 video driver; that child opens the
-// dialogs' window on the server. Without xvfb-run, or when no X server can be started, the test is skipped.
+// dialogs' window on the server. Without xvfb-run, or when no X server can be started, the test fails.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,7 +24,7 @@
 namespace qvk::testing {
 namespace dialogs_on_x_test {
 
-class DialogsOnX : public SplashTest {
+class DialogsOnXChild : public SplashTest {
 protected:
     // Presents the screen until the server shows it, keeps the server's picture and answers how many
     // pixels still differ from what the game drew.
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(DialogsOnX, AMessageAQuestionADecisionAndATurnSummary)
+TEST_F(DialogsOnXChild, AMessageAQuestionADecisionAndATurnSummary)
 {
     if (!std::getenv("QVK_DIALOGS_ON_X")) GTEST_SKIP() << "run by DialogsOnXServer";
 
@@ -85,7 +85,8 @@ TEST_F(DialogsOnX, AMessageAQuestionADecisionAndATurnSummary)
 
 TEST(DialogsOnXServer, RunsTheDialogsOnXvfb)
 {
-    expect_tests_pass_on_xvfb("QVK_DIALOGS_ON_X", "DialogsOnX.*", "dialogs_on_x");
+    fixtures::expect_passes_on_xvfb(
+        {.switch_name = "QVK_DIALOGS_ON_X", .filter = "DialogsOnXChild.*", .log_name = "dialogs_on_x"});
 }
 
 } // namespace dialogs_on_x_test

@@ -3,7 +3,7 @@
 // once it shows what the game drew, and kept in build/screens/.
 //
 // The test starts its own program again under xvfb-run with the X11 video driver; that child opens the
-// window on the server. Without xvfb-run, or when no X server can be started, the test is skipped.
+// window on the server. Without xvfb-run, or when no X server can be started, the test fails.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,7 +28,7 @@
 namespace qvk::testing {
 namespace report_dialogs_on_x_test {
 
-class ReportDialogsOnX : public DialogTest {
+class ReportDialogsOnXChild : public DialogTest {
 protected:
     void SetUp() override
     {
@@ -79,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(ReportDialogsOnX, EachReportDialogOnTheSampleCampaign)
+TEST_F(ReportDialogsOnXChild, EachReportDialogOnTheSampleCampaign)
 {
     if (!std::getenv("QVK_REPORT_DIALOGS_ON_X")) GTEST_SKIP() << "run by ReportDialogsOnXServer";
     Campaign& campaign = *window.game->campaign;
@@ -102,7 +102,9 @@ TEST_F(ReportDialogsOnX, EachReportDialogOnTheSampleCampaign)
 
 TEST(ReportDialogsOnXServer, RunsTheReportDialogsOnXvfb)
 {
-    expect_tests_pass_on_xvfb("QVK_REPORT_DIALOGS_ON_X", "ReportDialogsOnX.*", "report_dialogs_on_x");
+    fixtures::expect_passes_on_xvfb({.switch_name = "QVK_REPORT_DIALOGS_ON_X",
+                                     .filter = "ReportDialogsOnXChild.*",
+                                     .log_name = "report_dialogs_on_x"});
 }
 
 } // namespace report_dialogs_on_x_test

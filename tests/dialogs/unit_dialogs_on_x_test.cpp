@@ -4,7 +4,7 @@
 // kept in build/screens/.
 //
 // The test starts its own program again under xvfb-run with the X11 video driver; without xvfb-run, or when
-// no X server can be started, it is skipped.
+// no X server can be started, it fails.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -49,7 +49,7 @@ struct CommandWindow : ReportingMainWindow {
     }
 };
 
-class UnitDialogsOnX : public GameScreenDialogTest<CommandWindow> {
+class UnitDialogsOnXChild : public GameScreenDialogTest<CommandWindow> {
 protected:
     // Presents the screen until the server shows it, keeps the server's picture and answers how many
     // pixels still differ from what the game drew.
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(UnitDialogsOnX, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedAndRenamed)
+TEST_F(UnitDialogsOnXChild, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedAndRenamed)
 {
     if (!std::getenv("QVK_UNIT_DIALOGS_ON_X")) GTEST_SKIP() << "run by UnitDialogsOnXServer";
 
@@ -165,7 +165,8 @@ TEST_F(UnitDialogsOnX, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedAndRen
 
 TEST(UnitDialogsOnXServer, RunsTheDialogsOnXvfb)
 {
-    expect_tests_pass_on_xvfb("QVK_UNIT_DIALOGS_ON_X", "UnitDialogsOnX.*", "unit_dialogs_on_x");
+    fixtures::expect_passes_on_xvfb(
+        {.switch_name = "QVK_UNIT_DIALOGS_ON_X", .filter = "UnitDialogsOnXChild.*", .log_name = "unit_dialogs_on_x"});
 }
 
 } // namespace unit_dialogs_on_x_test

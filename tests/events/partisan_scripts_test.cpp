@@ -58,7 +58,7 @@ protected:
 
 TEST_F(PartisanScripts, APartisanUnitTakesBackTheFirstQualifyingTileAndSabotagesQuietly)
 {
-    if (!window.game->unit_sprite_data_list) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(window.game->unit_sprite_data_list) << "the build has not written the sample data";
     rising(true);
     window.handle_partisan_scripts(0);
     const std::shared_ptr<Unit> partisans = campaign->unit_map.item(4, 2);
@@ -142,7 +142,7 @@ TEST_F(PartisanScripts, WhenPartisansRiseAndWhenTheEventIsGone)
 
 TEST_F(PartisanScripts, AtItsLimitOfPartisansTheCountryRaisesNoneAndKeepsTheEvent)
 {
-    if (!window.game->unit_sprite_data_list) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(window.game->unit_sprite_data_list) << "the build has not written the sample data";
     country(C::italy).unit_build_info->limit_array.put(0, U::partisans);
     rising(true);
     window.handle_partisan_scripts(0);

@@ -93,7 +93,7 @@ protected:
 
 TEST_F(UnitScripts, WhenAnEventBringsItsUnitsAndWhetherItStays)
 {
-    if (!have_templates()) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     struct Case {
         const char* what;
         int type, trigger;
@@ -171,7 +171,7 @@ TEST_F(UnitScripts, WhenAnEventBringsItsUnitsAndWhetherItStays)
 
 TEST_F(UnitScripts, TheFirstUnitTakesThePortTheOthersLookFurtherAndShipsGoToSea)
 {
-    if (!have_templates()) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     const PositionValueList water = window.game->calculate_range_list_from_position(MapPosition(2, 1), 5, 2, true);
     ASSERT_GE(water.count(), 2);
     reserves({U::corps, U::army, U::destroyer, U::cruiser});
@@ -197,7 +197,7 @@ TEST_F(UnitScripts, TheFirstUnitTakesThePortTheOthersLookFurtherAndShipsGoToSea)
 
 TEST_F(UnitScripts, APopupCentresTheMapOnThePlaceAndLeavesItsSummaryLine)
 {
-    if (!have_templates()) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     reserves({U::corps}, 0, "Reserves arrive in Italy");
     window.handle_unit_scripts(0);
     ASSERT_GE(window.calls.size(), 2u);
@@ -209,7 +209,7 @@ TEST_F(UnitScripts, APopupCentresTheMapOnThePlaceAndLeavesItsSummaryLine)
 
 TEST_F(UnitScripts, AUnitPlacedWhereTheWatchingSideSeesNothingIsNotShown)
 {
-    if (!have_templates()) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     options().set_fog_of_war(true);
     options().set_ai(true);
     window.ai_turn = true;
@@ -224,7 +224,7 @@ TEST_F(UnitScripts, AUnitPlacedWhereTheWatchingSideSeesNothingIsNotShown)
 
 TEST_F(UnitScripts, APlacementTestOfAnEventThatDoesNotFireLeavesNoTrace)
 {
-    if (!have_templates()) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     const auto army = hold_the_port();
     campaign->fog_of_war_map.put(2, 2, 1);
     window.unit_operate_list.extend(fixtures::position(0, 3));
@@ -250,7 +250,7 @@ TEST_F(UnitScripts, APlacementTestOfAnEventThatDoesNotFireLeavesNoTrace)
 
 TEST_F(UnitScripts, ThePlacementTestTriesTheUnitUnderTheCursorWhichTheStoredGameKeeps)
 {
-    if (!have_templates()) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     hold_the_port();
     // A corps would find no place, a ship would: which one the test tries decides.
     auto e = reserves({U::corps, U::destroyer}, 2);

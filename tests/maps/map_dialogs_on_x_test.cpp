@@ -3,8 +3,8 @@
 // shows what the dialog drew, and kept in build/screens/.
 //
 // The test starts its own program again under xvfb-run with the X11 video driver; that child opens the
-// window and the dialogs on the server. Without xvfb-run, or when no X server can be started, the test is
-// skipped.
+// window and the dialogs on the server. Without xvfb-run, or when no X server can be started, the test
+// fails.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,7 +24,7 @@
 namespace qvk::testing {
 namespace map_dialogs_on_x_test {
 
-class MapDialogsOnX : public MapDialogsTest {
+class MapDialogsOnXChild : public MapDialogsTest {
 protected:
     // Presents the screen until the server shows what the window drew, keeps the server's picture and
     // answers how many pixels still differ.
@@ -55,7 +55,7 @@ protected:
     X x;
 };
 
-TEST_F(MapDialogsOnX, TheMapDialogsOnTheSampleCampaign)
+TEST_F(MapDialogsOnXChild, TheMapDialogsOnTheSampleCampaign)
 {
     if (!std::getenv("QVK_MAP_DIALOGS_ON_X")) GTEST_SKIP() << "run by MapDialogsOnXServer";
     ASSERT_TRUE(x.load()) << "no X display";
@@ -123,7 +123,8 @@ TEST_F(MapDialogsOnX, TheMapDialogsOnTheSampleCampaign)
 
 TEST(MapDialogsOnXServer, RunsTheMapDialogsOnXvfb)
 {
-    expect_tests_pass_on_xvfb("QVK_MAP_DIALOGS_ON_X", "MapDialogsOnX.*", "map_dialogs_on_x");
+    fixtures::expect_passes_on_xvfb(
+        {.switch_name = "QVK_MAP_DIALOGS_ON_X", .filter = "MapDialogsOnXChild.*", .log_name = "map_dialogs_on_x"});
 }
 
 } // namespace map_dialogs_on_x_test

@@ -2,7 +2,7 @@
 //
 // The test starts itself again under xvfb-run with the X11 video driver; that child draws a picture with a
 // popup menu open over it, reads the screen back from the X server and compares. Without xvfb-run, or when
-// no X server can be started, the test is skipped.
+// no X server can be started, the test fails.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -19,6 +19,8 @@
 #include "platform/png_io.h"
 #include "platform/popup_menu.h"
 #include "platform/window.h"
+
+#include "fixtures/xvfb.h"
 
 // Last: the X headers define short macros.
 #include <X11/Xlib.h>
@@ -79,9 +81,8 @@ struct ServerScreen {
     }
 };
 
-void run_child(const std::string& marker)
+void run_child()
 {
-    std::ofstream(marker) << "ran\n";
     TopLevelWindow window;
     window.create("screenshot", 0, 0, width, height);
     window.show();
@@ -139,28 +140,12 @@ void run_child(const std::string& marker)
 
 TEST(RealWindow, TheServerShowsWhatTheLayerPresentsWithAMenuOverIt)
 {
-    if (const char* marker = std::getenv("QVK_XVFB_CHILD")) {
-        run_child(marker);
-        return;
-    }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string marker = (std::filesystem::temp_directory_path() / ("qvk_xvfb_" + std::to_string(getpid()))).string();
-    std::filesystem::remove(marker);
-    std::string command = "xvfb-run -a -s '-screen 0 640x480x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
-                          "QVK_XVFB_CHILD=" +
-                          marker + " '" + self +
-                          "' --gtest_filter=RealWindow.TheServerShowsWhatTheLayerPresentsWithAMenuOverIt 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char line[512];
-    while (fgets(line, sizeof line, pipe)) output += line;
-    int status = pclose(pipe);
-    bool ran = std::filesystem::exists(marker);
-    std::filesystem::remove(marker);
-    if (!ran) GTEST_SKIP() << "no X server could be started: " << output;
-    EXPECT_EQ(status, 0) << output;
+    if (std::getenv("QVK_XVFB_CHILD")) return run_child();
+    fixtures::expect_passes_on_xvfb({.switch_name = "QVK_XVFB_CHILD",
+                                     .filter = "RealWindow.TheServerShowsWhatTheLayerPresentsWithAMenuOverIt",
+                                     .width = 640,
+                                     .height = 480,
+                                     .log_name = "real_window"});
 }
 
 } // namespace real_window_test

@@ -225,7 +225,7 @@ TEST(WaveFormat, TheFormatIsReadFromTheFileAndZeroWhenUnreadable)
 TEST(SdlSound, TheDeviceMixesInRealTimeAndStatusFollowsIt)
 {
     auto device = SoundDevice::open();
-    if (device->is_null()) GTEST_SKIP() << "no audio device, not even the dummy driver";
+    ASSERT_FALSE(device->is_null()) << "no audio device, not even the dummy driver";
     WaveFormat format = pcm(2, 44100, 16);
     SoundBufferPtr a = device->create_buffer(format, tone(format, 60), SoundBufferDescription{});
     SoundBufferPtr b = device->create_buffer(format, tone(format, 60), SoundBufferDescription{});

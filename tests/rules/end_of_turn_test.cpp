@@ -453,7 +453,7 @@ TEST_F(EndOfTurn, ASeatTakenFallsAtTheEndOfTheConquerorsTurnAndIsFreedAtTheEndOf
 TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
 {
     auto campaign = fixtures::sample_campaign();
-    if (!campaign) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(campaign) << "the build has not written the sample data";
     clock::ScopedTestClock test_clock;
     fixtures::RecordingWindow window;
     window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));

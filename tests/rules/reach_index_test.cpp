@@ -54,7 +54,7 @@ std::string answers_about(Game& game, const MapPosition& p)
 TEST(ReachIndex, EveryAnswerOfTheSampleCampaignIsThePlainScans)
 {
     auto campaign = fixtures::sample_campaign();
-    if (!campaign) GTEST_SKIP() << "the build has not written the sample data";
+    ASSERT_TRUE(campaign) << "the build has not written the sample data";
     auto game = fixtures::game_of(campaign, fixtures::sample_data_folder());
     int differences = 0;
     int cells_with_findings = 0;

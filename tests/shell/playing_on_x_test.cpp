@@ -189,12 +189,8 @@ TEST(PlayingOnX, ANewGameIsPlayedWithTheMouseAndTheKeys)
         run_child();
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const testing::XvfbRun run = testing::run_again_on_xvfb("QVK_XVFB_PLAY", "PlayingOnX.*");
-    const std::string& output = run.output;
-    const int status = run.status;
-    if (output.find("[ RUN      ]") == std::string::npos) GTEST_SKIP() << "no X server could be started: " << output;
-    EXPECT_EQ(status, 0) << output;
+    fixtures::expect_passes_on_xvfb(
+        {.switch_name = "QVK_XVFB_PLAY", .filter = "PlayingOnX.*", .x11_video = false, .log_name = "playing_on_x"});
 }
 
 } // namespace playing_on_x_test

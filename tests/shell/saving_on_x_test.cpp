@@ -193,10 +193,8 @@ TEST(SavingOnX, AGameIsSavedWithTheButtonAndTheKeysAndLoadedBack)
         run_child();
         return;
     }
-    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0) << "xvfb-run is not installed";
-    const testing::XvfbRun run = testing::run_again_on_xvfb("QVK_XVFB_SAVE", "SavingOnX.*");
-    ASSERT_NE(run.output.find("[ RUN      ]"), std::string::npos) << "no X server could be started: " << run.output;
-    EXPECT_EQ(run.status, 0) << run.output;
+    fixtures::expect_passes_on_xvfb(
+        {.switch_name = "QVK_XVFB_SAVE", .filter = "SavingOnX.*", .x11_video = false, .log_name = "saving_on_x"});
 }
 
 } // namespace saving_on_x_test

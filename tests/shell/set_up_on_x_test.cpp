@@ -4,7 +4,7 @@
 //
 // Each test starts itself again under xvfb-run; that child starts qvkgame in a program folder of its own and
 // drives it with synthetic X input, waiting on what the screen shows. Without xvfb-run, or when no X server
-// can be started, the tests are skipped.
+// can be started, the tests fail.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -201,33 +201,23 @@ void ask_for_the_play_size()
 // Runs the test's body in a child of this program under xvfb-run.
 void under_xvfb(const char* test_name)
 {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy QVK_XVFB_SET_UP=1 '" +
-                                self + "' --gtest_filter=SetUpOnX." + test_name + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char line[512];
-    while (fgets(line, sizeof line, pipe)) output += line;
-    const int status = pclose(pipe);
-    if (output.find("[ RUN      ]") == std::string::npos) GTEST_SKIP() << "no X server could be started: " << output;
-    EXPECT_EQ(status, 0) << output;
+    fixtures::expect_passes_on_xvfb({.switch_name = "QVK_XVFB_SET_UP",
+                                     .filter = std::string("SetUpOnX.") + test_name,
+                                     .x11_video = false,
+                                     .log_name = std::string("set_up_on_x_") + test_name});
 }
 
 bool in_child() { return std::getenv("QVK_XVFB_SET_UP") != nullptr; }
-bool without_xvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") != 0; }
 
 TEST(SetUpOnX, ANewGameIsSetUpThroughTheCampaignTheSideAndTheOptions)
 {
     if (in_child()) return set_up_a_new_game();
-    if (without_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     under_xvfb("ANewGameIsSetUpThroughTheCampaignTheSideAndTheOptions");
 }
 
 TEST(SetUpOnX, ANewDesktopSizeAsksForThePlaySizeBeforeTheSplashScreens)
 {
     if (in_child()) return ask_for_the_play_size();
-    if (without_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     under_xvfb("ANewDesktopSizeAsksForThePlaySizeBeforeTheSplashScreens");
 }
 

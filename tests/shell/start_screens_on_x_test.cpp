@@ -4,7 +4,7 @@
 //
 // The test starts itself again under xvfb-run; that child starts qvkgame in a program folder of its own,
 // drives it with synthetic X input and reads the screen back from the server. Without xvfb-run, or when
-// no X server can be started, the test is skipped.
+// no X server can be started, the test fails.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -129,22 +129,17 @@ TEST(StartScreensOnX, TheMainMenuAndTheCreditsAtEachPlaySize)
         run_child(width, height);
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (const char* size : {"1024x768", "1280x1024", "1600x1200"}) {
         SCOPED_TRACE(size);
-        const std::string command = std::string("xvfb-run -a -s '-screen 0 ") + size +
-                                    "x24' env SDL_AUDIODRIVER=dummy QVK_XVFB_SIZE=" + size + " '" + self +
-                                    "' --gtest_filter=StartScreensOnX.* 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        char line[512];
-        while (fgets(line, sizeof line, pipe)) output += line;
-        const int status = pclose(pipe);
-        if (output.find("[ RUN      ]") == std::string::npos)
-            GTEST_SKIP() << "no X server could be started: " << output;
-        EXPECT_EQ(status, 0) << output;
+        int width = 0, height = 0;
+        std::sscanf(size, "%dx%d", &width, &height);
+        fixtures::expect_passes_on_xvfb({.switch_name = "QVK_XVFB_SIZE",
+                                         .filter = "StartScreensOnX.*",
+                                         .switch_value = size,
+                                         .width = width,
+                                         .height = height,
+                                         .x11_video = false,
+                                         .log_name = std::string("start_screens_on_x_") + size});
     }
 }
 

@@ -180,24 +180,4 @@ inline void open_new_axis_game_with_twin(X& x, const ProgramFolder& folder, fixt
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, map) == 0; });
 }
 
-// Runs the test program again under xvfb-run with the variable set, for the tests of the filter; answers
-// the child's output and exit status. The output holds no "[ RUN" line when no X server could be started.
-struct XvfbRun {
-    std::string output;
-    int status = -1;
-};
-inline XvfbRun run_again_on_xvfb(const std::string& variable, const std::string& filter)
-{
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy " + variable +
-                                "=1 '" + self + "' --gtest_filter=" + filter + " 2>&1";
-    XvfbRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char line[512];
-    while (fgets(line, sizeof line, pipe)) run.output += line;
-    run.status = pclose(pipe);
-    return run;
-}
-
 } // namespace qvk::testing

@@ -5,7 +5,7 @@
 // campaign puts them. The pictures the server showed are kept in build/screens/.
 //
 // The test starts itself again under xvfb-run; the child opens the window, draws and reads the screen back.
-// Without xvfb-run, or when no X server can be started, the test is skipped.
+// Without xvfb-run, or when no X server can be started, the test fails.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -209,26 +209,17 @@ TEST(GameScreenOnX, TheWholeGameScreenAtEachPlaySize)
         run_child(width, height);
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (const char* size : {"1024x768", "1280x1024", "1600x1200"}) {
         SCOPED_TRACE(size);
         int width = 0, height = 0;
         std::sscanf(size, "%dx%d", &width, &height);
         const Size screen = x_screen_size(width, height);
-        const std::string command = std::string("xvfb-run -a -s '-screen 0 ") + std::to_string(screen.width) + "x" +
-                                    std::to_string(screen.height) +
-                                    "x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QVK_XVFB_GAME_SIZE=" + size +
-                                    " '" + self + "' --gtest_filter=GameScreenOnX.* 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        char line[512];
-        while (fgets(line, sizeof line, pipe)) output += line;
-        const int status = pclose(pipe);
-        if (output.find("[ RUN      ]") == std::string::npos)
-            GTEST_SKIP() << "no X server could be started: " << output;
-        EXPECT_EQ(status, 0) << output;
+        fixtures::expect_passes_on_xvfb({.switch_name = "QVK_XVFB_GAME_SIZE",
+                                         .filter = "GameScreenOnX.*",
+                                         .switch_value = size,
+                                         .width = screen.width,
+                                         .height = screen.height,
+                                         .log_name = std::string("game_screen_on_x_") + size});
     }
 }
 

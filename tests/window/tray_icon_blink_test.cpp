@@ -74,7 +74,7 @@ TEST_F(TrayIconBlink, InFrontTheIconIsTheGamesOwn)
     set_message_box_responder([](const MessageBoxRequest&) { return 1; });
     ASSERT_TRUE(fixtures::open_on_main_menu(window));
     window.set_focus();
-    if (!window.active()) GTEST_SKIP() << "this display gives the window no focus";
+    ASSERT_TRUE(window.active()) << "this display gives the window no focus";
     window.initialized = true;
     window.tray_icon->set_icon(green);
     window.tray_icon->modify();
