@@ -206,6 +206,9 @@ TEST_F(ComputerPlaysBothSides, EachSideBuysResearchesAndCourtsFromTheFirstTurns)
     }
 }
 
+// Instrumented, two years of the war take over twenty minutes: the sanitizer build plays the opening months
+// above and leaves the two years to the release build.
+#ifndef __SANITIZE_ADDRESS__
 // Into the second year of the war: the build-ups bring the neutrals into the war on both sides, troops go
 // ashore from the sea, the fleets put to sea, and the buying goes on in every year.
 TEST_F(ComputerPlaysBothSides, ThePlansDeclareWarsLandTroopsAndSailTheFleets)
@@ -238,6 +241,7 @@ TEST_F(ComputerPlaysBothSides, ThePlansDeclareWarsLandTroopsAndSailTheFleets)
         EXPECT_GE(raised.size(), 2u) << side << "\n" << window.summary();
     }
 }
+#endif
 
 } // namespace computer_campaign_job_test
 } // namespace qvk
