@@ -10,6 +10,7 @@
 // window and the dialogs on the server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -226,21 +227,32 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     campaign().show_war_map = campaign().show_convoy_map = true;
     window.game->options->research = window.game->options->diplomacy = true;
 
-    // The game screen's unit box and defender box, for every unit of the map, none entrenched yet.
+    // The game screen's unit box and defender box, for every unit of the map, none entrenched yet, each in
+    // full view, so that its name line carries its own name with its kind and country.
     cut.clear();
+    drawn_texts.clear();
+    const bool fog_of_war = window.game->options->fog_of_war;
+    window.game->options->fog_of_war = false;
+    std::vector<std::string> names_drawn;
     for (int32_t y = 0; y < window.map_height; ++y)
         for (int32_t x = 0; x < window.map_width; ++x)
             if (const auto& unit = campaign().unit_map.item(x, y)) {
                 if (auto* land = dynamic_cast<LandUnit*>(unit.get())) land->entrenchment = 0;
                 window.draw_unit_text_to_screen(x, y);
                 window.draw_defender_text_to_screen(x, y);
+                if (!unit->name.empty()) names_drawn.push_back(unit->name);
             }
-    // The name lines (name, kind and country) of the sample's longest names are wider than the box; they
-    // are left out here until the names are.
+    window.game->options->fog_of_war = fog_of_war;
+    // The name lines of the sample's longest names were among them, in both boxes.
     const ScreenLayout layout = window.screen_layout();
-    std::erase_if(cut, [&](const DrawnText& t) {
-        return t.rectangle == layout.unit_name_text_rectangle() || t.rectangle == layout.defender_name_text_rectangle();
-    });
+    ASSERT_FALSE(names_drawn.empty());
+    const std::string longest = *std::max_element(names_drawn.begin(), names_drawn.end(),
+                                                  [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    for (const Rect& box : {layout.unit_name_text_rectangle(), layout.defender_name_text_rectangle()})
+        EXPECT_TRUE(std::any_of(
+            drawn_texts.begin(), drawn_texts.end(),
+            [&](const DrawnText& t) { return t.rectangle == box && t.text.find(longest) != std::string::npos; }))
+            << "no name line of " << longest;
     expect_no_cut_texts("unit and defender boxes");
 
     row<QuestionMessageMainDialog>("question", {{0, "YES"}, {1, "NO"}}, [&](auto& d) {

@@ -1,5 +1,8 @@
 #include "support/draw_text_routines.h"
 
+#include "support/drawn_texts.h"
+#include "support/fitted_text.h"
+
 #include <gtest/gtest.h>
 
 namespace qvk {
@@ -54,6 +57,50 @@ TEST(DrawTextInRectangle, CopiesTheBackgroundFirstEvenForAnEmptyText)
     EXPECT_EQ(dc.get_pixel(5, 5), rgb(1, 2, 3));
     EXPECT_EQ(dc.get_pixel(14, 14), rgb(1, 2, 3));
     EXPECT_EQ(dc.get_pixel(15, 15), black);
+}
+
+TEST(FittedText, AFittingTextStaysAsItIsALongOneIsWrittenSmallerThenCut)
+{
+    const FontPtr& big = arial_14_semibold_font();
+    const FontPtr& small = arial_12_semibold_font();
+    const std::string text = " 2nd Submarine Flotilla Sub (United Kingdom)";
+    const int32_t big_width = text_size(text, big).width, small_width = text_size(text, small).width;
+    ASSERT_LT(small_width, big_width);
+    struct Case {
+        int32_t width;
+        const char* expected_font; // "big", "small"
+        bool whole;
+    };
+    const Case cases[] = {
+        {big_width + 10, "big", true}, {big_width, "big", true},          {big_width - 1, "small", true},
+        {small_width, "small", true},  {small_width - 1, "small", false}, {small_width / 2, "small", false},
+    };
+    for (const Case& c : cases) {
+        const Rect box{10, 0, 10 + c.width, 16};
+        const FittedText fitted = fitted_text(text, box, text_left, big, small);
+        EXPECT_EQ(fitted.font, std::string(c.expected_font) == "big" ? big : small) << c.width;
+        EXPECT_TRUE(drawn_text_fits(DrawnText{fitted.text, box, text_left, fitted.font})) << c.width;
+        if (c.whole) {
+            EXPECT_EQ(fitted.text, text) << c.width;
+        } else {
+            // The start of the text, no blank before the mark, then the mark.
+            ASSERT_GT(fitted.text.size(), 3u) << c.width;
+            const std::string kept = fitted.text.substr(0, fitted.text.size() - 3);
+            EXPECT_EQ(fitted.text.substr(kept.size()), "...");
+            EXPECT_EQ(text.rfind(kept, 0), 0u) << fitted.text;
+            EXPECT_NE(kept.back(), ' ') << fitted.text;
+        }
+    }
+    // A box too narrow for the mark itself holds nothing.
+    EXPECT_EQ(fitted_text(text, Rect{0, 0, 3, 16}, text_left, big, small).text, "");
+    // A cut never splits a character of more than one byte.
+    const std::string accented = " \xC3\x89tat-major g\xC3\xA9n\xC3\xA9ral de l'arm\xC3\xA9e (France)";
+    for (int32_t width = 20; width < text_size(accented, small).width; width += 3) {
+        const std::string cut = fitted_text(accented, Rect{0, 0, width, 16}, text_left, big, small).text;
+        if (cut.size() <= 3) continue;
+        const unsigned char last = static_cast<unsigned char>(cut[cut.size() - 4]);
+        EXPECT_FALSE(last >= 0xC0) << "cut after a lead byte at " << width;
+    }
 }
 
 } // namespace draw_text_routines_test

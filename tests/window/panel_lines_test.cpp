@@ -2,6 +2,8 @@
 // resources and tiles give them, and the loss estimate's unit put back on the map whatever happens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game_screen_window.h"
 #include "model/country.h"
 #include "model/hq.h"
@@ -12,6 +14,8 @@
 #include "model/transport.h"
 #include "model/weather.h"
 #include "support/constant_texts.h"
+#include "support/drawn_texts.h"
+#include "support/fitted_text.h"
 #include "window/panels/panel_texts.h"
 
 namespace qvk {
@@ -68,6 +72,58 @@ TEST_F(PanelLines, TheNameLineShowsTheUnitsOwnNameOnlyInFullView)
     u.id = 20; // a named transport shows its name without its type
     EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh" + of_country);
     u.id = kind;
+}
+
+// Every unit of the sample campaign in the unit box and the defender box, in full view: each name line is
+// written whole (smaller where the box is too narrow for it in the box's font) and fits its box. The box of
+// the widest one is kept as a picture.
+TEST_F(PanelLines, EveryNameLineOfTheSampleCampaignIsWrittenWholeInItsBox)
+{
+    std::vector<DrawnText> drawn;
+    watch_drawn_texts([&](const DrawnText& t) { drawn.push_back(t); });
+    const ScreenLayout layout = window.screen_layout();
+    int32_t widest = 0, smaller = 0, lines = 0;
+    MapPosition widest_at(0, 0);
+    for (int32_t y = 0; y < campaign().unit_map.height(); ++y)
+        for (int32_t x = 0; x < campaign().unit_map.width(); ++x) {
+            const auto& u = campaign().unit_map.item(x, y);
+            if (!u) continue;
+            own_side(*u, true);
+            const std::string whole = " " + window.unit_lines(*u, MapPosition(x, y), false)[0].text;
+            for (const bool defender : {false, true}) {
+                drawn.clear();
+                if (defender)
+                    window.draw_defender_text_to_screen(x, y);
+                else
+                    window.draw_unit_text_to_screen(x, y);
+                const Rect box = defender ? layout.defender_name_text_rectangle() : layout.unit_name_text_rectangle();
+                const auto line = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& t) {
+                    return t.rectangle == box && !t.text.empty();
+                });
+                ASSERT_NE(line, drawn.end()) << u->name;
+                ++lines;
+                EXPECT_EQ(line->text, whole);
+                EXPECT_TRUE(drawn_text_fits(*line)) << line->text;
+                if (line->font != arial_14_semibold_font()) ++smaller;
+                if (const int32_t w = text_size(whole, arial_14_semibold_font()).width; w > widest) {
+                    widest = w;
+                    widest_at = MapPosition(x, y);
+                }
+            }
+        }
+    watch_drawn_texts({});
+    EXPECT_GT(lines, 200);
+    EXPECT_GT(widest, layout.unit_name_text_rectangle().width()) << "no name needed the smaller letters";
+    EXPECT_GT(smaller, 0);
+    own_side(unit_at(widest_at), true);
+    window.draw_unit_text_to_screen(widest_at.x, widest_at.y);
+    const Rect box = layout.unit_name_text_rectangle();
+    const Bitmap& screen = *window.client_dc->bitmap();
+    Bitmap unit_box(box.right + 20 - layout.px(), 110);
+    for (int32_t y = 0; y < unit_box.height(); ++y)
+        for (int32_t x = 0; x < unit_box.width(); ++x)
+            unit_box.set_pixel(x, y, screen.pixel(layout.px() + x, window.game_rect.bottom + y));
+    testing_screens::keep_picture(unit_box, "unit_box_widest_sample_name");
 }
 
 TEST_F(PanelLines, ActionPointsSupplyAndMoraleLines)

@@ -4,6 +4,7 @@
 
 #include "platform/bitmap.h"
 #include "support/drawn_texts.h"
+#include "support/fitted_text.h"
 
 namespace qvk {
 
@@ -56,6 +57,24 @@ void draw_text_in_rectangle(DeviceContext& dc, const DeviceContext& background_d
 
 Size text_size(std::string_view text, const FontPtr& font) { return font->text_extent(text); }
 
+FittedText fitted_text(const std::string& text, const Rect& rectangle, TextFormat format, const FontPtr& font,
+                       const FontPtr& smaller)
+{
+    auto fits = [&](const std::string& t, const FontPtr& f) {
+        return drawn_text_fits(DrawnText{t, rectangle, format, f});
+    };
+    if (fits(text, font)) return {text, font};
+    if (fits(text, smaller)) return {text, smaller};
+    // Cut at a character's start (never inside a UTF-8 sequence), and before any blank left at the end.
+    for (size_t length = text.size(); length > 0; --length) {
+        if ((static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) continue;
+        std::string cut = text.substr(0, length);
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        if (fits(cut + "...", smaller)) return {cut + "...", smaller};
+    }
+    return {"", smaller};
+}
+
 #define QVK_SHARED_FONT(name, face, height, weight, italic)                                                            \
     const FontPtr& name()                                                                                              \
     {                                                                                                                  \
@@ -63,6 +82,7 @@ Size text_size(std::string_view text, const FontPtr& font) { return font->text_e
         return font;                                                                                                   \
     }
 
+QVK_SHARED_FONT(arial_12_semibold_font, "Arial", 12, 600, false)
 QVK_SHARED_FONT(arial_14_semibold_font, "Arial", 14, 600, false)
 QVK_SHARED_FONT(arial_14_semibold_italic_font, "Arial", 14, 600, true)
 QVK_SHARED_FONT(arial_15_semibold_font, "Arial", 15, 600, false)

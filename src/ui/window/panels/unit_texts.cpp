@@ -10,6 +10,7 @@
 #include "support/constant_texts.h"
 #include "support/constants.h"
 #include "support/failure.h"
+#include "support/fitted_text.h"
 #include "window/game_draw_window.h"
 #include "window/panels/panel_texts.h"
 
@@ -178,9 +179,14 @@ void GameDrawWindow::draw_unit_with_lines(const Unit& unit, const MapPosition& p
                                   layout.unit_entrenchment_text_rectangle(), layout.unit_strikes_text_rectangle(),
                                   layout.unit_experience_text_rectangle()};
     auto draw_line = [&](size_t slot) {
-        if (!lines[slot].text.empty())
-            draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + lines[slot].text, rects[slot], text_left,
-                                   arial_14_semibold_font(), lines[slot].color, black_color, true, false, false);
+        if (lines[slot].text.empty()) return;
+        // A long name line (name, kind and country) is written smaller, and cut with "..." if it still
+        // runs past its box.
+        const FittedText line = slot == 0 ? fitted_text(" " + lines[slot].text, rects[slot], text_left,
+                                                        arial_14_semibold_font(), arial_12_semibold_font())
+                                          : FittedText{" " + lines[slot].text, arial_14_semibold_font()};
+        draw_text_in_rectangle(*client_dc, *client_buffer_dc, line.text, rects[slot], text_left, line.font,
+                               lines[slot].color, black_color, true, false, false);
     };
     for (size_t slot = 0; slot < 7; ++slot) draw_line(slot);
     // Experience: the hidden text, or the medals.
