@@ -15,6 +15,7 @@
 #include "platform/png_io.h"
 #include "platform/wave_format.h"
 #include "support/draw_text_routines.h"
+#include "support/drawn_texts.h"
 
 namespace qvk::testing {
 
@@ -27,7 +28,8 @@ public:
     std::function<void(ScriptedSplash&)> after_tick; // after each tick that left the splash up
     bool shown = false;
     int ticks = 0;
-    Bitmap seen{0, 0}; // the screen as first shown
+    Bitmap seen{0, 0};            // the screen as first shown
+    std::vector<DrawnText> texts; // the texts the splash wrote as it was first drawn (not the screen's behind)
 
     void on_timer(int timer_id) override
     {
@@ -39,7 +41,9 @@ public:
 protected:
     void draw_splash_to_screen() override
     {
+        if (!shown) watch_drawn_texts([this](const DrawnText& t) { texts.push_back(t); });
         Splash::draw_splash_to_screen();
+        if (!shown) watch_drawn_texts({});
         if (!shown) {
             shown = true;
             seen = *this->screen();
