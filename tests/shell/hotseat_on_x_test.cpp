@@ -92,6 +92,8 @@ void run_child()
     const Bitmap allied_entry = *load_bmp(folder.path() / "Interface/A/yes_no_message_dialog_2.bmp");
     const Bitmap axis_question = *load_bmp(folder.path() / "Interface/B/yes_no_message_dialog_1.bmp");
     const Bitmap allied_question = *load_bmp(folder.path() / "Interface/A/yes_no_message_dialog_1.bmp");
+    const Bitmap axis_income = *load_bmp(folder.path() / "Interface/B/splash_summary_dialog_top.bmp");
+    const Bitmap allied_income = *load_bmp(folder.path() / "Interface/A/splash_summary_dialog_top.bmp");
 
     const pid_t game = testing::start_game_on_x(folder.path());
     ASSERT_GT(game, 0);
@@ -198,7 +200,20 @@ void run_child()
         EXPECT_TRUE(shows(question)(asked)) << "no end-of-turn question";
         x.key(XK_Return);
     };
+    // The income splash of the side that has ended its turn: its panel's top, centred across, at whatever
+    // height the panel's lines put it.
+    auto shows_income = [&](const Bitmap& top) {
+        return [&top](const Bitmap& s) {
+            const int left = width / 2 - top.width() / 2;
+            for (int y = 0; y + top.height() <= height; ++y)
+                if (differences(s, top, left + 2, y + 10, 2, 10, 8, top.height() - 20) == 0) return true;
+            return false;
+        };
+    };
     end_turn(axis_question);
+    shot = wait_long(x, shows_income(axis_income));
+    keep(shot, "axis_income");
+    EXPECT_TRUE(shows_income(axis_income)(shot)) << "no income splash for the Axis";
 
     // The hand-over to the Allies: black beside the dialog; a wrong password is refused, the right one opens
     // the map.
@@ -222,6 +237,9 @@ void run_child()
 
     // The second turn ends; the Axis gives its password at once.
     end_turn(allied_question);
+    shot = wait_long(x, shows_income(allied_income));
+    keep(shot, "allied_income");
+    EXPECT_TRUE(shows_income(allied_income)(shot)) << "no income splash for the Allies";
     shot = wait_long(x, shows(axis_entry));
     keep(shot, "hand_over_to_axis");
     ASSERT_TRUE(shows(axis_entry)(shot)) << "no hand-over to the Axis";
