@@ -94,7 +94,8 @@ TEST(FittedText, AFittingTextStaysAsItIsALongOneIsWrittenSmallerThenCut)
     // A box too narrow for the mark itself holds nothing.
     EXPECT_EQ(fitted_text(text, Rect{0, 0, 3, 16}, text_left, big, small).text, "");
     // A cut never splits a character of more than one byte.
-    const std::string accented = " \xC3\x89tat-major g\xC3\xA9n\xC3\xA9ral de l'arm\xC3\xA9e (France)";
+    const std::string accented = " \xC3\x89tat-major g\xC3\xA9n\xC3\xA9ral de l'arm\xC3\xA9"
+                                 "e (France)";
     for (int32_t width = 20; width < text_size(accented, small).width; width += 3) {
         const std::string cut = fitted_text(accented, Rect{0, 0, width, 16}, text_left, big, small).text;
         if (cut.size() <= 3) continue;
