@@ -119,7 +119,9 @@ TEST_F(PanelLines, EveryNameLineOfTheSampleCampaignIsWrittenWholeInItsBox)
     window.draw_unit_text_to_screen(widest_at.x, widest_at.y);
     const Rect box = layout.unit_name_text_rectangle();
     const Bitmap& screen = *window.client_dc->bitmap();
-    Bitmap unit_box(box.right + 20 - layout.px(), 110);
+    // The unit box stands in the bottom panel: copy from the map's lower edge down to the screen's.
+    Bitmap unit_box(box.right + 20 - layout.px(), std::min(110, screen.height() - window.game_rect.bottom));
+    ASSERT_GT(unit_box.height(), 0);
     for (int32_t y = 0; y < unit_box.height(); ++y)
         for (int32_t x = 0; x < unit_box.width(); ++x)
             unit_box.set_pixel(x, y, screen.pixel(layout.px() + x, window.game_rect.bottom + y));
