@@ -297,6 +297,24 @@ TEST_F(PassStep, AHiddenEnemyOnTheWayStopsTheUnitAndShowsItself)
     EXPECT_EQ(at(3, 1), corps.get());
 }
 
+// Stopped by the hidden enemy on a tile that a unit of its own side holds, the unit ends its move on the tile
+// before it: the move is played, not refused, and both units stay on the map.
+TEST_F(PassStep, AHiddenEnemyMetOnATileOfItsOwnSideStopsTheUnitBeforeIt)
+{
+    window.game->options->fog_of_war = true;
+    place_unit(*campaign, 3, 2, C::germany, U::corps);
+    campaign->fog_of_war_map.put(1, 3, 2);
+    const std::shared_ptr<Unit> held = place_unit(*campaign, 3, 1, C::uk, U::corps);
+
+    const auto end = window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress);
+
+    EXPECT_TRUE(window.replay_refusals.is_empty());
+    EXPECT_EQ(at(3, 1), held.get());
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(*end == MapPosition(3, 1));
+    EXPECT_EQ(at(end->x, end->y), corps.get());
+}
+
 // A far goal: the search sends the unit to the reachable tile nearest the goal; the pass's test judges that
 // tile.
 TEST_F(PassStep, AFarGoalSendsTheUnitAsNearAsTheSearchFinds)

@@ -137,6 +137,43 @@ TEST(MovementPaths, AHiddenUnitNextToTheWayStopsIt)
     EXPECT_EQ(cells(game->calculate_shortest_unit_movement_path(*unit, start, target, edges, true, false)).size(), 4u);
 }
 
+// A way stopped next to a hidden enemy on a cell that units of the mover's side hold ends on the last cell
+// before it that the mover may stand on: it never ends on a unit of its own side (a move there would take
+// that unit's place); at the latest it stays where it stood.
+TEST(MovementPaths, AWayStoppedOnACellOfItsOwnSideEndsBeforeIt)
+{
+    struct Case {
+        const char* name;
+        Cells own_units; // units of the mover's side on the way
+        bool controlled; // the way given cell by cell
+        Cells expected;
+    };
+    const Case cases[] = {
+        {"the cell of the contact is free", {}, false, {{2, 1}, {2, 2}, {2, 3}}},
+        {"an own unit holds it", {{2, 3}}, false, {{2, 1}, {2, 2}}},
+        {"own units hold it and the cell before", {{2, 3}, {2, 2}}, false, {{2, 1}}},
+        {"an own unit behind the contact changes nothing", {{2, 4}}, false, {{2, 1}, {2, 2}, {2, 3}}},
+        {"a way given cell by cell, an own unit holds it", {{2, 3}}, true, {{2, 1}, {2, 2}}},
+    };
+    for (const Case& c : cases) {
+        auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLL"));
+        auto game = fixtures::game_of(campaign);
+        auto unit = place(*campaign, 2, 1, C::uk, U::corps);
+        place(*campaign, 4, 3, C::germany, U::corps); // east of (2, 3), hidden
+        campaign->fog_of_war_map.put(1, 4, 3);
+        for (const auto& [x, y] : c.own_units) place(*campaign, x, y, C::france, U::corps);
+        const Cells walk{{2, 1}, {2, 2}, {2, 3}, {2, 4}};
+        const MapPosition start(2, 1), target(2, 4);
+        PositionList positions;
+        for (const auto& [x, y] : walk) positions.extend(std::make_shared<MapPosition>(x, y));
+        const PositionList path =
+            c.controlled
+                ? game->calculate_shortest_unit_controlled_movement_path(*unit, start, target, positions, true, false)
+                : game->calculate_shortest_unit_movement_path(*unit, start, target, route(walk), true, false);
+        EXPECT_EQ(cells(path), c.expected) << c.name;
+    }
+}
+
 TEST(MovementPaths, ASubmarineStopsShortOfEnemyShipsAndNextToAHiddenDestroyer)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(7, "WWWWWWW"));
@@ -160,6 +197,10 @@ TEST(MovementPaths, ASubmarineStopsShortOfEnemyShipsAndNextToAHiddenDestroyer)
     campaign->fog_of_war_map.put(1, 0, 2);
     EXPECT_EQ(cells(game->calculate_shortest_unit_movement_path(*sub, start, target, edges, true, false)),
               (Cells{{2, 1}, {2, 2}}));
+    // With a ship of its own side on that cell it stays where it is.
+    place(*campaign, 2, 2, C::uk, U::cruiser);
+    EXPECT_EQ(cells(game->calculate_shortest_unit_movement_path(*sub, start, target, edges, true, false)),
+              (Cells{{2, 1}}));
 }
 
 TEST(MovementPaths, AControlledPathEndsAtTheTargetUnlessHiddenUnitsStopIt)

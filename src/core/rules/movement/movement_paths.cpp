@@ -13,6 +13,19 @@ namespace {
 
 using TileKind = TypeIdConstants;
 
+// A way that stops short, or whose end another unit of the mover's side has taken since the range was made,
+// ends on a cell the mover may stand on: it passes the cells of its own side's units, it never stops on one.
+// Back from them, at the latest to its own start.
+void end_off_own_units(const GameEngine& rules, const Unit& unit, std::vector<MapPosition>& path)
+{
+    const bool axis = rules.axis_unit(unit);
+    while (path.size() > 1) {
+        const Unit* standing = rules.campaign->unit_map.item(path.back().x, path.back().y).get();
+        if (!standing || standing == &unit || rules.axis_unit(*standing) != axis) return;
+        path.pop_back();
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------- read-back
@@ -135,6 +148,7 @@ std::vector<MapPosition> UnitMovementCalculations::shortest_unit_movement_path(
             apply_submarine_rules(path);
         else
             stop_at_hidden_contact(unit, path, stop_at_hidden_units, nullptr);
+        end_off_own_units(*this, unit, path);
         return path;
     });
 }
@@ -188,6 +202,7 @@ std::vector<MapPosition> UnitMovementCalculations::shortest_unit_movement_path_r
             });
             path.erase(enemy, path.end());
         }
+        end_off_own_units(*this, unit, path);
         return path;
     });
 }
@@ -233,6 +248,7 @@ PositionList UnitMovementCalculations::calculate_shortest_unit_controlled_moveme
             apply_submarine_rules(path);
         else
             stop_at_hidden_contact(unit, path, stop_at_hidden_units, stop_at_hidden_units ? nullptr : &target);
+        end_off_own_units(*this, unit, path);
         return shared_positions(path);
     });
 }
