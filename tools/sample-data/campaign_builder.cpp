@@ -121,6 +121,15 @@ std::shared_ptr<Unit> make_unit(const SampleData& data, int type, const CountryI
     return unit;
 }
 
+// Who holds a country's land at the start: its occupier when it is annexed, the major power that leads it
+// when it is a minor at war (as its land passes to that power when it joins the war in play), else itself.
+int land_controller(const CountryInfo& country)
+{
+    if (country.controller != country.id) return country.controller;
+    const bool minor = country.id > Ids::last_major && country.id != Ids::neutral;
+    return minor && country.activation == Country::at_war ? country.parent : country.id;
+}
+
 std::shared_ptr<Country> make_country(const SampleData& data, const CountryInfo& info)
 {
     auto c = std::make_shared<Country>();
@@ -375,7 +384,7 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
                 // Ports are where land and water meet: ships put in there.
                 tile->type_id = resource_mark == 'P' ? TypeIdConstants::land_and_water : TypeIdConstants::land;
                 tile->country_id = owner.id;
-                tile->control_id = owner.controller;
+                tile->control_id = land_controller(owner);
                 // Land along all four sides of the diamond: the bits the border pictures look at.
                 tile->edge_id = 0xF0000;
             }
