@@ -206,21 +206,23 @@ TEST_F(ComputerPlaysBothSides, EachSideBuysResearchesAndCourtsFromTheFirstTurns)
     }
 }
 
-// Instrumented, two years of the war take over twenty minutes: the sanitizer build plays the opening months
-// above and leaves the two years to the release build.
+// Instrumented, two and a half years of the war take over twenty minutes: the sanitizer build plays the
+// opening months above and leaves the longer game to the release build.
 #ifndef __SANITIZE_ADDRESS__
-// Into the second year of the war: the build-ups bring the neutrals into the war on both sides, troops go
-// ashore from the sea, the fleets put to sea, and the buying goes on in every year.
+// Into the third winter of the war: the build-ups bring the neutrals into the war on both sides, troops go
+// ashore from the sea, the fleets put to sea, and the buying goes on in every year. Germany's move on
+// Denmark and Norway waits until two of its fighting units are free of other plans and of towns in danger,
+// which in this game comes in the autumn of 1941; its landing in Norway follows that winter.
 TEST_F(ComputerPlaysBothSides, ThePlansDeclareWarsLandTroopsAndSailTheFleets)
 {
-    ASSERT_NO_FATAL_FAILURE(play_until(Date(1941, 9, 1)));
+    ASSERT_NO_FATAL_FAILURE(play_until(Date(1942, 3, 1)));
     std::map<int, std::set<int>> wars;
     for (const SideTurn& t : window.turns) wars[t.side].insert(t.wars.begin(), t.wars.end());
     for (int side : {A::axis, A::allied}) {
         EXPECT_FALSE(wars[side].empty()) << side << "\n" << window.summary();
         EXPECT_GT(sum(side, &SideTurn::landed), 0) << side << "\n" << window.summary();
         EXPECT_GT(sum(side, &SideTurn::ships_sailed), 0) << side << "\n" << window.summary();
-        for (int year : {1939, 1940, 1941})
+        for (int year : {1939, 1940, 1941, 1942})
             EXPECT_GT(sum(side, &SideTurn::bought, Date(year, 1, 1), Date(year + 1, 1, 1)), 0)
                 << side << " " << year << "\n"
                 << window.summary();
