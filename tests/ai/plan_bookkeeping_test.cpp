@@ -1,6 +1,7 @@
 // The computer's plan bookkeeping: plans known by country, kind and first goal; units entering and leaving a
 // plan with its sums; counting a plan's units on the map and in loops; removing and ageing plans; ordering
 // plans by size and units by distance.
+#include "events/plan_event.h"
 #include "fixtures/rules_game.h"
 #include "model/loop_circuit.h"
 #include "model/paratroops.h"

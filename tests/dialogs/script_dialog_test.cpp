@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
+#include "events/convoy_event.h"
 #include "fixtures/build_folders.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"

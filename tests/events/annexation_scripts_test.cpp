@@ -1,6 +1,8 @@
 // Annexation and territory: a minor country not at war loses its land to another country, whole or tile by
 // tile; a one-chance event that misses after its kind's tests is retired.
+#include "events/annexation_event.h"
 #include "events/script_fixture.h"
+#include "events/territory_event.h"
 #include <functional>
 #include <gtest/gtest.h>
 

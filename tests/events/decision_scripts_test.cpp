@@ -1,11 +1,13 @@
 // Decisions: put to the person who plays the deciding country's side, or answered by the computer by its
 // chance of yes; the answer is stored under the decision's id and the events linked to it get their pass.
+#include "events/decision_event.h"
 #include "events/loop_event.h"
 #include "events/script_fixture.h"
 #include "events/strength_event.h"
 #include "events/strength_event_struct.h"
 #include "events/supply_event.h"
 #include "events/supply_event_struct.h"
+#include "events/war_entry_event.h"
 #include "model/loop_circuit.h"
 #include "model/resource.h"
 #include <algorithm>

@@ -1,7 +1,12 @@
 // The tests every scripted event goes through, what becomes of an event after its try, the walk over a
 // list, and the filters of the script lists.
+#include "events/convoy_event.h"
+#include "events/decision_event.h"
 #include "events/event_conditions.h"
+#include "events/popup_event.h"
 #include "events/script_event_lists.h"
+#include "events/victory_event.h"
+#include "events/war_entry_event.h"
 #include "fixtures/rules_game.h"
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,6 @@
 // Popups: the campaign's messages, shown when their date and conditions have come, when a turn opens or
 // when a turn ends; they change nothing but the turn's summary.
+#include "events/popup_event.h"
 #include "events/script_fixture.h"
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Victory: the first victory event whose side controls all its positions, from its date on, ends the game
 // with its text; no other victory event is tried again.
 #include "events/script_fixture.h"
+#include "events/victory_event.h"
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>

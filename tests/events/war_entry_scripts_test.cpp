@@ -1,6 +1,7 @@
 // War entry: a country not yet at war enters it on the side it leans to, once its date, its kind's tests
 // and its conditions hold and its roll succeeds; the type of the event says whether it stays.
 #include "events/script_fixture.h"
+#include "events/war_entry_event.h"
 #include <functional>
 #include <gtest/gtest.h>
 

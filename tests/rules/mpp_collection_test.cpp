@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "events/convoy_event.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 #include "rules/drawn_map.h"

@@ -1,6 +1,7 @@
 // The sample campaign carries the history of the war as scripted events, each of which can fire in the
 // campaign as it stands: the countries exist, lean the way their war entry asks, have a capital, and the
 // places are on the map where the events expect them.
+#include "events/activation_3_event.h"
 #include "events/convoy_event.h"
 #include "events/decision_event.h"
 #include "events/diplomacy_event.h"

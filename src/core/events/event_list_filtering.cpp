@@ -1,5 +1,6 @@
 // The filters that take out of the script lists the events that can never fire in the game at hand, and
 // the script variables a new game draws.
+#include "events/game_event.h"
 #include "events/script_event_lists.h"
 #include "rules/engine/game_engine.h"
 #include "support/failure.h"

@@ -1,6 +1,25 @@
 // The campaign's nineteen lists of scripted events, in their stored order: the lists the filters walk.
 #pragma once
 
+#include "events/activation_1_event.h"
+#include "events/activation_2_event.h"
+#include "events/activation_3_event.h"
+#include "events/annexation_event.h"
+#include "events/convoy_event.h"
+#include "events/decision_event.h"
+#include "events/free_unit_event.h"
+#include "events/loop_event.h"
+#include "events/partisan_event.h"
+#include "events/popup_event.h"
+#include "events/resource_event.h"
+#include "events/strength_event.h"
+#include "events/supply_event.h"
+#include "events/surrender_1_event.h"
+#include "events/surrender_2_event.h"
+#include "events/territory_event.h"
+#include "events/unit_event.h"
+#include "events/victory_event.h"
+#include "events/war_entry_event.h"
 #include "model/campaign.h"
 
 namespace qvk {

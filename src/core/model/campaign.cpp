@@ -3,10 +3,40 @@
 #include <atomic>
 #include <vector>
 
+#include "events/activation_1_event.h"
+#include "events/activation_2_event.h"
+#include "events/activation_3_event.h"
+#include "events/annexation_event.h"
+#include "events/convoy_event.h"
+#include "events/decision_event.h"
+#include "events/diplomacy_event.h"
+#include "events/free_unit_event.h"
+#include "events/loop_event.h"
+#include "events/partisan_event.h"
+#include "events/plan_event.h"
+#include "events/popup_event.h"
+#include "events/purchase_event.h"
+#include "events/research_event.h"
+#include "events/resource_event.h"
+#include "events/strength_event.h"
+#include "events/supply_event.h"
+#include "events/surrender_1_event.h"
+#include "events/surrender_2_event.h"
+#include "events/territory_event.h"
+#include "events/unit_event.h"
+#include "events/victory_event.h"
+#include "events/war_entry_event.h"
 #include "model/campaign_map_layers.h"
 #include "support/constants.h"
 
 namespace qvk {
+
+Campaign::Campaign() = default;
+Campaign::Campaign(const Campaign&) = default;
+Campaign::Campaign(Campaign&&) = default;
+Campaign& Campaign::operator=(const Campaign&) = default;
+Campaign& Campaign::operator=(Campaign&&) = default;
+Campaign::~Campaign() = default;
 
 const ClassDescription& Campaign::description()
 {

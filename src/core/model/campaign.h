@@ -1,27 +1,4 @@
 #pragma once
-#include "events/activation_1_event.h"
-#include "events/activation_2_event.h"
-#include "events/activation_3_event.h"
-#include "events/annexation_event.h"
-#include "events/convoy_event.h"
-#include "events/decision_event.h"
-#include "events/diplomacy_event.h"
-#include "events/free_unit_event.h"
-#include "events/loop_event.h"
-#include "events/partisan_event.h"
-#include "events/plan_event.h"
-#include "events/popup_event.h"
-#include "events/purchase_event.h"
-#include "events/research_event.h"
-#include "events/resource_event.h"
-#include "events/strength_event.h"
-#include "events/supply_event.h"
-#include "events/surrender_1_event.h"
-#include "events/surrender_2_event.h"
-#include "events/territory_event.h"
-#include "events/unit_event.h"
-#include "events/victory_event.h"
-#include "events/war_entry_event.h"
 #include "model/country.h"
 #include "model/damage_struct.h"
 #include "model/economy.h"
@@ -44,6 +21,31 @@
 #include <string>
 
 namespace qvk {
+
+// The scripted events (events/*_event.h): a file that reads one of the campaign's event lists includes its kind.
+class Activation1Event;
+class Activation2Event;
+class Activation3Event;
+class AnnexationEvent;
+class ConvoyEvent;
+class DecisionEvent;
+class DiplomacyEvent;
+class FreeUnitEvent;
+class LoopEvent;
+class PartisanEvent;
+class PlanEvent;
+class PopupEvent;
+class PurchaseEvent;
+class ResearchEvent;
+class ResourceEvent;
+class StrengthEvent;
+class SupplyEvent;
+class Surrender1Event;
+class Surrender2Event;
+class TerritoryEvent;
+class UnitEvent;
+class VictoryEvent;
+class WarEntryEvent;
 
 // Tells one state of some facts of a campaign (its map layers; its tiles' owners and controllers) from every
 // other state of those facts of every campaign of the program, so that what the rules keep of them between
@@ -70,6 +72,15 @@ private:
 // plans, rule switches and whose turn it is. It comes whole from a campaign file and lives on in saved games.
 class Campaign : public Stored {
 public:
+    // Made, copied and destroyed in campaign.cpp, where every event kind is complete: a file that holds a
+    // campaign needs none of the event headers.
+    Campaign();
+    Campaign(const Campaign&);
+    Campaign(Campaign&&);
+    Campaign& operator=(const Campaign&);
+    Campaign& operator=(Campaign&&);
+    ~Campaign() override;
+
     // Countries and map layers. Every map has the size of tile_map.
     Array<std::shared_ptr<Country>> country_array; // by country id 0 to 45
     Map<std::shared_ptr<Tile>> tile_map;

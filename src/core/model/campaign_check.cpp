@@ -1,5 +1,6 @@
 #include "model/campaign_check.h"
 
+#include "events/plan_event.h"
 #include "model/campaign_check_helpers.h"
 #include "model/campaign_map_layers.h"
 #include "model/hq.h"

@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "events/plan_event.h"
 #include "model/campaign.h"
 
 namespace qvk {

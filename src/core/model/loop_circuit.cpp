@@ -1,4 +1,5 @@
 #include "model/loop_circuit.h"
+#include "events/plan_event.h"
 
 #include <utility>
 

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "events/plan_event.h"
 #include "model/map_position.h"
 #include "model/unit.h"
 #include "support/stored_class.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
+
+class PlanEvent;
 
 // One unit in transit.
 class LoopStruct : public Stored {

@@ -21,6 +21,7 @@
 
 namespace qvk {
 
+class ConvoyEvent;
 class GameEvent;
 class PlanEvent;
 class ActivationEventStruct;

@@ -1,6 +1,7 @@
 // Whom a land unit attacks: the goals of its country's offensive and landing plans, then a unit it would
 // destroy, then the unit most attacked this turn, then the one it would leave weakest.
 #include "ai/calculations/target_rules.h"
+#include "events/plan_event.h"
 
 namespace qvk {
 

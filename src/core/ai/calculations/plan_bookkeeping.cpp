@@ -1,6 +1,7 @@
 // The computer's plans: finding them by what they are, entering and removing the units that serve them,
 // counting those units, ageing the plans and ordering plans and units.
 #include "ai/calculations/ai_planning_calculations.h"
+#include "events/plan_event.h"
 #include "model/country.h"
 #include "model/loop_circuit.h"
 #include "model/paratroops.h"

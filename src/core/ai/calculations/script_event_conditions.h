@@ -5,6 +5,7 @@
 #pragma once
 
 #include "events/event_conditions.h"
+#include "events/tactical_condition_event_struct.h"
 #include "model/campaign.h"
 #include "rules/engine/computer_work_maps.h"
 #include "rules/paths/path_and_range_calculations.h"

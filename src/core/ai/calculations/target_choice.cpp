@@ -2,6 +2,7 @@
 // and the tests and estimates the rules share.
 #include "ai/calculations/target_rules.h"
 
+#include "events/plan_event.h"
 #include "model/unit_kinds.h"
 #include "support/failure.h"
 

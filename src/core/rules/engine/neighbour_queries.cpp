@@ -1,6 +1,7 @@
 // The step test between neighbouring cells and the queries about what lies next to a position.
 #include <string>
 
+#include "events/loop_event.h"
 #include "model/unit_kinds.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/game_engine.h"

@@ -1,5 +1,6 @@
 // Production points: what the resources of the map yield a country in a turn, and the income of a side added
 // to the stocks of its majors.
+#include "events/convoy_event.h"
 #include "model/campaign.h"
 #include "rules/engine/rounding.h"
 #include "rules/resources/resource_calculations.h"

@@ -80,8 +80,12 @@ public:
     // 1 where a resource was updated by a flood of the last side pass.
     Map<int32_t> connected_resource_map;
 
+    // Out of line, where the convoy events are complete: the rules object's files see them only declared.
+    ~ResourceCalculations() override;
+
 protected:
-    using PathAndRangeCalculations::PathAndRangeCalculations;
+    ResourceCalculations(std::shared_ptr<Campaign> campaign, std::shared_ptr<Options> options,
+                         std::string execution_path);
 
 private:
     // The income of one eligible tile; with `industrial_technology` a major owner's research adds to its

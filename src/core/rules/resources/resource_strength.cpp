@@ -2,7 +2,9 @@
 // recovers, falls back or is held down by occupation.
 #include <cmath>
 
+#include "events/convoy_event.h"
 #include "events/event_conditions.h"
+#include "events/resource_event.h"
 #include "model/campaign.h"
 #include "rules/engine/rounding.h"
 #include "rules/resources/resource_calculations.h"
@@ -195,6 +197,13 @@ bool ResourceCalculations::upgradeable_resource(const Resource& resource, const 
         return below && cost <= controller.mpp;
     });
 }
+
+ResourceCalculations::ResourceCalculations(std::shared_ptr<Campaign> campaign, std::shared_ptr<Options> options,
+                                           std::string execution_path)
+    : PathAndRangeCalculations(std::move(campaign), std::move(options), std::move(execution_path))
+{}
+
+ResourceCalculations::~ResourceCalculations() = default;
 
 PositionValueList ResourceCalculations::held_resource_positions() const
 {

@@ -2,6 +2,7 @@
 // three research levels to raise, and raises it for the price of the step.
 #include <string>
 
+#include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/land_unit.h"

@@ -1,6 +1,8 @@
 // Annexation and territory: a minor country not at war loses its land to another country, whole (it is
 // annexed) or tile by tile.
+#include "events/annexation_event.h"
 #include "events/event_conditions.h"
+#include "events/territory_event.h"
 #include "model/campaign.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"

@@ -1,5 +1,6 @@
 // Decisions: the yes/no questions of a campaign, put to the side that plays the deciding country. The answer
 // is kept under the decision's id, where the links of other events read it.
+#include "events/decision_event.h"
 #include "events/event_conditions.h"
 #include "events/media_names.h"
 #include "model/campaign.h"

@@ -1,6 +1,7 @@
 // The campaign's story: messages shown when their date and conditions have come, when a turn opens or when
 // a turn ends. They change nothing in the game.
 #include "events/event_conditions.h"
+#include "events/popup_event.h"
 #include "model/campaign.h"
 #include "support/constants.h"
 #include "support/failure.h"

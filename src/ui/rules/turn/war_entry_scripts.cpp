@@ -1,5 +1,6 @@
 // War entry: a country not yet at war enters it, on its date and conditions, on the side it leans to.
 #include "events/event_conditions.h"
+#include "events/war_entry_event.h"
 #include "model/campaign.h"
 #include "support/failure.h"
 #include "window/game_window.h"
