@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/little_endian.h"
 #include "support/stored_graph.h"
 
 namespace qvk::stored_blocks {
@@ -68,47 +69,8 @@ inline constexpr const char* text_array_flags = "Retrieve: array storage flags d
 
 // ------------------------------------------------------------------------------------- little endian
 
-template <int Width>
-inline void put_le_fixed(uint8_t* out, uint64_t value)
-{
-    for (int i = 0; i < Width; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-template <int Width>
-inline uint64_t get_le_fixed(const uint8_t* in)
-{
-    uint64_t value = 0;
-    for (int i = 0; i < Width; ++i) value |= uint64_t(in[i]) << (8 * i);
-    return value;
-}
-
-// The widths of the kinds come one by one: each has its own fixed-width copy (a single load or store).
-inline void put_le(uint8_t* out, uint64_t value, int width)
-{
-    switch (width) {
-    case 1: out[0] = static_cast<uint8_t>(value); return;
-    case 2: return put_le_fixed<2>(out, value);
-    case 4: return put_le_fixed<4>(out, value);
-    case 8: return put_le_fixed<8>(out, value);
-    default:
-        for (int i = 0; i < width; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
-    }
-}
-
-inline uint64_t get_le(const uint8_t* in, int width)
-{
-    switch (width) {
-    case 1: return in[0];
-    case 2: return get_le_fixed<2>(in);
-    case 4: return get_le_fixed<4>(in);
-    case 8: return get_le_fixed<8>(in);
-    default: {
-        uint64_t value = 0;
-        for (int i = 0; i < width; ++i) value |= uint64_t(in[i]) << (8 * i);
-        return value;
-    }
-    }
-}
+inline void put_le(uint8_t* out, uint64_t value, int width) { little_endian::put(out, value, width); }
+inline uint64_t get_le(const uint8_t* in, int width) { return little_endian::get(in, width); }
 
 // The width of a value of the kind in a record's body (kind_width), here where the record loops see it.
 inline int width_of_kind(Kind kind)
@@ -249,6 +211,11 @@ public:
     }
     uint64_t get_le(int width)
     {
+        if (size_t(width) <= available_ - position_) {
+            const uint64_t value = stored_blocks::get_le(buffers_.plain.data() + position_, width);
+            position_ += size_t(width);
+            return value;
+        }
         uint8_t bytes[8];
         get(bytes, size_t(width));
         return stored_blocks::get_le(bytes, width);
@@ -279,7 +246,7 @@ private:
 
 // ------------------------------------------------------------------------------------- form helpers
 
-inline int element_width(const ClassDescription& type) { return width_of_kind(type.element_kind()); }
+inline int element_width(const ClassDescription& type) { return type.element_width(); }
 uint64_t body_length(const StoredForm::Record& record);
 // The full type flattened depth first: the class, then each reference parameter's own flattening.
 void flatten(const TypeExpression& type, std::vector<const ClassDescription*>& out);

@@ -66,6 +66,7 @@ ClassDescription::ClassDescription(std::string name, const ClassDescription* par
     : name_(std::move(name)), parent_(parent), factory_(factory), parameters_(std::move(parameters)),
       array_storage_(array_storage)
 {
+    has_reference_parameter_ = std::find(parameters_.begin(), parameters_.end(), Kind::reference) != parameters_.end();
     if (parent_) attributes_ = parent_->attributes_;
     for (AttributeDescription& attribute : own) {
         if (attribute_index(attribute.name) >= 0)
@@ -99,17 +100,15 @@ ClassDescription::ClassDescription(std::string name, const ClassDescription* par
 
     // Bodies hold the attributes in the reverse canonical order, packed.
     body_offsets_.assign(attributes_.size(), 0);
+    body_widths_.assign(attributes_.size(), 0);
+    for (size_t i = 0; i < attributes_.size(); ++i) body_widths_[i] = uint8_t(kind_width(attributes_[i].kind));
+    element_width_ = kind_width(element_kind());
     int32_t offset = 0;
     for (auto it = canonical_.rbegin(); it != canonical_.rend(); ++it) {
         body_offsets_[*it] = offset;
         offset += kind_width(attributes_[*it].kind);
     }
     body_size_ = offset;
-}
-
-bool ClassDescription::has_reference_parameter() const
-{
-    return std::find(parameters_.begin(), parameters_.end(), Kind::reference) != parameters_.end();
 }
 
 int ClassDescription::attribute_index(std::string_view name) const

@@ -177,7 +177,7 @@ public:
     const ClassDescription* parent() const { return parent_; }
     const std::vector<Kind>& parameters() const { return parameters_; }
     bool is_generic() const { return !parameters_.empty(); }
-    bool has_reference_parameter() const;
+    bool has_reference_parameter() const { return has_reference_parameter_; }
     bool is_array_storage() const { return array_storage_; }
     Kind element_kind() const { return parameters_.empty() ? Kind::reference : parameters_.front(); }
 
@@ -193,6 +193,9 @@ public:
     // Bytes of a record body and where each attribute (by index) lies in it.
     int32_t body_size() const { return body_size_; }
     int32_t body_offset(size_t attribute) const { return body_offsets_[attribute]; }
+    // The bytes an attribute (by index) takes in a body, and an element of array storage.
+    int body_width(size_t attribute) const { return body_widths_[attribute]; }
+    int element_width() const { return element_width_; }
     // False when an attribute has a kind that no class of the game may use.
     bool is_storable() const { return storable_; }
 
@@ -210,8 +213,11 @@ private:
     Factory factory_;
     std::vector<Kind> parameters_;
     bool array_storage_;
+    bool has_reference_parameter_ = false;
     std::vector<uint16_t> canonical_;
     std::vector<int32_t> body_offsets_;
+    std::vector<uint8_t> body_widths_;
+    int element_width_ = 0;
     int32_t size_ = 0;
     int32_t body_size_ = 0;
     bool storable_ = true;
@@ -556,3 +562,6 @@ void for_each_attribute(const Stored& object,
 public:                                                                                                                \
     static const ::qvk::ClassDescription& description();                                                               \
     const ::qvk::ClassDescription& stored_class() const override { return description(); }
+
+// The records' forms, where a record's fields are read (RecordView::field and element are inline there).
+#include "support/stored_graph.h"

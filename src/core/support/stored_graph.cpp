@@ -16,22 +16,7 @@ using namespace stored_blocks;
 const ClassDescription& RecordView::type() const { return *form_->records[index_].type; }
 int32_t RecordView::identity() const { return form_->records[index_].identity; }
 
-FieldValue RecordView::field(size_t attribute) const
-{
-    const StoredForm::Record& record = form_->records[index_];
-    const ClassDescription& type = *record.type;
-    const Kind kind = type.attributes()[attribute].kind;
-    return {get_le(form_->bytes.data() + record.body_offset + type.body_offset(attribute), width_of_kind(kind))};
-}
-
 int32_t RecordView::element_count() const { return form_->records[index_].element_count; }
-
-FieldValue RecordView::element(size_t index) const
-{
-    const StoredForm::Record& record = form_->records[index_];
-    const int width = element_width(*record.type);
-    return {get_le(form_->bytes.data() + record.body_offset + index * size_t(width), width)};
-}
 
 std::string_view RecordView::characters() const
 {

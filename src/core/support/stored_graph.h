@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/failure.h"
+#include "support/little_endian.h"
 #include "support/stored_class.h"
 
 namespace qvk {
@@ -84,7 +85,7 @@ public:
     size_t size() const { return records.size(); }
     RecordView view(uint32_t index) const { return RecordView(*this, index); }
     // The record of an identity, or none.
-    std::optional<uint32_t> index_of(int32_t identity) const
+    [[gnu::always_inline]] std::optional<uint32_t> index_of(int32_t identity) const
     {
         if (identity <= 0) return identity == 0 ? std::nullopt : index_of_rare(identity);
         // Files number most records 1, 2, 3 ... in another order: small identities are in a table ...
@@ -113,6 +114,22 @@ private:
     std::vector<uint32_t> dense_; // small identities: index + 1, 0 for none
     std::unordered_map<int32_t, uint32_t> by_identity_;
 };
+
+// A field and an element are read where the record loops see them: they are the reader's innermost step.
+inline FieldValue RecordView::field(size_t attribute) const
+{
+    const StoredForm::Record& record = form_->records[index_];
+    const ClassDescription& type = *record.type;
+    return {little_endian::get(form_->bytes.data() + record.body_offset + type.body_offset(attribute),
+                               type.body_width(attribute))};
+}
+
+inline FieldValue RecordView::element(size_t index) const
+{
+    const StoredForm::Record& record = form_->records[index_];
+    const int width = record.type->element_width();
+    return {little_endian::get(form_->bytes.data() + record.body_offset + index * size_t(width), width)};
+}
 
 // The records of the graph of `root`: identities counted from 1 in the order records are made, the root 1.
 StoredForm stored_form_of(const Stored& root);

@@ -138,14 +138,18 @@ StoredForm retrieve_form(ByteSource& source)
         }
         return !seen_elsewhere.insert(identity).second;
     };
-    std::vector<const ClassDescription*> compound;
+    uint32_t last_compound_offset = 0; // the last full type checked, in form.compound
+    uint16_t last_compound_count = 0;
     for (int32_t n = 0; n < count; ++n) {
         StoredForm::Record record;
-        record.identity = int32_t(uint32_t(in.get_le(4)));
+        // The head in one piece: identity, flags, compound count.
+        uint8_t head[10];
+        in.get(head, sizeof head);
+        record.identity = int32_t(uint32_t(get_le(head, 4)));
         if (record.identity == 0) fail(text_identity_zero);
         if (met_before(record.identity))
             fail("Retrieve: two records have the identity " + std::to_string(record.identity) + ".");
-        const uint32_t flags = uint32_t(in.get_le(4));
+        const uint32_t flags = uint32_t(get_le(head + 4, 4));
         record.type = type_of(flags & 0xFFFF);
         if (flags & (flag_expanded_elements | flag_tuple)) fail(text_retrieve_not_storable);
         const bool array_storage = (flags & flag_array_storage) != 0;
@@ -155,18 +159,30 @@ StoredForm retrieve_form(ByteSource& source)
             fail(text_array_flags);
         if (!record.type->is_storable()) fail(text_retrieve_not_storable);
 
-        const uint16_t compound_count = uint16_t(in.get_le(2));
+        const uint16_t compound_count = uint16_t(get_le(head + 8, 2));
         if (compound_count == 0) fail(text_compound);
         record.compound_count = compound_count;
         if (compound_count > 1) {
             record.compound_offset = uint32_t(form.compound.size());
             for (uint16_t i = 0; i < compound_count; ++i) form.compound.push_back(type_of(uint32_t(in.get_le(2))));
-            uint32_t at = record.compound_offset;
-            TypeExpression parsed;
             const uint32_t end = record.compound_offset + compound_count;
-            if (form.compound[record.compound_offset] != record.type ||
-                !unflatten(form, record.compound_offset, end, at, parsed, 0) || at != end)
-                fail(text_compound);
+            // Records of one full type often come one after another: a list checked once is well formed again.
+            const bool as_last = last_compound_count == compound_count &&
+                                 std::equal(form.compound.begin() + last_compound_offset,
+                                            form.compound.begin() + last_compound_offset + compound_count,
+                                            form.compound.begin() + record.compound_offset);
+            if (form.compound[record.compound_offset] != record.type) fail(text_compound);
+            if (as_last) {
+                // The records share the one copy.
+                form.compound.resize(record.compound_offset);
+                record.compound_offset = last_compound_offset;
+            } else {
+                uint32_t at = record.compound_offset;
+                TypeExpression parsed;
+                if (!unflatten(form, record.compound_offset, end, at, parsed, 0) || at != end) fail(text_compound);
+                last_compound_offset = record.compound_offset;
+                last_compound_count = compound_count;
+            }
         }
 
         record.body_offset = form.bytes.size();

@@ -122,8 +122,8 @@ public:
         const StoredForm::Record& record = form.records[size_t(identity) - 1];
         const ClassDescription& type = *record.type;
         uint8_t* body = form.bytes.data() + record.body_offset;
-        for (size_t i = 0; i < fields.size() && i < type.attributes().size(); ++i)
-            put_le(body + type.body_offset(i), fields[i].bits, width_of_kind(type.attributes()[i].kind));
+        const size_t count = std::min(fields.size(), type.attributes().size());
+        for (size_t i = 0; i < count; ++i) put_le(body + type.body_offset(i), fields[i].bits, type.body_width(i));
     }
 
     int32_t array(const TypeExpression& type, std::span<const FieldValue> elements) override
@@ -371,8 +371,9 @@ void write_stream(const StoredForm& form, const TypeNumbering* numbering, BlockW
     // Number the types used, in the order of their first use, unless the caller numbers them.
     StreamTypeIds ids;
     std::vector<std::pair<int32_t, const ClassDescription*>> lines;
+    const ClassDescription* last_used = nullptr; // records of one type often come one after another
     auto use = [&](const ClassDescription* type) {
-        if (ids.find(type) >= 0) return;
+        if (type == last_used || ids.find(type) >= 0) return;
         const int32_t id = numbering ? numbering->id_of(*type) : int32_t(ids.size());
         if (id < 0 || id > 0xFFFF) fail(text_store_type);
         ids.add(type, id);
@@ -381,6 +382,7 @@ void write_stream(const StoredForm& form, const TypeNumbering* numbering, BlockW
     for (uint32_t index : order) {
         const StoredForm::Record& record = form.records[index];
         use(record.type);
+        last_used = record.type;
         for (uint16_t i = 1; i < record.compound_count; ++i) use(form.compound[record.compound_offset + i]);
     }
     std::sort(lines.begin(), lines.end());
@@ -398,24 +400,39 @@ void write_stream(const StoredForm& form, const TypeNumbering* numbering, BlockW
     }
     out.put_le(uint32_t(order.size()), 4);
 
+    const ClassDescription* last_type = nullptr;
+    uint32_t last_id = 0;
     for (uint32_t index : order) {
         const StoredForm::Record& record = form.records[index];
         const ClassDescription& type = *record.type;
-        uint32_t flags = uint32_t(ids.at(record.type));
+        if (record.type != last_type) {
+            last_type = record.type;
+            last_id = uint32_t(ids.at(record.type));
+        }
+        uint32_t flags = last_id;
         if (type.is_array_storage()) {
             flags |= flag_array_storage;
             if (type.element_kind() == Kind::reference) flags |= flag_reference_elements;
         }
-        out.put_le(uint32_t(record.identity), 4);
-        out.put_le(flags, 4);
-        out.put_le(record.compound_count, 2);
-        if (record.compound_count > 1)
+        // The record's head in one piece: identity, flags, compound count (and the compound's ids, then for
+        // array storage the element count and width).
+        uint8_t head[18];
+        put_le(head, uint32_t(record.identity), 4);
+        put_le(head + 4, flags, 4);
+        put_le(head + 8, record.compound_count, 2);
+        size_t used = 10;
+        if (record.compound_count > 1) {
+            out.put(head, used);
+            used = 0;
             for (uint16_t i = 0; i < record.compound_count; ++i)
                 out.put_le(uint16_t(ids.at(form.compound[record.compound_offset + i])), 2);
-        if (type.is_array_storage()) {
-            out.put_le(uint32_t(record.element_count), 4);
-            out.put_le(uint32_t(element_width(type)), 4);
         }
+        if (type.is_array_storage()) {
+            put_le(head + used, uint32_t(record.element_count), 4);
+            put_le(head + used + 4, uint32_t(element_width(type)), 4);
+            used += 8;
+        }
+        out.put(head, used);
         out.put(form.bytes.data() + record.body_offset, size_t(body_length(record)));
     }
     out.finish();
