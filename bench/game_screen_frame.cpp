@@ -87,6 +87,30 @@ void BM_WholeMapRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_WholeMapRepaint)->Args({1024, 768})->Args({1600, 1200})->Unit(benchmark::kMillisecond);
 
+// The three steps of the repaint one by one (the third argument): 0 the layers into the map surface, 1 the
+// view into the map buffer, 2 the map onto the window.
+void BM_MapRepaintStep(benchmark::State& state)
+{
+    const int32_t width = int32_t(state.range(0)), height = int32_t(state.range(1));
+    Screen screen(width, height);
+    GameDrawWindow& w = screen.window;
+    w.draw_map_layers_on_map_surface();
+    const int64_t step = state.range(2);
+    measure(state, width, height, [&] {
+        if (step == 0) w.draw_map_layers_on_map_surface();
+        if (step == 1) w.draw_map_surface_to_buffer();
+        if (step == 2) w.draw_map_to_screen();
+    });
+}
+BENCHMARK(BM_MapRepaintStep)
+    ->Args({1024, 768, 0})
+    ->Args({1024, 768, 1})
+    ->Args({1024, 768, 2})
+    ->Args({1600, 1200, 0})
+    ->Args({1600, 1200, 1})
+    ->Args({1600, 1200, 2})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ScrollStep(benchmark::State& state)
 {
     const int32_t width = int32_t(state.range(0)), height = int32_t(state.range(1));

@@ -66,6 +66,57 @@ TEST(Surfaces, FastCopyOpaqueOrKeyed)
     EXPECT_EQ(keyed.bitmap()->pixel(3, 1), sprite_color);
 }
 
+// A keyed copy from a sheet copied from again and again takes only the runs of pixels that differ from the
+// key: every copy equals the pixel-by-pixel rule, for boxes across runs and rows, after the sheet is drawn
+// on and after its key changes.
+TEST(Surfaces, RepeatedKeyedCopiesTakeThePixelsThatDifferFromTheKey)
+{
+    constexpr int32_t w = 37, h = 11;
+    Surface sprites(w, h);
+    uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const uint32_t r = next() % 5;
+            sprites.bitmap()->set_pixel(x, y, r < 2 ? key : r == 2 ? sprite_color : rgb(x * 6, y * 20, int(r) * 40));
+        }
+    sprites.bitmap()->row(3)[5] = key | 0xFF000000u; // not the key on every bit: a pixel the copy takes
+    ASSERT_EQ(sprites.set_color_key(DDCKEY_SRCBLT, {key, key}), DD_OK);
+
+    struct Box {
+        int32_t x, y;
+        Rect from;
+    };
+    const std::vector<Box> boxes = {{0, 0, {0, 0, w, h}},    {3, 2, {5, 1, 19, 9}},   {10, 4, {0, 3, 1, 4}},
+                                    {1, 1, {30, 0, 37, 11}}, {20, 7, {12, 2, 13, 3}}, {2, 5, {7, 6, 33, 10}}};
+    auto copy_and_compare = [&](ColorRef key_now, const char* when) {
+        for (int pass = 0; pass < 3; ++pass)
+            for (const Box& box : boxes) {
+                Surface into = field(60, 24);
+                ASSERT_EQ(into.blt_fast(box.x, box.y, sprites, box.from, DDBLTFAST_SRCCOLORKEY), DD_OK);
+                Surface expected = field(60, 24);
+                for (int32_t y = box.from.top; y < box.from.bottom; ++y)
+                    for (int32_t x = box.from.left; x < box.from.right; ++x) {
+                        const ColorRef c = sprites.bitmap()->pixel(x, y);
+                        if (c != key_now)
+                            expected.bitmap()->row(box.y + y - box.from.top)[box.x + x - box.from.left] = c;
+                    }
+                EXPECT_EQ(into.bitmap()->pixels(), expected.bitmap()->pixels())
+                    << when << ", pass " << pass << ", box from " << box.from.left << "," << box.from.top;
+            }
+    };
+    copy_and_compare(key, "first");
+    sprites.bitmap()->set_pixel(6, 2, rgb(1, 2, 3));
+    sprites.bitmap()->set_pixel(0, 0, key);
+    {
+        DeviceContext dc = sprites.get_dc();
+        dc.fill_rect({10, 0, 14, 11}, key);
+    }
+    copy_and_compare(key, "after drawing on the sheet");
+    ASSERT_EQ(sprites.set_color_key(DDCKEY_SRCBLT, {sprite_color, sprite_color}), DD_OK);
+    copy_and_compare(sprite_color, "with another key");
+}
+
 TEST(Surfaces, CopiesOutsideASurfaceFailWithInvalidRectAndDrawNothing)
 {
     Surface source = sheet();

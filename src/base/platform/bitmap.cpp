@@ -13,6 +13,10 @@ Bitmap::Bitmap(int32_t width, int32_t height, Format format) : width_(width), he
     pixels_.assign(size_t(width) * size_t(height), black);
 }
 
-void Bitmap::fill(ColorRef c) { std::fill(pixels_.begin(), pixels_.end(), store_value(c)); }
+void Bitmap::fill(ColorRef c)
+{
+    ++version_;
+    std::fill(pixels_.begin(), pixels_.end(), store_value(c));
+}
 
 } // namespace qvk

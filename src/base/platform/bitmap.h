@@ -25,11 +25,22 @@ public:
     Format format() const { return format_; }
     bool contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    // Rows are contiguous, top row first, `width()` pixels each.
-    ColorRef* row(int32_t y) { return pixels_.data() + size_t(y) * size_t(width_); }
+    // Rows are contiguous, top row first, `width()` pixels each. Every access that may write counts as a
+    // change (`version`), so what is learnt from the pixels (a surface's opaque runs) is known to be stale;
+    // a writer asks for its rows when it writes, never keeps them across other drawing.
+    ColorRef* row(int32_t y)
+    {
+        ++version_;
+        return pixels_.data() + size_t(y) * size_t(width_);
+    }
     const ColorRef* row(int32_t y) const { return pixels_.data() + size_t(y) * size_t(width_); }
-    ColorRef* data() { return pixels_.data(); }
+    ColorRef* data()
+    {
+        ++version_;
+        return pixels_.data();
+    }
     const ColorRef* data() const { return pixels_.data(); }
+    uint64_t version() const { return version_; }
     const std::vector<ColorRef>& pixels() const { return pixels_; }
 
     // Unchecked pixel access; callers test `contains` first.
@@ -46,6 +57,7 @@ public:
     void fill(ColorRef c);
 
 private:
+    uint64_t version_ = 0;
     int32_t width_;
     int32_t height_;
     Format format_;

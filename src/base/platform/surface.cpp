@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace qvk {
@@ -67,9 +69,36 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
         if (!source.color_key_) return DDERR_NOCOLORKEY;
         key = source.color_key_;
     }
+    const int32_t w = destination.width(), h = destination.height();
+    if (key && w == source_rect.width() && h == source_rect.height() && source.pixels() != pixels() &&
+        source.opaque_runs_ready(key->low & color_bits)) {
+        // Only the opaque runs of each row, the same pixels as the copy below takes.
+        Bitmap& to = *pixels();
+        const Bitmap& from = *source.pixels_;
+        const int32_t left = source_rect.left, right = source_rect.right;
+        for (int32_t j = 0; j < h; ++j) {
+            const int32_t y = source_rect.top + j;
+            const std::vector<OpaqueRuns::Run>& runs = source.opaque_runs_.known[size_t(y)]
+                                                           ? source.opaque_runs_.rows[size_t(y)]
+                                                           : source.learn_opaque_runs(y);
+            auto run = std::partition_point(runs.begin(), runs.end(),
+                                            [left](const OpaqueRuns::Run& r) { return r.end <= left; });
+            if (run == runs.end() || run->begin >= right) continue;
+            const ColorRef* row = from.row(y);
+            ColorRef* into = to.row(destination.top + j) + (destination.left - left);
+            for (; run != runs.end() && run->begin < right; ++run) {
+                const int32_t a = std::max(run->begin, left), b = std::min(run->end, right);
+                if (b - a <= 8) {
+                    for (int32_t i = a; i < b; ++i) into[i] = row[i];
+                } else {
+                    std::memcpy(into + a, row + a, size_t(b - a) * sizeof(ColorRef));
+                }
+            }
+        }
+        return DD_OK;
+    }
     DeviceContext to(pixels());
     const DeviceContext from(source.pixels());
-    const int32_t w = destination.width(), h = destination.height();
     if (w == source_rect.width() && h == source_rect.height()) {
         if (key)
             to.transparent_blt(destination.left, destination.top, w, h, from, source_rect.left, source_rect.top,
@@ -87,6 +116,45 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
     else
         to.bit_blt(destination.left, destination.top, w, h, scaled, 0, 0, SRCCOPY);
     return DD_OK;
+}
+
+bool Surface::opaque_runs_ready(ColorRef key) const
+{
+    const Bitmap& bitmap = *pixels();
+    OpaqueRuns& o = opaque_runs_;
+    if (o.bitmap == &bitmap && o.version == bitmap.version() && o.key == key) {
+        if (!o.learning) {
+            o.learning = true;
+            o.rows.assign(size_t(bitmap.height()), {});
+            o.known.assign(size_t(bitmap.height()), 0);
+        }
+        return true;
+    }
+    o.bitmap = &bitmap;
+    o.version = bitmap.version();
+    o.key = key;
+    o.learning = false;
+    o.rows.clear();
+    o.known.clear();
+    return false;
+}
+
+const std::vector<Surface::OpaqueRuns::Run>& Surface::learn_opaque_runs(int32_t y) const
+{
+    OpaqueRuns& o = opaque_runs_;
+    std::vector<OpaqueRuns::Run>& runs = o.rows[size_t(y)];
+    o.known[size_t(y)] = 1;
+    const Bitmap& bitmap = *pixels_;
+    const ColorRef* row = bitmap.row(y);
+    const int32_t width = bitmap.width();
+    for (int32_t x = 0; x < width;) {
+        while (x < width && row[x] == o.key) ++x;
+        const int32_t begin = x;
+        while (x < width && row[x] != o.key) ++x;
+        if (x > begin) runs.push_back({begin, x});
+    }
+    runs.shrink_to_fit();
+    return runs;
 }
 
 DisplayResult Surface::blt_color_fill(const Rect& rect, ColorRef color)

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace qvk {
 
@@ -119,6 +120,26 @@ public:
     void simulate_loss() { lost_ = true; }
 
 private:
+    // The runs of each row's pixels that differ from the key, learnt row by row as keyed copies read them,
+    // for the pixels and key they were found on: a sprite sheet's transparent corners are never visited
+    // again. Learnt only once the pixels have stayed the same from one keyed copy to the next, so a
+    // surface drawn between its copies is never scanned in vain.
+    struct OpaqueRuns {
+        struct Run {
+            int32_t begin, end;
+        };
+        const Bitmap* bitmap = nullptr;
+        uint64_t version = 0;
+        ColorRef key = 0;
+        bool learning = false;
+        std::vector<std::vector<Run>> rows;
+        std::vector<uint8_t> known;
+    };
+    // Whether the runs of these pixels and key may serve a copy now (false on the first copy of new pixels).
+    bool opaque_runs_ready(ColorRef key) const;
+    // The runs of a row not learnt yet.
+    const std::vector<OpaqueRuns::Run>& learn_opaque_runs(int32_t y) const;
+
     const BitmapPtr& pixels() const
     {
         if (!pixels_) read_pixels();
@@ -134,6 +155,7 @@ private:
     uint32_t caps_;
     std::optional<ColorKey> color_key_;
     bool lost_ = false;
+    mutable OpaqueRuns opaque_runs_;
 };
 
 using SurfacePtr = std::shared_ptr<Surface>;
