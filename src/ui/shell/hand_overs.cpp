@@ -10,6 +10,7 @@
 #include "support/draw_text_routines.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
+#include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -68,7 +69,7 @@ void MainWindow::open_person_turn()
             hotseat_password_dialog_skipped = true;
             return;
         }
-        on_menu_command(14);
+        on_menu_command(MenuCommandIds::hand_over_hotseat_turn);
         if (!initialized) return; // the person went back to the main menu
     }
     start_person_turn_on_screen();
@@ -79,8 +80,8 @@ void MainWindow::send_email_turn()
     // The turn goes to the other player; this program's part of the game ends here.
     email_turn_to_store = true;
     if (active()) {
-        on_menu_command(28);
-        on_menu_command(31);
+        on_menu_command(MenuCommandIds::save);
+        on_menu_command(MenuCommandIds::return_to_main_menu_after_saved_turn);
     } else {
         email_save_game_dialog_skipped = true;
     }
@@ -110,19 +111,19 @@ bool MainWindow::run_put_off_hand_over()
         new_units_dialog_skipped = false;
         handle_unit_intelligence_reports();
         open_turn_scripts();
-        on_menu_command(17);
+        on_menu_command(MenuCommandIds::new_units);
         return true;
     }
     if (hotseat_password_dialog_skipped) {
         hotseat_password_dialog_skipped = false;
-        on_menu_command(14);
+        on_menu_command(MenuCommandIds::hand_over_hotseat_turn);
         if (initialized) start_person_turn_on_screen();
         return true;
     }
     if (email_save_game_dialog_skipped) {
         email_save_game_dialog_skipped = false;
-        on_menu_command(28);
-        on_menu_command(31);
+        on_menu_command(MenuCommandIds::save);
+        on_menu_command(MenuCommandIds::return_to_main_menu_after_saved_turn);
         return true;
     }
     return false;

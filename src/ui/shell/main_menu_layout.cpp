@@ -1,5 +1,6 @@
 // Where the main menu's buttons, help line, version text and debug list lie. Every halving truncates its
 // own term, so a client one pixel narrower than the picture puts the picture at x = -1.
+#include "window/input/menu_command_ids.h"
 #include "window/main_initialization_window.h"
 
 namespace qvk {
@@ -60,7 +61,7 @@ Rect MainInitializationWindow::debug_list_rectangle() const
 
 int32_t MainInitializationWindow::main_menu_button_command(int32_t button)
 {
-    return button >= 1 && button <= 6 ? 7 + button : 0;
+    return button >= 1 && button <= 6 ? MenuCommandIds::new_game + button - 1 : 0;
 }
 
 } // namespace qvk

@@ -23,6 +23,7 @@
 #include "support/storage.h"
 #include "support/stored_graph.h"
 #include "support/turn_clock.h"
+#include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -258,7 +259,7 @@ void MainWindow::open_network_turn()
     if (active()) {
         handle_unit_intelligence_reports();
         open_turn_scripts();
-        on_menu_command(17);
+        on_menu_command(MenuCommandIds::new_units);
     } else {
         new_units_dialog_skipped = true;
     }

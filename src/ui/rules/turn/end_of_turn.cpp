@@ -11,6 +11,7 @@
 #include "support/options.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
+#include "window/input/menu_command_ids.h"
 #include "window/map_geometry.h"
 #include <functional>
 #include <utility>
@@ -332,7 +333,7 @@ void GameWindow::start_person_turn()
     handle_unit_intelligence_reports();
     open_turn_scripts();
     phase("new_units_command");
-    on_menu_command(17); // the new units due this turn
+    on_menu_command(MenuCommandIds::new_units); // the new units due this turn
 }
 
 void GameWindow::show_decided_game()

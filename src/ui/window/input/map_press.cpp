@@ -16,6 +16,7 @@
 #include "support/options.h"
 #include "support/stored_graph.h"
 #include "support/vorn_delay.h"
+#include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -73,7 +74,8 @@ void MainWindow::press_on_map(int keys, int x, int y)
     }
     if (unit_position_selected && selected_unit_is_moveable && !target_cursor_set) {
         const std::shared_ptr<Resource>& resource = campaign.resource_map.item(pos.x, pos.y);
-        const bool enemy_port = resource && resource->id == 0 && game->enemy_resource(*resource, pos);
+        const bool enemy_port =
+            resource && resource->id == ResourceIdConstants::port && game->enemy_resource(*resource, pos);
         const bool seen_unit = game->has_unit(pos) && !hidden_by_fog(pos);
         if (!game->edge_list_has_map_position(unit_movement_list, pos) || enemy_port || seen_unit) {
             const bool second_move = selected_unit_on_second_move;
@@ -155,7 +157,7 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
     unit_position_selected = true;
     last_unit_position_selected = pos;
     const std::shared_ptr<Resource>& resource = campaign.resource_map.item(pos.x, pos.y);
-    const bool in_port = resource && resource->id == 0;
+    const bool in_port = resource && resource->id == ResourceIdConstants::port;
     const auto transport = std::dynamic_pointer_cast<Transport>(unit);
     if (transport && transport->moved) {
         // A transport that has moved may only unload.
@@ -244,7 +246,7 @@ void MainWindow::place_new_unit(int keys, int x, int y, const MapPosition& pos)
     draw_info_bar_text_to_screen(pos.x, pos.y);
     start_unit_flashing();
     change_cursor_to_default();
-    on_menu_command(17);
+    on_menu_command(MenuCommandIds::new_units);
 }
 
 void MainWindow::finish_operational_move(int x, int y, const MapPosition& pos)

@@ -17,11 +17,13 @@
 #include "support/options.h"
 #include "support/vorn_delay.h"
 #include "window/input/game_menu_button_ids.h"
+#include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
 
 using B = GameMenuButtonIds;
+using Command = MenuCommandIds;
 
 namespace {
 
@@ -49,17 +51,17 @@ bool MainWindow::computer_moving() const { return show_game && ai_turn; }
 void MainWindow::on_menu_command(int command_id)
 {
     guarded_window(*this, "on_menu_command", [&] {
-        if (command_id < 8 || command_id > 71) return;
+        if (command_id < Command::first || command_id > Command::last) return;
         // While the computer plays, its phases let messages through: nothing the player sends may change
         // the game until the player's turn.
-        if (computer_moving() && command_id >= 15) return;
-        if (command_id >= 33) return run_unit_command(command_id);
+        if (computer_moving() && command_id >= Command::end_turn) return;
+        if (command_id >= Command::first_unit_command) return run_unit_command(command_id);
         switch (command_id) {
-        case 8: start_new_game(); break;
-        case 9: load_saved_game(false); break;
-        case 10: open_multiplayer_menu(); break;
-        case 11: continue_last_game(); break;
-        case 12:
+        case Command::new_game: start_new_game(); break;
+        case Command::load_game: load_saved_game(false); break;
+        case Command::multiplayer: open_multiplayer_menu(); break;
+        case Command::continue_last_game: continue_last_game(); break;
+        case Command::settings:
             change_cursot_to_wait();
             run_settings_dialog();
             change_cursor_to_default();
@@ -67,46 +69,46 @@ void MainWindow::on_menu_command(int command_id)
             change_cooperative_level(false);
             change_cursor_to_default();
             break;
-        case 13: // the credits, which end the program
+        case Command::credits: // the credits, which end the program
             start_credits();
             break;
-        case 14: hand_over_hotseat_turn(); break;
-        case 15: end_turn_after_question(); break;
-        case 16:
-        case 19:
-        case 20:
-        case 21: run_game_menu_dialog(command_id); break;
-        case 17: offer_new_units(); break;
-        case 18: show_map_and_missed_messages(); break;
-        case 22: // the game menu's second page, and back to the first
-        case 32: {
-            const int32_t page = command_id == 22 ? 1 : 0;
+        case Command::hand_over_hotseat_turn: hand_over_hotseat_turn(); break;
+        case Command::end_turn: end_turn_after_question(); break;
+        case Command::purchase:
+        case Command::research:
+        case Command::diplomacy:
+        case Command::reports: run_game_menu_dialog(command_id); break;
+        case Command::new_units: offer_new_units(); break;
+        case Command::map_and_messages: show_map_and_missed_messages(); break;
+        case Command::second_page: // the game menu's second page, and back to the first
+        case Command::first_page: {
+            const int32_t page = command_id == Command::second_page ? 1 : 0;
             game_menu_buttons_offset = last_game_menu_buttons_offset = page;
             update_game_menu_tool_tips();
             draw_all_game_menu_buttons_to_screen();
             draw_message_text_to_screen(localized_text(page == 1 ? "#GAME_MENU_TEXT_8a=" : "#GAME_MENU_TEXT_8="));
             break;
         }
-        case 23:
+        case Command::grid:
             toggle_grid();
             draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_1a="));
             break;
-        case 24:
+        case Command::hide_or_show_units:
             hide_show_units();
             draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_2a="));
             break;
-        case 25:
+        case Command::next_unit:
             select_next_active_unit();
             draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_3a="));
             break;
-        case 26: start_chat_entry(); break;
-        case 27: change_options(); break;
-        case 28: save_game_under_name(); break;
-        case 29: // quit the game after a question
+        case Command::chat: start_chat_entry(); break;
+        case Command::options: change_options(); break;
+        case Command::save: save_game_under_name(); break;
+        case Command::quit: // quit the game after a question
             quit_game();
             break;
-        case 30: return_to_main_menu(false); break;
-        case 31: return_to_main_menu(true); break;
+        case Command::return_to_main_menu: return_to_main_menu(false); break;
+        case Command::return_to_main_menu_after_saved_turn: return_to_main_menu(true); break;
         default: break;
         }
     });
@@ -139,9 +141,9 @@ void MainWindow::run_game_menu_dialog(int command_id)
     change_cursot_to_wait();
     stop_unit_flashing(true);
     switch (command_id) {
-    case 16: run_purchase_unit_dialog(); break;
-    case 19: run_research_dialog(); break;
-    case 20: run_diplomacy_dialog(); break;
+    case Command::purchase: run_purchase_unit_dialog(); break;
+    case Command::research: run_research_dialog(); break;
+    case Command::diplomacy: run_diplomacy_dialog(); break;
     default: run_reports_dialog(); break;
     }
     change_cursor_to_default();
@@ -151,7 +153,7 @@ void MainWindow::run_game_menu_dialog(int command_id)
     draw_all_game_menu_buttons_to_screen();
     start_unit_flashing();
     change_cursor_to_default();
-    if (command_id == 16 && new_units_dialog_popup) on_menu_command(17);
+    if (command_id == Command::purchase && new_units_dialog_popup) on_menu_command(Command::new_units);
 }
 
 void MainWindow::offer_new_units()

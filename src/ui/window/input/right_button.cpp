@@ -10,6 +10,7 @@
 #include "support/failure.h"
 #include "support/options.h"
 #include "support/vorn_delay.h"
+#include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -23,7 +24,7 @@ void MainWindow::on_right_button_down(int, int x, int y)
         if (placing_new_unit) {
             reset_lists_and_flags();
             whole_redraw(x, y);
-            on_menu_command(17);
+            on_menu_command(MenuCommandIds::new_units);
         } else if (operating_unit || unloading_unit) {
             reset_lists_and_flags();
             whole_redraw(x, y);

@@ -12,6 +12,7 @@
 #include "support/text_directory_file_support.h"
 #include "support/vorn_delay.h"
 #include "window/input/game_menu_button_ids.h"
+#include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -338,7 +339,7 @@ void MainWindow::open_turn_on_screen()
     if (active()) {
         handle_unit_intelligence_reports();
         open_turn_scripts();
-        on_menu_command(17);
+        on_menu_command(MenuCommandIds::new_units);
         change_cursor_to_default();
     } else {
         new_units_dialog_skipped = true;

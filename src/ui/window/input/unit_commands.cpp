@@ -20,6 +20,7 @@
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
+#include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -76,7 +77,7 @@ void MainWindow::run_unit_command(int command_id)
     const Options& options = *game->options;
     const MapPosition selected = last_unit_position_selected;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(selected.x, selected.y);
-    if (command_id == 33) return undo_last_move();
+    if (command_id == MenuCommandIds::undo_move) return undo_last_move();
     if (sound_effects && sound) sound->play_click_sound();
     if (command_id != 41 || track_menu_popped_up) draw_client_buffer_to_screen();
     auto dialog = [&](auto&& run) {

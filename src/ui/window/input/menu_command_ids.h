@@ -1,0 +1,48 @@
+// The commands of the main menu and the game menu by name: the ids that a button, a key or the game itself
+// sends to the one command handler. The unit commands of the pop-up menus follow, from the undo of a move on.
+#pragma once
+
+#include <cstdint>
+
+namespace qvk {
+
+struct MenuCommandIds {
+    static constexpr int32_t first = 8;
+    static constexpr int32_t last = 71;
+
+    // The main menu's buttons 1 to 6, in their order.
+    static constexpr int32_t new_game = 8;
+    static constexpr int32_t load_game = 9;
+    static constexpr int32_t multiplayer = 10;
+    static constexpr int32_t continue_last_game = 11;
+    static constexpr int32_t settings = 12;
+    static constexpr int32_t credits = 13; // they end the program
+    // The next side of a hotseat game takes its turn.
+    static constexpr int32_t hand_over_hotseat_turn = 14;
+    // The game menu's first page. From here on a command waits while the computer moves.
+    static constexpr int32_t end_turn = 15;
+    static constexpr int32_t purchase = 16;
+    static constexpr int32_t new_units = 17;
+    static constexpr int32_t map_and_messages = 18;
+    static constexpr int32_t research = 19;
+    static constexpr int32_t diplomacy = 20;
+    static constexpr int32_t reports = 21;
+    static constexpr int32_t second_page = 22;
+    // The game menu's second page.
+    static constexpr int32_t grid = 23;
+    static constexpr int32_t hide_or_show_units = 24;
+    static constexpr int32_t next_unit = 25;
+    static constexpr int32_t chat = 26;
+    static constexpr int32_t options = 27;
+    static constexpr int32_t save = 28;
+    static constexpr int32_t quit = 29; // after a question
+    // Back to the main menu: after a quit, and after a turn saved for the other player.
+    static constexpr int32_t return_to_main_menu = 30;
+    static constexpr int32_t return_to_main_menu_after_saved_turn = 31;
+    static constexpr int32_t first_page = 32;
+    // The last move taken back; the first of the unit commands.
+    static constexpr int32_t undo_move = 33;
+    static constexpr int32_t first_unit_command = undo_move;
+};
+
+} // namespace qvk
