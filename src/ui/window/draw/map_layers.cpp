@@ -73,8 +73,9 @@ bool GameDrawWindow::lit_by_movement_range(const MapPosition& p, const Map<int>&
     if (p == last_unit_position_selected || (unit_moved_to_position && p == *unit_moved_to_position)) return true;
     const auto& resource = game->campaign->resource_map.item(p.x, p.y);
     const bool unit_there = game->has_unit(p);
-    if (!unit_there && (!resource || game->friendly_resource(*resource, p) ||
-                        (enemy_resources_free && game->enemy_resource(*resource, p) && resource->id != 0)))
+    if (!unit_there &&
+        (!resource || game->friendly_resource(*resource, p) ||
+         (enemy_resources_free && game->enemy_resource(*resource, p) && resource->id != ResourceIdConstants::port)))
         return true;
     return game->options->fog_of_war && unit_there && fog.item(p.x, p.y) == 1;
 }
@@ -279,7 +280,8 @@ void GameDrawWindow::paint_resource(const Resource& r, const Tile* t, const Unit
     draw_weather_overlay_on_map_surface(x, y, lit);
     if (!u || temporarily_hiding_units) {
         const bool visible = resource_values_visible(r, p);
-        if (resource_strength_values && r.id != 6 && visible) draw_resource_strength_on_map_surface(x, y);
+        if (resource_strength_values && r.id != ResourceIdConstants::fortification && visible)
+            draw_resource_strength_on_map_surface(x, y);
         if (research_values && visible) draw_resource_level_on_map_surface(x, y);
     }
 }

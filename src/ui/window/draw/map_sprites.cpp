@@ -86,7 +86,9 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
     } else if (s == resource_surface || s == light_resource_surface) {
         sheet = &resource_sprite_array;
         const auto& resource = game->campaign->resource_map.item(x, y);
-        k = w->zone == 1 ? (resource && resource->id == 0 && winter ? 136 : 68) : temperate_frozen ? 68 : 0;
+        k = w->zone == 1       ? (resource && resource->id == ResourceIdConstants::port && winter ? 136 : 68)
+            : temperate_frozen ? 68
+                               : 0;
     } else if (s == unit_surface && three_d_units) {
         sheet = &unit_sprite_array;
         k = w->zone == 1 || temperate_frozen ? 360 : w->zone == 2 ? 720 : 0;

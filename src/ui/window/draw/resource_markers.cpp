@@ -34,7 +34,8 @@ void GameDrawWindow::draw_resource_resource_flag_on_map_surface(int32_t x, int32
             draw_sheet_sprite_on_map_surface(resource_flag_surface, resource_flag_sprite_array, n, x, y);
         };
         if (!c.objectives) {
-            if (r->id == 5) draw_flag(t->control_id != 7 && sides_differ ? t->control_id : t->country_id);
+            if (r->id == ResourceIdConstants::capital)
+                draw_flag(t->control_id != 7 && sides_differ ? t->control_id : t->country_id);
             return;
         }
         for (int32_t i = 1; i <= owner->capitals_list.count(); ++i) {

@@ -126,7 +126,7 @@ void GameDrawWindow::draw_target_cursor(bool to_buffer, const std::optional<MapP
     int32_t sprite = 4;
     if (!u)
         sprite = 5;
-    else if (!attacker_position || !r || r->id == 6)
+    else if (!attacker_position || !r || r->id == ResourceIdConstants::fortification)
         sprite = 4;
     else if (attacker && unit_kinds::bombards(attacker->id))
         sprite = 5;

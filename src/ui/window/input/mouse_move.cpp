@@ -82,7 +82,8 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     bool target = unit && game->enemy_unit(*unit) && own_activation == 100 &&
                   country_record(unit->country_id).activation == 100 && !fogged;
     const bool long_arm = unit_kinds::fires_from_afar(attacker_id);
-    if (target && unit->type_id == 2 && attacker.type_id == 1 && !long_arm) target = resource && resource->id == 0;
+    if (target && unit->type_id == 2 && attacker.type_id == 1 && !long_arm)
+        target = resource && resource->id == ResourceIdConstants::port;
     if (!unit || fogged) {
         const Tile& tile = game->tile_at(pos);
         const int32_t controller_alignment = country_record(tile.control_id).alignment;
@@ -140,7 +141,8 @@ void MainWindow::hover_game_screen(int, int x, int y)
                     unit_moved && unit_moved_to_position ? *unit_moved_to_position : last_unit_position_selected;
                 draw_estimated_combat_losses_text_to_screen(from, pos);
                 const int32_t attacker_id = selected->id;
-                const bool strikes_resource = resource && resource->id != 6 && unit_kinds::bombards(attacker_id);
+                const bool strikes_resource =
+                    resource && resource->id != ResourceIdConstants::fortification && unit_kinds::bombards(attacker_id);
                 if (!unit || strikes_resource)
                     draw_resource_text_to_screen(pos.x, pos.y);
                 else
@@ -168,8 +170,9 @@ void MainWindow::hover_game_screen(int, int x, int y)
             else if (ordering)
                 draw_message_text_to_screen(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
             const bool own_tile = pos == last_unit_position_selected;
-            const bool passable_resource = !resource || game->friendly_resource(*resource, pos) ||
-                                           (game->enemy_resource(*resource, pos) && resource->id != 0);
+            const bool passable_resource =
+                !resource || game->friendly_resource(*resource, pos) ||
+                (game->enemy_resource(*resource, pos) && resource->id != ResourceIdConstants::port);
             if (!target_cursor_set && moveable && !unit_moved && !own_tile &&
                 (!unit || (options.fog_of_war && fog_value_hides)) &&
                 game->edge_list_has_map_position(unit_movement_list, pos) && passable_resource &&

@@ -241,8 +241,10 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         const bool air = unit_kinds::is_aircraft(unit->id);
         bool railhead = !campaign.railheads;
         if (campaign.railheads) {
-            railhead = c.resource &&
-                       (c.resource->id == 3 || c.resource->id == 4 || c.resource->id == 5 || c.resource->id == 7);
+            railhead =
+                c.resource &&
+                (c.resource->id == ResourceIdConstants::village || c.resource->id == ResourceIdConstants::city ||
+                 c.resource->id == ResourceIdConstants::capital || c.resource->id == ResourceIdConstants::fortress);
             for (int32_t kind : {3, 4, 5, 7})
                 railhead =
                     railhead || game->adjacent_resource_type(pos, TileKind::land, kind,
@@ -281,7 +283,7 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         }
         // Unloading.
         bool unload = false;
-        const bool room_in_port = c.resource && c.resource->id == 0 &&
+        const bool room_in_port = c.resource && c.resource->id == ResourceIdConstants::port &&
                                   game->adjacent_empty_tile(pos, TileKind::water, TileKind::land, false) &&
                                   !sea_state_2_at(pos);
         if (unit->id == U::transport && ap && room_in_port) {

@@ -231,7 +231,8 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
         if (!attacker) return;
         const std::shared_ptr<Unit> defender = c.unit_map.item(target.x, target.y);
         const std::shared_ptr<Resource> resource = c.resource_map.item(target.x, target.y);
-        const bool resource_attack = unit_kinds::bombards(attacker->id) && defender && resource && resource->id != 6 &&
+        const bool resource_attack = unit_kinds::bombards(attacker->id) && defender && resource &&
+                                     resource->id != ResourceIdConstants::fortification &&
                                      defender->id != U::amphibious_transport;
         const Array<std::string> classes = target_class_text();
         auto fog_at = [&](const MapPosition& p) { return c.fog_of_war_map.item(p.x, p.y); };
