@@ -1,6 +1,33 @@
 // The game window's layer of turn handlers: the rules that run around a turn and need the window, because
 // they show what they change or record it for the turn's summary. Their routines live beside the rules of
 // their subsystem (rules/turn/ and the like), one job a file.
+//
+// Where the routines of GameWindow are defined, by group (folders under src/ui/; a ctest check holds every
+// file named here to exist and to define some of them):
+//   the layer itself and the turn's sounds: window/game_window.cpp, window/turn_sounds.cpp
+//   the end of turn and the screen while it passes: rules/turn/end_of_turn.cpp, rules/turn/turn_screen.cpp,
+//     rules/turn/control_updates.cpp, rules/turn/fortification.cpp, rules/turn/debug_logs.cpp
+//   between turns: rules/turn/mpp_collection.cpp, rules/turn/turns_remaining.cpp, rules/turn/weather.cpp,
+//     rules/turn/naval_damage_at_sea.cpp, rules/turn/intelligence_reports.cpp
+//   war entry, surrender and liberation: rules/turn/country_join.cpp, rules/turn/joining_country.cpp,
+//     rules/turn/joining_country_events.cpp, rules/turn/surrender.cpp, rules/turn/surrendered_country.cpp,
+//     rules/turn/surrender_events.cpp, rules/turn/liberation.cpp
+//   convoys: rules/turn/convoys.cpp, rules/turn/convoy_lists.cpp
+//   diplomacy and research: rules/turn/diplomacy.cpp, rules/turn/research.cpp
+//   scripted events: rules/turn/event_firing.cpp, rules/turn/activation_scripts.cpp,
+//     rules/turn/annexation_scripts.cpp, rules/turn/attrition_scripts.cpp, rules/turn/convoy_scripts.cpp,
+//     rules/turn/decision_scripts.cpp, rules/turn/loop_scripts.cpp, rules/turn/partisan_scripts.cpp,
+//     rules/turn/popup_scripts.cpp, rules/turn/resource_scripts.cpp, rules/turn/surrender_scripts.cpp,
+//     rules/turn/unit_scripts.cpp, rules/turn/victory_scripts.cpp, rules/turn/war_entry_scripts.cpp,
+//     rules/turn/unit_event_units.cpp
+//   units on the map: rules/turn/unit_levels.cpp, rules/turn/unit_facing.cpp
+//   the computer's turn: ai/passes/computer_turn.cpp, ai/passes/computer_chits.cpp,
+//     ai/passes/computer_script_events.cpp, ai/passes/loop_arrivals.cpp, ai/passes/plan_declarations_of_war.cpp,
+//     ai/passes/plan_primary_assignment.cpp, ai/passes/plan_secondary_assignment.cpp,
+//     ai/passes/plan_removals.cpp
+//   the selection and the game menu: window/input/selection_bookkeeping.cpp, window/input/unit_flashing.cpp,
+//     window/input/game_menu_buttons.cpp, window/input/game_menu_tool_tips.cpp
+//   splashes and message boxes: dialogs/splash/window_splashes.cpp
 #pragma once
 
 #include <array>

@@ -1,5 +1,25 @@
 // The last layer of the window chain, the one that is made: the window's message handlers. Start-up lives
 // in shell/; the commands, mouse, keys, menus and tool tips in window/input/, one job a file.
+//
+// Where the routines of MainWindow are defined, by group (folders under src/ui/; a ctest check holds every
+// file named here to exist and to define some of them):
+//   the window, its dialogs and its surfaces: window/main_window.cpp, window/timers_and_painting.cpp,
+//     window/display_switching.cpp, window/lost_surfaces.cpp, sound/change_sound_mode.cpp
+//   start-up and the start screens: shell/start_up.cpp, window/input/video_mode_at_start_up.cpp,
+//     window/input/start_screens.cpp
+//   starting, opening and leaving a game: window/input/start_game.cpp, window/input/reset_game_window.cpp,
+//     shell/game_opening.cpp, shell/saved_games.cpp
+//   the play modes between people: shell/multiplayer_menu.cpp, shell/hand_overs.cpp, shell/passwords.cpp,
+//     shell/network_entry.cpp, shell/network_connection.cpp, shell/network_game_start.cpp,
+//     shell/network_turns.cpp
+//   commands: window/input/menu_commands.cpp, window/input/unit_commands.cpp, window/input/sea_transport.cpp,
+//     window/input/production_commands.cpp, window/input/game_screen_dialogs.cpp,
+//     dialogs/maps/window_map_dialogs.cpp
+//   the mouse and the keys: window/input/left_button.cpp, window/input/map_press.cpp,
+//     window/input/right_button.cpp, window/input/unit_popup_menus.cpp, window/input/mouse_move.cpp,
+//     window/input/keyboard.cpp
+//   moving and attacking: window/input/unit_move.cpp, window/input/attack.cpp, window/input/move_commits.cpp
+//   the computer's thinking shown to testers: ai/passes/assessment_displays.cpp
 #pragma once
 
 #include <functional>
