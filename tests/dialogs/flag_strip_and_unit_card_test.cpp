@@ -18,7 +18,9 @@ using C = CountryIdConstants;
 
 class StripDialog : public GameDialog {
 public:
-    StripDialog() : GameDialog("strip_dialog") {}
+    static constexpr DialogLayout layout{.look = {"purchase_unit_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+
+    StripDialog() : GameDialog("strip_dialog", layout) {}
     MajorFlagStrip strip{*this, 6, 72};
     UnitCard card{*this};
     std::vector<int32_t> majors;
@@ -33,9 +35,6 @@ public:
     }
 
 protected:
-    std::string dialog_bitmap_name() const override { return "purchase_unit_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return {219, 40}; }
     void setup_own_parts() override
     {
         strip.load();

@@ -12,7 +12,9 @@ namespace game_dialog_test {
 // Two buttons of the small sheet; button 1 closes the dialog with result 1, every command is written down.
 class TwoButtonDialog : public GameDialog {
 public:
-    TwoButtonDialog() : GameDialog("two_button_dialog") {}
+    static constexpr DialogLayout layout{.look = {"", "small_menu_buttons.bmp", {100, 36}}};
+
+    TwoButtonDialog() : GameDialog("two_button_dialog", layout) {}
 
     std::vector<Rect> button_rectangles() const override
     {
@@ -25,8 +27,6 @@ public:
 
 protected:
     std::string dialog_bitmap_name() const override { return picture; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void on_command(int32_t command) override
     {
         commands.push_back(command);

@@ -20,7 +20,9 @@
 
 namespace qvk {
 
-GameDialog::GameDialog(std::string dialog_name) : dialog_name_(std::move(dialog_name)) {}
+GameDialog::GameDialog(std::string dialog_name, const DialogLayout& layout)
+    : dialog_name_(std::move(dialog_name)), layout_(layout)
+{}
 
 int32_t GameDialog::run_dialog(Window& opener)
 {
@@ -51,6 +53,12 @@ Point GameDialog::dialog_origin() const
     const int32_t bw = dialog_bitmap ? dialog_bitmap->width() : 0;
     const int32_t bh = dialog_bitmap ? dialog_bitmap->height() : 0;
     return Point{client_width() / 2 - bw / 2, client_height() / 2 - bh / 2};
+}
+
+Rect GameDialog::part_rectangle(int32_t part) const
+{
+    const Size picture = dialog_bitmap ? Size{dialog_bitmap->width(), dialog_bitmap->height()} : Size{};
+    return place_dialog_part(layout_.parts[static_cast<size_t>(part)], Size{client_width(), client_height()}, picture);
 }
 
 // ---- pictures ---------------------------------------------------------------------------------------------

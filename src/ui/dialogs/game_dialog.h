@@ -8,16 +8,19 @@
 //
 // Buttons are numbered from 0 and drawn from the dialog's button sheet: sprite 1 normal, 2 under the
 // mouse, 3 pressed, 4 not usable now. A press is forgotten when the mouse leaves its button; a release inside the pressed
-// button issues its command, 40001 + its number. A dialog states its pictures, rectangles and commands by
-// overriding the hooks below; everything else is here once.
+// button issues its command, 40001 + its number. A dialog states its look and the places of its parts in its
+// table (dialogs/dialog_layout.h), its commands and its further rectangles by overriding the hooks below;
+// everything else is here once.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "dialogs/dialog_layout.h"
 #include "dialogs/modal_dialog.h"
 #include "platform/bitmap.h"
 #include "platform/device_context.h"
@@ -33,7 +36,8 @@ class MainWindow;
 class GameDialog : public ModalDialog {
 public:
     // The dialog's class name in lower case ("choose_side_dialog"): the start of its failure texts.
-    explicit GameDialog(std::string dialog_name);
+    // Its table gives its look and the places of its parts; a dialog without one draws no picture of its own.
+    explicit GameDialog(std::string dialog_name, const DialogLayout& layout = no_layout);
     ~GameDialog() override = default;
 
     // The standard commands and results of a dialog.
@@ -63,6 +67,12 @@ public:
 
     // The centred picture's top-left corner: each half taken by itself, truncating toward zero.
     Point dialog_origin() const;
+    // The place of a part of the dialog's table (its number, or its name in the dialog's `Part`) over the
+    // current client and picture sizes.
+    Rect part_rectangle(int32_t part) const;
+    template <class Part>
+    requires std::is_enum_v<Part> Rect part_rectangle(Part part)
+    const { return part_rectangle(static_cast<int32_t>(part)); }
 
     // Sprite k of the button sheet at button i, on the screen or into the buffer.
     void draw_button_sprite_to_screen(int32_t i, int32_t k);
@@ -96,10 +106,10 @@ public:
     int32_t last_button_highlighted = -1;
 
 protected:
-    // ---- what a dialog states: its pictures ----
-    virtual std::string dialog_bitmap_name() const = 0;  // "options_dialog.bmp"
-    virtual std::string buttons_sprite_name() const = 0; // "menu_buttons.bmp"
-    virtual Size button_size() const = 0;                // one cell of the sheet
+    // ---- what a dialog states: its pictures, by default as its table's look says ----
+    virtual std::string dialog_bitmap_name() const { return std::string(layout_.look.bitmap_name); }
+    std::string buttons_sprite_name() const { return std::string(layout_.look.buttons_sprite_name); }
+    Size button_size() const { return layout_.look.button_size; }
     // The path of a picture of the Interface folders, relative to the program folder: on the main
     // screen or without a game the Interface list, else the list of the side to move (B for the Axis,
     // A for the Allies). A dialog that keeps to one list says so here. None when the list lacks the name.
@@ -151,7 +161,10 @@ private:
     DialogButtonSprites button_sprites();
     ErrorReporter* error_reporter() const;
 
+    static constexpr DialogLayout no_layout{};
+
     std::string dialog_name_;
+    const DialogLayout& layout_;
 };
 
 } // namespace qvk

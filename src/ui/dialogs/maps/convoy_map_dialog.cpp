@@ -26,6 +26,8 @@
 
 namespace qvk {
 
+const DialogLayout ConvoyMapDialog::layout{.look = {"convoy_map_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+
 namespace {
 
 using A = PoliticalAlignmentConstants;
@@ -42,7 +44,7 @@ std::string without_leading_blanks(const std::string& text)
 
 } // namespace
 
-ConvoyMapDialog::ConvoyMapDialog() : GameScreenDialog("convoy_map_dialog") {}
+ConvoyMapDialog::ConvoyMapDialog() : GameScreenDialog("convoy_map_dialog", layout) {}
 ConvoyMapDialog::~ConvoyMapDialog() = default;
 
 bool ConvoyMapDialog::side_to_move(const Country& c) const

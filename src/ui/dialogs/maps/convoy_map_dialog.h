@@ -25,6 +25,9 @@ class Game;
 
 class ConvoyMapDialog : public GameScreenDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
     ConvoyMapDialog();
     ~ConvoyMapDialog() override;
 
@@ -100,9 +103,6 @@ public:
     int32_t last_flag_highlighted = no_flag;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "convoy_map_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     void draw_own_parts_to_buffer() override;

@@ -22,6 +22,19 @@ namespace qvk {
 
 namespace {
 
+constexpr DialogPart map_dialog_parts[] = {
+    {"open_war_map_button", Across::client_middle, Down::picture_bottom, {-343, -107, -124, -67}},
+    {"open_convoy_map_button", Across::client_middle, Down::picture_bottom, {-109, -107, 109, -67}},
+    {"return_button", Across::client_middle, Down::picture_bottom, {124, -107, 343, -67}},
+};
+
+} // namespace
+
+const DialogLayout MapDialog::layout{.look = {"map_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                     .parts = map_dialog_parts};
+
+namespace {
+
 constexpr int flash_milliseconds = 50;
 constexpr int32_t flash_period = 500;
 constexpr int32_t flash_marker_offset = 45; // a country's flash marker follows all the normal ones
@@ -29,7 +42,7 @@ constexpr int32_t map_clock_strip_width = 47;
 
 } // namespace
 
-MapDialog::MapDialog() : GameScreenDialog("map_dialog") {}
+MapDialog::MapDialog() : GameScreenDialog("map_dialog", layout) {}
 MapDialog::~MapDialog() = default;
 
 std::optional<MapPosition> MapDialog::activate_dialog(MainWindow& window)
@@ -51,26 +64,6 @@ ConvoyMapDialog& MapDialog::convoy_map_dialog()
 }
 
 // ---- layout ----
-
-Rect MapDialog::open_war_map_button_rectangle() const
-{
-    const int32_t cx = client_width() / 2, yb = dialog_origin().y + (dialog_bitmap ? dialog_bitmap->height() : 0);
-    return Rect{cx - 343, yb - 107, cx - 124, yb - 67};
-}
-
-Rect MapDialog::open_convoy_map_button_rectangle() const
-{
-    const Rect war = open_war_map_button_rectangle();
-    const int32_t cx = client_width() / 2;
-    return Rect{cx - 109, war.top, cx + 109, war.bottom};
-}
-
-Rect MapDialog::return_button_rectangle() const
-{
-    const Rect war = open_war_map_button_rectangle();
-    const int32_t cx = client_width() / 2;
-    return Rect{cx + 124, war.top, cx + 343, war.bottom};
-}
 
 std::vector<Rect> MapDialog::button_rectangles() const
 {

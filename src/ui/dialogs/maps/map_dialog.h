@@ -21,6 +21,11 @@ class WarMapDialog;
 
 class MapDialog : public GameScreenDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { open_war_map_button, open_convoy_map_button, return_button };
+
     MapDialog();
     ~MapDialog() override;
 
@@ -36,9 +41,9 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override; // the three buttons in order
-    Rect open_war_map_button_rectangle() const;
-    Rect open_convoy_map_button_rectangle() const;
-    Rect return_button_rectangle() const;
+    Rect open_war_map_button_rectangle() const { return part_rectangle(Part::open_war_map_button); }
+    Rect open_convoy_map_button_rectangle() const { return part_rectangle(Part::open_convoy_map_button); }
+    Rect return_button_rectangle() const { return part_rectangle(Part::return_button); }
     Rect map_image_rectangle() const;
 
     // ---- drawing ----
@@ -76,9 +81,6 @@ public:
     std::array<int32_t, 3> map_button_states{};
 
 protected:
-    std::string dialog_bitmap_name() const override { return "map_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     const DeviceContext* backdrop_dc() override;

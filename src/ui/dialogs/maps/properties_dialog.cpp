@@ -21,13 +21,15 @@
 
 namespace qvk {
 
+const DialogLayout PropertiesDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}}};
+
 namespace {
 
 constexpr int32_t in_plain_view = 3;
 
 } // namespace
 
-PropertiesDialog::PropertiesDialog() : GameScreenDialog("properties_dialog") {}
+PropertiesDialog::PropertiesDialog() : GameScreenDialog("properties_dialog", layout) {}
 PropertiesDialog::~PropertiesDialog() = default;
 
 int32_t PropertiesDialog::activate_dialog(MainWindow& window, std::shared_ptr<Stored> object)

@@ -32,6 +32,9 @@ class Unit;
 
 class PropertiesDialog : public GameScreenDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
     PropertiesDialog();
     ~PropertiesDialog() override;
 
@@ -152,8 +155,6 @@ public:
 
 protected:
     std::string dialog_bitmap_name() const override;
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     bool button_disabled(int32_t button) const override { return properties_button_states.at(button) == disabled; }

@@ -26,6 +26,24 @@ namespace qvk {
 
 namespace {
 
+constexpr DialogPart war_map_dialog_parts[] = {
+    {"declare_war_button", Across::client_middle, Down::client_middle_plus_half, {140, -154, 359, -114}},
+    {"show_activations_button", Across::client_middle, Down::client_middle_plus_half, {140, -107, 359, -67}},
+    {"return_button", Across::client_middle, Down::client_middle_plus_half, {140, -60, 359, -20}},
+    {"city_sprite", Across::picture_left, Down::client_middle_plus_half, {80, -93, 111, -62}},
+    {"port_sprite", Across::picture_left, Down::client_middle_plus_half, {155, -93, 186, -62}},
+    {"oil_sprite", Across::picture_left, Down::client_middle_plus_half, {230, -93, 261, -62}},
+    {"mine_sprite", Across::picture_left, Down::client_middle_plus_half, {305, -93, 336, -62}},
+    {"fortress_sprite", Across::picture_left, Down::client_middle_plus_half, {380, -93, 411, -62}},
+};
+
+} // namespace
+
+const DialogLayout WarMapDialog::layout{.look = {"war_map_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                        .parts = war_map_dialog_parts};
+
+namespace {
+
 constexpr int32_t war_map_clock_strip_width = 46;
 constexpr int32_t declaration_of_war_record = ReplayAction::declaration_of_war;
 constexpr int32_t neutral_flag = CountryIdConstants::neutral;
@@ -41,7 +59,7 @@ enum ResourceSprite : int32_t {
 
 } // namespace
 
-WarMapDialog::WarMapDialog() : GameScreenDialog("war_map_dialog") {}
+WarMapDialog::WarMapDialog() : GameScreenDialog("war_map_dialog", layout) {}
 WarMapDialog::~WarMapDialog() = default;
 
 InformationMessageDialog& WarMapDialog::war_map_information_dialog()
@@ -70,24 +88,6 @@ WarMapDialog::Anchors WarMapDialog::anchors() const
     return Anchors{dialog_origin().x, client_width() / 2, client_height() / 2 + bh / 2};
 }
 
-Rect WarMapDialog::declare_war_button_rectangle() const
-{
-    [[maybe_unused]] const auto [x0, cx, yb] = anchors();
-    return Rect{cx + 140, yb - 154, cx + 359, yb - 114};
-}
-
-Rect WarMapDialog::show_activations_button_rectangle() const
-{
-    [[maybe_unused]] const auto [x0, cx, yb] = anchors();
-    return Rect{cx + 140, yb - 107, cx + 359, yb - 67};
-}
-
-Rect WarMapDialog::return_button_rectangle() const
-{
-    [[maybe_unused]] const auto [x0, cx, yb] = anchors();
-    return Rect{cx + 140, yb - 60, cx + 359, yb - 20};
-}
-
 std::vector<Rect> WarMapDialog::button_rectangles() const
 {
     return {declare_war_button_rectangle(), show_activations_button_rectangle(), return_button_rectangle()};
@@ -105,36 +105,6 @@ Rect WarMapDialog::hint_line_rectangle() const
 {
     [[maybe_unused]] const auto [x0, cx, yb] = anchors();
     return Rect{x0, yb - 96, cx, yb - 79};
-}
-
-Rect WarMapDialog::city_sprite_rectangle() const
-{
-    [[maybe_unused]] const auto [x0, cx, yb] = anchors();
-    return Rect{x0 + 80, yb - 93, x0 + 111, yb - 62};
-}
-
-Rect WarMapDialog::port_sprite_rectangle() const
-{
-    [[maybe_unused]] const auto [x0, cx, yb] = anchors();
-    return Rect{x0 + 155, yb - 93, x0 + 186, yb - 62};
-}
-
-Rect WarMapDialog::oil_sprite_rectangle() const
-{
-    [[maybe_unused]] const auto [x0, cx, yb] = anchors();
-    return Rect{x0 + 230, yb - 93, x0 + 261, yb - 62};
-}
-
-Rect WarMapDialog::mine_sprite_rectangle() const
-{
-    [[maybe_unused]] const auto [x0, cx, yb] = anchors();
-    return Rect{x0 + 305, yb - 93, x0 + 336, yb - 62};
-}
-
-Rect WarMapDialog::fortress_sprite_rectangle() const
-{
-    [[maybe_unused]] const auto [x0, cx, yb] = anchors();
-    return Rect{x0 + 380, yb - 93, x0 + 411, yb - 62};
 }
 
 Rect WarMapDialog::count_label_rectangle(const Rect& sprite)

@@ -19,6 +19,20 @@ class QuestionMessageDialog;
 
 class WarMapDialog : public GameScreenDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t {
+        declare_war_button,
+        show_activations_button,
+        return_button,
+        city_sprite,
+        port_sprite,
+        oil_sprite,
+        mine_sprite,
+        fortress_sprite
+    };
+
     WarMapDialog();
     ~WarMapDialog() override;
 
@@ -30,17 +44,17 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override; // declare war, activations, return
-    Rect declare_war_button_rectangle() const;
-    Rect show_activations_button_rectangle() const;
-    Rect return_button_rectangle() const;
+    Rect declare_war_button_rectangle() const { return part_rectangle(Part::declare_war_button); }
+    Rect show_activations_button_rectangle() const { return part_rectangle(Part::show_activations_button); }
+    Rect return_button_rectangle() const { return part_rectangle(Part::return_button); }
     Rect map_image_rectangle() const;
     Rect country_line_rectangle() const;
     Rect hint_line_rectangle() const;
-    Rect city_sprite_rectangle() const;
-    Rect port_sprite_rectangle() const;
-    Rect oil_sprite_rectangle() const;
-    Rect mine_sprite_rectangle() const;
-    Rect fortress_sprite_rectangle() const;
+    Rect city_sprite_rectangle() const { return part_rectangle(Part::city_sprite); }
+    Rect port_sprite_rectangle() const { return part_rectangle(Part::port_sprite); }
+    Rect oil_sprite_rectangle() const { return part_rectangle(Part::oil_sprite); }
+    Rect mine_sprite_rectangle() const { return part_rectangle(Part::mine_sprite); }
+    Rect fortress_sprite_rectangle() const { return part_rectangle(Part::fortress_sprite); }
     // The "x n" label right of a resource sprite.
     static Rect count_label_rectangle(const Rect& sprite);
     Rect text_panel_rectangle() const;
@@ -90,9 +104,6 @@ public:
     std::array<int32_t, 3> war_map_button_states{};
 
 protected:
-    std::string dialog_bitmap_name() const override { return "war_map_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     bool button_disabled(int32_t button) const override { return war_map_button_states.at(button) == disabled; }

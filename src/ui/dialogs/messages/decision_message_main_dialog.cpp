@@ -12,6 +12,19 @@
 namespace qvk {
 
 namespace {
+
+constexpr DialogPart decision_message_main_dialog_parts[] = {
+    {"yes_button", Across::client_middle, Down::client_middle_plus_half, {-110, -67, -10, -31}},
+    {"no_button", Across::client_middle, Down::client_middle_plus_half, {10, -67, 110, -31}},
+    {"message_line", Across::picture_left, Down::picture_top, {100, 114, 780, 131}},
+};
+
+} // namespace
+
+const DialogLayout DecisionMessageMainDialog::layout{
+    .look = {"decision_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}, .parts = decision_message_main_dialog_parts};
+
+namespace {
 constexpr size_t line_window = 95; // characters looked at for one line
 } // namespace
 
@@ -60,27 +73,9 @@ Size DecisionMessageMainDialog::picture_size() const
     return dialog_bitmap ? Size{dialog_bitmap->width(), dialog_bitmap->height()} : Size{};
 }
 
-Rect DecisionMessageMainDialog::yes_button_rectangle() const
-{
-    const int32_t mx = client_width() / 2, bottom = client_height() / 2 + picture_size().height / 2;
-    return Rect{mx - 110, bottom - 67, mx - 10, bottom - 31};
-}
-
-Rect DecisionMessageMainDialog::no_button_rectangle() const
-{
-    const int32_t mx = client_width() / 2, bottom = client_height() / 2 + picture_size().height / 2;
-    return Rect{mx + 10, bottom - 67, mx + 110, bottom - 31};
-}
-
 std::vector<Rect> DecisionMessageMainDialog::button_rectangles() const
 {
     return {yes_button_rectangle(), no_button_rectangle()};
-}
-
-Rect DecisionMessageMainDialog::message_line_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 100, o.y + 114, o.x + 780, o.y + 131};
 }
 
 void DecisionMessageMainDialog::setup_own_parts()

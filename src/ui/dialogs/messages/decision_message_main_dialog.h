@@ -18,7 +18,12 @@ std::vector<std::string> decision_message_lines(std::string_view message);
 
 class DecisionMessageMainDialog : public GameDialog {
 public:
-    DecisionMessageMainDialog() : GameDialog("decision_message_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { yes_button, no_button, message_line };
+
+    DecisionMessageMainDialog() : GameDialog("decision_message_dialog", layout) {}
 
     static constexpr int32_t yes_result = 6;
     static constexpr int32_t no_result = 7;
@@ -30,17 +35,14 @@ public:
                             const std::string& sounds);
 
     std::vector<Rect> button_rectangles() const override;
-    Rect yes_button_rectangle() const;
-    Rect no_button_rectangle() const;
-    Rect message_line_rectangle() const; // the first line's place
+    Rect yes_button_rectangle() const { return part_rectangle(Part::yes_button); }
+    Rect no_button_rectangle() const { return part_rectangle(Part::no_button); }
+    Rect message_line_rectangle() const { return part_rectangle(Part::message_line); } // the first line's place
 
     std::string message;
     std::vector<std::string> sound_list;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "decision_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     // Always the side's pictures: B while the Axis moves, A otherwise.
     std::optional<std::string> picture_file_path(std::string_view file_name) const override;
     void setup_own_parts() override;

@@ -9,6 +9,8 @@
 
 namespace qvk {
 
+const DialogLayout MessageBoxDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}}};
+
 namespace {
 constexpr size_t long_line = 65; // characters from which a two-line message takes the wide picture
 }

@@ -13,6 +13,9 @@ namespace qvk {
 
 class MessageBoxDialog : public GameDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
     enum class Kind { information, question };
 
     // Results: OK, yes, no (and 2 after Escape).
@@ -41,11 +44,9 @@ public:
     ColorRef text_color = white;
 
 protected:
-    MessageBoxDialog(std::string dialog_name, Kind kind) : GameDialog(std::move(dialog_name)), kind_(kind) {}
+    MessageBoxDialog(std::string dialog_name, Kind kind) : GameDialog(std::move(dialog_name), layout), kind_(kind) {}
 
     std::string dialog_bitmap_name() const override;
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void setup_own_parts() override;
     void draw_own_parts_to_screen() override;
     void on_command(int32_t command_id) override;

@@ -21,7 +21,20 @@
 
 namespace qvk {
 
-NewUnitsDialog::NewUnitsDialog() : GameDialog("new_units_dialog") {}
+namespace {
+
+constexpr DialogPart new_units_dialog_parts[] = {
+    {"new_units_unit_box", Across::picture_left, Down::picture_top, {25, 113, 373, 419}},
+    {"new_units_up_arrow", Across::picture_left, Down::picture_top, {375, 110, 406, 130}},
+    {"new_units_down_arrow", Across::picture_left, Down::picture_top, {375, 401, 406, 421}},
+};
+
+} // namespace
+
+const DialogLayout NewUnitsDialog::layout{.look = {"new_units_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
+                                          .parts = new_units_dialog_parts};
+
+NewUnitsDialog::NewUnitsDialog() : GameDialog("new_units_dialog", layout) {}
 NewUnitsDialog::~NewUnitsDialog() = default;
 
 int32_t NewUnitsDialog::activate_dialog(MainWindow& window) { return run_dialog(window_of(window)); }
@@ -36,29 +49,11 @@ std::vector<Rect> NewUnitsDialog::button_rectangles() const
             Rect{middle + 10, bottom - 58, middle + 110, bottom - 22}};
 }
 
-Rect NewUnitsDialog::new_units_unit_box_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 25, o.y + 113, o.x + 373, o.y + 419};
-}
-
 Rect NewUnitsDialog::new_units_item_rectangle(int32_t row) const
 {
     const Rect box = new_units_unit_box_rectangle();
     const int32_t top = box.top + row_height * (row - 1);
     return Rect{box.left, top, box.right, top + row_height};
-}
-
-Rect NewUnitsDialog::new_units_up_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 375, o.y + 110, o.x + 406, o.y + 130};
-}
-
-Rect NewUnitsDialog::new_units_down_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 375, o.y + 401, o.x + 406, o.y + 421};
 }
 
 Rect NewUnitsDialog::new_units_page_arrows_rectangle() const

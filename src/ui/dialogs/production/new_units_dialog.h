@@ -21,6 +21,11 @@ class Unit;
 
 class NewUnitsDialog : public GameDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { new_units_unit_box, new_units_up_arrow, new_units_down_arrow };
+
     NewUnitsDialog();
     ~NewUnitsDialog() override;
 
@@ -38,10 +43,10 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override;
-    Rect new_units_unit_box_rectangle() const;
+    Rect new_units_unit_box_rectangle() const { return part_rectangle(Part::new_units_unit_box); }
     Rect new_units_item_rectangle(int32_t row) const; // rows of the page from 1
-    Rect new_units_up_arrow_rectangle() const;
-    Rect new_units_down_arrow_rectangle() const;
+    Rect new_units_up_arrow_rectangle() const { return part_rectangle(Part::new_units_up_arrow); }
+    Rect new_units_down_arrow_rectangle() const { return part_rectangle(Part::new_units_down_arrow); }
     Rect new_units_page_arrows_rectangle() const;
     Rect new_units_page_up_rectangle() const;
     Rect new_units_page_down_rectangle() const;
@@ -75,9 +80,6 @@ public:
     int32_t list_offset = 0;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "new_units_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return {100, 36}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     void draw_own_parts_to_buffer() override;

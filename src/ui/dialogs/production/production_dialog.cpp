@@ -19,6 +19,17 @@
 
 namespace qvk {
 
+namespace {
+
+constexpr DialogPart production_queue_dialog_parts[] = {
+    {"production_list_area", Across::picture_left, Down::picture_top, {128, 108, 829, 625}},
+};
+
+} // namespace
+
+const DialogLayout ProductionQueueDialog::layout{.look = {"production_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
+                                                 .parts = production_queue_dialog_parts};
+
 // ---- layout -----------------------------------------------------------------------------------------------
 
 std::vector<Rect> ProductionQueueDialog::button_rectangles() const
@@ -26,12 +37,6 @@ std::vector<Rect> ProductionQueueDialog::button_rectangles() const
     const int32_t bottom = client_height() / 2 + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
     const int32_t middle = client_width() / 2;
     return {Rect{middle - 50, bottom - 58, middle + 50, bottom - 22}};
-}
-
-Rect ProductionQueueDialog::production_list_area_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 128, o.y + 108, o.x + 829, o.y + 625};
 }
 
 Rect ProductionQueueDialog::production_page_arrows_rectangle(int32_t row) const

@@ -25,7 +25,12 @@ class PurchaseUnitDialog;
 
 class ProductionQueueDialog : public GameDialog {
 public:
-    explicit ProductionQueueDialog(std::string dialog_name) : GameDialog(std::move(dialog_name)) {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { production_list_area };
+
+    explicit ProductionQueueDialog(std::string dialog_name) : GameDialog(std::move(dialog_name), layout) {}
 
     static constexpr int32_t rows = 6;
     static constexpr int32_t cards_per_row = 7;
@@ -35,7 +40,7 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override;
-    Rect production_list_area_rectangle() const;
+    Rect production_list_area_rectangle() const { return part_rectangle(Part::production_list_area); }
     Rect production_page_arrows_rectangle(int32_t row) const; // rows from 1
     Rect production_page_up_rectangle(int32_t row) const;
     Rect production_page_down_rectangle(int32_t row) const;
@@ -56,9 +61,6 @@ public:
     std::optional<DeviceContext> unit_box_buffer_dc;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "production_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return {100, 36}; }
     // The major shown first, once the strip is built.
     virtual int32_t first_major() const = 0;
     void setup_own_parts() override;

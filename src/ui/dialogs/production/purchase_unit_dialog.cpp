@@ -23,9 +23,11 @@
 
 namespace qvk {
 
+const DialogLayout PurchaseUnitDialog::layout{.look = {"purchase_unit_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+
 using U = UnitIdConstants;
 
-PurchaseUnitDialog::PurchaseUnitDialog() : GameDialog("purchase_unit_dialog") {}
+PurchaseUnitDialog::PurchaseUnitDialog() : GameDialog("purchase_unit_dialog", layout) {}
 PurchaseUnitDialog::~PurchaseUnitDialog() = default;
 
 int32_t PurchaseUnitDialog::activate_dialog(MainWindow& window) { return run_dialog(window_of(window)); }

@@ -31,6 +31,9 @@ class Unit;
 
 class PurchaseUnitDialog : public GameDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
     PurchaseUnitDialog();
     ~PurchaseUnitDialog() override;
 
@@ -147,9 +150,6 @@ public:
         name_list_box_buffer, unit_box_buffer;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "purchase_unit_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return {219, 40}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     bool button_disabled(int32_t button) const override { return purchase_button_states[size_t(button)] == 4; }

@@ -20,6 +20,8 @@
 
 namespace qvk {
 
+const DialogLayout DiplomacyDialog::layout{.look = {"diplomacy_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+
 using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
 
@@ -32,7 +34,7 @@ int32_t position_in(const std::vector<int32_t>& ids, int32_t id)
 }
 } // namespace
 
-DiplomacyDialog::DiplomacyDialog() : GameDialog("diplomacy_dialog") {}
+DiplomacyDialog::DiplomacyDialog() : GameDialog("diplomacy_dialog", layout) {}
 DiplomacyDialog::~DiplomacyDialog() = default;
 
 Campaign& DiplomacyDialog::campaign() const { return *game_play_state(*main_window).game->campaign; }

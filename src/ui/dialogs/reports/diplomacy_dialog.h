@@ -29,6 +29,9 @@ class QuestionMessageDialog;
 
 class DiplomacyDialog : public GameDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
     DiplomacyDialog();
     ~DiplomacyDialog() override;
 
@@ -100,9 +103,6 @@ public:
     void on_set_focus() override;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "diplomacy_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     void draw_own_parts_to_buffer() override;

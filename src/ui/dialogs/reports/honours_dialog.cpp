@@ -6,6 +6,21 @@
 
 namespace qvk {
 
+namespace {
+
+constexpr DialogPart honours_dialog_parts[] = {
+    {"honours_button", Across::client_middle, Down::client_middle_plus_half, {-50, -58, 50, -22}},
+    {"honours_list_box",
+     Across::picture_left,
+     Down::picture_top,
+     {27, 76, 275, 76 + HonoursDialog::lines_per_page* HonoursDialog::line_height + 1}},
+};
+
+} // namespace
+
+const DialogLayout HonoursDialog::layout{.look = {"honours_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
+                                         .parts = honours_dialog_parts};
+
 int32_t HonoursDialog::activate_dialog(Window& opener, std::shared_ptr<Unit> shown)
 {
     shown_ = std::move(shown);
@@ -31,23 +46,10 @@ int32_t HonoursDialog::page_count() const { return std::max(1, (line_count() + l
 
 // ---- layout -----------------------------------------------------------------------------------------------
 
-Rect HonoursDialog::honours_button_rectangle() const
-{
-    const int32_t h = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t cx = client_width() / 2, bottom = client_height() / 2 + h / 2;
-    return Rect{cx - 50, bottom - 58, cx + 50, bottom - 22};
-}
-
 Rect HonoursDialog::honours_line_rectangle(int32_t k) const
 {
     const Point o = dialog_origin();
     return Rect{o.x + 27, o.y + 76, o.x + 275, o.y + 96}.offset(0, line_height * k);
-}
-
-Rect HonoursDialog::honours_list_box_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 27, o.y + 76, o.x + 275, o.y + 76 + lines_per_page * line_height + 1};
 }
 
 Rect HonoursDialog::honours_page_arrows_rectangle() const

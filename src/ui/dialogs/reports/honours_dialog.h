@@ -18,7 +18,12 @@ class Unit;
 
 class HonoursDialog : public GameDialog {
 public:
-    HonoursDialog() : GameDialog("honours_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { honours_button, honours_list_box };
+
+    HonoursDialog() : GameDialog("honours_dialog", layout) {}
 
     static constexpr int32_t lines_per_page = 14;
     static constexpr int32_t line_height = 20;
@@ -41,9 +46,9 @@ public:
 
     // ---- layout (client coordinates, from the centred panel) ----
     std::vector<Rect> button_rectangles() const override { return {honours_button_rectangle()}; }
-    Rect honours_button_rectangle() const;
+    Rect honours_button_rectangle() const { return part_rectangle(Part::honours_button); }
     Rect honours_line_rectangle(int32_t k = 0) const; // line k of the page, from 0
-    Rect honours_list_box_rectangle() const;
+    Rect honours_list_box_rectangle() const { return part_rectangle(Part::honours_list_box); }
     Rect honours_page_arrows_rectangle() const;
     Rect honours_up_arrow_rectangle() const { return arrows.up_arrow(honours_page_arrows_rectangle()); }
     Rect honours_down_arrow_rectangle() const { return arrows.down_arrow(honours_page_arrows_rectangle()); }
@@ -53,9 +58,6 @@ public:
     void draw_page_arrows_to_screen();
 
 protected:
-    std::string dialog_bitmap_name() const override { return "honours_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void setup_own_parts() override;
     void draw_own_parts_to_buffer() override;
     void draw_own_parts_to_screen() override { draw_page_arrows_to_screen(); }

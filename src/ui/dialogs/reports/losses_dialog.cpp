@@ -10,18 +10,17 @@
 
 namespace qvk {
 
-Rect LossesDialog::losses_button_rectangle() const
-{
-    const int32_t h = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t cx = client_width() / 2, bottom = client_height() / 2 + h / 2;
-    return Rect{cx - 50, bottom - 61, cx + 50, bottom - 25};
-}
+namespace {
 
-Rect LossesDialog::losses_graphs_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 45, o.y + 99, o.x + 870, o.y + 409};
-}
+constexpr DialogPart losses_dialog_parts[] = {
+    {"losses_button", Across::client_middle, Down::client_middle_plus_half, {-50, -61, 50, -25}},
+    {"losses_graphs", Across::picture_left, Down::picture_top, {45, 99, 870, 409}},
+};
+
+} // namespace
+
+const DialogLayout LossesDialog::layout{.look = {"losses_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
+                                        .parts = losses_dialog_parts};
 
 MajorGraphLayout LossesDialog::losses_layout() const
 {

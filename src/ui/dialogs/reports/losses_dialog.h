@@ -14,7 +14,12 @@ namespace qvk {
 
 class LossesDialog : public GameDialog {
 public:
-    LossesDialog() : GameDialog("losses_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { losses_button, losses_graphs };
+
+    LossesDialog() : GameDialog("losses_dialog", layout) {}
 
     static constexpr int32_t full_value = 100;
 
@@ -25,8 +30,8 @@ public:
 
     // ---- layout (client coordinates, from the centred picture) ----
     std::vector<Rect> button_rectangles() const override { return {losses_button_rectangle()}; }
-    Rect losses_button_rectangle() const;
-    Rect losses_graphs_rectangle() const;
+    Rect losses_button_rectangle() const { return part_rectangle(Part::losses_button); }
+    Rect losses_graphs_rectangle() const { return part_rectangle(Part::losses_graphs); }
     MajorGraphLayout losses_layout() const;
 
     // Each listed major's land, air and naval losses.
@@ -37,9 +42,6 @@ public:
     void draw_losses_graphs_to_screen();
 
 protected:
-    std::string dialog_bitmap_name() const override { return "losses_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void setup_own_parts() override;
     void draw_own_parts_to_buffer() override;
     void on_own_move(int x, int y) override;

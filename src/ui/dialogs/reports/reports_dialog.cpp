@@ -14,7 +14,19 @@
 
 namespace qvk {
 
-ReportsDialog::ReportsDialog() : GameDialog("reports_dialog") {}
+namespace {
+
+constexpr DialogPart reports_dialog_parts[] = {
+    {"reports_close_button", Across::client_middle, Down::client_middle_plus_half, {-234, -88, -15, -48}},
+    {"reports_losses_button", Across::client_middle, Down::client_middle_plus_half, {15, -88, 234, -48}},
+};
+
+} // namespace
+
+const DialogLayout ReportsDialog::layout{.look = {"reports_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                         .parts = reports_dialog_parts};
+
+ReportsDialog::ReportsDialog() : GameDialog("reports_dialog", layout) {}
 ReportsDialog::~ReportsDialog() = default;
 
 Campaign& ReportsDialog::campaign() const { return *game_play_state(*main_window).game->campaign; }
@@ -29,20 +41,6 @@ int32_t ReportsDialog::first_selection(const Campaign& campaign, const std::vect
 }
 
 // ---- layout -----------------------------------------------------------------------------------------------
-
-Rect ReportsDialog::reports_close_button_rectangle() const
-{
-    const int32_t h = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t cx = client_width() / 2, bottom = client_height() / 2 + h / 2;
-    return Rect{cx - 234, bottom - 88, cx - 15, bottom - 48};
-}
-
-Rect ReportsDialog::reports_losses_button_rectangle() const
-{
-    const int32_t h = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t cx = client_width() / 2, bottom = client_height() / 2 + h / 2;
-    return Rect{cx + 15, bottom - 88, cx + 234, bottom - 48};
-}
 
 // ---- set-up and painting ----------------------------------------------------------------------------------
 

@@ -23,6 +23,11 @@ class ResourceData;
 
 class ReportsDialog : public GameDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { reports_close_button, reports_losses_button };
+
     ReportsDialog();
     ~ReportsDialog() override;
 
@@ -45,8 +50,8 @@ public:
     {
         return {reports_close_button_rectangle(), reports_losses_button_rectangle()};
     }
-    Rect reports_close_button_rectangle() const;
-    Rect reports_losses_button_rectangle() const;
+    Rect reports_close_button_rectangle() const { return part_rectangle(Part::reports_close_button); }
+    Rect reports_losses_button_rectangle() const { return part_rectangle(Part::reports_losses_button); }
     Rect reports_flag_rectangle(int32_t k) const { return flags.flag_rectangle(k); }
     Rect resource_graphs_rectangle() const;
     Rect strength_graphs_rectangle() const;
@@ -72,9 +77,6 @@ public:
     LossesDialog& losses_dialog();
 
 protected:
-    std::string dialog_bitmap_name() const override { return "reports_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     void draw_own_parts_to_buffer() override;

@@ -7,18 +7,21 @@
 
 namespace qvk {
 
+namespace {
+
+constexpr DialogPart victory_conditions_dialog_parts[] = {
+    {"close_button", Across::client_middle, Down::client_middle_plus_half, {-50, -58, 50, -22}},
+};
+
+} // namespace
+
+const DialogLayout VictoryConditionsDialog::layout{
+    .look = {"victory_conditions.bmp", "small_menu_buttons.bmp", {100, 36}}, .parts = victory_conditions_dialog_parts};
+
 int32_t VictoryConditionsDialog::activate_dialog(Window& opener, const std::string& picture_path)
 {
     path = picture_path;
     return run_dialog(opener);
-}
-
-Rect VictoryConditionsDialog::close_button_rectangle() const
-{
-    const int32_t h = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t cx = client_width() / 2;
-    const int32_t bottom = client_height() / 2 + h / 2;
-    return Rect{cx - 50, bottom - 58, cx + 50, bottom - 22};
 }
 
 std::optional<std::string> VictoryConditionsDialog::picture_file_path(std::string_view file_name) const

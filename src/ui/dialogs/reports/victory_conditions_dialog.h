@@ -11,20 +11,22 @@ namespace qvk {
 
 class VictoryConditionsDialog : public GameDialog {
 public:
-    VictoryConditionsDialog() : GameDialog("victory_conditions_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { close_button };
+
+    VictoryConditionsDialog() : GameDialog("victory_conditions_dialog", layout) {}
 
     // `path` is the picture's full game path: the campaign's folder and "Interface\victory_conditions.bmp".
     int32_t activate_dialog(Window& opener, const std::string& path);
 
     std::vector<Rect> button_rectangles() const override { return {close_button_rectangle()}; }
-    Rect close_button_rectangle() const;
+    Rect close_button_rectangle() const { return part_rectangle(Part::close_button); }
 
     std::string path;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "victory_conditions.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     std::optional<std::string> picture_file_path(std::string_view file_name) const override;
     BitmapPtr load_dialog_bitmap() const override;
     void on_command(int32_t command_id) override;

@@ -19,6 +19,8 @@
 
 namespace qvk {
 
+const DialogLayout ResearchDialog::layout{.look = {"research_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+
 namespace {} // namespace
 
 Country* ResearchDialog::selected_major() const

@@ -25,7 +25,10 @@ class Country;
 
 class ResearchDialog : public GameDialog {
 public:
-    ResearchDialog() : GameDialog("research_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
+    ResearchDialog() : GameDialog("research_dialog", layout) {}
 
     static constexpr int32_t areas = 18;
 
@@ -60,9 +63,6 @@ public:
     ResearchTableDialog& research_table_dialog() const { return research_table_dialog_.instance(); }
 
 protected:
-    std::string dialog_bitmap_name() const override { return "research_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     void draw_own_parts_to_buffer() override;

@@ -18,6 +18,9 @@
 
 namespace qvk {
 
+const DialogLayout ResearchTableDialog::layout{
+    .look = {"research_table_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}};
+
 void ResearchTableDialog::initialize_major_country_list()
 {
     major_country_list = majors_for_production_view(*game_play_state(*main_window).game->campaign,

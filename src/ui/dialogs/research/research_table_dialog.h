@@ -12,7 +12,10 @@ namespace qvk {
 
 class ResearchTableDialog : public GameDialog {
 public:
-    ResearchTableDialog() : GameDialog("research_table_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
+    ResearchTableDialog() : GameDialog("research_table_dialog", layout) {}
 
     // The ids of the majors shown, column by column.
     std::vector<int32_t> major_country_list;
@@ -24,9 +27,6 @@ public:
     Rect research_table_level_rectangle(int32_t column, int32_t area) const;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "research_table_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void setup_own_parts() override;
     void draw_own_parts_to_buffer() override;
     void on_command(int32_t command_id) override;

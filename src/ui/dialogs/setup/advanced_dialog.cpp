@@ -14,6 +14,8 @@
 
 namespace qvk {
 
+const DialogLayout AdvancedDialog::layout{.look = {"advanced_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+
 namespace {
 
 // Which campaign feature a switch needs: none, borders, or one of the three rules.
@@ -49,7 +51,7 @@ bool is_rule(int32_t s)
 
 } // namespace
 
-AdvancedDialog::AdvancedDialog() : GameDialog("advanced_dialog") {}
+AdvancedDialog::AdvancedDialog() : GameDialog("advanced_dialog", layout) {}
 AdvancedDialog::~AdvancedDialog() = default;
 
 int32_t AdvancedDialog::activate_dialog(Window& options_dialog) { return run_dialog(options_dialog); }

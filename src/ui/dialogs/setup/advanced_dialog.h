@@ -19,6 +19,9 @@ class ScriptDialog;
 
 class AdvancedDialog : public GameDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
     AdvancedDialog();
     ~AdvancedDialog() override;
 
@@ -41,9 +44,6 @@ public:
     ScriptDialog& script_dialog();
 
 protected:
-    std::string dialog_bitmap_name() const override { return "advanced_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     void setup_own_parts() override { switches.load(*this); }
     bool paint_suppressed() const override;
     void draw_own_parts_to_buffer() override { draw_switches_to_buffer(); }

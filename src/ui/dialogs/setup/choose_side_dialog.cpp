@@ -14,6 +14,18 @@ namespace qvk {
 
 namespace {
 
+constexpr DialogPart choose_side_dialog_parts[] = {
+    {"axis_button", Across::picture_left, Down::picture_top, {90, 152, 190, 188}},
+    {"allied_button", Across::picture_left, Down::picture_top, {313, 152, 413, 188}},
+};
+
+} // namespace
+
+const DialogLayout ChooseSideDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}},
+                                            .parts = choose_side_dialog_parts};
+
+namespace {
+
 constexpr int32_t highest_difficulty = 2;
 constexpr float highest_bonus = 2.0f;
 constexpr float bonus_step = 0.5f;
@@ -75,18 +87,6 @@ std::string ChooseSideDialog::dialog_bitmap_name() const
 std::optional<std::string> ChooseSideDialog::picture_file_path(std::string_view file_name) const
 {
     return main_window ? application_support(*main_window).interface_file_path(file_name) : std::nullopt;
-}
-
-Rect ChooseSideDialog::axis_button_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 90, o.y + 152, o.x + 190, o.y + 188};
-}
-
-Rect ChooseSideDialog::allied_button_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 313, o.y + 152, o.x + 413, o.y + 188};
 }
 
 std::vector<Rect> ChooseSideDialog::button_rectangles() const

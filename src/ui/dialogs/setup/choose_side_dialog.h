@@ -17,15 +17,20 @@ class Options;
 
 class ChooseSideDialog : public GameDialog {
 public:
-    ChooseSideDialog() : GameDialog("choose_side_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { axis_button, allied_button };
+
+    ChooseSideDialog() : GameDialog("choose_side_dialog", layout) {}
 
     // Opens the dialog over the window; returns 1 after the Axis button, 2 after the Allied one or Escape.
     int32_t activate_dialog(Window& window, bool network_game);
 
     std::vector<Rect> button_rectangles() const override;
 
-    Rect axis_button_rectangle() const;
-    Rect allied_button_rectangle() const;
+    Rect axis_button_rectangle() const { return part_rectangle(Part::axis_button); }
+    Rect allied_button_rectangle() const { return part_rectangle(Part::allied_button); }
     Rect left_arrows_rectangle() const;
     Rect right_arrows_rectangle() const;
     Rect left_value_text_rectangle() const;
@@ -55,8 +60,6 @@ public:
 
 protected:
     std::string dialog_bitmap_name() const override;
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     std::optional<std::string> picture_file_path(std::string_view file_name) const override;
     void setup_own_parts() override;
     void draw_own_parts_to_screen() override;

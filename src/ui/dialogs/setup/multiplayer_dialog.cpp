@@ -6,6 +6,8 @@
 
 namespace qvk {
 
+const DialogLayout MultiplayerDialog::layout{.look = {"multiplayer_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+
 namespace {
 
 constexpr int32_t first_button_top = 90;

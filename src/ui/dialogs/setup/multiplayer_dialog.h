@@ -14,7 +14,10 @@ namespace qvk {
 
 class MultiplayerDialog : public LabelledButtonsDialog, public MultiplayerChoice {
 public:
-    MultiplayerDialog() : LabelledButtonsDialog("multiplayer_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
+    MultiplayerDialog() : LabelledButtonsDialog("multiplayer_dialog", layout) {}
 
     Choice activate_dialog(Window& window);
 
@@ -24,9 +27,6 @@ public:
     bool network_page = false; // the host and join page
 
 protected:
-    std::string dialog_bitmap_name() const override { return "multiplayer_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     std::optional<std::string> picture_file_path(std::string_view file_name) const override;
     void setup_own_parts() override { network_page = false; }
     void draw_own_parts_to_screen() override;

@@ -23,6 +23,8 @@
 
 namespace qvk {
 
+const DialogLayout OptionsDialog::layout{.look = {"", "menu_buttons.bmp", {219, 40}}};
+
 namespace {
 
 struct SwitchPlace {
@@ -54,7 +56,7 @@ constexpr int32_t victory_conditions_button = 2;
 
 } // namespace
 
-OptionsDialog::OptionsDialog() : GameDialog("options_dialog") {}
+OptionsDialog::OptionsDialog() : GameDialog("options_dialog", layout) {}
 OptionsDialog::~OptionsDialog() = default;
 
 int32_t OptionsDialog::activate_dialog(Window& window) { return run_dialog(window); }

@@ -29,6 +29,9 @@ class VictoryConditionsDialog;
 
 class OptionsDialog : public GameDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
     OptionsDialog();
     ~OptionsDialog() override;
 
@@ -90,8 +93,6 @@ public:
 
 protected:
     std::string dialog_bitmap_name() const override;
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     bool button_disabled(int32_t button) const override;
     const DeviceContext* backdrop_dc() override;
     void setup_own_parts() override;

@@ -14,6 +14,8 @@
 
 namespace qvk {
 
+const DialogLayout SavedGameDialog::layout{.look = {"saved_game_dialog_2.bmp", "small_menu_buttons.bmp", {100, 36}}};
+
 namespace {
 constexpr int32_t rows_top = 84;
 constexpr int32_t saved_game_row_height = 20;

@@ -16,7 +16,10 @@ namespace qvk {
 
 class SavedGameDialog : public LabelledButtonsDialog {
 public:
-    SavedGameDialog() : LabelledButtonsDialog("saved_game_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
+    SavedGameDialog() : LabelledButtonsDialog("saved_game_dialog", layout) {}
 
     static constexpr int32_t load_button = 0;
     static constexpr int32_t delete_button = 1;
@@ -39,9 +42,6 @@ public:
     int32_t first_shown = 0; // the entry in the first row
 
 protected:
-    std::string dialog_bitmap_name() const override { return "saved_game_dialog_2.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     std::optional<std::string> picture_file_path(std::string_view file_name) const override;
     bool button_disabled(int32_t button) const override;
     void draw_own_parts_to_screen() override;

@@ -33,6 +33,20 @@ namespace qvk {
 
 namespace {
 
+constexpr DialogPart script_dialog_parts[] = {
+    {"script_up_arrow", Across::picture_left, Down::picture_top, {188, 69, 219, 89}},
+    {"script_down_arrow", Across::picture_left, Down::picture_top, {188, 439, 219, 459}},
+    {"event_up_arrow", Across::picture_left, Down::picture_top, {797, 69, 828, 89}},
+    {"event_down_arrow", Across::picture_left, Down::picture_top, {797, 439, 828, 459}},
+};
+
+} // namespace
+
+const DialogLayout ScriptDialog::layout{.look = {"script_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                        .parts = script_dialog_parts};
+
+namespace {
+
 constexpr int32_t script_row_height = 20;
 
 template <class List>
@@ -162,30 +176,6 @@ Rect ScriptDialog::page_info_text_rectangle() const
 {
     const Rect t = event_text_row_rectangle(1);
     return Rect{t.left, t.top - 48, t.right, t.top - 28};
-}
-
-Rect ScriptDialog::script_up_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 188, o.y + 69, o.x + 219, o.y + 89};
-}
-
-Rect ScriptDialog::script_down_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 188, o.y + 439, o.x + 219, o.y + 459};
-}
-
-Rect ScriptDialog::event_up_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 797, o.y + 69, o.x + 828, o.y + 89};
-}
-
-Rect ScriptDialog::event_down_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 797, o.y + 439, o.x + 828, o.y + 459};
 }
 
 Rect ScriptDialog::page_arrows_rectangle() const

@@ -20,7 +20,12 @@ class GameEvent;
 
 class ScriptDialog : public GameDialog {
 public:
-    ScriptDialog() : GameDialog("script_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { script_up_arrow, script_down_arrow, event_up_arrow, event_down_arrow };
+
+    ScriptDialog() : GameDialog("script_dialog", layout) {}
 
     int32_t activate_dialog(Window& opener);
 
@@ -53,10 +58,10 @@ public:
     Rect event_box_rectangle() const;
     Rect event_check_rectangle(int32_t row) const;
     Rect page_info_text_rectangle() const;
-    Rect script_up_arrow_rectangle() const;
-    Rect script_down_arrow_rectangle() const;
-    Rect event_up_arrow_rectangle() const;
-    Rect event_down_arrow_rectangle() const;
+    Rect script_up_arrow_rectangle() const { return part_rectangle(Part::script_up_arrow); }
+    Rect script_down_arrow_rectangle() const { return part_rectangle(Part::script_down_arrow); }
+    Rect event_up_arrow_rectangle() const { return part_rectangle(Part::event_up_arrow); }
+    Rect event_down_arrow_rectangle() const { return part_rectangle(Part::event_down_arrow); }
     Rect page_arrows_rectangle() const;
 
     void draw_script_list_to_buffer();
@@ -71,9 +76,6 @@ public:
     void draw_page_info_text_to_screen();
 
 protected:
-    std::string dialog_bitmap_name() const override { return "script_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     void setup_own_parts() override;
     void draw_own_parts_to_buffer() override;
     void draw_own_parts_to_screen() override;

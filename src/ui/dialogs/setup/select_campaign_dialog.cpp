@@ -12,11 +12,23 @@
 namespace qvk {
 
 namespace {
+
+constexpr DialogPart select_campaign_dialog_parts[] = {
+    {"up_arrow", Across::picture_left, Down::picture_top, {944, 69, 975, 89}},
+    {"down_arrow", Across::picture_left, Down::picture_top, {944, 335, 975, 355}},
+};
+
+} // namespace
+
+const DialogLayout SelectCampaignDialog::layout{.look = {"select_campaign_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                                .parts = select_campaign_dialog_parts};
+
+namespace {
 constexpr int32_t campaign_row_height = 20;
 constexpr int32_t conditions_button = 1;
 } // namespace
 
-SelectCampaignDialog::SelectCampaignDialog() : GameDialog("select_campaign_dialog") {}
+SelectCampaignDialog::SelectCampaignDialog() : GameDialog("select_campaign_dialog", layout) {}
 SelectCampaignDialog::~SelectCampaignDialog() = default;
 
 int32_t SelectCampaignDialog::activate_dialog(Window& window) { return run_dialog(window); }
@@ -135,18 +147,6 @@ Rect SelectCampaignDialog::page_info_rectangle() const
     const Rect description = description_cell_rectangle(1);
     const Rect name = name_cell_rectangle(1);
     return Rect{description.left, name.top - 48, description.right, name.top - 28};
-}
-
-Rect SelectCampaignDialog::up_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 944, o.y + 69, o.x + 975, o.y + 89};
-}
-
-Rect SelectCampaignDialog::down_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 944, o.y + 335, o.x + 975, o.y + 355};
 }
 
 Rect SelectCampaignDialog::page_arrows_rectangle() const

@@ -28,6 +28,11 @@ class VictoryConditionsDialog;
 
 class SelectCampaignDialog : public GameDialog {
 public:
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { up_arrow, down_arrow };
+
     SelectCampaignDialog();
     ~SelectCampaignDialog() override;
 
@@ -68,8 +73,8 @@ public:
     Rect row_rectangle(int32_t row = 1) const; // rows of the page from 1, each 20 pixels below the one above
     Rect list_box_rectangle() const;
     Rect page_info_rectangle() const;
-    Rect up_arrow_rectangle() const;
-    Rect down_arrow_rectangle() const;
+    Rect up_arrow_rectangle() const { return part_rectangle(Part::up_arrow); }
+    Rect down_arrow_rectangle() const { return part_rectangle(Part::down_arrow); }
     Rect page_arrows_rectangle() const;
     Rect page_up_arrow_rectangle() const;
     Rect page_down_arrow_rectangle() const;
@@ -104,9 +109,6 @@ public:
     bool painted = false; // a paint has completed since the set-up: the page text is drawn only then
 
 protected:
-    std::string dialog_bitmap_name() const override { return "select_campaign_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     std::optional<std::string> picture_file_path(std::string_view file_name) const override;
     bool button_disabled(int32_t button) const override;
     void setup_own_parts() override;

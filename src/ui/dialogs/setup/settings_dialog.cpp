@@ -18,6 +18,19 @@
 namespace qvk {
 
 namespace {
+
+constexpr DialogPart settings_dialog_parts[] = {
+    {"video_mode_box", Across::picture_left, Down::picture_top, {192, 96, 308, 201}},
+    {"up_arrow", Across::picture_left, Down::picture_top, {322, 86, 353, 106}},
+    {"down_arrow", Across::picture_left, Down::picture_top, {322, 193, 353, 213}},
+};
+
+} // namespace
+
+const DialogLayout SettingsDialog::layout{.look = {"settings_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                          .parts = settings_dialog_parts};
+
+namespace {
 constexpr int32_t setting_row_height = 17;
 } // namespace
 
@@ -66,12 +79,6 @@ Rect SettingsDialog::sound_effects_switch_rectangle() const
 
 Rect SettingsDialog::text_rectangle_of(const Rect& s) { return Rect{s.right + 13, s.top, s.right + 150, s.bottom}; }
 
-Rect SettingsDialog::video_mode_box_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 192, o.y + 96, o.x + 308, o.y + 201};
-}
-
 Rect SettingsDialog::video_mode_highlight_rectangle(int32_t row) const
 {
     const Rect box = video_mode_box_rectangle();
@@ -83,18 +90,6 @@ Rect SettingsDialog::video_mode_row_rectangle(int32_t row) const
     const Rect anchor = video_mode_anchor_rectangle();
     return Rect{anchor.right - 6, anchor.top - 2, anchor.right + 150, anchor.top + 15}.offset(
         0, (row - 1) * setting_row_height);
-}
-
-Rect SettingsDialog::up_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 322, o.y + 86, o.x + 353, o.y + 106};
-}
-
-Rect SettingsDialog::down_arrow_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 322, o.y + 193, o.x + 353, o.y + 213};
 }
 
 // ---- set-up ----

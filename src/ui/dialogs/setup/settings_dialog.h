@@ -19,7 +19,12 @@ namespace qvk {
 
 class SettingsDialog : public GameDialog {
 public:
-    SettingsDialog() : GameDialog("settings_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { video_mode_box, up_arrow, down_arrow };
+
+    SettingsDialog() : GameDialog("settings_dialog", layout) {}
 
     int32_t activate_dialog(Window& opener);
 
@@ -42,11 +47,11 @@ public:
     Rect full_screen_switch_rectangle() const;
     Rect sound_effects_switch_rectangle() const;
     static Rect text_rectangle_of(const Rect& switch_rectangle);
-    Rect video_mode_box_rectangle() const;
+    Rect video_mode_box_rectangle() const { return part_rectangle(Part::video_mode_box); }
     Rect video_mode_highlight_rectangle(int32_t row = 1) const;
     Rect video_mode_row_rectangle(int32_t row) const;
-    Rect up_arrow_rectangle() const;
-    Rect down_arrow_rectangle() const;
+    Rect up_arrow_rectangle() const { return part_rectangle(Part::up_arrow); }
+    Rect down_arrow_rectangle() const { return part_rectangle(Part::down_arrow); }
 
     void draw_switches_to_buffer() { draw_switches(*client_buffer_dc); }
     void draw_switches_to_screen() { draw_switches(*client_dc); }
@@ -63,9 +68,6 @@ public:
 protected:
     // The modes the display offers, before the list keeps those the game can use.
     virtual std::vector<DisplayMode> offered_display_modes() const;
-    std::string dialog_bitmap_name() const override { return "settings_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "menu_buttons.bmp"; }
-    Size button_size() const override { return Size{219, 40}; }
     const DeviceContext* backdrop_dc() override;
     void setup_own_parts() override;
     void draw_own_parts_to_buffer() override;

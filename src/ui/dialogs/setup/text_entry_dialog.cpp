@@ -6,6 +6,17 @@
 namespace qvk {
 
 namespace {
+
+constexpr DialogPart text_entry_dialog_parts[] = {
+    {"entry", Across::client_middle, Down::picture_top, {-180, 100, 180, 126}},
+};
+
+} // namespace
+
+const DialogLayout TextEntryDialog::layout{.look = {"yes_no_message_dialog_2.bmp", "small_menu_buttons.bmp", {100, 36}},
+                                           .parts = text_entry_dialog_parts};
+
+namespace {
 constexpr int backspace = 8;
 constexpr int32_t ok_result = 1;
 constexpr int32_t entry_back_result = 2;
@@ -36,13 +47,6 @@ std::vector<Rect> TextEntryDialog::button_rectangles() const
 }
 
 std::vector<std::string> TextEntryDialog::button_labels() const { return {text("#OK="), text("#SAVED_GAME_TEXT_12=")}; }
-
-Rect TextEntryDialog::entry_rectangle() const
-{
-    const int32_t mx = client_width() / 2;
-    const int32_t top = dialog_origin().y + 100;
-    return Rect{mx - 180, top, mx + 180, top + 26};
-}
 
 std::string TextEntryDialog::shown_text() const { return (hidden ? std::string(typed.size(), '*') : typed) + "_"; }
 

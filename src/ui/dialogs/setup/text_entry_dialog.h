@@ -14,7 +14,12 @@ namespace qvk {
 
 class TextEntryDialog : public LabelledButtonsDialog {
 public:
-    TextEntryDialog() : LabelledButtonsDialog("text_entry_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { entry };
+
+    TextEntryDialog() : LabelledButtonsDialog("text_entry_dialog", layout) {}
 
     static constexpr size_t longest_text = 40;
 
@@ -25,7 +30,7 @@ public:
 
     std::vector<Rect> button_rectangles() const override;
     std::vector<std::string> button_labels() const override;
-    Rect entry_rectangle() const;
+    Rect entry_rectangle() const { return part_rectangle(Part::entry); }
     // The line as shown: the text, or a star for each character of a hidden one, and the caret.
     std::string shown_text() const;
 
@@ -38,9 +43,6 @@ public:
     bool hidden = false;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "yes_no_message_dialog_2.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void draw_own_parts_to_screen() override;
     void on_command(int32_t command_id) override;
 

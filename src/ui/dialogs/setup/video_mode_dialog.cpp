@@ -15,6 +15,8 @@
 
 namespace qvk {
 
+const DialogLayout VideoModeDialog::layout{.look = {"video_mode_dialog", "small_menu_buttons.bmp", {100, 36}}};
+
 namespace {
 
 constexpr int32_t panel_width = 400;

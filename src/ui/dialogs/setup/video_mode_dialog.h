@@ -20,7 +20,10 @@ namespace qvk {
 
 class VideoModeDialog : public GameDialog {
 public:
-    VideoModeDialog() : GameDialog("video_mode_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
+    VideoModeDialog() : GameDialog("video_mode_dialog", layout) {}
 
     int32_t activate_dialog(Window& window);
 
@@ -55,9 +58,6 @@ public:
 
 protected:
     virtual std::vector<DisplayMode> offered_display_modes() const;
-    std::string dialog_bitmap_name() const override { return "video_mode_dialog"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     std::optional<std::string> picture_file_path(std::string_view file_name) const override;
     BitmapPtr load_dialog_bitmap() const override;
     void setup_own_parts() override;

@@ -72,9 +72,6 @@ protected:
     std::optional<std::string> picture_file_path(std::string_view file_name) const override;
 
     // A splash has no button sheet and loads its pictures itself.
-    std::string dialog_bitmap_name() const override { return {}; }
-    std::string buttons_sprite_name() const override { return {}; }
-    Size button_size() const override { return {}; }
 
 private:
     Window& owner_;

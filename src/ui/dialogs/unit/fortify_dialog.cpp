@@ -22,6 +22,8 @@
 
 namespace qvk {
 
+const DialogLayout FortifyDialog::layout{.look = {"fortify_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}};
+
 namespace {
 
 constexpr int32_t most_sides = 7;

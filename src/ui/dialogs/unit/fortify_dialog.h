@@ -33,7 +33,10 @@ int32_t fortification_turns(int32_t delay, int32_t sides);
 
 class FortifyDialog : public GameDialog {
 public:
-    FortifyDialog() : GameDialog("fortify_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
+    FortifyDialog() : GameDialog("fortify_dialog", layout) {}
 
     FortifySides choice;
     int32_t fortification_edge_id() const { return choice.fortification_edge_id; }
@@ -53,9 +56,6 @@ public:
     void on_set_focus() override;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "fortify_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     void draw_own_parts_to_buffer() override;

@@ -28,6 +28,8 @@
 
 namespace qvk {
 
+const DialogLayout ReinforceUnitDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}}};
+
 namespace {
 
 // The experience as the line shows it: one decimal, two when "%g" needs more than three characters.

@@ -19,7 +19,10 @@ class Unit;
 
 class ReinforceUnitDialog : public GameDialog {
 public:
-    ReinforceUnitDialog() : GameDialog("reinforce_unit_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
+    ReinforceUnitDialog() : GameDialog("reinforce_unit_dialog", layout) {}
 
     int32_t activate_dialog(Window& window, bool elite);
 
@@ -55,8 +58,6 @@ protected:
     {
         return elite_reinforcements ? "elite_reinforcements_dialog.bmp" : "reinforce_unit_dialog.bmp";
     }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     void draw_own_parts_to_screen() override;

@@ -13,6 +13,8 @@
 
 namespace qvk {
 
+const DialogLayout RenameDialog::layout{.look = {"rename_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}};
+
 namespace {
 
 bool is_transport(const Unit& unit)

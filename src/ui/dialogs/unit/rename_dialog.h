@@ -29,7 +29,10 @@ void rename_unit(Game& game, Unit& unit, const std::string& name);
 
 class RenameDialog : public GameDialog {
 public:
-    RenameDialog() : GameDialog("rename_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
+    RenameDialog() : GameDialog("rename_dialog", layout) {}
 
     static constexpr size_t longest_name = 20;
 
@@ -48,9 +51,6 @@ public:
     InformationMessageDialog& information_message_dialog() const { return information_message_dialog_.instance(); }
 
 protected:
-    std::string dialog_bitmap_name() const override { return "rename_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     void draw_own_parts_to_screen() override;

@@ -25,6 +25,8 @@
 
 namespace qvk {
 
+const DialogLayout UpgradeDialog::layout{.look = {"upgrade_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}};
+
 namespace {
 
 // A tank group's, air fleet's or bomber's picture follows its first level.

@@ -29,7 +29,10 @@ std::optional<int32_t> upgrade_level_area(int32_t unit_kind, int32_t level);
 
 class UpgradeDialog : public GameDialog {
 public:
-    UpgradeDialog() : GameDialog("upgrade_dialog") {}
+    // Its look and the places of its parts (dialogs/dialog_layout.h).
+    static const DialogLayout layout;
+
+    UpgradeDialog() : GameDialog("upgrade_dialog", layout) {}
 
     static constexpr int32_t disabled_look = 4;
 
@@ -91,9 +94,6 @@ public:
     void on_set_focus() override;
 
 protected:
-    std::string dialog_bitmap_name() const override { return "upgrade_dialog.bmp"; }
-    std::string buttons_sprite_name() const override { return "small_menu_buttons.bmp"; }
-    Size button_size() const override { return Size{100, 36}; }
     void setup_own_parts() override;
     bool paint_suppressed() const override;
     bool button_disabled(int32_t button) const override { return upgrade_button_states()[button] == disabled_look; }

@@ -1,0 +1,53 @@
+// A dialog's look and the places of its parts, as one table per dialog.
+//
+// The look names the dialog's background picture and its button sheet with the size of one cell. A part's
+// place is four offsets from two anchors of the picture as it lies centred in the client area: across, from
+// the picture's left edge or from the client's middle; down, from the picture's top, from its bottom (the
+// top plus its height) or from the client's middle plus half the picture's height (which differ by a pixel
+// for a picture of odd height). A part drawn inside another (a text on its panel) names that part; any other
+// two parts of a dialog lie apart, and every part lies on the picture (tests/dialogs/dialog_layout_test.cpp).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/rect.h"
+
+namespace qvk {
+
+struct DialogLook {
+    std::string_view bitmap_name;         // "options_dialog.bmp"; empty when the dialog names it itself
+    std::string_view buttons_sprite_name; // "menu_buttons.bmp"
+    Size button_size;                     // one cell of the sheet
+};
+
+enum class Across : uint8_t { picture_left, client_middle };
+enum class Down : uint8_t { picture_top, picture_bottom, client_middle_plus_half };
+
+struct DialogPart {
+    std::string_view name;
+    Across across;
+    Down down;
+    Rect offsets;                       // from the anchors: left and right across, top and bottom down
+    std::string_view drawn_inside = {}; // the part it is meant to lie in, if any
+};
+
+struct DialogLayout {
+    DialogLook look;
+    std::span<const DialogPart> parts = {};
+};
+
+// The place of a part in a client area of `client` size, the picture of `picture` size centred in it.
+inline Rect place_dialog_part(const DialogPart& part, Size client, Size picture)
+{
+    const int32_t left = client.width / 2 - picture.width / 2;
+    const int32_t top = client.height / 2 - picture.height / 2;
+    const int32_t x = part.across == Across::picture_left ? left : client.width / 2;
+    const int32_t y = part.down == Down::picture_top      ? top
+                      : part.down == Down::picture_bottom ? top + picture.height
+                                                          : client.height / 2 + picture.height / 2;
+    return part.offsets.offset(x, y);
+}
+
+} // namespace qvk

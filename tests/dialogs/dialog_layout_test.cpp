@@ -1,0 +1,156 @@
+// The dialogs' tables of parts: over the pictures of the sample data, centred in the smallest and a larger
+// client area, every part lies on its dialog's picture and no two parts of a dialog meet, unless the table
+// says that one is drawn inside the other.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dialogs/maps/map_dialog.h"
+#include "dialogs/maps/war_map_dialog.h"
+#include "dialogs/messages/decision_message_main_dialog.h"
+#include "dialogs/production/new_units_dialog.h"
+#include "dialogs/production/production_dialog.h"
+#include "dialogs/reports/honours_dialog.h"
+#include "dialogs/reports/losses_dialog.h"
+#include "dialogs/reports/reports_dialog.h"
+#include "dialogs/reports/victory_conditions_dialog.h"
+#include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/script_dialog.h"
+#include "dialogs/setup/select_campaign_dialog.h"
+#include "dialogs/setup/settings_dialog.h"
+#include "dialogs/setup/text_entry_dialog.h"
+#include "fixtures/build_folders.h"
+#include "platform/bmp_io.h"
+
+namespace qvk::testing {
+namespace dialog_layout_test {
+
+struct LaidOutDialog {
+    const char* dialog;
+    const DialogLayout& layout;
+    const char* picture; // the picture it shows in the sample data, where its look does not name one
+};
+
+const LaidOutDialog laid_out_dialogs[] = {
+    {"choose side", ChooseSideDialog::layout, "choose_side_dialog.bmp"},
+    {"decision", DecisionMessageMainDialog::layout, nullptr},
+    {"honours", HonoursDialog::layout, nullptr},
+    {"losses", LossesDialog::layout, nullptr},
+    {"map", MapDialog::layout, nullptr},
+    {"new units", NewUnitsDialog::layout, nullptr},
+    {"production", ProductionQueueDialog::layout, nullptr},
+    {"reports", ReportsDialog::layout, nullptr},
+    {"script", ScriptDialog::layout, nullptr},
+    {"select campaign", SelectCampaignDialog::layout, nullptr},
+    {"settings", SettingsDialog::layout, nullptr},
+    {"text entry", TextEntryDialog::layout, nullptr},
+    {"victory conditions", VictoryConditionsDialog::layout, nullptr},
+    {"war map", WarMapDialog::layout, nullptr},
+};
+
+// The picture's size in the sample data: the Allied set first, then the plain Interface folder, then the
+// sample campaign's own pictures.
+Size picture_size(const std::string& name)
+{
+    const std::filesystem::path data = std::filesystem::path(fixtures::build_folder()) / "data";
+    for (const std::filesystem::path& file : {data / "Interface" / "A" / name, data / "Interface" / name,
+                                              data / "Campaigns" / "_Europe 1939" / "Interface" / name})
+        if (std::filesystem::exists(file)) {
+            const BitmapPtr picture = load_bmp(file);
+            return Size{picture->width(), picture->height()};
+        }
+    ADD_FAILURE() << "no picture " << name << " in the sample data";
+    return {};
+}
+
+bool meets(const Rect& a, const Rect& b) { return !a.intersect(b).empty(); }
+
+bool lies_on(const Rect& part, const Rect& picture)
+{
+    return part.left >= picture.left && part.top >= picture.top && part.right <= picture.right &&
+           part.bottom <= picture.bottom && !part.empty();
+}
+
+// What is wrong with a table over a picture centred in a client area: a part off the picture, two parts that
+// meet without being meant to, a part said to lie in another that it misses.
+std::vector<std::string> layout_faults(const DialogLayout& layout, Size client, Size picture)
+{
+    const Point o{client.width / 2 - picture.width / 2, client.height / 2 - picture.height / 2};
+    const Rect on_screen = Rect::from_size(o.x, o.y, picture.width, picture.height);
+    std::vector<Rect> places;
+    for (const DialogPart& part : layout.parts) places.push_back(place_dialog_part(part, client, picture));
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const DialogPart& a = layout.parts[i];
+        if (!lies_on(places[i], on_screen)) faults.push_back(std::string(a.name) + " leaves the picture");
+        for (size_t j = i + 1; j < places.size(); ++j) {
+            const DialogPart& b = layout.parts[j];
+            const bool meant = a.drawn_inside == b.name || b.drawn_inside == a.name;
+            if (!meant && meets(places[i], places[j]))
+                faults.push_back(std::string(a.name) + " meets " + std::string(b.name));
+            if (meant && !meets(places[i], places[j]))
+                faults.push_back(std::string(a.name) + " misses " + std::string(b.name));
+        }
+    }
+    return faults;
+}
+
+TEST(DialogLayout, EveryPartLiesOnItsPictureAndApartFromTheOthers)
+{
+    for (const LaidOutDialog& d : laid_out_dialogs) {
+        SCOPED_TRACE(d.dialog);
+        ASSERT_FALSE(d.layout.parts.empty());
+        const Size picture = picture_size(d.picture ? d.picture : std::string(d.layout.look.bitmap_name));
+        ASSERT_GT(picture.width, 0);
+        for (const Size client : {Size{1024, 768}, Size{1280, 1024}})
+            EXPECT_EQ(layout_faults(d.layout, client, picture), std::vector<std::string>{});
+    }
+}
+
+// The check itself, on a made-up table: a label on its button is meant, a label said to lie in a button it
+// misses is not, nor are two buttons that meet or a part that leaves the picture.
+TEST(DialogLayout, TheCheckFindsPartsThatMeetOrLeaveThePicture)
+{
+    constexpr DialogPart parts[] = {
+        {"ok", Across::picture_left, Down::picture_top, {10, 10, 110, 46}},
+        {"ok label", Across::picture_left, Down::picture_top, {20, 20, 100, 36}, "ok"},
+        {"cancel", Across::picture_left, Down::picture_top, {100, 10, 200, 46}},
+        {"stray label", Across::picture_left, Down::picture_top, {10, 60, 50, 77}, "cancel"},
+        {"hint", Across::client_middle, Down::picture_bottom, {-50, -10, 50, 7}},
+    };
+    const DialogLayout layout{.look = {"any.bmp", "small_menu_buttons.bmp", {100, 36}}, .parts = parts};
+    EXPECT_EQ(layout_faults(layout, {1024, 768}, {400, 200}),
+              (std::vector<std::string>{"ok meets cancel", "cancel misses stray label", "hint leaves the picture"}));
+}
+
+// The places as the dialogs used to work them out by hand, for the three kinds of anchor and a picture of odd
+// height, where the picture's bottom and the client's middle plus half its height part by a pixel.
+TEST(DialogLayout, APartIsPlacedFromItsAnchors)
+{
+    struct Case {
+        DialogPart part;
+        Size client, picture;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {{"from the corner", Across::picture_left, Down::picture_top, {90, 152, 190, 188}},
+         {1024, 768},
+         {640, 480},
+         {282, 296, 382, 332}},
+        {{"from the middle and the bottom", Across::client_middle, Down::picture_bottom, {-343, -107, -124, -67}},
+         {1024, 768},
+         {1022, 721},
+         {169, 638, 388, 678}},
+        {{"from the middle and half the height", Across::client_middle, Down::client_middle_plus_half,
+          {-50, -58, 50, -22}},
+         {1024, 768},
+         {1022, 721},
+         {462, 686, 562, 722}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(place_dialog_part(c.part, c.client, c.picture), c.expected) << c.part.name;
+}
+
+} // namespace dialog_layout_test
+} // namespace qvk::testing
