@@ -12,6 +12,7 @@
 #include "dialogs/messages/decision_message_main_dialog.h"
 #include "dialogs/production/new_units_dialog.h"
 #include "dialogs/production/production_dialog.h"
+#include "dialogs/reports/diplomacy_dialog.h"
 #include "dialogs/reports/honours_dialog.h"
 #include "dialogs/reports/losses_dialog.h"
 #include "dialogs/reports/reports_dialog.h"
@@ -36,6 +37,7 @@ struct LaidOutDialog {
 const LaidOutDialog laid_out_dialogs[] = {
     {"choose side", ChooseSideDialog::layout, "choose_side_dialog.bmp"},
     {"decision", DecisionMessageMainDialog::layout, nullptr},
+    {"diplomacy", DiplomacyDialog::layout, nullptr},
     {"honours", HonoursDialog::layout, nullptr},
     {"losses", LossesDialog::layout, nullptr},
     {"map", MapDialog::layout, nullptr},
@@ -143,7 +145,9 @@ TEST(DialogLayout, APartIsPlacedFromItsAnchors)
          {1024, 768},
          {1022, 721},
          {169, 638, 388, 678}},
-        {{"from the middle and half the height", Across::client_middle, Down::client_middle_plus_half,
+        {{"from the middle and half the height",
+          Across::client_middle,
+          Down::client_middle_plus_half,
           {-50, -58, 50, -22}},
          {1024, 768},
          {1022, 721},

@@ -20,7 +20,19 @@
 
 namespace qvk {
 
-const DialogLayout DiplomacyDialog::layout{.look = {"diplomacy_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+namespace {
+
+constexpr DialogPart diplomacy_dialog_parts[] = {
+    {"diplomacy_button", Across::client_middle, Down::client_middle_plus_half, {-109, -65, 109, -25}},
+    {"country_list_box", Across::picture_left, Down::picture_top, {27, 141, 202, 651}},
+    {"alignment_line", Across::picture_left, Down::picture_top, {225, 141, 525, 158}},
+    {"chit_count", Across::picture_left, Down::picture_top, {228, 264, 276, 281}},
+};
+
+} // namespace
+
+const DialogLayout DiplomacyDialog::layout{.look = {"diplomacy_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                           .parts = diplomacy_dialog_parts};
 
 using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
@@ -87,20 +99,6 @@ void DiplomacyDialog::initialize_country_list()
 
 // ---- layout -----------------------------------------------------------------------------------------------
 
-Rect DiplomacyDialog::diplomacy_button_rectangle() const
-{
-    const int32_t h = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t cx = client_width() / 2;
-    const int32_t y1 = client_height() / 2 + h / 2;
-    return Rect{cx - 109, y1 - 65, cx + 109, y1 - 25};
-}
-
-Rect DiplomacyDialog::country_list_box_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 27, o.y + 141, o.x + 202, o.y + 651};
-}
-
 Rect DiplomacyDialog::country_row_rectangle(int32_t i) const
 {
     const Point o = dialog_origin();
@@ -113,24 +111,12 @@ Rect DiplomacyDialog::row_text_rectangle(int32_t i) const
     return Rect{o.x + 27, o.y + 125 + row_height * i, o.x + 201, o.y + 142 + row_height * i};
 }
 
-Rect DiplomacyDialog::alignment_line_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 225, o.y + 141, o.x + 525, o.y + 158};
-}
-
 Rect DiplomacyDialog::cost_line_rectangle() const { return alignment_line_rectangle().offset(0, row_height); }
 
 Rect DiplomacyDialog::diplomacy_arrows_rectangle() const
 {
     const Point o = dialog_origin();
     return arrows.pair_rectangle(o.x + 283, o.y + 256);
-}
-
-Rect DiplomacyDialog::chit_count_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 228, o.y + 264, o.x + 276, o.y + 281};
 }
 
 Rect DiplomacyDialog::influence_per_chit_rectangle() const

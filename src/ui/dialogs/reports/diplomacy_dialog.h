@@ -31,6 +31,8 @@ class DiplomacyDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { diplomacy_button, country_list_box, alignment_line, chit_count };
 
     DiplomacyDialog();
     ~DiplomacyDialog() override;
@@ -62,17 +64,17 @@ public:
 
     // ---- layout (client coordinates, from the centred picture) ----
     std::vector<Rect> button_rectangles() const override { return {diplomacy_button_rectangle()}; }
-    Rect diplomacy_button_rectangle() const;
+    Rect diplomacy_button_rectangle() const { return part_rectangle(Part::diplomacy_button); }
     Rect major_flag_rectangle(int32_t k) const { return flags.flag_rectangle(k); }
-    Rect country_list_box_rectangle() const;
+    Rect country_list_box_rectangle() const { return part_rectangle(Part::country_list_box); }
     Rect country_row_rectangle(int32_t i) const; // rows from 1, 17 pixels apart
     Rect row_text_rectangle(int32_t i) const;
-    Rect alignment_line_rectangle() const;
+    Rect alignment_line_rectangle() const { return part_rectangle(Part::alignment_line); }
     Rect cost_line_rectangle() const;
     Rect diplomacy_arrows_rectangle() const;
     Rect diplomacy_up_arrow_rectangle() const { return arrows.up_arrow(diplomacy_arrows_rectangle()); }
     Rect diplomacy_down_arrow_rectangle() const { return arrows.down_arrow(diplomacy_arrows_rectangle()); }
-    Rect chit_count_rectangle() const;
+    Rect chit_count_rectangle() const { return part_rectangle(Part::chit_count); }
     Rect influence_per_chit_rectangle() const;
     Rect influence_line_rectangle() const;
     Rect available_label_rectangle() const;

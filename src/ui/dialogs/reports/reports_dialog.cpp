@@ -19,6 +19,8 @@ namespace {
 constexpr DialogPart reports_dialog_parts[] = {
     {"reports_close_button", Across::client_middle, Down::client_middle_plus_half, {-234, -88, -15, -48}},
     {"reports_losses_button", Across::client_middle, Down::client_middle_plus_half, {15, -88, 234, -48}},
+    {"resource_graphs", Across::picture_left, Down::picture_top, {16, 125, 331, 448}},
+    {"strength_graphs", Across::picture_left, Down::picture_top, {370, 127, 782, 454}},
 };
 
 } // namespace

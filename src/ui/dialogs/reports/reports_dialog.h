@@ -26,7 +26,7 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { reports_close_button, reports_losses_button };
+    enum class Part : int32_t { reports_close_button, reports_losses_button, resource_graphs, strength_graphs };
 
     ReportsDialog();
     ~ReportsDialog() override;
@@ -53,8 +53,8 @@ public:
     Rect reports_close_button_rectangle() const { return part_rectangle(Part::reports_close_button); }
     Rect reports_losses_button_rectangle() const { return part_rectangle(Part::reports_losses_button); }
     Rect reports_flag_rectangle(int32_t k) const { return flags.flag_rectangle(k); }
-    Rect resource_graphs_rectangle() const;
-    Rect strength_graphs_rectangle() const;
+    Rect resource_graphs_rectangle() const { return part_rectangle(Part::resource_graphs); }
+    Rect strength_graphs_rectangle() const { return part_rectangle(Part::strength_graphs); }
     Point resource_graph_origin() const;
     // Bar n (1 to 4: cities and capitals, ports, oil, mines) of the value, rising from the base line.
     Rect resource_bar(int32_t n, int32_t value) const;

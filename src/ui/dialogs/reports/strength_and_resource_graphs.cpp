@@ -28,18 +28,6 @@ constexpr ResourceBar resource_bars[4] = {
 
 } // namespace
 
-Rect ReportsDialog::resource_graphs_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 16, o.y + 125, o.x + 331, o.y + 448};
-}
-
-Rect ReportsDialog::strength_graphs_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 370, o.y + 127, o.x + 782, o.y + 454};
-}
-
 Point ReportsDialog::resource_graph_origin() const
 {
     const Point o = dialog_origin();

@@ -16,6 +16,9 @@ namespace {
 constexpr DialogPart select_campaign_dialog_parts[] = {
     {"up_arrow", Across::picture_left, Down::picture_top, {944, 69, 975, 89}},
     {"down_arrow", Across::picture_left, Down::picture_top, {944, 335, 975, 355}},
+    {"ok_button", Across::client_middle, Down::client_middle_plus_half, {-343, -88, -124, -48}},
+    {"victory_conditions_button", Across::client_middle, Down::client_middle_plus_half, {-109, -88, 109, -48}},
+    {"cancel_button", Across::client_middle, Down::client_middle_plus_half, {124, -88, 343, -48}},
 };
 
 } // namespace
@@ -86,30 +89,6 @@ bool SelectCampaignDialog::button_disabled(int32_t button) const
 std::vector<Rect> SelectCampaignDialog::button_rectangles() const
 {
     return {ok_button_rectangle(), victory_conditions_button_rectangle(), cancel_button_rectangle()};
-}
-
-namespace {
-Rect button_at(int32_t client_width, int32_t client_height, const BitmapPtr& picture, int32_t left, int32_t right)
-{
-    const int32_t bottom_edge = client_height / 2 + (picture ? picture->height() : 0) / 2;
-    const int32_t cx = client_width / 2;
-    return Rect{cx + left, bottom_edge - 88, cx + right, bottom_edge - 48};
-}
-} // namespace
-
-Rect SelectCampaignDialog::ok_button_rectangle() const
-{
-    return button_at(client_width(), client_height(), dialog_bitmap, -343, -124);
-}
-
-Rect SelectCampaignDialog::victory_conditions_button_rectangle() const
-{
-    return button_at(client_width(), client_height(), dialog_bitmap, -109, 109);
-}
-
-Rect SelectCampaignDialog::cancel_button_rectangle() const
-{
-    return button_at(client_width(), client_height(), dialog_bitmap, 124, 343);
 }
 
 Rect SelectCampaignDialog::name_cell_rectangle(int32_t row) const

@@ -31,7 +31,7 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { up_arrow, down_arrow };
+    enum class Part : int32_t { up_arrow, down_arrow, ok_button, victory_conditions_button, cancel_button };
 
     SelectCampaignDialog();
     ~SelectCampaignDialog() override;
@@ -64,9 +64,9 @@ public:
 
     // ---- layout (client coordinates, from the centred picture) ----
     std::vector<Rect> button_rectangles() const override;
-    Rect ok_button_rectangle() const;
-    Rect victory_conditions_button_rectangle() const;
-    Rect cancel_button_rectangle() const;
+    Rect ok_button_rectangle() const { return part_rectangle(Part::ok_button); }
+    Rect victory_conditions_button_rectangle() const { return part_rectangle(Part::victory_conditions_button); }
+    Rect cancel_button_rectangle() const { return part_rectangle(Part::cancel_button); }
     Rect name_cell_rectangle(int32_t row = 1) const;
     Rect date_cell_rectangle(int32_t row = 1) const;
     Rect description_cell_rectangle(int32_t row = 1) const;
