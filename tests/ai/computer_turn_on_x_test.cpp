@@ -58,27 +58,26 @@ void run_child()
     x.key(XK_Return);
 
     // The computer's turn, then the Axis again on the next date: the date line changes as the Allies' turn
-    // closes, the end-turn button is back once the Axis may act, and the screen comes to rest. Whatever the
-    // computer's turn showed on the way is kept as it was seen.
+    // closes, the end-turn button is back once the Axis may act and the unit box has no working text. The
+    // turn's summaries come and go over the map (none stays longer than fifteen seconds of the game's time)
+    // while the Axis's units flash there: the Axis turn counts as open once the three have held for three
+    // seconds (thirty of the game's time on the program's test clock). Whatever the computer's turn showed
+    // on the way is kept as it was seen.
     std::optional<Bitmap> thinking;
-    Bitmap previous = x.screen(width, height);
-    auto last_change = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> open_since;
     shot = wait_for(
         x, width, height,
         [&](const Bitmap& s) {
             const auto now = std::chrono::steady_clock::now();
             if (!thinking && box_differences(s, before_question, working) != 0) thinking = s;
-            if (box_differences(s, previous, {0, 0, width, height}) != 0) {
-                previous = s;
-                last_change = now;
-            }
-            // The turn's summaries come and go over the map (none of the Axis turn's stays longer than five
-            // seconds); the computer may have left the view where it last bought a defender.
-            return box_differences(s, before_question, date) != 0 &&
-                   box_differences(s, before_question, end_turn_button) == 0 &&
-                   now - last_change > std::chrono::seconds(6);
+            const bool open = box_differences(s, before_question, date) != 0 &&
+                              box_differences(s, before_question, end_turn_button) == 0 &&
+                              box_differences(s, before_question, working) == 0;
+            if (!open) open_since.reset();
+            if (open && !open_since) open_since = now;
+            return open && now - *open_since > std::chrono::seconds(3);
         },
-        std::chrono::seconds(400));
+        std::chrono::seconds(240));
     if (thinking) keep(*thinking, "computer_thinking");
     keep(shot, "next_axis_turn");
     EXPECT_NE(box_differences(shot, before_question, date), 0) << "the date did not move on";

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "shell/program_window.h"
@@ -226,8 +225,6 @@ struct IncomeWindow : fixtures::PlayerWindow {
 };
 
 struct IncomeSplash : ProgramWindowTest<IncomeWindow> {
-    clock::ScopedTestClock test_clock{10000};
-
     // The side collects as at the end of its turn; its splash is checked and kept.
     void collect_and_check(bool axis, const std::string& name)
     {

@@ -252,10 +252,13 @@ public:
             if (::chdir(folder_.c_str()) != 0) std::_Exit(90);
             reset_message_state_for_tests();
             set_message_box_responder([](const MessageBoxRequest&) { return 1; });
-            // The program's own time runs on a test clock: its waits (splashes, animations, pauses of the
-            // end of turn) pass at once and an idle loop goes straight to its next timer, while what comes
-            // from the other program still takes the time it takes.
+            // The program's own time runs on a test clock: its waits (animations, pauses of the end of
+            // turn) pass at once, while what comes from the other program still takes the time it takes.
+            // Waiting for it, the loop lets the game's time run ten times as fast as the real time, not
+            // faster: the turn's five minutes last longer than the other program takes to answer even on
+            // a loaded machine, and a waiting program leaves the processor to the other.
             clock::set_test_clock(1000, clock::LocalTime{2026, 12, 27, 10, 0, 0});
+            pace_test_clock_by_real_time(10);
             PeerWindow peer(folder.game_path());
             peer.script = std::move(script);
             if (set_up) set_up(peer);

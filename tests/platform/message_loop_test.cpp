@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -345,6 +346,22 @@ TEST_F(MessageLoop, ALoopWithNothingToWaitForUnderATestClockFails)
 {
     AnswerDialog dialog(log, 1);
     EXPECT_THROW(dialog.run_modal(window), PlatformError);
+}
+
+TEST_F(MessageLoop, ATestClockPacedByTheRealTimeRunsAtMostTheFactorFaster)
+{
+    window.set_timer(3, 1000);
+    pace_test_clock_by_real_time(10);
+    const uint32_t ticks_before = clock::tick_count();
+    const auto real_before = std::chrono::steady_clock::now();
+    run_nested_loop([&] { return !log.empty(); });
+    const auto real = std::chrono::steady_clock::now() - real_before;
+    pace_test_clock_by_real_time(0);
+    EXPECT_EQ(log, (Log{"timer 3"}));
+    EXPECT_EQ(clock::tick_count() - ticks_before, 1000u);
+    // A tenth of the second in real time, taken by a wait (with room for a loaded machine above it).
+    EXPECT_GE(real, std::chrono::milliseconds(95));
+    EXPECT_LT(real, std::chrono::milliseconds(1000));
 }
 
 TEST_F(MessageLoop, FocusLossAndReturnFollowTheSystem)

@@ -47,7 +47,7 @@ void run_child()
     testing::set_play_size(folder, width, height);
     testing::set_same_turn_for_twins(folder);
     const testing::KeepPicture keep = testing::screen_keeper("play");
-    const pid_t game = start_game_on_x(folder.path());
+    const pid_t game = start_game_on_x(folder.path(), testing::Pace::player);
     ASSERT_GT(game, 0);
     const testing::EndGameOnX end_game{game};
 

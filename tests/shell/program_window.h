@@ -1,10 +1,12 @@
 // The real window over a program folder of its own: no sound, no fog of war, no weather, every message box
-// answered with its first button; made and shown on the main menu as after the splash screens.
+// answered with its first button; made and shown on the main menu as after the splash screens, on the test
+// clock (the game's waits pass at once).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "fixtures/player_window.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "shell/program_folder.h"
@@ -30,6 +32,7 @@ protected:
         reset_message_state_for_tests();
     }
 
+    clock::ScopedTestClock test_clock{10000};
     ProgramFolder folder;
     TestWindow window{folder.game_path()};
 };

@@ -22,6 +22,7 @@
 #include "platform/bmp_io.h"
 #include "platform/png_io.h"
 #include "program_folder.h"
+#include "x_session.h"
 
 // Last: the X headers define short macros.
 #include "fixtures/build_folders.h"
@@ -56,20 +57,7 @@ void run_child(int width, int height)
     const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
     const Bitmap credits = *load_bmp(folder.path() / "Interface/credits.bmp");
 
-    const pid_t game = fork();
-    if (game == 0) {
-        std::filesystem::current_path(folder.path());
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        // In the sanitizer build the game is checked for leaks as the tests are, with the same allowance
-        // for the system libraries under the platform layer.
-        setenv("LSAN_OPTIONS",
-               (std::string("suppressions=") + qvk::fixtures::source_folder() + "/tests/lsan.supp:print_suppressions=0")
-                   .c_str(),
-               1);
-        const std::string program = std::string(qvk::fixtures::build_folder()) + "/bin/qvkgame";
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t game = testing::start_game_on_x(folder.path());
     ASSERT_GT(game, 0);
     const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
     // The splash picture's lower part, clear of the debug list near the top left.

@@ -35,13 +35,19 @@ inline void set_play_size(ProgramFolder& folder, int width, int height)
     folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
 }
 
+// How fast the program started on the X display plays: on the test clock its own waits pass at once and
+// its timers run ten times as fast as the real time while it waits for input (a splash of 15 s shows for
+// 1.5 s); at the player's pace everything takes the time it takes a player.
+enum class Pace { test_clock, player };
+
 // Starts qvkgame in the program folder on the X display; answers its process id.
-inline pid_t start_game_on_x(const std::filesystem::path& folder)
+inline pid_t start_game_on_x(const std::filesystem::path& folder, Pace pace = Pace::test_clock)
 {
     const pid_t game = fork();
     if (game == 0) {
         std::filesystem::current_path(folder);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        if (pace == Pace::test_clock) setenv("QVK_TEST_CLOCK", "10", 1);
         // In the sanitizer build the game is checked for leaks as the tests are, with the same allowance
         // for the system libraries under the platform layer.
         setenv("LSAN_OPTIONS",

@@ -9,7 +9,6 @@
 #include "dialogs/splash/splash_summary_dialog.h"
 #include "fixtures/player_window.h"
 #include "model/campaign.h"
-#include "platform/clock.h"
 #include "rules/game.h"
 #include "shell/program_window.h"
 
@@ -35,9 +34,7 @@ struct WatchingWindow : fixtures::PlayerWindow {
     }
 };
 
-struct TurnComesBack : testing::ProgramWindowTest<WatchingWindow> {
-    clock::ScopedTestClock test_clock{10000};
-};
+struct TurnComesBack : testing::ProgramWindowTest<WatchingWindow> {};
 
 TEST_F(TurnComesBack, ThePlayersViewAndTheSummaryOfTheComputersTurn)
 {

@@ -116,4 +116,6 @@ int current_cursor() { return current_cursor_id; }
 
 void reset_message_state_for_tests() { WindowSystem::get().reset(); }
 
+void pace_test_clock_by_real_time(uint32_t time_factor) { WindowSystem::get().set_real_time_factor(time_factor); }
+
 } // namespace qvk

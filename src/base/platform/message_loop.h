@@ -79,4 +79,11 @@ void focus_gained();
 // Drops every queued message, timer, key state and quit request: a fresh start for each test.
 void reset_message_state_for_tests();
 
+// A program on a test clock whose input comes from outside it, in real time (the real program on an X server,
+// a program of a network game): while its loop waits for that input, the game's time runs at most
+// `time_factor` times as fast as the real time, so a timed turn or a splash is not over before the input
+// could come; the game's own waits still pass at once. 0 (as at the start): a waiting loop moves the test
+// clock straight to the next due tick, and a loop with nothing to wait for fails.
+void pace_test_clock_by_real_time(uint32_t time_factor);
+
 } // namespace qvk

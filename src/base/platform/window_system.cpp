@@ -335,6 +335,24 @@ void WindowSystem::wait_for_message()
     std::optional<uint32_t> wake = next_wake();
     uint32_t now = clock::tick_count();
     if (clock::is_test_clock()) {
+        if (real_time_factor_ != 0) {
+            // Input from outside the program (the display, another program) comes in real time: the loop
+            // waits for it a part (1 / factor) of the time to the next due tick, in real time, before it
+            // moves the clock on; with nothing due it waits for input alone.
+            if (wake && due(now, *wake)) return;
+            const uint32_t factor = real_time_factor_;
+            const uint32_t to_wake = wake ? *wake - now : 100 * factor;
+            const uint32_t real_wait = std::min<uint32_t>((to_wake + factor - 1) / factor, 100);
+            SDL_Event event;
+            if (!video_ready()) {
+                SDL_Delay(real_wait);
+            } else if (SDL_WaitEventTimeout(&event, static_cast<int>(real_wait))) {
+                translate_system_event(event);
+                return;
+            }
+            if (wake) clock::advance(std::min(to_wake, real_wait * factor));
+            return;
+        }
         // Simulated time: jump to the next tick something waits for, instead of sleeping.
         if (!wake) throw PlatformError("The message loop waits for input that never comes");
         if (!due(now, *wake)) clock::advance(*wake - now);

@@ -137,6 +137,9 @@ public:
 
     void reset();
 
+    // A test clock paced by the real time while the loop waits (see pace_test_clock_by_real_time).
+    void set_real_time_factor(uint32_t factor) { real_time_factor_ = factor; }
+
 private:
     struct Timer {
         Window* window;
@@ -174,6 +177,7 @@ private:
     std::array<uint8_t, 256> keys_{}; // bit 0x80 down, bit 0x01 toggled
     Point mouse_;
     uint32_t last_present_ = 0;
+    uint32_t real_time_factor_ = 0; // 0: a waiting loop moves a test clock straight to the next due tick
 };
 
 } // namespace qvk
