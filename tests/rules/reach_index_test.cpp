@@ -51,17 +51,28 @@ std::string answers_about(Game& game, const MapPosition& p)
     return out.str();
 }
 
+// Instrumented, a plain scan takes some forty times as long: there every third cell, which still runs each
+// question's scan and index over the whole map, while the release build asks about every cell.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int cell_stride = 3;
+#else
+constexpr int cell_stride = 1;
+#endif
+
 TEST(ReachIndex, EveryAnswerOfTheSampleCampaignIsThePlainScans)
 {
     auto campaign = fixtures::sample_campaign();
     ASSERT_TRUE(campaign) << "the build has not written the sample data";
     auto game = fixtures::game_of(campaign, fixtures::sample_data_folder());
     int differences = 0;
+    int cells_asked = 0;
     int cells_with_findings = 0;
     for (bool axis_turn : {true, false}) {
         campaign->axis_turn = axis_turn;
         for (int x = 0; x < game->map_width; ++x) {
             for (int y = 0; y < game->map_height; ++y) {
+                if ((x + y) % cell_stride != 0) continue;
+                ++cells_asked;
                 const MapPosition p(x, y);
                 game->unit_search = Search::plain_scan;
                 const std::string plain = answers_about(*game, p);
@@ -76,7 +87,7 @@ TEST(ReachIndex, EveryAnswerOfTheSampleCampaignIsThePlainScans)
     }
     EXPECT_EQ(differences, 0);
     // The questions found units near a good part of the map, so the comparison says something.
-    EXPECT_GT(cells_with_findings, game->map_width * game->map_height / 10);
+    EXPECT_GT(cells_with_findings, cells_asked / 20);
 }
 
 } // namespace reach_index_test

@@ -26,11 +26,16 @@
 namespace qvk::autoplay {
 namespace whole_game_test {
 
-// Instrumented, a side-turn takes some ten times as long: there a shorter game.
+// Instrumented, a side-turn takes some thirty times as long: there a shorter game (its last side-turn's
+// game stored and read back) and shorter games of the same seed; the release build plays the whole game.
 #ifdef __SANITIZE_ADDRESS__
-constexpr int32_t whole_game_limit = 24;
+constexpr int32_t whole_game_limit = 8;
+constexpr int32_t stored_game_every = whole_game_limit;
+constexpr int32_t same_seed_side_turns = 4;
 #else
 constexpr int32_t whole_game_limit = 0;
+constexpr int32_t stored_game_every = 20;
+constexpr int32_t same_seed_side_turns = 8;
 #endif
 
 SelfPlaySettings sample_settings(int32_t side_turn_limit, uint32_t seed = 1)
@@ -160,7 +165,7 @@ TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
                 fault(std::string("the campaign is unsound: ") + unsound.what());
             }
             if (const std::string kept = kept_units_fault(*window.game); !kept.empty()) fault(kept);
-            if (turn.number % 20 == 0)
+            if (turn.number % stored_game_every == 0)
                 if (const std::string stored = stored_game_fault(window); !stored.empty()) fault(stored);
             for (const std::string& pile : unspent_piles(*window.game, turn))
                 if (piles.size() < 10) piles.push_back(pile);
@@ -213,13 +218,13 @@ TEST(WholeGame, TheSameSeedPlaysTheSameGame)
 {
     auto lines_of = [](uint32_t seed) {
         std::vector<std::string> lines;
-        const SelfPlaySummary summary = play_whole_game(sample_settings(8, seed));
+        const SelfPlaySummary summary = play_whole_game(sample_settings(same_seed_side_turns, seed));
         EXPECT_TRUE(summary.failures.empty()) << summary.failures.front();
         for (const SideTurn& turn : summary.side_turns) lines.push_back(turn.line());
         return lines;
     };
     const std::vector<std::string> first = lines_of(7);
-    ASSERT_EQ(first.size(), size_t(8));
+    ASSERT_EQ(first.size(), size_t(same_seed_side_turns));
     EXPECT_EQ(lines_of(7), first);
     EXPECT_NE(lines_of(8), first) << "another seed, another game";
 }
