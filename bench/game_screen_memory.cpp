@@ -3,14 +3,10 @@
 // which reports its resident and peak resident memory once everything is made and the screen drawn once.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 
+#include "child_measure.h"
 #include "fixtures/game_screen.h"
 
 namespace qvk {
@@ -21,42 +17,14 @@ struct Resident {
     double peak_mb = 0;
 };
 
-// The kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
-double status_kb(const char* key)
-{
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return -1;
-    char line[256];
-    double kb = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, key, std::strlen(key)) == 0) kb = std::atof(line + std::strlen(key));
-    std::fclose(status);
-    return kb;
-}
-
 // Runs `make` in a child process and returns the child's resident memory after it, with everything `make`
 // made still held; none (zeros) when the child fails.
 Resident resident_after(const std::function<void()>& make)
 {
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        Resident r;
-        try {
-            make();
-            r = {status_kb("VmRSS:") / 1024, status_kb("VmHWM:") / 1024};
-        } catch (...) {}
-        [[maybe_unused]] const auto written = write(channel[1], &r, sizeof r);
-        _exit(0);
-    }
-    close(channel[1]);
-    Resident r;
-    if (child < 0 || read(channel[0], &r, sizeof r) != sizeof r) r = {};
-    close(channel[0]);
-    if (child > 0) waitpid(child, nullptr, 0);
-    return r;
+    return bench::measured_in_child<Resident>([&] {
+        make();
+        return Resident{bench::status_kb("VmRSS:") / 1024, bench::status_kb("VmHWM:") / 1024};
+    });
 }
 
 // The held objects outlive the measurement: the child ends without freeing them.
