@@ -31,7 +31,7 @@ bool is_land_or_coast(int32_t type_id) { return type_id == TileKind::land || typ
 // A cell's facts from the rules object's kept layers and the flood's lasting facts, by grid cell, and the
 // resources, rails and units by map index: for maps whose layers all have the map's size and hold every tile. The
 // flood's work bars for good the cells these facts say no flood enters, and keeps what lasts of the others.
-struct KeptReads {
+struct OperateKeptReads {
     static constexpr bool kept = true;
     uint64_t facts_version;  // the kept facts' version
     const uint32_t* lasting; // the flood's
@@ -297,15 +297,15 @@ const PositionValueList& UnitMovementCalculations::operate_list(const MapPositio
     work.start(map_width, map_height);
     try {
         if (kept) {
-            const KeptReads reads{facts.version,
-                                  work.lasting.data(),
-                                  facts.crossings.data(),
-                                  facts.ground.data(),
-                                  holders.owner.data(),
-                                  holders.controller.data(),
-                                  c.resource_map.cells().data(),
-                                  c.rail_map.cells().data(),
-                                  c.unit_map.cells().data()};
+            const OperateKeptReads reads{facts.version,
+                                         work.lasting.data(),
+                                         facts.crossings.data(),
+                                         facts.ground.data(),
+                                         holders.owner.data(),
+                                         holders.controller.data(),
+                                         c.resource_map.cells().data(),
+                                         c.rail_map.cells().data(),
+                                         c.unit_map.cells().data()};
             work.bar_for_good(
                 facts.version, [&](int32_t cell) { return reads.never_entered(cell); },
                 [&](int32_t cell, const CellGrid& grid) { return reads.lasting_facts(cell, grid); });
