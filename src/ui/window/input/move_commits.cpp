@@ -2,14 +2,11 @@
 // own treatment; the tiles along the way change hands; entrenchment and HQ lists follow), and a unit that
 // attacked and was selected again ends its turn.
 #include "model/campaign.h"
-#include "model/fortification.h"
 #include "model/land_unit.h"
 #include "model/paratroops.h"
 #include "model/replay_actions.h"
-#include "model/resource.h"
-#include "model/terrain_struct.h"
-#include "model/transport.h"
 #include "model/unit_kinds.h"
+#include "rules/commits/move_commit.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
 #include "support/failure.h"
@@ -18,8 +15,6 @@
 #include "window/main_window.h"
 
 namespace qvk {
-
-using U = UnitIdConstants;
 
 PositionList MainWindow::path_of_last_move()
 {
@@ -46,41 +41,15 @@ void MainWindow::commit_last_unit_moved()
         if (u && game->enemy_unit(*u)) u = nullptr;
         const auto land = std::dynamic_pointer_cast<LandUnit>(u);
         const auto paratroops = std::dynamic_pointer_cast<Paratroops>(u);
-        const std::shared_ptr<Resource>& resource = campaign.resource_map.item(d.x, d.y);
-        const auto fortification = std::dynamic_pointer_cast<Fortification>(resource);
         const bool dropping = paratroops && paratroops->prepared;
-        if (u) {
-            u->set_action_points(0);
-            u->set_strikes(0);
-            if (auto transport = std::dynamic_pointer_cast<Transport>(u)) {
-                if (u->id == U::transport && resource && resource->strength >= 5) {
-                    u->set_action_points(1);
-                    transport->moved = true;
-                } else if (u->id == U::amphibious_transport) {
-                    if (!game->calculate_unit_unload_list(d, u->country_id, true, false).is_empty())
-                        u->set_action_points(1);
-                    transport->moved = true;
-                }
-            }
-        }
-        if (land) land->entrenchment = 0;
+        if (u) commit_unit_move_end(*game, *u, d);
         if (u && three_d_units && dropping) {
             const int32_t c = nation_set(*u);
             u->set_index(45 * c + u->id - 44);
         }
         PositionList landing;
         if (dropping) {
-            u->set_action_points(1);
-            u->set_strikes(1);
-            u->set_supply(10);
-            u->set_morale(game->calculate_individual_unit_morale(*u));
-            paratroops->unloaded = true;
-            game->clear_hq_attached_unit_list_of_old_unit_position(d, u->country_id);
-            int32_t n = 0;
-            if ((campaign.terrain_map.item(d.x, d.y) || resource) && game->random_boolean(50)) {
-                n = game->random_integer(u->strength / 2, u->strength - 1);
-                if (n > 0) u->set_strength(n);
-            }
+            const int32_t n = land_paratroops(*game, *paratroops, d);
             record_action(ReplayAction::move, std::nullopt, std::nullopt, n, ReplayStruct::landing_casualties);
             if (options.network) save_multiplayer_turn();
             if (n > 0) {
@@ -100,15 +69,7 @@ void MainWindow::commit_last_unit_moved()
             animate_spotted_enemy_units(d);
             animate_spotted_enemy_resources(d);
         }
-        if (land && land->id != U::hq)
-            game->update_hq_attached_unit_list_with_new_unit_position(s, d, land->country_id);
-        if (land) {
-            if (campaign.axis_turn)
-                game->calculate_axis_hq_attachment_range_lists();
-            else
-                game->calculate_allied_hq_attachment_range_lists();
-        }
-        if (!(d == s)) campaign.fog_of_war_map.put(0, s.x, s.y);
+        follow_moved_unit(*game, land.get(), s, d);
         if (u && unit_moved && !unit_permanently_moved) {
             animate_spotted_enemy_units(d);
             animate_spotted_enemy_resources(d);
@@ -138,10 +99,7 @@ void MainWindow::commit_last_unit_moved()
             draw_map_layers_on_map_surface();
             draw_map_to_screen();
         }
-        if (land && fortification && campaign.terrain_defence_list.valid_index(fortification->id + 12)) {
-            const int32_t m = campaign.terrain_defence_list.i_th(fortification->id + 12)->me;
-            if (land->entrenchment < m / 2) land->entrenchment = m / 2;
-        }
+        if (land) entrench_in_fortification(*game, *land, d);
         draw_mini_map_to_screen();
         draw_scroll_box_to_screen(map_offset_x, map_offset_y);
         if (options.network) save_multiplayer_turn();
@@ -161,10 +119,7 @@ void MainWindow::commit_last_unit_on_second_move()
 {
     guarded_window(*this, "commit_last_unit_on_second_move", [&] {
         const MapPosition& p = last_unit_position_selected;
-        if (const std::shared_ptr<Unit>& unit = game->campaign->unit_map.item(p.x, p.y)) {
-            unit->set_action_points(0);
-            unit->set_strikes(0);
-        }
+        if (const std::shared_ptr<Unit>& unit = game->campaign->unit_map.item(p.x, p.y)) end_unit_turn(*unit);
         selected_unit_on_second_move = false;
         if (game->options->network) save_multiplayer_turn();
     });

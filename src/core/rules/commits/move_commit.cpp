@@ -1,0 +1,79 @@
+#include "rules/commits/move_commit.h"
+
+#include "model/campaign.h"
+#include "model/fortification.h"
+#include "model/land_unit.h"
+#include "model/paratroops.h"
+#include "model/resource.h"
+#include "model/terrain_struct.h"
+#include "model/transport.h"
+#include "model/unit_kinds.h"
+#include "rules/game.h"
+
+namespace qvk {
+
+void end_unit_turn(Unit& unit)
+{
+    unit.set_action_points(0);
+    unit.set_strikes(0);
+}
+
+void commit_unit_move_end(Game& game, Unit& unit, const MapPosition& at)
+{
+    using U = UnitIdConstants;
+    end_unit_turn(unit);
+    if (auto* transport = dynamic_cast<Transport*>(&unit)) {
+        const std::shared_ptr<Resource>& resource = game.campaign->resource_map.item(at.x, at.y);
+        if (unit.id == U::transport && resource && resource->strength >= 5) {
+            unit.set_action_points(1);
+            transport->moved = true;
+        } else if (unit.id == U::amphibious_transport) {
+            if (!game.calculate_unit_unload_list(at, unit.country_id, true, false).is_empty())
+                unit.set_action_points(1);
+            transport->moved = true;
+        }
+    }
+    if (auto* land = dynamic_cast<LandUnit*>(&unit)) land->entrenchment = 0;
+}
+
+int32_t land_paratroops(Game& game, Paratroops& paratroops, const MapPosition& at)
+{
+    const Campaign& campaign = *game.campaign;
+    paratroops.set_action_points(1);
+    paratroops.set_strikes(1);
+    paratroops.set_supply(10);
+    paratroops.set_morale(game.calculate_individual_unit_morale(paratroops));
+    paratroops.unloaded = true;
+    game.clear_hq_attached_unit_list_of_old_unit_position(at, paratroops.country_id);
+    int32_t left = 0;
+    if ((campaign.terrain_map.item(at.x, at.y) || campaign.resource_map.item(at.x, at.y)) && game.random_boolean(50)) {
+        left = game.random_integer(paratroops.strength / 2, paratroops.strength - 1);
+        if (left > 0) paratroops.set_strength(left);
+    }
+    return left;
+}
+
+void follow_moved_unit(Game& game, LandUnit* land, const MapPosition& from, const MapPosition& to)
+{
+    Campaign& campaign = *game.campaign;
+    if (land && land->id != UnitIdConstants::hq)
+        game.update_hq_attached_unit_list_with_new_unit_position(from, to, land->country_id);
+    if (land) {
+        if (campaign.axis_turn)
+            game.calculate_axis_hq_attachment_range_lists();
+        else
+            game.calculate_allied_hq_attachment_range_lists();
+    }
+    if (!(to == from)) campaign.fog_of_war_map.put(0, from.x, from.y);
+}
+
+void entrench_in_fortification(Game& game, LandUnit& land, const MapPosition& at)
+{
+    const Campaign& campaign = *game.campaign;
+    const auto* fortification = dynamic_cast<const Fortification*>(campaign.resource_map.item(at.x, at.y).get());
+    if (!fortification || !campaign.terrain_defence_list.valid_index(fortification->id + 12)) return;
+    const int32_t m = campaign.terrain_defence_list.i_th(fortification->id + 12)->me;
+    if (land.entrenchment < m / 2) land.entrenchment = m / 2;
+}
+
+} // namespace qvk

@@ -1,0 +1,39 @@
+// The writes that make a unit's move final, without a window: the unit's turn ends, a paratroop drop lands,
+// the HQ lists and the fog follow the unit, and a unit in a fortification digs in. The window calls them in
+// this order around what it shows (the landing's splash, the spotted enemies, the tiles changing hands).
+#pragma once
+
+#include <cstdint>
+
+namespace qvk {
+
+class Game;
+class LandUnit;
+class MapPosition;
+class Paratroops;
+class Unit;
+
+// A unit's turn is over: no action points and no strikes left.
+void end_unit_turn(Unit& unit);
+
+// The unit that ended its move on `at` (one of the side to move) spends its turn: a transport that reached a
+// port of strength 5 or more, and an amphibious transport with a tile to set its cargo on, keep one action
+// point for the unloading and are marked as moved; a land unit loses its entrenchment.
+void commit_unit_move_end(Game& game, Unit& unit, const MapPosition& at);
+
+// Paratroops prepared for a drop land on `at`: one action point and one strike, full supply, the morale of
+// the unit as it now stands, marked as unloaded and no longer listed by the HQ that listed `at`. Landing on
+// rough terrain or on a resource, they lose between a half and all but one of their strength one time in two.
+// Answers the strength left after the casualties, 0 when there were none.
+int32_t land_paratroops(Game& game, Paratroops& paratroops, const MapPosition& at);
+
+// The HQ lists and the fog after the land unit (none: another unit) moved from `from` to `to`: an HQ that
+// listed the unit at `from` lists it at `to` (an HQ keeps its own list), the side's attachment ranges are
+// made again for a land unit, and the fog map holds nothing hidden on the tile left behind.
+void follow_moved_unit(Game& game, LandUnit* land, const MapPosition& from, const MapPosition& to);
+
+// A land unit that ended its move in a fortification digs in to at least half the fortification's
+// entrenchment value.
+void entrench_in_fortification(Game& game, LandUnit& land, const MapPosition& at);
+
+} // namespace qvk
