@@ -8,6 +8,8 @@
 #include "model/replay_actions.h"
 #include "model/resource.h"
 #include "model/unit_kinds.h"
+#include "rules/commits/attack_commit.h"
+#include "rules/commits/move_commit.h"
 #include "sound/sound.h"
 #include "support/options.h"
 #include "support/vorn_delay.h"
@@ -19,11 +21,7 @@ using U = UnitIdConstants;
 
 void MainWindow::react(const MapPosition& p)
 {
-    Campaign& campaign = *game->campaign;
-    const std::shared_ptr<Unit>& unit = campaign.unit_map.item(p.x, p.y);
-    unit->set_action_points(0);
-    unit->set_strikes(0);
-    if (campaign.fog_of_war_map.item(p.x, p.y) == 1) campaign.fog_of_war_map.put(2, p.x, p.y);
+    commit_defensive_reaction(*game, p);
     draw_map_layers_on_map_surface();
     draw_unit_selection_highlight_on_map_surface(p);
     draw_map_to_screen();
@@ -51,16 +49,9 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
 
     change_cursor_to_default();
     // The cost of an attack from where the unit stands.
-    if (without_move) {
-        if (unit_kinds::fires_from_where_it_stands(attacker_id))
-            attacker->set_action_points(0);
-        else
-            attacker->set_action_points(std::max(0, attacker->action_points - campaign.movement_cost_list.i_th(12)));
-        attacker->set_strikes(attacker->strikes < 2 ? 0 : attacker->strikes - 1);
-    }
+    if (without_move) pay_for_attack_from_where_it_stands(*game, *attacker);
     // A hidden target comes out.
-    if ((attack_case == 1 || attack_case == 3) && campaign.fog_of_war_map.item(target.x, target.y) == 1) {
-        campaign.fog_of_war_map.put(2, target.x, target.y);
+    if ((attack_case == 1 || attack_case == 3) && reveal_hidden_unit(*game, target)) {
         draw_map_layers_on_map_surface();
         draw_map_surface_to_buffer();
         draw_target_cursor_to_buffer(target);
@@ -137,8 +128,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             if (escort) {
                 wait_milliseconds(250);
                 const std::shared_ptr<Unit> fleet = campaign.unit_map.item(escort->x, escort->y);
-                fleet->set_action_points(0);
-                fleet->set_strikes(0);
+                end_unit_turn(*fleet);
                 draw_map_layers_on_map_surface();
                 draw_unit_selection_highlight_on_map_surface(*escort);
                 if (Sound* s = effects()) s->play_escorts_sound(*fleet);
@@ -209,9 +199,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         if (unit_moved_to_position &&
             campaign.unit_map.item(unit_moved_to_position->x, unit_moved_to_position->y) == attacker &&
             attacker->strikes >= 2) {
-            campaign.fog_of_war_map.put(0, last_unit_position_selected.x, last_unit_position_selected.y);
-            attacker->set_action_points(0);
-            attacker->set_strikes(attacker->strikes - 1);
+            keep_attacker_for_another_strike(*game, *attacker, last_unit_position_selected);
             unit_movement_list.wipe_out();
             unit_controlled_movement_list.wipe_out();
             unit_movement_list =

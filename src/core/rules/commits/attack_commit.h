@@ -1,0 +1,27 @@
+// The writes of an attack that are not the combat itself, without a window: what an attack from where the
+// unit stands costs, a hidden unit that the attack or a defensive reaction brings out of the fog, a unit
+// that reacted to the attack, and an attacker that had moved keeping a strike for another attack.
+#pragma once
+
+namespace qvk {
+
+class Game;
+class MapPosition;
+class Unit;
+
+// An attack without a move first costs the attacker a strike (its last one leaves none) and the movement
+// cost of an attack in action points; a unit that fires from where it stands spends all of them.
+void pay_for_attack_from_where_it_stands(Game& game, Unit& attacker);
+
+// A unit hidden by the fog on `at` comes out; true when it was hidden.
+bool reveal_hidden_unit(Game& game, const MapPosition& at);
+
+// The unit on `at` that fires against the attack (defensive artillery, anti-air, interceptors) spends its
+// turn and, when hidden, comes out of the fog.
+void commit_defensive_reaction(Game& game, const MapPosition& at);
+
+// An attacker that had moved from `left` and has two strikes or more attacks again from where it stands:
+// one strike fewer, no action points, and nothing hidden on the tile it left.
+void keep_attacker_for_another_strike(Game& game, Unit& attacker, const MapPosition& left);
+
+} // namespace qvk

@@ -1,0 +1,100 @@
+// The writes of an attack around the combat itself, on the small campaign without a window.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fixtures/rules_game.h"
+#include "fixtures/small_campaign.h"
+#include "model/campaign.h"
+#include "rules/commits/attack_commit.h"
+
+namespace qvk {
+namespace attack_commit_test {
+
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+
+class AttackCommit : public ::testing::Test {
+protected:
+    std::shared_ptr<Campaign> campaign = fixtures::small_campaign();
+    std::unique_ptr<Game> game = fixtures::game_of(campaign);
+
+    void SetUp() override
+    {
+        // The movement costs up to the twelfth, that of an attack: 4 action points.
+        while (campaign->movement_cost_list.count() < 12) campaign->movement_cost_list.extend(1);
+        campaign->movement_cost_list.put_i_th(4, 12);
+    }
+    Unit& place(int type, int x, int y, int action_points, int strikes)
+    {
+        game->remove_unit(MapPosition(x, y));
+        game->add_unit(fixtures::unit(*campaign->country_array.item(C::uk), type, "Attacker"), MapPosition(x, y));
+        Unit& unit = *campaign->unit_map.item(x, y);
+        unit.set_action_points(action_points);
+        unit.set_strikes(strikes);
+        return unit;
+    }
+};
+
+TEST_F(AttackCommit, AnAttackFromWhereTheUnitStandsCostsAStrikeAndTheAttacksMovementCost)
+{
+    struct Case {
+        int type, action_points, strikes;
+        int points_left, strikes_left;
+    };
+    const Case cases[] = {
+        {U::corps, 6, 2, 2, 1},      {U::corps, 3, 1, 0, 0}, // never below none
+        {U::tank_group, 4, 3, 0, 2}, {U::corps, 6, 0, 2, 0}, // no strike left stays none
+        {U::artillery, 6, 2, 0, 1},                          // fires from where it stands: all its points
+        {U::anti_air, 2, 1, 0, 0},   {U::strategic_bombers, 5, 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "type " << c.type << " with " << c.action_points << " points and " << c.strikes << " strikes");
+        Unit& attacker = place(c.type, 1, 2, c.action_points, c.strikes);
+        pay_for_attack_from_where_it_stands(*game, attacker);
+        EXPECT_EQ(attacker.action_points, c.points_left);
+        EXPECT_EQ(attacker.strikes, c.strikes_left);
+    }
+}
+
+TEST_F(AttackCommit, OnlyAHiddenUnitComesOutOfTheFog)
+{
+    struct Case {
+        int fog, fog_after;
+        bool revealed;
+    };
+    const Case cases[] = {{1, 2, true}, {0, 0, false}, {2, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "fog " << c.fog);
+        campaign->fog_of_war_map.put(c.fog, 3, 3);
+        EXPECT_EQ(reveal_hidden_unit(*game, MapPosition(3, 3)), c.revealed);
+        EXPECT_EQ(campaign->fog_of_war_map.item(3, 3), c.fog_after);
+    }
+}
+
+TEST_F(AttackCommit, AUnitThatReactsSpendsItsTurnAndComesOut)
+{
+    Unit& battleship = *campaign->unit_map.item(3, 3);
+    battleship.set_strikes(2);
+    campaign->fog_of_war_map.put(1, 3, 3);
+    campaign->fog_of_war_map.put(1, 4, 3);
+    commit_defensive_reaction(*game, MapPosition(3, 3));
+    EXPECT_EQ(battleship.action_points, 0);
+    EXPECT_EQ(battleship.strikes, 0);
+    EXPECT_EQ(campaign->fog_of_war_map.item(3, 3), 2);
+    EXPECT_EQ(campaign->fog_of_war_map.item(4, 3), 1);
+}
+
+TEST_F(AttackCommit, AnAttackerThatMovedKeepsAStrikeForAnotherAttack)
+{
+    Unit& attacker = place(U::tank_group, 1, 2, 2, 3);
+    campaign->fog_of_war_map.put(1, 1, 1);
+    keep_attacker_for_another_strike(*game, attacker, MapPosition(1, 1));
+    EXPECT_EQ(attacker.action_points, 0);
+    EXPECT_EQ(attacker.strikes, 2);
+    EXPECT_EQ(campaign->fog_of_war_map.item(1, 1), 0);
+}
+
+} // namespace attack_commit_test
+} // namespace qvk
