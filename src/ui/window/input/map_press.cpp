@@ -11,6 +11,7 @@
 #include "model/transport.h"
 #include "model/unit_kinds.h"
 #include "model/weather.h"
+#include "rules/commits/purchase_commit.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
 #include "support/options.h"
@@ -219,23 +220,7 @@ void MainWindow::place_new_unit(int keys, int x, int y, const MapPosition& pos)
     Campaign& campaign = *game->campaign;
     const std::shared_ptr<Unit> chosen = new_unit_to_place();
     if (!chosen) return on_right_button_down(keys, x, y);
-    const std::shared_ptr<Unit> unit = deep_copy(chosen);
-    const Country& country = country_record(unit->country_id);
-    unit->set_control_id(country.parent_id);
-    const int32_t c = unit->country_id >= 1 && unit->country_id <= 6 ? unit->country_id
-                      : country.alignment == 2                       ? 7
-                      : country.alignment == 1                       ? 8
-                                                                     : 0;
-    const int32_t t = unit->id;
-    int32_t index = t < 10    ? t + 45 * c - 44
-                    : t == 10 ? 45 * c - 34
-                    : t == 11 ? 45 * c - 28
-                    : t == 12 ? 45 * c - 22
-                    : t == 13 ? 45 * c - 16
-                              : t + 45 * c - 24;
-    if (t >= 10 && t <= 13) index += unit->level_1;
-    unit->set_index(index);
-    unit->set_morale(campaign.morale->initial_morale * 0.1f);
+    const std::shared_ptr<Unit> unit = unit_placed_from_purchase(campaign, *chosen);
     remove_placed_unit_from_production_list();
     change_cursot_to_wait();
     add_unit_and_update_fog_of_war_map(unit, pos);

@@ -17,6 +17,7 @@
 #include "model/unit_build_struct.h"
 #include "model/unit_kinds.h"
 #include "platform/keys.h"
+#include "rules/commits/purchase_commit.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
@@ -43,12 +44,7 @@ int32_t MainWindow::disband_refund(const Unit& unit)
     return static_cast<int32_t>(std::lround(unit.cost * 0.1 * std::min(unit.strength, unit.supply) * share));
 }
 
-int32_t MainWindow::nation_set(const Unit& unit) const
-{
-    if (unit.country_id >= 1 && unit.country_id <= 6) return unit.country_id;
-    const int32_t alignment = country_record(unit.country_id).alignment;
-    return alignment == 1 ? 8 : alignment == 2 ? 7 : 0;
-}
+int32_t MainWindow::nation_set(const Unit& unit) const { return nation_set_of(*game->campaign, unit); }
 
 void MainWindow::redraw_after_unit_command(bool with_mpp)
 {
