@@ -185,6 +185,8 @@ void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
         // The other side's turn, played back on the game as it began and seen, from the first frame on,
         // as this side sees it.
         playing_replay = true;
+        // The options again for the game after the replay: the rules object of the replay takes the turn's.
+        std::shared_ptr<Options> options_after_replay = deep_copy(turn->options);
         show_saved_game(*turn, turn->last_campaign);
         invalidate();
         update_window();
@@ -193,14 +195,15 @@ void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
         replay_list.wipe_out();
         playing_replay = false;
         // Then the game as the other side left it, with this side to move.
-        set_game(Game::load_sprite_data_files(deep_copy(turn->campaign), deep_copy(turn->options), program_folder()));
+        set_game(
+            Game::load_sprite_data_files(std::move(turn->campaign), std::move(options_after_replay), program_folder()));
         game->set_debug_ai(debug_ai);
         game->calculate_naval_connection_map(true);
         game->calculate_map_supply(game->campaign->axis_turn);
         initialize_side_dependent_pictures();
         reset_war_map_surface();
     } else {
-        show_saved_game(*turn, turn->campaign);
+        show_saved_game(*turn, std::move(turn->campaign));
     }
     last_campaign = deep_copy(game->campaign);
     ai_turn = playing_replay = false;

@@ -69,7 +69,7 @@ void MainWindow::host_network_game()
     }
 }
 
-void MainWindow::host_kept_network_game(const SavedGame& kept)
+void MainWindow::host_kept_network_game(SavedGame& kept)
 {
     // The other player joins as for a new game and receives the kept game; each side's kept game names
     // the other side as the one played elsewhere, so this side plays its own side again.

@@ -251,7 +251,7 @@ public:
     virtual void host_network_game();
     virtual void join_network_game();
     // A kept network game taken up again: this side hosts it and plays the side it played.
-    void host_kept_network_game(const SavedGame& kept);
+    void host_kept_network_game(SavedGame& kept);
     // A multiplayer game taken up again from its folder.
     void continue_multiplayer_game();
     // ---- saved games (shell/saved_games.cpp, game_opening.cpp) ----
@@ -270,9 +270,12 @@ public:
     void save_game_under_name();
     // The rules object, the window's lists and the game screen from a saved game, showing `campaign_shown`
     // (the saved game's own campaign, or the one its turn began with); nothing of the turn is opened yet.
-    void show_saved_game(const SavedGame& saved, const std::shared_ptr<Campaign>& campaign_shown);
-    // A saved game opened and its turn taken up: the computer's, or the person's.
-    void open_saved_game(const SavedGame& saved);
+    // The saved game is handed over: the campaign shown, its options, its other campaigns and its lists
+    // are taken from it, not copied.
+    void show_saved_game(SavedGame& saved, std::shared_ptr<Campaign> campaign_shown);
+    // A saved game opened and its turn taken up: the computer's, or the person's. The saved game is
+    // handed over as by show_saved_game.
+    void open_saved_game(SavedGame& saved);
     // The game as it stands, as a saved game.
     std::shared_ptr<SavedGame> saved_game_of_window() const;
     // Stores the game into the folder under the file name; a failure is said and answers false.
