@@ -6,9 +6,11 @@
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
+#include "model/engineers.h"
 #include "model/fortification.h"
 #include "model/hq.h"
 #include "model/land_unit.h"
+#include "model/morale.h"
 #include "model/paratroops.h"
 #include "model/resource.h"
 #include "model/terrain_struct.h"
@@ -190,6 +192,41 @@ TEST_F(MoveCommit, AUnitInAFortificationDigsInToHalfItsValue)
         entrench_in_fortification(*game, land, MapPosition(c.x, c.y));
         EXPECT_EQ(land.entrenchment, c.expected);
     }
+}
+
+TEST_F(MoveCommit, AUnitArrivesByOperationalMoveWithItsTurnSpentAndSomeMoraleLost)
+{
+    campaign->morale->operational_min_loss = 10;
+    campaign->morale->operational_max_loss = 30;
+    campaign->unit_map.item(1, 0)->set_strikes(1);
+    struct Case {
+        int x, y; // the corps (entrenched), the engineers (fortifying), the paratroops (prepared)
+    };
+    for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{2, 2}}) {
+        SCOPED_TRACE(::testing::Message() << "the unit on (" << c.x << ", " << c.y << ")");
+        const Unit& unit = unit_on(c.x, c.y);
+        RandomSequence draws = game->rnd;
+        const int32_t loss = integer_from_draw(10, 30, draws.next_real());
+        const std::shared_ptr<Unit> moved = unit_after_operational_move(*game, unit);
+        ASSERT_NE(moved.get(), &unit);
+        EXPECT_EQ(moved->name, unit.name);
+        EXPECT_EQ(moved->action_points, 0);
+        EXPECT_EQ(moved->strikes, 0);
+        EXPECT_FLOAT_EQ(moved->morale, 80.0f - loss * 0.01f * 80.0f);
+        EXPECT_EQ(dynamic_cast<const LandUnit&>(*moved).entrenchment, 0);
+        if (const auto* engineers = dynamic_cast<const Engineers*>(moved.get())) {
+            EXPECT_EQ(engineers->fortification_start_date, nullptr);
+        }
+        if (const auto* paratroops = dynamic_cast<const Paratroops*>(moved.get())) {
+            EXPECT_FALSE(paratroops->prepared);
+        }
+        // The unit that stays on its tile until it is taken off is as it was.
+        EXPECT_FLOAT_EQ(unit.morale, 80.0f);
+        EXPECT_EQ(unit.action_points, 3);
+    }
+    EXPECT_EQ(dynamic_cast<const LandUnit&>(unit_on(1, 0)).entrenchment, 2);
+    EXPECT_NE(dynamic_cast<const Engineers&>(unit_on(2, 1)).fortification_start_date, nullptr);
+    EXPECT_TRUE(dynamic_cast<const Paratroops&>(unit_on(2, 2)).prepared);
 }
 
 TEST_F(MoveCommit, AUnitsTurnEnds)

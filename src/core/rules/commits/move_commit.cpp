@@ -1,14 +1,17 @@
 #include "rules/commits/move_commit.h"
 
 #include "model/campaign.h"
+#include "model/engineers.h"
 #include "model/fortification.h"
 #include "model/land_unit.h"
+#include "model/morale.h"
 #include "model/paratroops.h"
 #include "model/resource.h"
 #include "model/terrain_struct.h"
 #include "model/transport.h"
 #include "model/unit_kinds.h"
 #include "rules/game.h"
+#include "support/stored_graph.h"
 
 namespace qvk {
 
@@ -65,6 +68,20 @@ void follow_moved_unit(Game& game, LandUnit* land, const MapPosition& from, cons
             game.calculate_allied_hq_attachment_range_lists();
     }
     if (!(to == from)) campaign.fog_of_war_map.put(0, from.x, from.y);
+}
+
+std::shared_ptr<Unit> unit_after_operational_move(Game& game, const Unit& unit)
+{
+    const Morale& morale = *game.campaign->morale;
+    const std::shared_ptr<Unit> moved = deep_copy(unit);
+    end_unit_turn(*moved);
+    if (auto* land = dynamic_cast<LandUnit*>(moved.get())) land->entrenchment = 0;
+    if (auto* engineers = dynamic_cast<Engineers*>(moved.get())) engineers->fortification_start_date = nullptr;
+    if (auto* paratroops = dynamic_cast<Paratroops*>(moved.get())) paratroops->prepared = false;
+    const float m = moved->morale;
+    const int32_t r = game.random_integer(morale.operational_min_loss, morale.operational_max_loss);
+    moved->set_morale(m - r * 0.01f * m);
+    return moved;
 }
 
 void entrench_in_fortification(Game& game, LandUnit& land, const MapPosition& at)

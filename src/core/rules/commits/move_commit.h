@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace qvk {
 
@@ -31,6 +32,11 @@ int32_t land_paratroops(Game& game, Paratroops& paratroops, const MapPosition& a
 // listed the unit at `from` lists it at `to` (an HQ keeps its own list), the side's attachment ranges are
 // made again for a land unit, and the fog map holds nothing hidden on the tile left behind.
 void follow_moved_unit(Game& game, LandUnit* land, const MapPosition& from, const MapPosition& to);
+
+// The unit as it arrives by operational movement: a copy that has spent its turn, with no entrenchment, no
+// fortification work going on and no drop prepared, and that lost a share of its morale on the way (a
+// percentage drawn between the campaign's least and greatest operational loss).
+std::shared_ptr<Unit> unit_after_operational_move(Game& game, const Unit& unit);
 
 // A land unit that ended its move in a fortification digs in to at least half the fortification's
 // entrenchment value.

@@ -1,7 +1,6 @@
 // A left press on the map: it places a bought unit, ends an operational move or an unloading, clears a
 // selection, moves the selected unit, selects a unit or a resource, or attacks.
 #include "model/campaign.h"
-#include "model/engineers.h"
 #include "model/land_unit.h"
 #include "model/paratroops.h"
 #include "model/replay_actions.h"
@@ -11,6 +10,7 @@
 #include "model/transport.h"
 #include "model/unit_kinds.h"
 #include "model/weather.h"
+#include "rules/commits/move_commit.h"
 #include "rules/commits/purchase_commit.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
@@ -251,16 +251,7 @@ void MainWindow::finish_operational_move(int x, int y, const MapPosition& pos)
             s->play_operational_movement_sound();
     }
     change_cursot_to_wait();
-    const std::shared_ptr<Unit> moved = deep_copy(unit);
-    moved->set_action_points(0);
-    moved->set_strikes(0);
-    if (auto land = std::dynamic_pointer_cast<LandUnit>(moved)) land->entrenchment = 0;
-    if (auto engineers = std::dynamic_pointer_cast<Engineers>(moved)) engineers->fortification_start_date = nullptr;
-    if (auto paratroops = std::dynamic_pointer_cast<Paratroops>(moved)) paratroops->prepared = false;
-    const float m = moved->morale;
-    const int32_t r =
-        game->random_integer(campaign.morale->operational_min_loss, campaign.morale->operational_max_loss);
-    moved->set_morale(m - r * 0.01f * m);
+    const std::shared_ptr<Unit> moved = unit_after_operational_move(*game, *unit);
     add_unit_and_update_fog_of_war_map(moved, pos);
     auto redraw = [&] {
         verify_mirror_status_of_unit_map();
