@@ -1,11 +1,13 @@
 // Loading a saved game of the sample campaign "Europe 1939" from its file onto the real window: the time from
-// the file to the turn taken up (load_ms), and the peak resident memory of the load (peak_MB, and
-// peak_over_start_MB above what the process held just before). Each load runs in a child process of its own,
-// which starts a game from the main menu, saves it, goes back to the main menu and then loads the file.
+// the file to the turn taken up, and the peak resident memory of the load (peak_MB, and peak_over_start_MB
+// above what the process held just before). A child process starts a new game from the main menu and saves
+// it; each load then runs in a fresh child process of its own whose window has only shown the main menu, so
+// that no memory a game freed before is used again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 
 #include "child_measure.h"
@@ -24,40 +26,61 @@ struct Load {
     double peak_mb = 0;
 };
 
-// The saved game written and loaded back in this process; none (zeros) when a step fails.
-Load load_in_this_process()
-{
+// The window of a fresh process on the main menu of the program folder, with no sound and every question
+// answered yes.
+struct MenuWindow {
     clock::ScopedTestClock test_clock;
-    reset_message_state_for_tests();
-    set_message_box_responder([](const MessageBoxRequest&) { return 1; });
-    testing::ProgramFolder folder;
-    folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
-    fixtures::PlayerWindow window(folder.game_path());
-    if (!fixtures::open_on_main_menu(window) || !fixtures::start_game_from_main_menu(window)) return {};
-    const std::string saved_folder = window.play_mode_folder();
-    if (!window.store_saved_game(saved_folder, "Load.sav")) return {};
-    window.return_to_main_menu(false);
-    if (window.game) return {};
-    const std::string path = saved_folder + "\\Load.sav";
+    fixtures::PlayerWindow window;
+    explicit MenuWindow(const testing::ProgramFolder& folder) : window(folder.game_path())
+    {
+        reset_message_state_for_tests();
+        set_message_box_responder([](const MessageBoxRequest&) { return 1; });
+    }
+};
+
+// A new game of the sample campaign saved in the folder: the file's game path, empty when it failed.
+struct SavedPath {
+    char path[512] = {};
+};
+SavedPath save_new_game(const testing::ProgramFolder& folder)
+{
+    MenuWindow menu(folder);
+    if (!fixtures::open_on_main_menu(menu.window) || !fixtures::start_game_from_main_menu(menu.window)) return {};
+    const std::string saved_folder = menu.window.play_mode_folder();
+    if (!menu.window.store_saved_game(saved_folder, "Load.sav")) return {};
+    SavedPath saved;
+    std::snprintf(saved.path, sizeof saved.path, "%s\\Load.sav", saved_folder.c_str());
+    return saved;
+}
+
+// The saved game loaded in this process, whose window has only shown the main menu before; none (zeros)
+// when it did not load.
+Load load_saved_game(const testing::ProgramFolder& folder, const std::string& path)
+{
+    MenuWindow menu(folder);
+    if (!fixtures::open_on_main_menu(menu.window)) return {};
     // The peak from here on only.
     std::ofstream("/proc/self/clear_refs") << "5";
     Load load;
     load.start_mb = bench::status_kb("VmRSS:") / 1024;
     const auto start = std::chrono::steady_clock::now();
-    window.open_saved_game_file(path);
+    menu.window.open_saved_game_file(path);
     load.load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     load.peak_mb = bench::status_kb("VmHWM:") / 1024;
-    if (!window.game) return {};
+    if (!menu.window.game) return {};
     return load;
 }
 
 void BM_SavedGameLoad(benchmark::State& state)
 {
+    testing::ProgramFolder folder;
+    folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
+    const SavedPath saved = bench::measured_in_child<SavedPath>([&] { return save_new_game(folder); });
+    if (!saved.path[0]) return state.SkipWithError("no saved game was written (is the sample data written?)");
     double peak = 0, over_start = 0;
     for (auto _ : state) {
-        const Load load = bench::measured_in_child<Load>(load_in_this_process);
-        if (load.load_ms <= 0)
-            return state.SkipWithError("the saved game could not be written or loaded (is the sample data written?)");
+        const Load load = bench::measured_in_child<Load>([&] { return load_saved_game(folder, saved.path); });
+        if (load.load_ms <= 0) return state.SkipWithError("the saved game did not load");
         state.SetIterationTime(load.load_ms / 1000);
         peak = std::max(peak, load.peak_mb);
         over_start = std::max(over_start, load.peak_mb - load.start_mb);
