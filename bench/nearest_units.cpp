@@ -19,9 +19,9 @@ void BM_NearestEnemyLandUnitOfEveryCell(benchmark::State& state)
         int found = 0;
         for (int32_t x = 0; x < game.map_width; ++x)
             for (int32_t y = 0; y < game.map_height; ++y)
-                found += game.calculate_nearest_land_unit_position(MapPosition(x, y), CountryIdConstants::germany,
-                                                                   candidates, false, true, false, true, true, false,
-                                                                   10) != nullptr;
+                found += game.calculate_nearest_land_unit_position(
+                             MapPosition(x, y), CountryIdConstants::germany, candidates,
+                             {.enemy = true, .straight_distance = true, .terrain_costs = true}, 10) != nullptr;
         benchmark::DoNotOptimize(found);
     });
 }

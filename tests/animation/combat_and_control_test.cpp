@@ -59,10 +59,7 @@ protected:
         return path;
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
-    void attack(MapPosition a, MapPosition d)
-    {
-        window.animate_unit_combat_and_tile_control_update(a, d, false, false, false, false, false, false, false);
-    }
+    void attack(MapPosition a, MapPosition d) { window.animate_unit_combat_and_tile_control_update(a, d); }
     // Every strike sets the two strengths to these values.
     void strike_to(int attacker_after, int defender_after)
     {
@@ -175,8 +172,12 @@ TEST_F(Combat, TheFireFlagsChooseTheRecordedCode)
     for (const Case& c :
          {Case{true, true, false, false, 2}, Case{false, true, true, false, 3}, Case{false, false, true, true, 14},
           Case{false, false, false, true, 15}, Case{false, false, false, false, 0}}) {
-        window.animate_unit_combat_and_tile_control_update({4, 2}, {5, 2}, false, false, true, c.interceptor, c.escort,
-                                                           c.artillery, c.anti_air);
+        window.animate_unit_combat_and_tile_control_update({4, 2}, {5, 2},
+                                                           {.defensive_fire = true,
+                                                            .interceptor_fire = c.interceptor,
+                                                            .escort_fire = c.escort,
+                                                            .defensive_artillery_fire = c.artillery,
+                                                            .defensive_anti_air_fire = c.anti_air});
         EXPECT_EQ(window.replay_list.last()->type, c.type);
     }
 }

@@ -111,8 +111,7 @@ protected:
         mover->set_action_points(0);
         player.replay_list.extend(record(4, from, to));
 
-        player.animate_unit_combat_and_tile_control_update({3, 4}, {4, 4}, false, false, false, false, false, false,
-                                                           false);
+        player.animate_unit_combat_and_tile_control_update({3, 4}, {4, 4});
         player.animate_submarine_dive_and_move({8, 3}, {10, 3});
         player.handle_country_join(C::norway, PoliticalAlignmentConstants::allied);
         return player.replay_list;

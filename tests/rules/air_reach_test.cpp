@@ -36,11 +36,12 @@ const MapPosition target(6, 4);
 
 bool intercepted(Game& game)
 {
-    return game.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
+    return game.enemy_air_fleet_within_range_of_position(
+        target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true});
 }
 bool covered_by_control(Game& game)
 {
-    return game.enemy_air_fleet_within_range_of_position(target, false, false, false, false, true);
+    return game.enemy_air_fleet_within_range_of_position(target, {.by_control = true});
 }
 
 TEST(AirReach, InterceptorsNeedSupplyStrengthPointsRangeAndSightButNotUnderControl)
@@ -87,7 +88,8 @@ TEST(AirReach, ModesDecideWhoInterceptsAndWhoEscorts)
             map.mode(map.flyer(8, 2, type, C::uk), c.mode);
             auto game = map.game();
             EXPECT_EQ(intercepted(*game), c.intercepts) << "type " << type << " mode " << c.mode;
-            EXPECT_EQ(game->friendly_air_fleet_within_range_of_position(target, C::uk, false, true, false, true, false),
+            EXPECT_EQ(game->friendly_air_fleet_within_range_of_position(
+                          target, C::uk, {.with_action_points = true, .escort_mode = true}),
                       c.escorts)
                 << "type " << type << " mode " << c.mode;
         }
@@ -149,13 +151,13 @@ TEST(AirReach, AnotherMajorsInterceptorsHelpOnlyWhenItCooperates)
     map.flyer(6, 2, U::air_fleet, C::italy);
     EXPECT_FALSE(intercepted(*map.game()));
     // Without intercept mode the owner becomes each enemy major in turn: Italy's own fleets count.
-    EXPECT_TRUE(map.game()->enemy_air_fleet_within_range_of_position(target, true, true, false, false, false));
+    EXPECT_TRUE(map.game()->enemy_air_fleet_within_range_of_position(
+        target, {.within_spotting_range = true, .with_action_points = true}));
     map.country(C::italy).cooperative = true;
     EXPECT_TRUE(intercepted(*map.game()));
     for (int id : {C::germany, C::italy}) map.country(id).activation = 50;
-    EXPECT_FALSE(map.game()->enemy_air_fleet_within_range_of_position(target, false, false, false, false, true));
-    EXPECT_EQ(map.game()->enemy_air_fleet_position_within_range_of_position(target, false, false, false, false, true),
-              nullptr);
+    EXPECT_FALSE(map.game()->enemy_air_fleet_within_range_of_position(target, {.by_control = true}));
+    EXPECT_EQ(map.game()->enemy_air_fleet_position_within_range_of_position(target, {.by_control = true}), nullptr);
 }
 
 TEST(AirReach, TheReadiestInterceptorIsChosenAndTiesKeepTheLowerMajorThenTheScanOrder)
@@ -167,17 +169,18 @@ TEST(AirReach, TheReadiestInterceptorIsChosenAndTiesKeepTheLowerMajorThenTheScan
     map.flyer(4, 2, U::air_fleet, C::germany)->morale = 90.0f;
     map.flyer(2, 3, U::air_fleet, C::germany)->morale = 50.0f;
     auto game = map.game();
-    EXPECT_EQ(cells(game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false)),
+    EXPECT_EQ(cells(game->enemy_air_fleet_position_within_range_of_position(
+                  target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true})),
               (std::vector<std::pair<int, int>>{{4, 2}}));
     // Every Axis major finds every Axis fleet that may help the target's owner: the cooperative Italians
     // serve Germany too, and the list holds each once a major.
-    EXPECT_EQ(
-        cells(game->enemy_air_fleet_position_list_within_range_of_position(target, true, true, true, false, false)),
-        (std::vector<std::pair<int, int>>{{2, 3}, {4, 2}, {8, 2}, {10, 3}, {2, 3}, {4, 2}, {8, 2}, {10, 3}}));
+    EXPECT_EQ(cells(game->enemy_air_fleet_position_list_within_range_of_position(
+                  target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true})),
+              (std::vector<std::pair<int, int>>{{2, 3}, {4, 2}, {8, 2}, {10, 3}, {2, 3}, {4, 2}, {8, 2}, {10, 3}}));
     map.flyer(12, 4, U::air_fleet, C::italy)->morale = 99.0f;
-    EXPECT_EQ(
-        cells(map.game()->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false)),
-        (std::vector<std::pair<int, int>>{{12, 4}}));
+    EXPECT_EQ(cells(map.game()->enemy_air_fleet_position_within_range_of_position(
+                  target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true})),
+              (std::vector<std::pair<int, int>>{{12, 4}}));
 }
 
 TEST(FireSupportReach, AntiAirAndArtilleryNeedOnlySideRangeAndPoints)

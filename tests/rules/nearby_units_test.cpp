@@ -32,12 +32,12 @@ protected:
     {
         return game->weighted_enemy_unit_direction(p, country_id, candidates, limit);
     }
+    using Terms = PathAndRangeCalculations::NearestLandUnitTerms;
+    // An enemy by straight distance unless the terms say otherwise.
     std::shared_ptr<MapPosition> nearest_land(const MapPosition& target, int country_id, int maximum,
-                                              bool connected = false, bool enemy = true, bool at_war = false,
-                                              bool straight = true)
+                                              const Terms& terms = {.enemy = true, .straight_distance = true})
     {
-        return game->calculate_nearest_land_unit_position(target, country_id, candidates, connected, enemy, at_war,
-                                                          straight, false, false, maximum);
+        return game->calculate_nearest_land_unit_position(target, country_id, candidates, terms, maximum);
     }
 };
 
@@ -92,11 +92,12 @@ TEST_F(NearbyUnits, NoFittingCandidateGivesNone)
     candidate(4, 3, C::france);                 // a friend
     candidate(11, 7, C::germany);               // too far
     EXPECT_FALSE(nearest_land(target, C::uk, 3));
-    EXPECT_FALSE(game->calculate_nearest_naval_unit_position(target, C::uk, candidates, false, false, false, true, 10))
+    EXPECT_FALSE(
+        game->calculate_nearest_naval_unit_position(target, C::uk, candidates, {.straight_distance = true}, 10))
         << "the battleship is an enemy, not a friend";
-    EXPECT_EQ(
-        cells(game->calculate_nearest_naval_unit_position(target, C::uk, candidates, false, true, false, true, 10)),
-        (std::vector<std::pair<int, int>>{{6, 3}}));
+    EXPECT_EQ(cells(game->calculate_nearest_naval_unit_position(target, C::uk, candidates,
+                                                                {.enemy = true, .straight_distance = true}, 10)),
+              (std::vector<std::pair<int, int>>{{6, 3}}));
 }
 
 TEST_F(NearbyUnits, TheNearestIsTheCallersOwnPositionAndTiesKeepTheFirst)
@@ -137,9 +138,11 @@ TEST_F(NearbyUnits, SidesAndWarState)
     candidate(6, 3, C::sweden);  // neutral, at distance 1... but not at war
     candidate(9, 3, C::germany); // Axis, at war
     // Friends of a neutral country are neutral units only.
-    EXPECT_EQ(cells(nearest_land(target, C::sweden, 10, false, false)), (std::vector<std::pair<int, int>>{{6, 3}}));
-    EXPECT_FALSE(nearest_land(target, C::uk, 10, false, false));
-    EXPECT_EQ(cells(nearest_land(target, C::uk, 10, false, true, true)), (std::vector<std::pair<int, int>>{{9, 3}}));
+    EXPECT_EQ(cells(nearest_land(target, C::sweden, 10, {.straight_distance = true})),
+              (std::vector<std::pair<int, int>>{{6, 3}}));
+    EXPECT_FALSE(nearest_land(target, C::uk, 10, {.straight_distance = true}));
+    EXPECT_EQ(cells(nearest_land(target, C::uk, 10, {.enemy = true, .at_war = true, .straight_distance = true})),
+              (std::vector<std::pair<int, int>>{{9, 3}}));
 }
 
 TEST_F(NearbyUnits, AConnectedSearchStaysInTheTargetsArea)
@@ -158,9 +161,9 @@ TEST_F(NearbyUnits, AConnectedSearchStaysInTheTargetsArea)
     auto across = candidate(7, 2, C::germany); // nearest in a straight line, across the strait
     auto inland = candidate(1, 3, C::germany);
     ASSERT_LT(distance(4, 2, 7, 2), distance(4, 2, 1, 3));
-    EXPECT_EQ(nearest_land(target, C::uk, 10, false), across);
-    EXPECT_EQ(nearest_land(target, C::uk, 10, true, true, false, true), inland);
-    EXPECT_EQ(nearest_land(target, C::uk, 10, true, true, false, false), inland);
+    EXPECT_EQ(nearest_land(target, C::uk, 10, {.enemy = true, .straight_distance = true}), across);
+    EXPECT_EQ(nearest_land(target, C::uk, 10, {.connected = true, .enemy = true, .straight_distance = true}), inland);
+    EXPECT_EQ(nearest_land(target, C::uk, 10, {.connected = true, .enemy = true}), inland);
 }
 
 TEST_F(NearbyUnits, WithoutStraightDistanceAConnectedSearchMeasuresTheWayOverLand)
@@ -183,8 +186,9 @@ TEST_F(NearbyUnits, WithoutStraightDistanceAConnectedSearchMeasuresTheWayOverLan
     };
     ASSERT_LT(distance(5, 1, 5, 4), distance(5, 1, 1, 3));
     ASSERT_LT(by_land(*west_shore), by_land(*south_shore));
-    EXPECT_EQ(nearest_land(target, C::uk, 10, true, true, false, true), south_shore);
-    EXPECT_EQ(nearest_land(target, C::uk, 10, true, true, false, false), west_shore);
+    EXPECT_EQ(nearest_land(target, C::uk, 10, {.connected = true, .enemy = true, .straight_distance = true}),
+              south_shore);
+    EXPECT_EQ(nearest_land(target, C::uk, 10, {.connected = true, .enemy = true}), west_shore);
 }
 
 } // namespace nearby_units_test

@@ -43,8 +43,7 @@ PathAndRangeCalculations::LandPathSwitches all_costs()
 TEST(PathSearches, TheStartAloneWhenItIsTheTarget)
 {
     auto game = fixtures::game_of(testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL")));
-    const EdgeList edges = game->calculate_land_path_list(MapPosition(3, 2), MapPosition(3, 2), nullptr, false, false,
-                                                          false, false, false);
+    const EdgeList edges = game->calculate_land_path_list(MapPosition(3, 2), MapPosition(3, 2), nullptr, {});
     ASSERT_EQ(edges.count(), 1);
     EXPECT_EQ(*edges.first()->node1, MapPosition(3, 2));
     EXPECT_EQ(edges.first()->weight, 0.0f);
@@ -84,7 +83,7 @@ TEST(PathSearches, AWallIsPassedThroughTheFallbackList)
     });
     auto game = fixtures::game_of(campaign);
     const MapPosition start(2, 2), target(6, 2);
-    const EdgeList edges = game->calculate_land_path_list(start, target, nullptr, false, false, false, false, false);
+    const EdgeList edges = game->calculate_land_path_list(start, target, nullptr, {});
     const Cells path = cells(game->calculate_shortest_path(start, target, edges));
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.front(), std::make_pair(2, 2));
@@ -97,7 +96,7 @@ TEST(PathSearches, AnUnreachableTargetHasNoEdgeAndNoRoute)
     auto campaign = testing::movement_campaign({"WWWWWWWWW", "WLLLWWLLW", "WLLLWWLLW", "WWWWWWWWW"});
     auto game = fixtures::game_of(campaign);
     const MapPosition start(2, 2), target(6, 2);
-    const EdgeList edges = game->calculate_land_path_list(start, target, nullptr, false, false, false, false, false);
+    const EdgeList edges = game->calculate_land_path_list(start, target, nullptr, {});
     EXPECT_EQ(game->return_edge_list_index(edges, target), 0);
     EXPECT_GT(edges.count(), 1);
     EXPECT_TRUE(game->calculate_shortest_path(start, target, edges).is_empty());
@@ -106,11 +105,9 @@ TEST(PathSearches, AnUnreachableTargetHasNoEdgeAndNoRoute)
     for (int y = 0; y < 4; ++y)
         for (int x = 3; x <= 5; ++x) tile(*open, x, y).control_id = C::neutral;
     auto other = fixtures::game_of(open);
-    EXPECT_EQ(other->return_edge_list_index(
-                  other->calculate_land_path_list(start, target, nullptr, false, false, false, false, false), target),
-              0);
+    EXPECT_EQ(other->return_edge_list_index(other->calculate_land_path_list(start, target, nullptr, {}), target), 0);
     EXPECT_NE(other->return_edge_list_index(
-                  other->calculate_land_path_list(start, target, nullptr, false, false, false, false, true), target),
+                  other->calculate_land_path_list(start, target, nullptr, {.allow_neutral_tiles = true}), target),
               0);
 }
 
@@ -322,10 +319,8 @@ TEST(PathSearches, ConvoysUseTheWholeMapButNeverEnterRowZeroOfAnEvenColumnFromBe
     auto game = fixtures::game_of(testing::movement_campaign(std::vector<std::string>(5, "WWWWWWW")));
     const MapPosition start(2, 2), edge_of_map(0, 2);
     EXPECT_NE(game->return_edge_list_index(game->calculate_naval_convoy_path_list(start, edge_of_map), edge_of_map), 0);
-    EXPECT_EQ(game->return_edge_list_index(
-                  game->calculate_naval_path_list(start, edge_of_map, nullptr, false, false, false, false, false),
-                  edge_of_map),
-              0);
+    EXPECT_EQ(
+        game->return_edge_list_index(game->calculate_naval_path_list(start, edge_of_map, nullptr, {}), edge_of_map), 0);
     // (2, 0) is reached, but along row 0 or from an odd column, never from (2, 1).
     const EdgeList convoy = game->calculate_naval_convoy_path_list(MapPosition(2, 3), MapPosition(2, 0));
     const int index = game->return_edge_list_index(convoy, MapPosition(2, 0));

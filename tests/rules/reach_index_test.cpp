@@ -32,11 +32,13 @@ std::string answers_about(Game& game, const MapPosition& p)
     const Tile& tile = game.tile_at(p);
     const int owner = tile.control_id;
     std::ostringstream out;
-    out << text_of(game.enemy_air_fleet_position_list_within_range_of_position(p, true, true, true, false, false))
-        << text_of(game.enemy_air_fleet_position_within_range_of_position(p, true, true, true, false, false))
-        << text_of(game.enemy_air_fleet_position_list_within_range_of_position(p, false, false, false, false, true))
-        << text_of(game.friendly_air_fleet_position_list_within_range_of_position(p, owner, false, true, false, true,
-                                                                                  false))
+    out << text_of(game.enemy_air_fleet_position_list_within_range_of_position(
+               p, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true}))
+        << text_of(game.enemy_air_fleet_position_within_range_of_position(
+               p, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true}))
+        << text_of(game.enemy_air_fleet_position_list_within_range_of_position(p, {.by_control = true}))
+        << text_of(game.friendly_air_fleet_position_list_within_range_of_position(
+               p, owner, {.with_action_points = true, .escort_mode = true}))
         << text_of(game.enemy_bomber_within_range_of_position(p, true, false, false))
         << text_of(game.enemy_bomber_within_range_of_position(p, false, false, true))
         << text_of(game.enemy_anti_air_position_within_range_of_position(p, owner, true, false))

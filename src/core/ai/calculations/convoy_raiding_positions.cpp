@@ -136,7 +136,7 @@ bool AiPositionCalculations::convoy_tile_safe(const MapPosition& p)
 {
     for (int32_t kind : {U::battleship, U::cruiser, U::destroyer, U::carrier})
         if (enemy_units_within_range_of_position(1, p, kind, 1.0f, false, false)) return false;
-    return !enemy_air_fleet_within_range_of_position(p, true, false, false, false, false) &&
+    return !enemy_air_fleet_within_range_of_position(p, {.within_spotting_range = true}) &&
            !enemy_bomber_within_range_of_position(p, true, false, false);
 }
 

@@ -104,12 +104,13 @@ bool AiPositionCalculations::same_kind_contact_free(const MapPosition& p, const 
 bool AiPositionCalculations::air_threat_covered(const MapPosition& p, const Unit& unit, AirCover form)
 {
     auto covered = [&](bool strike_range) {
-        return friendly_air_fleet_within_range_of_position(p, unit.control_id, true, false, false, false, strike_range);
+        return friendly_air_fleet_within_range_of_position(p, unit.control_id,
+                                                           {.within_spotting_range = true, .by_control = strike_range});
     };
-    bool fleet = enemy_air_fleet_within_range_of_position(p, true, false, false, false, false);
+    bool fleet = enemy_air_fleet_within_range_of_position(p, {.within_spotting_range = true});
     if (form == AirCover::sub) return !fleet && !enemy_bomber_within_range_of_position(p, true, false, false);
     if (fleet && form == AirCover::transport)
-        fleet = enemy_air_fleet_within_range_of_position(p, true, false, false, false, true);
+        fleet = enemy_air_fleet_within_range_of_position(p, {.within_spotting_range = true, .by_control = true});
     if (fleet && !covered(form == AirCover::land)) return false;
     return !enemy_bomber_within_range_of_position(p, true, false, false) || covered(false);
 }
@@ -273,7 +274,12 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_position_nearest_
                 !(paratroops && paratroops->prepared) && !fortifying) {
                 destination_path.reset(map_width, map_height);
                 land_path_search(unit_position, desired, unit.get(),
-                                 {true, true, true, true, search.neutral_destination}, destination_path);
+                                 {.river_crossing_costs = true,
+                                  .terrain_costs = true,
+                                  .zone_of_control_costs = true,
+                                  .avoid_friendly_units = true,
+                                  .allow_neutral_tiles = search.neutral_destination},
+                                 destination_path);
                 if (!destination_path.empty()) {
                     const std::vector<MapPosition> steps = shortest_unit_movement_path_restricted_by_action_points(
                         *unit, unit_position, desired, destination_path, options->fog_of_war);

@@ -40,8 +40,9 @@ bool AiPurchasingCalculations::safe_placement(const Unit& unit, const MapPositio
         for (int32_t attacker :
              {U::corps, U::army, U::commando, U::engineers, U::paratroops, U::tank_group, U::partisans})
             if (enemy_units_within_range_of_position(1, p, attacker, 1.0f, true, true)) return false;
-        return !enemy_air_fleet_within_range_of_position(p, false, false, false, false, true) ||
-               friendly_air_fleet_within_range_of_position(p, unit.control_id, true, false, false, false, true);
+        return !enemy_air_fleet_within_range_of_position(p, {.by_control = true}) ||
+               friendly_air_fleet_within_range_of_position(p, unit.control_id,
+                                                           {.within_spotting_range = true, .by_control = true});
     }
     case U::anti_tank:
     case U::anti_air:

@@ -111,11 +111,11 @@ void AiPlanningCalculations::calculate_tactical_air_maps()
                 // Only the air fleets and carriers each enemy major controls itself; no distance weight.
                 const float threat =
                     sum_of(offensive_power_map,
-                           enemy_air_fleet_position_list_within_range_of_position(p, false, false, false, false, true));
+                           enemy_air_fleet_position_list_within_range_of_position(p, {.by_control = true}));
                 // Without air cover anti-air alone defends nothing.
                 const int32_t side_country = own ? own->control_id : tile.control_id;
-                const PositionList fleets = friendly_air_fleet_position_list_within_range_of_position(
-                    p, side_country, false, false, false, false, true);
+                const PositionList fleets =
+                    friendly_air_fleet_position_list_within_range_of_position(p, side_country, {.by_control = true});
                 float defence = 0.0f;
                 if (!fleets.is_empty())
                     defence =

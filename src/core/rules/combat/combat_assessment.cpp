@@ -63,15 +63,18 @@ int32_t CombatCalculations::calcluate_defender_minus_attacker_attack_value(const
         const auto* air_fleet = dynamic_cast<const AirFleet*>(defender);
         const bool interceptor_in_range =
             air_or_carrier(attacker->id) &&
-            enemy_air_fleet_within_range_of_position(defender_position, true, true, true, false, false);
+            enemy_air_fleet_within_range_of_position(
+                defender_position, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true});
         const bool intercepts_itself =
             attacker->id == UnitId::strategic_bombers && air_fleet &&
             (air_fleet->mode == AirModeConstants::automatic || air_fleet->mode == AirModeConstants::intercept) &&
             air_fleet->supply > 0 && ready_to_fire(*air_fleet);
         if (interceptor_in_range || intercepts_itself) {
-            auto firing = interceptor_in_range ? enemy_air_fleet_position_within_range_of_position(
-                                                     defender_position, true, true, true, false, false)
-                                               : nullptr;
+            auto firing = interceptor_in_range
+                              ? enemy_air_fleet_position_within_range_of_position(
+                                    defender_position,
+                                    {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true})
+                              : nullptr;
             return with_support_from(firing ? *firing : defender_position);
         }
         const bool ground_attacker =

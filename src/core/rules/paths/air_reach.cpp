@@ -21,12 +21,6 @@ int32_t air_mode_of(const Unit& unit)
     return -1; // no mission mode: neither interceptor nor escort
 }
 
-PathAndRangeCalculations::AirReachFlags flags_of(bool within_spotting_range, bool with_action_points,
-                                                 bool intercept_mode, bool escort_mode, bool by_control)
-{
-    return {within_spotting_range, with_action_points, intercept_mode, escort_mode, by_control};
-}
-
 } // namespace
 
 float PathAndRangeCalculations::reach_distance(const MapPosition& from, const MapPosition& to, int32_t limit) const
@@ -123,26 +117,21 @@ bool PathAndRangeCalculations::bomber_counts(const Unit& unit, const MapPosition
 }
 
 bool PathAndRangeCalculations::air_fleet_within_range_of_position(const MapPosition& position, int32_t country_id,
-                                                                  int32_t owner, bool within_spotting_range,
-                                                                  bool with_action_points, bool intercept_mode,
-                                                                  bool escort_mode, bool by_control)
+                                                                  int32_t owner, const AirReachFlags& flags)
 {
     return guarded_engine("air_fleet_within_range_of_position", [&] {
-        const AirReachFlags flags =
-            flags_of(within_spotting_range, with_action_points, intercept_mode, escort_mode, by_control);
         return any_unit_counts({U::air_fleet, U::carrier}, [&](const MapPosition& p, const Unit& unit) {
             return air_unit_counts(unit, p, position, country_id, owner, flags);
         });
     });
 }
 
-PositionList PathAndRangeCalculations::air_fleet_position_list_within_range_of_position(
-    const MapPosition& position, int32_t country_id, int32_t owner, bool within_spotting_range, bool with_action_points,
-    bool intercept_mode, bool escort_mode, bool by_control)
+PositionList PathAndRangeCalculations::air_fleet_position_list_within_range_of_position(const MapPosition& position,
+                                                                                        int32_t country_id,
+                                                                                        int32_t owner,
+                                                                                        const AirReachFlags& flags)
 {
     return guarded_engine("air_fleet_position_list_within_range_of_position", [&] {
-        const AirReachFlags flags =
-            flags_of(within_spotting_range, with_action_points, intercept_mode, escort_mode, by_control);
         return positions_of_units_that_count({U::air_fleet, U::carrier}, [&](const MapPosition& p, const Unit& unit) {
             return air_unit_counts(unit, p, position, country_id, owner, flags);
         });
@@ -170,33 +159,28 @@ int32_t owner_of(const Campaign& campaign, const Tile& tile, const MapPosition& 
 } // namespace
 
 bool PathAndRangeCalculations::enemy_air_fleet_within_range_of_position(const MapPosition& position,
-                                                                        bool within_spotting_range,
-                                                                        bool with_action_points, bool intercept_mode,
-                                                                        bool escort_mode, bool by_control)
+                                                                        const AirReachFlags& flags)
 {
     return guarded_engine("enemy_air_fleet_within_range_of_position", [&] {
         bool any = false;
-        for_air_majors(
-            true, owner_of(*campaign, tile_at(position), position), intercept_mode, [&](int32_t major, int32_t owner) {
-                any = air_fleet_within_range_of_position(position, major, owner, within_spotting_range,
-                                                         with_action_points, intercept_mode, escort_mode, by_control);
-                return any;
-            });
+        for_air_majors(true, owner_of(*campaign, tile_at(position), position), flags.intercept_mode,
+                       [&](int32_t major, int32_t owner) {
+                           any = air_fleet_within_range_of_position(position, major, owner, flags);
+                           return any;
+                       });
         return any;
     });
 }
 
 PositionList PathAndRangeCalculations::enemy_air_fleet_position_list_within_range_of_position(
-    const MapPosition& position, bool within_spotting_range, bool with_action_points, bool intercept_mode,
-    bool escort_mode, bool by_control)
+    const MapPosition& position, const AirReachFlags& flags)
 {
     return guarded_engine("enemy_air_fleet_position_list_within_range_of_position", [&] {
         PositionList all;
-        for_air_majors(true, owner_of(*campaign, tile_at(position), position), intercept_mode,
+        for_air_majors(true, owner_of(*campaign, tile_at(position), position), flags.intercept_mode,
                        [&](int32_t major, int32_t owner) {
-                           for (auto& p : air_fleet_position_list_within_range_of_position(
-                                    position, major, owner, within_spotting_range, with_action_points, intercept_mode,
-                                    escort_mode, by_control))
+                           for (auto& p :
+                                air_fleet_position_list_within_range_of_position(position, major, owner, flags))
                                all.extend(p);
                            return false;
                        });
@@ -205,42 +189,33 @@ PositionList PathAndRangeCalculations::enemy_air_fleet_position_list_within_rang
 }
 
 std::shared_ptr<MapPosition> PathAndRangeCalculations::enemy_air_fleet_position_within_range_of_position(
-    const MapPosition& position, bool within_spotting_range, bool with_action_points, bool intercept_mode,
-    bool escort_mode, bool by_control)
+    const MapPosition& position, const AirReachFlags& flags)
 {
     return guarded_engine("enemy_air_fleet_position_within_range_of_position", [&] {
-        const PositionList found = enemy_air_fleet_position_list_within_range_of_position(
-            position, within_spotting_range, with_action_points, intercept_mode, escort_mode, by_control);
+        const PositionList found = enemy_air_fleet_position_list_within_range_of_position(position, flags);
         float best = 0.0f;
         return readiest_of(found, best);
     });
 }
 
 bool PathAndRangeCalculations::friendly_air_fleet_within_range_of_position(const MapPosition& position, int32_t owner,
-                                                                           bool within_spotting_range,
-                                                                           bool with_action_points, bool intercept_mode,
-                                                                           bool escort_mode, bool by_control)
+                                                                           const AirReachFlags& flags)
 {
     return guarded_engine("friendly_air_fleet_within_range_of_position", [&] {
         for (int32_t major : side_majors(false)) {
-            if (air_fleet_within_range_of_position(position, major, owner, within_spotting_range, with_action_points,
-                                                   intercept_mode, escort_mode, by_control))
-                return true;
+            if (air_fleet_within_range_of_position(position, major, owner, flags)) return true;
         }
         return false;
     });
 }
 
 PositionList PathAndRangeCalculations::friendly_air_fleet_position_list_within_range_of_position(
-    const MapPosition& position, int32_t owner, bool within_spotting_range, bool with_action_points,
-    bool intercept_mode, bool escort_mode, bool by_control)
+    const MapPosition& position, int32_t owner, const AirReachFlags& flags)
 {
     return guarded_engine("friendly_air_fleet_position_list_within_range_of_position", [&] {
         PositionList all;
         for (int32_t major : side_majors(false)) {
-            for (auto& p : air_fleet_position_list_within_range_of_position(position, major, owner,
-                                                                            within_spotting_range, with_action_points,
-                                                                            intercept_mode, escort_mode, by_control))
+            for (auto& p : air_fleet_position_list_within_range_of_position(position, major, owner, flags))
                 all.extend(p);
         }
         return all;
@@ -248,12 +223,10 @@ PositionList PathAndRangeCalculations::friendly_air_fleet_position_list_within_r
 }
 
 std::shared_ptr<MapPosition> PathAndRangeCalculations::friendly_air_fleet_position_within_range_of_position(
-    const MapPosition& position, int32_t owner, bool within_spotting_range, bool with_action_points,
-    bool intercept_mode, bool escort_mode, bool by_control)
+    const MapPosition& position, int32_t owner, const AirReachFlags& flags)
 {
     return guarded_engine("friendly_air_fleet_position_within_range_of_position", [&] {
-        const PositionList found = friendly_air_fleet_position_list_within_range_of_position(
-            position, owner, within_spotting_range, with_action_points, intercept_mode, escort_mode, by_control);
+        const PositionList found = friendly_air_fleet_position_list_within_range_of_position(position, owner, flags);
         float best = 0.0f;
         return readiest_of(found, best);
     });
@@ -264,7 +237,9 @@ bool PathAndRangeCalculations::bomber_within_range_of_position(const MapPosition
                                                                bool with_action_points, bool by_control)
 {
     return guarded_engine("bomber_within_range_of_position", [&] {
-        const AirReachFlags flags = flags_of(within_spotting_range, with_action_points, false, false, by_control);
+        const AirReachFlags flags{.within_spotting_range = within_spotting_range,
+                                  .with_action_points = with_action_points,
+                                  .by_control = by_control};
         return any_unit_counts({U::tactical_bombers, U::strategic_bombers},
                                [&](const MapPosition& p, const Unit& unit) {
                                    return bomber_counts(unit, p, position, country_id, owner, flags);

@@ -8,8 +8,8 @@ namespace qvk {
 
 std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
     const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
-    const Map<int32_t>& connection_map, bool connected, bool enemy, bool at_war, bool straight_distance,
-    int32_t maximum_distance, FunctionRef<float(const MapPosition&, const MapPosition&)> route)
+    const Map<int32_t>& connection_map, const NearestUnitTerms& terms, int32_t maximum_distance,
+    FunctionRef<float(const MapPosition&, const MapPosition&)> route)
 {
     const int32_t alignment = alignment_of(country_id);
     const float maximum = static_cast<float>(maximum_distance);
@@ -22,15 +22,15 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
         const auto& unit = campaign->unit_map.item(p->x, p->y);
         if (!unit || unit->type_id != surface) continue;
         const Country& owner = country(unit->country_id);
-        if ((owner.alignment != alignment) != enemy) continue;
-        if (at_war && owner.activation != Country::at_war) continue;
+        if ((owner.alignment != alignment) != terms.enemy) continue;
+        if (terms.at_war && owner.activation != Country::at_war) continue;
         float distance = 0.0f;
-        if (!connected) {
+        if (!terms.connected) {
             distance = calculate_distance_between_positions(target, *p);
         } else {
             if (connection_map.item(p->x, p->y) != connection_map.item(target.x, target.y)) continue;
             distance = calculate_distance_between_positions(target, *p);
-            if (!straight_distance) {
+            if (!terms.straight_distance) {
                 // The route through the area is worked out only for candidates that could still be in reach.
                 if (distance > maximum) continue;
                 distance = route(target, *p);
@@ -46,26 +46,29 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
 }
 
 std::shared_ptr<MapPosition> PathAndRangeCalculations::calculate_nearest_land_unit_position(
-    const MapPosition& target, int32_t country_id, const PositionList& candidates, bool connected, bool enemy,
-    bool at_war, bool straight_distance, bool terrain_costs, bool allow_neutral_tiles, int32_t maximum_distance)
+    const MapPosition& target, int32_t country_id, const PositionList& candidates, const NearestLandUnitTerms& terms,
+    int32_t maximum_distance)
 {
     return guarded_engine("calculate_nearest_land_unit_position", [&] {
-        return nearest_unit_position(
-            target, country_id, candidates, TypeIdConstants::land, land_connection_map, connected, enemy, at_war,
-            straight_distance, maximum_distance, [&](const MapPosition& from, const MapPosition& to) {
-                return calculate_distance_between_land_positions(from, to, terrain_costs, allow_neutral_tiles);
-            });
+        const NearestUnitTerms walk{.connected = terms.connected,
+                                    .enemy = terms.enemy,
+                                    .at_war = terms.at_war,
+                                    .straight_distance = terms.straight_distance};
+        return nearest_unit_position(target, country_id, candidates, TypeIdConstants::land, land_connection_map, walk,
+                                     maximum_distance, [&](const MapPosition& from, const MapPosition& to) {
+                                         return calculate_distance_between_land_positions(from, to, terms.terrain_costs,
+                                                                                          terms.allow_neutral_tiles);
+                                     });
     });
 }
 
 std::shared_ptr<MapPosition> PathAndRangeCalculations::calculate_nearest_naval_unit_position(
-    const MapPosition& target, int32_t country_id, const PositionList& candidates, bool connected, bool enemy,
-    bool at_war, bool straight_distance, int32_t maximum_distance)
+    const MapPosition& target, int32_t country_id, const PositionList& candidates, const NearestUnitTerms& terms,
+    int32_t maximum_distance)
 {
     return guarded_engine("calculate_nearest_naval_unit_position", [&] {
         return nearest_unit_position(target, country_id, candidates, TypeIdConstants::water, naval_connection_map,
-                                     connected, enemy, at_war, straight_distance, maximum_distance,
-                                     [&](const MapPosition& from, const MapPosition& to) {
+                                     terms, maximum_distance, [&](const MapPosition& from, const MapPosition& to) {
                                          return calculate_distance_between_naval_positions(from, to);
                                      });
     });

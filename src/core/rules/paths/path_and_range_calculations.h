@@ -66,9 +66,6 @@ public:
     // For a unit (or none) over land, with the unit's terrain and weather, river and zone-of-control costs
     // as switched on; with `avoid_friendly_units` through no cell of its side's units, with
     // `allow_neutral_tiles` through neutral-held land.
-    EdgeList calculate_land_path_list(const MapPosition& start, const MapPosition& target, const Unit* unit,
-                                      bool river_crossing_costs, bool terrain_costs, bool zone_of_control_costs,
-                                      bool avoid_friendly_units, bool allow_neutral_tiles);
     struct LandPathSwitches {
         bool river_crossing_costs = false;
         bool terrain_costs = false;
@@ -76,13 +73,20 @@ public:
         bool avoid_friendly_units = false;
         bool allow_neutral_tiles = false;
     };
+    EdgeList calculate_land_path_list(const MapPosition& start, const MapPosition& target, const Unit* unit,
+                                      const LandPathSwitches& with);
     void land_path_search(const MapPosition& start, const MapPosition& target, const Unit* unit,
                           const LandPathSwitches& with, MovementRange& edges);
     // For a ship (or none) at sea, with storms and zones of control; keeping clear of what is switched on.
+    struct NavalPathSwitches {
+        bool avoid_enemy_resources = false;
+        bool zone_of_control_costs = false;
+        bool avoid_enemy_land_units = false;
+        bool avoid_enemy_naval_units = false;
+        bool avoid_friendly_units = false;
+    };
     EdgeList calculate_naval_path_list(const MapPosition& start, const MapPosition& target, const Unit* unit,
-                                       bool avoid_enemy_resources, bool zone_of_control_costs,
-                                       bool avoid_enemy_land_units, bool avoid_enemy_naval_units,
-                                       bool avoid_friendly_units);
+                                       const NavalPathSwitches& with);
     // A convoy's leg: the tiles' own costs over the whole map.
     EdgeList calculate_naval_convoy_path_list(const MapPosition& start, const MapPosition& target);
     struct NavalAvoidance {
@@ -128,15 +132,28 @@ public:
     // maximum: of another alignment than the country's with `enemy`, of the same without; of a country at war
     // with `at_war`; with `connected` in the target's land area, measured along the land route unless
     // `straight_distance`, which hands `terrain_costs` and `allow_neutral_tiles` on. None when none fits.
+    struct NearestLandUnitTerms {
+        bool connected = false;
+        bool enemy = false;
+        bool at_war = false;
+        bool straight_distance = false;
+        bool terrain_costs = false;
+        bool allow_neutral_tiles = false;
+    };
     std::shared_ptr<MapPosition> calculate_nearest_land_unit_position(const MapPosition& target, int32_t country_id,
-                                                                      const PositionList& candidates, bool connected,
-                                                                      bool enemy, bool at_war, bool straight_distance,
-                                                                      bool terrain_costs, bool allow_neutral_tiles,
+                                                                      const PositionList& candidates,
+                                                                      const NearestLandUnitTerms& terms,
                                                                       int32_t maximum_distance);
     // The same for naval units, the sea areas and the sea route.
+    struct NearestUnitTerms {
+        bool connected = false;
+        bool enemy = false;
+        bool at_war = false;
+        bool straight_distance = false;
+    };
     std::shared_ptr<MapPosition> calculate_nearest_naval_unit_position(const MapPosition& target, int32_t country_id,
-                                                                       const PositionList& candidates, bool connected,
-                                                                       bool enemy, bool at_war, bool straight_distance,
+                                                                       const PositionList& candidates,
+                                                                       const NearestUnitTerms& terms,
                                                                        int32_t maximum_distance);
 
     // ---- range floods (range_floods.cpp) ----
@@ -206,37 +223,24 @@ public:
         bool by_control = false;
     };
     bool air_fleet_within_range_of_position(const MapPosition& position, int32_t country_id, int32_t owner,
-                                            bool within_spotting_range, bool with_action_points, bool intercept_mode,
-                                            bool escort_mode, bool by_control);
+                                            const AirReachFlags& flags);
     PositionList air_fleet_position_list_within_range_of_position(const MapPosition& position, int32_t country_id,
-                                                                  int32_t owner, bool within_spotting_range,
-                                                                  bool with_action_points, bool intercept_mode,
-                                                                  bool escort_mode, bool by_control);
+                                                                  int32_t owner, const AirReachFlags& flags);
     // The owner is the controller of the position's unit (or of its tile); it becomes each enemy major in
     // turn unless intercepting.
-    bool enemy_air_fleet_within_range_of_position(const MapPosition& position, bool within_spotting_range,
-                                                  bool with_action_points, bool intercept_mode, bool escort_mode,
-                                                  bool by_control);
+    bool enemy_air_fleet_within_range_of_position(const MapPosition& position, const AirReachFlags& flags);
     PositionList enemy_air_fleet_position_list_within_range_of_position(const MapPosition& position,
-                                                                        bool within_spotting_range,
-                                                                        bool with_action_points, bool intercept_mode,
-                                                                        bool escort_mode, bool by_control);
+                                                                        const AirReachFlags& flags);
     // The readiest of them; none when none is ready above 0.
     std::shared_ptr<MapPosition> enemy_air_fleet_position_within_range_of_position(const MapPosition& position,
-                                                                                   bool within_spotting_range,
-                                                                                   bool with_action_points,
-                                                                                   bool intercept_mode,
-                                                                                   bool escort_mode, bool by_control);
+                                                                                   const AirReachFlags& flags);
     bool friendly_air_fleet_within_range_of_position(const MapPosition& position, int32_t owner,
-                                                     bool within_spotting_range, bool with_action_points,
-                                                     bool intercept_mode, bool escort_mode, bool by_control);
+                                                     const AirReachFlags& flags);
     PositionList friendly_air_fleet_position_list_within_range_of_position(const MapPosition& position, int32_t owner,
-                                                                           bool within_spotting_range,
-                                                                           bool with_action_points, bool intercept_mode,
-                                                                           bool escort_mode, bool by_control);
-    std::shared_ptr<MapPosition> friendly_air_fleet_position_within_range_of_position(
-        const MapPosition& position, int32_t owner, bool within_spotting_range, bool with_action_points,
-        bool intercept_mode, bool escort_mode, bool by_control);
+                                                                           const AirReachFlags& flags);
+    std::shared_ptr<MapPosition> friendly_air_fleet_position_within_range_of_position(const MapPosition& position,
+                                                                                      int32_t owner,
+                                                                                      const AirReachFlags& flags);
     // Tactical and strategic bombers; a bomber on the position itself counts.
     bool bomber_within_range_of_position(const MapPosition& position, int32_t country_id, int32_t owner,
                                          bool within_spotting_range, bool with_action_points, bool by_control);
@@ -330,8 +334,8 @@ private:
     // The walk of the two nearest-unit queries, for units of the surface, its connection map and route.
     std::shared_ptr<MapPosition> nearest_unit_position(
         const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
-        const Map<int32_t>& connection_map, bool connected, bool enemy, bool at_war, bool straight_distance,
-        int32_t maximum_distance, FunctionRef<float(const MapPosition&, const MapPosition&)> route);
+        const Map<int32_t>& connection_map, const NearestUnitTerms& terms, int32_t maximum_distance,
+        FunctionRef<float(const MapPosition&, const MapPosition&)> route);
     template <class Cell, class Fill, class Step>
     int32_t area_distance(DistanceWork<Cell>& work, const Map<int32_t>& areas, const MapPosition& start,
                           const MapPosition& target, Fill&& fill, Step&& step);

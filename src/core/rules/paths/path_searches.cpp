@@ -562,25 +562,22 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
 }
 
 EdgeList PathAndRangeCalculations::calculate_land_path_list(const MapPosition& start, const MapPosition& target,
-                                                            const Unit* unit, bool river_crossing_costs,
-                                                            bool terrain_costs, bool zone_of_control_costs,
-                                                            bool avoid_friendly_units, bool allow_neutral_tiles)
+                                                            const Unit* unit, const LandPathSwitches& with)
 {
     MovementRange edges;
-    land_path_search(
-        start, target, unit,
-        {river_crossing_costs, terrain_costs, zone_of_control_costs, avoid_friendly_units, allow_neutral_tiles}, edges);
+    land_path_search(start, target, unit, with, edges);
     return edge_list_of(edges);
 }
 
 EdgeList PathAndRangeCalculations::calculate_naval_path_list(const MapPosition& start, const MapPosition& target,
-                                                             const Unit* unit, bool avoid_enemy_resources,
-                                                             bool zone_of_control_costs, bool avoid_enemy_land_units,
-                                                             bool avoid_enemy_naval_units, bool avoid_friendly_units)
+                                                             const Unit* unit, const NavalPathSwitches& with)
 {
     MovementRange edges;
-    naval_path_search(start, target, unit, zone_of_control_costs,
-                      {avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units, avoid_friendly_units},
+    naval_path_search(start, target, unit, with.zone_of_control_costs,
+                      {.enemy_resources = with.avoid_enemy_resources,
+                       .enemy_land_units = with.avoid_enemy_land_units,
+                       .enemy_naval_units = with.avoid_enemy_naval_units,
+                       .friendly_units = with.avoid_friendly_units},
                       false, edges);
     return edge_list_of(edges);
 }

@@ -83,10 +83,10 @@ std::optional<MapPosition> AnimateReorganization::air_reorganization_destination
     if (!war || !strong) return nearest_friendly_town(*game, position, war);
     const PositionList units = game->unit_position_list();
     std::optional<MapPosition> destination = position_of(game->calculate_nearest_land_unit_position(
-        position, unit.country_id, units, true, true, true, false, false, false, 8));
+        position, unit.country_id, units, {.connected = true, .enemy = true, .at_war = true}, 8));
     if (!destination)
-        destination = position_of(game->calculate_nearest_land_unit_position(position, unit.country_id, units, false,
-                                                                             true, true, true, false, false, 1000));
+        destination = position_of(game->calculate_nearest_land_unit_position(
+            position, unit.country_id, units, {.enemy = true, .at_war = true, .straight_distance = true}, 1000));
     if (!destination) destination = position_of(game->calculate_nearest_city_position(position, true, true, true));
     if (!destination) destination = position_of(game->calculate_nearest_city_position(position, true, false, true));
     return destination;

@@ -83,7 +83,11 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
     std::vector<std::shared_ptr<Unit>> fought;
     std::vector<int32_t> strengths;
     auto fight = [&](const MapPosition& from, const MapPosition& at, bool interceptor, bool escort, bool anti_air) {
-        animate_unit_combat_and_tile_control_update(from, at, false, false, true, interceptor, escort, false, anti_air);
+        animate_unit_combat_and_tile_control_update(from, at,
+                                                    {.defensive_fire = true,
+                                                     .interceptor_fire = interceptor,
+                                                     .escort_fire = escort,
+                                                     .defensive_anti_air_fire = anti_air});
         return replay_list.last();
     };
     auto unit_at = [&](const MapPosition& p) { return campaign.unit_map.item(p.x, p.y); };
@@ -105,22 +109,25 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
             gun->strength = record->value_1;
         }
     } else {
-        const bool fighters = game->enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
+        const bool fighters = game->enemy_air_fleet_within_range_of_position(
+            target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true});
         const bool target_intercepts =
             bomber(unit.id) && !fighters && intercepts_by_itself(dynamic_cast<const AirFleet*>(defender.get()));
         const auto base =
-            fighters ? game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false)
+            fighters ? game->enemy_air_fleet_position_within_range_of_position(
+                           target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true})
             : target_intercepts ? std::make_shared<MapPosition>(target)
                                 : nullptr;
         if (base) {
             const std::shared_ptr<Unit> interceptor = unit_at(*base);
             fought.push_back(interceptor);
             strengths.push_back(interceptor->strength);
-            const auto escort = bomber(unit.id) && game->friendly_air_fleet_within_range_of_position(
-                                                       target, unit.control_id, false, true, false, true, false)
-                                    ? game->friendly_air_fleet_position_within_range_of_position(
-                                          target, unit.control_id, false, true, false, true, false)
-                                    : nullptr;
+            const auto escort =
+                bomber(unit.id) && game->friendly_air_fleet_within_range_of_position(
+                                       target, unit.control_id, {.with_action_points = true, .escort_mode = true})
+                    ? game->friendly_air_fleet_position_within_range_of_position(
+                          target, unit.control_id, {.with_action_points = true, .escort_mode = true})
+                    : nullptr;
             if (escort) {
                 // The escort takes the interceptor on, and the bomber flies through unharmed.
                 fought.push_back(unit_at(*escort));
@@ -142,7 +149,7 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
         replay_list.extend(dive);
         animate_submarine_dive_and_move(position, target);
     } else if (unit.strength != 0) {
-        animate_unit_combat_and_tile_control_update(position, target, false, false, false, false, false, false, false);
+        animate_unit_combat_and_tile_control_update(position, target);
     }
 
     unit.strength = strength_before;

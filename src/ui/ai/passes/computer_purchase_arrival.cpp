@@ -124,7 +124,8 @@ std::shared_ptr<MapPosition> AnimatePurchases::desired_purchase_position(const U
         for (const auto& p : placements) {
             if (!port_out_of_danger(*p) || rules.naval_connection_map.item(p->x, p->y) != zone) continue;
             const auto prey = rules.calculate_nearest_naval_unit_position(
-                *p, unit.country_id, rules.unit_position_list(), true, true, true, true, submarine_hunting_range);
+                *p, unit.country_id, rules.unit_position_list(),
+                {.connected = true, .enemy = true, .at_war = true, .straight_distance = true}, submarine_hunting_range);
             if (prey && rules.calculate_distance_between_naval_positions(*p, *prey) < 1000.0f) {
                 tag = PlacementTag::submarine;
                 return std::make_shared<MapPosition>(*p);

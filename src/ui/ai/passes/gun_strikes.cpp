@@ -25,7 +25,7 @@ void AnimateCombat::animate_artillery_unit_combat()
 bool AnimateCombat::fire_gun(Unit& unit, const MapPosition& position, const MapPosition& target)
 {
     draw_combat_line(std::to_string(game->combat_mode), unit.id);
-    animate_unit_combat_and_tile_control_update(position, target, false, false, false, false, false, false, false);
+    animate_unit_combat_and_tile_control_update(position, target);
     animate_replay_list();
     replay_list.wipe_out();
     draw_working_text_to_screen("");

@@ -128,11 +128,13 @@ std::optional<MapPosition> AnimateReorganization::land_reorganization_destinatio
     std::optional<MapPosition> destination;
     if (unit.id != U::hq) {
         const PositionList units = game->unit_position_list();
-        destination = position_of(game->calculate_nearest_land_unit_position(position, unit.country_id, units, true,
-                                                                             true, true, false, true, false, 8));
+        destination = position_of(game->calculate_nearest_land_unit_position(
+            position, unit.country_id, units, {.connected = true, .enemy = true, .at_war = true, .terrain_costs = true},
+            8));
         if (!destination)
-            destination = position_of(game->calculate_nearest_land_unit_position(position, unit.country_id, units, true,
-                                                                                 true, true, true, false, false, 1000));
+            destination = position_of(game->calculate_nearest_land_unit_position(
+                position, unit.country_id, units,
+                {.connected = true, .enemy = true, .at_war = true, .straight_distance = true}, 1000));
         if (!destination) destination = position_of(game->calculate_nearest_city_position(position, true, true, true));
     }
     if (!destination) destination = position_of(game->calculate_nearest_city_position(position, true, false, true));

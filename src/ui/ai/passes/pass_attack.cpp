@@ -49,7 +49,8 @@ void AnimateOpportunityMovement::strike_with_artillery_support(const MapPosition
         artillery = guns ? campaign.unit_map.item(guns->x, guns->y) : nullptr;
         if (artillery) {
             artillery_strength = artillery->strength;
-            animate_unit_combat_and_tile_control_update(*guns, from, false, false, true, false, false, true, false);
+            animate_unit_combat_and_tile_control_update(*guns, from,
+                                                        {.defensive_fire = true, .defensive_artillery_fire = true});
             const ReplayStruct& fire = *replay_list.last();
             unit->set_strength(fire.value_2);
             artillery->set_strength(fire.value_1);
@@ -57,8 +58,7 @@ void AnimateOpportunityMovement::strike_with_artillery_support(const MapPosition
     }
     draw_combat_line(tag.empty() ? std::to_string(game->combat_mode) : tag, unit->id);
     if (unit->strength > 0)
-        animate_unit_combat_and_tile_control_update(from, target, false, attacker_moved, false, false, false, false,
-                                                    false);
+        animate_unit_combat_and_tile_control_update(from, target, {.attack_variant = attacker_moved});
     unit->set_strength(strength);
     if (artillery) artillery->set_strength(artillery_strength);
     animate_replay_list();
@@ -99,7 +99,7 @@ void AnimateOpportunityMovement::strike_after_pass_move(const MapPosition& end)
         game->calculate_weakest_attackable_enemy_position(end, game->calculate_unit_strike_range_list(end), true);
     if (!target) return;
     draw_combat_line(std::to_string(game->combat_mode), unit->id);
-    animate_unit_combat_and_tile_control_update(end, *target, false, true, false, false, false, false, false);
+    animate_unit_combat_and_tile_control_update(end, *target, {.attack_variant = true});
     animate_replay_list();
     replay_list.wipe_out();
     draw_working_text_to_screen("");

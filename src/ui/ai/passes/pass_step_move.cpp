@@ -147,7 +147,7 @@ bool AnimateOpportunityMovement::meet_hidden_enemy(const MapPosition& end, const
     if (game->calculate_estimated_attacker_losses(hidden, end, true, false) >
         game->calculate_estimated_defender_losses(hidden, end, true, false, false))
         return false;
-    animate_unit_combat_and_tile_control_update(hidden, end, true, false, false, false, false, false, false);
+    animate_unit_combat_and_tile_control_update(hidden, end, {.hidden_enemy_contact = true});
     animate_replay_list();
     replay_list.wipe_out();
     return true;

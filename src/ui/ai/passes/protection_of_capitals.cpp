@@ -48,7 +48,7 @@ void AnimateProtectiveMovement::animate_protection_of_capitals()
         how.step.key = fog ? "#PROTECT=" : "#PROTECT_CAPITALS=";
         how.step.tag = fog ? ": " : "(" + window_text("#LAND=") + "): ";
         how.step.operational = OperationalMoves::land;
-        how.step.search = NearestTileSearch{4, 0, 5, false, false, true};
+        how.step.search = NearestTileSearch{.extra_range = 4, .min_operate_gap = 5};
         how.attackers = UnitKindSet::every_kind().without(support_kinds);
         how.plan_rule = ProtectivePlanRule::shrunk_and_removed;
 

@@ -23,29 +23,43 @@ struct CityDefenderBlock {
     const char* tag;
     std::array<int32_t, 5> kinds;
     int32_t kind_count;
-    bool by_rail;
-    bool readiest;        // else the first that qualifies
-    bool fortify_keeps;   // a unit keeping a capital for a Fortify plan stays too, not only for a Garrison plan
-    bool busy_left_alone; // engineers at work and prepared paratroops are not taken
+    bool by_rail = false;
+    bool readiest = false;        // else the first that qualifies
+    bool fortify_keeps = false;   // a unit keeping a capital for a Fortify plan stays too, not only for a Garrison plan
+    bool busy_left_alone = false; // engineers at work and prepared paratroops are not taken
     UnitKindSet attackers = UnitKindSet::every_kind(); // who strikes from the town it reached on foot
 };
 
 namespace {
 
-constexpr CityDefenderBlock capital_on_foot{"(A): ", {U::corps}, 1, false, false, false, false};
-constexpr CityDefenderBlock capital_by_rail{"(B): ", {U::corps}, 1, true, false, false, false};
-constexpr CityDefenderBlock city_on_foot{
-    "(1): ", {U::corps, U::army, U::commando, U::engineers, U::paratroops}, 5, false, true, true, true};
-constexpr CityDefenderBlock city_by_rail{
-    "(2): ", {U::corps, U::army, U::commando, U::engineers, U::paratroops}, 5, true, true, true, true};
+constexpr CityDefenderBlock capital_on_foot{.tag = "(A): ", .kinds = {U::corps}, .kind_count = 1};
+constexpr CityDefenderBlock capital_by_rail{.tag = "(B): ", .kinds = {U::corps}, .kind_count = 1, .by_rail = true};
+constexpr CityDefenderBlock city_on_foot{.tag = "(1): ",
+                                         .kinds = {U::corps, U::army, U::commando, U::engineers, U::paratroops},
+                                         .kind_count = 5,
+                                         .readiest = true,
+                                         .fortify_keeps = true,
+                                         .busy_left_alone = true};
+constexpr CityDefenderBlock city_by_rail{.tag = "(2): ",
+                                         .kinds = {U::corps, U::army, U::commando, U::engineers, U::paratroops},
+                                         .kind_count = 5,
+                                         .by_rail = true,
+                                         .readiest = true,
+                                         .fortify_keeps = true,
+                                         .busy_left_alone = true};
 // Anti-air, artillery and rockets brought in on foot hold the town without attacking from it.
 constexpr CityDefenderBlock support_on_foot{
-    "(4): ", {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group},
-    5,       false,
-    true,    false,
-    false,   UnitKindSet::every_kind().without(support_kinds)};
+    .tag = "(4): ",
+    .kinds = {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group},
+    .kind_count = 5,
+    .readiest = true,
+    .attackers = UnitKindSet::every_kind().without(support_kinds)};
 constexpr CityDefenderBlock support_by_rail{
-    "(5): ", {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group}, 5, true, true, false, false};
+    .tag = "(5): ",
+    .kinds = {U::anti_tank, U::anti_air, U::artillery, U::rockets, U::tank_group},
+    .kind_count = 5,
+    .by_rail = true,
+    .readiest = true};
 
 } // namespace
 

@@ -69,11 +69,11 @@ void AnimateProtectiveMovement::reinforce_weak_front(const MapPosition& city, bo
     how.step.tag = by_air ? "(2): " : "(1): ";
     how.step.wide_surprise_search = true;
     if (by_air) {
-        how.step.search = NearestTileSearch{0, 0, 5, true, false, true};
+        how.step.search = NearestTileSearch{.min_operate_gap = 5, .avoid_enemy_threats = true};
         how.plan_rule = ProtectivePlanRule::removed;
     } else {
         how.step.operational = OperationalMoves::land;
-        how.step.search = NearestTileSearch{4, 0, 5, false, false, true};
+        how.step.search = NearestTileSearch{.extra_range = 4, .min_operate_gap = 5};
         how.plan_rule = ProtectivePlanRule::shrunk_and_removed;
     }
 

@@ -40,7 +40,8 @@ void AnimateProtectiveMovement::animate_protective_movement_of_land_units()
         how.step.key = "#PROTECTIVE_MOVEMENT=";
         how.step.tag = "(4): ";
         how.step.operational = OperationalMoves::land;
-        how.step.search = NearestTileSearch{0, 0, 5, true, true, true};
+        how.step.search =
+            NearestTileSearch{.min_operate_gap = 5, .avoid_enemy_threats = true, .ignore_current_distance = true};
         how.plan_rule = ProtectivePlanRule::removed;
         auto next_to_enemy = [&](const MapPosition& p) {
             return rules.adjacent_units(1, p, T::land, T::land, true, true) ||

@@ -71,7 +71,8 @@ std::optional<MapPosition> AnimateProtectiveMovement::naval_destination(const Ma
     // other tile.
     if (port == tile) return tile;
     PassStepChoices choices;
-    choices.search = NearestTileSearch{0, 0, 0, true, true, true, true};
+    choices.search =
+        NearestTileSearch{.avoid_enemy_threats = true, .ignore_current_distance = true, .relaxed_retry = true};
     return pass_destination(tile, port, choices);
 }
 

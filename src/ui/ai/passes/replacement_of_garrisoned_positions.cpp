@@ -70,10 +70,12 @@ bool AnimateProtectiveMovement::free_garrison_unit(const MapPosition& g, const s
     // Towards the nearest enemy land unit of its area within a short march, else the nearest anywhere, else
     // the nearest enemy town, else the first free tile it can reach.
     std::shared_ptr<MapPosition> target = rules.calculate_nearest_land_unit_position(
-        g, unit->country_id, rules.unit_position_list(), true, true, at_war, false, true, false, 5);
+        g, unit->country_id, rules.unit_position_list(),
+        {.connected = true, .enemy = true, .at_war = at_war, .terrain_costs = true}, 5);
     if (!target)
-        target = rules.calculate_nearest_land_unit_position(g, unit->country_id, rules.unit_position_list(), true, true,
-                                                            at_war, true, false, false, 1000);
+        target = rules.calculate_nearest_land_unit_position(
+            g, unit->country_id, rules.unit_position_list(),
+            {.connected = true, .enemy = true, .at_war = at_war, .straight_distance = true}, 1000);
     if (!target) target = rules.calculate_nearest_city_position(g, true, true, at_war);
     if (!target)
         for (const auto& edge : unit_movement_list)
@@ -91,7 +93,7 @@ bool AnimateProtectiveMovement::free_garrison_unit(const MapPosition& g, const s
     ProtectiveMoveChoices how;
     how.step.key = "#REORGANIZATION=";
     how.step.tag = tag;
-    how.step.search = NearestTileSearch{0, 0, 5, false, false, true};
+    how.step.search = NearestTileSearch{.min_operate_gap = 5};
     how.attackers = UnitKindSet::every_kind().without(support_kinds);
     // The garrison's place stays in the plan's counts for the corps that takes it over.
     how.plan_rule = ProtectivePlanRule::cleared;

@@ -193,13 +193,14 @@ private:
         const std::shared_ptr<Unit> defender = unit_at(target);
         const int32_t strength_before = unit_->strength;
         if (unit_->id == U::carrier &&
-            game_.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false)) {
+            game_.enemy_air_fleet_within_range_of_position(
+                target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true})) {
             // A fighter base the search cannot name does not intercept.
-            if (const auto base =
-                    game_.enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false)) {
+            if (const auto base = game_.enemy_air_fleet_position_within_range_of_position(
+                    target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true})) {
                 interceptor_ = unit_at(*base);
-                window_.animate_unit_combat_and_tile_control_update(*base, tile, false, false, true, true, false, false,
-                                                                    false);
+                window_.animate_unit_combat_and_tile_control_update(*base, tile,
+                                                                    {.defensive_fire = true, .interceptor_fire = true});
                 unit_->strength = window_.replay_list.last()->value_2;
             }
         }
@@ -211,8 +212,7 @@ private:
             window_.replay_list.extend(dive);
             window_.animate_submarine_dive_and_move(tile, target);
         } else if (unit_->strength != 0) {
-            window_.animate_unit_combat_and_tile_control_update(tile, target, false, moved, false, false, false, false,
-                                                                false);
+            window_.animate_unit_combat_and_tile_control_update(tile, target, {.attack_variant = moved});
         }
         // A carrier that moved goes on at the strength it had; the records carry the interception.
         if (moved && unit_->id == U::carrier) unit_->strength = strength_before;

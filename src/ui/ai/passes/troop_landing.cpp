@@ -148,7 +148,7 @@ void AnimateTransport::strike_from_landing(const std::shared_ptr<LandUnit>& land
                                            const MapPosition& enemy, const std::string& number, bool after_move)
 {
     draw_combat_line(number, landed->id);
-    animate_unit_combat_and_tile_control_update(from, enemy, false, after_move, false, false, false, false, false);
+    animate_unit_combat_and_tile_control_update(from, enemy, {.attack_variant = after_move});
     animate_replay_list();
     replay_list.wipe_out();
     draw_working_text_to_screen("");

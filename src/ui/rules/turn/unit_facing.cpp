@@ -45,11 +45,16 @@ void GameWindow::verify_mirror_status_of_unit_map()
         };
         auto nearest_visible_enemy = [&](const MapPosition& p, int32_t c, bool same_area,
                                          const NearestEnemySearch& search) -> std::shared_ptr<MapPosition> {
-            auto found = search.land
-                             ? rules.calculate_nearest_land_unit_position(p, c, units, same_area, true, search.at_war,
-                                                                          true, false, false, search.maximum_distance)
-                             : rules.calculate_nearest_naval_unit_position(p, c, units, same_area, true, search.at_war,
-                                                                           true, search.maximum_distance);
+            auto found =
+                search.land
+                    ? rules.calculate_nearest_land_unit_position(
+                          p, c, units,
+                          {.connected = same_area, .enemy = true, .at_war = search.at_war, .straight_distance = true},
+                          search.maximum_distance)
+                    : rules.calculate_nearest_naval_unit_position(
+                          p, c, units,
+                          {.connected = same_area, .enemy = true, .at_war = search.at_war, .straight_distance = true},
+                          search.maximum_distance);
             return found && hidden(*found) ? nullptr : found;
         };
 

@@ -33,6 +33,18 @@ class Unit;
 
 using ReplayList = LinkedList<std::shared_ptr<ReplayStruct>>;
 
+// What kind of strike an attack is. The first three go on to the loss calculation; the other four name
+// the defensive fire it is, recorded as its replay kind (none of them: a plain attack).
+struct CombatFlags {
+    bool hidden_enemy_contact = false; // a surprise contact: the contact's readiness and terrain count
+    bool attack_variant = false;       // the attacker moved first: no bonus of an unmoved land attacker
+    bool defensive_fire = false;       // the fired-at unit fights outside its position
+    bool interceptor_fire = false;
+    bool escort_fire = false;
+    bool defensive_artillery_fire = false;
+    bool defensive_anti_air_fire = false;
+};
+
 class AnimationEngine : public GameDrawWindow {
 public:
     using GameDrawWindow::GameDrawWindow;
@@ -82,10 +94,8 @@ public:
     // One attack from the attacker's tile on the defender's tile, shown in the player's turn, recorded for
     // replay, and with the strengths put back in the computer's turn (its pass applies the record).
     void animate_unit_combat_and_tile_control_update(const MapPosition& attacker_position,
-                                                     const MapPosition& defender_position, bool hidden_enemy_contact,
-                                                     bool attack_variant, bool defensive_fire, bool interceptor_fire,
-                                                     bool escort_fire, bool defensive_artillery_fire,
-                                                     bool defensive_anti_air_fire);
+                                                     const MapPosition& defender_position,
+                                                     const CombatFlags& flags = {});
 
     // ---- tile control (tile_control.cpp) ----
 

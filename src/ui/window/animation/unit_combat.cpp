@@ -109,10 +109,7 @@ void AnimationEngine::destroy_in_combat(const std::shared_ptr<Unit>& unit, const
 
 void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosition& attacker_position,
                                                                   const MapPosition& defender_position,
-                                                                  bool hidden_enemy_contact, bool attack_variant,
-                                                                  bool defensive_fire, bool interceptor_fire,
-                                                                  bool escort_fire, bool defensive_artillery_fire,
-                                                                  bool defensive_anti_air_fire)
+                                                                  const CombatFlags& flags)
 {
     guarded_window(*this, "animate_unit_combat_and_tile_control_update", [&] {
         Campaign& c = *game->campaign;
@@ -143,12 +140,14 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
             const std::string kind = resource_kind_text(r->id);
             r_label = r->name.empty() ? kind : r->id == R::port ? r->name + " " + resource_kind_text(R::port) : r->name;
         }
-        const int32_t type = interceptor_fire           ? ReplayAction::interception
-                             : escort_fire              ? ReplayAction::escort
-                             : defensive_artillery_fire ? ReplayAction::defensive_artillery
-                             : defensive_anti_air_fire  ? ReplayAction::defensive_anti_air
-                                                        : ReplayAction::attack;
-        auto strike = [&] { resolve_combat_strike(ap, dp, hidden_enemy_contact, attack_variant, defensive_fire); };
+        const int32_t type = flags.interceptor_fire           ? ReplayAction::interception
+                             : flags.escort_fire              ? ReplayAction::escort
+                             : flags.defensive_artillery_fire ? ReplayAction::defensive_artillery
+                             : flags.defensive_anti_air_fire  ? ReplayAction::defensive_anti_air
+                                                              : ReplayAction::attack;
+        auto strike = [&] {
+            resolve_combat_strike(ap, dp, flags.hidden_enemy_contact, flags.attack_variant, flags.defensive_fire);
+        };
         auto attack_sound = [&](int32_t target_kind) {
             if (sound_effects && !sounds_its_own_attack(a->id)) {
                 if (sound) sound->play_attack_sound(a->id, target_kind, *a);
@@ -234,7 +233,7 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
             strength_a1 = a->strength;
             a->set_strength(strength_a0);
             if (shown) {
-                if (sound_effects && !defensive_artillery_fire && !sounds_its_own_attack(a->id)) {
+                if (sound_effects && !flags.defensive_artillery_fire && !sounds_its_own_attack(a->id)) {
                     if (sound) sound->play_attack_sound(a->id, d ? d->id : -1, *a);
                 } else if (!sound_effects || sounds_its_own_attack(a->id)) {
                     wait_milliseconds(200);

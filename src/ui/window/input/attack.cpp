@@ -71,8 +71,8 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             draw_map_to_screen();
             if (Sound* s = effects()) s->play_artillery_attack1_sound();
             splash("#DEFENSIVE_ARTILLERY=", 1500, country_id);
-            animate_unit_combat_and_tile_control_update(*artillery, from, false, false, true, false, false, true,
-                                                        false);
+            animate_unit_combat_and_tile_control_update(*artillery, from,
+                                                        {.defensive_fire = true, .defensive_artillery_fire = true});
         }
     }
     // Anti-air fire, or else interceptors, against aircraft and carriers.
@@ -94,7 +94,8 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             react(anti_air);
             if (Sound* s = effects()) s->play_anti_air_attack_sound();
             splash("#DEFENSIVE_ANTI_AIR=", 1500, country_id);
-            animate_unit_combat_and_tile_control_update(anti_air, from, false, false, true, false, false, false, true);
+            animate_unit_combat_and_tile_control_update(anti_air, from,
+                                                        {.defensive_fire = true, .defensive_anti_air_fire = true});
             anti_air_fired = true;
         }
     }
@@ -103,15 +104,17 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         const bool fleet_rises = without_move && attacker_id == U::strategic_bombers && defending_fleet &&
                                  defending_fleet->mode <= 1 && defender->supply >= 1 && defender->strength >= 5 &&
                                  defender->action_points > 0;
-        if (game->enemy_air_fleet_within_range_of_position(target, true, true, true, false, false) || fleet_rises) {
+        if (game->enemy_air_fleet_within_range_of_position(
+                target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true}) ||
+            fleet_rises) {
             if (without_move && attacker_id == U::strategic_bombers)
                 if (Sound* s = effects()) {
                     s->play_bomber_attack_sound(*attacker);
                     wait_milliseconds(300);
                 }
             intercepted = true;
-            const auto found =
-                game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false);
+            const auto found = game->enemy_air_fleet_position_within_range_of_position(
+                target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true});
             const MapPosition interceptor = found ? *found : target;
             const std::shared_ptr<Unit> fighter = campaign.unit_map.item(interceptor.x, interceptor.y);
             react(interceptor);
@@ -121,10 +124,10 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             // A bomber's escort in reach meets the interceptor in its place.
             std::shared_ptr<MapPosition> escort;
             if (without_move && (attacker_id == U::tactical_bombers || attacker_id == U::strategic_bombers) &&
-                game->friendly_air_fleet_within_range_of_position(target, attacker->control_id, false, true, false,
-                                                                  true, false))
-                escort = game->friendly_air_fleet_position_within_range_of_position(target, attacker->control_id, false,
-                                                                                    true, false, true, false);
+                game->friendly_air_fleet_within_range_of_position(target, attacker->control_id,
+                                                                  {.with_action_points = true, .escort_mode = true}))
+                escort = game->friendly_air_fleet_position_within_range_of_position(
+                    target, attacker->control_id, {.with_action_points = true, .escort_mode = true});
             if (escort) {
                 wait_milliseconds(250);
                 const std::shared_ptr<Unit> fleet = campaign.unit_map.item(escort->x, escort->y);
@@ -135,11 +138,11 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
                 splash("#ESCORTS=", 2000, fleet->country_id);
                 draw_unit_selection_highlight_on_map_surface(*escort);
                 wait_milliseconds(500);
-                animate_unit_combat_and_tile_control_update(*escort, interceptor, false, false, true, false, true,
-                                                            false, false);
+                animate_unit_combat_and_tile_control_update(*escort, interceptor,
+                                                            {.defensive_fire = true, .escort_fire = true});
             } else {
-                animate_unit_combat_and_tile_control_update(interceptor, from, false, false, true, true, false, false,
-                                                            false);
+                animate_unit_combat_and_tile_control_update(interceptor, from,
+                                                            {.defensive_fire = true, .interceptor_fire = true});
             }
         }
     }
@@ -176,7 +179,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
                     draw_map_to_screen();
                 }
             }
-            animate_unit_combat_and_tile_control_update(from, target, false, true, false, false, false, false, false);
+            animate_unit_combat_and_tile_control_update(from, target, {.attack_variant = true});
         } else {
             if (!intercepted)
                 if (Sound* s = effects()) {
@@ -187,7 +190,7 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
                     else if (attacker_id == U::strategic_bombers)
                         s->play_bomber_attack_sound(*attacker);
                 }
-            animate_unit_combat_and_tile_control_update(from, target, false, false, false, false, false, false, false);
+            animate_unit_combat_and_tile_control_update(from, target);
         }
     } else if (!still_there() && !(without_move && defender && !defender_there())) {
         splash("#ATTACKER_DESTROYED=", 2000, attacker->country_id);

@@ -132,8 +132,8 @@ void MainWindow::put_to_sea(bool amphibious)
             if (!unit_kinds::is_transport(enemy.id) && both_at_war &&
                 game->calculate_estimated_attacker_losses(*enemy_at, *start, true, false) <=
                     game->calculate_estimated_defender_losses(*enemy_at, *start, true, false, true)) {
-                animate_unit_combat_and_tile_control_update(*enemy_at, *start, true, false, true, false, false, false,
-                                                            false);
+                animate_unit_combat_and_tile_control_update(*enemy_at, *start,
+                                                            {.hidden_enemy_contact = true, .defensive_fire = true});
                 if (const std::shared_ptr<Unit>& placed = campaign.unit_map.item(start->x, start->y))
                     placed->set_action_points(0);
             }

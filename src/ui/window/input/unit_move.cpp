@@ -179,10 +179,11 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
                     draw_map_to_screen();
                 }
             }
-            animate_unit_combat_and_tile_control_update(*contact_at, to, true, false, true, false, false, false, false);
+            animate_unit_combat_and_tile_control_update(*contact_at, to,
+                                                        {.hidden_enemy_contact = true, .defensive_fire = true});
         } else if (naval_defender_at) {
-            animate_unit_combat_and_tile_control_update(*naval_defender_at, to, true, false, true, false, false, false,
-                                                        false);
+            animate_unit_combat_and_tile_control_update(*naval_defender_at, to,
+                                                        {.hidden_enemy_contact = true, .defensive_fire = true});
         }
         close_moved_unit();
         return;

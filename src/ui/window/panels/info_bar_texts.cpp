@@ -274,19 +274,20 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
         const auto* defending_fleet = dynamic_cast<const AirFleet*>(defender.get());
         const bool enemy_fleet_near =
             unit_kinds::air_or_carrier(attacker->id) &&
-            game->enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
+            game->enemy_air_fleet_within_range_of_position(
+                target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true});
         const bool intercepted =
             enemy_fleet_near || (attacker->id == U::strategic_bombers && defending_fleet &&
                                  (defending_fleet->mode == 0 || defending_fleet->mode == 1) && defender->supply > 0 &&
                                  defender->strength >= 5 && defender->action_points != 0);
         // A bomber's escort: an air fleet of its side, in escort mode and able to act, in reach of the target.
         const bool escorted = (attacker->id == U::tactical_bombers || attacker->id == U::strategic_bombers) &&
-                              game->friendly_air_fleet_within_range_of_position(target, attacker->control_id, false,
-                                                                                true, false, true, false);
+                              game->friendly_air_fleet_within_range_of_position(
+                                  target, attacker->control_id, {.with_action_points = true, .escort_mode = true});
         MapPosition interceptor = target;
         if (enemy_fleet_near)
-            if (auto found =
-                    game->enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false))
+            if (auto found = game->enemy_air_fleet_position_within_range_of_position(
+                    target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true}))
                 interceptor = *found;
         if (intercepted && (unit_kinds::has_fighters(attacker->id) || !escorted) &&
             !(options.fog_of_war && fog_at(interceptor) == FogConstants::hidden))
