@@ -64,7 +64,6 @@ MapPosition unit_in_the_middle(Game& game, int unit_type)
     city->id = R::city;
     city->strength = 10;
     c.resource_map.put(city, best.x, best.y);
-    c.note_resources_changed();
     auto unit = fixtures::unit(*c.country_array.item(owner), unit_type, "Operator");
     unit->control_id = owner;
     game.add_unit(unit, best);

@@ -33,8 +33,8 @@ void BM_UnitMoveThereAndBack(benchmark::State& state)
         state.SkipWithError("no unit with an empty cell beside it");
         return;
     }
-    // A noted change makes both kept facts again at their next use; only those asked for are kept.
-    game->campaign->note_unit_map_changed();
+    // A write past the rules object makes both kept facts again at their next use; only those asked for are kept.
+    game->campaign->unit_map.write(from.x, from.y);
     game->units_by_type();
     if (state.range(1) == 1) game->units_around();
     const std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);

@@ -77,8 +77,8 @@ TEST(CityDefenderPurchase, TheOwnerAndTheControllerDecideWhoseCorpsItIs)
     };
     for (const Case& c : cases) {
         Purchase map;
-        map.campaign->tile_map.item(target.x, target.y)->country_id = c.owner;
-        map.campaign->tile_map.item(target.x, target.y)->control_id = c.controller;
+        map.campaign->tile_map.write(target.x, target.y)->country_id = c.owner;
+        map.campaign->tile_map.write(target.x, target.y)->control_id = c.controller;
         map.country(c.owner).research->increment_array.put(5, ResearchConstants::production_technology);
         map.country(c.owner).research->level_array.put(1, ResearchConstants::production_technology);
         map.country(c.controller).mpp = c.controller_mpp;

@@ -83,7 +83,7 @@ TEST(LandingPositions, AnAmphibiousTransportLandsItsCargoNearestTheGoal)
          {{4, 3}}},
         {"never into the goal's other land",
          [](CoastMap& m) {
-             for (int x = 0; x < 9; ++x) m.campaign->tile_map.item(x, 2)->type_id = TypeIdConstants::water;
+             for (int x = 0; x < 9; ++x) m.campaign->tile_map.write(x, 2)->type_id = TypeIdConstants::water;
          },
          false,
          {}},

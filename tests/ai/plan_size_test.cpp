@@ -110,7 +110,6 @@ TEST_F(PlanSize, ANeutralGoalIsReachedAcrossNeutralGround)
 {
     for (int x = 5; x < 10; ++x)
         for (int y = 0; y < 4; ++y) testing::tile(*campaign, x, y).control_id = C::neutral;
-    campaign->note_tile_control_changed();
     game().calculate_land_connection_map(false);
     const Map<int32_t> usual = game().land_connection_map;
     unit(3, 1, C::germany, U::army);
@@ -119,7 +118,6 @@ TEST_F(PlanSize, ANeutralGoalIsReachedAcrossNeutralGround)
     EXPECT_EQ(game().land_connection_map, usual) << "the usual areas are back";
 
     testing::tile(*campaign, 7, 1).control_id = C::uk; // a British goal beyond the neutral land
-    campaign->note_tile_control_changed();
     EXPECT_TRUE(fails(wanting(P::build_up_offensive, 1, {7, 1})));
 }
 

@@ -164,7 +164,7 @@ TEST(NearestCity, ConnectedKeepsToTheStartsIslandAndTheSearchRenumbersTheLand)
               game->calculate_distance_between_positions(start, {1, 2}));
     EXPECT_EQ(cells(game->calculate_nearest_city_position(start, false, false, false)), (Cells{{9, 2}}));
     // A stale map that joins the islands: the search numbers the land afresh before it compares areas.
-    game->land_connection_map.item(9, 2) = game->land_connection_map.item(6, 2);
+    game->land_connection_map.write(9, 2) = game->land_connection_map.item(6, 2);
     EXPECT_EQ(cells(game->calculate_nearest_city_position(start, true, false, false)), (Cells{{1, 2}}));
     EXPECT_NE(game->land_connection_map.item(9, 2), game->land_connection_map.item(6, 2));
     EXPECT_EQ(cells(game->calculate_nearest_city_position(start, true, false, true)), (Cells{{1, 2}}));
@@ -345,7 +345,7 @@ TEST(NearestPort, TheSearchLeavesTheSeaAreasFreshlyNumbered)
     SupplyMap map(two_seas);
     map.port(1, 1, 5);
     auto game = map.game();
-    game->naval_connection_map.item(2, 3) = 77;
+    game->naval_connection_map.write(2, 3) = 77;
     game->calculate_nearest_port_position({2, 3}, true, false, false);
     const Map<int32_t> left = game->naval_connection_map;
     game->calculate_naval_connection_map(true);

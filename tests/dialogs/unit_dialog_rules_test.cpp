@@ -329,7 +329,7 @@ struct UpgradeRules : UnitDialogRules {
         dialog.main_window = &window;
         dialog.unit = nullptr;
         dialog.resource = deep_copy(campaign().resource_map.item(p.x, p.y));
-        dialog.tile = campaign().tile_map.item(p.x, p.y);
+        dialog.tile = campaign().tile_map.item(p.x, p.y).shared();
         dialog.take_initial_values();
         dialog.set_max_levels();
     }

@@ -39,7 +39,7 @@ TEST_F(VictoryScripts, EachRuleOfTheWin)
     const Case cases[] = {
         {"every position held by the side", [](Campaign&, VictoryEvent&) {}, true, 0},
         {"a position held by the other side",
-         [](Campaign& c, VictoryEvent&) { c.tile_map.item(1, 0)->control_id = C::uk; }, false, 1},
+         [](Campaign& c, VictoryEvent&) { c.tile_map.write(1, 0)->control_id = C::uk; }, false, 1},
         {"no position to hold", [](Campaign&, VictoryEvent& e) { e.list.wipe_out(); }, true, 0},
         {"the date not come", [](Campaign&, VictoryEvent& e) { e.date = Date(1945, 5, 8); }, false, 1},
         {"switched off", [](Campaign&, VictoryEvent& e) { e.flag = false; }, false, 1},
@@ -59,7 +59,7 @@ TEST_F(VictoryScripts, EachRuleOfTheWin)
         window.calls.clear();
         window.screen.clear();
         campaign->set_date(Date(1940, 1, 1));
-        for (int x = 0; x < 3; ++x) campaign->tile_map.item(x, 0)->control_id = C::germany;
+        for (int x = 0; x < 3; ++x) campaign->tile_map.write(x, 0)->control_id = C::germany;
         auto e = victory(A::axis, {{0, 0}, {1, 0}, {2, 0}});
         c.set_up(*campaign, *e);
         window.handle_victory_scripts();

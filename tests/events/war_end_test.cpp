@@ -167,7 +167,7 @@ TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
     auto hand_over = [](Campaign& campaign, int event, int country_id) {
         for (const auto& item : campaign.victory_event_list.i_th(event)->list) {
             const auto& p = event_list_item<MapPosition>(item);
-            campaign.tile_map.item(p.x, p.y)->control_id = country_id;
+            campaign.tile_map.write(p.x, p.y)->control_id = country_id;
         }
     };
     struct Case {
@@ -188,7 +188,7 @@ TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
          [](Campaign& c) {
              const auto& moscow = c.victory_event_list.i_th(3)->list.i_th(2);
              const auto& p = event_list_item<MapPosition>(moscow);
-             c.tile_map.item(p.x, p.y)->control_id = C::germany;
+             c.tile_map.write(p.x, p.y)->control_id = C::germany;
          },
          Outcome::stalemate, 0, ""},
         {"London and Moscow taken", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 1, C::germany); },

@@ -127,7 +127,7 @@ public:
     }
     Country& country(int id) { return *game->campaign->country_array.item(id); }
     Country& canada() { return country(C::canada); }
-    Tile& tile(int x, int y) { return *game->campaign->tile_map.item(x, y); }
+    Tile& tile(int x, int y) { return *game->campaign->tile_map.write(x, y); }
     Resource& resource(int x, int y) { return *game->campaign->resource_map.item(x, y); }
 
     std::unique_ptr<Game> game;

@@ -259,7 +259,7 @@ TEST_F(Properties, AFeaturesNameAndSides)
 TEST_F(Properties, AResourcesLevelShowsWhereTheSideToMoveMaySeeIt)
 {
     // The tile at the resource's position, as the dialog takes it from the map.
-    const std::shared_ptr<Tile> tile = campaign().tile_map.item(0, 0);
+    const std::shared_ptr<Tile> tile = campaign().tile_map.item(0, 0).shared();
     tile->country_id = tile->control_id = C::germany;
     dialog.tile = tile;
     dialog.terrain.reset();

@@ -120,7 +120,7 @@ TEST(TurnFile, DamagedAndHostileTurnsAreRefusedWithTheirReason)
         {"a damaged campaign",
          [] {
              auto t = small_turn();
-             t->campaign->tile_map.item(2, 3)->control_id = 50;
+             t->campaign->tile_map.write(2, 3)->control_id = 50;
              return turn_bytes(*t);
          },
          "the saved game of the turn is damaged"},

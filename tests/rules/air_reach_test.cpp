@@ -136,7 +136,7 @@ TEST(AirReach, BadWeatherGroundsInterceptorsButNotTheirControl)
     auto zone = std::make_shared<Weather>();
     zone->secondary = WeatherConstants::rain_fog;
     map.campaign->weather_zone_list.extend(zone);
-    map.campaign->weather_map.item(6, 2) = map.campaign->weather_zone_list.count();
+    map.campaign->weather_map.write(6, 2) = map.campaign->weather_zone_list.count();
     map.weather = true;
     auto game = map.game();
     EXPECT_FALSE(intercepted(*game));

@@ -124,7 +124,6 @@ TEST(ConnectionMaps, ACrossingOpenOneWayKeepsTheFirstNumber)
     // Closing the east side of (2, 2) stops the first area there. The second area enters (2, 2) through
     // the open west side of (4, 2) and runs on through it, but (2, 2) and (1, 2) keep their first number.
     tile(*campaign, 2, 2).edge_id = 10240;
-    campaign->note_map_layers_changed();
     game->calculate_land_connection_map(false);
     EXPECT_EQ(areas(game->land_connection_map)[2], ".11.22.");
 }
@@ -167,7 +166,6 @@ TEST(ConnectionMaps, EnemyCoastSplitsASeaWhenAvoided)
     EXPECT_EQ(split[1][3], '.');
     // A neutral coast is never entered.
     tile(*campaign, 3, 1).control_id = C::neutral;
-    campaign->note_tile_control_changed();
     game->calculate_naval_connection_map(false);
     EXPECT_EQ(areas(game->naval_connection_map)[1][3], '.');
 }
@@ -189,8 +187,6 @@ TEST(ConnectionMaps, SpecialLandMapConnectsOnlyTerritoryAtWar)
     tile(*campaign, 5, 2).country_id = C::sweden;
     tile(*campaign, 1, 1).type_id = TypeIdConstants::land_and_water;
     tile(*campaign, 1, 1).edge_id = 10240; // a coast is entered whatever its shape
-    campaign->note_tile_control_changed();
-    campaign->note_map_layers_changed();
     game->calculate_land_connection_map_special();
     EXPECT_EQ(areas(game->land_connection_map)[1], ".11111.");
     EXPECT_EQ(areas(game->land_connection_map)[2], ".11.1..");
@@ -264,7 +260,6 @@ TEST(AreaDistances, NavalDistanceCountsTheWayAroundALandMass)
     // to (6, 6), and up again.
     EXPECT_EQ(game->calculate_naval_distance(MapPosition(1, 3), MapPosition(7, 3)), 8);
     testing::tile(*game->campaign, 4, 6).type_id = TypeIdConstants::land;
-    game->campaign->note_map_layers_changed();
     EXPECT_EQ(game->calculate_naval_distance(MapPosition(1, 3), MapPosition(7, 3)), 9);
 }
 
@@ -279,10 +274,8 @@ TEST(AreaDistances, LandDistanceAddsTerrainUnlessARoadLeadsBack)
     // A road through the forest cell towards the west, where the step came from.
     auto road = fixtures::feature(TerrainIdConstants::road, 1 << 6, 1);
     campaign->road_map.put(road, 4, 2);
-    campaign->note_map_layers_changed();
     EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 1);
-    road->edge_id = 1 << 2; // a road leading east only
-    campaign->note_map_layers_changed();
+    campaign->road_map.write(4, 2)->edge_id = 1 << 2; // a road leading east only
     EXPECT_EQ(game->calculate_land_distance(start, forest, true, false), 3);
 }
 
@@ -326,7 +319,6 @@ TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
     Campaign& map = *used->campaign;
     tile(map, 3, 2).edge_id = 10240;
     tile(map, 7, 1).control_id = C::neutral;
-    map.note_map_layers_changed();
     used->calculate_land_connection_map(true);
     used->calculate_naval_connection_map(true);
     used->calculate_land_connection_map_special();
@@ -335,7 +327,6 @@ TEST(AreaDistances, KeptWorkStorageAnswersAsFreshStorage)
     used->calculate_and_clean_map_control();
     tile(map, 3, 2).edge_id = 0;
     tile(map, 7, 1).control_id = C::uk;
-    map.note_map_layers_changed();
     used->calculate_land_connection_map(false);
     used->calculate_naval_connection_map(false);
 

@@ -124,8 +124,8 @@ TEST_F(CountryJoin, AVariedPlacementPicksAFreeNeighbourFromARandomPlaceOfTheList
     };
     for (const Case& c : {Case{"free start", false, 0, true}, Case{"a resource on the start", true, 0, false},
                           Case{"an entrenched unit", false, 2, false}}) {
-        for (auto& cell : campaign->unit_map.cells()) cell = nullptr;
-        for (auto& cell : campaign->resource_map.cells()) cell = nullptr;
+        for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
+        for (auto& cell : campaign->resource_map.write_cells()) cell = nullptr;
         if (c.resource_on_start) place_resource(*campaign, 2, 2, R::mine, TypeIdConstants::land, 5);
         std::static_pointer_cast<LandUnit>(norway.initial_units_list.first()->object)->entrenchment = c.entrenchment;
         // What the placement draws, drawn again by a twin of the rules object with the same sequence.

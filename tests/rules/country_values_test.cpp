@@ -97,7 +97,7 @@ TEST(CountryStateSetters, ACityBecomesTheCapitalAndBackInPlace)
     wall.set_terrain_id(ResourceIdConstants::fortress);
     EXPECT_EQ(wall.id, ResourceIdConstants::fortress);
     EXPECT_EQ(wall.name, "West Wall");
-    Terrain& forest = *campaign->terrain_map.item(2, 0);
+    Terrain& forest = *campaign->terrain_map.write(2, 0);
     forest.set_terrain_id(TerrainIdConstants::marsh);
     EXPECT_EQ(forest.id, TerrainIdConstants::marsh);
 }

@@ -42,7 +42,7 @@ inline std::shared_ptr<Campaign> uniform_campaign(int width, int height, char ki
     return drawn_campaign(std::vector<std::string>(size_t(height), std::string(size_t(width), kind)));
 }
 
-inline Tile& tile(Campaign& campaign, int x, int y) { return *campaign.tile_map.item(x, y); }
+inline Tile& tile(Campaign& campaign, int x, int y) { return *campaign.tile_map.write(x, y); }
 
 // Puts a unit of the country (controlled by it) at (x, y), and notes the write for a rules object that has
 // read the unit map already.
@@ -51,7 +51,6 @@ inline std::shared_ptr<Unit> place_unit(Campaign& campaign, int x, int y, int co
     auto unit = fixtures::unit(*campaign.country_array.item(country_id), unit_type, "Unit");
     unit->control_id = country_id;
     campaign.unit_map.put(unit, x, y);
-    campaign.note_unit_map_changed();
     return unit;
 }
 

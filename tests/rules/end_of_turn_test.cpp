@@ -425,7 +425,7 @@ TEST_F(EndOfTurn, ASeatTakenFallsAtTheEndOfTheConquerorsTurnAndIsFreedAtTheEndOf
             if (const auto& unit = campaign->unit_map.item(x, y);
                 unit && unit->country_id == CountryIdConstants::uk && unit->type_id == TypeIdConstants::land)
                 campaign->unit_map.put(nullptr, x, y);
-    campaign->tile_map.item(0, 0)->control_id = CountryIdConstants::germany;
+    campaign->tile_map.write(0, 0)->control_id = CountryIdConstants::germany;
     Country& uk = *campaign->country_array.item(CountryIdConstants::uk);
     window.handle_end_turn();
     EXPECT_TRUE(uk.surrendered);
@@ -437,7 +437,7 @@ TEST_F(EndOfTurn, ASeatTakenFallsAtTheEndOfTheConquerorsTurnAndIsFreedAtTheEndOf
     EXPECT_LT(place_of("handle_country_surrender"), place_of("handle_surrender_status_update"));
 
     // France retakes London before the Allies end their turn: the UK is free again and gets its land back.
-    campaign->tile_map.item(0, 0)->control_id = CountryIdConstants::france;
+    campaign->tile_map.write(0, 0)->control_id = CountryIdConstants::france;
     window.phases.clear();
     window.handle_end_turn();
     EXPECT_FALSE(uk.surrendered);

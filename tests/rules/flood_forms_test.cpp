@@ -224,9 +224,8 @@ TEST(FloodForms, NavalDistancesAreThoseOfTheStepTests)
 TEST(FloodForms, DistancesOfMillionsAreThoseOfTheStepTests)
 {
     auto game = featured_game(38, 22, 7u);
-    for (const std::shared_ptr<Tile>& tile : game->campaign->tile_map.cells())
+    for (const std::shared_ptr<Tile>& tile : game->campaign->tile_map.write_cells())
         tile->movement_cost = tile->movement_cost * 200'003 + 77;
-    game->campaign->note_map_layers_changed();
     game->calculate_land_connection_map(false);
     const int32_t farthest = expect_land_distances_of_step_tests(*game, 23, false);
     EXPECT_GT(farthest, 4'000'000);
@@ -239,11 +238,10 @@ TEST(FloodForms, CellsTakenAgainManyTimesOverAnswerAsTheStepTests)
 {
     auto game = featured_game(38, 22, 2024u);
     uint32_t state = 12345u;
-    for (const std::shared_ptr<Tile>& tile : game->campaign->tile_map.cells()) {
+    for (const std::shared_ptr<Tile>& tile : game->campaign->tile_map.write_cells()) {
         state = state * 1664525u + 1013904223u;
         tile->movement_cost = (state >> 31) != 0 ? 1 : 1 + int32_t((state >> 8) % 40'000u);
     }
-    game->campaign->note_map_layers_changed();
     game->calculate_land_connection_map(false);
     expect_land_distances_of_step_tests(*game, 7, false);
 }
@@ -410,7 +408,8 @@ Map<T> widened(const Map<T>& layer, int extra)
 {
     Map<T> copy(layer.width() + extra, layer.height());
     for (int y = 0; y < copy.height(); ++y)
-        for (int x = 0; x < std::min(copy.width(), layer.width()); ++x) copy.put(layer.item(x, y), x, y);
+        for (int x = 0; x < std::min(copy.width(), layer.width()); ++x)
+            copy.put(layer.cells()[size_t(y) * size_t(layer.width()) + size_t(x)], x, y);
     return copy;
 }
 

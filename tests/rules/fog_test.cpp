@@ -29,7 +29,7 @@ struct FogMap {
         zone->secondary = secondary;
         zone->sea = sea;
         map.campaign->weather_zone_list.extend(zone);
-        for (int& cell : map.campaign->weather_map.cells()) cell = map.campaign->weather_zone_list.count();
+        for (int& cell : map.campaign->weather_map.write_cells()) cell = map.campaign->weather_zone_list.count();
         map.weather = true;
     }
 };

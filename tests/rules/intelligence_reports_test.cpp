@@ -27,7 +27,7 @@ struct IntelligenceMap : SupplyMap {
     std::shared_ptr<Unit> hidden(int x, int y, int fog = 1)
     {
         auto placed = unit(x, y, U::corps, C::germany);
-        campaign->fog_of_war_map.item(x, y) = fog;
+        campaign->fog_of_war_map.write(x, y) = fog;
         return placed;
     }
     std::unique_ptr<Game> game_with_fog()
@@ -130,7 +130,7 @@ TEST(IntelligenceReports, TheReportTellsTheUnitAndWhereItWasSeen)
     auto zone = std::make_shared<Weather>();
     zone->name = "North Sea";
     map.campaign->weather_zone_list.extend(zone);
-    map.campaign->weather_map.item(4, 2) = map.campaign->weather_zone_list.count();
+    map.campaign->weather_map.write(4, 2) = map.campaign->weather_zone_list.count();
     fixtures::RecordingWindow window;
     window.texts = {{"#INTELLIGENCE_REPORT=", "Report:"}, {"#SPOTTED_NEAR=", "near"}, {"#SPOTTED_IN_THE=", "in the"}};
     window.set_game(map.game());

@@ -147,7 +147,7 @@ TEST_F(JoiningCountryEvents, WhatBecomesOfAnEventByHowFarItGotAndItsType)
     };
     for (const Case& c : cases) {
         campaign->unit_event_list.wipe_out();
-        for (auto& cell : campaign->unit_map.cells()) cell = nullptr;
+        for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
         auto e = event({U::corps}, c.type);
         e->trigger = c.trigger;
         if (c.empty_conditions) e->list.wipe_out();
@@ -183,7 +183,7 @@ TEST_F(JoiningCountryEvents, TheLevelCountsOnlyAgainstAComputerPlayer)
     };
     for (const Case& c : {Case{false, 0, 99, true}, Case{true, 1, 3, true}, Case{true, 1, 4, false}}) {
         campaign->unit_event_list.wipe_out();
-        for (auto& cell : campaign->unit_map.cells()) cell = nullptr;
+        for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
         event()->level = c.level;
         window.game->options->ai = c.ai;
         window.game->options->difficulty = c.difficulty;
@@ -301,7 +301,7 @@ TEST_F(JoiningCountryEvents, NamesComeFromTheEventOrTheBuildListAndAreNeverTwice
     const UnitBuildStruct& build = *country(C::norway).unit_build_info;
     for (const Case& c : cases) {
         campaign->unit_event_list.wipe_out();
-        for (auto& cell : campaign->unit_map.cells()) cell = nullptr;
+        for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
         if (c.first_corps_on_map)
             window.game->add_unit(fixtures::unit(country(C::norway), U::corps, "1st Corps"), MapPosition(0, 0));
         auto e = event({c.kind});
@@ -327,7 +327,7 @@ TEST_F(JoiningCountryEvents, OverTheSoftBuildLimitANewUnitCountsItsExceededBuild
     const Unit& model = dynamic_cast<const Unit&>(*window.game->unit_sprite_data_list->i_th(45 * 6 + 2));
     for (int already : {limit - 1, limit, limit + 1}) {
         campaign->unit_event_list.wipe_out();
-        for (auto& cell : campaign->unit_map.cells()) cell = nullptr;
+        for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
         window.game->options->soft_build_limits = true;
         for (int i = 0; i < already; ++i)
             window.game->add_unit(fixtures::unit(country(C::norway), U::corps, "Corps " + std::to_string(i)),
@@ -344,7 +344,7 @@ TEST_F(JoiningCountryEvents, InAnEmailGameEveryPlacedUnitIsRecordedForTheOtherSi
 {
     for (bool email : {false, true}) {
         campaign->unit_event_list.wipe_out();
-        for (auto& cell : campaign->unit_map.cells()) cell = nullptr;
+        for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
         window.replay_list.wipe_out();
         window.game->options->email = email;
         event({U::corps, U::army});

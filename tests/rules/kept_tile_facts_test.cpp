@@ -1,5 +1,5 @@
 // The floods keep the tiles' kinds, shapes, movement costs, terrain and roads from one call to the next. A
-// change noted through the campaign's map layers version is seen by the next flood, and a new campaign, even
+// change written through the layers, which count their writes, is seen by the next flood, and a new campaign, even
 // at the address of one gone, never meets the facts kept of another. The owners and controllers are kept the
 // same way under their own version: a change made through any of their writers is seen by the next flood.
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ int32_t closed_shape()
 void change_band(Campaign& campaign, const std::function<void(Tile&, int, int)>& change)
 {
     for (int x = 15; x <= 22; ++x)
-        for (int y = 0; y < campaign.tile_map.height(); ++y) change(*campaign.tile_map.item(x, y), x, y);
+        for (int y = 0; y < campaign.tile_map.height(); ++y) change(*campaign.tile_map.write(x, y), x, y);
 }
 
 // A new tile layer of copies of the tiles, each changed by change(tile, x).
@@ -115,7 +115,7 @@ TEST(KeptTileFacts, AChangeNotedIsSeenByTheNextFlood)
          [](Campaign& c) {
              for (int y = 8; y <= 12; ++y)
                  for (int x = 0; x < c.tile_map.width(); ++x)
-                     if (Tile& tile = *c.tile_map.item(x, y); tile.type_id == Kind::water) tile.type_id = Kind::land;
+                     if (Tile& tile = *c.tile_map.write(x, y); tile.type_id == Kind::water) tile.type_id = Kind::land;
          }},
         {"every side closed",
          [closed](Campaign& c) { change_band(c, [closed](Tile& tile, int, int) { tile.edge_id = closed; }); }},
@@ -146,7 +146,6 @@ TEST(KeptTileFacts, AChangeNotedIsSeenByTheNextFlood)
         const FloodAnswers before = answers_of(*game, land, water);
         const uint64_t version = campaign->map_layers_version();
         change.apply(*campaign);
-        campaign->note_map_layers_changed();
         EXPECT_NE(campaign->map_layers_version(), version);
         const FloodAnswers after = answers_of(*game, land, water);
         // A rules object that never kept a fact of the campaign.
@@ -265,30 +264,28 @@ TEST(KeptTileControl, AChangeThroughEachWriterIsSeenByTheNextFlood)
          }},
         {"strongholds lost, so that the hand-over gives much away",
          [](Game&, Campaign& c) {
-             for (auto& resource : c.resource_map.cells()) resource = nullptr;
+             for (auto& resource : c.resource_map.write_cells()) resource = nullptr;
          }},
         {"strongholds turned in place into ports, which keep their pieces",
          [](Game&, Campaign& c) {
              for (auto& resource : c.resource_map.cells())
                  if (resource) resource->id = ResourceIdConstants::port;
          }},
-        {"the resources taken away and cities put on the band, noted",
+        {"the resources taken away and cities put on the band",
          [](Game&, Campaign& c) {
-             for (auto& resource : c.resource_map.cells()) resource = nullptr;
+             for (auto& resource : c.resource_map.write_cells()) resource = nullptr;
              change_land_band(c, [&](Tile&, const MapPosition& p) {
                  if ((p.x + 2 * p.y) % 9 != 0) return;
                  auto city = std::make_shared<Resource>();
                  city->id = ResourceIdConstants::city;
                  c.resource_map.put(city, p.x, p.y);
              });
-             c.note_resources_changed();
          }},
-        {"controllers written in place and noted",
+        {"controllers written through the tile layer",
          [](Game&, Campaign& c) {
              change_land_band(c, [](Tile& tile, const MapPosition& p) {
                  if (p.y % 2 == 0) tile.control_id = C::neutral;
              });
-             c.note_tile_control_changed();
          }},
         {"a new tile layer",
          [](Game&, Campaign& c) {

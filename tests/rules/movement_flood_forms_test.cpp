@@ -74,7 +74,7 @@ void add_movement_features(Campaign& c, uint32_t seed, Options& options)
         for (int x = 0; x < width; ++x) {
             const int block = (x / 5) * 3 + y / 4;
             c.weather_map.put(block % 7, x, y); // 0: no zone
-            Tile& tile = *c.tile_map.item(x, y);
+            Tile& tile = *c.tile_map.write(x, y);
             if (tile.type_id == Kind::water && roll(25) == 0) {
                 const int owner = 1 + roll(6);
                 auto ship = fixtures::unit(*c.country_array.item(owner), roll(2) == 0 ? U::destroyer : U::sub, "Ship");
@@ -530,7 +530,8 @@ template <class T>
 void reshape(Map<T>& layer, int extra)
 {
     Map<T> shaped(layer.width() + extra, layer.height());
-    std::copy_n(layer.cells().begin(), std::min(layer.cells().size(), shaped.cells().size()), shaped.cells().begin());
+    std::copy_n(layer.cells().begin(), std::min(layer.cells().size(), shaped.cells().size()),
+                shaped.write_cells().begin());
     layer = std::move(shaped);
 }
 
@@ -595,7 +596,7 @@ TEST(MovementFloodForms, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
             }
             if (extra > 0 || Layer(layer) > Layer::rivers) continue;
             const MapPosition corner(game->map_width - 1, 3);
-            c.tile_map.item(corner.x, corner.y)->type_id = Kind::land;
+            c.tile_map.write(corner.x, corner.y)->type_id = Kind::land;
             auto unit = mover_on(*game, corner, U::corps, 6);
             const auto failure = edges_or_failure([&] {
                 game->unit_movement_range(*unit, corner, {}, fast);

@@ -31,14 +31,6 @@ std::shared_ptr<Terrain> terrain(int movement_cost, int edge_id = 0)
     return fixtures::feature(TerrainIdConstants::forest, edge_id, movement_cost);
 }
 
-// A set-up wrote the tiles, terrain or roads after the game was made: the game takes what it keeps of the map
-// anew.
-void note_map_written(Campaign& campaign)
-{
-    campaign.note_map_layers_changed();
-    campaign.note_tile_control_changed();
-}
-
 // ---------------------------------------------------------------------------------------------- step costs
 
 // The unit at (2, 2) steps east onto (4, 2): the weight of that cell's first taking is the cheapest cost found
@@ -167,7 +159,6 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
         auto unit =
             place(*campaign, 2, 2, test.enemy_estimate ? C::germany : C::uk, test.unit_type, test.action_points);
         test.set_up(*campaign, *game->options);
-        note_map_written(*campaign);
         MovementRange range;
         if (test.enemy_estimate)
             game->unit_movement_range_for_ai_enemy_units(*unit, MapPosition(2, 2), {}, range);
@@ -189,7 +180,6 @@ TEST(MovementRange, StormsChargeShipsWhateverTheRoad)
     campaign->weather_map.put(1, 4, 2);
     campaign->weather_zone_list.i_th(1)->sea = 1;
     campaign->road_map.put(terrain(0, 1 << 6), 4, 2);
-    note_map_written(*campaign);
     MovementRange range;
     game->unit_movement_range(*ship, MapPosition(2, 2), {}, range);
     EXPECT_EQ(range.first_entry(MapPosition(4, 2))->weight, 10.0f);
@@ -428,7 +418,6 @@ TEST(MovementTileTest, TheNavalTestKeepsClearOfEnemyResourcesAndShipsWhenAsked)
     EXPECT_TRUE(step(true, false));
     EXPECT_FALSE(step(false, true));
     campaign->unit_map.put(nullptr, 5, 2);
-    campaign->note_unit_map_changed();
     testing::place_resource(*campaign, 5, 2, ResourceIdConstants::port, TypeIdConstants::water, 4);
     make_german(*campaign, 5, 2);
     EXPECT_FALSE(step(true, false));
@@ -534,7 +523,6 @@ TEST(MovementRange, ACheaperRouteFoundLaterListsTheCellAgain)
     auto unit = place(*campaign, 2, 2, C::uk, U::corps, 10);
     campaign->terrain_map.put(terrain(4), 4, 2);
     campaign->road_map.put(terrain(0, 1 << 0), 4, 2); // a road from the north cancels the forest
-    note_map_written(*campaign);
     MovementRange range;
     game->unit_movement_range(*unit, MapPosition(2, 2), {}, range);
     std::vector<MovementRange::Entry> takings;
@@ -631,27 +619,20 @@ TEST(MovementRange, AChangeThroughEachWriterIsSeenByTheNextRange)
          [](Game& game, Campaign& c) {
              change_band(c, [&](const MapPosition& p) { game.set_new_tile_control(p, C::germany); });
          }},
-        {"controllers written in place and noted",
+        {"controllers written through the tile layer",
          [](Game&, Campaign& c) {
              change_band(c, [&](const MapPosition& p) { tile(c, p.x, p.y).control_id = C::germany; });
-             c.note_tile_control_changed();
          }},
-        {"terrain written and noted",
+        {"terrain written",
          [](Game&, Campaign& c) {
              change_band(c, [&](const MapPosition& p) { c.terrain_map.put(terrain(p.y == 1 ? -1 : 3), p.x, p.y); });
-             c.note_map_layers_changed();
          }},
-        {"roads written and noted",
-         [](Game&, Campaign& c) {
-             c.road_map.put(terrain(0, 1 << 6), 4, 2);
-             c.note_map_layers_changed();
-         }},
-        {"tiles turned to water and noted",
+        {"roads written", [](Game&, Campaign& c) { c.road_map.put(terrain(0, 1 << 6), 4, 2); }},
+        {"tiles turned to water",
          [](Game&, Campaign& c) {
              change_band(c, [&](const MapPosition& p) {
                  if (p.y != 3) tile(c, p.x, p.y).type_id = TypeIdConstants::water;
              });
-             c.note_map_layers_changed();
          }},
         {"a new tile layer",
          [](Game&, Campaign& c) {
@@ -780,7 +761,7 @@ TEST(MovementRange, AChargeBelowZeroCountsBeforeACellIsMet)
 {
     auto range_on = [](int tile_cost, int mud_charge) {
         auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLLLL"));
-        for (auto& t : campaign->tile_map.cells()) t->movement_cost = tile_cost;
+        for (auto& t : campaign->tile_map.write_cells()) t->movement_cost = tile_cost;
         campaign->movement_cost_list.put_i_th(mud_charge, MovementCostEntry::mud);
         campaign->weather_zone_list.i_th(1)->primary = 1;
         for (int y = 0; y < campaign->weather_map.height(); ++y)
@@ -797,19 +778,18 @@ TEST(MovementRange, AChargeBelowZeroCountsBeforeACellIsMet)
     EXPECT_GT(muddy.size(), range_on(2, 0).size());
 }
 
-// The least a step onto a cell may cost comes from the kept tile facts: tiles made cheaper, written and noted,
+// The least a step onto a cell may cost comes from the kept tile facts: tiles made cheaper, written through the layer,
 // are reached as far as a rules object that never flooded reaches them.
 TEST(MovementRange, TilesMadeCheaperAreReachedByTheNextRange)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLLLL"));
-    for (auto& t : campaign->tile_map.cells()) t->movement_cost = 3;
+    for (auto& t : campaign->tile_map.write_cells()) t->movement_cost = 3;
     auto unit = place(*campaign, 4, 3, C::uk, U::corps, 6);
     auto game = fixtures::game_of(campaign);
     MovementRange range;
     game->unit_movement_range(*unit, MapPosition(4, 3), {}, range);
     const Takings dear = takings_in(range);
-    for (auto& t : campaign->tile_map.cells()) t->movement_cost = 1;
-    note_map_written(*campaign);
+    for (auto& t : campaign->tile_map.write_cells()) t->movement_cost = 1;
     game->unit_movement_range(*unit, MapPosition(4, 3), {}, range);
     MovementRange fresh;
     fixtures::game_of(campaign)->unit_movement_range(*unit, MapPosition(4, 3), {}, fresh);
@@ -820,7 +800,7 @@ TEST(MovementRange, TilesMadeCheaperAreReachedByTheNextRange)
 TEST(MovementRange, CostsBelowZeroFailInsteadOfFloodingForEver)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-    for (auto& tile : campaign->tile_map.cells()) tile->movement_cost = -1;
+    for (auto& tile : campaign->tile_map.write_cells()) tile->movement_cost = -1;
     auto game = fixtures::game_of(campaign);
     auto unit = place(*campaign, 3, 2, C::uk, U::corps, 3);
     MovementRange range;

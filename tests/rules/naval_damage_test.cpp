@@ -25,7 +25,7 @@ struct StormMap : SupplyMap {
         auto zone = std::make_shared<Weather>();
         zone->sea = SeaConstants::storms;
         campaign->weather_zone_list.extend(zone);
-        for (int& cell : campaign->weather_map.cells()) cell = campaign->weather_zone_list.count();
+        for (int& cell : campaign->weather_map.write_cells()) cell = campaign->weather_zone_list.count();
         weather = true;
     }
     std::shared_ptr<Unit> ship(int x, int y, int type, int strength, int country_id = C::uk)

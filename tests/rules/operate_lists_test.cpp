@@ -449,20 +449,16 @@ TEST(OperateList, TheKeptListIsTheLastListOrNoneAfterAFailure)
     const Cells both_cities = reference_list(*game, MapPosition(2, 2), false);
     EXPECT_EQ(of_values(kept), both_cities);
     between(*campaign, [](Tile& tile, int, int) { tile.control_id = C::germany; });
-    game->campaign->note_tile_control_changed();
     game->operate_places(MapPosition(2, 2), false);
     const Cells own_city = reference_list(*game, MapPosition(2, 2), false);
     EXPECT_LT(own_city.size(), both_cities.size());
     EXPECT_EQ(of_values(kept), own_city);
     between(*campaign, [](Tile& tile, int, int) { tile.control_id = C::uk; });
-    game->campaign->note_tile_control_changed();
     EXPECT_EQ(of_values(game->operate_places(MapPosition(2, 2), false)), both_cities);
     testing::tile(*campaign, 3, 2).control_id = 60; // a holder without a country
-    game->campaign->note_tile_control_changed();
     EXPECT_THROW(game->operate_places(MapPosition(2, 2), false), std::exception);
     EXPECT_TRUE(kept.is_empty());
     testing::tile(*campaign, 3, 2).control_id = C::uk;
-    game->campaign->note_tile_control_changed();
     EXPECT_EQ(of_values(game->operate_places(MapPosition(8, 2), false)),
               reference_list(*game, MapPosition(8, 2), false));
 }
@@ -481,14 +477,14 @@ TEST(OperateList, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
             auto resized = [&](auto& map) {
                 std::decay_t<decltype(map)> other(m.width + wider, m.height);
                 for (int y = 0; y < m.height; ++y)
-                    for (int x = 0; x < std::min(m.width, m.width + wider); ++x) other.put(map.item(x, y), x, y);
+                    for (int x = 0; x < std::min(m.width, m.width + wider); ++x)
+                        other.put(map.cells()[size_t(y) * size_t(m.width) + size_t(x)], x, y);
                 map = other;
             };
             if (layer == 0) resized(c.terrain_map);
             if (layer == 1) resized(c.resource_map);
             if (layer == 2) resized(c.unit_map);
             if (layer == 3) resized(c.rail_map);
-            c.note_map_layers_changed();
             size_t failures = 0;
             for (const MapPosition& at : starts)
                 for (const bool event_rules : {false, true}) {
@@ -505,7 +501,7 @@ TEST(OperateList, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
 }
 
 // The owners, controllers, terrain and rails a list reads may change between two lists: through the rules'
-// own writer of a tile's control, or written in place and noted.
+// own writer of a tile's control, or written through the layers.
 TEST(OperateList, ChangesBetweenTwoListsAreSeen)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLLLLLL"));
@@ -528,14 +524,11 @@ TEST(OperateList, ChangesBetweenTwoListsAreSeen)
     EXPECT_TRUE(reaches_second());
     for (int x = 5; x <= 6; ++x)
         for (int y = 0; y < 5; ++y) campaign->terrain_map.put(fixtures::feature(1, 0, impassable_terrain_cost), x, y);
-    campaign->note_map_layers_changed();
     EXPECT_FALSE(reaches_second());
     campaign->terrain_map = Map<std::shared_ptr<Terrain>>(11, 5);
-    campaign->note_map_layers_changed();
     EXPECT_TRUE(reaches_second());
     for (int x = 5; x <= 6; ++x)
         for (int y = 0; y < 5; ++y) testing::tile(*campaign, x, y).type_id = TypeIdConstants::water;
-    campaign->note_map_layers_changed();
     EXPECT_FALSE(reaches_second());
 }
 
@@ -561,7 +554,6 @@ TEST(OperateList, EachListCrossesTheGroundOfItsOwnMap)
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 11; ++x) wider.put(wider_resources->resource_map.item(x, y), x, y);
     wider_resources->resource_map = wider;
-    wider_resources->note_map_layers_changed();
     auto land_game = fixtures::game_of(on_land);
     auto mountain_game = fixtures::game_of(across_mountains);
     auto wider_game = fixtures::game_of(wider_resources);

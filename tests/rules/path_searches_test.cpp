@@ -62,7 +62,6 @@ TEST(PathSearches, TheCheapestStepIsTakenFirstAndOfEqualStepsTheOneQueuedFirst)
     EXPECT_EQ(Cells(order.begin(), order.begin() + 4), (Cells{{2, 2}, {3, 2}, {4, 2}, {2, 3}}));
     // A dearer south east step waits behind the cheaper ones, and behind what they queue at the same key.
     tile(*campaign, 3, 2).movement_cost = 2;
-    campaign->note_map_layers_changed(); // written in place, after the game was made
     game->land_path_search(MapPosition(2, 2), MapPosition(6, 5), nullptr, {}, edges);
     order = taken(edges);
     ASSERT_GE(order.size(), 3u);
@@ -202,7 +201,6 @@ TEST(PathSearches, LandStepCostsAsTheSwitchesSay)
         unit->control_id = C::uk;
         unit->action_points = 10;
         test.set_up(*campaign, *game->options);
-        campaign->note_map_layers_changed(); // the set-up writes the layers in place, after the game was made
         MovementRange edges;
         game->land_path_search(MapPosition(2, 2), MapPosition(4, 2), test.with_unit ? unit.get() : nullptr, test.with,
                                edges);
@@ -212,14 +210,14 @@ TEST(PathSearches, LandStepCostsAsTheSwitchesSay)
 }
 
 // The searches keep what they read of the map from one search to the next: a change made through the rules
-// object's writers, or written in place and noted, is seen by the next search, which then answers as a rules
+// object's writers, or written through the layers, is seen by the next search, which then answers as a rules
 // object made after the change.
 TEST(PathSearches, AChangeBetweenTwoSearchesIsSeenByTheNextSearch)
 {
     struct Case {
         const char* name;
         bool naval;
-        std::function<void(Game&)> change; // through the rules object, or in place and noted
+        std::function<void(Game&)> change; // through the rules object, or through the layers
     };
     const Case cases[] = {
         {"a column handed to neutral control", false,
@@ -229,13 +227,11 @@ TEST(PathSearches, AChangeBetweenTwoSearchesIsSeenByTheNextSearch)
         {"dearer tiles", false,
          [](Game& g) {
              for (int y = 1; y < 4; ++y) tile(*g.campaign, 4, y).movement_cost = 3;
-             g.campaign->note_map_layers_changed();
          }},
         {"forest with a road", false,
          [](Game& g) {
              g.campaign->terrain_map.put(fixtures::feature(1, 0, 2), 3, 2);
              g.campaign->road_map.put(fixtures::feature(10, 0xFF, 0), 4, 2);
-             g.campaign->note_map_layers_changed();
          }},
         {"a river laid on enemy ground", false,
          [](Game& g) {
@@ -243,17 +239,14 @@ TEST(PathSearches, AChangeBetweenTwoSearchesIsSeenByTheNextSearch)
                  make_german(*g.campaign, 3, y);
                  g.campaign->river_map.put(fixtures::feature(0, 0xFF, 0), 3, y);
              }
-             g.campaign->note_map_layers_changed();
          }},
         {"land turned to sea", false,
          [](Game& g) {
              for (int y = 1; y < 5; ++y) tile(*g.campaign, 3, y).type_id = TypeIdConstants::water;
-             g.campaign->note_map_layers_changed();
          }},
         {"sea turned to land", true,
          [](Game& g) {
              for (int y = 0; y < 4; ++y) tile(*g.campaign, 3, y).type_id = TypeIdConstants::land;
-             g.campaign->note_map_layers_changed();
          }},
         {"a coast handed to neutral control", true,
          [](Game& g) {
@@ -261,7 +254,6 @@ TEST(PathSearches, AChangeBetweenTwoSearchesIsSeenByTheNextSearch)
                  tile(*g.campaign, 4, y).type_id = TypeIdConstants::land_and_water;
                  g.set_new_tile_control(MapPosition(4, y), C::neutral);
              }
-             g.campaign->note_map_layers_changed();
          }},
     };
     const MapPosition start(1, 2), target(6, 2);

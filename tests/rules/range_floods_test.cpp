@@ -136,7 +136,7 @@ struct ReachMap : SupplyMap {
         zone->secondary = secondary;
         zone->sea = sea;
         campaign->weather_zone_list.extend(zone);
-        for (int& cell : campaign->weather_map.cells()) cell = campaign->weather_zone_list.count();
+        for (int& cell : campaign->weather_map.write_cells()) cell = campaign->weather_zone_list.count();
         weather = true;
     }
 };

@@ -181,7 +181,7 @@ TEST_F(Reinforcement, EnemyShipsNextDoorCountOnlyOnATileWithoutShapeFlags)
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(3, 1)), 1);
     place(C::germany, U::destroyer, 3, 2); // south, on the coast
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(3, 1)), 0);
-    campaign->tile_map.item(3, 1)->edge_id = 1;
+    campaign->tile_map.write(3, 1)->edge_id = 1;
     EXPECT_EQ(game->calculate_max_elite_reinforcement_points(MapPosition(3, 1)), 1);
 }
 
@@ -196,7 +196,7 @@ protected:
         city->type_id = TypeIdConstants::land;
         city->strength = 10;
         campaign->resource_map.put(city, 2, 1);
-        campaign->tile_map.item(2, 1)->edge_id = 1;
+        campaign->tile_map.write(2, 1)->edge_id = 1;
         corps = place(C::uk, U::corps, 2, 1);
         corps->strength = 2;
         corps->supply = 8;
@@ -248,8 +248,8 @@ TEST_F(BesiegedTown, TheLimitHoldsOnlyWhileEveryConditionDoes)
               8); // a way out
     EXPECT_EQ(points_when([&] { place(C::uk, U::corps, 1, 1); }, [&] { place(C::germany, U::army, 1, 1); }),
               8); // a friend next door
-    EXPECT_EQ(points_when([&] { campaign->tile_map.item(2, 1)->edge_id = 0; },
-                          [&] { campaign->tile_map.item(2, 1)->edge_id = 1; }),
+    EXPECT_EQ(points_when([&] { campaign->tile_map.write(2, 1)->edge_id = 0; },
+                          [&] { campaign->tile_map.write(2, 1)->edge_id = 1; }),
               8);
     EXPECT_EQ(points_when([&] { country(C::uk).activation = 90; }, [&] { country(C::uk).activation = 100; }), 8);
     EXPECT_EQ(points_when([&] { campaign->resource_map.item(2, 1)->id = ResourceIdConstants::mine; },

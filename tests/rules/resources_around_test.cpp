@@ -1,5 +1,5 @@
 // The rules object's kept marks of the resources on and around each cell: those of the resource layer when made,
-// after a resource is put on a cell and after a new layer; a resource taken away without a note still counts.
+// after a resource is put on a cell or taken away through the layer, and after a new layer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +31,7 @@ std::string differences(const Game& game)
     return out;
 }
 
-TEST(ResourcesAround, FollowTheResourceLayerThroughItsNotes)
+TEST(ResourcesAround, FollowTheResourceLayerThroughItsWrites)
 {
     auto campaign = fixtures::generated_campaign(30, 20);
     fixtures::add_generated_features(*campaign, 5u);
@@ -39,27 +39,26 @@ TEST(ResourcesAround, FollowTheResourceLayerThroughItsNotes)
     Map<std::shared_ptr<Resource>>& layer = campaign->resource_map;
     ASSERT_EQ(differences(*game), "");
 
-    // A resource put on an empty cell, with its note.
+    // A resource put on an empty cell, straight into the layer.
     MapPosition empty{-1, -1};
     for (int y = 1; y < 19 && empty.x < 0; ++y)
         for (int x = 2; x < 28 && empty.x < 0; ++x)
             if (!layer.item(x, y)) empty = MapPosition(x, y);
     ASSERT_GE(empty.x, 0);
     layer.put(std::make_shared<Resource>(), empty.x, empty.y);
-    campaign->note_resources_changed();
     EXPECT_EQ(differences(*game), "") << "after a resource was put on " << empty.x << "," << empty.y;
 
-    // Taken away without a note, it still counts where it stood and around.
+    // Taken away again, it no longer counts where it stood.
     layer.put(nullptr, empty.x, empty.y);
+    EXPECT_EQ(differences(*game), "") << "after the resource was taken from " << empty.x << "," << empty.y;
     const uint8_t kept = game->resources_around().cells()[size_t(empty.y) * size_t(layer.width()) + size_t(empty.x)];
-    EXPECT_NE(kept & ResourcesAround::resource_here, 0);
+    EXPECT_EQ(kept & ResourcesAround::resource_here, 0);
 
-    // A new layer, noted as one.
+    // A new layer.
     Map<std::shared_ptr<Resource>> other(layer.width(), layer.height());
     other.put(std::make_shared<Resource>(), 3, 3);
     other.put(std::make_shared<Resource>(), 4, 3);
     layer = std::move(other);
-    campaign->note_map_layers_changed();
     EXPECT_EQ(differences(*game), "");
     EXPECT_EQ(game->resources_around().cells()[size_t(3) * size_t(layer.width()) + 3],
               ResourcesAround::resource_here | 1);

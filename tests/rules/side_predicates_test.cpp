@@ -50,7 +50,7 @@ TEST_F(SidePredicates, SidesFollowTheControllerAndTheSideToMove)
         // The owner is another country in every case: only the controller decides.
         const Tile t = tile(C::sweden, c.controller);
         const Unit u = unit(C::sweden, c.controller);
-        campaign.tile_map.item(where.x, where.y)->control_id = c.controller;
+        campaign.tile_map.write(where.x, where.y)->control_id = c.controller;
         SCOPED_TRACE(::testing::Message() << "axis_turn " << c.axis_turn << ", controller " << c.controller);
         EXPECT_EQ(game->axis_tile(t), c.axis);
         EXPECT_EQ(game->allied_tile(t), c.allied);

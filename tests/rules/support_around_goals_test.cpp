@@ -36,7 +36,7 @@ struct GoalMap : SupplyMap {
     {
         auto plan = std::make_shared<PlanEvent>();
         plan->id = kind;
-        campaign->plan_map.item(x, y) = plan;
+        campaign->plan_map.write(x, y) = plan;
     }
 };
 

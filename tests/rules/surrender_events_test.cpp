@@ -102,7 +102,7 @@ protected:
     {
         campaign->surrender_1_event_list.wipe_out();
         campaign->free_unit_event_list.wipe_out();
-        for (auto& cell : campaign->unit_map.cells()) cell = nullptr;
+        for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
         Country& france = country(C::france);
         france.set_surrendered(false);
         france.set_surrendered_once(false);

@@ -51,8 +51,8 @@ TEST_F(UnitPositionLists, ListsRunColumnByColumn)
 
 TEST_F(UnitPositionLists, ListsOfAnEmptyMapAreEmpty)
 {
-    for (auto& unit : campaign.unit_map.cells()) unit = nullptr;
-    for (auto& resource : campaign.resource_map.cells()) resource = nullptr;
+    for (auto& unit : campaign.unit_map.write_cells()) unit = nullptr;
+    for (auto& resource : campaign.resource_map.write_cells()) resource = nullptr;
     EXPECT_TRUE(game->unit_position_list().is_empty());
     EXPECT_TRUE(game->enemy_unit_position_list().is_empty());
     EXPECT_TRUE(game->enemy_resource_position_list().is_empty());

@@ -16,7 +16,7 @@ class UnitValues : public ::testing::Test {
 protected:
     UnitValues()
     {
-        for (auto& cell : campaign->unit_map.cells()) cell = nullptr;
+        for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
     }
 
     Country& country(int id) { return *campaign->country_array.item(id); }

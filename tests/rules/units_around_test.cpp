@@ -1,6 +1,6 @@
 // The rules object's count of the units around each cell: the cells it counts on a staggered map and at its
-// edges, and a count that stays that of the unit map through adds, removes, moves, a new unit map and a noted
-// write in place.
+// edges, and a count that stays that of the unit map through adds, removes, moves, a new unit map and a
+// write past the rules object.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,10 +121,9 @@ TEST(UnitsAround, StaysTheRecountThroughEveryKindOfWrite)
             // One unit in the place of another leaves the count as it was.
             game->add_unit(corps(*campaign, CountryIdConstants::uk), cell_where(true));
         } else if (kind < 0.95f) {
-            // A unit written in place, and noted.
+            // A unit written past the rules object, through the layer.
             const MapPosition at = cell_where(false);
             map.put(corps(*campaign), at.x, at.y);
-            campaign->note_unit_map_changed();
         } else {
             // Another unit map: some of the old units, some new ones.
             Map<std::shared_ptr<Unit>> other(map.width(), map.height());
@@ -146,7 +145,6 @@ TEST(UnitsAround, TheIndexOfUnitsFollowsANotedWriteInPlace)
     ASSERT_EQ(game->units_by_type().every_unit().size(), 1u);
 
     campaign->unit_map.put(corps(*campaign), 9, 5);
-    campaign->note_unit_map_changed();
     const auto cells = game->units_by_type().of_type(UnitIdConstants::corps);
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0], (UnitIndex::Cell{3, 4}));

@@ -90,7 +90,7 @@ TEST(UnitsWithinReach, WhatATestChangesIsPutBackWhenAFailurePassesThrough)
     auto paratroops = std::static_pointer_cast<Paratroops>(map.mover(6, 3, U::paratroops));
     paratroops->prepared = true;
     // The strike walk meets a weather zone the campaign does not have.
-    map.campaign->weather_map.item(6, 3) = 7;
+    map.campaign->weather_map.write(6, 3) = 7;
     map.weather = true;
     auto game = map.game();
     game->options->fog_of_war = true;

@@ -247,7 +247,7 @@ TEST_F(GameScreen, AMiniTileOfAnOddColumnLiesHalfATileLowerAndNoControllerDrawsN
     DeviceContext& mini = *window.mini_map_dc;
     const ColorRef untouched = rgb(255, 0, 255);
     auto clear = [&] { mini.fill_rect({0, 0, mini.width(), mini.height()}, untouched); };
-    Tile& odd = *c.tile_map.item(3, 5);
+    Tile& odd = *c.tile_map.write(3, 5);
     odd.type_id = 1;
     odd.control_id = 5;
     clear();

@@ -1,6 +1,7 @@
 #include "model/campaign.h"
 
-#include <atomic>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "events/activation_1_event.h"
@@ -28,6 +29,7 @@
 #include "events/war_entry_event.h"
 #include "model/campaign_map_layers.h"
 #include "support/constants.h"
+#include "support/failure.h"
 
 namespace qvk {
 
@@ -162,18 +164,24 @@ void Campaign::set_date(const Date& value)
     season = season_of(value.month(), value.day());
 }
 
-uint64_t StateVersion::next()
+uint64_t Campaign::map_layers_version() const
 {
-    static std::atomic<uint64_t> counter{0};
-    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+    return std::max(
+        {tile_map.version(), terrain_map.version(), road_map.version(), rail_map.version(), river_map.version()});
 }
 
-void Campaign::retrieve_fields(GraphReader& graph, const RecordView& record)
+uint64_t Campaign::tile_control_version() const { return std::max(tile_map.version(), tile_holders_version_.value()); }
+
+void Campaign::write_tile_holders(int32_t x, int32_t y, int32_t owner, int32_t controller)
 {
-    Stored::retrieve_fields(graph, record);
-    note_map_layers_changed();
-    note_tile_control_changed();
-    note_unit_map_changed();
+    // The tile is written past the tile layer's own count on purpose: its owner and controller are counted
+    // apart, so that what the rules keep of the tiles' kinds, shapes and costs holds on.
+    const Tile* tile = tile_map.item(x, y).get();
+    if (!tile) throw Failure("no tile at " + std::to_string(x) + "," + std::to_string(y));
+    Tile& holders = const_cast<Tile&>(*tile);
+    holders.country_id = owner;
+    holders.control_id = controller;
+    tile_holders_version_.written();
 }
 
 } // namespace qvk

@@ -47,27 +47,6 @@ class UnitEvent;
 class VictoryEvent;
 class WarEntryEvent;
 
-// Tells one state of some facts of a campaign (its map layers; its tiles' owners and controllers) from every
-// other state of those facts of every campaign of the program, so that what the rules keep of them between
-// calls is taken again once they change. Each value comes from one counter of the program: a new campaign,
-// even at the address of one gone, or a copy, never has the value of another.
-class StateVersion {
-public:
-    StateVersion() : value_(next()) {}
-    StateVersion(const StateVersion&) : value_(next()) {}
-    StateVersion& operator=(const StateVersion&)
-    {
-        value_ = next();
-        return *this;
-    }
-    uint64_t value() const { return value_; }
-    void renew() { value_ = next(); }
-
-private:
-    static uint64_t next();
-    uint64_t value_;
-};
-
 // The whole state of a scenario in play: countries, every map layer, dates, rule records, scripted events and
 // plans, rule switches and whose turn it is. It comes whole from a campaign file and lives on in saved games.
 class Campaign : public Stored {
@@ -216,11 +195,7 @@ public:
     void set_game_over(bool value) { game_over = value; }
     void set_global_variables_array(Array<int> value) { global_variables_array = std::move(value); }
     void set_decision_variables_array(Array<int> value) { decision_variables_array = std::move(value); }
-    void set_tile_map(Map<std::shared_ptr<Tile>> value)
-    {
-        tile_map = std::move(value);
-        note_map_layers_changed();
-    }
+    void set_tile_map(Map<std::shared_ptr<Tile>> value) { tile_map = std::move(value); }
     void set_intelligence_map(Map<std::shared_ptr<GameObject>> value) { intelligence_map = std::move(value); }
     void set_fog_of_war_map(Map<int> value) { fog_of_war_map = std::move(value); }
     void set_ai_fog_of_war_map(Map<int> value) { ai_fog_of_war_map = std::move(value); }
@@ -228,37 +203,24 @@ public:
     // Sets the date and the season it falls in.
     void set_date(const Date& value);
 
-    // The version of the map layers, which is not stored. Whatever writes a tile's type_id, edge_id or
-    // movement_cost, or a cell of the tile, terrain, road or river layer, while the campaign is in play calls
-    // note_map_layers_changed() after it.
-    uint64_t map_layers_version() const { return map_layers_version_.value(); }
-    void note_map_layers_changed() { map_layers_version_.renew(); }
-    // The version of the resource layer's cells, which is not stored. Whatever puts a resource on a cell of
-    // resource_map while the campaign is in play calls note_resources_changed() after it; taking one away needs
-    // no note, and a new layer is noted with note_map_layers_changed().
-    uint64_t resources_version() const { return resources_version_.value(); }
-    void note_resources_changed() { resources_version_.renew(); }
-    // The version of the tiles' owners and controllers (country_id, control_id), which is not stored. The rules
-    // object's set_new_tile_country_id and set_new_tile_control note their writes; whatever else writes them
-    // while the campaign is in play calls note_tile_control_changed() after it.
-    uint64_t tile_control_version() const { return tile_control_version_.value(); }
-    void note_tile_control_changed() { tile_control_version_.renew(); }
-    // The version of the unit map, which is not stored. The rules object's add_unit and remove_unit keep what
-    // it knows of the units in step; whatever else writes a cell of unit_map, or sets another unit map, while
-    // the campaign is in play calls note_unit_map_changed() after it.
-    uint64_t unit_map_version() const { return unit_map_version_.value(); }
-    void note_unit_map_changed() { unit_map_version_.renew(); }
-
-    // Reads the stored fields, then takes new versions.
-    void retrieve_fields(GraphReader& graph, const RecordView& record) override;
+    // The states of what the rules keep of the layers, none of them stored. Each layer counts the writes made
+    // through it (Map::put, write, write_cells), and a layer set anew is a new state, so nothing need be noted.
+    // The tiles' kinds, shapes and costs and the terrain, road, rail and river layers:
+    uint64_t map_layers_version() const;
+    // The resource layer's cells:
+    uint64_t resources_version() const { return resource_map.version(); }
+    // The tiles' owners and controllers: the tile layer's writes and those of write_tile_holders.
+    uint64_t tile_control_version() const;
+    // The unit layer's cells:
+    uint64_t unit_map_version() const { return unit_map.version(); }
+    // Writes a tile's owner and controller (the rules' set_new_tile_country_id and set_new_tile_control write
+    // through here), counted in the tile control version only: what is kept of the rest of the tiles stays.
+    void write_tile_holders(int32_t x, int32_t y, int32_t owner, int32_t controller);
 
     QVK_STORED_CLASS(Campaign)
 
 private:
-    StateVersion map_layers_version_;
-    StateVersion resources_version_;
-    StateVersion tile_control_version_;
-    StateVersion unit_map_version_;
+    LayerVersion tile_holders_version_;
 };
 
 // The season a day falls in: winter up to 20 March, spring from 21 March, summer from 21 June, fall from

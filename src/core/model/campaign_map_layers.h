@@ -42,7 +42,6 @@ inline void make_empty_map_layers(Campaign& campaign, int width, int height)
         using Layer = std::remove_reference_t<decltype(campaign.*layer)>;
         campaign.*layer = Layer(width, height);
     });
-    campaign.note_map_layers_changed();
 }
 
 } // namespace qvk

@@ -14,6 +14,10 @@ public:
     // A resource changes its type in place (a city made the capital keeps its name and strength).
     void set_terrain_id(int value) { id = value; }
 
+    // The rules keep facts of the terrain, road, rail and river layers: they read their features as const and
+    // count each write. (The resource layer, of the derived class, reads as usual.)
+    using kept_by_the_rules = Terrain;
+
     QVK_STORED_CLASS(Terrain)
 };
 

@@ -1,8 +1,15 @@
 #include "support/stored_containers.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace qvk {
+
+uint64_t LayerVersion::next()
+{
+    static std::atomic<uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 namespace {
 

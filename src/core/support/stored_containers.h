@@ -18,8 +18,12 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "support/failure.h"
@@ -450,6 +454,70 @@ private:
 };
 
 // A map layer: `width` columns by `height` rows, cell (x, y) at element y * width + x; stored as MAP.
+// Tells one state of a layer's cells from every other state of every layer of the program, so that what is
+// kept of a layer between calls is made again once the layer was written. Each value comes from one counter
+// of the program: a new layer, even at the address of one gone, or a copy, never has the value of another.
+// A write only marks the state as left; the next read of the value takes a new one, so that a run of
+// writes costs one count.
+class LayerVersion {
+public:
+    LayerVersion() : value_(next()) {}
+    LayerVersion(const LayerVersion&) : value_(next()) {}
+    LayerVersion& operator=(const LayerVersion&)
+    {
+        value_ = next();
+        written_ = false;
+        return *this;
+    }
+    uint64_t value() const
+    {
+        if (written_) {
+            value_ = next();
+            written_ = false;
+        }
+        return value_;
+    }
+    void written() { written_ = true; }
+
+    static uint64_t next();
+
+private:
+    mutable uint64_t value_;
+    mutable bool written_ = false;
+};
+
+// A cell of a layer whose objects hold facts that the rules keep (a tile, a terrain feature), as it reads:
+// the object is const, so that it is written only through the layer's write(), which counts the write.
+template <class Object>
+class ReadCell {
+public:
+    explicit ReadCell(const std::shared_ptr<Object>& cell) : cell_(&cell) {}
+    const Object* get() const { return cell_->get(); }
+    const Object& operator*() const { return **cell_; }
+    const Object* operator->() const { return cell_->get(); }
+    explicit operator bool() const { return *cell_ != nullptr; }
+    operator std::shared_ptr<const Object>() const { return *cell_; }
+    // The cell's own reference, to hand the object on (to a copy, to a dialog that shows it); a write through
+    // it is not counted.
+    const std::shared_ptr<Object>& shared() const { return *cell_; }
+    friend bool operator==(const ReadCell& cell, std::nullptr_t) { return *cell.cell_ == nullptr; }
+
+private:
+    const std::shared_ptr<Object>* cell_;
+};
+
+namespace detail {
+// Whether the cells of a layer of T read as ReadCell: references to a class that names itself as
+// `kept_by_the_rules` (a class derived from it names another and reads as usual).
+template <class T>
+constexpr bool reads_const_objects = false;
+template <class Object>
+requires std::is_same_v<typename Object::kept_by_the_rules, Object>
+constexpr bool reads_const_objects<std::shared_ptr<Object>> = true;
+} // namespace detail
+
+// A layer of cells addressed by column and row. Reading a cell (item, cells) never changes it; every write goes
+// through put, write or write_cells, and each of those counts in the layer's version.
 template <class T>
 class Map : public Stored {
 public:
@@ -469,19 +537,41 @@ public:
     int32_t upper() const { return width_ * height_; }
     bool valid_position(int32_t x, int32_t y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
 
-    const T& item(int32_t x, int32_t y) const { return cells_[checked(x, y)]; }
-    T& item(int32_t x, int32_t y) { return cells_[checked(x, y)]; }
-    void put(T value, int32_t x, int32_t y) { cells_[checked(x, y)] = std::move(value); }
-
-    std::vector<T>& cells() { return cells_; }
+    decltype(auto) item(int32_t x, int32_t y) const
+    {
+        if constexpr (detail::reads_const_objects<T>)
+            return ReadCell<typename T::element_type>(cells_[checked(x, y)]);
+        else
+            return static_cast<const T&>(cells_[checked(x, y)]);
+    }
     const std::vector<T>& cells() const { return cells_; }
+
+    void put(T value, int32_t x, int32_t y)
+    {
+        version_.written();
+        cells_[checked(x, y)] = std::move(value);
+    }
+    // The cell to write (and, through it, the object it holds); the write counts.
+    T& write(int32_t x, int32_t y)
+    {
+        version_.written();
+        return cells_[checked(x, y)];
+    }
+    std::vector<T>& write_cells()
+    {
+        version_.written();
+        return cells_;
+    }
+    // The state of the cells (and, for a layer of objects that the rules keep, of those objects): the same
+    // value as long as nothing was written through the layer.
+    uint64_t version() const { return version_.value(); }
 
     friend bool operator==(const Map& a, const Map& b)
     {
         return a.width_ == b.width_ && a.height_ == b.height_ && a.cells_ == b.cells_;
     }
 
-    // ---- stored form ----
+    // ---- stored form (the version is not stored) ----
     static TypeExpression static_stored_type()
     {
         return {&map_description(StoredValue<T>::kind), detail::element_parameters<T>()};
@@ -502,12 +592,17 @@ public:
     void retrieve_fields(GraphReader& graph, const RecordView& record) override
     {
         using namespace stored_fields;
+        version_.written();
         width_ = record.field(map_width).as_integer();
         height_ = record.field(map_height).as_integer();
         if (width_ < 0 || height_ < 0) graph.reject("Retrieve: a map has a negative size.");
         detail::retrieve_elements(cells_, int64_t(width_) * height_, record.field(map_area).as_identity(), graph);
     }
-    void clear_references() override { cells_.assign(cells_.size(), T()); }
+    void clear_references() override
+    {
+        version_.written();
+        cells_.assign(cells_.size(), T());
+    }
 
 private:
     size_t checked(int32_t x, int32_t y) const
@@ -520,6 +615,7 @@ private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     std::vector<T> cells_;
+    LayerVersion version_;
 
     static std::shared_ptr<Stored> create_default() { return std::make_shared<Map>(); }
     static inline const bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);

@@ -95,7 +95,7 @@ void number_open_areas(Map<int32_t>& areas, AreaWork& work, IsSeed&& is_seed, Jo
         }
     }
     if (areas.width() != grid.width || areas.height() != grid.height) areas = Map<int32_t>(grid.width, grid.height);
-    copy_areas_out(areas.cells().data(), area_of, grid);
+    copy_areas_out(areas.write_cells().data(), area_of, grid);
 }
 
 // The land areas on the cells' facts (by cell number), once the land and the coasts the flood may enter are

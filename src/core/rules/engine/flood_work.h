@@ -19,10 +19,12 @@ namespace qvk {
 template <class T>
 void clear_map(Map<T>& map, int32_t width, int32_t height)
 {
-    if (map.width() == width && map.height() == height)
-        std::fill(map.cells().begin(), map.cells().end(), T{});
-    else
+    if (map.width() == width && map.height() == height) {
+        std::vector<T>& cells = map.write_cells();
+        std::fill(cells.begin(), cells.end(), T{});
+    } else {
         map = Map<T>(width, height);
+    }
 }
 
 class WorkMap {
@@ -33,7 +35,7 @@ public:
         if (map_.width() != width || map_.height() != height) {
             map_ = Map<int32_t>(width, height);
         } else {
-            std::vector<int32_t>& cells = map_.cells();
+            std::vector<int32_t>& cells = map_.write_cells();
             for (size_t index : touched_) cells[index] = 0;
         }
         touched_.clear();
@@ -45,7 +47,7 @@ public:
 
     void put(int32_t value, int32_t x, int32_t y)
     {
-        int32_t& cell = map_.item(x, y);
+        int32_t& cell = map_.write(x, y);
         if (cell == 0 && value != 0) touched_.push_back(size_t(y) * size_t(map_.width()) + size_t(x));
         cell = value;
     }

@@ -109,13 +109,19 @@ void GameEngine::remove_unit(const MapPosition& position)
 
 void GameEngine::put_unit(std::shared_ptr<Unit> unit, const MapPosition& position)
 {
-    std::shared_ptr<Unit>& cell = campaign->unit_map.item(position.x, position.y);
-    const uint64_t version = campaign->unit_map_version();
-    if (unit_index.describes(campaign->unit_map, version))
-        unit_index.replaced(position.x, position.y, cell.get(), unit.get());
-    if (units_around_each_cell.describes(campaign->unit_map, version))
-        units_around_each_cell.replaced(position.x, position.y, cell != nullptr, unit != nullptr);
+    // What is kept of the units follows the write only when it held the state before it; else the next reader
+    // takes it anew.
+    Map<std::shared_ptr<Unit>>& units = campaign->unit_map;
+    const uint64_t before = units.version();
+    const bool index_follows = unit_index.describes(units, before);
+    const bool around_follows = units_around_each_cell.describes(units, before);
+    std::shared_ptr<Unit>& cell = units.write(position.x, position.y);
+    if (index_follows) unit_index.replaced(position.x, position.y, cell.get(), unit.get());
+    if (around_follows) units_around_each_cell.replaced(position.x, position.y, cell != nullptr, unit != nullptr);
     cell = std::move(unit);
+    const uint64_t after = units.version();
+    if (index_follows) unit_index.followed(units, after);
+    if (around_follows) units_around_each_cell.followed(units, after);
 }
 
 const UnitIndex& GameEngine::units_by_type() const

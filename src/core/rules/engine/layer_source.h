@@ -1,5 +1,5 @@
-// Which map layer, in which noted state, something the rules object keeps of it was made from: a layer at
-// other storage, or of another size, or at another version of the campaign's notes is another one.
+// Which map layer, in which state, something the rules object keeps of it was made from: a layer at other
+// storage, or of another size, or at another version (the layers count their own writes) is another one.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 
 namespace qvk {
 
-// `Version` is what the campaign notes of the layer's writes: one version, or a pair when two notes apply.
+// `Version` is the state of the layers it was made from: one version, or a pair when two apply.
 template <class T, class Version = uint64_t>
 class LayerSource {
 public:

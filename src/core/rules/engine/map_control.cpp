@@ -207,7 +207,7 @@ void GameEngine::calculate_and_clean_map_control()
             work.checked_control_version = kept.version;
             work.checked_layers_version = kept.map_layers_version;
 
-            int32_t* out = control_values_map.cells().data();
+            int32_t* out = control_values_map.write_cells().data();
             for (int32_t y = 0; y < map_height; ++y, out += map_width)
                 widen_row(values + grid.cell(0, y), out, map_width);
         };
@@ -293,7 +293,7 @@ void GameEngine::hand_over_piece(const ControlWork::Queued& start, int32_t contr
         if (control[q.cell] == winner) continue;
         if (control_map_known) {
             write_tile_holders(grid.x_of(q.cell), grid.y_of(q.cell), owner[q.cell], winner);
-            control_map.cells()[size_t(index_of(q.cell))] = winner;
+            control_map.write_cells()[size_t(index_of(q.cell))] = winner;
         } else {
             set_new_tile_control(position_of(q.cell), winner);
             set_auxilary_control_id(position_of(q.cell), winner);

@@ -128,13 +128,10 @@ const KeptTileControl& GameEngine::kept_tile_control_facts() const
 
 void GameEngine::write_tile_holders(int32_t x, int32_t y, int32_t owner, int32_t controller)
 {
-    Tile* tile = campaign->tile_map.item(x, y).get();
-    if (!tile) fail_for_missing_tile(x, y);
+    if (!campaign->tile_map.item(x, y)) fail_for_missing_tile(x, y);
     // The kept layer follows the write only when it held the state before it; else the next reader takes it anew.
     const bool follow = tile_control_current() && kept_tile_control.complete;
-    tile->country_id = owner;
-    tile->control_id = controller;
-    campaign->note_tile_control_changed();
+    campaign->write_tile_holders(x, y, owner, controller);
     if (!follow) return;
     KeptTileControl& kept = kept_tile_control;
     const size_t cell = size_t(kept.grid.cell(x, y));

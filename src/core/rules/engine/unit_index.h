@@ -7,8 +7,8 @@
 // the unit map, so a cell that no longer holds a unit of the type is passed over.
 //
 // The rules object keeps it true through its one writer of the unit map (GameEngine::put_unit); it is made
-// from the map at its first use and again whenever the campaign's unit map is another one or a write of it in
-// place was noted (Campaign::note_unit_map_changed).
+// from the map at its first use and again whenever the campaign's unit map is another one or was written past
+// that writer (the layer counts every write: Campaign::unit_map_version).
 #pragma once
 
 #include <algorithm>
@@ -26,7 +26,7 @@
 
 namespace qvk {
 
-// Which unit map, in which noted state (Campaign::unit_map_version), something kept of the units was made from.
+// Which unit map, in which state (Campaign::unit_map_version), something kept of the units was made from.
 using UnitMapSource = LayerSource<std::shared_ptr<Unit>>;
 
 class UnitIndex {
@@ -43,6 +43,8 @@ public:
     {
         return source_.is(units, version);
     }
+    // A write that went through it left the unit map in this version.
+    void followed(const Map<std::shared_ptr<Unit>>& units, uint64_t version) { source_.take(units, version); }
 
     void rebuild(const Map<std::shared_ptr<Unit>>& units, uint64_t version)
     {

@@ -5,7 +5,7 @@
 // that question is one byte read instead of eight cells of the unit map. The rules object keeps it true
 // through its one writer of the unit map (GameEngine::put_unit), like the index of units by type
 // (unit_index.h), and makes it from the map at its first use and again whenever the campaign's unit map is
-// another one or a write of it in place was noted.
+// another one or was written past that writer.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +34,8 @@ public:
     {
         return source_.is(units, version);
     }
+    // A write that went through it left the unit map in this version.
+    void followed(const Map<std::shared_ptr<Unit>>& units, uint64_t version) { source_.take(units, version); }
 
     void rebuild(const Map<std::shared_ptr<Unit>>& units, uint64_t version)
     {

@@ -21,7 +21,7 @@ constexpr int32_t seen = 3;
 // ends as the highest of its marks, whatever their order.
 void mark(Map<int32_t>& map, const MapPosition& p, int32_t value)
 {
-    int32_t& cell = map.item(p.x, p.y);
+    int32_t& cell = map.write(p.x, p.y);
     if (value == seen || (value == seen_from_afar && cell != seen) || (value == unseen && cell == 0)) cell = value;
 }
 

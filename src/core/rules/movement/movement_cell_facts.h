@@ -99,7 +99,9 @@ public:
     template <class T>
     const T& item(const Map<T>& layer, const MapPosition& at) const
     {
-        return by_index_ ? layer.cells()[size_t(at.y) * size_t(width_) + size_t(at.x)] : layer.item(at.x, at.y);
+        if (by_index_) return layer.cells()[size_t(at.y) * size_t(width_) + size_t(at.x)];
+        (void)layer.item(at.x, at.y); // fails off the layer
+        return layer.cells()[size_t(at.y) * size_t(layer.width()) + size_t(at.x)];
     }
 
 private:

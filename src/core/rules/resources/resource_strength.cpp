@@ -95,7 +95,7 @@ void ResourceCalculations::calculate_resource_strength(const MapPosition& start,
             if (resource && resource->id != ResourceIdConstants::fortification &&
                 connected_resource_map.item(p.x, p.y) == 0 && !held.has(p)) {
                 update_connected_resource(*resource, tile_at(p), p);
-                connected_resource_map.item(p.x, p.y) = 1;
+                connected_resource_map.write(p.x, p.y) = 1;
             }
             // With rail supply the flood runs along the railway and into ports, and not on out of a weak
             // resource.

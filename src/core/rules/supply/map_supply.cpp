@@ -124,7 +124,7 @@ void UnitSupplyCalculations::calculate_land_map_supply_from_resources(const MapP
         const bool axis_side = axis_tile(tile_at(source));
         const int32_t strength = resource->resource_strength();
         resource_supply_flood(source, *resource, axis_side, StepCost::plain, [&](const MapPosition& p, int32_t cost) {
-            int32_t& cell = supply_map.item(p.x, p.y);
+            int32_t& cell = supply_map.write(p.x, p.y);
             cell = std::max(cell, strength - cost);
         });
     });
@@ -136,7 +136,7 @@ void UnitSupplyCalculations::calculate_land_map_supply_from_hqs(const MapPositio
         const Unit* hq = campaign->unit_map.item(position.x, position.y).get();
         if (!hq) throw Failure("No HQ stands on the supply source.");
         hq_supply_flood(position, *hq, axis, StepCost::plain, [&](const MapPosition& p, int32_t cost) {
-            int32_t& cell = supply_map.item(p.x, p.y);
+            int32_t& cell = supply_map.write(p.x, p.y);
             cell = std::max(cell, hq->supply - cost);
         });
     });

@@ -87,9 +87,9 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
             const std::optional<MapPosition> stopped = position_of(campaign, *unit);
             if (!stopped) return std::nullopt;
             end = *stopped;
-            std::swap(campaign.fog_of_war_map.cells(), fog_before);
+            std::swap(campaign.fog_of_war_map.write_cells(), fog_before);
             contact = contact_next_to(*unit, end, choices);
-            std::swap(campaign.fog_of_war_map.cells(), fog_before);
+            std::swap(campaign.fog_of_war_map.write_cells(), fog_before);
         }
         if (!(end == from) && unit->id != UnitIdConstants::hq)
             game->update_hq_attached_unit_list_with_new_unit_position(from, end, unit->country_id);

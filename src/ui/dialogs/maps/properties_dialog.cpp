@@ -44,8 +44,7 @@ int32_t PropertiesDialog::activate_dialog(MainWindow& window, std::shared_ptr<St
         const MapPosition& at = terrain ? selection_state(window).last_terrain_position_selected
                                         : selection_state(window).last_resource_position_selected;
         const Campaign& campaign = *game_play_state(window).game->campaign;
-        if (campaign.tile_map.valid_position(at.x, at.y))
-            tile = std::dynamic_pointer_cast<Tile>(campaign.tile_map.item(at.x, at.y));
+        if (campaign.tile_map.valid_position(at.x, at.y)) tile = campaign.tile_map.item(at.x, at.y).shared();
     }
     return run_dialog(window_of(window));
 }

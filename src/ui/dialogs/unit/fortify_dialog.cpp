@@ -193,13 +193,13 @@ void FortifyDialog::draw_tile_and_terrain_to_buffer()
         const Point o = dialog_origin();
         const int32_t x = o.x + 77, y = o.y + 90;
         UnitCard card(*this);
-        if (const std::shared_ptr<Tile>& tile = campaign.tile_map.item(at.x, at.y)) {
+        if (const auto tile = campaign.tile_map.item(at.x, at.y)) {
             card.draw_sheet_piece_to_buffer(surfaces.tile_surface, sheets.tile_sprite_array, tile->index, x, y);
             if (shown.national_colors && tile->control_id >= 1)
                 card.draw_sheet_piece_to_buffer(surfaces.national_tile_surface, sheets.national_tile_sprite_array,
                                                 tile->index + 72 * (tile->control_id - 1), x, y);
         }
-        if (const std::shared_ptr<Terrain>& terrain = campaign.terrain_map.item(at.x, at.y)) {
+        if (const auto terrain = campaign.terrain_map.item(at.x, at.y)) {
             const bool river = terrain->id == TerrainIdConstants::river;
             card.draw_sheet_piece_to_buffer(river ? surfaces.river_surface : surfaces.terrain_surface,
                                             river ? sheets.river_sprite_array : sheets.terrain_sprite_array,

@@ -56,7 +56,7 @@ int32_t UpgradeDialog::activate_dialog(Window& window, const std::shared_ptr<Sto
     tile = nullptr;
     if (auto* w = main_window_of(window); w && resource) {
         const MapPosition& at = selection_state(*w).last_resource_position_selected;
-        tile = game_play_state(*w).game->campaign->tile_map.item(at.x, at.y);
+        tile = game_play_state(*w).game->campaign->tile_map.item(at.x, at.y).shared();
     }
     return run_dialog(window);
 }
@@ -165,7 +165,6 @@ bool UpgradeDialog::upgrade()
         const MapPosition& at = selection_state(w).last_resource_position_selected;
         Campaign& campaign = *game_play_state(w).game->campaign;
         campaign.resource_map.put(resource, at.x, at.y);
-        campaign.note_resources_changed();
     }
     payer.set_mpp(payer.mpp - cost);
     return true;

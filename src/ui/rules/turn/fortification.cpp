@@ -83,7 +83,6 @@ void GameWindow::handle_fortification_completions()
                 auto fortification = deep_copy(*shape);
                 fortification->destroy_on_overrun = true;
                 campaign.resource_map.put(fortification, x, y);
-                campaign.note_resources_changed();
                 engineers->set_fortification_start_date(nullptr);
                 engineers->set_fortification_edge_id(0);
 

@@ -169,11 +169,9 @@ void GameWindow::hand_over_surrender_terms(const Surrender1Event& event)
     }
     for (size_t i = 0; i < before.size(); ++i) {
         const MapPosition& p = tiles.i_th(int32_t(i + 1));
-        *campaign.tile_map.item(p.x, p.y) = before[i];
+        // Whole tiles are written back, their owners and controllers with them; the tile layer counts it.
+        *campaign.tile_map.write(p.x, p.y) = before[i];
     }
-    // Whole tiles were written back, their owners and controllers with them.
-    campaign.note_map_layers_changed();
-    campaign.note_tile_control_changed();
 
     if (!event.popup.empty() && !tiles.is_empty()) {
         center_map_on_map_position(tiles.first(), true);

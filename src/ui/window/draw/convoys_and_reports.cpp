@@ -134,7 +134,7 @@ void GameDrawWindow::draw_raiders_on_map_surface()
                 (here && game->friendly_unit(*here)) || fog.item(x, y) == 2 || fog.item(x, y) == 3 ||
                 game->adjacent_units(1, MapPosition(x, y), TileKind::water, TileKind::water, false, false);
             if (observed)
-                c.raider_map.item(x, y).reset();
+                c.raider_map.put(nullptr, x, y);
             else
                 draw_raider_marker(*raider, x, y);
         });
@@ -158,9 +158,9 @@ void GameDrawWindow::draw_intelligence_spotted_units_on_map_surface()
                                  (reported->type_id == 1 && (next_to(1, 1) || next_to(1, 2))) ||
                                  (reported->type_id == 2 && (next_to(2, 2) || next_to(2, 1)));
             if (settled)
-                c.intelligence_map.item(x, y).reset();
+                c.intelligence_map.put(nullptr, x, y);
             else
-                c.fog_of_war_map.item(x, y) = 2;
+                c.fog_of_war_map.write(x, y) = 2;
         });
         draw_map_layer_on_map_surface(MapLayerKind::unit);
     });

@@ -173,9 +173,9 @@ void MainWindow::run_unit_command(int command_id)
         const MapPosition& resource_at = last_resource_position_selected;
         std::shared_ptr<Stored> shown;
         if (command_id == 45)
-            shown = campaign.river_map.item(terrain_at.x, terrain_at.y);
+            shown = campaign.river_map.item(terrain_at.x, terrain_at.y).shared();
         else if (command_id == 46)
-            shown = campaign.terrain_map.item(terrain_at.x, terrain_at.y);
+            shown = campaign.terrain_map.item(terrain_at.x, terrain_at.y).shared();
         else if (command_id == 47)
             shown = campaign.resource_map.item(resource_at.x, resource_at.y);
         else
