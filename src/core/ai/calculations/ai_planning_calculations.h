@@ -121,6 +121,15 @@ public:
     bool cancel_air_fleet_move(const MapPosition& start, const MapPosition& destination);
 
 private:
+    // visit(x, y) for every cell of the map that holds a unit, in the order of a scan of the map column by
+    // column from the west, each column from the top (through the index of the units); visit returns false to
+    // stop.
+    template <class Visit>
+    void for_each_unit_cell(Visit&& visit) const;
+    // visit(plan, unit) for every unit of the map that serves a plan, in that order; false stops.
+    template <class Visit>
+    void for_each_planned_unit(Visit&& visit) const;
+
     // The power of a unit that counts on the maps, by its offence or its defence value.
     float unit_power(const Unit& unit, const MapPosition& position, bool offence);
     void calculate_power_map(Map<float>& power_map, bool offence);

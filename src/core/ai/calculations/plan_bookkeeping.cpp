@@ -6,6 +6,7 @@
 #include "model/loop_circuit.h"
 #include "model/paratroops.h"
 #include "model/transport.h"
+#include "rules/engine/unit_index.h"
 #include "support/constants.h"
 #include "support/failure.h"
 
@@ -58,6 +59,25 @@ bool loop_unit_counts_as(const Unit& unit, int32_t unit_id)
 }
 
 } // namespace
+
+template <class Visit>
+void AiPlanningCalculations::for_each_unit_cell(Visit&& visit) const
+{
+    for (const UnitIndex::Cell& cell : units_by_type().every_unit())
+        if (cell.x < map_width && cell.y < map_height && campaign->unit_map.item(cell.x, cell.y) &&
+            !visit(cell.x, cell.y))
+            return;
+}
+
+template <class Visit>
+void AiPlanningCalculations::for_each_planned_unit(Visit&& visit) const
+{
+    const Campaign& c = *campaign;
+    for_each_unit_cell([&](int32_t x, int32_t y) {
+        const PlanEvent* served = c.plan_map.item(x, y).get();
+        return !served || visit(*served, *c.unit_map.item(x, y));
+    });
+}
 
 bool AiPlanningCalculations::same_plan(const PlanEvent& a, const PlanEvent& b)
 {
@@ -117,14 +137,11 @@ bool AiPlanningCalculations::has_active_plan(const PlanEvent& plan) const
 int32_t AiPlanningCalculations::plan_unit_type_count(const PlanEvent& plan, int32_t unit_id) const
 {
     return guarded_engine("plan_unit_type_count", [&] {
-        const Campaign& c = *campaign;
         int32_t count = 0;
-        for (int32_t x = 0; x < map_width; ++x)
-            for (int32_t y = 0; y < map_height; ++y) {
-                const PlanEvent* served = c.plan_map.item(x, y).get();
-                const Unit* unit = c.unit_map.item(x, y).get();
-                if (served && unit && same_plan(*served, plan) && map_unit_counts_as(*unit, unit_id)) ++count;
-            }
+        for_each_planned_unit([&](const PlanEvent& served, const Unit& unit) {
+            if (same_plan(served, plan) && map_unit_counts_as(unit, unit_id)) ++count;
+            return true;
+        });
         return count;
     });
 }
@@ -133,12 +150,12 @@ bool AiPlanningCalculations::plan_has_unit_type(const PlanEvent& plan, int32_t u
 {
     return guarded_engine("plan_has_unit_type", [&] {
         const Campaign& c = *campaign;
-        for (int32_t x = 0; x < map_width; ++x)
-            for (int32_t y = 0; y < map_height; ++y) {
-                const PlanEvent* served = c.plan_map.item(x, y).get();
-                const Unit* unit = c.unit_map.item(x, y).get();
-                if (served && unit && same_plan(*served, plan) && map_unit_counts_as(*unit, unit_id)) return true;
-            }
+        bool found = false;
+        for_each_planned_unit([&](const PlanEvent& served, const Unit& unit) {
+            found = same_plan(served, plan) && map_unit_counts_as(unit, unit_id);
+            return !found;
+        });
+        if (found) return true;
         for (const auto& circuit : c.loop_list)
             for (const auto& traveller : circuit->unit_list)
                 if (traveller->plan && traveller->unit && same_plan(*traveller->plan, plan) &&
@@ -245,9 +262,10 @@ PositionList AiPlanningCalculations::unit_position_list() const
 {
     return guarded_engine("unit_position_list", [&] {
         PositionList list;
-        for (int32_t x = 0; x < map_width; ++x)
-            for (int32_t y = 0; y < map_height; ++y)
-                if (campaign->unit_map.item(x, y)) list.extend(std::make_shared<MapPosition>(x, y));
+        for_each_unit_cell([&](int32_t x, int32_t y) {
+            list.extend(std::make_shared<MapPosition>(x, y));
+            return true;
+        });
         return list;
     });
 }
