@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ai/calculations/ai_position_calculations.h"
 #include "rules/engine/flood_work.h"
@@ -91,6 +92,8 @@ public:
     // The cells of the units of the side to move (or of the other side, with `enemy`), nearest the position
     // first; units at one distance keep the column-by-column order.
     PositionList sorted_unit_distance_list_from_position(const MapPosition& position, bool enemy) const;
+    // The same of the units of the side to move of one kind (UnitIdConstants) only.
+    PositionList sorted_unit_distance_list_of_kind(const MapPosition& position, int32_t kind) const;
     // The names of the plan kinds, 0 to 14 by PlanIdConstants.
     static const Array<std::string>& plan_type_names();
 
@@ -129,6 +132,8 @@ private:
     // visit(plan, unit) for every unit of the map that serves a plan, in that order; false stops.
     template <class Visit>
     void for_each_planned_unit(Visit&& visit) const;
+    // The cells, nearest the position first; cells at one distance keep their order.
+    PositionList sorted_by_distance_from(const MapPosition& position, std::vector<MapPosition> cells) const;
 
     // The power of a unit that counts on the maps, by its offence or its defence value.
     float unit_power(const Unit& unit, const MapPosition& position, bool offence);

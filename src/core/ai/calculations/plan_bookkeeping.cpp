@@ -10,6 +10,7 @@
 #include "support/constants.h"
 #include "support/failure.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qvk {
@@ -270,22 +271,45 @@ PositionList AiPlanningCalculations::unit_position_list() const
     });
 }
 
+PositionList AiPlanningCalculations::sorted_by_distance_from(const MapPosition& position,
+                                                             std::vector<MapPosition> cells) const
+{
+    std::vector<float> distances;
+    distances.reserve(cells.size());
+    for (const MapPosition& p : cells) distances.push_back(calculate_distance_between_positions(position, p));
+    std::vector<size_t> order(cells.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return distances[a] < distances[b]; });
+    PositionList sorted;
+    sorted.items().reserve(order.size());
+    for (const size_t i : order) sorted.extend(std::make_shared<MapPosition>(cells[i]));
+    return sorted;
+}
+
 PositionList AiPlanningCalculations::sorted_unit_distance_list_from_position(const MapPosition& position,
                                                                              bool enemy) const
 {
     return guarded_engine("sorted_unit_distance_list_from_position", [&] {
-        PositionList sorted;
-        std::vector<float> distances; // beside `sorted`, the distance of each entry
-        for (const auto& p : unit_position_list()) {
-            const Unit& unit = *campaign->unit_map.item(p->x, p->y);
-            if (enemy ? !enemy_unit(unit) : !friendly_unit(unit)) continue;
-            const float distance = calculate_distance_between_positions(position, *p);
-            size_t place = 0;
-            while (place < distances.size() && distances[place] <= distance) ++place;
-            distances.insert(distances.begin() + std::ptrdiff_t(place), distance);
-            sorted.insert_at(p, int32_t(place) + 1);
+        std::vector<MapPosition> cells;
+        for_each_unit_cell([&](int32_t x, int32_t y) {
+            const Unit& unit = *campaign->unit_map.item(x, y);
+            if (enemy ? enemy_unit(unit) : friendly_unit(unit)) cells.emplace_back(x, y);
+            return true;
+        });
+        return sorted_by_distance_from(position, std::move(cells));
+    });
+}
+
+PositionList AiPlanningCalculations::sorted_unit_distance_list_of_kind(const MapPosition& position, int32_t kind) const
+{
+    return guarded_engine("sorted_unit_distance_list_of_kind", [&] {
+        std::vector<MapPosition> cells;
+        for (const UnitIndex::Cell& cell : units_by_type().of_type(kind)) {
+            if (cell.x >= map_width || cell.y >= map_height) continue;
+            const Unit* unit = campaign->unit_map.item(cell.x, cell.y).get();
+            if (unit && unit->id == kind && friendly_unit(*unit)) cells.emplace_back(cell.x, cell.y);
         }
-        return sorted;
+        return sorted_by_distance_from(position, std::move(cells));
     });
 }
 

@@ -119,7 +119,8 @@ public:
 
     void enter_nearest_unit(const PlanEvent& plan, int32_t kind, const MapPosition& goal)
     {
-        for (const auto& q : game_.sorted_unit_distance_list_from_position(goal, false)) {
+        // Only units of the kind are entered, so only they are sorted.
+        for (const auto& q : game_.sorted_unit_distance_list_of_kind(goal, kind)) {
             const LandUnit* unit = land_unit_at(game_, *q);
             if (!unit || !game_.friendly_unit(*unit) || unit->id != kind || unit->country_id != plan.country_id)
                 continue;
