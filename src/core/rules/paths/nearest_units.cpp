@@ -1,5 +1,8 @@
 // The nearest land or naval unit to a target among the caller's candidate positions, restricted by side,
 // war state, connection area and a maximum distance. Ties keep the earlier candidate.
+#include <algorithm>
+#include <cstdlib>
+
 #include "rules/paths/path_and_range_calculations.h"
 #include "support/constants.h"
 #include "support/failure.h"
@@ -16,9 +19,13 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
     float best_distance = 10000.0f;
     float last_distance = 10000.0f;
     std::shared_ptr<MapPosition> nearest;
+    // A walk over the grid takes at least one step for every two columns, so a candidate more than twice the
+    // reach (or 1) columns away is neither in reach nor next to the target: it changes nothing of the walk.
+    const int64_t widest = 2 * std::max<int64_t>(maximum_distance, 1);
     for (const auto& p : candidates) {
         // A candidate next to the target or on it cannot be beaten by much: the walk ends there.
         if (last_distance <= 1.0f) break;
+        if (std::abs(int64_t(p->x) - int64_t(target.x)) > widest) continue;
         const auto& unit = campaign->unit_map.item(p->x, p->y);
         if (!unit || unit->type_id != surface) continue;
         const Country& owner = country(unit->country_id);
