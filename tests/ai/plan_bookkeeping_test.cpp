@@ -1,6 +1,8 @@
 // The computer's plan bookkeeping: plans known by country, kind and first goal; units entering and leaving a
 // plan with its sums; counting a plan's units on the map and in loops; removing and ageing plans; ordering
 // plans by size and units by distance.
+#include <tuple>
+
 #include "events/plan_event.h"
 #include "fixtures/rules_game.h"
 #include "model/loop_circuit.h"
@@ -344,6 +346,27 @@ TEST_F(PlanBookkeeping, UnitsOfOneSideSortNearestFirst)
     in_order(enemies);
     EXPECT_EQ(testing::cells(friends).back(), (std::pair<int, int>{0, 0})) << "the farthest unit comes last";
     for (const auto& p : enemies) EXPECT_EQ(campaign->unit_map.item(p->x, p->y)->country_id, C::uk);
+}
+
+TEST_F(PlanBookkeeping, UnitsOfOneKindSortAsInTheWholeList)
+{
+    campaign->set_axis_turn(true);
+    const std::vector<std::tuple<int, int, int, int>> units = {
+        {0, 0, C::germany, U::corps}, {5, 3, C::germany, U::army},  {3, 1, C::germany, U::corps},
+        {2, 2, C::germany, U::hq},    {3, 3, C::germany, U::corps}, {4, 3, C::germany, U::corps},
+        {4, 2, C::uk, U::corps},      {1, 2, C::germany, U::army}};
+    for (auto [x, y, country, kind] : units) testing::place_unit(*campaign, x, y, country, kind);
+
+    for (const MapPosition& from : {MapPosition(3, 2), MapPosition(0, 3), MapPosition(5, 0)})
+        for (int kind : {U::corps, U::army, U::hq, U::tank_group}) {
+            std::vector<std::pair<int, int>> expected;
+            for (const auto& p : game->sorted_unit_distance_list_from_position(from, false))
+                if (campaign->unit_map.item(p->x, p->y)->id == kind) expected.emplace_back(p->x, p->y);
+            EXPECT_EQ(testing::cells(game->sorted_unit_distance_list_of_kind(from, kind)), expected)
+                << from.x << "," << from.y << " kind " << kind;
+        }
+    EXPECT_EQ(game->sorted_unit_distance_list_of_kind(MapPosition(3, 2), U::corps).count(), 4)
+        << "the enemy's corps is left out";
 }
 
 TEST_F(PlanBookkeeping, PlanTypeNames)
