@@ -22,7 +22,7 @@ std::string summary_line(std::string_view text, int32_t country_id)
 SummaryLine read_summary_line(std::string_view line)
 {
     size_t start = line.size();
-    while (start > 0 && is_digit(line[start - 1])) --start;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(line[start - 1]))) --start;
     const size_t digits = line.size() - start;
     if (digits == 0) return {std::string(line), no_flag_id};
     auto value = [&](size_t from) { return std::stoi(std::string(line.substr(from))); };
