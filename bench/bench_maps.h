@@ -15,6 +15,8 @@
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace {
 std::atomic<long long> allocations{0};

@@ -6,6 +6,7 @@
 #include "bench_maps.h"
 
 #include "model/hq.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -16,6 +16,9 @@
 
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/map_neighbours.h"
+#include "support/political_alignments.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

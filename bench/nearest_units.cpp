@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "support/country_ids.h"
 #include "support/function_ref.h"
 
 namespace qvk {

@@ -9,6 +9,10 @@
 // player makes them.
 #include "bench_maps.h"
 #include "fixtures/operate_by_step_tests.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 #include <array>
 

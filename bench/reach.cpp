@@ -3,6 +3,7 @@
 // of units (argument 1). Beside the time, each benchmark reports the heap allocations of one call
 // (allocs_per_call), counted by the replaced global operator new of this program.
 #include "bench_maps.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -9,6 +9,9 @@
 
 #include "bench_maps.h"
 #include "rules/fog/computer_fog_remade.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace air_move_cancellation_test {

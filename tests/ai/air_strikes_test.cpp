@@ -9,6 +9,10 @@
 #include "ai/pass_window.h"
 #include "ai/target_map.h"
 #include "model/air_fleet.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace air_strikes_test {

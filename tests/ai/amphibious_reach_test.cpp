@@ -7,7 +7,9 @@
 #include "ai/ai_window.h"
 #include "events/plan_event.h"
 #include "model/country.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace amphibious_reach_test {

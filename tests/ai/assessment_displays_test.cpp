@@ -9,6 +9,9 @@
 #include "model/campaign.h"
 #include "platform/message_box.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
 #include "temporary_folder.h"
 #include "window/main_window.h"
 

@@ -8,6 +8,10 @@
 #include "fixtures/sample_campaign.h"
 #include "model/transport.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace assessment_test {

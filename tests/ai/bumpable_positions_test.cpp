@@ -7,6 +7,7 @@
 #include "ai/protective_fixture.h"
 #include "model/engineers.h"
 #include "model/paratroops.h"
+#include "support/research_areas.h"
 
 namespace qvk::testing {
 namespace bumpable_positions_test {

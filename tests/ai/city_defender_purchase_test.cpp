@@ -8,6 +8,7 @@
 #include "ai/protective_fixture.h"
 #include "model/production_struct.h"
 #include "model/reinforce_reformation_struct.h"
+#include "support/research_areas.h"
 
 namespace qvk::testing {
 namespace city_defender_purchase_test {

@@ -20,7 +20,9 @@
 #include "model/research.h"
 #include "model/transport.h"
 #include "platform/clock.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace computer_campaign_job_test {

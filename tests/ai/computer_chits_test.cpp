@@ -8,6 +8,11 @@
 #include "model/diplomacy.h"
 #include "model/research.h"
 #include "rules/engine/random_sequence.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace computer_chits_test {

@@ -6,6 +6,10 @@
 #include "model/land_unit.h"
 #include "model/reinforce_reformation_struct.h"
 #include "model/resource.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace computer_restrengthening_test {

@@ -7,6 +7,9 @@
 #include "events/purchase_event.h"
 #include "events/research_event.h"
 #include "events/variable_condition_event_struct.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace computer_script_events_test {

@@ -8,7 +8,7 @@
 #include "ai/ai_window.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 
 namespace qvk {
 namespace computer_turn_test {

@@ -7,6 +7,11 @@
 #include "model/land_unit.h"
 #include "model/research.h"
 #include "model/resource.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace computer_upgrades_test {

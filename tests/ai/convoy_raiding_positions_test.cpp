@@ -8,6 +8,9 @@
 #include "model/raider_edge.h"
 #include "model/sub.h"
 #include "rules/convoy_fixture.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace convoy_raiding_positions_test {

@@ -7,6 +7,9 @@
 
 #include "ai/reorganization_map.h"
 #include "model/engineers.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace fortification_test {

@@ -3,6 +3,9 @@
 
 #include "ai/pass_window.h"
 #include "ai/target_map.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace gun_strikes_test {

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ai/target_map.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk::testing {
 namespace land_targets_test {

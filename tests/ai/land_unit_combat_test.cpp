@@ -9,7 +9,11 @@
 #include "ai/target_map.h"
 #include "model/country.h"
 #include "model/engineers.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
 #include "support/stored_containers.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace land_unit_combat_test {

@@ -8,6 +8,10 @@
 #include "events/plan_event.h"
 #include "model/weather.h"
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace landing_positions_test {

@@ -9,7 +9,10 @@
 #include "model/combat_target_struct.h"
 #include "model/loop_circuit.h"
 #include "model/replay_struct.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace loop_arrivals_test {

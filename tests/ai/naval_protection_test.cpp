@@ -13,7 +13,13 @@
 #include "model/resource.h"
 #include "model/transport.h"
 #include "model/weather.h"
+#include "support/country_ids.h"
 #include "support/options.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk::testing {
 namespace naval_protection_test {

@@ -8,6 +8,11 @@
 
 #include "ai/reorganization_map.h"
 #include "model/resource.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace naval_reorganization_test {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ai/target_map.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace naval_targets_test {

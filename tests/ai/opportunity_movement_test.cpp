@@ -9,7 +9,11 @@
 #include "model/engineers.h"
 #include "model/paratroops.h"
 #include "model/resource.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
 #include "support/stored_containers.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace opportunity_movement_test {

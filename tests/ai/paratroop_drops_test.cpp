@@ -13,6 +13,11 @@
 #include "model/paratroops.h"
 #include "model/research.h"
 #include "model/weather.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk::testing {
 namespace paratroop_drops_test {

@@ -8,6 +8,8 @@
 #include "ai/pass_window.h"
 #include "ai/target_map.h"
 #include "model/country.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace pass_attack_test {

@@ -13,7 +13,11 @@
 #include "model/morale.h"
 #include "model/research.h"
 #include "model/resource.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace pass_step_test {

@@ -8,6 +8,7 @@
 #include "events/global_variable_struct.h"
 #include "events/link_struct.h"
 #include "model/engineers.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 namespace plan_activation_test {

@@ -9,6 +9,10 @@
 #include "model/paratroops.h"
 #include "model/transport.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 #include <gtest/gtest.h>
 
 namespace qvk {

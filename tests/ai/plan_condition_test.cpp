@@ -7,6 +7,9 @@
 #include "events/tactical_condition_event_struct.h"
 #include "events/variable_condition_event_struct.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace plan_condition_test {

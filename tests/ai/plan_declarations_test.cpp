@@ -7,7 +7,7 @@
 #include "ai/ai_window.h"
 #include "events/plan_event.h"
 #include "model/country.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 
 namespace qvk {
 namespace plan_declarations_test {

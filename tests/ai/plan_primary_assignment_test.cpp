@@ -4,6 +4,7 @@
 #include "ai/plan_pass_fixture.h"
 #include "model/loop_circuit.h"
 #include "model/transport.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 namespace plan_primary_assignment_test {

@@ -3,6 +3,7 @@
 #include "ai/passes/plan_assignment_passes.h"
 #include "ai/plan_pass_fixture.h"
 #include "model/engineers.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 namespace plan_refills_test {

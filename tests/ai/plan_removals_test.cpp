@@ -5,6 +5,7 @@
 
 #include "ai/plan_pass_fixture.h"
 #include "model/transport.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 namespace plan_removals_test {

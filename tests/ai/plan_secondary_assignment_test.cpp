@@ -1,6 +1,8 @@
 // The computer's secondary plan assignment: offensives and defences made for the units without a plan, the
 // headquarters and support handed to them, and their sizes, ratios and lengths once they are new.
 #include "ai/plan_pass_fixture.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 namespace plan_secondary_assignment_test {

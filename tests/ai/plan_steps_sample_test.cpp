@@ -9,7 +9,8 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "platform/clock.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
 
 namespace qvk {
 namespace plan_steps_sample_test {

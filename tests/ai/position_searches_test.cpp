@@ -7,6 +7,10 @@
 #include "model/engineers.h"
 #include "model/paratroops.h"
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace position_searches_test {

@@ -12,6 +12,11 @@
 #include "events/plan_event.h"
 #include "rules/drawn_map.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 

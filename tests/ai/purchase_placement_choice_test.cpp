@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace purchase_placement_choice_test {

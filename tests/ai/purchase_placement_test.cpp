@@ -7,6 +7,12 @@
 
 #include "model/terrain.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/terrain_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace purchase_placement_test {

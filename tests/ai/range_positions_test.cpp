@@ -7,6 +7,9 @@
 #include "ai/range_list_fixture.h"
 #include "events/plan_event.h"
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace range_positions_test {

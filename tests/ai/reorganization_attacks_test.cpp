@@ -12,6 +12,9 @@
 #include "ai/target_map.h"
 #include "model/combat_target_struct.h"
 #include "model/engineers.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace reorganization_attacks_test {

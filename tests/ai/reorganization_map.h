@@ -12,7 +12,8 @@
 #include "model/country.h"
 #include "rules/drawn_map.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk::testing {
 

@@ -16,7 +16,11 @@
 #include "model/resource.h"
 #include "model/weather.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace reorganization_test {

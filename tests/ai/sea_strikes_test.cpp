@@ -10,6 +10,9 @@
 #include "ai/pass_window.h"
 #include "ai/target_map.h"
 #include "model/research.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace sea_strikes_test {

@@ -11,6 +11,9 @@
 
 #include "events/plan_event.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 

@@ -17,8 +17,11 @@
 #include "model/unit_classes.h"
 #include "rules/drawn_map.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/options.h"
+#include "support/research_areas.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 

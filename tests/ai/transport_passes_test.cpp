@@ -12,6 +12,12 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "model/weather.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace transport_passes_test {

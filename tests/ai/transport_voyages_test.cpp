@@ -10,6 +10,12 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "model/weather.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace transport_voyages_test {

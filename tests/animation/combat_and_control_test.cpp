@@ -10,7 +10,10 @@
 #include "model/replay_struct.h"
 #include "model/resource_struct.h"
 #include "model/unit_build_struct.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace combat_and_control_test {

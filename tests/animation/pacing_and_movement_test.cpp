@@ -5,7 +5,8 @@
 #include "animation/animation_window.h"
 #include "model/land_unit.h"
 #include "model/paratroops.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/slide_steps.h"
 
 namespace qvk {

@@ -10,8 +10,11 @@
 #include "model/country.h"
 #include "model/data_map_entry.h"
 #include "model/replay_struct.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace replay_test {

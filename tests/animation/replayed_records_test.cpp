@@ -10,7 +10,11 @@
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "platform/clock.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace replayed_records_test {

@@ -8,7 +8,9 @@
 #include "animation/animation_window.h"
 #include "model/terrain.h"
 #include "rules/movement/movement_costs.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace submarine_dive_test {

@@ -8,6 +8,8 @@
 #include "repainted.h"
 #include "rules/game.h"
 #include "splash_fixture.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 
 namespace qvk::testing {
 namespace diplomacy_dialog_test {

@@ -9,7 +9,9 @@
 #include "model/country.h"
 #include "model/unit.h"
 #include "production_fixture.h"
+#include "support/country_ids.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
 
 namespace qvk::testing {
 namespace flag_strip_and_unit_card_test {

@@ -15,6 +15,8 @@
 #include "platform/png_io.h"
 #include "rules/game.h"
 #include "shell/program_folder.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 
 namespace qvk::testing {
 

@@ -8,6 +8,7 @@
 #include "model/transport.h"
 #include "platform/bmp_io.h"
 #include "splash_fixture.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace honours_dialog_test {

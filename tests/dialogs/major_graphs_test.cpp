@@ -6,7 +6,9 @@
 
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
+#include "support/political_alignments.h"
 
 namespace qvk::testing {
 namespace major_graphs_test {

@@ -6,6 +6,7 @@
 #include "fixtures/small_campaign.h"
 #include "model/country.h"
 #include "model/production_struct.h"
+#include "support/country_ids.h"
 #include "support/stored_graph.h"
 
 namespace qvk {

@@ -7,7 +7,10 @@
 #include "model/production_struct.h"
 #include "model/unit_classes.h"
 #include "production_fixture.h"
+#include "support/country_ids.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace production_queue_dialogs_test {

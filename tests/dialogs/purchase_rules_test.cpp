@@ -10,7 +10,10 @@
 #include "model/research.h"
 #include "model/unit_build_struct.h"
 #include "model/unit_classes.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace purchase_rules_test {

@@ -9,7 +9,10 @@
 #include "model/research.h"
 #include "model/unit_build_struct.h"
 #include "production_fixture.h"
+#include "support/country_ids.h"
 #include "support/options.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace purchase_unit_dialog_test {

@@ -24,6 +24,8 @@
 // Last: the X headers define short macros.
 #include "fixtures/build_folders.h"
 #include "fixtures/x_display.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace report_dialogs_on_x_test {

@@ -11,6 +11,8 @@
 #include "repainted.h"
 #include "rules/game.h"
 #include "splash_fixture.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace reports_dialog_test {

@@ -8,6 +8,7 @@
 #include "game_screen_dialog_fixture.h"
 #include "model/research.h"
 #include "platform/keys.h"
+#include "support/political_alignments.h"
 
 namespace qvk::testing {
 namespace research_dialog_test {

@@ -8,7 +8,7 @@
 #include "platform/png_io.h"
 #include "shell/program_window.h"
 #include "splash_fixture.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/drawn_texts.h"
 
 #include <algorithm>

@@ -19,8 +19,13 @@
 #include "model/transport.h"
 #include "platform/message_loop.h"
 #include "shell/program_folder.h"
+#include "support/country_ids.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include "window/main_window.h"
 #include "window/panels/panel_texts.h"
 

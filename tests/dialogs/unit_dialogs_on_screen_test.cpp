@@ -9,6 +9,8 @@
 #include "dialogs/unit/rename_dialog.h"
 #include "dialogs/unit/upgrade_dialog.h"
 #include "game_screen_dialog_fixture.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace unit_dialogs_on_screen_test {

@@ -24,6 +24,8 @@
 
 // Last: the X headers define short macros.
 #include "fixtures/x_display.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace unit_dialogs_on_x_test {

@@ -3,6 +3,9 @@
 #include "events/annexation_event.h"
 #include "events/script_fixture.h"
 #include "events/territory_event.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 #include <functional>
 #include <gtest/gtest.h>
 

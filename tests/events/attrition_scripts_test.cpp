@@ -6,6 +6,10 @@
 #include "events/supply_event.h"
 #include "events/supply_event_struct.h"
 #include "model/resource.h"
+#include "support/months_and_seasons.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include <gtest/gtest.h>
 
 namespace qvk {

@@ -7,7 +7,11 @@
 #include "fixtures/recording_windows.h"
 #include "model/campaign.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk::testing {
 namespace convoy_lists_test {

@@ -10,6 +10,9 @@
 #include "events/war_entry_event.h"
 #include "model/loop_circuit.h"
 #include "model/resource.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>

@@ -8,6 +8,8 @@
 #include "events/victory_event.h"
 #include "events/war_entry_event.h"
 #include "fixtures/rules_game.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

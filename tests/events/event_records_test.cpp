@@ -32,6 +32,7 @@
 #include "fixtures/graph_compare.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign_check.h"
+#include "support/country_ids.h"
 #include "support/stored_graph.h"
 #include <algorithm>
 #include <functional>

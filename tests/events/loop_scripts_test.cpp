@@ -4,6 +4,7 @@
 #include "events/script_fixture.h"
 #include "model/loop_circuit.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include <gtest/gtest.h>
 
 namespace qvk {

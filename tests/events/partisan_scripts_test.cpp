@@ -4,6 +4,9 @@
 #include "events/script_fixture.h"
 #include "fixtures/sample_campaign.h"
 #include "model/resource.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include <gtest/gtest.h>
 
 namespace qvk {

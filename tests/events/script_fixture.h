@@ -11,6 +11,8 @@
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 #include "temporary_folder.h"
 #include <functional>
 #include <memory>

@@ -5,6 +5,8 @@
 #include "events/surrender_1_event.h"
 #include "events/surrender_2_event.h"
 #include "model/resource.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include <gtest/gtest.h>
 #include <optional>
 #include <utility>

@@ -5,7 +5,10 @@
 #include "events/unit_event.h"
 #include "fixtures/sample_campaign.h"
 #include "model/resource.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include <gtest/gtest.h>
 
 namespace qvk {

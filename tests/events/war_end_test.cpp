@@ -7,6 +7,8 @@
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
 #include "fixtures/small_campaign.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 namespace war_end_test {

@@ -20,6 +20,9 @@
 
 // Last: the X headers define short macros.
 #include "fixtures/x_display.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace map_dialogs_on_x_test {

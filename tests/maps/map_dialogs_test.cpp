@@ -17,7 +17,10 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "model/unit.h"
+#include "support/country_ids.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "window/map_geometry.h"
 
 namespace qvk::testing {

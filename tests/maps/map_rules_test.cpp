@@ -14,6 +14,8 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 #include "window/map_geometry.h"
 
 namespace qvk {

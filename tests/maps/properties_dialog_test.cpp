@@ -13,8 +13,14 @@
 #include "model/tile.h"
 #include "model/unit.h"
 #include "support/constant_texts.h"
+#include "support/country_ids.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/terrain_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace properties_dialog_test {

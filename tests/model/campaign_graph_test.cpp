@@ -6,7 +6,10 @@
 #include "model/loop_circuit.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
+#include "support/country_ids.h"
+#include "support/months_and_seasons.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>

@@ -19,7 +19,12 @@
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/months_and_seasons.h"
+#include "support/political_alignments.h"
+#include "support/surface_type_ids.h"
+#include "support/tile_geometry.h"
+#include "support/unit_ids.h"
 #include <gtest/gtest.h>
 #include <queue>
 #include <string>

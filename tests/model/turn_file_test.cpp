@@ -9,7 +9,7 @@
 #include "fixtures/graph_compare.h"
 #include "fixtures/small_campaign.h"
 #include "platform/file_system.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
 #include "temporary_folder.h"

@@ -3,7 +3,8 @@
 #include "model/land_unit.h"
 #include "model/unit_classes.h"
 #include "model/unit_kinds.h"
-#include "support/constants.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include <gtest/gtest.h>
 #include <set>
 

@@ -15,8 +15,10 @@
 #include "model/saved_game.h"
 #include "peer_program.h"
 #include "platform/socket_stream.h"
+#include "support/country_ids.h"
 #include "support/network_messages.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
 #include "support/storage.h"
 #include "support/stored_graph.h"
 

@@ -4,6 +4,9 @@
 #include "model/paratroops.h"
 #include "model/transport.h"
 #include "rules/unit_values_fixture.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace action_points_test {

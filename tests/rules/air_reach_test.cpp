@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk::testing {
 namespace air_reach_test {

@@ -7,6 +7,8 @@
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
 #include "rules/commits/attack_commit.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace attack_commit_test {

@@ -8,6 +8,9 @@
 #include "drawn_map.h"
 #include "fixtures/generated_campaign.h"
 #include "rules/engine/connected_areas.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/terrain_ids.h"
 
 namespace qvk {
 namespace connection_maps_test {

@@ -5,6 +5,9 @@
 #include "fixtures/rules_game.h"
 #include "model/sub.h"
 #include "rules/convoy_fixture.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace convoy_adjustment_test {

@@ -8,6 +8,10 @@
 #include "events/convoy_event.h"
 #include "rules/drawn_map.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk::testing {
 

@@ -5,7 +5,12 @@
 #include "model/data_map_entry.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace country_join_test {

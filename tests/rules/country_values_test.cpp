@@ -2,7 +2,10 @@
 
 #include "fixtures/graph_compare.h"
 #include "fixtures/small_campaign.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/terrain_ids.h"
 
 namespace qvk {
 namespace country_values_test {

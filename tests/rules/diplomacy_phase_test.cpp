@@ -6,6 +6,8 @@
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 namespace diplomacy_phase_test {

@@ -9,6 +9,8 @@
 
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk::testing {
 

@@ -14,8 +14,11 @@
 #include "model/campaign_check.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
 #include "support/support_files.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace end_of_turn_test {

@@ -12,6 +12,8 @@
 #include "fixtures/generated_campaign.h"
 #include "fixtures/rules_game.h"
 #include "rules/engine/walk_steps.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace flood_forms_test {

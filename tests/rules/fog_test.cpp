@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk::testing {
 namespace fog_test {

@@ -3,6 +3,8 @@
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace fog_updates_test {

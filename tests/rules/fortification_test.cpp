@@ -4,6 +4,10 @@
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
 #include "platform/clock.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace fortification_test {

@@ -8,6 +8,8 @@
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
 #include "fixtures/small_campaign.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace hq_attachment_test {

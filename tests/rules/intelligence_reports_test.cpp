@@ -5,6 +5,9 @@
 #include "fixtures/recording_windows.h"
 #include "platform/clock.h"
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace intelligence_reports_test {

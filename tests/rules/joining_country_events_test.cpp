@@ -13,6 +13,11 @@
 #include "model/replay_struct.h"
 #include "model/unit_build_struct.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace joining_country_events_test {

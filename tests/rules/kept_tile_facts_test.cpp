@@ -12,6 +12,9 @@
 #include "fixtures/generated_campaign.h"
 #include "fixtures/rules_game.h"
 #include "rules/engine/tile_facts.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace kept_tile_facts_test {

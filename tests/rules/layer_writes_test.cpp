@@ -6,7 +6,12 @@
 #include <string>
 
 #include "movement_test_map.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/terrain_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace layer_writes_test {

@@ -4,6 +4,9 @@
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace liberation_test {

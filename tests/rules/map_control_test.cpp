@@ -4,6 +4,10 @@
 #include <climits>
 
 #include "drawn_map.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace map_control_test {

@@ -17,6 +17,8 @@
 #include "model/transport.h"
 #include "rules/commits/move_commit.h"
 #include "rules/engine/random_sequence.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace move_commit_test {

@@ -16,6 +16,11 @@
 #include "fixtures/rules_game.h"
 #include "model/weather.h"
 #include "rules/paths/step_key_queue.h"
+#include "support/country_ids.h"
+#include "support/months_and_seasons.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace movement_flood_forms_test {

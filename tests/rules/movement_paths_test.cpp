@@ -6,6 +6,10 @@
 #include "model/map_edge.h"
 #include "model/sub.h"
 #include "movement_test_map.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace movement_paths_test {

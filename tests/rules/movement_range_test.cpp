@@ -8,6 +8,13 @@
 #include "model/paratroops.h"
 #include "movement_test_map.h"
 #include "rules/engine/crossing_rules.h"
+#include "support/country_ids.h"
+#include "support/months_and_seasons.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/terrain_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace movement_range_test {

@@ -8,6 +8,7 @@
 
 #include "drawn_map.h"
 #include "rules/movement/movement_costs.h"
+#include "support/country_ids.h"
 
 namespace qvk::testing {
 

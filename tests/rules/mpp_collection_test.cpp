@@ -6,6 +6,9 @@
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
 
 namespace qvk {
 namespace mpp_collection_test {

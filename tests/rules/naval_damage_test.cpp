@@ -4,6 +4,9 @@
 #include "fixtures/recording_windows.h"
 #include "platform/clock.h"
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk::testing {
 namespace naval_damage_test {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace nearby_units_test {

@@ -4,6 +4,10 @@
 
 #include "drawn_map.h"
 #include "rules/engine/map_neighbours.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace neighbour_queries_test {

@@ -18,6 +18,10 @@
 #include "movement_test_map.h"
 #include "platform/clock.h"
 #include "rules/engine/crossing_rules.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace operate_lists_test {

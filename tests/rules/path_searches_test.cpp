@@ -7,6 +7,10 @@
 
 #include "model/map_edge.h"
 #include "movement_test_map.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace path_searches_test {

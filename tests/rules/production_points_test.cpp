@@ -5,7 +5,10 @@
 #include "model/campaign_check.h"
 #include "model/production_struct.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
 
 namespace qvk {
 namespace production_points_test {

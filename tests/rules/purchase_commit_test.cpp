@@ -7,6 +7,8 @@
 #include "model/campaign.h"
 #include "model/morale.h"
 #include "rules/commits/purchase_commit.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace purchase_commit_test {

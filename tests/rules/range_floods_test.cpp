@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk::testing {
 namespace range_floods_test {

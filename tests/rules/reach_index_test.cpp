@@ -7,6 +7,8 @@
 
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace reach_index_test {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "rules/unit_values_fixture.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace reinforcement_test {

@@ -3,7 +3,10 @@
 #include "model/transport.h"
 #include "rules/engine/unit_research_slots.h"
 #include "rules/unit_values_fixture.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace research_effects_test {

@@ -6,6 +6,8 @@
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
 #include "support/stored_graph.h"
 
 namespace qvk {

@@ -3,6 +3,12 @@
 #include <functional>
 
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/directions.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/terrain_ids.h"
 
 namespace qvk {
 namespace resource_strength_test {

@@ -4,6 +4,7 @@
 #include "fixtures/sample_campaign.h"
 #include "platform/file_system.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
 #include "temporary_folder.h"
 
 namespace qvk {

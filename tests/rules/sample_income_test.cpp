@@ -8,7 +8,8 @@
 #include "model/country.h"
 #include "model/economy.h"
 #include "model/unit_build_struct.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace sample_income_test {

@@ -10,7 +10,9 @@
 #include "model/country.h"
 #include "model/tile.h"
 #include "model/unit.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace sample_supply_test {

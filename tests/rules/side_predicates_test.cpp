@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/rules_game.h"
+#include "support/country_ids.h"
 
 namespace qvk {
 namespace side_predicates_test {

@@ -4,6 +4,8 @@
 
 #include "events/plan_event.h"
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace support_around_goals_test {

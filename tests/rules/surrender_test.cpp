@@ -7,7 +7,11 @@
 #include "model/fortification.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace surrender_test {

@@ -2,6 +2,10 @@
 
 #include "model/fortification.h"
 #include "rules/unit_values_fixture.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/terrain_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace unit_attributes_test {

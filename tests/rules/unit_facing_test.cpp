@@ -2,6 +2,9 @@
 
 #include "fixtures/recording_windows.h"
 #include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace unit_facing_test {

@@ -3,6 +3,9 @@
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace unit_levels_test {

@@ -4,6 +4,8 @@
 
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace unit_names_test {

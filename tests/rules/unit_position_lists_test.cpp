@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "fixtures/rules_game.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 namespace unit_position_lists_test {

@@ -3,6 +3,10 @@
 #include <functional>
 
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace unit_supply_test {

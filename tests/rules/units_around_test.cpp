@@ -8,6 +8,8 @@
 
 #include "fixtures/generated_campaign.h"
 #include "fixtures/rules_game.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace units_around_test {

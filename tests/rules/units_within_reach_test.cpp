@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "rules/supply_map_fixture.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace units_within_reach_test {

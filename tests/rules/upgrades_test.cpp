@@ -2,7 +2,10 @@
 
 #include "model/transport.h"
 #include "rules/unit_values_fixture.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace upgrades_test {

@@ -16,7 +16,12 @@
 #include "model/campaign_check.h"
 #include "model/resource.h"
 #include "sample_map.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,17 @@
 #include "model/hq.h"
 #include "model/unit_classes.h"
 #include "platform/file_system.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/months_and_seasons.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "support/settings_text.h"
 #include "support/storage.h"
 #include "support/stored_graph.h"
 #include "support/support_files.h"
+#include "support/surface_type_ids.h"
+#include "support/terrain_ids.h"
+#include "support/unit_ids.h"
 
 #include <gtest/gtest.h>
 

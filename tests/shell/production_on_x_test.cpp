@@ -23,6 +23,7 @@
 #include "platform/message_loop.h"
 #include "platform/png_io.h"
 #include "program_folder.h"
+#include "support/unit_ids.h"
 #include "x_session.h"
 
 namespace qvk {

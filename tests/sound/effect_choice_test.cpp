@@ -5,7 +5,8 @@
 #include "model/resource.h"
 #include "model/unit.h"
 #include "sound_fixture.h"
-#include "support/constants.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace effect_choice_test {

@@ -21,6 +21,8 @@
 #include "model/turn_file.h"
 #include "rules/game.h"
 #include "self_play.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
 
 namespace qvk::autoplay {

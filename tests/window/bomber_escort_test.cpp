@@ -13,7 +13,9 @@
 #include "model/country.h"
 #include "model/tile.h"
 #include "shell/program_window.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace bomber_escort_test {

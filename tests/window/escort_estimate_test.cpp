@@ -11,7 +11,8 @@
 #include "model/unit.h"
 #include "platform/raster_ops.h"
 #include "rules/drawn_map.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace escort_estimate_test {

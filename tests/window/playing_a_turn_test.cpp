@@ -21,8 +21,11 @@
 #include "platform/message_loop.h"
 #include "rules/engine/random_sequence.h"
 #include "shell/program_window.h"
+#include "support/country_ids.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace playing_a_turn_test {

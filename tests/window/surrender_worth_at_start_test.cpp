@@ -5,7 +5,7 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "shell/program_window.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 
 namespace qvk {
 namespace surrender_worth_at_start_test {

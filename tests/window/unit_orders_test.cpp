@@ -15,6 +15,9 @@
 #include "model/terrain_struct.h"
 #include "platform/message_loop.h"
 #include "shell/program_folder.h"
+#include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {

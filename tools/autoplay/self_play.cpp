@@ -26,8 +26,10 @@
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
 #include "support/error_log.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
 #include "support/storage.h"
 
 namespace qvk::autoplay {

@@ -15,7 +15,12 @@
 #include "model/sub.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/terrain_ids.h"
+#include "support/unit_ids.h"
 
 #include <map>
 #include <set>

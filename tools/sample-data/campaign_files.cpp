@@ -5,8 +5,8 @@
 #include "picture.h"
 
 #include "platform/file_system.h"
-#include "support/constants.h"
 #include "support/stored_graph.h"
+#include "support/terrain_ids.h"
 
 #include <filesystem>
 

@@ -12,7 +12,8 @@
 #include "events/territory_event.h"
 #include "events/victory_event.h"
 #include "events/war_entry_event.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,10 @@
 #include "events/plan_event.h"
 #include "events/purchase_event.h"
 #include "events/research_event.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 
 #include <string>
 #include <utility>

@@ -31,6 +31,8 @@
 #include "events/war_entry_event.h"
 #include "model/campaign.h"
 #include "model/campaign_check_helpers.h"
+#include "support/country_ids.h"
+#include "support/months_and_seasons.h"
 #include <string>
 
 namespace qvk::campaign_check {

@@ -2,7 +2,6 @@
 
 #include "model/campaign.h"
 #include "rules/engine/game_engine.h"
-#include "support/constants.h"
 #include "support/options.h"
 
 namespace qvk {

@@ -3,7 +3,7 @@
 
 #include "model/campaign.h"
 #include "rules/paths/path_and_range_calculations.h"
-#include "support/constants.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 

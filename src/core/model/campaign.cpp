@@ -28,8 +28,8 @@
 #include "events/victory_event.h"
 #include "events/war_entry_event.h"
 #include "model/campaign_map_layers.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 
 namespace qvk {
 

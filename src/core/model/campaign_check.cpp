@@ -6,9 +6,12 @@
 #include "model/hq.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/weather_states.h"
 #include <cstdint>
 #include <string>
 

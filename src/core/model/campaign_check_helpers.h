@@ -2,9 +2,11 @@
 // The small tests that the campaign check is made of, shared by the checks of the map, the countries and the
 // scripted events. Each throws Failure with a text that names what is wrong and where.
 #include "model/map_position.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
 #include "support/stored_containers.h"
+#include "support/unit_ids.h"
 #include <memory>
 #include <string>
 

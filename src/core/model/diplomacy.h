@@ -1,5 +1,5 @@
 #pragma once
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/stored_containers.h"
 
 namespace qvk {

@@ -1,7 +1,7 @@
 #include "model/economy.h"
 
 #include "model/campaign.h"
-#include "support/constants.h"
+#include "support/months_and_seasons.h"
 
 namespace qvk {
 

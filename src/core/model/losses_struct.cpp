@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "support/constants.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

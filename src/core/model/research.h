@@ -1,5 +1,5 @@
 #pragma once
-#include "support/constants.h"
+#include "support/research_areas.h"
 #include "support/stored_containers.h"
 
 namespace qvk {

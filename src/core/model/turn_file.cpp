@@ -8,6 +8,7 @@
 #include "model/replay_actions.h"
 #include "model/unit.h"
 #include "platform/file_system.h"
+#include "support/country_ids.h"
 #include "support/stored_graph.h"
 
 namespace qvk {

@@ -8,8 +8,9 @@
 #include "model/sub.h"
 #include "model/transport.h"
 #include "model/unit_kinds.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include <string>
 #include <typeinfo>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "support/constants.h"
+#include "support/unit_ids.h"
 
 namespace qvk::unit_kinds {
 

@@ -20,6 +20,7 @@
 #include "support/failure.h"
 #include "support/network_messages.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
 #include "support/storage.h"
 #include "support/stored_graph.h"
 #include "support/turn_clock.h"

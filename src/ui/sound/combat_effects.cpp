@@ -1,7 +1,7 @@
 // The sounds of ground, naval and air combat, and the choice of an attack's sound.
 #include "model/unit.h"
 #include "sound/sound.h"
-#include "support/constants.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 
 namespace qvk {

@@ -2,8 +2,8 @@
 #include "model/paratroops.h"
 #include "model/unit.h"
 #include "sound/sound.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 
 namespace qvk {

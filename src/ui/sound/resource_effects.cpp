@@ -1,7 +1,7 @@
 // The greeting of a resource the player selects on the map.
 #include "model/resource.h"
 #include "sound/sound.h"
-#include "support/constants.h"
+#include "support/resource_ids.h"
 
 namespace qvk {
 

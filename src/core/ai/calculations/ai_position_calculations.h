@@ -18,7 +18,7 @@
 #include "rules/engine/flood_work.h"
 #include "rules/fog/fog_of_war_calculations.h"
 #include "rules/movement/movement_range.h"
-#include "support/constants.h"
+#include "support/resource_ids.h"
 
 namespace qvk {
 

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "ai/calculations/ai_planning_calculations.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -7,6 +7,10 @@
 
 #include "ai/calculations/target_rules.h"
 #include "rules/engine/unit_off_its_tile.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

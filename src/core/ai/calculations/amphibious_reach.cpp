@@ -3,6 +3,7 @@
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "rules/engine/computer_work_maps.h"
-#include "support/constants.h"
+#include "support/resource_ids.h"
 
 namespace qvk {
 

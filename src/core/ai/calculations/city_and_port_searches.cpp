@@ -9,6 +9,8 @@
 #include "model/country.h"
 #include "model/resource.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

@@ -13,7 +13,10 @@
 #include "model/sub.h"
 #include "rules/engine/rounding.h"
 #include "rules/resources/convoy_raids.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

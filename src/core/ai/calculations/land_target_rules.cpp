@@ -2,6 +2,9 @@
 // destroy, then the unit most attacked this turn, then the one it would leave weakest.
 #include "ai/calculations/target_rules.h"
 #include "events/plan_event.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

@@ -10,6 +10,9 @@
 #include "model/unit_kinds.h"
 #include "model/weather.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

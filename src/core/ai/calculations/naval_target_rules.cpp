@@ -5,6 +5,10 @@
 #include "ai/calculations/target_rules.h"
 
 #include "model/unit_kinds.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -11,7 +11,11 @@
 #include "model/map_edge.h"
 #include "model/paratroops.h"
 #include "model/resource.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -7,8 +7,10 @@
 #include "model/paratroops.h"
 #include "model/transport.h"
 #include "rules/engine/unit_index.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,8 +6,9 @@
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/engineers.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

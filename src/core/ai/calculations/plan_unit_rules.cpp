@@ -2,7 +2,10 @@
 
 #include "model/campaign.h"
 #include "model/unit_kinds.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::plan_rules {
 namespace {

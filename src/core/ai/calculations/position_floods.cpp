@@ -7,8 +7,9 @@
 #include "rules/engine/connected_areas.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

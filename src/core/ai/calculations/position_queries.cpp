@@ -4,8 +4,9 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "rules/engine/map_neighbours.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

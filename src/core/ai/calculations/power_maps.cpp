@@ -4,8 +4,9 @@
 #include "ai/calculations/assessment_support.h"
 #include "model/land_unit.h"
 #include "model/transport.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -10,8 +10,10 @@
 #include "rules/engine/flood_work.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/movement/movement_costs.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

@@ -5,8 +5,10 @@
 
 #include "ai/calculations/ai_purchasing_calculations.h"
 #include "model/resource.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -5,6 +5,8 @@
 #include "model/campaign.h"
 #include "model/map_edge.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

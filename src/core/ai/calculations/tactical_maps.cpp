@@ -7,8 +7,9 @@
 #include "model/land_unit.h"
 #include "model/unit_kinds.h"
 #include "rules/paths/range_flood.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

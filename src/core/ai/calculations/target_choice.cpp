@@ -5,6 +5,9 @@
 #include "events/plan_event.h"
 #include "model/unit_kinds.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 

@@ -2,8 +2,9 @@
 // air and from the sea.
 #include "ai/calculations/ai_planning_calculations.h"
 #include "ai/calculations/assessment_support.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

@@ -6,8 +6,8 @@
 #include "model/unit_kinds.h"
 #include "rules/combat/combat_calculations.h"
 #include "rules/engine/map_neighbours.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -6,8 +6,10 @@
 #include "model/unit_kinds.h"
 #include "rules/combat/combat_calculations.h"
 #include "rules/engine/rounding.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -8,8 +8,12 @@
 #include "rules/combat/combat_calculations.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/rounding.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/target_types.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {

@@ -2,8 +2,11 @@
 #include "model/transport.h"
 #include "rules/combat/combat_calculations.h"
 #include "rules/movement/movement_costs.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {

@@ -12,6 +12,7 @@
 #include "model/unit_kinds.h"
 #include "rules/game.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -1,8 +1,10 @@
 #include "rules/commits/purchase_commit.h"
 
 #include "model/campaign.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -9,8 +9,8 @@
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/parity_walk.h"
 #include "rules/engine/tile_facts.h"
-#include "support/constants.h"
 #include "support/stored_containers.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

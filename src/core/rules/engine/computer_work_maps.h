@@ -11,7 +11,7 @@
 #include "model/map_access.h"
 #include "model/offensive_defensive_power_struct.h"
 #include "rules/engine/position_lists.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/stored_containers.h"
 
 namespace qvk {

@@ -2,8 +2,9 @@
 // minors go to their occupiers.
 #include "model/campaign.h"
 #include "rules/engine/game_engine.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 

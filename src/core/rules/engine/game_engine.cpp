@@ -2,8 +2,8 @@
 
 #include "model/map_access.h"
 #include "platform/clock.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/storage.h"
 #include "support/stored_graph.h"
 

@@ -9,8 +9,10 @@
 #include "rules/engine/game_engine.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/parity_walk.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

@@ -6,8 +6,9 @@
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/game_engine.h"
 #include "rules/engine/map_neighbours.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

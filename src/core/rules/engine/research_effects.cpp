@@ -6,8 +6,11 @@
 #include "rules/engine/game_engine.h"
 #include "rules/engine/unit_prices.h"
 #include "rules/engine/unit_research_slots.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

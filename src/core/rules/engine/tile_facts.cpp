@@ -6,7 +6,8 @@
 #include "rules/engine/country_answers.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/game_engine.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

@@ -15,8 +15,8 @@
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
-#include "support/constants.h"
 #include "support/stored_containers.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

@@ -5,8 +5,8 @@
 #include "model/transport.h"
 #include "rules/engine/game_engine.h"
 #include "rules/engine/unit_prices.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -21,8 +21,8 @@
 #include "model/map_position.h"
 #include "model/unit.h"
 #include "rules/engine/layer_source.h"
-#include "support/constants.h"
 #include "support/stored_containers.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -8,7 +8,6 @@
 #include "model/transport.h"
 #include "model/unit_kinds.h"
 #include "rules/engine/game_engine.h"
-#include "support/constants.h"
 #include "support/failure.h"
 
 namespace qvk {

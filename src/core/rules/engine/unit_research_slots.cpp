@@ -3,7 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "support/constants.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -4,7 +4,7 @@
 #include "rules/engine/game_engine.h"
 #include "rules/engine/unit_prices.h"
 #include "rules/engine/unit_research_slots.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
 
 namespace qvk {

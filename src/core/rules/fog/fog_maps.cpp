@@ -7,8 +7,10 @@
 #include "model/tile.h"
 #include "rules/fog/computer_fog_remade.h"
 #include "rules/fog/spotting_floods.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -3,8 +3,9 @@
 #include "model/country.h"
 #include "model/resource.h"
 #include "rules/fog/fog_of_war_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
 
 namespace qvk {
 namespace {

@@ -2,8 +2,10 @@
 #include <algorithm>
 
 #include "rules/fog/spotting_floods.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {

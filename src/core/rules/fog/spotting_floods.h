@@ -3,7 +3,7 @@
 
 #include "rules/engine/map_neighbours.h"
 #include "rules/fog/fog_of_war_calculations.h"
-#include "support/constants.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

@@ -5,8 +5,9 @@
 #include "model/transport.h"
 #include "rules/movement/movement_costs.h"
 #include "rules/movement/unit_movement_calculations.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -3,7 +3,7 @@
 
 #include "model/map_access.h"
 #include "rules/engine/map_neighbours.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
 
 namespace qvk {

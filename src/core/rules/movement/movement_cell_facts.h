@@ -14,7 +14,7 @@
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/tile_facts.h"
 #include "rules/movement/movement_costs.h"
-#include "support/constants.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

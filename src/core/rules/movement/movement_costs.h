@@ -9,9 +9,10 @@
 #include "model/campaign.h"
 #include "model/engineers.h"
 #include "model/paratroops.h"
-#include "support/constants.h"
 #include "support/failure.h"
 #include "support/options.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 

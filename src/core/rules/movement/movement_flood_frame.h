@@ -16,6 +16,7 @@
 #include "rules/movement/movement_range.h"
 #include "rules/movement/position_checks.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

@@ -16,7 +16,10 @@
 #include "rules/movement/movement_cell_facts.h"
 #include "rules/movement/movement_costs.h"
 #include "rules/movement/unit_movement_calculations.h"
-#include "support/constants.h"
+#include "support/months_and_seasons.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 

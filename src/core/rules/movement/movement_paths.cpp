@@ -5,8 +5,10 @@
 #include "model/map_edge.h"
 #include "model/sub.h"
 #include "rules/movement/unit_movement_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -10,8 +10,9 @@
 #include "rules/movement/movement_flood_frame.h"
 #include "rules/movement/movement_flood_rules.h"
 #include "rules/movement/unit_movement_calculations.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {

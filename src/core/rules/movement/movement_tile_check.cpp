@@ -8,8 +8,8 @@
 #include "rules/movement/movement_costs.h"
 #include "rules/movement/movement_flood_rules.h"
 #include "rules/movement/unit_movement_calculations.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

@@ -21,7 +21,7 @@
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/position_lists.h"
-#include "support/constants.h"
+#include "support/resource_ids.h"
 
 namespace qvk {
 

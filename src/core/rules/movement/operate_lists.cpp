@@ -12,8 +12,10 @@
 #include "rules/movement/operate_flood.h"
 #include "rules/movement/position_checks.h"
 #include "rules/movement/unit_movement_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

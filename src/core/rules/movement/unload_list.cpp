@@ -2,8 +2,9 @@
 #include "model/campaign.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/movement/unit_movement_calculations.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

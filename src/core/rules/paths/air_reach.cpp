@@ -6,8 +6,10 @@
 #include "model/carrier.h"
 #include "model/terrain.h"
 #include "rules/paths/unit_scan.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

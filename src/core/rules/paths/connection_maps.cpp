@@ -14,8 +14,10 @@
 #include "rules/engine/tile_facts.h"
 #include "rules/paths/distance_work.h"
 #include "rules/paths/path_and_range_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

@@ -1,7 +1,7 @@
 // Anti-air and artillery reach: which anti-air units and artillery of a side could fire on a position.
 #include "rules/paths/unit_scan.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

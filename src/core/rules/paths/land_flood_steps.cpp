@@ -1,7 +1,8 @@
 // The land steps of the connection and distance floods: whether the flood at a cell takes in its neighbour.
 #include "rules/paths/path_and_range_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "rules/paths/path_and_range_calculations.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

@@ -23,6 +23,7 @@
 #include "rules/movement/position_checks.h"
 #include "rules/paths/best_first_search.h"
 #include "rules/paths/step_key_queue.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

@@ -9,8 +9,11 @@
 #include "rules/movement/movement_flood_rules.h"
 #include "rules/paths/path_and_range_calculations.h"
 #include "rules/paths/path_search_frame.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {

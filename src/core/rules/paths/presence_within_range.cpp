@@ -2,7 +2,6 @@
 // cells a range flood from a position takes, whatever they are and whatever their orders.
 
 #include "rules/paths/range_flood.h"
-#include "support/constants.h"
 #include "support/failure.h"
 
 namespace qvk {

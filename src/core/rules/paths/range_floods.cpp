@@ -5,8 +5,10 @@
 #include "model/terrain.h"
 #include "rules/movement/movement_costs.h"
 #include "rules/paths/range_flood.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {

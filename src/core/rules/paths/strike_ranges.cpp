@@ -4,8 +4,9 @@
 
 #include "model/unit_kinds.h"
 #include "rules/paths/range_flood.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

@@ -2,8 +2,9 @@
 // asked by the computer's offensive plans. Only movement counts, never strike range.
 #include "events/plan_event.h"
 #include "rules/paths/path_and_range_calculations.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

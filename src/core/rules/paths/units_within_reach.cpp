@@ -7,8 +7,11 @@
 #include "rules/engine/rounding.h"
 #include "rules/movement/movement_costs.h"
 #include "rules/paths/range_flood.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace {

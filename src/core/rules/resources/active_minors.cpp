@@ -1,7 +1,7 @@
 // Whether a major still leads a minor in the war.
 #include "rules/resources/resource_calculations.h"
 
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
 
 namespace qvk {

@@ -5,8 +5,10 @@
 #include "model/sub.h"
 #include "rules/engine/rounding.h"
 #include "rules/resources/resource_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk::convoy_raids {
 

@@ -1,7 +1,7 @@
 // The weight of the diplomacy chits of each side on every country: what the phase of diplomacy rolls against.
 #include "model/campaign.h"
 #include "rules/resources/military_and_country_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
 
 namespace qvk {

@@ -2,8 +2,9 @@
 // whole countries moves with such news.
 #include "model/campaign.h"
 #include "rules/resources/military_and_country_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

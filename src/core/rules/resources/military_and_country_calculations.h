@@ -4,7 +4,7 @@
 #include "model/military_strength_struct.h"
 #include "model/resource_data.h"
 #include "rules/resources/resource_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 
 namespace qvk {
 

@@ -3,8 +3,12 @@
 #include "model/land_unit.h"
 #include "model/unit_kinds.h"
 #include "rules/resources/military_and_country_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

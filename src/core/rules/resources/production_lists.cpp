@@ -2,7 +2,7 @@
 #include "model/campaign.h"
 #include "model/production_struct.h"
 #include "rules/resources/resource_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
 
 namespace qvk {

@@ -4,8 +4,11 @@
 #include "model/campaign.h"
 #include "rules/engine/rounding.h"
 #include "rules/resources/resource_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
 
 namespace qvk {
 

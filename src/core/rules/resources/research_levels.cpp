@@ -2,8 +2,9 @@
 // in an area gets a better chance there.
 #include "model/campaign.h"
 #include "rules/resources/military_and_country_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/research_areas.h"
 
 namespace qvk {
 

@@ -5,8 +5,9 @@
 #include "model/campaign.h"
 #include "rules/engine/rounding.h"
 #include "rules/resources/military_and_country_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 

@@ -2,8 +2,8 @@
 // country's attachment range.
 #include "model/hq.h"
 #include "rules/supply/supply_flood.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -4,8 +4,12 @@
 #include "model/hq.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/supply/supply_flood.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {

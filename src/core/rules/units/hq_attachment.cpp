@@ -6,6 +6,7 @@
 #include "model/hq.h"
 #include "rules/units/unit_attribute_calculations.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -6,8 +6,10 @@
 
 #include "model/campaign.h"
 #include "rules/units/unit_attribute_calculations.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -7,8 +7,10 @@
 #include "model/fortification.h"
 #include "model/land_unit.h"
 #include "rules/units/unit_attribute_calculations.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

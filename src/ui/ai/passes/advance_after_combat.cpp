@@ -9,7 +9,9 @@
 #include "model/tile.h"
 #include "rules/engine/unit_off_its_tile.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/plan_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_combat.h"
 
 namespace qvk {

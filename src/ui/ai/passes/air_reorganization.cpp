@@ -13,8 +13,10 @@
 #include "model/replay_struct.h"
 #include "model/tile.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_reorganization.h"
 
 namespace qvk {

@@ -13,6 +13,9 @@
 #include "model/tile.h"
 #include "rules/game.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_combat.h"
 
 namespace qvk {

@@ -7,8 +7,8 @@
 
 #include "model/campaign.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
 #include "window/main_window.h"
 #include "window/message_box.h"
 

@@ -8,6 +8,8 @@
 #include "model/tile.h"
 #include "rules/engine/unit_off_its_tile.h"
 #include "rules/game.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

@@ -5,6 +5,7 @@
 #include "model/country.h"
 #include "model/land_unit.h"
 #include "rules/game.h"
+#include "support/plan_ids.h"
 #include "support/vorn_delay.h"
 #include "window/animation/animate_combat.h"
 

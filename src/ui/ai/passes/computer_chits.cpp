@@ -5,8 +5,10 @@
 #include "model/country.h"
 #include "model/diplomacy.h"
 #include "model/research.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/research_areas.h"
 #include "window/game_window.h"
 
 namespace qvk {

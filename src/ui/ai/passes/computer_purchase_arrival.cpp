@@ -14,9 +14,13 @@
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_purchases.h"
 
 namespace qvk {

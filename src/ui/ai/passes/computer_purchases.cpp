@@ -15,9 +15,12 @@
 #include "rules/engine/combat_summaries.h"
 #include "rules/engine/rounding.h"
 #include "rules/engine/unit_prices.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/research_areas.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_purchases.h"
 
 namespace qvk {

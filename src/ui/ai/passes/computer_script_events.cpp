@@ -8,6 +8,7 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
 #include "window/game_window.h"
 

@@ -1,6 +1,8 @@
 // The warships of the computer's fleet plans: those of a build-up sail their route to the staging waters and
 // wait there for the build-up to end; those of a fleet sail their route, then for the plan's goal.
 #include "events/plan_event.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_fleet.h"
 
 namespace qvk {

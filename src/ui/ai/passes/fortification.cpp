@@ -9,8 +9,10 @@
 #include "model/engineers.h"
 #include "model/resource.h"
 #include "rules/game.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_fortification.h"
 
 namespace qvk {

@@ -4,6 +4,7 @@
 
 #include "rules/game.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_combat.h"
 
 namespace qvk {

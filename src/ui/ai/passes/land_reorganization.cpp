@@ -14,8 +14,12 @@
 #include "model/tile.h"
 #include "model/unit_kinds.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_reorganization.h"
 
 namespace qvk {

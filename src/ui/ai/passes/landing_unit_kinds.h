@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "support/constants.h"
+#include "support/unit_ids.h"
 
 namespace qvk::landing_kinds {
 

@@ -10,8 +10,11 @@
 #include "model/country.h"
 #include "model/raider_edge.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_reorganization.h"
 
 namespace qvk {

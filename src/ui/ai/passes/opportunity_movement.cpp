@@ -7,8 +7,9 @@
 #include "model/campaign.h"
 #include "model/land_unit.h"
 #include "rules/game.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_opportunity_movement.h"
 
 namespace qvk {

@@ -19,8 +19,13 @@
 #include "model/tile.h"
 #include "model/weather.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
+#include "support/weather_states.h"
 #include "window/animation/animate_combat.h"
 
 namespace qvk {

@@ -8,7 +8,7 @@
 #include "model/land_unit.h"
 #include "model/replay_struct.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_opportunity_movement.h"
 
 namespace qvk {

@@ -11,8 +11,10 @@
 #include "model/resource.h"
 #include "model/unit_kinds.h"
 #include "rules/game.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_opportunity_movement.h"
 
 namespace qvk {

@@ -13,7 +13,9 @@
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/plan_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_opportunity_movement.h"
 
 namespace qvk {

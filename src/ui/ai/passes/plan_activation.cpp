@@ -6,8 +6,10 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/engineers.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/plan_ids.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

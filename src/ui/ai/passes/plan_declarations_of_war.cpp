@@ -10,8 +10,10 @@
 #include "model/country.h"
 #include "model/tile.h"
 #include "sound/sound.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/political_alignments.h"
+#include "support/unit_ids.h"
 #include "window/game_window.h"
 
 namespace qvk {

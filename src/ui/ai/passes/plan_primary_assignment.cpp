@@ -4,8 +4,9 @@
 #include "ai/passes/plan_assignment_passes.h"
 #include "model/campaign.h"
 #include "model/loop_circuit.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

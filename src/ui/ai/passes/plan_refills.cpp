@@ -4,7 +4,8 @@
 #include "ai/passes/plan_assignment_passes.h"
 #include "model/campaign.h"
 #include "model/engineers.h"
-#include "support/constants.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk::plan_assignment {
 namespace {

@@ -4,8 +4,9 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 #include "window/game_window.h"
 
 namespace qvk {

@@ -7,9 +7,11 @@
 #include "ai/calculations/plan_unit_rules.h"
 #include "model/campaign.h"
 #include "model/country.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

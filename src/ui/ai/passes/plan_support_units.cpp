@@ -3,7 +3,8 @@
 #include "ai/calculations/plan_unit_rules.h"
 #include "ai/passes/plan_assignment_passes.h"
 #include "model/campaign.h"
-#include "support/constants.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 
 namespace qvk::plan_assignment {

@@ -8,8 +8,11 @@
 #include "model/transport.h"
 #include "model/weather.h"
 #include "rules/game.h"
-#include "support/constants.h"
 #include "support/options.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

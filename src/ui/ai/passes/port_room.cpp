@@ -10,6 +10,9 @@
 #include "model/weather.h"
 #include "rules/game.h"
 #include "support/options.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
+#include "support/weather_states.h"
 #include "window/animation/animate_transport.h"
 
 namespace qvk {

@@ -10,6 +10,10 @@
 #include "model/land_unit.h"
 #include "model/resource.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

@@ -8,6 +8,8 @@
 #include "model/combat_target_struct.h"
 #include "model/land_unit.h"
 #include "rules/game.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

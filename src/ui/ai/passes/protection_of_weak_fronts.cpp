@@ -12,6 +12,10 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "rules/game.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

@@ -9,7 +9,7 @@
 #include "model/land_unit.h"
 #include "model/map_position.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk::protective {

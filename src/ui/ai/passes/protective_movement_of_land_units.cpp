@@ -10,6 +10,10 @@
 #include "model/paratroops.h"
 #include "model/resource.h"
 #include "rules/game.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

@@ -6,7 +6,8 @@
 #include "model/campaign.h"
 #include "model/transport.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

@@ -4,6 +4,8 @@
 #include "model/campaign.h"
 #include "model/unit.h"
 #include "rules/game.h"
+#include "support/plan_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

@@ -13,7 +13,11 @@
 #include "model/unit.h"
 #include "rules/engine/rounding.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

@@ -9,8 +9,8 @@
 #include "model/country.h"
 #include "model/weather.h"
 #include "rules/game.h"
-#include "support/constants.h"
 #include "support/vorn_delay.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 

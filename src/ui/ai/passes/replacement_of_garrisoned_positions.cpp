@@ -10,6 +10,8 @@
 #include "model/map_edge.h"
 #include "model/resource.h"
 #include "rules/game.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {

@@ -10,8 +10,10 @@
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_restrengthening.h"
 
 namespace qvk {

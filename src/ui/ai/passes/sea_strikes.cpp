@@ -17,6 +17,9 @@
 #include "model/tile.h"
 #include "rules/game.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/animation/animate_combat.h"
 

@@ -6,6 +6,9 @@
 #include "model/transport.h"
 #include "rules/game.h"
 #include "support/failure.h"
+#include "support/plan_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_transport.h"
 
 namespace qvk {

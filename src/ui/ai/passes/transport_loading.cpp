@@ -14,6 +14,10 @@
 #include "rules/game.h"
 #include "support/failure.h"
 #include "support/options.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_transport.h"
 
 namespace qvk {

@@ -12,8 +12,10 @@
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "rules/game.h"
-#include "support/constants.h"
 #include "support/options.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_transport.h"
 
 namespace qvk {

@@ -13,8 +13,11 @@
 #include "rules/engine/rounding.h"
 #include "rules/engine/unit_prices.h"
 #include "rules/engine/unit_research_slots.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animate_upgrades.h"
 
 namespace qvk {

@@ -14,7 +14,7 @@
 #include "dialogs/maps/game_screen_dialog.h"
 #include "platform/color.h"
 #include "platform/text.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/stored_containers.h"
 
 namespace qvk {

@@ -6,6 +6,8 @@
 #include "model/tile.h"
 #include "rules/engine/rounding.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/stored_containers.h"
 
 namespace qvk {

@@ -1,7 +1,7 @@
 #include "dialogs/maps/country_flags.h"
 
 #include "model/country.h"
-#include "support/constants.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 

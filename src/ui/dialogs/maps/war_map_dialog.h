@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "dialogs/maps/game_screen_dialog.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 
 namespace qvk {
 

@@ -7,8 +7,10 @@
 #include "model/production_struct.h"
 #include "model/unit.h"
 #include "model/unit_kinds.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -11,8 +11,11 @@
 #include "rules/engine/rounding.h"
 #include "rules/engine/unit_prices.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -17,6 +17,7 @@
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include "window/state/display_option_state.h"
 #include "window/state/window_groups.h"
 

@@ -15,6 +15,7 @@
 #include "support/application_support.h"
 #include "support/draw_text_routines.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include "window/dialog_host.h"
 #include "window/state/display_option_state.h"
 #include "window/state/display_state.h"

@@ -14,6 +14,7 @@
 #include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
+#include "support/unit_ids.h"
 #include "window/state/window_groups.h"
 
 namespace qvk {

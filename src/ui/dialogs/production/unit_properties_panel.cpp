@@ -9,6 +9,7 @@
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "support/draw_text_routines.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

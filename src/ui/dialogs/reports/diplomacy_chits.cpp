@@ -8,8 +8,9 @@
 #include "rules/game.h"
 #include "support/application_support.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
+#include "support/political_alignments.h"
 #include "window/state/window_groups.h"
 
 namespace qvk {

@@ -8,8 +8,9 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
+#include "support/political_alignments.h"
 #include "window/dialog_host.h"
 
 namespace qvk {

@@ -11,7 +11,6 @@
 #include "rules/game.h"
 #include "support/application_support.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
 #include "support/draw_text_routines.h"
 #include "window/dialog_host.h"
 #include "window/state/game_play_state.h"

@@ -5,7 +5,7 @@
 #include "platform/text.h"
 #include "support/application_support.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "window/splash_host.h"

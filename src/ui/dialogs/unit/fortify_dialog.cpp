@@ -13,6 +13,8 @@
 #include "platform/raster_ops.h"
 #include "rules/game.h"
 #include "support/draw_text_routines.h"
+#include "support/resource_ids.h"
+#include "support/terrain_ids.h"
 #include "window/state/display_option_state.h"
 #include "window/state/game_play_state.h"
 #include "window/state/selection_state.h"

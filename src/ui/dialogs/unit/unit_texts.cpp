@@ -2,8 +2,8 @@
 
 #include "model/unit.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
 #include "support/localization_text.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

@@ -6,8 +6,9 @@
 #include "model/campaign.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

@@ -11,8 +11,8 @@
 #include "events/supply_event_struct.h"
 #include "model/campaign.h"
 #include "model/resource.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

@@ -2,8 +2,9 @@
 // undefended ports go back to the enemy and cut-off territory to the power around it; at the start of a
 // game, the initial units of countries not yet at war leave the map and annexed minors go to their occupiers.
 #include "model/campaign.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
 #include "window/game_window.h"
 
 namespace qvk {

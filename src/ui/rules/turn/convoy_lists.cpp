@@ -3,8 +3,9 @@
 #include "events/convoy_event.h"
 #include "events/event_conditions.h"
 #include "model/campaign.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "window/game_window.h"
 
 namespace qvk {

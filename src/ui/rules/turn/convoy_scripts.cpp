@@ -11,8 +11,9 @@
 #include "rules/resources/convoy_raids.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

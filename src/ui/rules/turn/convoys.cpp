@@ -7,8 +7,10 @@
 #include "model/sub.h"
 #include "rules/engine/rounding.h"
 #include "rules/resources/convoy_raids.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/surface_type_ids.h"
 #include "window/game_window.h"
 
 namespace qvk {

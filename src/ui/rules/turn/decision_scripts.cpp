@@ -6,8 +6,8 @@
 #include "model/campaign.h"
 #include "platform/raster_ops.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 #include <cstdio>

@@ -4,8 +4,9 @@
 #include "model/campaign.h"
 #include "rules/turn/phase_log.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

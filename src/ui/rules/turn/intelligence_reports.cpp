@@ -3,9 +3,10 @@
 #include "model/resource.h"
 #include "model/weather.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

@@ -4,9 +4,12 @@
 #include "model/data_map_entry.h"
 #include "model/land_unit.h"
 #include "model/resource.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
 #include "window/game_window.h"
 
 namespace qvk {

@@ -7,7 +7,6 @@
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
-#include "support/constants.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
 #include "window/game_window.h"

@@ -1,8 +1,9 @@
 // Liberation as the players see it: the news over the map, the country's land back, morale of the majors.
 #include "model/campaign.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/summary_line.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"

@@ -5,8 +5,8 @@
 #include "events/media_names.h"
 #include "model/campaign.h"
 #include "model/loop_circuit.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

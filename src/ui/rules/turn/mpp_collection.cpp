@@ -1,8 +1,9 @@
 // The income of the side that has just played: its majors' resources, then its convoys, then the summary.
 #include "model/campaign.h"
 #include "rules/engine/rounding.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "window/game_window.h"
 
 namespace qvk {

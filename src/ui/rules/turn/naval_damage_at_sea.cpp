@@ -2,8 +2,8 @@
 // damaged or lost ship is shown where it is, unless the computer plays that side behind the fog of war.
 #include "model/transport.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

@@ -5,8 +5,11 @@
 #include "model/campaign.h"
 #include "model/resource.h"
 #include "model/unit_build_struct.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

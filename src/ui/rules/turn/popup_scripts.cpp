@@ -3,7 +3,6 @@
 #include "events/event_conditions.h"
 #include "events/popup_event.h"
 #include "model/campaign.h"
-#include "support/constants.h"
 #include "support/failure.h"
 #include "window/game_window.h"
 

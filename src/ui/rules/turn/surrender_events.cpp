@@ -9,8 +9,10 @@
 #include "model/production_struct.h"
 #include "model/resource.h"
 #include "model/transport.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

@@ -10,8 +10,11 @@
 #include "model/resource.h"
 #include "model/transport.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

@@ -2,8 +2,10 @@
 // passes to the conqueror, tile by tile as the units standing there decide.
 #include "model/campaign.h"
 #include "model/fortification.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 #include "window/game_window.h"
 
 namespace qvk {

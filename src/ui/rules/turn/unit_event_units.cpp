@@ -10,9 +10,12 @@
 #include "model/unit_build_struct.h"
 #include "rules/engine/combat_summaries.h"
 #include "rules/engine/unit_prices.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/game_window.h"
 
 namespace qvk {

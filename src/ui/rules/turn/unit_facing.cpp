@@ -2,8 +2,8 @@
 // it faces the way its country's pictures face by default; among friends it turns with the majority.
 // The facing is kept in two bits of the unit's edge_id: bit 3 faces east, bit 5 is mirrored and faces west.
 #include "model/campaign.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 #include "window/game_window.h"
 
 namespace qvk {

@@ -4,8 +4,9 @@
 #include "events/unit_event.h"
 #include "model/campaign.h"
 #include "model/resource.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
 

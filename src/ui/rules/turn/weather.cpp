@@ -4,8 +4,8 @@
 
 #include "model/campaign.h"
 #include "model/weather.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/weather_states.h"
 #include "window/game_window.h"
 
 namespace qvk {

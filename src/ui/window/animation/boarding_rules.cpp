@@ -6,6 +6,7 @@
 #include "model/weather.h"
 #include "rules/game.h"
 #include "support/options.h"
+#include "support/surface_type_ids.h"
 #include "window/animation/animate_transport.h"
 
 namespace qvk {

@@ -10,7 +10,10 @@
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "rules/game.h"
-#include "support/constants.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {

@@ -7,6 +7,7 @@
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {

@@ -12,8 +12,10 @@
 #include "model/unit_kinds.h"
 #include "rules/game.h"
 #include "sound/sound.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {

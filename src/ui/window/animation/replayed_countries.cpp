@@ -7,8 +7,9 @@
 #include "model/tile.h"
 #include "rules/game.h"
 #include "sound/sound.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {

@@ -10,9 +10,11 @@
 #include "model/transport.h"
 #include "rules/game.h"
 #include "sound/sound.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {

@@ -12,9 +12,10 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "rules/game.h"
-#include "support/constants.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {

@@ -7,8 +7,11 @@
 #include "model/unit.h"
 #include "rules/game.h"
 #include "sound/sound.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {

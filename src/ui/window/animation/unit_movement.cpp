@@ -3,8 +3,8 @@
 #include "model/unit.h"
 #include "rules/game.h"
 #include "sound/sound.h"
-#include "support/constants.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {

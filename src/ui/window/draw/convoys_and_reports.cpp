@@ -5,9 +5,10 @@
 // where the map is drawn, so what the game keeps depends on where the view has been. Saved games and the
 // computer rely on that, so it stays.
 #include "model/sub.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/surface_type_ids.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {

@@ -2,6 +2,7 @@
 // placement, the weather's pictures of tiles, rivers, terrain, resources and 3-D units, and the mirrored
 // sheets of units that face west.
 #include "support/failure.h"
+#include "support/resource_ids.h"
 #include "window/draw/sprite_placement.h"
 #include "window/game_draw_window.h"
 

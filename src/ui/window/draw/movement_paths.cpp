@@ -10,6 +10,7 @@
 #include "rules/movement/movement_range.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/game_draw_window.h"
 

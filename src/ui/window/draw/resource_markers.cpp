@@ -4,9 +4,10 @@
 #include <string>
 
 #include "model/map_text.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {

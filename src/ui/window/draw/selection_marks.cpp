@@ -3,9 +3,11 @@
 // attacker.
 #include "model/hq.h"
 #include "model/unit_kinds.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {

@@ -10,9 +10,10 @@
 #include "model/paratroops.h"
 #include "model/research.h"
 #include "model/sub.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/unit_ids.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {

@@ -12,6 +12,7 @@
 #include "rules/commits/move_commit.h"
 #include "sound/sound.h"
 #include "support/options.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/main_window.h"
 

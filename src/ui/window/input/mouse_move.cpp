@@ -14,6 +14,8 @@
 #include "support/drawing_routines.h"
 #include "support/failure.h"
 #include "support/options.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/input/game_menu_button_ids.h"
 #include "window/main_window.h"

@@ -13,7 +13,9 @@
 #include "platform/keys.h"
 #include "support/constant_texts.h"
 #include "support/options.h"
+#include "support/resource_ids.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {

@@ -21,6 +21,7 @@
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
+#include "support/unit_ids.h"
 #include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 

@@ -15,6 +15,8 @@
 #include "support/constant_texts.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "window/main_window.h"
 

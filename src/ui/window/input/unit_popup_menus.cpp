@@ -21,6 +21,9 @@
 #include "model/unit_kinds.h"
 #include "support/constant_texts.h"
 #include "support/options.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
+#include "support/unit_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {

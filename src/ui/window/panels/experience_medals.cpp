@@ -1,6 +1,5 @@
 // The experience line of the unit and defender texts: five medals that rise a level each third of an
 // experience point (two more for the computer's bonus), or the experience written out.
-#include "support/constants.h"
 #include "support/drawing_routines.h"
 #include "support/failure.h"
 #include "window/game_draw_window.h"

@@ -6,6 +6,7 @@
 #include "model/country.h"
 #include "support/constant_texts.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "window/game_draw_window.h"
 #include "window/panels/panel_texts.h"
 

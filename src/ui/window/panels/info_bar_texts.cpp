@@ -10,8 +10,11 @@
 #include "model/unit_kinds.h"
 #include "model/weather.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/fog_states.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
 #include "window/game_draw_window.h"
 #include "window/panels/panel_texts.h"
 

@@ -6,8 +6,10 @@
 #include "model/resource_struct.h"
 #include "model/tile.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/fog_states.h"
+#include "support/political_alignments.h"
 #include "window/game_draw_window.h"
 #include "window/panels/panel_texts.h"
 

@@ -8,9 +8,10 @@
 #include "model/terrain_struct.h"
 #include "rules/movement/movement_costs.h"
 #include "support/constant_texts.h"
-#include "support/constants.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/fitted_text.h"
+#include "support/fog_states.h"
 #include "window/game_draw_window.h"
 #include "window/panels/panel_texts.h"
 
