@@ -2,9 +2,10 @@
 #pragma once
 
 #include "ai/calculations/ai_purchasing_calculations.h"
-#include "events/diplomacy_event.h"
 
 namespace qvk {
+
+class DiplomacyEvent;
 
 class AiDiplomacyCalculations : public AiPurchasingCalculations {
 public:

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "ai/calculations/ai_combat_calculations.h"
-#include "events/purchase_event.h"
 
 namespace qvk {
+
+class PurchaseEvent;
 
 class AiPurchasingCalculations : public AiCombatCalculations {
 public:

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "ai/calculations/ai_diplomacy_calculations.h"
-#include "events/research_event.h"
 
 namespace qvk {
+
+class ResearchEvent;
 
 class AiResearchCalculations : public AiDiplomacyCalculations {
 public:

@@ -2,6 +2,9 @@
 // that decide whether an event of the campaign's master lists may fire.
 #include "ai/calculations/ai_research_calculations.h"
 #include "ai/calculations/script_event_conditions.h"
+#include "events/diplomacy_event.h"
+#include "events/purchase_event.h"
+#include "events/research_event.h"
 #include "support/failure.h"
 
 namespace qvk {

@@ -1,6 +1,8 @@
 // The chits the computer buys for its diplomacy and research events in force: one diplomacy chit per event
 // on its target, research chits on the areas each event favours. A country short of MPP still gets a chit
 // now and then, free.
+#include "events/diplomacy_event.h"
+#include "events/research_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/diplomacy.h"

@@ -4,7 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "events/diplomacy_event.h"
 #include "events/event_conditions.h"
+#include "events/purchase_event.h"
+#include "events/research_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "support/failure.h"
