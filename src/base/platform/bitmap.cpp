@@ -4,7 +4,29 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace qvk {
+
+void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
+{
+    int32_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= count; i += 16) {
+        const auto* s = reinterpret_cast<const __m128i*>(from + i);
+        auto* d = reinterpret_cast<__m128i*>(to + i);
+        const __m128i a = _mm_loadu_si128(s), b = _mm_loadu_si128(s + 1), c = _mm_loadu_si128(s + 2),
+                      e = _mm_loadu_si128(s + 3);
+        _mm_storeu_si128(d, a);
+        _mm_storeu_si128(d + 1, b);
+        _mm_storeu_si128(d + 2, c);
+        _mm_storeu_si128(d + 3, e);
+    }
+#endif
+    for (; i < count; ++i) to[i] = from[i];
+}
 
 Bitmap::Bitmap(int32_t width, int32_t height, Format format) : width_(width), height_(height), format_(format)
 {

@@ -66,6 +66,11 @@ private:
 
 using BitmapPtr = std::shared_ptr<Bitmap>;
 
+// Copies `count` pixels between rows that do not overlap. Whole rows of a frame go through here rather than
+// memcpy: the library's string copy of a few kilobytes runs ten times slower than a frame's memcpy when the
+// two rows lie a few bytes apart modulo a page, as the game's map surfaces can.
+void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count);
+
 inline BitmapPtr make_bitmap(int32_t width, int32_t height, Bitmap::Format format = Bitmap::Format::color)
 {
     return std::make_shared<Bitmap>(width, height, format);

@@ -77,8 +77,7 @@ void copy_rows(Bitmap& destination, int32_t x, int32_t y, int32_t width, int32_t
     if (&source == &destination) {
         block.resize(size_t(n) * size_t(span.j1 - span.j0));
         for (int32_t j = span.j0; j < span.j1; ++j)
-            std::memcpy(block.data() + size_t(j - span.j0) * n, source.row(sy + j) + sx + span.i0,
-                        size_t(n) * sizeof(ColorRef));
+            copy_pixel_row(source.row(sy + j) + sx + span.i0, block.data() + size_t(j - span.j0) * n, n);
         first = block.data();
         stride = n;
     }
@@ -137,7 +136,7 @@ bool DeviceContext::bit_blt(int32_t x, int32_t y, int32_t width, int32_t height,
     Bitmap& destination = *bitmap_;
     if (rop == SRCCOPY && source.bitmap_->format() == destination.format()) {
         copy_rows(destination, x, y, width, height, *source.bitmap_, source_x, source_y,
-                  [](const ColorRef* s, ColorRef* d, int32_t n) { std::memcpy(d, s, size_t(n) * sizeof(ColorRef)); });
+                  [](const ColorRef* s, ColorRef* d, int32_t n) { copy_pixel_row(s, d, n); });
         return true;
     }
     const bool to_mask = destination.monochrome();

@@ -88,11 +88,7 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
             ColorRef* into = to.row(destination.top + j) + (destination.left - left);
             for (; run != runs.end() && run->begin < right; ++run) {
                 const int32_t a = std::max(run->begin, left), b = std::min(run->end, right);
-                if (b - a <= 8) {
-                    for (int32_t i = a; i < b; ++i) into[i] = row[i];
-                } else {
-                    std::memcpy(into + a, row + a, size_t(b - a) * sizeof(ColorRef));
-                }
+                copy_pixel_row(row + a, into + a, b - a);
             }
         }
         return DD_OK;
