@@ -364,10 +364,35 @@ private:
     void draw_raider_marker(const Unit& raider, int32_t x, int32_t y);
     // The tiles and what lies on the ground, up to the railways: the first passes of the map and the war map.
     void paint_ground_layers();
+    // The same passes onto the map surface, copied from the ground kept since the last repaint when nothing
+    // they read has changed since (draw/kept_ground.cpp); the key lists what they read.
+    void paint_kept_ground_layers();
+    std::vector<uint64_t> ground_key() const;
+    void forget_kept_ground();
     void paint_war_map_block();
     void draw_integer_map_values(const Map<int32_t>& values);
     void copy_to_screen(Surface& source, const Rect& source_rect, int32_t x, int32_t y, std::string_view label);
     std::optional<Rect> entry_box(int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t rise, int32_t height) const;
+
+    // The map surface as the ground passes left it at the last repaint that painted them, and their key.
+    SurfacePtr kept_ground_surface;
+    std::vector<uint64_t> kept_ground_key;
+    // What the passes above the ground wrote onto the map surface at the last repaint: the boxes of their
+    // sprites, or the whole surface once one drew through a device context. Together with the surface's
+    // pixels as that repaint left them (their bitmap and its count of writes), the next repaint restores
+    // the ground under those boxes alone.
+    struct MapOverlay {
+        bool recording = false;
+        bool known = false;
+        bool unbounded = false;
+        std::vector<Rect> boxes;
+        const Bitmap* bitmap = nullptr;
+        uint64_t version = 0;
+    } map_overlay;
+    // Notes a write onto the map surface while the overlay is recorded.
+    void note_map_overlay_box(const Surface& target, const Rect& box);
+    void note_map_overlay_drawn_through_dc(const SurfacePtr& target);
+    void finish_map_overlay();
 };
 
 } // namespace qvk

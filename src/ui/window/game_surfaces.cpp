@@ -179,6 +179,7 @@ bool GameDrawWindow::lost_surfaces()
 void GameDrawWindow::restore_lost_surfaces()
 {
     guarded_window(*this, "restore_lost_surfaces", [&] {
+        forget_kept_ground();
         release_surfaces();
         initialize_primary_surface();
         initialize_map_surface();

@@ -346,7 +346,7 @@ void GameDrawWindow::draw_map_layers_on_map_surface()
     guarded_window(*this, "draw_map_layers_on_map_surface", [&] {
         if (!game || !game->campaign || !game->options) return;
         const Options& options = *game->options;
-        paint_ground_layers();
+        paint_kept_ground_layers();
         draw_convoy_paths_on_map_surface();
         if (grid) draw_grid_on_map_surface();
         if (borders) draw_border_on_map_surface();
@@ -356,6 +356,7 @@ void GameDrawWindow::draw_map_layers_on_map_surface()
         draw_unit_activation_on_map_surface();
         if (options.network || (options.ai && (debug_save || debug_logs || debug_animation || debug_ai)))
             draw_chat_list_on_map_surface();
+        finish_map_overlay();
     });
 }
 

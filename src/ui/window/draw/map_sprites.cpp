@@ -123,6 +123,7 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
     from.top += clipped.top - to.top;
     from.right = from.left + clipped.width();
     from.bottom = from.top + clipped.height();
+    note_map_overlay_box(target, clipped);
     log_direct_x_error(std::string(label), target.blt_fast(clipped.left, clipped.top, source, from, keyed_fast_copy));
 }
 

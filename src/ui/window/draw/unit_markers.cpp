@@ -97,6 +97,7 @@ void GameDrawWindow::draw_unit_strength(bool to_buffer, int32_t x, int32_t y, in
 void GameDrawWindow::with_surface_dc(const SurfacePtr& surface, const std::function<void(DeviceContext&)>& draw)
 {
     if (lost_surfaces() || !surface) return;
+    note_map_overlay_drawn_through_dc(surface);
     DeviceContext dc = surface->get_dc();
     try {
         draw(dc);

@@ -1,0 +1,190 @@
+// The ground of the map kept between repaints: the tiles, the weather's borders and storms, the national
+// colours, rivers, terrain, roads and railways, as the first passes painted them onto the map surface,
+// copied aside with a key of everything those passes read. A repaint whose key is the same copies the kept
+// ground back instead of painting it again; only what lies above it (convoys, grid, borders, units,
+// resources, marks) is painted each time.
+#include "support/failure.h"
+#include "window/game_draw_window.h"
+#include "window/surface_table.h"
+
+namespace qvk {
+
+namespace {
+
+void add_rect(std::vector<uint64_t>& key, const Rect& r)
+{
+    key.insert(key.end(), {uint64_t(uint32_t(r.left)), uint64_t(uint32_t(r.top)), uint64_t(uint32_t(r.right)),
+                           uint64_t(uint32_t(r.bottom))});
+}
+
+uint64_t address(const void* p) { return uint64_t(reinterpret_cast<uintptr_t>(p)); }
+
+// Boxes that cover the given ones (inside `bounds`) and never overlap, so that each pixel is copied once:
+// the cells of a grid that the boxes touch, joined along each row of cells. The sprites of a unit stand on
+// one another, and a copy per sprite would copy most of the map's units twice or more.
+std::vector<Rect> covering_boxes(const std::vector<Rect>& boxes, const Rect& bounds)
+{
+    constexpr int32_t cell = 16;
+    const int32_t columns = (bounds.width() + cell - 1) / cell, rows = (bounds.height() + cell - 1) / cell;
+    std::vector<uint8_t> touched(size_t(columns) * size_t(rows), 0);
+    for (const Rect& b : boxes) {
+        const Rect r = b.intersect(bounds);
+        if (r.empty()) continue;
+        for (int32_t j = r.top / cell; j <= (r.bottom - 1) / cell; ++j)
+            for (int32_t i = r.left / cell; i <= (r.right - 1) / cell; ++i) touched[size_t(j) * columns + i] = 1;
+    }
+    std::vector<Rect> cover;
+    for (int32_t j = 0; j < rows; ++j)
+        for (int32_t i = 0; i < columns;) {
+            if (!touched[size_t(j) * columns + i]) {
+                ++i;
+                continue;
+            }
+            const int32_t first = i;
+            while (i < columns && touched[size_t(j) * columns + i]) ++i;
+            cover.push_back(Rect{first * cell, j * cell, std::min(i * cell, bounds.width()),
+                                 std::min((j + 1) * cell, bounds.height())});
+        }
+    return cover;
+}
+
+} // namespace
+
+std::vector<uint64_t> GameDrawWindow::ground_key() const
+{
+    const Campaign& c = *game->campaign;
+    const Options& options = *game->options;
+    std::vector<uint64_t> key;
+    key.reserve(512);
+    // Where the ground lies: the surface, the view and its scroll position.
+    key.insert(key.end(), {address(map_surface.get()), uint64_t(map_surface->width()),
+                           uint64_t(map_surface->height()), uint64_t(uint32_t(map_offset_x)),
+                           uint64_t(uint32_t(map_offset_y)), uint64_t(uint32_t(map_width)),
+                           uint64_t(uint32_t(map_height))});
+    add_rect(key, game_rect);
+    add_rect(key, map_rect);
+    // What it is painted from: the sheets, their pixels and cells.
+    for (const SheetSurface& sheet : sheet_surfaces()) {
+        const SurfacePtr& s = this->*sheet.surface;
+        key.push_back(address(s.get()));
+        if (!s) continue;
+        key.insert(key.end(), {uint64_t(s->is_lost()), s->color_key() ? uint64_t(s->color_key()->low) : 1u << 31,
+                               s->pixels_read() ? address(s->bitmap().get()) : 0,
+                               s->pixels_read() ? s->bitmap()->version() : 0});
+        if (sheet.sprite_array) {
+            const SpriteArray& cells = this->*sheet.sprite_array;
+            key.insert(key.end(), {uint64_t(cells.count()), address(cells.find(1))});
+        }
+    }
+    // The campaign's layers, owners, weather and season, and the switches the passes read.
+    key.insert(key.end(), {address(&c), c.map_layers_version(), c.tile_control_version(), c.weather_map.version(),
+                           uint64_t(uint32_t(c.season)), uint64_t(options.weather), uint64_t(national_colors),
+                           uint64_t(three_d_units), uint64_t(playing_replay), uint64_t(terrain_position_selected),
+                           uint64_t(uint32_t(last_terrain_position_selected.x)),
+                           uint64_t(uint32_t(last_terrain_position_selected.y))});
+    for (int32_t i = 1; i <= c.weather_zone_list.count(); ++i) {
+        const Weather* w = c.weather_zone_list.i_th(i).get();
+        key.push_back(address(w));
+        if (w)
+            key.insert(key.end(), {uint64_t(uint32_t(w->zone)), uint64_t(uint32_t(w->primary)),
+                                   uint64_t(uint32_t(w->secondary)), uint64_t(uint32_t(w->sea))});
+    }
+    // The tiles lit by the current order: the layers' light pictures, the storms' and the weather borders'.
+    const Map<int>& fog = fog_map_in_force();
+    const bool border_fog_differs = &fog != &c.fog_of_war_map;
+    const MapView view = map_view();
+    const int32_t last_x = last_painted_column(view), last_y = last_painted_row(view);
+    uint64_t bits = 0;
+    int32_t filled = 0;
+    auto add_bit = [&](bool bit) {
+        bits = bits << 1 | uint64_t(bit);
+        if (++filled == 64) {
+            key.push_back(bits);
+            bits = 0;
+            filled = 0;
+        }
+    };
+    for (int32_t y = map_offset_y; y <= last_y; ++y)
+        for (int32_t x = map_offset_x; x <= last_x; ++x) {
+            const MapPosition p(x, y);
+            const bool lit = light_sheet_rule(p, fog);
+            add_bit(lit);
+            if (!options.weather) continue;
+            add_bit(storm_light_test(p));
+            add_bit(border_fog_differs ? light_sheet_rule(p, c.fog_of_war_map) : lit);
+        }
+    key.push_back(bits);
+    key.push_back(uint64_t(filled));
+    return key;
+}
+
+void GameDrawWindow::paint_kept_ground_layers()
+{
+    auto whole = [](const Surface& s) { return s.bounds(); };
+    // Without a map surface to copy from there is nothing to keep: the passes paint nothing either.
+    if (!map_surface || map_surface->is_lost() == DDERR_SURFACELOST) {
+        paint_ground_layers();
+        return;
+    }
+    std::vector<uint64_t> key = ground_key();
+    MapOverlay& overlay = map_overlay;
+    overlay.recording = false;
+    const bool overlay_restorable = overlay.known && !overlay.unbounded &&
+                                    overlay.bitmap == map_surface->bitmap().get() &&
+                                    overlay.version == map_surface->bitmap()->version();
+    overlay.known = false;
+    overlay.unbounded = false;
+    if (kept_ground_surface && key == kept_ground_key) {
+        // The surface holds the kept ground but for what the last repaint wrote over it.
+        if (overlay_restorable) {
+            for (const Rect& box : covering_boxes(overlay.boxes, map_surface->bounds()))
+                log_direct_x_error("paint_kept_ground_layers",
+                                   map_surface->blt_fast(box.left, box.top, *kept_ground_surface, box, DDBLTFAST_WAIT));
+        } else {
+            log_direct_x_error("paint_kept_ground_layers",
+                               map_surface->blt_fast(0, 0, *kept_ground_surface, whole(*kept_ground_surface),
+                                                     DDBLTFAST_WAIT));
+        }
+        overlay.boxes.clear();
+        overlay.recording = true;
+        return;
+    }
+    overlay.boxes.clear();
+    paint_ground_layers();
+    if (!kept_ground_surface || kept_ground_surface->width() != map_surface->width() ||
+        kept_ground_surface->height() != map_surface->height())
+        kept_ground_surface = std::make_shared<Surface>(map_surface->width(), map_surface->height());
+    log_direct_x_error("paint_kept_ground_layers",
+                       kept_ground_surface->blt_fast(0, 0, *map_surface, whole(*map_surface), DDBLTFAST_WAIT));
+    kept_ground_key = std::move(key);
+    overlay.recording = true;
+}
+
+void GameDrawWindow::note_map_overlay_box(const Surface& target, const Rect& box)
+{
+    if (map_overlay.recording && &target == map_surface.get()) map_overlay.boxes.push_back(box);
+}
+
+void GameDrawWindow::note_map_overlay_drawn_through_dc(const SurfacePtr& target)
+{
+    if (map_overlay.recording && target == map_surface) map_overlay.unbounded = true;
+}
+
+void GameDrawWindow::finish_map_overlay()
+{
+    MapOverlay& overlay = map_overlay;
+    if (!overlay.recording) return;
+    overlay.recording = false;
+    overlay.known = true;
+    overlay.bitmap = map_surface->bitmap().get();
+    overlay.version = overlay.bitmap->version();
+}
+
+void GameDrawWindow::forget_kept_ground()
+{
+    kept_ground_surface.reset();
+    kept_ground_key.clear();
+    map_overlay = {};
+}
+
+} // namespace qvk

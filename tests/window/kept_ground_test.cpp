@@ -1,0 +1,171 @@
+// The map repainted over the ground kept from the repaints before it looks as the map of a window that
+// paints everything for the first time, whatever changed in between: units, owners, weather, the lit range
+// of an order, the selection, the view, the switches of the display.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+
+#include "game_screen_window.h"
+#include "model/map_edge.h"
+#include "model/tile.h"
+#include "model/weather.h"
+
+namespace qvk {
+namespace kept_ground_test {
+
+// A unit on view, near the top left of the view centred on (50, 29), with a free tile beside it.
+struct Placed {
+    MapPosition unit, free;
+};
+
+Placed unit_beside_a_free_tile(const GameDrawWindow& window)
+{
+    const Campaign& c = *window.game->campaign;
+    const MapView view = window.map_view();
+    for (int32_t y = view.map_offset_y + 2; y < view.map_offset_y + 8; ++y)
+        for (int32_t x = view.map_offset_x + 2; x < view.map_offset_x + 12; x += 2)
+            if (c.unit_map.item(x, y) && c.tile_map.item(x, y + 1) && !c.unit_map.item(x, y + 1))
+                return {MapPosition(x, y), MapPosition(x, y + 1)};
+    throw std::runtime_error("no unit with a free tile below it on view");
+}
+
+// The view's pixels of the map surface.
+std::vector<ColorRef> view_pixels(const GameDrawWindow& window)
+{
+    const Bitmap& b = *window.map_surface->bitmap();
+    std::vector<ColorRef> pixels;
+    for (int32_t y = 32; y < 32 + window.map_rect.height(); ++y)
+        for (int32_t x = 64; x < 64 + window.map_rect.width(); ++x) pixels.push_back(b.pixel(x, y));
+    return pixels;
+}
+
+void set_up(GameDrawWindow& window)
+{
+    testing_screens::set_up_game_screen(window, 1024, 768);
+    window.center_map_on_map_position(MapPosition(50, 29), false);
+    window.game->options->weather = true;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(GameDrawWindow&)> change;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class KeptGround : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KeptGround, TheRepaintedMapIsTheMapPaintedAfresh)
+{
+    GameDrawWindow kept{fixtures::sample_data_folder()};
+    set_up(kept);
+    // Twice: the second repaint draws over the kept ground.
+    kept.draw_map_layers_on_map_surface();
+    kept.draw_map_layers_on_map_surface();
+    GetParam().change(kept);
+    kept.draw_map_layers_on_map_surface();
+    const std::vector<ColorRef> first = view_pixels(kept);
+    kept.draw_map_layers_on_map_surface();
+
+    GameDrawWindow fresh{fixtures::sample_data_folder()};
+    set_up(fresh);
+    GetParam().change(fresh);
+    fresh.draw_map_layers_on_map_surface();
+    const std::vector<ColorRef> expected = view_pixels(fresh);
+    EXPECT_TRUE(first == expected) << "the repaint after the change";
+    EXPECT_TRUE(view_pixels(kept) == expected) << "the repaint after that";
+}
+
+void light_a_range(GameDrawWindow& w)
+{
+    const MapPosition from = unit_beside_a_free_tile(w).unit;
+    w.unit_position_selected = true;
+    w.last_unit_position_selected = from;
+    auto origin = std::make_shared<MapPosition>(from);
+    w.unit_movement_list.extend(std::make_shared<MapEdge>(origin, origin, 0.0f));
+    for (int32_t dx = -3; dx <= 3; ++dx)
+        for (int32_t dy = -2; dy <= 2; ++dy)
+            w.unit_movement_list.extend(
+                std::make_shared<MapEdge>(origin, std::make_shared<MapPosition>(from.x + dx, from.y + dy), 3.0f));
+}
+
+void turn_the_weather(GameDrawWindow& w)
+{
+    const Campaign& c = *w.game->campaign;
+    for (int32_t i = 1; i <= c.weather_zone_list.count(); ++i) {
+        Weather& zone = *c.weather_zone_list.i_th(i);
+        zone.primary = (zone.primary + 1) % 3;
+        zone.secondary = (zone.secondary + 1) % 4;
+        zone.sea = (zone.sea + 1) % 3;
+    }
+}
+
+const Case cases[] = {
+    {"nothing", [](GameDrawWindow&) {}},
+    {"a unit moves",
+     [](GameDrawWindow& w) {
+         Campaign& c = *w.game->campaign;
+         const Placed p = unit_beside_a_free_tile(w);
+         std::shared_ptr<Unit> unit = c.unit_map.item(p.unit.x, p.unit.y);
+         c.unit_map.put(nullptr, p.unit.x, p.unit.y);
+         c.unit_map.put(unit, p.free.x, p.free.y);
+     }},
+    {"a tile changes hands under national colours",
+     [](GameDrawWindow& w) {
+         w.national_colors = true;
+         Campaign& c = *w.game->campaign;
+         const MapPosition p = unit_beside_a_free_tile(w).free;
+         const Tile& t = *c.tile_map.item(p.x, p.y);
+         c.write_tile_holders(p.x, p.y, t.country_id == 1 ? 2 : 1, t.control_id == 1 ? 2 : 1);
+     }},
+    {"the weather turns", turn_the_weather},
+    {"the season turns",
+     [](GameDrawWindow& w) {
+         turn_the_weather(w);
+         Campaign& c = *w.game->campaign;
+         c.season = c.season == 4 ? 1 : 4;
+     }},
+    {"the weather is switched off", [](GameDrawWindow& w) { w.game->options->weather = false; }},
+    {"a range of movement is lit", light_a_range},
+    {"a lit range under fog",
+     [](GameDrawWindow& w) {
+         light_a_range(w);
+         w.game->options->fog_of_war = !w.game->options->fog_of_war;
+     }},
+    {"a replay hides the light",
+     [](GameDrawWindow& w) {
+         light_a_range(w);
+         w.playing_replay = true;
+     }},
+    {"a terrain is selected",
+     [](GameDrawWindow& w) {
+         w.terrain_position_selected = true;
+         w.last_terrain_position_selected = unit_beside_a_free_tile(w).free;
+     }},
+    {"the view scrolls two columns", [](GameDrawWindow& w) { w.map_offset_x += 2; }},
+    {"the view scrolls a row", [](GameDrawWindow& w) { w.map_offset_y += 1; }},
+    {"grid and borders",
+     [](GameDrawWindow& w) {
+         w.grid = true;
+         w.borders = true;
+     }},
+    {"values written on the units",
+     [](GameDrawWindow& w) {
+         w.unit_strength_values = true;
+         w.resource_strength_values = true;
+         w.research_values = true;
+     }},
+    {"military symbols", [](GameDrawWindow& w) { w.three_d_units = false; }},
+    {"units hidden", [](GameDrawWindow& w) { w.temporarily_hiding_units = true; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeptGround, ::testing::ValuesIn(cases), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+} // namespace kept_ground_test
+} // namespace qvk
