@@ -1,6 +1,7 @@
-// The map repainted over the ground kept from the repaints before it looks as the map of a window that
-// paints everything for the first time, whatever changed in between: units, owners, weather, the lit range
-// of an order, the selection, the view, the switches of the display.
+// The map repainted over the ground kept from the repaints before it, and copied into the map buffer and the
+// window over the copies before, looks as the map of a window that paints and copies everything for the
+// first time, whatever changed in between: units, owners, weather, the lit range of an order, the selection,
+// the view, the switches of the display.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -31,14 +32,26 @@ Placed unit_beside_a_free_tile(const GameDrawWindow& window)
     throw std::runtime_error("no unit with a free tile below it on view");
 }
 
-// The view's pixels of the map surface.
+// The pixels of the view: on the map surface, in the map buffer and in the window.
 std::vector<ColorRef> view_pixels(const GameDrawWindow& window)
 {
-    const Bitmap& b = *window.map_surface->bitmap();
     std::vector<ColorRef> pixels;
-    for (int32_t y = 32; y < 32 + window.map_rect.height(); ++y)
-        for (int32_t x = 64; x < 64 + window.map_rect.width(); ++x) pixels.push_back(b.pixel(x, y));
+    auto add = [&](const Bitmap& b, int32_t left, int32_t top) {
+        for (int32_t y = top; y < top + window.map_rect.height(); ++y)
+            for (int32_t x = left; x < left + window.map_rect.width(); ++x) pixels.push_back(b.pixel(x, y));
+    };
+    add(*window.map_surface->bitmap(), 64, 32);
+    add(*window.map_buffer_surface->bitmap(), 64, 32);
+    add(*window.client_dc->bitmap(), window.map_rect.left, window.map_rect.top);
     return pixels;
+}
+
+// A repaint of the map and its copies into the map buffer and the window.
+void repaint(GameDrawWindow& window)
+{
+    window.draw_map_layers_on_map_surface();
+    window.draw_map_surface_to_buffer();
+    window.draw_map_to_screen();
 }
 
 void set_up(GameDrawWindow& window)
@@ -61,18 +74,18 @@ TEST_P(KeptGround, TheRepaintedMapIsTheMapPaintedAfresh)
 {
     GameDrawWindow kept{fixtures::sample_data_folder()};
     set_up(kept);
-    // Twice: the second repaint draws over the kept ground.
-    kept.draw_map_layers_on_map_surface();
-    kept.draw_map_layers_on_map_surface();
+    // Twice: the second repaint draws over the kept ground, and its copies copy only what it changed.
+    repaint(kept);
+    repaint(kept);
     GetParam().change(kept);
-    kept.draw_map_layers_on_map_surface();
+    repaint(kept);
     const std::vector<ColorRef> first = view_pixels(kept);
-    kept.draw_map_layers_on_map_surface();
+    repaint(kept);
 
     GameDrawWindow fresh{fixtures::sample_data_folder()};
     set_up(fresh);
     GetParam().change(fresh);
-    fresh.draw_map_layers_on_map_surface();
+    repaint(fresh);
     const std::vector<ColorRef> expected = view_pixels(fresh);
     EXPECT_TRUE(first == expected) << "the repaint after the change";
     EXPECT_TRUE(view_pixels(kept) == expected) << "the repaint after that";

@@ -393,6 +393,32 @@ private:
     void note_map_overlay_box(const Surface& target, const Rect& box);
     void note_map_overlay_drawn_through_dc(const SurfacePtr& target);
     void finish_map_overlay();
+    // Where the last repaint wrote on the map surface: the boxes it restored and drew over, or the whole
+    // surface; with the surface's count of writes before and after it.
+    struct MapRepaintChanges {
+        bool whole = true;
+        std::vector<Rect> boxes;
+        const Bitmap* bitmap = nullptr;
+        uint64_t before = 0;
+        uint64_t after = 0;
+    } map_changes;
+    // A copy of the map surface's `area` into a destination as it was left: both ends and their counts of
+    // writes. The next copy of the same area copies only what the repaints in between changed, as long as
+    // nothing else wrote on either end.
+    struct MapCopyMark {
+        const Bitmap* source = nullptr;
+        uint64_t source_version = 0;
+        const Bitmap* destination = nullptr;
+        uint64_t destination_version = 0;
+        Rect area;
+    };
+    MapCopyMark buffer_copy_mark;
+    MapCopyMark screen_copy_mark;
+    // The boxes of `area` that a copy into `destination` must copy again (none when it holds them all), or
+    // nothing when it must copy the whole area.
+    std::optional<std::vector<Rect>> map_boxes_to_copy(const MapCopyMark& mark, const Bitmap& destination,
+                                                       const Rect& area) const;
+    void mark_map_copy(MapCopyMark& mark, const Bitmap* destination, const Rect& area) const;
 };
 
 } // namespace qvk

@@ -26,9 +26,9 @@ std::vector<Rect> covering_boxes(const std::vector<Rect>& boxes, const Rect& bou
 {
     constexpr int32_t cell = 16;
     const int32_t columns = (bounds.width() + cell - 1) / cell, rows = (bounds.height() + cell - 1) / cell;
-    std::vector<uint8_t> touched(size_t(columns) * size_t(rows), 0);
+    std::vector<uint8_t> touched(size_t(std::max(columns, 0)) * size_t(std::max(rows, 0)), 0);
     for (const Rect& b : boxes) {
-        const Rect r = b.intersect(bounds);
+        const Rect r = b.intersect(bounds).offset(-bounds.left, -bounds.top);
         if (r.empty()) continue;
         for (int32_t j = r.top / cell; j <= (r.bottom - 1) / cell; ++j)
             for (int32_t i = r.left / cell; i <= (r.right - 1) / cell; ++i) touched[size_t(j) * columns + i] = 1;
@@ -43,7 +43,8 @@ std::vector<Rect> covering_boxes(const std::vector<Rect>& boxes, const Rect& bou
             const int32_t first = i;
             while (i < columns && touched[size_t(j) * columns + i]) ++i;
             cover.push_back(Rect{first * cell, j * cell, std::min(i * cell, bounds.width()),
-                                 std::min((j + 1) * cell, bounds.height())});
+                                 std::min((j + 1) * cell, bounds.height())}
+                                .offset(bounds.left, bounds.top));
         }
     return cover;
 }
@@ -57,10 +58,9 @@ std::vector<uint64_t> GameDrawWindow::ground_key() const
     std::vector<uint64_t> key;
     key.reserve(512);
     // Where the ground lies: the surface, the view and its scroll position.
-    key.insert(key.end(), {address(map_surface.get()), uint64_t(map_surface->width()),
-                           uint64_t(map_surface->height()), uint64_t(uint32_t(map_offset_x)),
-                           uint64_t(uint32_t(map_offset_y)), uint64_t(uint32_t(map_width)),
-                           uint64_t(uint32_t(map_height))});
+    key.insert(key.end(), {address(map_surface.get()), uint64_t(map_surface->width()), uint64_t(map_surface->height()),
+                           uint64_t(uint32_t(map_offset_x)), uint64_t(uint32_t(map_offset_y)),
+                           uint64_t(uint32_t(map_width)), uint64_t(uint32_t(map_height))});
     add_rect(key, game_rect);
     add_rect(key, map_rect);
     // What it is painted from: the sheets, their pixels and cells.
@@ -68,9 +68,9 @@ std::vector<uint64_t> GameDrawWindow::ground_key() const
         const SurfacePtr& s = this->*sheet.surface;
         key.push_back(address(s.get()));
         if (!s) continue;
-        key.insert(key.end(), {uint64_t(s->is_lost()), s->color_key() ? uint64_t(s->color_key()->low) : 1u << 31,
-                               s->pixels_read() ? address(s->bitmap().get()) : 0,
-                               s->pixels_read() ? s->bitmap()->version() : 0});
+        key.insert(key.end(),
+                   {uint64_t(s->is_lost()), s->color_key() ? uint64_t(s->color_key()->low) : 1u << 31,
+                    s->pixels_read() ? address(s->bitmap().get()) : 0, s->pixels_read() ? s->bitmap()->version() : 0});
         if (sheet.sprite_array) {
             const SpriteArray& cells = this->*sheet.sprite_array;
             key.insert(key.end(), {uint64_t(cells.count()), address(cells.find(1))});
@@ -129,6 +129,10 @@ void GameDrawWindow::paint_kept_ground_layers()
     std::vector<uint64_t> key = ground_key();
     MapOverlay& overlay = map_overlay;
     overlay.recording = false;
+    map_changes.whole = true;
+    map_changes.bitmap = map_surface->bitmap().get();
+    map_changes.before = map_changes.bitmap->version();
+    map_changes.boxes.clear();
     const bool overlay_restorable = overlay.known && !overlay.unbounded &&
                                     overlay.bitmap == map_surface->bitmap().get() &&
                                     overlay.version == map_surface->bitmap()->version();
@@ -140,10 +144,12 @@ void GameDrawWindow::paint_kept_ground_layers()
             for (const Rect& box : covering_boxes(overlay.boxes, map_surface->bounds()))
                 log_direct_x_error("paint_kept_ground_layers",
                                    map_surface->blt_fast(box.left, box.top, *kept_ground_surface, box, DDBLTFAST_WAIT));
+            map_changes.whole = false;
+            map_changes.boxes = overlay.boxes;
         } else {
-            log_direct_x_error("paint_kept_ground_layers",
-                               map_surface->blt_fast(0, 0, *kept_ground_surface, whole(*kept_ground_surface),
-                                                     DDBLTFAST_WAIT));
+            log_direct_x_error(
+                "paint_kept_ground_layers",
+                map_surface->blt_fast(0, 0, *kept_ground_surface, whole(*kept_ground_surface), DDBLTFAST_WAIT));
         }
         overlay.boxes.clear();
         overlay.recording = true;
@@ -178,6 +184,31 @@ void GameDrawWindow::finish_map_overlay()
     overlay.known = true;
     overlay.bitmap = map_surface->bitmap().get();
     overlay.version = overlay.bitmap->version();
+    if (overlay.unbounded || map_changes.bitmap != overlay.bitmap) map_changes.whole = true;
+    if (!map_changes.whole)
+        map_changes.boxes.insert(map_changes.boxes.end(), overlay.boxes.begin(), overlay.boxes.end());
+    map_changes.after = overlay.version;
+}
+
+std::optional<std::vector<Rect>> GameDrawWindow::map_boxes_to_copy(const MapCopyMark& mark, const Bitmap& destination,
+                                                                   const Rect& area) const
+{
+    const Bitmap* source = map_surface ? map_surface->bitmap().get() : nullptr;
+    if (!source || mark.source != source || mark.destination != &destination ||
+        mark.destination_version != destination.version() || mark.area != area)
+        return std::nullopt;
+    if (mark.source_version == source->version()) return std::vector<Rect>{};
+    const MapRepaintChanges& c = map_changes;
+    if (c.whole || c.bitmap != source || c.before != mark.source_version || c.after != source->version())
+        return std::nullopt;
+    return covering_boxes(c.boxes, area);
+}
+
+void GameDrawWindow::mark_map_copy(MapCopyMark& mark, const Bitmap* destination, const Rect& area) const
+{
+    mark = {};
+    if (!destination || !map_surface) return;
+    mark = {map_surface->bitmap().get(), map_surface->bitmap()->version(), destination, destination->version(), area};
 }
 
 void GameDrawWindow::forget_kept_ground()

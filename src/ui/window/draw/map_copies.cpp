@@ -56,8 +56,22 @@ void GameDrawWindow::draw_map_to_screen()
     guarded_window(*this, "draw_map_to_screen", [&] {
         // Before the game screen is made there is no map to copy.
         if (lost_surfaces() || !map_surface) return;
-        copy_to_screen(*map_surface, Rect::from_size(64, 32, map_rect.width(), map_rect.height()), map_rect.left,
-                       map_rect.top, "draw_map_to_screen");
+        const Rect area = Rect::from_size(64, 32, map_rect.width(), map_rect.height());
+        // Windowed, straight into the window's pixels: only what changed since the last copy, when nothing
+        // else drew there since.
+        const BitmapPtr client = !full_screen && client_dc ? client_dc->bitmap() : nullptr;
+        if (!client || client->monochrome() || area.empty() || area.intersect(map_surface->bounds()) != area) {
+            mark_map_copy(screen_copy_mark, nullptr, area);
+            copy_to_screen(*map_surface, area, map_rect.left, map_rect.top, "draw_map_to_screen");
+            return;
+        }
+        const int32_t dx = map_rect.left - area.left, dy = map_rect.top - area.top;
+        if (const auto boxes = map_boxes_to_copy(screen_copy_mark, *client, area)) {
+            for (const Rect& box : *boxes) map_surface->blt_to_dc(*client_dc, box, box.offset(dx, dy));
+        } else {
+            map_surface->blt_to_dc(*client_dc, area, area.offset(dx, dy));
+        }
+        mark_map_copy(screen_copy_mark, client.get(), area);
     });
 }
 
@@ -105,8 +119,15 @@ void GameDrawWindow::draw_map_surface_to_buffer()
         const MapView view = map_view();
         const Rect r = Rect{0, 0, qvk::visible_map_pixel_width(view), qvk::visible_map_pixel_height(view)}.intersect(
             map_surface->bounds());
-        log_direct_x_error("draw_map_surface_to_buffer",
-                           map_buffer_surface->blt_fast(0, 0, *map_surface, r, DDBLTFAST_WAIT));
+        // Only what the repaints changed since the last copy, when nothing else drew on the buffer since.
+        const Bitmap& buffer = *map_buffer_surface->bitmap();
+        const std::optional<std::vector<Rect>> boxes = map_boxes_to_copy(buffer_copy_mark, buffer, r);
+        DisplayResult result = DD_OK;
+        for (const Rect& box : boxes ? *boxes : std::vector<Rect>{r})
+            if (result == DD_OK)
+                result = map_buffer_surface->blt_fast(box.left, box.top, *map_surface, box, DDBLTFAST_WAIT);
+        log_direct_x_error("draw_map_surface_to_buffer", result);
+        mark_map_copy(buffer_copy_mark, result == DD_OK ? &buffer : nullptr, r);
     });
 }
 
