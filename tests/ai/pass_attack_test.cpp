@@ -143,6 +143,26 @@ TEST(PassAttack, EnemyGunsInReachFireFirstAndAreSpent)
     }
 }
 
+// The guns that fire may be the target itself. When the corps' answer to their fire destroys them, nothing is
+// left to attack: the fire is played alone, and the replay refuses nothing.
+TEST(PassAttack, GunsThatAreTheTargetAndFallToTheirOwnFireAreNotAttacked)
+{
+    Front map(1);
+    map.campaign->unit_map.put(nullptr, map.east.x, map.east.y);
+    auto guns = map.german(map.east.x, map.east.y, U::artillery);
+    guns->combat_target_info->sr = 3;
+    guns->strikes = 1;
+    map.play_in(map.window);
+    map.window.strike = [&](const MapPosition& a, const MapPosition&) {
+        if (a == map.east) guns->strength = 0;
+    };
+    map.window.strike_with_artillery_support(map.from, map.east, true, "1");
+    EXPECT_EQ(map.window.strikes_resolved, 1); // the fire only
+    EXPECT_TRUE(map.window.replay_refusals.is_empty());
+    EXPECT_FALSE(map.has(map.east.x, map.east.y));
+    EXPECT_TRUE(map.has(map.from.x, map.from.y));
+}
+
 TEST(PassAttack, GunsDoNotFireAtArtilleryOrAircraft)
 {
     for (int type : {U::artillery, U::anti_tank, U::tactical_bombers}) {

@@ -207,6 +207,24 @@ TEST(MovementPaths, ASubmarineStopsShortOfEnemyShipsAndNextToAHiddenDestroyer)
               (Cells{{2, 1}}));
 }
 
+// Under the computer a submarine slips under hidden enemy ships. Where a destroyer beside one of them stops it,
+// on the hidden ship's own cell, it ends before that ship: two units never share a cell.
+TEST(MovementPaths, ASubmarineStoppedByADestroyerOnAHiddenShipsCellEndsBeforeIt)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(7, "WWWWWWW"));
+    auto game = fixtures::game_of(campaign);
+    auto sub = place(*campaign, 2, 1, C::uk, U::sub);
+    const EdgeList edges = route({{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}});
+    const MapPosition start(2, 1), target(2, 5);
+    place(*campaign, 2, 3, C::germany, U::battleship); // on the way, hidden
+    place(*campaign, 2, 4, C::germany, U::cruiser);    // next to it, hidden
+    campaign->fog_of_war_map.put(1, 2, 3);
+    campaign->fog_of_war_map.put(1, 2, 4);
+    place(*campaign, 4, 3, C::germany, U::destroyer); // east of (2, 3), not next to (2, 2)
+    EXPECT_EQ(cells(game->calculate_shortest_unit_movement_path(*sub, start, target, edges, true, true)),
+              (Cells{{2, 1}, {2, 2}}));
+}
+
 TEST(MovementPaths, AControlledPathEndsAtTheTargetUnlessHiddenUnitsStopIt)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLL"));

@@ -96,12 +96,6 @@ bool UnitMovementCalculations::submarine_rules_apply(const Unit& unit, bool stop
 
 void UnitMovementCalculations::apply_submarine_rules(std::vector<MapPosition>& path) const
 {
-    // Not onto the enemy ships the way ends on.
-    while (!path.empty()) {
-        const Unit* standing = campaign->unit_map.item(path.back().x, path.back().y).get();
-        if (!standing || !enemy_unit(*standing)) break;
-        path.pop_back();
-    }
     // No further than the first cell with a hidden ship next to it and an enemy destroyer beside it.
     for (size_t i = 0; i < path.size(); ++i) {
         if (!adjacent_hidden_unit(path[i], TileKind::water, TileKind::water, 1)) continue;
@@ -112,8 +106,15 @@ void UnitMovementCalculations::apply_submarine_rules(std::vector<MapPosition>& p
         });
         if (destroyer) {
             path.resize(i + 1);
-            return;
+            break;
         }
+    }
+    // A submarine slips under the enemy ships on its way but stops on none: not onto those the way ends on,
+    // nor onto the hidden one whose cell that destroyer stopped it on.
+    while (!path.empty()) {
+        const Unit* standing = campaign->unit_map.item(path.back().x, path.back().y).get();
+        if (!standing || !enemy_unit(*standing)) break;
+        path.pop_back();
     }
 }
 

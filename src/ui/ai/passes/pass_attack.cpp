@@ -57,7 +57,8 @@ void AnimateOpportunityMovement::strike_with_artillery_support(const MapPosition
         }
     }
     draw_combat_line(tag.empty() ? std::to_string(game->combat_mode) : tag, unit->id);
-    if (unit->strength > 0)
+    // The fire may have cost the attacker its last point, or the guns theirs where they are the target.
+    if (unit->strength > 0 && (!defender || defender->strength > 0))
         animate_unit_combat_and_tile_control_update(from, target, {.attack_variant = attacker_moved});
     unit->set_strength(strength);
     if (artillery) artillery->set_strength(artillery_strength);
