@@ -200,7 +200,7 @@ TEST_F(ConvoySummaryTest, APanelTallerThanTheScreenIsCutWithAMark)
 struct IncomeWindow : fixtures::PlayerWindow {
     using fixtures::PlayerWindow::PlayerWindow;
     Rect panel;
-    int32_t strips = 0, strip_height = 0;
+    int32_t strips = 0, strip_height = 0, top_height = 0;
     std::vector<DrawnText> texts;
     Bitmap seen{0, 0};
     void show_splash_convoy_mpp_summary(int32_t delay, const Array<int32_t>& old_mpp, const Array<int32_t>& new_mpp,
@@ -215,6 +215,7 @@ struct IncomeWindow : fixtures::PlayerWindow {
                          s.panel_top() + s.dialog_height};
             strips = s.line_count;
             strip_height = s.dialog_middle_bitmap ? s.dialog_middle_bitmap->height() : 0;
+            top_height = s.dialog_bitmap->height();
             test_input::key_press(VirtualKey::space, ' ');
         };
         splash.activate_dialog(delay, old_mpp, new_mpp, convoys, lost, decreases, sources);
@@ -250,6 +251,14 @@ struct IncomeSplash : ProgramWindowTest<IncomeWindow> {
                 EXPECT_FALSE(overlap(a, letters_of(texts[j])))
                     << name << ": \"" << texts[i].text << "\" and \"" << texts[j].text << "\" overlap";
         }
+        // Its top, strips and bottom read as one panel: down its side, inside the frame and clear of the flags,
+        // no edge crosses it from below the top to the bottom's lower frame.
+        const int32_t x = window.panel.left + 12;
+        const ColorRef face = window.seen.pixel(x, window.panel.top + window.top_height);
+        int32_t edges = 0;
+        for (int32_t y = window.panel.top + window.top_height; y < window.panel.bottom - 8; ++y)
+            edges += window.seen.pixel(x, y) != face;
+        EXPECT_EQ(edges, 0) << name << ": the panel's strips show edges across it";
         // The flags stand at the two ends, clear of every text.
         const Rect left_flags{window.panel.left + 25, window.panel.top, window.panel.left + 60, window.panel.bottom};
         const Rect right_flags{window.panel.right - 60, window.panel.top, window.panel.right - 25, window.panel.bottom};

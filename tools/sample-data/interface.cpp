@@ -159,6 +159,45 @@ Picture panel(int w, int h, const Theme& theme)
     return p;
 }
 
+// The summary splashes' panel comes in pieces that the splash stacks: its top, as many middle strips as it has
+// lines, its bottom. Cut from one framed panel of one even face, they join into that panel whatever their
+// number: the top carries the upper edge and the title, a middle strip only the sides, the bottom the lower
+// edge. The spacer, drawn on a middle strip between two lines, is a groove on the same face, short of the sides.
+void save_summary_panel(const Theme& theme, const std::function<void(const Picture&, const std::string&)>& save)
+{
+    const int w = 600, top = 90, middle = 24, bottom = 70;
+    const Colour face = darker(theme.face, 0.2f);
+    auto piece = [&](int h, bool upper_edge, bool lower_edge) {
+        Picture p(w, h, face);
+        for (int x : {0, 1, w - 2, w - 1}) p.fill_rect(x, 0, 1, h, theme.deep);
+        p.fill_rect(3, 0, 1, h, theme.accent);
+        p.fill_rect(w - 4, 0, 1, h, theme.accent);
+        if (upper_edge) {
+            p.fill_rect(0, 0, w, 2, theme.deep);
+            p.fill_rect(3, 3, w - 6, 1, theme.accent);
+        }
+        if (lower_edge) {
+            p.fill_rect(0, h - 2, w, 2, theme.deep);
+            p.fill_rect(3, h - 4, w - 6, 1, theme.accent);
+        }
+        return p;
+    };
+    static const char* titles[4] = {"REPORT", "LOSSES", "ACTIVITY", "RESEARCH"};
+    for (int t = 0; t < 4; ++t) {
+        Picture p = piece(top, true, false);
+        p.centred_text(w / 2 + 1, 37, titles[t], theme.deep, 2);
+        p.centred_text(w / 2, 36, titles[t], theme.ink, 2);
+        save(p, t == 0 ? std::string("splash_summary_dialog_top.bmp")
+                       : "splash_summary_dialog_top_alt_" + std::to_string(t) + ".bmp");
+    }
+    save(piece(middle, false, false), "splash_summary_dialog_middle.bmp");
+    save(piece(bottom, false, true), "splash_summary_dialog_bottom.bmp");
+    Picture spacer(440, 8, face);
+    spacer.fill_rect(0, 3, 440, 1, darker(face, 0.4f));
+    spacer.fill_rect(0, 4, 440, 1, lighter(face, 0.25f));
+    save(spacer, "splash_summary_dialog_spacer.bmp");
+}
+
 // The name on game menu button n (the commands the game gives them), in lines of at most eight letters.
 std::vector<std::string> game_menu_button_name(int n)
 {
@@ -340,10 +379,6 @@ void write_set(const std::string& folder, const Theme& theme)
         {"settings_dialog.bmp", 640, 480},
         {"splash_media_dialog.bmp", 640, 480},
         {"splash_message_dialog.bmp", 620, 120},
-        {"splash_summary_dialog_top.bmp", 600, 90},
-        {"splash_summary_dialog_top_alt_1.bmp", 600, 90},
-        {"splash_summary_dialog_top_alt_2.bmp", 600, 90},
-        {"splash_summary_dialog_top_alt_3.bmp", 600, 90},
         {"upgrade_dialog.bmp", 860, 460},
         {"war_map_dialog.bmp", 1022, 752}, // its column of three buttons below the map
         {"yes_no_message_dialog_1.bmp", 400, 180},
@@ -351,10 +386,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"yes_no_message_dialog_3.bmp", 600, 320},
     };
     for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, theme), d.name);
-    // The summary's middle, bottom and spacer strips repeat under its top.
-    save(panel(600, 24, theme), "splash_summary_dialog_middle.bmp");
-    save(panel(600, 70, theme), "splash_summary_dialog_bottom.bmp");
-    save(panel(600, 8, theme), "splash_summary_dialog_spacer.bmp");
+    save_summary_panel(theme, save);
 
     // The game screen's panels in the three screen sizes.
     static const int widths[3] = {1024, 1280, 1600}, heights[3] = {768, 1024, 1200};
