@@ -2,7 +2,8 @@
 // opened, read back from the server once it shows what the dialog drew, kept in build/screens/, and held to
 // three rules:
 //   - each button's name stands in the dialog's picture beside the button, in the sample data's letters,
-//     uncovered, with the mouse away, with it over the first button and with that button pressed;
+//     uncovered, with the mouse away, with it over the first button and with that button pressed; or, for a
+//     dialog that writes its buttons' words, each word stands on its button's face in those three looks;
 //   - no pixel of the transparent key colour (magenta) is left anywhere on the screen;
 //   - every text the dialog writes fits the box it is written in.
 //
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,27 @@ protected:
         EXPECT_TRUE(apart) << name << ": the name " << label.word << " lies on its button";
     }
 
+    // The words a dialog writes on its buttons (the first `count` of them), each drawn on its button's face
+    // since text `since` and seen there in the text's colour.
+    void expect_words_on_faces(const Bitmap& shot, const std::vector<Rect>& buttons,
+                               const std::vector<std::string>& words, size_t count, size_t since,
+                               const std::string& name)
+    {
+        for (size_t i = 0; i < count && i < words.size() && i < buttons.size(); ++i) {
+            EXPECT_FALSE(words[i].empty()) << name << ": button " << i << " has no word";
+            const auto from = drawn_texts.begin() + std::ptrdiff_t(std::min(since, drawn_texts.size()));
+            const bool drawn = std::any_of(from, drawn_texts.end(), [&](const DrawnText& t) {
+                return t.text == words[i] && t.rectangle == buttons[i];
+            });
+            EXPECT_TRUE(drawn) << name << ": the word " << words[i] << " is not written on button " << i;
+            int letters = 0;
+            for (int y = buttons[i].top; y < buttons[i].bottom; ++y)
+                for (int x = buttons[i].left; x < buttons[i].right; ++x)
+                    letters += shot.pixel(x, y) == light_grey_font_color;
+            EXPECT_GT(letters, 0) << name << ": the word " << words[i] << " does not show on button " << i;
+        }
+    }
+
     static int key_coloured_pixels(const Bitmap& shot)
     {
         int count = 0;
@@ -164,6 +187,8 @@ protected:
     {
         const Bitmap shot = on_server(name);
         const std::vector<Rect> buttons = d.button_rectangles();
+        const std::vector<std::string> words = d.button_labels();
+        expect_words_on_faces(shot, buttons, words, words.size(), row_texts_start, name);
         for (const Label& label : labels)
             if (label.button < buttons.size())
                 expect_label(shot, buttons[label.button], label, name);
@@ -174,10 +199,14 @@ protected:
         const Point over = centre(buttons[0]);
         test_input::mouse_move(over.x, over.y);
         // Under the mouse, then pressed (the press is forgotten as the mouse leaves, so nothing runs).
-        auto names_stay = [this, name, labels, buttons](const std::string& look) {
+        // The texts drawn from here on: the button the mouse drew again must carry its word.
+        auto since = std::make_shared<size_t>(drawn_texts.size());
+        auto names_stay = [this, name, labels, buttons, words, since](const std::string& look) {
             const Bitmap shot = on_server(name + "_" + look);
             for (const Label& label : labels)
                 if (label.button < buttons.size()) expect_label(shot, buttons[label.button], label, name + " " + look);
+            expect_words_on_faces(shot, buttons, words, 1, *since, name + " " + look);
+            *since = drawn_texts.size();
         };
         d.then([&d, over, names_stay, done] {
             names_stay("hovered");
@@ -197,6 +226,7 @@ protected:
     void row(const std::string& name, const std::vector<Label>& labels, Open open)
     {
         cut.clear();
+        row_texts_start = drawn_texts.size();
         Scripted<Dialog> dialog;
         dialog.when_shown = [&](Scripted<Dialog>& d) { check(d, name, labels, [] { escape(); }); };
         open(dialog);
@@ -222,6 +252,7 @@ protected:
     }
 
     std::vector<DrawnText> cut, drawn_texts;
+    size_t row_texts_start = 0; // the first text the dialog of the row drew
 };
 
 TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
@@ -271,11 +302,11 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
                             [&](auto& d) { d.activate_dialog(window); });
     row<GameProductionDialog>("production", {{0, "OK"}},
                               [&](auto& d) { d.activate_dialog(window, CountryIdConstants::germany); });
-    row<ResearchDialog>("research", {{0, "OK"}, {1, "TABLE"}}, [&](auto& d) { d.run_dialog(window); });
-    row<ResearchTableDialog>("research_table", {{0, "OK"}}, [&](auto& d) { d.run_dialog(window); });
-    row<DiplomacyDialog>("diplomacy", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });
-    row<ReportsDialog>("reports", {{0, "CLOSE"}, {1, "LOSSES"}}, [&](auto& d) { d.activate_dialog(window); });
-    row<LossesDialog>("losses", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });
+    row<ResearchDialog>("research", {}, [&](auto& d) { d.run_dialog(window); });
+    row<ResearchTableDialog>("research_table", {}, [&](auto& d) { d.run_dialog(window); });
+    row<DiplomacyDialog>("diplomacy", {}, [&](auto& d) { d.activate_dialog(window); });
+    row<ReportsDialog>("reports", {}, [&](auto& d) { d.activate_dialog(window); });
+    row<LossesDialog>("losses", {}, [&](auto& d) { d.activate_dialog(window); });
     const std::string conditions =
         folder.game_path() + "Campaigns\\_" + campaign().name + "\\Interface\\victory_conditions.bmp";
     row<VictoryConditionsDialog>("victory_conditions", {{0, "OK"}},

@@ -239,6 +239,9 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
     const std::pair<string, string> added[] = {
         {"#GAME_RESEARCH_WARNING_3=", "Giving back this chit would take your MPP past 9999."},
         {"#NETWORK_WAIT_ESCAPE_HINT=", "Press Esc to stop waiting."},
+        {"#TABLE_BUTTON=", "Table"},
+        {"#CLOSE_BUTTON=", "Close"},
+        {"#LOSSES_BUTTON=", "Losses"},
     };
     auto is_added = [&](const string& key) {
         return std::any_of(std::begin(added), std::end(added), [&](const auto& a) { return a.first == key; });

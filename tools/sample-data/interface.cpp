@@ -35,7 +35,8 @@ Picture dialog(int w, int h, const Theme& theme)
     return p;
 }
 
-// The dialogs' buttons share one blank picture per look, so each button's name stands on the dialog's own
+// The dialogs' buttons share one blank picture per look. A dialog that writes its buttons' words on them
+// (research, diplomacy, reports) has none here; for the others each button's name stands on the dialog's own
 // picture, where no look of the button covers it: under the button, or left of it where buttons stand in a
 // column. The places follow the dialogs' layouts, which place their buttons from their picture's size:
 // a button's centre and bottom edge (under), or its left edge and top (beside).
@@ -71,17 +72,12 @@ std::vector<ButtonName> button_names(const std::string& picture, int w, int h)
     if (picture == "script_dialog.bmp") return one(40, "OK");
     if (picture == "settings_dialog.bmp") return one(47, "OK");
     if (picture == "decision_dialog.bmp") return two(120, 31, "YES", "NO");
-    if (picture == "diplomacy_dialog.bmp") return one(25, "OK");
     if (picture == "honours_dialog.bmp" || picture == "properties_dialog_2.bmp" || picture == "production_dialog.bmp" ||
         picture == "victory_conditions.bmp")
         return one(22, "OK");
     if (picture == "upgrade_dialog.bmp") return two(110, 22, "OK", "CANCEL");
     if (picture == "properties_dialog_1.bmp") return two(120, 22, "OK", "HONOURS");
     if (picture == "new_units_dialog.bmp" || picture == "rename_dialog.bmp") return two(120, 22, "OK", "CANCEL");
-    if (picture == "losses_dialog.bmp") return one(25, "OK");
-    if (picture == "research_table_dialog.bmp") return one(30, "OK");
-    if (picture == "research_dialog.bmp") return two(249, 36, "OK", "TABLE");
-    if (picture == "reports_dialog.bmp") return two(249, 48, "CLOSE", "LOSSES");
     if (picture == "purchase_unit_dialog.bmp")
         return {{m - 234, h - 28, "BUY"}, {m, h - 28, "QUEUE"}, {m + 233, h - 28, "CLOSE"}};
     if (picture == "map_dialog.bmp")

@@ -143,6 +143,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#CHOOSE_SIDE_DIFFICULTY_HINT=", "#CHOOSE_SIDE_BONUS_HINT=", "#CHOOSE_SIDE_TIMER_HINT=",
         // The help line while a network game waits for the other player.
         "#NETWORK_WAIT_ESCAPE_HINT=",
+        // The words on the research and report dialogs' buttons that are not "#OK=".
+        "#TABLE_BUTTON=", "#CLOSE_BUTTON=", "#LOSSES_BUTTON=",
     };
     // clang-format on
     return keys;

@@ -37,6 +37,9 @@ const std::string* ApplicationText::fallback_text(std::string_view key) const
     static const std::pair<std::string_view, std::string> added[] = {
         {"#GAME_RESEARCH_WARNING_3=", "Giving back this chit would take your MPP past 9999."},
         {"#NETWORK_WAIT_ESCAPE_HINT=", "Press Esc to stop waiting."},
+        {"#TABLE_BUTTON=", "Table"},
+        {"#CLOSE_BUTTON=", "Close"},
+        {"#LOSSES_BUTTON=", "Losses"},
     };
     for (const auto& [added_key, text] : added)
         if (added_key == key) return &text;

@@ -175,12 +175,25 @@ DialogButtonSprites GameDialog::button_sprites()
 
 void GameDialog::draw_button_sprite_to_screen(int32_t i, int32_t k)
 {
-    qvk::draw_button_sprite_to_screen(button_sprites(), i, k);
+    const DialogButtonSprites sprites = button_sprites();
+    qvk::draw_button_sprite_to_screen(sprites, i, k);
+    draw_button_label(*client_dc, sprites.button_rectangles, i);
 }
 
 void GameDialog::draw_button_sprite_to_buffer(int32_t i, int32_t k)
 {
-    qvk::draw_button_sprite_to_buffer(button_sprites(), i, k);
+    const DialogButtonSprites sprites = button_sprites();
+    qvk::draw_button_sprite_to_buffer(sprites, i, k);
+    draw_button_label(*client_buffer_dc, sprites.button_rectangles, i);
+}
+
+void GameDialog::draw_button_label(DeviceContext& dc, const std::vector<Rect>& buttons, int32_t i)
+{
+    const std::vector<std::string> labels = button_labels();
+    if (i < 0 || i >= static_cast<int32_t>(labels.size()) || i >= static_cast<int32_t>(buttons.size())) return;
+    constexpr TextFormat one_line_centred = 37; // across and down, on one line
+    draw_text_in_rectangle(dc, *client_buffer_dc, labels[size_t(i)], buttons[size_t(i)], one_line_centred,
+                           arial_14_semibold_font(), light_grey_font_color, black_color, true, false, false);
 }
 
 // ---- the mouse --------------------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 // on_paint (the box over the opener) → mouse and commands → close_dialog (1 × 1, objects let go, the loop
 // ended with the result) or Escape (ended with 2, objects let go when the window goes).
 //
-// Buttons are numbered from 0 and drawn from the dialog's button sheet: sprite 1 normal, 2 under the
+// Buttons are numbered from 0 and drawn from the dialog's button sheet with their words: sprite 1 normal, 2 under the
 // mouse, 3 pressed, 4 not usable now. A press is forgotten when the mouse leaves its button; a release inside the pressed
 // button issues its command, 40001 + its number. A dialog states its look and the places of its parts in its
 // table (dialogs/dialog_layout.h), its commands and its further rectangles by overriding the hooks below;
@@ -74,7 +74,11 @@ public:
     requires std::is_enum_v<Part> Rect part_rectangle(Part part)
     const { return part_rectangle(static_cast<int32_t>(part)); }
 
-    // Sprite k of the button sheet at button i, on the screen or into the buffer.
+    // The words on its buttons, one for each of button_rectangles in the same order; none by default.
+    virtual std::vector<std::string> button_labels() const { return {}; }
+
+    // Sprite k of the button sheet at button i, on the screen or into the buffer, with the button's word
+    // centred on it: the sheets are blank, one picture for every button of a look.
     void draw_button_sprite_to_screen(int32_t i, int32_t k);
     void draw_button_sprite_to_buffer(int32_t i, int32_t k);
 
@@ -159,6 +163,7 @@ protected:
 
 private:
     DialogButtonSprites button_sprites();
+    void draw_button_label(DeviceContext& dc, const std::vector<Rect>& buttons, int32_t i);
     ErrorReporter* error_reporter() const;
 
     static constexpr DialogLayout no_layout{};

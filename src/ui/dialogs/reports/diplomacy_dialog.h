@@ -64,6 +64,7 @@ public:
 
     // ---- layout (client coordinates, from the centred picture) ----
     std::vector<Rect> button_rectangles() const override { return {diplomacy_button_rectangle()}; }
+    std::vector<std::string> button_labels() const override { return {localized_text("#OK=")}; }
     Rect diplomacy_button_rectangle() const { return part_rectangle(Part::diplomacy_button); }
     Rect major_flag_rectangle(int32_t k) const { return flags.flag_rectangle(k); }
     Rect country_list_box_rectangle() const { return part_rectangle(Part::country_list_box); }

@@ -30,6 +30,7 @@ public:
 
     // ---- layout (client coordinates, from the centred picture) ----
     std::vector<Rect> button_rectangles() const override { return {losses_button_rectangle()}; }
+    std::vector<std::string> button_labels() const override { return {localized_text("#OK=")}; }
     Rect losses_button_rectangle() const { return part_rectangle(Part::losses_button); }
     Rect losses_graphs_rectangle() const { return part_rectangle(Part::losses_graphs); }
     MajorGraphLayout losses_layout() const;

@@ -50,6 +50,10 @@ public:
     {
         return {reports_close_button_rectangle(), reports_losses_button_rectangle()};
     }
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#CLOSE_BUTTON="), localized_text("#LOSSES_BUTTON=")};
+    }
     Rect reports_close_button_rectangle() const { return part_rectangle(Part::reports_close_button); }
     Rect reports_losses_button_rectangle() const { return part_rectangle(Part::reports_losses_button); }
     Rect reports_flag_rectangle(int32_t k) const { return flags.flag_rectangle(k); }

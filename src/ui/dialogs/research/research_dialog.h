@@ -40,6 +40,10 @@ public:
     Country* selected_major() const;
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#OK="), localized_text("#TABLE_BUTTON=")};
+    }
     Rect research_arrows_rectangle(int32_t area) const;
     Rect research_up_arrow_rectangle(int32_t area) const;
     Rect research_down_arrow_rectangle(int32_t area) const;

@@ -22,6 +22,7 @@ public:
     void initialize_major_country_list();
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override { return {localized_text("#OK=")}; }
     Rect research_table_flag_rectangle(int32_t column) const; // columns from 1
     Rect research_table_area_rectangle(int32_t area) const;   // areas 0 to 17
     Rect research_table_level_rectangle(int32_t column, int32_t area) const;

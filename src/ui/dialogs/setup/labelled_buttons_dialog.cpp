@@ -6,24 +6,9 @@
 
 namespace qvk {
 
-namespace {
-// Centred across and down, on one line.
-constexpr TextFormat one_line_centred = 37;
-} // namespace
-
 std::string LabelledButtonsDialog::text(const std::string& key) const
 {
     return main_window ? localized_text(key) : key;
-}
-
-void LabelledButtonsDialog::draw_labels(DeviceContext& dc)
-{
-    if (!client_buffer_dc) return;
-    const std::vector<std::string> labels = button_labels();
-    const std::vector<Rect> buttons = button_rectangles();
-    for (size_t i = 0; i < labels.size() && i < buttons.size(); ++i)
-        draw_text_in_rectangle(dc, *client_buffer_dc, labels[i], buttons[i], one_line_centred, arial_14_semibold_font(),
-                               light_grey_font_color, black_color, true, false, false);
 }
 
 void LabelledButtonsDialog::draw_centred_line(const std::string& line, int32_t top, ColorRef color, bool large)

@@ -141,7 +141,6 @@ void SavedGameDialog::select(int32_t entry)
     if (!client_dc) return;
     draw_rows_to_screen();
     for (int32_t b = 0; b < 2; ++b) draw_button_sprite_to_screen(b, button_disabled(b) ? 4 : 1);
-    draw_labels(*client_dc);
 }
 
 void SavedGameDialog::on_own_press(int x, int y)
@@ -151,7 +150,6 @@ void SavedGameDialog::on_own_press(int x, int y)
             play_menu_selection();
             select(first_shown + row);
         }
-    LabelledButtonsDialog::on_own_press(x, y);
 }
 
 void SavedGameDialog::on_key_down(int virtual_key, int)
