@@ -87,42 +87,53 @@ size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8
     return length;
 }
 
-// Expands a compressed payload into `out` (room for block_size + expand_slack bytes); returns the expanded
-// length. The bits are taken through a 64-bit window, filled eight bytes at a time, a nonzero byte and the
-// zero bytes before it at once; near the ends of the payload and of the block, a run of zeros or one byte at
-// a time with every check.
-size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* out)
+// Expands a compressed payload into `out`, which holds block_size zero bytes: only the nonzero bytes are
+// written. Returns the expanded length. The bits are taken through a 64-bit window, filled eight bytes at a
+// time; from each fill, up to four symbols (a nonzero byte and the zero bytes before it) without a branch, a
+// symbol that is not wholly in the window leaving everything as it was. Near the ends of the payload and of
+// the block, a run of zeros or one byte at a time with every check. Where the processor counts leading zeros
+// in one step, the program uses a copy made for it: that count is the step every symbol waits for. The copies
+// throw nothing (an exception cannot pass through the choice between them): they tell how they ended.
+enum class Expansion { done, corrupt, too_long };
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+#endif
+Expansion
+expand_bits(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* out, size_t& produced) noexcept
 {
-    if (padding > 7 || (length == 0 && padding != 0)) fail(text_block_corrupt);
-    if (length > 0 && (payload[length - 1] & ((1u << padding) - 1)) != 0) fail(text_block_corrupt);
-    uint64_t remaining = uint64_t(length) * 8 - padding; // bits still to decode
-    uint64_t window = 0;                                 // next bits, most significant first
-    int held = 0;                                        // valid bits in the window
+    if (padding > 7 || (length == 0 && padding != 0)) return Expansion::corrupt;
+    if (length > 0 && (payload[length - 1] & ((1u << padding) - 1)) != 0) return Expansion::corrupt;
+    uint64_t window = 0; // next bits, most significant first
+    int held = 0;        // valid bits in the window
     size_t next = 0;
-    size_t produced = 0;
-    // Far from both ends: the window is filled again after every symbol without a branch, so it always holds
-    // 56 bits or more (the padding, in the last byte, never enters it), and the block has room for 64 bytes.
+    produced = 0;
+    // Far from both ends: after each fill the window holds 56 bits or more (the padding, in the last byte,
+    // never enters it), and a fill produces at most 63 bytes, written below `produced` + 64.
     while (next + 8 <= length && produced + 64 <= block_size) {
         window |= load_be64(payload + next) >> held;
         const int taken = (63 - held) >> 3;
         next += size_t(taken);
         held += 8 * taken;
-        const int zeros = window == 0 ? 64 : std::countl_zero(window);
-        std::memset(out + produced, 0, 8); // most runs of zero bytes are short: one store
-        if (zeros >= 8) std::memset(out + produced + 8, 0, 40);
-        if (zeros >= 48) { // a long run of zero bytes: 48 of them
+        if (std::countl_zero(window | 1) + 9 > held) { // a long run of zero bytes: 48 of them
             produced += 48;
             window <<= 48;
             held -= 48;
-            remaining -= 48;
             continue;
         }
-        produced += size_t(zeros);
-        out[produced++] = static_cast<uint8_t>(window << (zeros + 1) >> 56);
-        window <<= zeros + 9;
-        held -= zeros + 9;
-        remaining -= uint64_t(zeros + 9);
+        for (int symbol = 0; symbol < 4; ++symbol) {
+            const int zeros = std::countl_zero(window | 1);
+            const bool fits = zeros + 9 <= held;
+            const auto byte = static_cast<uint8_t>((window << zeros) << 1 >> 56);
+            // A symbol that does not fit writes a zero where nothing was written yet.
+            out[produced + (fits ? size_t(zeros) : 0)] = fits ? byte : 0;
+            produced += fits ? size_t(zeros + 1) : 0;
+            const int width = fits ? zeros + 9 : 0;
+            window <<= width;
+            held -= width;
+        }
     }
+    uint64_t remaining = uint64_t(length) * 8 - padding - (uint64_t(next) * 8 - uint64_t(held)); // bits to decode
     while (remaining > 0) {
         if (next + 8 <= length) {
             const uint64_t word = load_be64(payload + next); // the payload's first byte uppermost
@@ -140,20 +151,30 @@ size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* o
         const int usable = int(std::min<uint64_t>(remaining, uint64_t(held)));
         const int zeros = std::min(window == 0 ? 64 : std::countl_zero(window), usable);
         if (zeros > 0) {
-            if (produced + size_t(zeros) > block_size) fail(text_block_too_long);
-            std::memset(out + produced, 0, 64); // a whole window at once: `out` has the slack
+            if (produced + size_t(zeros) > block_size) return Expansion::too_long;
             produced += size_t(zeros);
             window = zeros == 64 ? 0 : window << zeros;
             held -= zeros;
             remaining -= uint64_t(zeros);
             continue;
         }
-        if (remaining < 9) fail(text_block_corrupt);
-        if (produced >= block_size) fail(text_block_too_long);
+        if (remaining < 9) return Expansion::corrupt;
+        if (produced >= block_size) return Expansion::too_long;
         out[produced++] = static_cast<uint8_t>(window >> 55);
         window <<= 9;
         held -= 9;
         remaining -= 9;
+    }
+    return Expansion::done;
+}
+
+size_t expand(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* out)
+{
+    size_t produced = 0;
+    switch (expand_bits(payload, length, padding, out, produced)) {
+    case Expansion::done: break;
+    case Expansion::corrupt: fail(text_block_corrupt);
+    case Expansion::too_long: fail(text_block_too_long);
     }
     return produced;
 }
@@ -190,7 +211,7 @@ std::vector<uint8_t> encode_block(std::span<const uint8_t> chunk)
 
 std::vector<uint8_t> expand_payload(std::span<const uint8_t> payload, uint8_t padding)
 {
-    std::vector<uint8_t> out(block_size + expand_slack);
+    std::vector<uint8_t> out(block_size);
     out.resize(expand(payload.data(), payload.size(), padding, out.data()));
     return out;
 }
@@ -204,7 +225,7 @@ Buffers& buffers()
     static Buffers b;
     if (b.plain.empty()) {
         try {
-            b.plain.resize(block_size + expand_slack);
+            b.plain.resize(block_size);
         } catch (const std::bad_alloc&) {
             fail(text_general_buffer);
         }
@@ -223,6 +244,31 @@ std::mutex& buffer_lock()
 {
     static std::mutex lock;
     return lock;
+}
+
+namespace {
+thread_local StoredForm kept_form;
+thread_local bool kept_form_lent = false;
+} // namespace
+
+KeptForm::KeptForm()
+{
+    if (kept_form_lent) {
+        form_ = &own_.emplace();
+    } else {
+        kept_form_lent = true;
+        form_ = &kept_form;
+    }
+}
+
+KeptForm::~KeptForm()
+{
+    if (own_) return;
+    kept_form_lent = false;
+    constexpr size_t kept_bytes = size_t(32) << 20;
+    if (kept_form.bytes.capacity() > kept_bytes ||
+        kept_form.records.capacity() * sizeof(StoredForm::Record) > kept_bytes)
+        kept_form = StoredForm();
 }
 
 // ------------------------------------------------------------------------------------ block writing
@@ -265,16 +311,15 @@ void BlockReader::next_block()
     if (length > max_payload || (mode != 1 && length > block_size)) fail(text_block_too_long);
     uint8_t* payload = buffers_.packed.data();
     if (read_fully(payload, length) != length) throw InputOutputFailure(text_retrieve_io);
+    const size_t at = stream_.size();
     if (mode == 1) {
-        available_ = expand(payload, length, padding, buffers_.plain.data());
+        stream_.resize(at + block_size); // zeros, which the expansion leaves where the block has them
+        stream_.resize(at + expand(payload, length, padding, stream_.data() + at));
     } else {
-        std::memcpy(buffers_.plain.data(), payload, length);
-        available_ = length;
+        stream_.insert(stream_.end(), payload, payload + length);
     }
-    position_ = 0;
-    if (available_ == 0) fail(text_incomplete);
-    total_ += available_;
-    if (total_ > max_stream_bytes) fail(text_too_large);
+    if (stream_.size() == at) fail(text_incomplete);
+    if (stream_.size() > max_stream_bytes) fail(text_too_large);
 }
 
 // ------------------------------------------------------------------------------------- form helpers

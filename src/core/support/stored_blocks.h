@@ -24,7 +24,6 @@ inline constexpr size_t block_size = 262144; // uncompressed bytes per block
 inline constexpr size_t block_header_size = 6;
 inline constexpr size_t max_payload = block_size * 9 / 8 + 7 - block_header_size; // 294913
 inline constexpr size_t max_header_line = 1023;
-inline constexpr size_t expand_slack = 64; // room after a block that the expansion may scribble on
 // The most the reader takes in: far beyond any campaign or saved game, and a bound on what a hostile
 // stream can make it allocate.
 inline constexpr uint64_t max_stream_bytes = uint64_t(128) << 20;
@@ -97,7 +96,8 @@ inline int width_of_kind(Kind kind)
 
 // ----------------------------------------------------------------------------- the process's buffers
 
-// One uncompressed and one compressed buffer, made at first use and kept (one graph at a time).
+// The uncompressed block that is written and the compressed block that is written or read, made at first
+// use and kept (one graph at a time).
 struct Buffers {
     std::vector<uint8_t> plain;
     std::vector<uint8_t> packed; // block header + payload
@@ -106,6 +106,23 @@ struct Buffers {
 Buffers& buffers();
 // Held while a stream is written or read: one stream at a time uses the buffers.
 std::mutex& buffer_lock();
+
+// The form of the last graph that this thread stored or retrieved, lent to the next one so that its room is
+// made once (a game stores and loads the same campaign again and again). A graph stored or retrieved while
+// the kept form is lent (by a sink that stores a graph) gets a form of its own; one that grew very large is
+// let go when it comes back.
+class KeptForm {
+public:
+    KeptForm();
+    ~KeptForm();
+    KeptForm(const KeptForm&) = delete;
+    KeptForm& operator=(const KeptForm&) = delete;
+    StoredForm& form() { return *form_; }
+
+private:
+    StoredForm* form_;
+    std::optional<StoredForm> own_;
+};
 
 // ------------------------------------------------------------------------------------ block writing
 
@@ -161,9 +178,15 @@ private:
 
 // ------------------------------------------------------------------------------------ block reading
 
+// Reads blocks from a source into one uncompressed stream, each block as it is needed: the stream grows only
+// as the bytes actually arrive, so the records can lie in it where they stand.
 class BlockReader {
 public:
-    explicit BlockReader(ByteSource& source) : source_(source), buffers_(buffers()) {}
+    BlockReader(ByteSource& source, std::vector<uint8_t>& stream)
+        : source_(source), stream_(stream), buffers_(buffers())
+    {
+        stream_.clear();
+    }
 
     uint8_t kind()
     {
@@ -173,60 +196,28 @@ public:
         return kind;
     }
 
-    void get(void* data, size_t n)
+    // Where the next byte lies in the stream.
+    size_t position() const { return position_; }
+    // The next n bytes, read in first as far as needed; valid until the next call.
+    const uint8_t* take(size_t n)
     {
-        uint8_t* out = static_cast<uint8_t*>(data);
-        if (n <= available_ - position_) {
-            std::memcpy(out, buffers_.plain.data() + position_, n);
-            position_ += n;
-            return;
-        }
-        while (n > 0) {
-            if (position_ == available_) next_block();
-            const size_t take = std::min(n, available_ - position_);
-            std::memcpy(out, buffers_.plain.data() + position_, take);
-            position_ += take;
-            out += take;
-            n -= take;
-        }
+        while (stream_.size() - position_ < n) next_block();
+        const uint8_t* at = stream_.data() + position_;
+        position_ += n;
+        return at;
     }
-    // Appends n bytes to `out`, growing it only as the bytes actually arrive.
-    void append(std::vector<uint8_t>& out, uint64_t n)
+    void skip(uint64_t n)
     {
-        if (n <= available_ - position_) {
-            const uint8_t* from = buffers_.plain.data() + position_;
-            const size_t at = out.size();
-            out.resize(at + size_t(n));
-            if (n > 0) std::memcpy(out.data() + at, from, size_t(n));
-            position_ += size_t(n);
-            return;
-        }
-        while (n > 0) {
-            if (position_ == available_) next_block();
-            const size_t take = size_t(std::min<uint64_t>(n, available_ - position_));
-            out.insert(out.end(), buffers_.plain.data() + position_, buffers_.plain.data() + position_ + take);
-            position_ += take;
-            n -= take;
-        }
+        while (stream_.size() - position_ < n) next_block();
+        position_ += size_t(n);
     }
-    uint64_t get_le(int width)
-    {
-        if (size_t(width) <= available_ - position_) {
-            const uint64_t value = stored_blocks::get_le(buffers_.plain.data() + position_, width);
-            position_ += size_t(width);
-            return value;
-        }
-        uint8_t bytes[8];
-        get(bytes, size_t(width));
-        return stored_blocks::get_le(bytes, width);
-    }
+    uint64_t get_le(int width) { return stored_blocks::get_le(take(size_t(width)), width); }
     // One header line without its line feed; std::nullopt when it runs past the longest line.
     std::optional<std::string> line()
     {
         std::string text;
         for (;;) {
-            char c;
-            get(&c, 1);
+            const char c = char(*take(1));
             if (c == '\n') return text;
             if (text.size() >= max_header_line) return std::nullopt;
             text.push_back(c);
@@ -238,10 +229,9 @@ private:
     void next_block();
 
     ByteSource& source_;
+    std::vector<uint8_t>& stream_;
     Buffers& buffers_;
     size_t position_ = 0;
-    size_t available_ = 0;
-    uint64_t total_ = 0;
 };
 
 // ------------------------------------------------------------------------------------- form helpers

@@ -79,7 +79,7 @@ public:
 
     std::vector<Record> records;
     std::vector<const ClassDescription*> compound; // depth-first lists of parameter classes
-    std::vector<uint8_t> bytes;                    // the bodies, as stored
+    std::vector<uint8_t> bytes;                    // the bodies, as stored (read: the whole stream, around them)
     uint32_t root = 0;                             // index of the root record
 
     size_t size() const { return records.size(); }

@@ -80,10 +80,14 @@ const ClassDescription* resolve_type(std::string_view name, int64_t size, const 
 
 } // namespace
 
-StoredForm retrieve_form(ByteSource& source)
+namespace {
+
+// Reads one stream into `form`: its bytes become the uncompressed stream, each record's body where it stands.
+void read_form(ByteSource& source, StoredForm& form)
 {
+    form.clear();
     std::lock_guard lock(buffer_lock());
-    BlockReader in(source);
+    BlockReader in(source, form.bytes);
     const uint8_t kind = in.kind();
     if (kind == 6 || kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 14)
         fail("Retrieve: stored graphs of kind " + std::to_string(kind) + " are not supported.");
@@ -122,8 +126,8 @@ StoredForm retrieve_form(ByteSource& source)
     if (count > max_records) fail(text_too_large);
     if (count == 0) fail(text_no_object);
 
-    StoredForm form;
-    form.records.reserve(size_t(std::min(count, 1 << 16)));
+    // Room for the records of a large campaign at once; a count beyond it is believed only as records arrive.
+    form.records.reserve(size_t(std::min(count, 1 << 17)));
     // The identities met so far: a bit each for those up to four times the object count, a set for the others.
     const size_t seen_limit = 4 * size_t(count) + 1024;
     std::vector<uint64_t> seen((seen_limit + 63) / 64, 0);
@@ -143,8 +147,7 @@ StoredForm retrieve_form(ByteSource& source)
     for (int32_t n = 0; n < count; ++n) {
         StoredForm::Record record;
         // The head in one piece: identity, flags, compound count.
-        uint8_t head[10];
-        in.get(head, sizeof head);
+        const uint8_t* head = in.take(10);
         record.identity = int32_t(uint32_t(get_le(head, 4)));
         if (record.identity == 0) fail(text_identity_zero);
         if (met_before(record.identity))
@@ -185,17 +188,25 @@ StoredForm retrieve_form(ByteSource& source)
             }
         }
 
-        record.body_offset = form.bytes.size();
         if (array_storage) {
-            record.element_count = int32_t(uint32_t(in.get_le(4)));
+            const uint8_t* sizes = in.take(8); // the element count, then the element size (known from the type)
+            record.element_count = int32_t(uint32_t(get_le(sizes, 4)));
             if (record.element_count < 0) fail(text_element_count);
-            in.get_le(4); // the element size: the reader knows it from the type
         }
-        in.append(form.bytes, body_length(record));
+        record.body_offset = in.position();
+        in.skip(body_length(record));
         form.records.push_back(record);
     }
     form.root = uint32_t(form.records.size() - 1);
     form.index_all();
+}
+
+} // namespace
+
+StoredForm retrieve_form(ByteSource& source)
+{
+    StoredForm form;
+    read_form(source, form);
     return form;
 }
 
@@ -301,8 +312,9 @@ std::shared_ptr<Stored> build_graph(const StoredForm& form) { return detail::bui
 
 std::shared_ptr<Stored> retrieve_graph(ByteSource& source)
 {
-    const StoredForm form = retrieve_form(source);
-    return build_graph(form);
+    KeptForm kept;
+    read_form(source, kept.form());
+    return build_graph(kept.form());
 }
 
 } // namespace qvk

@@ -450,26 +450,12 @@ void store_form(const StoredForm& form, ByteSink& sink, const TypeNumbering* num
 
 void store_graph(const Stored& root, ByteSink& sink, const TypeNumbering* numbering)
 {
-    // The records of the last graph stored keep their room for the next one (a game stores the same
-    // campaign again and again), unless they grew very large.
-    thread_local StoredForm kept;
-    thread_local bool kept_in_use = false;
-    if (kept_in_use) return store_form(stored_form_of(root), sink, numbering); // a sink that stores a graph
-    struct InUse {
-        InUse() { kept_in_use = true; }
-        ~InUse()
-        {
-            kept_in_use = false;
-            constexpr size_t kept_bytes = size_t(32) << 20;
-            if (kept.bytes.capacity() > kept_bytes || kept.records.capacity() * sizeof(StoredForm::Record) > kept_bytes)
-                kept = StoredForm();
-        }
-    } in_use;
+    KeptForm kept;
     {
-        FormWriter writer(kept);
+        FormWriter writer(kept.form());
         writer.add_root(root);
     }
-    store_form(kept, sink, numbering);
+    store_form(kept.form(), sink, numbering);
 }
 
 std::vector<uint8_t> uncompressed_stream(const Stored& root)
