@@ -2,7 +2,10 @@
 // has its own fixed-width copy, which the compiler makes a single load or store.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace qvk::little_endian {
 
@@ -15,9 +18,16 @@ inline void put_fixed(uint8_t* out, uint64_t value)
 template <int Width>
 inline uint64_t get_fixed(const uint8_t* in)
 {
-    uint64_t value = 0;
-    for (int i = 0; i < Width; ++i) value |= uint64_t(in[i]) << (8 * i);
-    return value;
+    if constexpr (std::endian::native == std::endian::little) {
+        // One load: the bytes are already in the machine's order.
+        std::conditional_t<Width == 8, uint64_t, std::conditional_t<Width == 4, uint32_t, uint16_t>> value;
+        std::memcpy(&value, in, Width);
+        return value;
+    } else {
+        uint64_t value = 0;
+        for (int i = 0; i < Width; ++i) value |= uint64_t(in[i]) << (8 * i);
+        return value;
+    }
 }
 
 inline void put(uint8_t* out, uint64_t value, int width)
@@ -32,7 +42,8 @@ inline void put(uint8_t* out, uint64_t value, int width)
     }
 }
 
-inline uint64_t get(const uint8_t* in, int width)
+// Inlined where it is read: the width is most often known there, and the switch goes.
+[[gnu::always_inline]] inline uint64_t get(const uint8_t* in, int width)
 {
     switch (width) {
     case 1: return in[0];

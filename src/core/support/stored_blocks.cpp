@@ -40,7 +40,12 @@ void store_be64(uint8_t* out, uint64_t word)
 // bits. A zero byte is one 0 bit, any other byte a 1 bit and its eight bits. The chunk is read eight bytes at
 // a time: the zero bytes before each nonzero one are taken with it; the whole bytes of the bits gathered
 // leave after each, in one eight-byte store (while `out` has room for it).
-size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8_t& padding)
+// Where the processor counts trailing zeros and shifts in one step, the program uses a copy made for it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+#endif
+size_t
+compress(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8_t& padding) noexcept
 {
     uint64_t bits = 0; // pending bits in the low `pending` bits (higher bits are already written)
     int pending = 0;

@@ -74,6 +74,9 @@ ClassDescription::ClassDescription(std::string name, const ClassDescription* par
         attributes_.push_back(std::move(attribute));
     }
     if (attributes_.size() > 0xFFFF) throw std::logic_error("stored class " + name_ + " has too many attributes");
+    for (size_t i = 0; i < attributes_.size(); ++i)
+        if (attributes_[i].binding)
+            bound_.push_back({attributes_[i].binding.get(), uint16_t(i), uint8_t(kind_width(attributes_[i].kind))});
 
     canonical_.resize(attributes_.size());
     for (size_t i = 0; i < canonical_.size(); ++i) canonical_[i] = static_cast<uint16_t>(i);
@@ -82,6 +85,9 @@ ClassDescription::ClassDescription(std::string name, const ClassDescription* par
         if (ga != gb) return ga < gb;
         return attributes_[a].name < attributes_[b].name; // byte by byte
     });
+
+    reference_count_ = size_t(std::count_if(attributes_.begin(), attributes_.end(),
+                                            [](const AttributeDescription& a) { return a.kind == Kind::reference; }));
 
     // The size rule: references from 0, the 1-byte kinds packed after them, every 4- and 8-byte kind at the
     // next multiple of 4, the end rounded up to a multiple of 4.
@@ -166,28 +172,34 @@ bool operator==(const TypeExpression& a, const TypeExpression& b)
 
 void Stored::store_fields(GraphWriter& graph, std::span<FieldValue> fields) const
 {
-    const auto& attributes = stored_class().attributes();
-    for (size_t i = 0; i < attributes.size(); ++i)
-        if (attributes[i].binding) fields[i] = attributes[i].binding->store(*this, graph);
+    for (const BoundAttribute& bound : stored_class().bound_attributes())
+        fields[bound.attribute] = bound.binding->store(*this, graph);
 }
 
+// The bodies of a record's own class, or of a class derived from the object's, hold the object's attributes
+// under the same indices.
 void Stored::retrieve_fields(GraphReader& graph, const RecordView& record)
 {
-    const auto& attributes = stored_class().attributes();
-    for (size_t i = 0; i < attributes.size(); ++i)
-        if (attributes[i].binding) attributes[i].binding->retrieve(*this, record.field(i), graph);
+    const ClassDescription& layout = record.type();
+    const uint8_t* body = record.body();
+    for (const BoundAttribute& bound : stored_class().bound_attributes())
+        bound.binding->retrieve(*this, {little_endian::get(body + layout.body_offset(bound.attribute), bound.width)},
+                                graph);
 }
 
 namespace {
 // A reader of an empty graph: every reference reads as none.
 class EmptyGraphReader final : public GraphReader {
 public:
-    std::optional<RecordView> find(int32_t) const override { return std::nullopt; }
-    std::shared_ptr<Stored> shared(int32_t, std::shared_ptr<Stored> (*)(const RecordView&)) override { return nullptr; }
-    void fill_value(Stored&, const RecordView&) override {}
-    std::string text(int32_t) override { return {}; }
-    size_t record_count() const override { return 0; }
+    EmptyGraphReader() : GraphReader(nullptr) {}
+    const std::shared_ptr<Stored>& shared(int32_t, std::shared_ptr<Stored> (*)(const RecordView&)) override
+    {
+        return none_;
+    }
     [[noreturn]] void reject(const std::string& text) const override { throw std::logic_error(text); }
+
+private:
+    const std::shared_ptr<Stored> none_;
 };
 } // namespace
 
@@ -199,13 +211,10 @@ void Stored::clear_references()
             attribute.binding->retrieve(*this, FieldValue{}, empty);
 }
 
-RecordView GraphReader::expect(int32_t identity, const ClassDescription& type) const
+void GraphReader::reject_record(const std::optional<RecordView>& record, const ClassDescription& type) const
 {
-    std::optional<RecordView> record = find(identity);
-    if (!record) reject("Retrieve: no record where " + type.type_name() + " is expected.");
-    if (!record->type().conforms_to(type))
-        reject("Retrieve: " + record->type().type_name() + " where " + type.type_name() + " is expected.");
-    return *record;
+    reject("Retrieve: " + (record ? record->type().type_name() : std::string("no record")) + " where " +
+           type.type_name() + " is expected.");
 }
 
 void for_each_attribute(const Stored& object,

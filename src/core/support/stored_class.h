@@ -160,6 +160,14 @@ struct AttributeDescription {
     std::shared_ptr<const AttributeBinding> binding;
 };
 
+// An attribute that a member holds, as the record loops read and write it: its binding, its index and the
+// bytes it takes in a body.
+struct BoundAttribute {
+    const AttributeBinding* binding;
+    uint16_t attribute;
+    uint8_t width;
+};
+
 // The description of one stored class, or of one derivation of a generic library class.
 class ClassDescription {
 public:
@@ -183,11 +191,15 @@ public:
 
     // Every attribute, the parent's first, in the order the classes listed them.
     const std::vector<AttributeDescription>& attributes() const { return attributes_; }
+    // The attributes that members hold, in the same order.
+    const std::vector<BoundAttribute>& bound_attributes() const { return bound_; }
     // Index of an attribute by name, or -1.
     int attribute_index(std::string_view name) const;
     // Attribute indices in canonical order: references, CHARACTER, BOOLEAN, INTEGER, REAL, POINTER, DOUBLE,
     // by name within each group. Bodies hold them in the reverse of this order.
     const std::vector<uint16_t>& canonical_order() const { return canonical_; }
+    // How many attributes are references: the first ones of the canonical order of a storable class.
+    size_t reference_count() const { return reference_count_; }
     // The object size of the type line, by the size rule (0 for array storage).
     int32_t size() const { return size_; }
     // Bytes of a record body and where each attribute (by index) lies in it.
@@ -210,11 +222,13 @@ private:
     std::string name_;
     const ClassDescription* parent_;
     std::vector<AttributeDescription> attributes_;
+    std::vector<BoundAttribute> bound_;
     Factory factory_;
     std::vector<Kind> parameters_;
     bool array_storage_;
     bool has_reference_parameter_ = false;
     std::vector<uint16_t> canonical_;
+    size_t reference_count_ = 0;
     std::vector<int32_t> body_offsets_;
     std::vector<uint8_t> body_widths_;
     int element_width_ = 0;
@@ -268,6 +282,7 @@ public:
     int32_t element_count() const;            // array storage
     FieldValue element(size_t index) const;   // array storage
     std::string_view characters() const;      // array storage of CHARACTER
+    const uint8_t* body() const;              // the record's body as stored
     uint32_t index() const { return index_; }
 
 private:
@@ -295,19 +310,23 @@ public:
     virtual int32_t array(const TypeExpression& type, std::span<const FieldValue> elements) = 0;
 };
 
-// Builds the objects of a graph from its records. Every rejection throws qvk::Failure with a text.
+// Builds the objects of a graph from its records (a form's). Every rejection throws qvk::Failure with a text.
 class GraphReader {
 public:
+    // A reader of no form finds no record: every reference reads as none.
+    explicit GraphReader(const class StoredForm* form) : form_(form) {}
     virtual ~GraphReader() = default;
     // The record of an identity; none for 0 and for an identity that has no record.
-    virtual std::optional<RecordView> find(int32_t identity) const = 0;
+    std::optional<RecordView> find(int32_t identity) const;
     // The object of a record that may be reached more than once; created at the first request, filled
-    // after it. `create` makes the empty object for a record.
-    virtual std::shared_ptr<Stored> shared(int32_t identity, std::shared_ptr<Stored> (*create)(const RecordView&)) = 0;
+    // after it. `create` makes the empty object for a record. The reference stays as long as the reader.
+    virtual const std::shared_ptr<Stored>& shared(int32_t identity,
+                                                  std::shared_ptr<Stored> (*create)(const RecordView&)) = 0;
     // Fills an object held in place from its record now.
-    virtual void fill_value(Stored& object, const RecordView& record) = 0;
-    virtual std::string text(int32_t identity) = 0;
-    virtual size_t record_count() const = 0;
+    void fill_value(Stored& object, const RecordView& record);
+    // The text of a STRING record; the empty text for none.
+    std::string text(int32_t identity) const;
+    size_t record_count() const;
     [[noreturn]] virtual void reject(const std::string& text) const = 0;
 
     // The record of an identity, which must be of the class (or a derivation with these kinds) given.
@@ -315,6 +334,12 @@ public:
     // The object of a reference, as the C++ type X; a record of another class is rejected.
     template <class X>
     std::shared_ptr<X> object(int32_t identity);
+
+private:
+    // Rejects the record found (or none) where a record of the class is expected.
+    void reject_record(const std::optional<RecordView>& record, const ClassDescription& type) const;
+
+    const class StoredForm* form_;
 };
 
 // ---- how each C++ member type maps onto a stored value ----
@@ -466,16 +491,17 @@ struct StoredValue<X, std::enable_if_t<std::is_base_of_v<Stored, X>>> {
 template <class X>
 std::shared_ptr<X> GraphReader::object(int32_t identity)
 {
-    std::shared_ptr<Stored> object = shared(identity, &create_for<X>);
-    if (!object) return nullptr;
-    std::shared_ptr<X> typed = std::dynamic_pointer_cast<X>(object);
-    if (!typed) {
-        std::string wanted;
-        if constexpr (!std::is_same_v<X, Stored>) wanted = declared_type<X>().text();
-        reject("Retrieve: " + object->stored_type().text() + " where " + (wanted.empty() ? "another class" : wanted) +
-               " is expected.");
+    const std::shared_ptr<Stored>& object = shared(identity, &create_for<X>);
+    if constexpr (std::is_same_v<X, Stored>) {
+        return object;
+    } else {
+        if (!object) return nullptr;
+        X* typed = dynamic_cast<X*>(object.get());
+        if (!typed)
+            reject("Retrieve: " + object->stored_type().text() + " where " + declared_type<X>().text() +
+                   " is expected.");
+        return std::shared_ptr<X>(object, typed);
     }
-    return typed;
 }
 
 // ---- building descriptions ----

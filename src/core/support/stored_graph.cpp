@@ -13,11 +13,6 @@ using namespace stored_blocks;
 
 // --------------------------------------------------------------------------------------- RecordView
 
-const ClassDescription& RecordView::type() const { return *form_->records[index_].type; }
-int32_t RecordView::identity() const { return form_->records[index_].identity; }
-
-int32_t RecordView::element_count() const { return form_->records[index_].element_count; }
-
 std::string_view RecordView::characters() const
 {
     const StoredForm::Record& record = form_->records[index_];

@@ -115,7 +115,13 @@ private:
     std::unordered_map<int32_t, uint32_t> by_identity_;
 };
 
-// A field and an element are read where the record loops see them: they are the reader's innermost step.
+// A field and an element are read where the record loops see them: they are the reader's innermost step,
+// and so are the look-ups of the records that references name.
+inline const ClassDescription& RecordView::type() const { return *form_->records[index_].type; }
+inline int32_t RecordView::identity() const { return form_->records[index_].identity; }
+inline int32_t RecordView::element_count() const { return form_->records[index_].element_count; }
+inline const uint8_t* RecordView::body() const { return form_->bytes.data() + form_->records[index_].body_offset; }
+
 inline FieldValue RecordView::field(size_t attribute) const
 {
     const StoredForm::Record& record = form_->records[index_];
@@ -130,6 +136,25 @@ inline FieldValue RecordView::element(size_t index) const
     const int width = record.type->element_width();
     return {little_endian::get(form_->bytes.data() + record.body_offset + index * size_t(width), width)};
 }
+
+inline std::optional<RecordView> GraphReader::find(int32_t identity) const
+{
+    if (!form_) return std::nullopt;
+    const std::optional<uint32_t> index = form_->index_of(identity);
+    if (!index) return std::nullopt;
+    return form_->view(*index);
+}
+
+inline RecordView GraphReader::expect(int32_t identity, const ClassDescription& type) const
+{
+    const std::optional<RecordView> record = find(identity);
+    if (!record || (&record->type() != &type && !record->type().conforms_to(type))) reject_record(record, type);
+    return *record;
+}
+
+inline size_t GraphReader::record_count() const { return form_ ? form_->size() : 0; }
+
+inline void GraphReader::fill_value(Stored& object, const RecordView& record) { object.retrieve_fields(*this, record); }
 
 // The records of the graph of `root`: identities counted from 1 in the order records are made, the root 1.
 StoredForm stored_form_of(const Stored& root);

@@ -218,16 +218,21 @@ namespace {
 // in the order they were asked for, so long chains and cycles need no recursion.
 class FormReader final : public GraphReader {
 public:
-    explicit FormReader(const StoredForm& form) : form_(form), objects_(form.size()) {}
+    explicit FormReader(const StoredForm& form) : GraphReader(&form), form_(form), object_of_(form.size(), 0)
+    {
+        // Room for an object of every record that is no array storage: the objects never move.
+        size_t objects = 0;
+        for (const StoredForm::Record& record : form.records) objects += record.type->is_array_storage() ? 0 : 1;
+        objects_.reserve(objects);
+        record_of_.reserve(objects);
+    }
 
     std::shared_ptr<Stored> build(std::shared_ptr<Stored> (*create_root)(const RecordView&))
     {
         try {
             std::shared_ptr<Stored> root = make(form_.root, create_root);
-            for (size_t next = 0; next < pending_.size(); ++next) {
-                const uint32_t index = pending_[next];
-                objects_[index]->retrieve_fields(*this, form_.view(index));
-            }
+            for (size_t next = 0; next < objects_.size(); ++next)
+                objects_[next]->retrieve_fields(*this, form_.view(record_of_[next]));
             return root;
         } catch (...) {
             // No partial graph survives a rejection; cut its references so that cycles are freed too.
@@ -237,43 +242,19 @@ public:
         }
     }
 
-    std::optional<RecordView> find(int32_t identity) const override
+    const std::shared_ptr<Stored>& shared(int32_t identity,
+                                          std::shared_ptr<Stored> (*create)(const RecordView&)) override
     {
         auto index = form_.index_of(identity);
-        if (!index) return std::nullopt;
-        return form_.view(*index);
-    }
-
-    std::shared_ptr<Stored> shared(int32_t identity, std::shared_ptr<Stored> (*create)(const RecordView&)) override
-    {
-        auto index = form_.index_of(identity);
-        if (!index) return nullptr;
-        if (objects_[*index]) return objects_[*index];
+        if (!index) return none_;
+        if (object_of_[*index] != 0) return objects_[object_of_[*index] - 1];
         return make(*index, create);
     }
-
-    void fill_value(Stored& object, const RecordView& record) override { object.retrieve_fields(*this, record); }
-
-    std::string text(int32_t identity) override
-    {
-        using namespace stored_fields;
-        if (!find(identity)) return {};
-        const RecordView record = expect(identity, string_description());
-        const int32_t count = record.field(string_count).as_integer();
-        std::string_view area;
-        const int32_t area_identity = record.field(string_area).as_identity();
-        if (find(area_identity)) area = expect(area_identity, special_description(Kind::character)).characters();
-        if (count < 0 || size_t(count) > area.size())
-            reject("Retrieve: a STRING counts more characters than its area holds.");
-        return std::string(area.substr(0, size_t(count)));
-    }
-
-    size_t record_count() const override { return form_.size(); }
 
     [[noreturn]] void reject(const std::string& text) const override { fail(text); }
 
 private:
-    std::shared_ptr<Stored> make(uint32_t index, std::shared_ptr<Stored> (*create)(const RecordView&))
+    const std::shared_ptr<Stored>& make(uint32_t index, std::shared_ptr<Stored> (*create)(const RecordView&))
     {
         const RecordView record = form_.view(index);
         const ClassDescription& type = record.type();
@@ -283,17 +264,38 @@ private:
         if (!object) reject("Retrieve: no class of the game can hold a " + form_.full_type(index).text() + ".");
         if (!type.conforms_to(object->stored_class()))
             reject("Retrieve: " + type.type_name() + " where " + object->stored_class().type_name() + " is expected.");
-        objects_[index] = object;
-        pending_.push_back(index);
-        return object;
+        objects_.push_back(std::move(object));
+        record_of_.push_back(index);
+        object_of_[index] = uint32_t(objects_.size());
+        return objects_.back();
     }
 
     const StoredForm& form_;
+    // The objects in the order they were made (and are filled), each with its record, and the object of each
+    // record (its number from 1, 0 for none yet).
     std::vector<std::shared_ptr<Stored>> objects_;
-    std::vector<uint32_t> pending_;
+    std::vector<uint32_t> record_of_;
+    std::vector<uint32_t> object_of_;
+    const std::shared_ptr<Stored> none_;
 };
 
 } // namespace
+
+std::string GraphReader::text(int32_t identity) const
+{
+    using namespace stored_fields;
+    static const ClassDescription& string_type = string_description();
+    static const ClassDescription& characters_type = special_description(Kind::character);
+    if (!find(identity)) return {};
+    const RecordView record = expect(identity, string_type);
+    const int32_t count = record.field(string_count).as_integer();
+    std::string_view area;
+    const int32_t area_identity = record.field(string_area).as_identity();
+    if (find(area_identity)) area = expect(area_identity, characters_type).characters();
+    if (count < 0 || size_t(count) > area.size())
+        reject("Retrieve: a STRING counts more characters than its area holds.");
+    return std::string(area.substr(0, size_t(count)));
+}
 
 namespace detail {
 std::shared_ptr<Stored> build_graph(const StoredForm& form, std::shared_ptr<Stored> (*create_root)(const RecordView&))

@@ -258,10 +258,8 @@ std::vector<uint32_t> post_order(const StoredForm& form)
             }
         } else {
             const auto& canonical = type.canonical_order();
-            const auto& attributes = type.attributes();
-            while (frame.next < canonical.size() && child == 0) {
+            while (frame.next < type.reference_count() && child == 0) {
                 const uint16_t attribute = canonical[frame.next++];
-                if (attributes[attribute].kind != Kind::reference) continue;
                 const auto identity = int32_t(uint32_t(get_le(body + type.body_offset(attribute), 4)));
                 auto index = form.index_of(identity);
                 if (index && state[*index] == 0) child = identity;
