@@ -13,6 +13,15 @@ namespace {
 
 // ------------------------------------------------------------------------------------ compression
 
+// The coder's inner loops wait on counts of leading or trailing zeros, which older x86 processors take
+// several steps for: GCC makes each loop a copy for processors that count in one, chosen as the program
+// starts (not in instrumented builds, whose start-up must not run such a choice before the instrumentation).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define QVK_ZERO_COUNTING_COPIES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define QVK_ZERO_COUNTING_COPIES
+#endif
+
 // Eight bytes of the chunk, the first one lowest.
 uint64_t load_le64(const uint8_t* bytes)
 {
@@ -41,11 +50,8 @@ void store_be64(uint8_t* out, uint64_t word)
 // a time: the zero bytes before each nonzero one are taken with it; the whole bytes of the bits gathered
 // leave after each, in one eight-byte store (while `out` has room for it).
 // Where the processor counts trailing zeros and shifts in one step, the program uses a copy made for it.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-#endif
-size_t
-compress(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8_t& padding) noexcept
+QVK_ZERO_COUNTING_COPIES size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, size_t room,
+                                         uint8_t& padding) noexcept
 {
     uint64_t bits = 0; // pending bits in the low `pending` bits (higher bits are already written)
     int pending = 0;
@@ -101,11 +107,8 @@ compress(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8_t& pad
 // throw nothing (an exception cannot pass through the choice between them): they tell how they ended.
 enum class Expansion { done, corrupt, too_long };
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-#endif
-Expansion
-expand_bits(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* out, size_t& produced) noexcept
+QVK_ZERO_COUNTING_COPIES Expansion expand_bits(const uint8_t* payload, size_t length, uint8_t padding, uint8_t* out,
+                                               size_t& produced) noexcept
 {
     if (padding > 7 || (length == 0 && padding != 0)) return Expansion::corrupt;
     if (length > 0 && (payload[length - 1] & ((1u << padding) - 1)) != 0) return Expansion::corrupt;
