@@ -305,8 +305,10 @@ public:
         }
         return false;
     }
-    // The exit code once the program ended by itself, -1 when it had to be ended after the time-out.
-    int wait_for_exit(std::chrono::seconds timeout = std::chrono::seconds(60))
+    // The exit code once the program ended by itself, -1 when it had to be ended after the time-out. The
+    // time-out only catches a peer that hangs: an instrumented peer on a loaded machine can take over a
+    // minute to play its part, and two waits in a row still end within the suite's limit per test.
+    int wait_for_exit(std::chrono::seconds timeout = std::chrono::seconds(150))
     {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline) {
