@@ -4,15 +4,17 @@
 #include <string>
 
 #include "support/failure.h"
+#include "support/stored_blocks.h"
 #include "support/stored_graph.h"
 
 namespace qvk {
 
 namespace {
 
-constexpr uint8_t stored_graph_kind = 7; // the one kind the game writes
-constexpr size_t block_header_size = 6;
-constexpr size_t full_block = 262144;
+// The stream's form is the stored blocks' own.
+using stored_blocks::block_header_size;
+constexpr uint8_t stored_graph_kind = stored_blocks::general_kind; // the one kind the game writes
+constexpr size_t full_block = stored_blocks::block_size;
 
 // Where the reader asks for more than has come.
 struct MoreBytesNeeded {};
