@@ -4,6 +4,7 @@
 #include "model/tile.h"
 #include "model/unit.h"
 #include "model/weather.h"
+#include "rules/commits/placement_commit.h"
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
@@ -51,24 +52,13 @@ void AnimationEngine::wait_milliseconds(int32_t milliseconds) { qvk::wait_millis
 
 void AnimationEngine::add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position)
 {
-    guarded_window(*this, "add_unit_and_update_fog_of_war_map", [&] {
-        game->add_unit(unit, position);
-        int value = 3;
-        if (!game->friendly_unit(*unit)) {
-            value = 1;
-            for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
-                if (game->adjacent_units(1, position, medium, kind, false, false)) value = 3;
-        }
-        game->campaign->fog_of_war_map.put(value, position.x, position.y);
-    });
+    guarded_window(*this, "add_unit_and_update_fog_of_war_map",
+                   [&] { place_unit_and_update_fog(*game, unit, position); });
 }
 
 void AnimationEngine::remove_unit_and_update_fog_of_war_map(const MapPosition& position)
 {
-    guarded_window(*this, "remove_unit_and_update_fog_of_war_map", [&] {
-        game->remove_unit(position);
-        game->campaign->fog_of_war_map.put(0, position.x, position.y);
-    });
+    guarded_window(*this, "remove_unit_and_update_fog_of_war_map", [&] { remove_unit_and_clear_fog(*game, position); });
 }
 
 bool AnimationEngine::viewer_sees(const MapPosition& p) const

@@ -1,6 +1,7 @@
 // A move on the map: a land or naval unit slides tile by tile along its path, an air unit flies straight.
 #include "model/campaign.h"
 #include "model/unit.h"
+#include "rules/commits/placement_commit.h"
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/failure.h"
@@ -50,22 +51,14 @@ void AnimationEngine::animate_unit_movement(const PositionList& path, std::optio
         draw_map_layers_on_map_surface();
         draw_map_surface_to_buffer();
 
-        // A unit standing on a tile passed over is lifted off while the mover is there.
-        std::shared_ptr<Unit> passed;
+        UnitMapWalk walk(*game, unit);
         for (int32_t i = 2; i <= path.count(); ++i) {
             const MapPosition previous = *path.i_th(i - 1);
             const MapPosition current = *path.i_th(i);
-            game->remove_unit(previous);
-            if (passed) {
-                game->add_unit(passed, previous);
-                passed.reset();
-            }
-            if (game->has_unit(current)) {
-                passed = game->campaign->unit_map.item(current.x, current.y);
-                game->remove_unit(current);
-            }
+            walk.leave(previous);
+            walk.pass_over(current);
             if (!fast_replay()) animate_slide(unit, previous, current, extra_delay);
-            game->add_unit(unit, current);
+            walk.arrive(current);
         }
         add_unit_and_update_fog_of_war_map(unit, last);
 
@@ -94,7 +87,7 @@ void AnimationEngine::animate_air_unit_movement(const MapPosition& from, const M
         const bool heard = !game->options->fog_of_war || !(ai_turn || playing_replay) ||
                            game->campaign->ai_fog_of_war_map.item(from.x, from.y) != 1;
         if (sound_effects && heard && !fast_replay() && sound) sound->play_movement_sound(*unit, paratroops);
-        game->remove_unit(from);
+        UnitMapWalk(*game, unit).leave(from);
         draw_map_layers_on_map_surface();
         draw_map_surface_to_buffer();
         if (!fast_replay()) animate_air_unit_slide(unit, from, to);

@@ -1,0 +1,45 @@
+#include "rules/commits/placement_commit.h"
+
+#include <utility>
+
+#include "model/campaign.h"
+#include "rules/game.h"
+
+namespace qvk {
+
+void place_unit_and_update_fog(Game& game, const std::shared_ptr<Unit>& unit, const MapPosition& position)
+{
+    game.add_unit(unit, position);
+    int value = 3;
+    if (!game.friendly_unit(*unit)) {
+        value = 1;
+        for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
+            if (game.adjacent_units(1, position, medium, kind, false, false)) value = 3;
+    }
+    game.campaign->fog_of_war_map.put(value, position.x, position.y);
+}
+
+void remove_unit_and_clear_fog(Game& game, const MapPosition& position)
+{
+    game.remove_unit(position);
+    game.campaign->fog_of_war_map.put(0, position.x, position.y);
+}
+
+UnitMapWalk::UnitMapWalk(Game& game, std::shared_ptr<Unit> mover) : game_(game), mover_(std::move(mover)) {}
+
+void UnitMapWalk::leave(const MapPosition& tile)
+{
+    game_.remove_unit(tile);
+    if (passed_) game_.add_unit(std::exchange(passed_, nullptr), tile);
+}
+
+void UnitMapWalk::pass_over(const MapPosition& tile)
+{
+    if (!game_.has_unit(tile)) return;
+    passed_ = game_.campaign->unit_map.item(tile.x, tile.y);
+    game_.remove_unit(tile);
+}
+
+void UnitMapWalk::arrive(const MapPosition& tile) { game_.add_unit(mover_, tile); }
+
+} // namespace qvk
