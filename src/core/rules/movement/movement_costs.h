@@ -26,6 +26,10 @@ struct MovementCostEntry {
     static constexpr int snow = 16;
     static constexpr int sandstorms = 17;
     static constexpr int storms = 18; // ships at sea
+    // The share of a unit's cost in MPP that moving it by rail, by transport or by amphibious transport takes.
+    static constexpr int operational = 19;
+    static constexpr int transport = 20;
+    static constexpr int amphibious_transport = 21;
 };
 
 // A terrain of this cost closes its cell to every unit.

@@ -1,15 +1,14 @@
 // The computer passes' shared step, before the move: the working lines, the unit's reach, the destination and
 // the prices of operational moves.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/land_unit.h"
-#include "model/research.h"
 #include "model/resource.h"
 #include "model/unit_kinds.h"
+#include "rules/commits/transport_commit.h"
 #include "rules/game.h"
 #include "support/failure.h"
 #include "support/resource_ids.h"
@@ -168,11 +167,7 @@ int32_t AnimateOpportunityMovement::operational_move_cost(const Unit& unit) cons
 
 int32_t AnimateOpportunityMovement::movement_cost_in_mpp(const Unit& unit, int32_t entry) const
 {
-    const Campaign& campaign = *game->campaign;
-    const double price = double(campaign.movement_cost_list.i_th(entry) * unit.cost) * 0.01;
-    const Research& research = *country_record(unit.country_id).research;
-    const double level = research.level_array.item(15), increment = research.increment_array.item(15);
-    return static_cast<int32_t>(std::floor(price - price * increment / 100.0 * level));
+    return qvk::movement_cost_in_mpp(*game->campaign, unit, entry);
 }
 
 } // namespace qvk

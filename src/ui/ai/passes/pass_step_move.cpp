@@ -12,6 +12,7 @@
 #include "model/morale.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
+#include "rules/commits/transport_commit.h"
 #include "rules/game.h"
 #include "support/plan_ids.h"
 #include "support/surface_type_ids.h"
@@ -58,8 +59,7 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
     if (!game->edge_list_has_map_position(unit_movement_list, destination)) {
         play_move_record(from, destination, operational_move_record, 0);
         if (!unit_at(destination)) return std::nullopt; // the replay refused the move
-        Country& payer = country_record(unit->control_id);
-        payer.set_mpp(payer.mpp - operational_move_cost(*unit));
+        pay_movement_cost(*game, *unit, MovementCostEntry::operational);
         const float morale = unit->morale;
         const int32_t loss =
             game->random_integer(campaign.morale->operational_min_loss, campaign.morale->operational_max_loss);

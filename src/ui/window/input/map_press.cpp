@@ -12,6 +12,7 @@
 #include "model/weather.h"
 #include "rules/commits/move_commit.h"
 #include "rules/commits/purchase_commit.h"
+#include "rules/commits/transport_commit.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
 #include "support/options.h"
@@ -271,8 +272,7 @@ void MainWindow::finish_operational_move(int x, int y, const MapPosition& pos)
     draw_unit_box_to_screen();
     draw_resource_box_to_screen();
     start_unit_flashing();
-    Country& payer = *campaign.country_array.item(unit->control_id);
-    payer.set_mpp(payer.mpp - movement_cost_in_mpp(*unit, 19));
+    pay_movement_cost(*game, *unit, MovementCostEntry::operational);
     draw_mpp_text_to_screen();
     change_cursor_to_default();
     record_action(ReplayAction::operational_move, from, pos, 0);
@@ -292,27 +292,9 @@ void MainWindow::finish_unloading(int x, int y, const MapPosition& pos)
     const std::shared_ptr<Unit> cargo = transport->unit;
     record_action(ReplayAction::landing, from, pos, 0);
     change_cursot_to_wait();
-    cargo->set_supply(transport->id == U::transport ? 5 : transport->supply + 1);
-    cargo->set_strength(transport->strength);
-    bool casualties = false;
-    const bool in_port = game->has_resource(from);
-    if (transport->id == U::amphibious_transport && !in_port && game->enemy_tile(game->tile_at(pos))) {
-        auto roll = [&](bool happens) {
-            if (!happens) return;
-            const int32_t strength = cargo->strength;
-            const int32_t left = game->random_integer(strength / 2, strength - 1);
-            if (left >= 1) cargo->set_strength(left);
-            casualties = true;
-            record_action(ReplayAction::landing, std::nullopt, std::nullopt, cargo->strength);
-        };
-        roll(game->random_boolean(110 - 10 * cargo->supply));
-        if (campaign.terrain_map.item(pos.x, pos.y) || game->has_resource(pos)) roll(game->random_boolean(50));
-    }
-    cargo->set_morale(transport->morale);
-    cargo->set_morale(game->calculate_individual_unit_morale(*cargo));
-    cargo->set_action_points(1);
-    cargo->set_strikes(1);
-    if (auto land = std::dynamic_pointer_cast<LandUnit>(cargo)) land->unloaded = true;
+    const Landing ashore = unload_cargo(*game, *transport, from, pos);
+    for (const int32_t strength : ashore.strengths_after_casualties)
+        record_action(ReplayAction::landing, std::nullopt, std::nullopt, strength);
     add_unit_and_update_fog_of_war_map(cargo, pos);
     reset_lists_and_flags();
     draw_map_layers_on_map_surface();
@@ -320,7 +302,7 @@ void MainWindow::finish_unloading(int x, int y, const MapPosition& pos)
     remove_unit_and_update_fog_of_war_map(from);
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
-    if (!casualties) {
+    if (!ashore.casualties()) {
         if (Sound* s = effects()) s->play_movement_sound(*cargo, false);
     } else {
         wait_milliseconds(50);

@@ -2,19 +2,17 @@
 // port or next to it (a commando in an amphibious transport may start next to itself), and the player pays.
 // A hidden enemy next to the new transport is revealed and may attack it at once.
 #include "model/campaign.h"
-#include "model/combat_target_struct.h"
 #include "model/country.h"
-#include "model/land_unit.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/tile.h"
 #include "model/transport.h"
 #include "model/unit_kinds.h"
 #include "platform/keys.h"
+#include "rules/commits/transport_commit.h"
 #include "support/constant_texts.h"
 #include "support/options.h"
 #include "support/resource_ids.h"
-#include "support/stored_graph.h"
 #include "support/surface_type_ids.h"
 #include "window/main_window.h"
 
@@ -30,7 +28,7 @@ constexpr int32_t commando = 3;
 
 int32_t MainWindow::transport_action_points(int32_t supply, int32_t maximum)
 {
-    return supply > 5 || maximum == 1 ? maximum : supply > 0 ? maximum - 1 : maximum / 2;
+    return qvk::transport_action_points(supply, maximum);
 }
 
 std::optional<MapPosition> MainWindow::sea_transport_start(const MapPosition& at, bool amphibious) const
@@ -57,7 +55,7 @@ void MainWindow::put_to_sea(bool amphibious)
     const Options& options = *game->options;
     const MapPosition at = last_unit_position_selected;
     const std::shared_ptr<Unit> land_unit = campaign.unit_map.item(at.x, at.y);
-    const int32_t entry = amphibious ? 21 : 20;
+    const int32_t entry = amphibious ? MovementCostEntry::amphibious_transport : MovementCostEntry::transport;
     const std::string key = amphibious ? "#AMPHIBIOUS_TRANSPORT_UNIT" : "#TRANSPORT_UNIT";
     const int32_t answer = show_question_message(localized_text(key + "="), "", "",
                                                  localized_text(key + "_TEXT_1=") + " " +
@@ -70,37 +68,11 @@ void MainWindow::put_to_sea(bool amphibious)
     if (start) {
         change_cursot_to_wait();
         draw_map_to_screen();
-        Country& payer = *campaign.country_array.item(land_unit->control_id);
-        payer.set_mpp(payer.mpp - movement_cost_in_mpp(*land_unit, entry));
-
-        const int32_t k = nation_set(*land_unit);
-        const int32_t kind = amphibious ? 21 : 20;
-        const auto& templates = *game->unit_sprite_data_list;
-        auto transport = std::dynamic_pointer_cast<Transport>(deep_copy(templates.i_th(45 * k - (amphibious ? 3 : 4))));
-        if (auto land = std::dynamic_pointer_cast<LandUnit>(land_unit)) land->entrenchment = 0;
-        transport->unit = land_unit;
-        transport->set_country_id(land_unit->country_id);
-        transport->set_control_id(land_unit->control_id);
-        transport->set_strength(land_unit->strength);
-        transport->set_experience(land_unit->experience);
-        transport->set_morale(land_unit->morale);
-        auto values = deep_copy(country_record(land_unit->country_id).combat_target_info.item(kind));
-        values->set_o((values->naval_attack() + values->carrier_attack() + values->submarine_attack()) / 3);
-        values->set_d((values->naval_defence() + values->carrier_defence() + values->submarine_defence()) / 3);
-        transport->set_combat_target_info(values);
-        if (amphibious) {
-            transport->set_action_points(0);
-            transport->set_supply(10);
-            transport->set_morale(game->calculate_individual_unit_morale(*transport));
-        } else {
-            const int32_t supply = campaign.resource_map.item(start->x, start->y)
-                                       ? campaign.resource_map.item(start->x, start->y)->strength
-                                       : 0;
-            transport->set_supply(supply);
-            transport->set_action_points(transport_action_points(supply, values->maximum_action_points()));
-        }
+        pay_movement_cost(*game, *land_unit, entry);
         const std::string type_text = unit_type_text(*this).item(land_unit->id);
-        transport->set_name(land_unit->name.empty() ? type_text : land_unit->name + " " + type_text);
+        const std::shared_ptr<Transport> transport =
+            transport_for_voyage(*game, land_unit, *start, amphibious,
+                                 land_unit->name.empty() ? type_text : land_unit->name + " " + type_text);
         add_unit_and_update_fog_of_war_map(transport, *start);
         if (options.email || options.network) {
             auto record = std::make_shared<ReplayStruct>();
