@@ -4,7 +4,6 @@
 
 #include "ai/purchasing_window.h"
 #include "dialogs/production/production_entries.h"
-#include "dialogs/production/purchase_rules.h"
 #include "events/plan_event.h"
 #include "events/purchase_event.h"
 #include "model/hq_struct.h"
@@ -17,6 +16,7 @@
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "rules/commits/purchase_commit.h"
 
 namespace qvk {
 namespace computer_purchases_test {

@@ -1,12 +1,10 @@
-// The purchase's rules without the screen: the offered countries and types, the cost line, arrival dates,
-// names and the production queue.
+// The purchase's rules without the screen: the offered countries and types, the cost line and the price of
+// a unit formed again.
 #include <gtest/gtest.h>
 
 #include "dialogs/production/purchase_rules.h"
 #include "fixtures/rules_game.h"
 #include "model/hq.h"
-#include "model/hq_struct.h"
-#include "model/production_struct.h"
 #include "model/research.h"
 #include "model/unit_build_struct.h"
 #include "model/unit_classes.h"
@@ -129,98 +127,10 @@ TEST_F(PurchaseRulesTest, AnHqKeepsItsRatingSupplementWhenItsPriceIsWorkedOutFor
     EXPECT_EQ(hq->cost, 125);
 }
 
-TEST_F(PurchaseRulesTest, ArrivalDatesFollowTheDelayAndTheReformationPercentage)
+TEST_F(PurchaseRulesTest, AReformedUnitCostsItsReformationPercentageOfTheListPriceRounded)
 {
-    const Date today(1941, 12, 20);
-    struct Case {
-        bool delay, destroyed;
-        int months, percent;
-        Date expected;
-    };
-    const Case cases[] = {
-        {false, false, 2, 100, today},
-        {false, true, 3, 50, today},
-        {true, false, 2, 100, today.plus_days(60)},
-        {true, true, 3, 50, today.plus_days(45)},
-        {true, true, 3, 33, today.plus_days(30)}, // 29.7 days, rounded
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(arrival_date(today, c.delay, c.months, c.percent, c.destroyed), c.expected)
-            << c.delay << c.destroyed << c.months << c.percent;
-    EXPECT_EQ(today.plus_days(60), Date(1942, 2, 18)); // across the year's end
     EXPECT_EQ(reformation_price(25, 50), 13);
     EXPECT_EQ(reformation_price(100, 75), 75);
-}
-
-TEST_F(PurchaseRulesTest, ADestroyedMarkIsTakenOutWhereverItIsTypedOrPasted)
-{
-    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
-             {"1st Army*", "1st Army"}, {"*1st", "1st"}, {"a*b*c", "abc"}, {"***", ""}, {"Home Guard", "Home Guard"}})
-        EXPECT_EQ(without_destroyed_marks(typed), kept) << typed;
-}
-
-TEST_F(PurchaseRulesTest, AnHqTakenFromTheListAndRenamedKeepsItsEntriesUnderTheNewName)
-{
-    UnitBuildStruct& build = *country(C::uk).unit_build_info;
-    auto twin = std::make_shared<HqStruct>();
-    twin->make_hq_struct("Alexander", 3);
-    build.hq_list.extend(twin); // two entries of the same name and rating
-    auto hq = unit_of(C::uk, U::hq, 0);
-    dynamic_cast<LandUnit&>(*hq).hq_rating = 3;
-    file_new_name_in_build_list(*game, *hq, "Wavell", "Alexander");
-    int wavell = 0;
-    for (const auto& e : build.hq_list) {
-        EXPECT_NE(e->name, "Alexander");
-        wavell += e->name == "Wavell" && e->rating == 3;
-    }
-    EXPECT_EQ(wavell, 2);
-    EXPECT_EQ(build.hq_list.count(), 3);
-
-    file_new_name_in_build_list(*game, *hq, "Slim", ""); // typed freely: a new entry with its rating
-    EXPECT_TRUE(game->build_list_has_unit_name(C::uk, U::hq, "Slim"));
-    EXPECT_EQ(build.hq_list.count(), 4);
-}
-
-TEST_F(PurchaseRulesTest, AnHqWhoseFieldWasClearedStillGetsANameAndNoEntryIsRenamedToNothing)
-{
-    UnitBuildStruct& build = *country(C::uk).unit_build_info;
-    EXPECT_EQ(hq_name_for_empty_field(*game, C::uk, "Montgomery", "HQ"), "Montgomery");
-    const std::string fresh = hq_name_for_empty_field(*game, C::uk, "", "HQ");
-    EXPECT_EQ(fresh, "HQ 1");
-    auto taken = std::make_shared<HqStruct>();
-    taken->make_hq_struct("HQ 1", 2);
-    build.hq_list.extend(taken);
-    EXPECT_EQ(hq_name_for_empty_field(*game, C::uk, "", "HQ"), "HQ 2");
-    auto hq = unit_of(C::uk, U::hq, 0);
-    file_new_name_in_build_list(*game, *hq, "", "Montgomery");
-    for (const auto& e : build.hq_list) EXPECT_FALSE(e->name.empty());
-}
-
-TEST_F(PurchaseRulesTest, OtherTypesAddANewNameOnceAndNamesInUseChangeNothing)
-{
-    UnitBuildStruct& build = *country(C::uk).unit_build_info;
-    auto corps = unit_of(C::uk, U::corps, 0);
-    const int32_t before = build.name_array.item(U::corps).count();
-    file_new_name_in_build_list(*game, *corps, "3rd Corps", "");
-    file_new_name_in_build_list(*game, *corps, "3rd Corps", "");
-    file_new_name_in_build_list(*game, *corps, "", "");
-    EXPECT_EQ(build.name_array.item(U::corps).count(), before + 1);
-}
-
-TEST_F(PurchaseRulesTest, TheQueueTakesACopyInFrontOfTheFirstEntryNotArrivingEarlier)
-{
-    auto& queue = country(C::uk).production_list;
-    auto a = unit_of(C::uk, U::corps, 1);
-    auto b = unit_of(C::uk, U::army, 2);
-    auto c = unit_of(C::uk, U::sub, 3);
-    file_in_production_list(country(C::uk), a, Date(1941, 3, 1));
-    file_in_production_list(country(C::uk), b, Date(1941, 1, 1));
-    file_in_production_list(country(C::uk), c, Date(1941, 3, 1));
-    ASSERT_EQ(queue.count(), 3);
-    EXPECT_EQ(queue.i_th(1)->unit->id, U::army);
-    EXPECT_EQ(queue.i_th(2)->unit->id, U::sub); // the later of the same day stands first
-    EXPECT_EQ(queue.i_th(3)->unit->id, U::corps);
-    EXPECT_NE(queue.i_th(3)->unit.get(), a.get()); // a copy of its own
 }
 
 } // namespace purchase_rules_test

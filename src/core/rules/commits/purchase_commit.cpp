@@ -1,8 +1,17 @@
 #include "rules/commits/purchase_commit.h"
 
+#include <algorithm>
+
 #include "model/campaign.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
+#include "model/hq_struct.h"
+#include "model/land_unit.h"
+#include "model/production_struct.h"
+#include "model/reinforce_reformation_struct.h"
+#include "model/unit_build_struct.h"
+#include "rules/engine/rounding.h"
+#include "rules/game.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 
@@ -36,6 +45,95 @@ std::shared_ptr<Unit> unit_placed_from_purchase(const Campaign& campaign, const 
     unit->set_index(index);
     unit->set_morale(campaign.morale->initial_morale * 0.1f);
     return unit;
+}
+
+Date arrival_date(const Date& today, bool production_delay, int32_t delay_months, int32_t reformation_delay_percent,
+                  bool destroyed)
+{
+    if (!production_delay) return today;
+    if (!destroyed) return today.plus_days(30 * delay_months);
+    return today.plus_days(rounded(double(delay_months) * reformation_delay_percent * 30 * 0.01));
+}
+
+std::string without_destroyed_marks(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
+    return text;
+}
+
+std::string hq_name_for_empty_field(const Game& game, int32_t country_id, const std::string& list_name,
+                                    const std::string& hq_text)
+{
+    const std::string listed = without_destroyed_marks(list_name);
+    if (!listed.empty()) return listed;
+    for (int32_t n = 1;; ++n) {
+        const std::string candidate = hq_text + " " + std::to_string(n);
+        if (!game.build_list_has_unit_name(country_id, UnitIdConstants::hq, candidate) &&
+            !game.has_unit_name(country_id, UnitIdConstants::hq, candidate))
+            return candidate;
+    }
+}
+
+void file_new_name_in_build_list(Game& game, const Unit& unit, const std::string& name, const std::string& list_name)
+{
+    const int32_t country_id = unit.country_id;
+    if (name.empty() || game.build_list_has_unit_name(country_id, unit.id, name) ||
+        game.has_unit_name(country_id, unit.id, name))
+        return;
+    UnitBuildStruct& build = *game.campaign->country_array.item(country_id)->unit_build_info;
+    if (unit.id != UnitIdConstants::hq) {
+        build.name_array.item(unit.id).extend(name);
+        return;
+    }
+    const auto* hq = dynamic_cast<const LandUnit*>(&unit);
+    const int32_t rating = hq ? hq->hq_rating : 0;
+    for (const auto& entry : build.hq_list)
+        if (entry->name == list_name && entry->rating == rating) entry->set_hq_struct_name(name);
+    if (!game.build_list_has_unit_name(country_id, UnitIdConstants::hq, name)) {
+        auto entry = std::make_shared<HqStruct>();
+        entry->make_hq_struct(name, rating);
+        build.hq_list.extend(entry);
+    }
+}
+
+void file_in_production_list(Country& country, const std::shared_ptr<Unit>& unit, const Date& arrival)
+{
+    auto entry = std::make_shared<ProductionStruct>();
+    entry->unit = unit;
+    entry->date = arrival;
+    std::shared_ptr<ProductionStruct> copy = deep_copy(entry);
+    auto& queue = country.production_list;
+    int32_t place = 1;
+    while (place <= queue.count() && queue.i_th(place)->date < arrival) ++place;
+    queue.insert_at(copy, place);
+}
+
+void commit_unit_purchase(Game& game, const std::shared_ptr<Unit>& unit, int32_t buyer_id, const std::string& field,
+                          const std::string& list_name, const std::string& hq_text)
+{
+    const Campaign& campaign = *game.campaign;
+    Country& payer = *campaign.country_array.item(unit->control_id);
+    Country& buyer = *campaign.country_array.item(buyer_id);
+    payer.set_mpp(payer.mpp - unit->cost);
+
+    const bool destroyed = field.find('*') != std::string::npos;
+    const UnitBuildStruct& build = *buyer.unit_build_info;
+    const int32_t delay = build.delay_array.item(unit->id);
+    const int32_t reformation_delay = campaign.reinforce_reformation_list.valid_index(unit->id + 1) &&
+                                              campaign.reinforce_reformation_list.i_th(unit->id + 1)
+                                          ? campaign.reinforce_reformation_list.i_th(unit->id + 1)->reformation_delay
+                                          : 100;
+    const Date arrival =
+        arrival_date(campaign.date, game.options->production_delay, delay, reformation_delay, destroyed);
+
+    std::string shown = field.substr(0, field.size() - 1);
+    if (destroyed) game.replace_build_list_name(unit->country_id, unit->id, field, shown);
+    if (unit->id == UnitIdConstants::hq && shown.empty())
+        shown = hq_name_for_empty_field(game, unit->country_id, list_name, hq_text);
+    unit->set_name(shown);
+    file_new_name_in_build_list(game, *unit, shown, list_name);
+    game.set_updated_unit_research_values(*unit, false, false, build.cost_array.item(unit->id));
+    file_in_production_list(buyer, unit, arrival);
 }
 
 } // namespace qvk

@@ -12,6 +12,7 @@
 #include "model/reinforce_reformation_struct.h"
 #include "model/research.h"
 #include "model/unit_build_struct.h"
+#include "rules/commits/purchase_commit.h"
 #include "rules/engine/combat_summaries.h"
 #include "rules/engine/rounding.h"
 #include "rules/engine/unit_prices.h"

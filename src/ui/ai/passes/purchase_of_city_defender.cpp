@@ -3,7 +3,6 @@
 // the production queue.
 #include <string>
 
-#include "dialogs/production/purchase_rules.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/production_struct.h"
@@ -11,6 +10,7 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "model/unit.h"
+#include "rules/commits/purchase_commit.h"
 #include "rules/engine/rounding.h"
 #include "rules/game.h"
 #include "support/country_ids.h"

@@ -1,20 +1,17 @@
-// The rules of a purchase that do not depend on the screen: which countries and unit types are offered,
-// the cost line and whether the buy button may be used, the arrival date, and what a purchase writes into
-// the build lists and the production queue.
+// The rules of a purchase that the dialog shows, without the screen: which countries and unit types are
+// offered, the cost line and whether the buy button may be used. What a purchase writes is the rules'
+// (rules/commits/purchase_commit.h).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/color.h"
-#include "support/stored_containers.h"
 
 namespace qvk {
 
 class Campaign;
-class Country;
 class Game;
 class Unit;
 
@@ -38,25 +35,5 @@ struct CostLine {
     bool buy_enabled = false;
 };
 CostLine cost_line(const Game& game, const Unit& unit, int32_t list_price, int32_t buying_country);
-
-// The day the unit arrives: today without production delay; else 30 days a month of the type's delay,
-// for a destroyed unit's re-formation that delay's percentage, rounded to whole days.
-Date arrival_date(const Date& today, bool production_delay, int32_t delay_months, int32_t reformation_delay_percent,
-                  bool destroyed);
-
-// A name field may hold no destroyed mark: every "*" typed or pasted is taken out.
-std::string without_destroyed_marks(std::string text);
-
-// The name an HQ gets when the player cleared its field: the name taken from the list, else the HQ
-// text followed by the lowest number that no HQ of the country bears or lists.
-std::string hq_name_for_empty_field(const Game& game, int32_t country_id, const std::string& list_name,
-                                    const std::string& hq_text);
-// A new name enters the build list of the unit's country: for an HQ, the listed entries of its name and
-// rating are renamed, and the name is added with its rating when no entry bears it; for other types it
-// joins the type's list. A name that a build list or a unit of the country already bears changes nothing.
-void file_new_name_in_build_list(Game& game, const Unit& unit, const std::string& name, const std::string& list_name);
-// A copy of the unit and date joins the country's queue in front of the first entry that does not
-// arrive earlier.
-void file_in_production_list(Country& country, const std::shared_ptr<Unit>& unit, const Date& arrival);
 
 } // namespace qvk

@@ -2,7 +2,6 @@
 // selected country and type, drawn as its card with its picture and price; the name field the player
 // types into; and the research level lines under the level arrows.
 #include "dialogs/production/production_entries.h"
-#include "dialogs/production/purchase_rules.h"
 #include "dialogs/production/purchase_unit_dialog.h"
 #include "model/campaign.h"
 #include "model/country.h"
@@ -11,6 +10,7 @@
 #include "model/unit_build_struct.h"
 #include "platform/keys.h"
 #include "platform/raster_ops.h"
+#include "rules/commits/purchase_commit.h"
 #include "rules/engine/unit_research_slots.h"
 #include "rules/game.h"
 #include "support/application_support.h"

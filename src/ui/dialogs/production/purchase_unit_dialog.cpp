@@ -6,11 +6,8 @@
 #include "dialogs/production/purchase_rules.h"
 #include "model/campaign.h"
 #include "model/country.h"
-#include "model/hq_struct.h"
-#include "model/land_unit.h"
-#include "model/production_struct.h"
-#include "model/unit_build_struct.h"
 #include "platform/raster_ops.h"
+#include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
 #include "support/application_support.h"
 #include "support/draw_text_routines.h"
@@ -264,28 +261,7 @@ void PurchaseUnitDialog::buy_unit()
 {
     if (!unit) return;
     change_dialog_cursor_to_wait();
-    Campaign& c = campaign();
-    Country& payer = country(unit->control_id);
-    Country& buyer = country(last_country_selected);
-    payer.set_mpp(payer.mpp - unit->cost);
-
-    const bool destroyed = name.find(destroyed_mark) != std::string::npos;
-    const UnitBuildStruct& build = *buyer.unit_build_info;
-    const int32_t delay = build.delay_array.item(unit->id);
-    const int32_t reformation_delay =
-        c.reinforce_reformation_list.valid_index(unit->id + 1) && c.reinforce_reformation_list.i_th(unit->id + 1)
-            ? c.reinforce_reformation_list.i_th(unit->id + 1)->reformation_delay
-            : 100;
-    const Date arrival = arrival_date(c.date, game().options->production_delay, delay, reformation_delay, destroyed);
-
-    std::string shown = name.substr(0, name.size() - 1);
-    if (destroyed) game().replace_build_list_name(unit->country_id, unit->id, name, shown);
-    if (unit->id == U::hq && shown.empty())
-        shown = hq_name_for_empty_field(game(), unit->country_id, list_name, localized_text("#HQ="));
-    unit->set_name(shown);
-    file_new_name_in_build_list(game(), *unit, shown, list_name);
-    game().set_updated_unit_research_values(*unit, false, false, build.cost_array.item(unit->id));
-    file_in_production_list(buyer, unit, arrival);
+    commit_unit_purchase(game(), unit, last_country_selected, name, list_name, localized_text("#HQ="));
 
     if (!name_data_list.empty() && last_name_selected >= 1 &&
         last_name_selected <= static_cast<int32_t>(name_data_list.size()))
