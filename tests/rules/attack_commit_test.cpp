@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
+#include "model/losses_struct.h"
+#include "model/reinforce_reformation_struct.h"
+#include "model/transport.h"
 #include "rules/commits/attack_commit.h"
 #include "support/country_ids.h"
 #include "support/unit_ids.h"
@@ -96,6 +100,44 @@ TEST_F(AttackCommit, AnAttackerThatMovedKeepsAStrikeForAnotherAttack)
     EXPECT_EQ(attacker.action_points, 0);
     EXPECT_EQ(attacker.strikes, 2);
     EXPECT_EQ(campaign->fog_of_war_map.item(1, 1), 0);
+}
+
+TEST_F(AttackCommit, ADestroyedUnitCountsAsALossAndGivesItsNameBackStarredWhenItMayBeFormedAgain)
+{
+    campaign->reinforce_reformation_list.i_th(U::corps + 1)->min_supply = 5;
+    Country& uk = *campaign->country_array.item(C::uk);
+    struct Case {
+        int type;
+        std::string name;
+        int supply;
+        bool defender;
+        std::string listed; // the name the build list holds afterwards, "" for none
+        int cargo_losses;   // a transport's tank group counted lost with it
+    };
+    const Case cases[] = {
+        {U::corps, "2nd Corps", 6, true, "2nd Corps*", 0}, // listed, and formed again
+        {U::corps, "1st Corps", 4, false, "", 0},          // listed, too short of supply
+        {U::corps, "9th Corps", 5, true, "9th Corps*", 0}, // not listed, formed again
+        {U::hq, "Wavell", 10, true, "", 0},                // an HQ is never formed again
+        {U::transport, "Convoy", 10, true, "", 1},
+        {U::transport, "Convoy", 10, false, "", 0}, // sunk attacking: the cargo is not counted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + (c.defender ? " defending" : " attacking"));
+        Array<int>& losses = uk.losses->unit_losses_array;
+        const int lost = losses.item(c.type), tanks_lost = losses.item(U::tank_group);
+        std::shared_ptr<Unit> unit = fixtures::unit(uk, c.type, c.name);
+        unit->set_supply(c.supply);
+        if (c.type == U::transport)
+            dynamic_cast<Transport&>(*unit).unit = fixtures::unit(uk, U::tank_group, "7th Armoured");
+        record_unit_destroyed_in_combat(*game, *unit, c.defender);
+        EXPECT_EQ(losses.item(c.type), lost + 1);
+        EXPECT_EQ(losses.item(U::tank_group), tanks_lost + c.cargo_losses);
+        EXPECT_FALSE(game->build_list_has_unit_name(C::uk, c.type, c.name));
+        if (!c.listed.empty()) {
+            EXPECT_TRUE(game->build_list_has_unit_name(C::uk, c.type, c.listed));
+        }
+    }
 }
 
 } // namespace attack_commit_test

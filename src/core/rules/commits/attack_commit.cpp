@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "model/campaign.h"
+#include "model/losses_struct.h"
+#include "model/reinforce_reformation_struct.h"
+#include "model/transport.h"
 #include "model/unit_kinds.h"
 #include "rules/commits/move_commit.h"
 #include "rules/game.h"
@@ -37,6 +40,37 @@ void keep_attacker_for_another_strike(Game& game, Unit& attacker, const MapPosit
     game.campaign->fog_of_war_map.put(0, left.x, left.y);
     attacker.set_action_points(0);
     attacker.set_strikes(attacker.strikes - 1);
+}
+
+void record_unit_destroyed_in_combat(Game& game, const Unit& unit, bool defender)
+{
+    using U = UnitIdConstants;
+    const Campaign& c = *game.campaign;
+    if (const auto& commander = c.country_array.item(unit.control_id); commander && commander->losses) {
+        Array<int>& losses = commander->losses->unit_losses_array;
+        if (losses.valid_index(unit.id)) losses.put(losses.item(unit.id) + 1, unit.id);
+        if (defender && (unit.id == U::transport || unit.id == U::amphibious_transport)) {
+            const auto* transport = dynamic_cast<const Transport*>(&unit);
+            if (transport && transport->unit && losses.valid_index(transport->unit->id))
+                losses.put(losses.item(transport->unit->id) + 1, transport->unit->id);
+        }
+    }
+    if (unit.id == U::partisans || unit.id == U::transport || unit.id == U::amphibious_transport) return;
+    const int32_t kind = unit.id, owner = unit.country_id;
+    const std::string& name = unit.name;
+    bool reformable = false;
+    if (c.reinforce_reformation_list.valid_index(kind + 1)) {
+        const auto& rule = c.reinforce_reformation_list.i_th(kind + 1);
+        reformable = rule && rule->reformable && unit.supply >= rule->min_supply;
+    }
+    if (game.build_list_has_unit_name(owner, kind, name)) {
+        if (reformable)
+            game.replace_build_list_name(owner, kind, name, name + "*");
+        else
+            game.remove_build_list_name(owner, kind, name);
+    } else if (reformable) {
+        game.add_build_list_name(owner, kind, name + "*");
+    }
 }
 
 } // namespace qvk

@@ -24,4 +24,9 @@ void commit_defensive_reaction(Game& game, const MapPosition& at);
 // one strike fewer, no action points, and nothing hidden on the tile it left.
 void keep_attacker_for_another_strike(Game& game, Unit& attacker, const MapPosition& left);
 
+// A unit destroyed in combat counts as a loss of its commanding country (a transport sunk in defence, its
+// cargo too) and gives its name back to its country's pool, starred when it may be formed again: when its
+// supply is at least its type's least for a re-formation. Partisans and transports give no name back.
+void record_unit_destroyed_in_combat(Game& game, const Unit& unit, bool defender);
+
 } // namespace qvk

@@ -14,6 +14,8 @@
 #include "model/resource_struct.h"
 #include "model/tile.h"
 #include "model/transport.h"
+#include "rules/commits/attack_commit.h"
+#include "rules/engine/unit_off_its_tile.h"
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/failure.h"
@@ -80,33 +82,8 @@ void AnimationEngine::show_evaded_damage(const MapPosition& position)
 // country, and gives its name back to its country's pool, starred when it may be formed again.
 void AnimationEngine::destroy_in_combat(const std::shared_ptr<Unit>& unit, const MapPosition& position, bool defender)
 {
-    Campaign& c = *game->campaign;
     if (!ai_turn) game->remove_unit(position);
-    if (const auto& commander = c.country_array.item(unit->control_id); commander && commander->losses) {
-        Array<int>& losses = commander->losses->unit_losses_array;
-        if (losses.valid_index(unit->id)) losses.put(losses.item(unit->id) + 1, unit->id);
-        if (defender && (unit->id == U::transport || unit->id == U::amphibious_transport)) {
-            const auto* transport = dynamic_cast<const Transport*>(unit.get());
-            if (transport && transport->unit && losses.valid_index(transport->unit->id))
-                losses.put(losses.item(transport->unit->id) + 1, transport->unit->id);
-        }
-    }
-    if (unit->id == U::partisans || unit->id == U::transport || unit->id == U::amphibious_transport) return;
-    const int32_t kind = unit->id, owner = unit->country_id;
-    const std::string& name = unit->name;
-    bool reformable = false;
-    if (c.reinforce_reformation_list.valid_index(kind + 1)) {
-        const auto& rule = c.reinforce_reformation_list.i_th(kind + 1);
-        reformable = rule && rule->reformable && unit->supply >= rule->min_supply;
-    }
-    if (game->build_list_has_unit_name(owner, kind, name)) {
-        if (reformable)
-            game->replace_build_list_name(owner, kind, name, name + "*");
-        else
-            game->remove_build_list_name(owner, kind, name);
-    } else if (reformable) {
-        game->add_build_list_name(owner, kind, name + "*");
-    }
+    record_unit_destroyed_in_combat(*game, *unit, defender);
 }
 
 void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosition& attacker_position,
@@ -166,17 +143,19 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
         const bool occupied_resource_strike =
             strikes_resources(a->id) && d && r && r->id != R::fortification && d->id != U::amphibious_transport;
         if (occupied_resource_strike) {
-            game->remove_unit(dp);
-            if (shown) {
-                draw_target_cursor_on_map_surface(std::nullopt, dp);
-                draw_map_to_screen();
-                wait_milliseconds(500);
+            {
+                // The strike hits the resource alone: its unit stands aside meanwhile.
+                const UnitOffItsTile aside(*game, dp);
+                if (shown) {
+                    draw_target_cursor_on_map_surface(std::nullopt, dp);
+                    draw_map_to_screen();
+                    wait_milliseconds(500);
+                }
+                strike();
+                record_combat(&ap, &dp, a->strength, r->strength, ReplayAction::attack, nullptr);
+                strength_a1 = a->strength;
+                a->set_strength(strength_a0);
             }
-            strike();
-            record_combat(&ap, &dp, a->strength, r->strength, ReplayAction::attack, nullptr);
-            strength_a1 = a->strength;
-            a->set_strength(strength_a0);
-            game->add_unit(d, dp);
             if (shown) {
                 attack_sound(-1);
                 if (r->strength < strength_r0)

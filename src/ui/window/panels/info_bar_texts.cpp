@@ -9,6 +9,7 @@
 #include "model/transport.h"
 #include "model/unit_kinds.h"
 #include "model/weather.h"
+#include "rules/engine/unit_off_its_tile.h"
 #include "support/constant_texts.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
@@ -243,35 +244,19 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
             return name_of(classes, u.combat_target_info ? u.combat_target_info->tt : 0);
         };
 
-        // A unit standing on a struck resource is off the map while the resource's losses are worked out,
-        // and back on it on every way out.
-        struct DefenderAside {
-            Game& game;
-            std::shared_ptr<Unit> unit;
-            MapPosition at;
-            bool aside = false;
-            void take_off()
-            {
-                game.remove_unit(at);
-                aside = true;
-            }
-            void put_back()
-            {
-                if (aside) game.add_unit(unit, at);
-                aside = false;
-            }
-            ~DefenderAside() { put_back(); }
-        } aside{*game, defender, target};
-
         draw_info_bar_to_screen();
-        if (resource_attack) aside.take_off();
-        int32_t a = game->calculate_estimated_attacker_losses(source, target, false, unit_moved);
+        // A unit standing on a struck resource is off the map while the resource's losses are worked out.
+        int32_t a = 0;
         std::string debug_left, debug_right;
-        if (debug_combat)
-            debug_right = (!defender || (resource && unit_kinds::bombards(attacker->id)) ? name_of(classes, 7)
-                                                                                         : target_class(*defender)) +
-                          " -> " + game->defender_type_value;
-        aside.put_back();
+        {
+            const UnitOffItsTile aside(*game, target, resource_attack);
+            a = game->calculate_estimated_attacker_losses(source, target, false, unit_moved);
+            if (debug_combat)
+                debug_right =
+                    (!defender || (resource && unit_kinds::bombards(attacker->id)) ? name_of(classes, 7)
+                                                                                   : target_class(*defender)) +
+                    " -> " + game->defender_type_value;
+        }
 
         // An interceptor in reach of the target adds what it would cost the attacker.
         const auto* defending_fleet = dynamic_cast<const AirFleet*>(defender.get());
@@ -297,13 +282,15 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
             a += game->calculate_estimated_defender_losses(interceptor, source, false, false, true);
         a = std::min(a, attacker->strength);
 
-        if (resource_attack) aside.take_off();
-        int32_t d = game->calculate_estimated_defender_losses(source, target, false, unit_moved, false);
-        if (debug_combat) {
-            debug_left = target_class(*attacker) + " -> " + game->attacker_type_value;
-            if (!game->defender_bonus_value.empty()) debug_right += game->defender_bonus_value;
+        int32_t d = 0;
+        {
+            const UnitOffItsTile aside(*game, target, resource_attack);
+            d = game->calculate_estimated_defender_losses(source, target, false, unit_moved, false);
+            if (debug_combat) {
+                debug_left = target_class(*attacker) + " -> " + game->attacker_type_value;
+                if (!game->defender_bonus_value.empty()) debug_right += game->defender_bonus_value;
+            }
         }
-        aside.put_back();
         if (!defender || resource_attack) {
             if (resource && resource->strength < d) d = resource->strength;
         } else if (defender->strength < d) {
