@@ -1,6 +1,5 @@
 // The orders of the unit pop-up menus and the undo button: each finds its unit, resource or tile at the
 // selected position, does its work or opens the dialog that does it, and redraws.
-#include <cmath>
 
 #include "model/air_fleet.h"
 #include "model/campaign.h"
@@ -18,6 +17,7 @@
 #include "model/unit_kinds.h"
 #include "platform/keys.h"
 #include "rules/commits/purchase_commit.h"
+#include "rules/commits/unit_orders_commit.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
@@ -39,11 +39,7 @@ std::shared_ptr<Kind> unit_of(const Campaign& campaign, const MapPosition& p)
 
 } // namespace
 
-int32_t MainWindow::disband_refund(const Unit& unit)
-{
-    const double share = unit.type_id == 2 ? 0.05 : 0.2;
-    return static_cast<int32_t>(std::lround(unit.cost * 0.1 * std::min(unit.strength, unit.supply) * share));
-}
+int32_t MainWindow::disband_refund(const Unit& unit) { return qvk::disband_refund(unit); }
 
 int32_t MainWindow::nation_set(const Unit& unit) const { return nation_set_of(*game->campaign, unit); }
 
@@ -139,10 +135,7 @@ void MainWindow::run_unit_command(int command_id)
                                       localized_text("#MPP=") + localized_text("#DISBAND_UNIT_TEXT_2="));
         track_menu_popped_up = false;
         if (answer == DialogResult::yes) {
-            Country& country = *campaign.country_array.item(unit->country_id);
-            country.set_mpp(country.mpp + refund);
-            remove_unit_and_update_fog_of_war_map(selected);
-            game->clear_hq_attached_unit_list_of_old_unit_position(selected, unit->country_id);
+            disband_unit(*game, selected);
             draw_mpp_text_to_screen();
             if (options.email || options.network) {
                 auto record = std::make_shared<ReplayStruct>();
@@ -150,8 +143,6 @@ void MainWindow::run_unit_command(int command_id)
                 record->type = ReplayAction::unit_leaves;
                 replay_list.extend(record);
             }
-            if (game->build_list_has_unit_name(unit->country_id, unit->id, unit->name))
-                game->remove_build_list_name(unit->country_id, unit->id, unit->name);
         }
         redraw_after_unit_command(true);
         break;
@@ -281,12 +272,11 @@ void MainWindow::replace_commander(int32_t n)
 {
     Campaign& campaign = *game->campaign;
     Hq& hq = *unit_of<Hq>(campaign, last_unit_position_selected);
-    Country& country = *campaign.country_array.item(hq.country_id);
+    const Country& country = *campaign.country_array.item(hq.country_id);
     const std::vector<std::shared_ptr<HqStruct>> candidates = commander_candidates(hq);
     if (n < 1 || n > static_cast<int32_t>(candidates.size())) return redraw_after_unit_command(true);
     const HqStruct& chosen = *candidates[n - 1];
-    const int32_t cost =
-        static_cast<int32_t>(std::lround(country.unit_build_info->cost_array.item(hq.id) * 0.05 * chosen.rating));
+    const int32_t cost = commander_cost(*game, hq, chosen.rating);
     if (country.mpp <= cost) {
         show_information_message(localized_text("#SACK_HQ="), "", "", localized_text("#GAME_RESEARCH_WARNING_1="));
         return redraw_after_unit_command(true);
@@ -297,10 +287,7 @@ void MainWindow::replace_commander(int32_t n)
                                                      localized_text("#SACK_HQ_TEXT_3=") + " " + chosen.name +
                                                      localized_text("#SACK_HQ_TEXT_4="));
     if (answer == DialogResult::yes) {
-        country.set_mpp(country.mpp - cost);
-        hq.set_name(chosen.name);
-        hq.hq_rating = chosen.rating;
-        hq.set_action_points(0);
+        replace_hq_commander(*game, hq, chosen);
         draw_mpp_text_to_screen();
     }
     redraw_after_unit_command(true);
