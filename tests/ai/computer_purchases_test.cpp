@@ -12,11 +12,11 @@
 #include "model/reinforce_reformation_struct.h"
 #include "model/unit_build_struct.h"
 #include "model/unit_classes.h"
+#include "rules/commits/purchase_commit.h"
 #include "support/country_ids.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
-#include "rules/commits/purchase_commit.h"
 
 namespace qvk {
 namespace computer_purchases_test {

@@ -17,7 +17,10 @@
 #include "model/unit_classes.h"
 #include "rules/commits/transport_commit.h"
 #include "rules/engine/random_sequence.h"
+#include "support/country_ids.h"
 #include "support/stored_graph.h"
+#include "support/terrain_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace transport_commit_test {

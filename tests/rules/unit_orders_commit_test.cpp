@@ -9,6 +9,8 @@
 #include "model/hq.h"
 #include "model/hq_struct.h"
 #include "rules/commits/unit_orders_commit.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace unit_orders_commit_test {

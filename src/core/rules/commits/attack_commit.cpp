@@ -9,6 +9,7 @@
 #include "model/unit_kinds.h"
 #include "rules/commits/move_commit.h"
 #include "rules/game.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

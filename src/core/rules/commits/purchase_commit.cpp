@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "model/campaign.h"
-#include "support/country_ids.h"
-#include "support/political_alignments.h"
 #include "model/hq_struct.h"
 #include "model/land_unit.h"
 #include "model/production_struct.h"
@@ -12,6 +10,8 @@
 #include "model/unit_build_struct.h"
 #include "rules/engine/rounding.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 

@@ -11,6 +11,7 @@
 #include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 

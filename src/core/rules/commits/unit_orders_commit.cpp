@@ -10,6 +10,7 @@
 #include "model/unit_build_struct.h"
 #include "rules/commits/placement_commit.h"
 #include "rules/game.h"
+#include "support/surface_type_ids.h"
 
 namespace qvk {
 
