@@ -1,6 +1,8 @@
 # Fails when a file under src/ compares a unit's id with a bare number (`unit->id == 21`, `u.id >= 11`): the
 # unit types have names (UnitIdConstants) and the questions about them ("is it an aircraft?", "does it sail?")
 # have one answer, model/unit_kinds.h. Resources and plans have ids of their own and are let through.
+# The same for the menus' command ids (MenuCommandIds): a `command_id` compared with a bare number, or a menu
+# item added, greyed, checked or asked for, or a command sent, by a bare number.
 #
 #   cmake -DSOURCE_DIR=<folder holding src/> -P check_unit_ids.cmake
 cmake_policy(SET CMP0007 NEW)
@@ -14,6 +16,8 @@ set(member_first "[A-Za-z_][A-Za-z_0-9]*(->|\\.)id[ \t]*${operator}[ \t]*[0-9]")
 set(number_first "[0-9][ \t]*${operator}[ \t]*[A-Za-z_][A-Za-z_0-9]*(->|\\.)id([^A-Za-z_0-9]|$)")
 # Variables that hold a unit's type by name.
 set(named_variable "(^|[^A-Za-z_0-9])(unit_id|unit_type|unit_type_id|attacker_id|defender_id)[ \t]*${operator}[ \t]*[0-9]")
+# Command ids: compared by a variable that holds one, or given to a menu or the command handler.
+set(bare_command "[^A-Za-z_0-9]command_id[ \t]*${operator}[ \t]*[0-9]|(append_string|enable_item|check_item|menu_state|on_menu_command)\\([ \t]*[0-9]")
 # Holders of other ids: resources (ports, cities, ...) and the computer's plans.
 set(other_ids "^(r|resource|[A-Za-z_0-9]*_resource|plan|plan_|[A-Za-z_0-9]*_plan)$")
 
@@ -22,7 +26,7 @@ set(offences)
 foreach(path ${sources})
   # One list element a line: semicolons and square brackets, which a CMake list reads, become harmless.
   file(READ ${path} text)
-  if(NOT text MATCHES "${member_first}|${number_first}|${named_variable}")
+  if(NOT text MATCHES "${member_first}|${number_first}|${named_variable}" AND NOT text MATCHES "${bare_command}")
     continue()
   endif()
   string(REPLACE ";" "," text "${text}")
@@ -30,14 +34,14 @@ foreach(path ${sources})
   string(REPLACE "]" ")" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
   foreach(line ${lines})
-    if(NOT line MATCHES "${member_first}|${number_first}|${named_variable}")
+    if(NOT line MATCHES "${member_first}|${number_first}|${named_variable}" AND NOT line MATCHES "${bare_command}")
       continue()
     endif()
     if(line MATCHES "^[ \t]*//")
       continue()
     endif()
     set(bare FALSE)
-    if(line MATCHES "${named_variable}")
+    if(line MATCHES "${named_variable}" OR line MATCHES "${bare_command}")
       set(bare TRUE)
     endif()
     string(REGEX MATCHALL "${member_first}|${number_first}" comparisons "${line}")
@@ -58,5 +62,5 @@ endforeach()
 
 if(offences)
   list(JOIN offences "\n  " text)
-  message(FATAL_ERROR "Unit ids compared with bare numbers (use UnitIdConstants or model/unit_kinds.h):\n  ${text}")
+  message(FATAL_ERROR "Unit ids or command ids compared with bare numbers (use UnitIdConstants, model/unit_kinds.h or MenuCommandIds):\n  ${text}")
 endif()

@@ -21,6 +21,7 @@
 #include "model/engineers.h"
 #include "model/research.h"
 #include "model/unit_classes.h"
+#include "window/input/menu_command_ids.h"
 
 // Last: the X headers define short macros.
 #include "fixtures/x_display.h"
@@ -102,7 +103,7 @@ TEST_F(UnitDialogsOnXChild, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedA
             click(d.button_rectangles()[0]);
         });
     };
-    window.on_menu_command(37);
+    window.on_menu_command(MenuCommandIds::upgrade_unit);
     ASSERT_TRUE(window.upgrade.shown);
     const MapPosition at = window.last_unit_position_selected;
     std::shared_ptr<Unit> upgraded = campaign().unit_map.item(at.x, at.y);
@@ -118,7 +119,7 @@ TEST_F(UnitDialogsOnXChild, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedA
             click(d.button_rectangles()[0]);
         });
     };
-    window.on_menu_command(34);
+    window.on_menu_command(MenuCommandIds::reinforce);
     ASSERT_TRUE(window.reinforce.shown);
     EXPECT_EQ(upgraded->strength, 7);
 
@@ -131,7 +132,7 @@ TEST_F(UnitDialogsOnXChild, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedA
             click(d.button_rectangles()[0]);
         });
     };
-    window.on_menu_command(44);
+    window.on_menu_command(MenuCommandIds::rename);
     ASSERT_TRUE(window.rename.shown);
     EXPECT_EQ(upgraded->name, "Afrika Korps");
 
@@ -157,7 +158,7 @@ TEST_F(UnitDialogsOnXChild, ResearchIsFundedAndAUnitUpgradedReinforcedFortifiedA
             click(d.button_rectangles()[0]);
         });
     };
-    window.on_menu_command(58);
+    window.on_menu_command(MenuCommandIds::fortify);
     ASSERT_TRUE(window.fortify.shown);
     EXPECT_EQ(engineers->fortification_edge_id, 0x07);
     ASSERT_TRUE(engineers->fortification_start_date);

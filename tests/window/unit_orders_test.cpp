@@ -18,6 +18,7 @@
 #include "support/country_ids.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
+#include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
@@ -93,7 +94,7 @@ TEST_F(UnitOrders, DisbandingGivesBackAShareOfTheCostForTheLowerOfStrengthAndSup
     unit->set_cost(100);
     const int32_t before = country(C::germany).mpp;
     window.last_unit_position_selected = p;
-    window.on_menu_command(42);
+    window.on_menu_command(MenuCommandIds::disband);
     ASSERT_EQ(window.questions.size(), 1u);
     EXPECT_NE(window.questions[0].find(" 8 "), std::string::npos) << window.questions[0];
     EXPECT_EQ(country(C::germany).mpp, before + 8);
@@ -129,7 +130,7 @@ TEST_F(UnitOrders, ACountryWithExactlyTheCommandersCostIsRefusedTheReplacement)
     for (int32_t stock : {cost, cost + 1}) {
         country(C::germany).set_mpp(stock);
         hq->set_name("Test");
-        window.on_menu_command(62);
+        window.on_menu_command(MenuCommandIds::replacement_commander(1));
         EXPECT_EQ(hq->name == candidates[0]->name, stock > cost) << stock;
     }
     EXPECT_EQ(window.notices.size(), 1u);
@@ -149,7 +150,7 @@ TEST_F(UnitOrders, ParatroopsUnpreparedWithoutPointsKeepNone)
         paratroops->prepared = c.prepared;
         paratroops->set_action_points(c.points);
         paratroops->set_strikes(c.points);
-        window.on_menu_command(57);
+        window.on_menu_command(MenuCommandIds::prepare_drop);
         EXPECT_EQ(paratroops->prepared, !c.prepared);
         EXPECT_EQ(paratroops->action_points, c.expected);
         EXPECT_EQ(paratroops->strikes, c.expected);
@@ -174,7 +175,7 @@ TEST_F(UnitOrders, WithoutATileToStartFromThePlayerPaysNothingAndTheUnitStays)
     window.last_unit_position_selected = p;
     const int32_t before = country(corps->control_id).mpp;
     ASSERT_FALSE(window.sea_transport_start(p, false));
-    window.on_menu_command(39);
+    window.on_menu_command(MenuCommandIds::transport);
     EXPECT_EQ(window.questions.size(), 1u);
     EXPECT_EQ(country(corps->control_id).mpp, before);
     EXPECT_EQ(campaign().unit_map.item(p.x, p.y), corps);
@@ -236,17 +237,17 @@ TEST_F(UnitOrders, ARiverAloneGivesItsPropertiesAndCancelAndAHiddenUnitGivesNoEn
     water->id = 0;
     campaign().river_map.put(water, river.x, river.y);
     window.build_unit_popup_menu(river);
-    EXPECT_EQ(ids(), (std::vector<int>{45, 0, 61}));
+    EXPECT_EQ(ids(), (std::vector<int>{MenuCommandIds::river_properties, 0, MenuCommandIds::cancel}));
     // An enemy unit there that the fog hides: the same menu, and a right click selects no unit.
     auto enemy = fixtures::unit(country(C::uk), UnitIdConstants::corps, "Hidden");
     window.game->add_unit(enemy, river);
     window.game->options->set_fog_of_war(true);
     campaign().fog_of_war_map.put(1, river.x, river.y);
     window.build_unit_popup_menu(river);
-    EXPECT_EQ(ids(), (std::vector<int>{45, 0, 61}));
+    EXPECT_EQ(ids(), (std::vector<int>{MenuCommandIds::river_properties, 0, MenuCommandIds::cancel}));
     campaign().fog_of_war_map.put(0, river.x, river.y);
     window.build_unit_popup_menu(river);
-    EXPECT_EQ(ids(), (std::vector<int>{-1, 0, 61})) << "seen, the unit joins a properties sub-menu";
+    EXPECT_EQ(ids(), (std::vector<int>{-1, 0, MenuCommandIds::cancel})) << "seen, the unit joins a properties sub-menu";
 }
 
 } // namespace unit_orders_test

@@ -176,13 +176,13 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
                 const bool both_at_war = country_record(tile.country_id).activation == 100 &&
                                          country_record(unit->country_id).activation == 100;
                 if (game->friendly_tile(tile) && (tile.country_id == unit->country_id || both_at_war)) {
-                    on_menu_command(41);
+                    on_menu_command(MenuCommandIds::unload);
                     break;
                 }
             }
         } else if (unit->id == U::amphibious_transport && unit->action_points > 0 && !unload.is_empty() &&
                    (!resource || room_in_port)) {
-            on_menu_command(41);
+            on_menu_command(MenuCommandIds::unload);
         }
     } else {
         selected_unit_is_moveable = true;

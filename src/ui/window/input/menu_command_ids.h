@@ -43,6 +43,48 @@ struct MenuCommandIds {
     // The last move taken back; the first of the unit commands.
     static constexpr int32_t undo_move = 33;
     static constexpr int32_t first_unit_command = undo_move;
+    // The unit pop-up menu's orders. No menu sends 43.
+    static constexpr int32_t reinforce = 34;
+    static constexpr int32_t elite_reinforce = 35;
+    static constexpr int32_t upgrade_resource = 36;
+    static constexpr int32_t upgrade_unit = 37;
+    static constexpr int32_t operate = 38;
+    static constexpr int32_t transport = 39;
+    static constexpr int32_t amphibious_transport = 40;
+    static constexpr int32_t unload = 41; // also a click on the transport's tile
+    static constexpr int32_t disband = 42;
+    static constexpr int32_t rename = 44;
+    // The properties of what stands on the tile.
+    static constexpr int32_t river_properties = 45;
+    static constexpr int32_t terrain_properties = 46;
+    static constexpr int32_t resource_properties = 47;
+    static constexpr int32_t unit_properties = 48;
+    // The modes: a sub's, an air fleet's or carrier's (automatic to ground attack, in the order of their
+    // mode numbers) and an HQ's, which shares the automatic one.
+    static constexpr int32_t sub_hunt = 49;
+    static constexpr int32_t sub_silent = 50;
+    static constexpr int32_t automatic_mode = 51;
+    static constexpr int32_t air_intercept = 52;
+    static constexpr int32_t air_escort = 53;
+    static constexpr int32_t air_ground_attack = 54;
+    static constexpr int32_t hq_automatic_assisted = 55;
+    static constexpr int32_t hq_manual = 56;
+    static constexpr int32_t prepare_drop = 57;
+    static constexpr int32_t fortify = 58;
+    // HQ attachment, and the Cancel of every pop-up menu.
+    static constexpr int32_t attach = 59;
+    static constexpr int32_t detach = 60;
+    static constexpr int32_t cancel = 61;
+    // A new commander for an HQ: the n-th candidate (1 to 10) of the sack menu.
+    static constexpr int32_t first_replacement_commander = 62;
+    static constexpr int32_t last_replacement_commander = 71;
+    static constexpr int32_t replacement_commander(int32_t n) { return first_replacement_commander - 1 + n; }
+    static constexpr int32_t replacement_commander_number(int32_t command_id)
+    {
+        return command_id - first_replacement_commander + 1;
+    }
 };
+
+static_assert(MenuCommandIds::last_replacement_commander == MenuCommandIds::last);
 
 } // namespace qvk

@@ -95,7 +95,7 @@ void MainWindow::right_click_with_selection(int x, int y)
         PopupMenu* menu = nullptr;
         if (can_act && position_listed(hq->attachment_range_list, pos)) {
             const bool full = hq->attached_unit_list.count() >= country_record(hq->country_id).max_hq_attachments;
-            menus.attach_popup_menu.enable_item(59, full ? MenuFlags::grayed : MenuFlags::enabled);
+            menus.attach_popup_menu.enable_item(MenuCommandIds::attach, full ? MenuFlags::grayed : MenuFlags::enabled);
             menu = &menus.attach_popup_menu;
             unit_attach_detach_position = pos;
         } else if (can_act && position_listed(hq->attached_unit_list, pos)) {

@@ -27,6 +27,8 @@
 
 namespace qvk {
 
+using Command = MenuCommandIds;
+
 using U = UnitIdConstants;
 
 namespace {
@@ -70,9 +72,9 @@ void MainWindow::run_unit_command(int command_id)
     const Options& options = *game->options;
     const MapPosition selected = last_unit_position_selected;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(selected.x, selected.y);
-    if (command_id == MenuCommandIds::undo_move) return undo_last_move();
+    if (command_id == Command::undo_move) return undo_last_move();
     if (sound_effects && sound) sound->play_click_sound();
-    if (command_id != 41 || track_menu_popped_up) draw_client_buffer_to_screen();
+    if (command_id != Command::unload || track_menu_popped_up) draw_client_buffer_to_screen();
     auto dialog = [&](auto&& run) {
         change_cursot_to_wait();
         stop_unit_flashing(true);
@@ -80,22 +82,22 @@ void MainWindow::run_unit_command(int command_id)
         change_cursor_to_default();
     };
     switch (command_id) {
-    case 34:
-    case 35:
-        dialog([&] { run_reinforce_unit_dialog(command_id == 35); });
+    case Command::reinforce:
+    case Command::elite_reinforce:
+        dialog([&] { run_reinforce_unit_dialog(command_id == Command::elite_reinforce); });
         redraw_after_unit_command(true);
         break;
-    case 36:
-    case 37: {
-        const MapPosition& p = command_id == 36 ? last_resource_position_selected : selected;
-        std::shared_ptr<Stored> shown = command_id == 36
+    case Command::upgrade_resource:
+    case Command::upgrade_unit: {
+        const MapPosition& p = command_id == Command::upgrade_resource ? last_resource_position_selected : selected;
+        std::shared_ptr<Stored> shown = command_id == Command::upgrade_resource
                                             ? std::static_pointer_cast<Stored>(campaign.resource_map.item(p.x, p.y))
                                             : std::static_pointer_cast<Stored>(unit);
         dialog([&] { run_upgrade_dialog(shown); });
         redraw_after_unit_command(true);
         break;
     }
-    case 38: {
+    case Command::operate: {
         const std::string cost = std::to_string(movement_cost_in_mpp(*unit, 19));
         const int32_t answer = show_question_message(localized_text("#OPERATIONAL_MOVEMENT="), "", "",
                                                      localized_text("#OPERATIONAL_MOVEMENT_TEXT_1=") + " " + cost +
@@ -114,9 +116,9 @@ void MainWindow::run_unit_command(int command_id)
         draw_blank_game_menu_buttons_to_screen();
         break;
     }
-    case 39:
-    case 40: put_to_sea(command_id == 40); break;
-    case 41:
+    case Command::transport:
+    case Command::amphibious_transport: put_to_sea(command_id == Command::amphibious_transport); break;
+    case Command::unload:
         track_menu_popped_up = false;
         unloading_unit = true;
         unit_unload_list = positions_of(game->calculate_unit_unload_list(selected, unit->country_id, true, false));
@@ -127,7 +129,7 @@ void MainWindow::run_unit_command(int command_id)
         draw_message_text_to_screen(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
         draw_blank_game_menu_buttons_to_screen();
         break;
-    case 42: {
+    case Command::disband: {
         const int32_t refund = disband_refund(*unit);
         const int32_t answer =
             show_question_message(localized_text("#DISBAND_UNIT="), "", "",
@@ -147,7 +149,7 @@ void MainWindow::run_unit_command(int command_id)
         redraw_after_unit_command(true);
         break;
     }
-    case 44:
+    case Command::rename:
         dialog([&] { run_rename_dialog(); });
         track_menu_popped_up = false;
         reset_lists_and_flags();
@@ -157,18 +159,18 @@ void MainWindow::run_unit_command(int command_id)
         draw_resource_box_to_screen();
         start_unit_flashing();
         break;
-    case 45:
-    case 46:
-    case 47:
-    case 48: {
+    case Command::river_properties:
+    case Command::terrain_properties:
+    case Command::resource_properties:
+    case Command::unit_properties: {
         const MapPosition& terrain_at = last_terrain_position_selected;
         const MapPosition& resource_at = last_resource_position_selected;
         std::shared_ptr<Stored> shown;
-        if (command_id == 45)
+        if (command_id == Command::river_properties)
             shown = campaign.river_map.item(terrain_at.x, terrain_at.y).shared();
-        else if (command_id == 46)
+        else if (command_id == Command::terrain_properties)
             shown = campaign.terrain_map.item(terrain_at.x, terrain_at.y).shared();
-        else if (command_id == 47)
+        else if (command_id == Command::resource_properties)
             shown = campaign.resource_map.item(resource_at.x, resource_at.y);
         else
             shown = unit;
@@ -176,9 +178,9 @@ void MainWindow::run_unit_command(int command_id)
         redraw_after_unit_command(false);
         break;
     }
-    case 49:
-    case 50: {
-        const int32_t mode = command_id == 49 ? SubModeConstants::hunt : SubModeConstants::silent;
+    case Command::sub_hunt:
+    case Command::sub_silent: {
+        const int32_t mode = command_id == Command::sub_hunt ? SubModeConstants::hunt : SubModeConstants::silent;
         unit_of<Sub>(campaign, selected)->mode = mode;
         if (unit->action_points > 0 && options.email && last_campaign)
             if (auto kept = unit_of<Sub>(*last_campaign, selected)) kept->mode = mode;
@@ -186,27 +188,28 @@ void MainWindow::run_unit_command(int command_id)
         redraw_after_unit_command(false);
         break;
     }
-    case 51:
-    case 52:
-    case 53:
-    case 54:
-    case 55:
-    case 56: {
+    case Command::automatic_mode:
+    case Command::air_intercept:
+    case Command::air_escort:
+    case Command::air_ground_attack:
+    case Command::hq_automatic_assisted:
+    case Command::hq_manual: {
         constexpr int air_modes[] = {AirModeConstants::automatic, AirModeConstants::intercept, AirModeConstants::escort,
                                      AirModeConstants::ground};
-        if (command_id <= 54 && std::dynamic_pointer_cast<AirFleet>(unit))
-            unit_of<AirFleet>(campaign, selected)->mode = air_modes[command_id - 51];
-        else if (command_id <= 54 && std::dynamic_pointer_cast<Carrier>(unit))
-            unit_of<Carrier>(campaign, selected)->mode = air_modes[command_id - 51];
-        else if (command_id == 51 || command_id >= 55)
-            unit_of<Hq>(campaign, selected)->mode = command_id == 51   ? HqModeConstants::automatic
-                                                    : command_id == 55 ? HqModeConstants::automatic_assisted
-                                                                       : HqModeConstants::manual;
+        if (command_id <= Command::air_ground_attack && std::dynamic_pointer_cast<AirFleet>(unit))
+            unit_of<AirFleet>(campaign, selected)->mode = air_modes[command_id - Command::automatic_mode];
+        else if (command_id <= Command::air_ground_attack && std::dynamic_pointer_cast<Carrier>(unit))
+            unit_of<Carrier>(campaign, selected)->mode = air_modes[command_id - Command::automatic_mode];
+        else if (command_id == Command::automatic_mode || command_id >= Command::hq_automatic_assisted)
+            unit_of<Hq>(campaign, selected)->mode = command_id == Command::automatic_mode ? HqModeConstants::automatic
+                                                    : command_id == Command::hq_automatic_assisted
+                                                        ? HqModeConstants::automatic_assisted
+                                                        : HqModeConstants::manual;
         change_cursot_to_wait();
         redraw_after_unit_command(false);
         break;
     }
-    case 57: {
+    case Command::prepare_drop: {
         Paratroops& paratroops = *unit_of<Paratroops>(campaign, selected);
         paratroops.prepared = !paratroops.prepared;
         const int32_t left = paratroops.prepared ? 0 : paratroops.action_points > 0 ? 1 : 0;
@@ -215,7 +218,7 @@ void MainWindow::run_unit_command(int command_id)
         redraw_after_unit_command(false);
         break;
     }
-    case 58: {
+    case Command::fortify: {
         Engineers& engineers = *unit_of<Engineers>(campaign, selected);
         if (engineers.fortification_start_date) {
             engineers.fortification_edge_id = 0;
@@ -235,13 +238,13 @@ void MainWindow::run_unit_command(int command_id)
         redraw_after_unit_command(false);
         break;
     }
-    case 59:
-    case 60: {
+    case Command::attach:
+    case Command::detach: {
         change_cursot_to_wait();
         const MapPosition& attached = unit_attach_detach_position;
         const Unit& member = *campaign.unit_map.item(attached.x, attached.y);
         game->clear_hq_attached_unit_list_of_old_unit_position(attached, member.country_id);
-        if (command_id == 59)
+        if (command_id == Command::attach)
             unit_of<Hq>(campaign, selected)->attached_unit_list.extend(std::make_shared<MapPosition>(attached));
         if (campaign.axis_turn)
             game->calculate_axis_hq_attachment_range_lists();
@@ -250,10 +253,10 @@ void MainWindow::run_unit_command(int command_id)
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
         change_cursor_to_default();
-        if (command_id == 59) track_menu_popped_up = false;
+        if (command_id == Command::attach) track_menu_popped_up = false;
         return;
     }
-    case 61:
+    case Command::cancel:
         reset_lists_and_flags();
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
@@ -261,10 +264,11 @@ void MainWindow::run_unit_command(int command_id)
         track_menu_popped_up = false;
         break;
     default:
-        if (command_id >= 62) replace_commander(command_id - 61);
+        if (command_id >= Command::first_replacement_commander)
+            replace_commander(Command::replacement_commander_number(command_id));
         break;
     }
-    if (command_id != 60) track_menu_popped_up = false;
+    if (command_id != Command::detach) track_menu_popped_up = false;
     change_cursor_to_default();
 }
 

@@ -24,10 +24,12 @@
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
 
+using Command = MenuCommandIds;
 using U = UnitIdConstants;
 
 using TileKind = TypeIdConstants;
@@ -44,24 +46,24 @@ void empty(PopupMenu& menu)
 UnitMenus::UnitMenus(const LocalizationText& texts)
 {
     auto text = [&](const char* key) { return texts.localized_text(key); };
-    sub_mode_menu.append_string(49, text("#CMD_HUNT="));
-    sub_mode_menu.append_string(50, text("#CMD_SILENT="));
-    air_mode_menu.append_string(51, text("#CMD_AUTO="));
-    air_mode_menu.append_string(52, text("#CMD_INTERCEPT="));
-    air_mode_menu.append_string(53, text("#CMD_ESCORT="));
-    air_mode_menu.append_string(54, text("#CMD_GROUND="));
-    hq_mode_menu.append_string(51, text("#CMD_HQ_AUTO="));
-    hq_mode_menu.append_string(55, text("#CMD_HQ_AUTO_ASSISTED="));
-    hq_mode_menu.append_string(56, text("#CMD_HQ_MANUAL="));
-    paratroops_mode_menu.append_string(57, text("#CMD_PREPARE="));
-    engineers_mode_menu.append_string(58, text("#CMD_FORTIFY="));
-    attach_popup_menu.append_string(59, text("#CMD_ATTACH="));
+    sub_mode_menu.append_string(Command::sub_hunt, text("#CMD_HUNT="));
+    sub_mode_menu.append_string(Command::sub_silent, text("#CMD_SILENT="));
+    air_mode_menu.append_string(Command::automatic_mode, text("#CMD_AUTO="));
+    air_mode_menu.append_string(Command::air_intercept, text("#CMD_INTERCEPT="));
+    air_mode_menu.append_string(Command::air_escort, text("#CMD_ESCORT="));
+    air_mode_menu.append_string(Command::air_ground_attack, text("#CMD_GROUND="));
+    hq_mode_menu.append_string(Command::automatic_mode, text("#CMD_HQ_AUTO="));
+    hq_mode_menu.append_string(Command::hq_automatic_assisted, text("#CMD_HQ_AUTO_ASSISTED="));
+    hq_mode_menu.append_string(Command::hq_manual, text("#CMD_HQ_MANUAL="));
+    paratroops_mode_menu.append_string(Command::prepare_drop, text("#CMD_PREPARE="));
+    engineers_mode_menu.append_string(Command::fortify, text("#CMD_FORTIFY="));
+    attach_popup_menu.append_string(Command::attach, text("#CMD_ATTACH="));
     attach_popup_menu.append_separator();
-    attach_popup_menu.append_string(61, text("#CMD_CANCEL="));
-    detach_popup_menu.append_string(60, text("#CMD_DETACH="));
+    attach_popup_menu.append_string(Command::cancel, text("#CMD_CANCEL="));
+    detach_popup_menu.append_string(Command::detach, text("#CMD_DETACH="));
     detach_popup_menu.append_separator();
-    detach_popup_menu.append_string(61, text("#CMD_CANCEL="));
-    cancel_popup_menu.append_string(61, text("#CMD_CANCEL="));
+    detach_popup_menu.append_string(Command::cancel, text("#CMD_CANCEL="));
+    cancel_popup_menu.append_string(Command::cancel, text("#CMD_CANCEL="));
 }
 
 UnitMenus& MainWindow::unit_menus()
@@ -106,31 +108,33 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
     auto text = [&](const char* key) { return localized_text(key); };
 
     if (own_unit && !unit_kinds::is_transport(unit->id)) {
-        if (campaign.reinforcement) menu.append_string(34, text("#CMD_REINFORCE="));
-        if (campaign.elite_reinforcement) menu.append_string(35, text("#CMD_ELITE_REINFORCEMENTS="));
+        if (campaign.reinforcement) menu.append_string(Command::reinforce, text("#CMD_REINFORCE="));
+        if (campaign.elite_reinforcement)
+            menu.append_string(Command::elite_reinforce, text("#CMD_ELITE_REINFORCEMENTS="));
     }
     if (campaign.upgrades) {
         if (own_resource && own_unit && unit->id != U::hq) {
-            menus.upgrade_menu.append_string(37, unit_type_text(*this).item(unit->id));
-            menus.upgrade_menu.append_string(36, resource_type_text(*this).item(c.resource->id));
+            menus.upgrade_menu.append_string(Command::upgrade_unit, unit_type_text(*this).item(unit->id));
+            menus.upgrade_menu.append_string(Command::upgrade_resource, resource_type_text(*this).item(c.resource->id));
             menu.append_popup(menus.upgrade_menu, text("#CMD_UPGRADE="));
             menus.upgrade_position = menu.item_count() - 1;
         } else if (own_unit && unit->id != U::hq) {
-            menu.append_string(37, text("#CMD_UPGRADE="));
+            menu.append_string(Command::upgrade_unit, text("#CMD_UPGRADE="));
         } else if (own_resource) {
-            menu.append_string(36, text("#CMD_UPGRADE="));
+            menu.append_string(Command::upgrade_resource, text("#CMD_UPGRADE="));
         }
     }
     const bool operations = campaign.operational_movement_land || campaign.operational_movement_air;
     if (own_unit) {
         if (unit->type_id == 1) {
             if (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades) menu.append_separator();
-            if (operations) menu.append_string(38, text("#CMD_OPERATE="));
+            if (operations) menu.append_string(Command::operate, text("#CMD_OPERATE="));
             if (unit_kinds::is_ground_unit(unit->id)) {
-                if (campaign.transports) menu.append_string(39, text("#CMD_TRANSPORT="));
-                if (campaign.amphibious_transports) menu.append_string(40, text("#CMD_AMPHIBIOUS_TRANSPORT="));
+                if (campaign.transports) menu.append_string(Command::transport, text("#CMD_TRANSPORT="));
+                if (campaign.amphibious_transports)
+                    menu.append_string(Command::amphibious_transport, text("#CMD_AMPHIBIOUS_TRANSPORT="));
             }
-            if (campaign.disbanding) menu.append_string(42, text("#CMD_DISBAND="));
+            if (campaign.disbanding) menu.append_string(Command::disband, text("#CMD_DISBAND="));
             if (operations ||
                 ((campaign.transports || campaign.amphibious_transports) && unit_kinds::is_ground_unit(unit->id)) ||
                 campaign.disbanding)
@@ -139,43 +143,47 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
                 int32_t k = 0;
                 for (const auto& commander : commander_candidates(dynamic_cast<const Hq&>(*unit))) {
                     if (++k > 10) break;
-                    menus.sack_menu.append_string(61 + k,
+                    menus.sack_menu.append_string(Command::replacement_commander(k),
                                                   commander->name + " (" + std::to_string(commander->rating) + ")");
                 }
                 menu.append_popup(menus.sack_menu, text("#CMD_SACK="));
                 menus.sack_position = menu.item_count() - 1;
                 menu.append_separator();
             }
-            menu.append_string(44, text("#CMD_RENAME="));
+            menu.append_string(Command::rename, text("#CMD_RENAME="));
         } else if (unit_kinds::is_transport(unit->id)) {
             if (campaign.upgrades) menu.append_separator();
-            menu.append_string(41, text("#CMD_UNLOAD="));
+            menu.append_string(Command::unload, text("#CMD_UNLOAD="));
             menu.append_separator();
-            menu.append_string(44, text("#CMD_RENAME="));
+            menu.append_string(Command::rename, text("#CMD_RENAME="));
         } else {
             if (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades) menu.append_separator();
-            menu.append_string(44, text("#CMD_RENAME="));
+            menu.append_string(Command::rename, text("#CMD_RENAME="));
         }
     }
     const bool any_order =
         own_unit && (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades || operations ||
                      campaign.transports || campaign.amphibious_transports || campaign.disbanding);
     if (c.river && !c.terrain && !c.resource && !unit) {
-        menu.append_string(45, text("#CMD_PROPERTIES="));
+        menu.append_string(Command::river_properties, text("#CMD_PROPERTIES="));
     } else if (c.terrain && !c.river && !c.resource && !unit) {
-        menu.append_string(46, text("#CMD_PROPERTIES="));
+        menu.append_string(Command::terrain_properties, text("#CMD_PROPERTIES="));
     } else if (c.resource && !c.river && !c.terrain && !unit) {
         if (own_resource && campaign.upgrades) menu.append_separator();
-        menu.append_string(47, text("#CMD_PROPERTIES="));
+        menu.append_string(Command::resource_properties, text("#CMD_PROPERTIES="));
     } else if (!c.river && !c.terrain && !c.resource && unit) {
         if (any_order) menu.append_separator();
-        menu.append_string(48, text("#CMD_PROPERTIES="));
+        menu.append_string(Command::unit_properties, text("#CMD_PROPERTIES="));
     } else {
         if (any_order || (own_resource && campaign.upgrades)) menu.append_separator();
-        if (unit) menus.properties_menu.append_string(48, unit_type_text(*this).item(unit->id));
-        if (c.resource) menus.properties_menu.append_string(47, resource_type_text(*this).item(c.resource->id));
-        if (c.terrain) menus.properties_menu.append_string(46, terrain_text(*this).item(c.terrain->id));
-        if (c.river) menus.properties_menu.append_string(45, terrain_text(*this).item(c.river->id));
+        if (unit) menus.properties_menu.append_string(Command::unit_properties, unit_type_text(*this).item(unit->id));
+        if (c.resource)
+            menus.properties_menu.append_string(Command::resource_properties,
+                                                resource_type_text(*this).item(c.resource->id));
+        if (c.terrain)
+            menus.properties_menu.append_string(Command::terrain_properties, terrain_text(*this).item(c.terrain->id));
+        if (c.river)
+            menus.properties_menu.append_string(Command::river_properties, terrain_text(*this).item(c.river->id));
         if (menus.properties_menu.item_count() != 0) menu.append_popup(menus.properties_menu, text("#CMD_PROPERTIES="));
     }
     if (own_unit) {
@@ -192,7 +200,7 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
     }
     if (menu.item_count() != 0) {
         menu.append_separator();
-        menu.append_string(61, text("#CMD_CANCEL="));
+        menu.append_string(Command::cancel, text("#CMD_CANCEL="));
     }
 }
 
@@ -223,7 +231,8 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
     };
     const bool own_resource = c.resource && game->friendly_resource(*c.resource, pos);
     if (c.resource)
-        set(36, own_resource && game->upgradeable_resource(*c.resource, *c.tile) && c.resource->strength > 0);
+        set(Command::upgrade_resource,
+            own_resource && game->upgradeable_resource(*c.resource, *c.tile) && c.resource->strength > 0);
     if (unit && game->friendly_unit(*unit)) {
         const auto* land = dynamic_cast<const LandUnit*>(unit);
         const bool unloaded = land && land->unloaded;
@@ -234,12 +243,13 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         const auto* engineers = dynamic_cast<const Engineers*>(unit);
         const bool prepared = paratroops && paratroops->prepared;
         const bool fortifying = engineers && engineers->fortification_start_date;
-        set(37, unit->id >= U::corps && unit->id <= U::sub && ap && game->upgradeable_unit(*unit, false) && !danger &&
-                    ((naval && own_resource) || (!naval && !unloaded && unit->supply > 4)));
+        set(Command::upgrade_unit, unit->id >= U::corps && unit->id <= U::sub && ap &&
+                                       game->upgradeable_unit(*unit, false) && !danger &&
+                                       ((naval && own_resource) || (!naval && !unloaded && unit->supply > 4)));
         const bool no_reinforcing = (naval && !own_resource) || !ap || unloaded;
-        set(34, !no_reinforcing && game->calculate_max_reinforcement_points(pos) != 0);
-        set(35, !no_reinforcing && game->calculate_max_elite_reinforcement_points(pos) != 0 && !danger &&
-                    game->calculate_max_elite_reinforcement_value(*unit) != 0);
+        set(Command::reinforce, !no_reinforcing && game->calculate_max_reinforcement_points(pos) != 0);
+        set(Command::elite_reinforce, !no_reinforcing && game->calculate_max_elite_reinforcement_points(pos) != 0 &&
+                                          !danger && game->calculate_max_elite_reinforcement_value(*unit) != 0);
         // Operational movement.
         const bool air = unit_kinds::is_aircraft(unit->id);
         bool railhead = !campaign.railheads;
@@ -258,14 +268,14 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         const bool by_land = campaign.operational_movement_land &&
                              unit->supply >= campaign.min_land_operational_supply &&
                              (!campaign.rail_operational_movement || c.rail) && railhead;
-        set(38, unit->type_id == 1 && !unit_operate_list.is_empty() && (by_air || by_land) && ap && !unloaded &&
-                    !prepared && !fortifying && affordable(*unit, 19));
+        set(Command::operate, unit->type_id == 1 && !unit_operate_list.is_empty() && (by_air || by_land) && ap &&
+                                  !unloaded && !prepared && !fortifying && affordable(*unit, 19));
         // Going to sea.
         const bool may_embark = unit_kinds::is_ground_unit(unit->id) && ap && !unloaded && !prepared && !fortifying;
         const std::shared_ptr<MapPosition> port =
             game->adjacent_resource_type_position(pos, TileKind::land, ResourceIdConstants::port, 5, false);
-        for (int32_t id : {39, 40}) {
-            const bool amphibious = id == 40;
+        for (int32_t id : {Command::transport, Command::amphibious_transport}) {
+            const bool amphibious = id == Command::amphibious_transport;
             bool enabled = false;
             if (may_embark && affordable(*unit, amphibious ? 21 : 20)) {
                 const bool commando_shore = amphibious && unit->id == U::commando &&
@@ -304,46 +314,47 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
                      !game->calculate_unit_unload_list(pos, unit->country_id, true, false).is_empty() &&
                      (!c.resource || room_in_port);
         }
-        set(41, unload);
+        set(Command::unload, unload);
         const bool non_minor = unit->country_id >= 0 && unit->country_id <= 7;
-        set(42, non_minor && ap && unit->supply != 0 && !unloaded && !prepared &&
-                    !game->adjacent_units(1, pos, TileKind::land, TileKind::land, true, true));
+        set(Command::disband, non_minor && ap && unit->supply != 0 && !unloaded && !prepared &&
+                                  !game->adjacent_units(1, pos, TileKind::land, TileKind::land, true, true));
         if (menus.sack_position >= 0)
             menu.enable_item(menus.sack_position,
                              MenuFlags::by_position |
                                  (ap && country_record(unit->country_id).activation == 100 ? MenuFlags::enabled
                                                                                            : MenuFlags::grayed));
         if (paratroops) {
-            set(57, !unloaded && (prepared || (!danger && unit->supply > 6)));
-            check(57, prepared);
+            set(Command::prepare_drop, !unloaded && (prepared || (!danger && unit->supply > 6)));
+            check(Command::prepare_drop, prepared);
         }
         if (engineers) {
-            set(58, !c.resource && c.tile->type_id != 3 && (fortifying || (!danger && unit->supply > 4)));
-            check(58, fortifying);
+            set(Command::fortify, !c.resource && c.tile->type_id != 3 && (fortifying || (!danger && unit->supply > 4)));
+            check(Command::fortify, fortifying);
         }
         if (const auto* sub = dynamic_cast<const Sub*>(unit)) {
-            check(49, sub->mode == 0);
-            check(50, sub->mode != 0);
+            check(Command::sub_hunt, sub->mode == 0);
+            check(Command::sub_silent, sub->mode != 0);
         }
         const auto* fleet = dynamic_cast<const AirFleet*>(unit);
         const auto* carrier = dynamic_cast<const Carrier*>(unit);
         if (fleet || carrier) {
             const int32_t mode = std::min(fleet ? fleet->mode : carrier->mode, 3);
-            for (int32_t m = 0; m <= 3; ++m) check(51 + m, m == mode);
+            for (int32_t m = 0; m <= 3; ++m) check(Command::automatic_mode + m, m == mode);
         }
         if (const auto* hq = dynamic_cast<const Hq*>(unit)) {
             const int32_t mode = std::min(hq->mode, 2);
-            check(51, mode == 0);
-            check(55, mode == 1);
-            check(56, mode == 2);
+            check(Command::automatic_mode, mode == 0);
+            check(Command::hq_automatic_assisted, mode == 1);
+            check(Command::hq_manual, mode == 2);
         }
     }
     auto enabled = [&](int id) {
         const int state = menu.menu_state(id);
         return state != -1 && !(state & (MenuFlags::grayed | MenuFlags::disabled));
     };
-    if (resource_position_selected && unit_position_selected && menu.menu_state(36) != -1 &&
-        menu.menu_state(37) != -1 && !enabled(36) && !enabled(37) && menus.upgrade_position >= 0)
+    if (resource_position_selected && unit_position_selected && menu.menu_state(Command::upgrade_resource) != -1 &&
+        menu.menu_state(Command::upgrade_unit) != -1 && !enabled(Command::upgrade_resource) &&
+        !enabled(Command::upgrade_unit) && menus.upgrade_position >= 0)
         menu.enable_item(menus.upgrade_position, MenuFlags::by_position | MenuFlags::grayed);
 }
 

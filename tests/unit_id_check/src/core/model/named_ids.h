@@ -1,7 +1,14 @@
-// Named unit ids, the kind questions, and the ids of resources and plans: the unit-id check must let these pass.
+// Named unit ids, the kind questions, the ids of resources and plans, and named command ids: the unit-id check
+// must let these pass.
 #pragma once
 inline bool named_ids_pass(const Unit& unit, const Resource* resource, const PlanEvent& plan)
 {
     return unit.id == UnitIdConstants::amphibious_transport || unit_kinds::is_aircraft(unit.id) ||
            (resource && resource->id == 0) || plan.id == 14;
+}
+
+inline bool named_commands_pass(PopupMenu& menu, int command_id, int sack_position)
+{
+    menu.enable_item(sack_position, MenuFlags::by_position | MenuFlags::grayed);
+    return command_id == MenuCommandIds::unload || menu.menu_state(MenuCommandIds::cancel) != -1;
 }
