@@ -3,25 +3,41 @@
 // says that one is drawn inside the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "dialogs/maps/convoy_map_dialog.h"
 #include "dialogs/maps/map_dialog.h"
+#include "dialogs/maps/properties_dialog.h"
 #include "dialogs/maps/war_map_dialog.h"
 #include "dialogs/messages/decision_message_main_dialog.h"
+#include "dialogs/messages/message_box_dialog.h"
 #include "dialogs/production/new_units_dialog.h"
 #include "dialogs/production/production_dialog.h"
+#include "dialogs/production/purchase_unit_dialog.h"
 #include "dialogs/reports/diplomacy_dialog.h"
 #include "dialogs/reports/honours_dialog.h"
 #include "dialogs/reports/losses_dialog.h"
 #include "dialogs/reports/reports_dialog.h"
 #include "dialogs/reports/victory_conditions_dialog.h"
+#include "dialogs/research/research_dialog.h"
+#include "dialogs/research/research_table_dialog.h"
+#include "dialogs/setup/advanced_dialog.h"
 #include "dialogs/setup/choose_side_dialog.h"
+#include "dialogs/setup/multiplayer_dialog.h"
+#include "dialogs/setup/options_dialog.h"
+#include "dialogs/setup/saved_game_dialog.h"
 #include "dialogs/setup/script_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
 #include "dialogs/setup/text_entry_dialog.h"
+#include "dialogs/setup/video_mode_dialog.h"
+#include "dialogs/unit/fortify_dialog.h"
+#include "dialogs/unit/reinforce_unit_dialog.h"
+#include "dialogs/unit/rename_dialog.h"
+#include "dialogs/unit/upgrade_dialog.h"
 #include "fixtures/build_folders.h"
 #include "platform/bmp_io.h"
 
@@ -31,23 +47,49 @@ namespace dialog_layout_test {
 struct LaidOutDialog {
     const char* dialog;
     const DialogLayout& layout;
-    const char* picture; // the picture it shows in the sample data, where its look does not name one
+    const char* picture;         // the picture it shows in the sample data, where its look does not name one
+    const char* state = nullptr; // the state it shows that picture in, where its parts differ by state
+    Size drawn = {};             // the size of the picture it draws itself, where it loads none
 };
 
 const LaidOutDialog laid_out_dialogs[] = {
+    {"advanced", AdvancedDialog::layout, nullptr},
     {"choose side", ChooseSideDialog::layout, "choose_side_dialog.bmp"},
+    {"convoy map", ConvoyMapDialog::layout, nullptr},
     {"decision", DecisionMessageMainDialog::layout, nullptr},
     {"diplomacy", DiplomacyDialog::layout, nullptr},
+    {"fortify", FortifyDialog::layout, nullptr},
     {"honours", HonoursDialog::layout, nullptr},
     {"losses", LossesDialog::layout, nullptr},
     {"map", MapDialog::layout, nullptr},
+    {"information", MessageBoxDialog::layout, "okay_message_dialog_1.bmp", "information"},
+    {"question", MessageBoxDialog::layout, "yes_no_message_dialog_1.bmp", "question"},
+    {"multiplayer", MultiplayerDialog::layout, nullptr},
     {"new units", NewUnitsDialog::layout, nullptr},
+    {"options over the main screen", OptionsDialog::layout, "options_dialog_1.bmp", "main screen"},
+    {"options over a game", OptionsDialog::layout, "options_dialog_2.bmp", "game"},
     {"production", ProductionQueueDialog::layout, nullptr},
+    {"unit properties", PropertiesDialog::layout, "properties_dialog_1.bmp", "unit"},
+    {"terrain properties", PropertiesDialog::layout, "properties_dialog_2.bmp", "terrain or resource"},
+    {"purchase", PurchaseUnitDialog::layout, nullptr},
+    {"reinforcements", ReinforceUnitDialog::layout, "reinforce_unit_dialog.bmp", "reinforcements"},
+    {"elite reinforcements", ReinforceUnitDialog::layout, "elite_reinforcements_dialog.bmp", "elite reinforcements"},
+    {"rename", RenameDialog::layout, nullptr},
     {"reports", ReportsDialog::layout, nullptr},
+    {"research", ResearchDialog::layout, nullptr},
+    {"research table", ResearchTableDialog::layout, nullptr},
+    {"saved game", SavedGameDialog::layout, nullptr},
     {"script", ScriptDialog::layout, nullptr},
     {"select campaign", SelectCampaignDialog::layout, nullptr},
     {"settings", SettingsDialog::layout, nullptr},
     {"text entry", TextEntryDialog::layout, nullptr},
+    {"unit upgrade", UpgradeDialog::layout, nullptr, "unit"},
+    {"resource upgrade", UpgradeDialog::layout, nullptr, "resource"},
+    {"video mode",
+     VideoModeDialog::layout,
+     nullptr,
+     nullptr,
+     {VideoModeDialog::panel_width, VideoModeDialog::panel_height}},
     {"victory conditions", VictoryConditionsDialog::layout, nullptr},
     {"war map", WarMapDialog::layout, nullptr},
 };
@@ -75,9 +117,24 @@ bool lies_on(const Rect& part, const Rect& picture)
            part.bottom <= picture.bottom && !part.empty();
 }
 
+// Whether the part is drawn inside the named one, directly or inside a part that is.
+bool lies_within(const DialogLayout& layout, const DialogPart& part, std::string_view name)
+{
+    for (std::string_view inside = part.drawn_inside; !inside.empty();) {
+        if (inside == name) return true;
+        const auto holder = std::find_if(layout.parts.begin(), layout.parts.end(),
+                                         [&](const DialogPart& p) { return p.name == inside; });
+        if (holder == layout.parts.end()) return false;
+        inside = holder->drawn_inside;
+    }
+    return false;
+}
+
 // What is wrong with a table over a picture centred in a client area: a part off the picture, two parts that
-// meet without being meant to, a part said to lie in another that it misses.
-std::vector<std::string> layout_faults(const DialogLayout& layout, Size client, Size picture)
+// meet without being meant to, a part said to lie in another that it misses. Parts of two different states
+// of the dialog never show together.
+std::vector<std::string> layout_faults(const DialogLayout& layout, Size client, Size picture,
+                                       std::string_view state = {})
 {
     const Point o{client.width / 2 - picture.width / 2, client.height / 2 - picture.height / 2};
     const Rect on_screen = Rect::from_size(o.x, o.y, picture.width, picture.height);
@@ -86,10 +143,13 @@ std::vector<std::string> layout_faults(const DialogLayout& layout, Size client, 
     std::vector<std::string> faults;
     for (size_t i = 0; i < places.size(); ++i) {
         const DialogPart& a = layout.parts[i];
+        if (!state.empty() && !a.shown_in.empty() && a.shown_in != state) continue; // another state's picture
         if (!lies_on(places[i], on_screen)) faults.push_back(std::string(a.name) + " leaves the picture");
         for (size_t j = i + 1; j < places.size(); ++j) {
             const DialogPart& b = layout.parts[j];
-            const bool meant = a.drawn_inside == b.name || b.drawn_inside == a.name;
+            if (!state.empty() && !b.shown_in.empty() && b.shown_in != state) continue;
+            if (!a.shown_in.empty() && !b.shown_in.empty() && a.shown_in != b.shown_in) continue; // never together
+            const bool meant = lies_within(layout, a, b.name) || lies_within(layout, b, a.name);
             if (!meant && meets(places[i], places[j]))
                 faults.push_back(std::string(a.name) + " meets " + std::string(b.name));
             if (meant && !meets(places[i], places[j]))
@@ -104,10 +164,11 @@ TEST(DialogLayout, EveryPartLiesOnItsPictureAndApartFromTheOthers)
     for (const LaidOutDialog& d : laid_out_dialogs) {
         SCOPED_TRACE(d.dialog);
         ASSERT_FALSE(d.layout.parts.empty());
-        const Size picture = picture_size(d.picture ? d.picture : std::string(d.layout.look.bitmap_name));
+        const Size picture =
+            d.drawn.width > 0 ? d.drawn : picture_size(d.picture ? d.picture : std::string(d.layout.look.bitmap_name));
         ASSERT_GT(picture.width, 0);
         for (const Size client : {Size{1024, 768}, Size{1280, 1024}})
-            EXPECT_EQ(layout_faults(d.layout, client, picture), std::vector<std::string>{});
+            EXPECT_EQ(layout_faults(d.layout, client, picture, d.state ? d.state : ""), std::vector<std::string>{});
     }
 }
 

@@ -19,6 +19,7 @@ struct ArrowPictures {
     // A pair at (left, top) has the size of the plain picture; its up arrow is the part as high as the
     // pressed up arrow, its down arrow the rest.
     Rect pair_rectangle(int32_t left, int32_t top) const;
+    Rect pair_rectangle(Point corner) const { return pair_rectangle(corner.x, corner.y); }
     Rect up_arrow(const Rect& pair) const;
     Rect down_arrow(const Rect& pair) const;
 

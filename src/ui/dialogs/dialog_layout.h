@@ -2,10 +2,17 @@
 //
 // The look names the dialog's background picture and its button sheet with the size of one cell. A part's
 // place is four offsets from two anchors of the picture as it lies centred in the client area: across, from
-// the picture's left edge or from the client's middle; down, from the picture's top, from its bottom (the
-// top plus its height) or from the client's middle plus half the picture's height (which differ by a pixel
-// for a picture of odd height). A part drawn inside another (a text on its panel) names that part; any other
-// two parts of a dialog lie apart, and every part lies on the picture (tests/dialogs/dialog_layout_test.cpp).
+// the picture's left edge, from the client's middle or from the middle plus half the picture's width (its
+// right edge, give or take a pixel for an odd width); down, from the picture's top, from its bottom (the
+// top plus its height), from the client's middle, or from the client's middle plus half the picture's height
+// (which differ by a pixel for a picture of odd height). A part drawn inside another (a text on its panel)
+// names that part; parts that the dialog shows in different states (a question's buttons, an information's
+// one) name their states; any other two parts of a dialog lie apart, and every part lies on the picture
+// (tests/dialogs/dialog_layout_test.cpp).
+//
+// A part whose size is a picture's (a pair of arrows, a switch) gives the corner where that picture is drawn;
+// its row spans the size the picture has in the sample data, for the check. A part repeated in rows or
+// columns gives its first one; the dialog moves it by its row's place.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +29,8 @@ struct DialogLook {
     Size button_size;                     // one cell of the sheet
 };
 
-enum class Across : uint8_t { picture_left, client_middle };
-enum class Down : uint8_t { picture_top, picture_bottom, client_middle_plus_half };
+enum class Across : uint8_t { picture_left, client_middle, client_middle_plus_half };
+enum class Down : uint8_t { picture_top, picture_bottom, client_middle, client_middle_plus_half };
 
 struct DialogPart {
     std::string_view name;
@@ -31,6 +38,7 @@ struct DialogPart {
     Down down;
     Rect offsets;                       // from the anchors: left and right across, top and bottom down
     std::string_view drawn_inside = {}; // the part it is meant to lie in, if any
+    std::string_view shown_in = {};     // the dialog's state that shows it, if not every state
 };
 
 struct DialogLayout {
@@ -43,9 +51,12 @@ inline Rect place_dialog_part(const DialogPart& part, Size client, Size picture)
 {
     const int32_t left = client.width / 2 - picture.width / 2;
     const int32_t top = client.height / 2 - picture.height / 2;
-    const int32_t x = part.across == Across::picture_left ? left : client.width / 2;
+    const int32_t x = part.across == Across::picture_left    ? left
+                      : part.across == Across::client_middle ? client.width / 2
+                                                             : client.width / 2 + picture.width / 2;
     const int32_t y = part.down == Down::picture_top      ? top
                       : part.down == Down::picture_bottom ? top + picture.height
+                      : part.down == Down::client_middle  ? client.height / 2
                                                           : client.height / 2 + picture.height / 2;
     return part.offsets.offset(x, y);
 }

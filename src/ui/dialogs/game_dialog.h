@@ -73,6 +73,14 @@ public:
     template <class Part>
     requires std::is_enum_v<Part> Rect part_rectangle(Part part)
     const { return part_rectangle(static_cast<int32_t>(part)); }
+    // The corner of a part where a picture of its own size is drawn (a pair of arrows, a switch).
+    template <class Part>
+    requires std::is_enum_v<Part> Point part_corner(Part part)
+    const
+    {
+        const Rect place = part_rectangle(part);
+        return Point{place.left, place.top};
+    }
 
     // The words on its buttons, one for each of button_rectangles in the same order; none by default.
     virtual std::vector<std::string> button_labels() const { return {}; }

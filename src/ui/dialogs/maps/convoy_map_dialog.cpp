@@ -29,7 +29,16 @@
 
 namespace qvk {
 
-const DialogLayout ConvoyMapDialog::layout{.look = {"convoy_map_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+namespace {
+
+constexpr DialogPart convoy_map_dialog_parts[] = {
+    {"return_button", Across::client_middle, Down::picture_bottom, {145, -107, 364, -67}},
+};
+
+} // namespace
+
+const DialogLayout ConvoyMapDialog::layout{.look = {"convoy_map_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                           .parts = convoy_map_dialog_parts};
 
 namespace {
 
@@ -72,12 +81,6 @@ bool ConvoyMapDialog::arrows_in_use() const
 }
 
 // ---- layout ----
-
-Rect ConvoyMapDialog::return_button_rectangle() const
-{
-    const int32_t cx = client_width() / 2, b = dialog_origin().y + (dialog_bitmap ? dialog_bitmap->height() : 0);
-    return Rect{cx + 145, b - 107, cx + 364, b - 67};
-}
 
 std::vector<Rect> ConvoyMapDialog::button_rectangles() const { return {return_button_rectangle()}; }
 

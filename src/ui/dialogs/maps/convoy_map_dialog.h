@@ -27,6 +27,8 @@ class ConvoyMapDialog : public GameScreenDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { return_button };
 
     ConvoyMapDialog();
     ~ConvoyMapDialog() override;
@@ -36,7 +38,7 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override; // the return button
-    Rect return_button_rectangle() const;
+    Rect return_button_rectangle() const { return part_rectangle(Part::return_button); }
     Rect map_image_rectangle() const;
     Rect hint_line_rectangle() const;
     Rect convoy_name_line_rectangle() const;

@@ -21,7 +21,40 @@
 
 namespace qvk {
 
-const DialogLayout PropertiesDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}}};
+namespace {
+
+constexpr DialogPart properties_dialog_parts[] = {
+    // A unit's picture has OK and honours, a terrain's or a resource's OK alone.
+    {"unit_ok_button", Across::client_middle, Down::client_middle_plus_half, {-110, -58, -10, -22}, {}, "unit"},
+    {"properties_honours_button",
+     Across::client_middle,
+     Down::client_middle_plus_half,
+     {10, -58, 110, -22},
+     {},
+     "unit"},
+    {"terrain_ok_button",
+     Across::client_middle,
+     Down::client_middle_plus_half,
+     {-50, -58, 50, -22},
+     {},
+     "terrain or resource"},
+    {"properties_level_box", Across::picture_left, Down::picture_top, {29, 183, 60, 212}},
+    {"properties_unit_text", Across::picture_left, Down::picture_top, {99, 66, 362, 83}, {}, "unit"},
+    {"properties_experience_text", Across::picture_left, Down::picture_top, {99, 83, 399, 100}, {}, "unit"},
+    {"properties_name_text", Across::picture_left, Down::picture_top, {162, 69, 402, 83}, {}, "terrain or resource"},
+    {"properties_owner_text", Across::picture_left, Down::picture_top, {162, 83, 462, 100}, {}, "terrain or resource"},
+    {"properties_status_text",
+     Across::picture_left,
+     Down::picture_top,
+     {162, 108, 462, 125},
+     {},
+     "terrain or resource"},
+};
+
+} // namespace
+
+const DialogLayout PropertiesDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}},
+                                            .parts = properties_dialog_parts};
 
 namespace {
 
@@ -58,40 +91,13 @@ std::string PropertiesDialog::dialog_bitmap_name() const
 
 Rect PropertiesDialog::properties_ok_button_rectangle() const
 {
-    const int32_t cx = client_width() / 2;
-    const int32_t yb = (dialog_bitmap ? dialog_bitmap->height() : 0) / 2 + client_height() / 2;
-    return unit ? Rect{cx - 110, yb - 58, cx - 10, yb - 22} : Rect{cx - 50, yb - 58, cx + 50, yb - 22};
-}
-
-Rect PropertiesDialog::properties_honours_button_rectangle() const
-{
-    const Rect ok = properties_ok_button_rectangle();
-    const int32_t cx = client_width() / 2;
-    return Rect{cx + 10, ok.top, cx + 110, ok.bottom};
+    return part_rectangle(unit ? Part::unit_ok_button : Part::terrain_ok_button);
 }
 
 std::vector<Rect> PropertiesDialog::button_rectangles() const
 {
     if (unit) return {properties_ok_button_rectangle(), properties_honours_button_rectangle()};
     return {properties_ok_button_rectangle()};
-}
-
-Rect PropertiesDialog::properties_level_box_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 29, o.y + 183, o.x + 60, o.y + 212};
-}
-
-Rect PropertiesDialog::properties_unit_text_rectangle() const
-{
-    const Rect a = properties_level_box_rectangle();
-    return Rect{a.left + 70, a.top - 117, a.left + 333, a.top - 100};
-}
-
-Rect PropertiesDialog::properties_experience_text_rectangle() const
-{
-    const Rect title = properties_unit_text_rectangle();
-    return Rect{title.left, title.bottom, title.left + 300, title.bottom + 17};
 }
 
 namespace {
@@ -137,6 +143,13 @@ constexpr ColumnPlace column_places[] = {
 
 } // namespace
 
+// Not a row of the table: the line runs past the right edge of the sample picture.
+Rect PropertiesDialog::properties_sides_text_rectangle() const
+{
+    const Rect a = properties_level_box_rectangle();
+    return Rect{a.left, a.top + 105, a.left + 750, a.top + 122};
+}
+
 Rect PropertiesDialog::label_rectangle(Row row) const
 {
     const TableCell& c = table_rows[static_cast<int>(row)].label;
@@ -156,30 +169,6 @@ Rect PropertiesDialog::level_text_rectangle(int32_t line) const
     const Rect a = properties_level_box_rectangle();
     const int32_t top = a.top - 26 + 27 * (line - 1);
     return Rect{a.left, top, a.left + 300, top + 17};
-}
-
-Rect PropertiesDialog::properties_name_text_rectangle() const
-{
-    const Rect a = properties_level_box_rectangle();
-    return Rect{a.left + 133, a.top - 114, a.left + 373, a.top - 100};
-}
-
-Rect PropertiesDialog::properties_owner_text_rectangle() const
-{
-    const Rect name = properties_name_text_rectangle();
-    return Rect{name.left, name.bottom, name.left + 300, name.bottom + 17};
-}
-
-Rect PropertiesDialog::properties_status_text_rectangle() const
-{
-    const Rect owner = properties_owner_text_rectangle();
-    return Rect{owner.left, owner.bottom + 8, owner.left + 300, owner.bottom + 25};
-}
-
-Rect PropertiesDialog::properties_sides_text_rectangle() const
-{
-    const Rect a = properties_level_box_rectangle();
-    return Rect{a.left, a.top + 105, a.left + 750, a.top + 122};
 }
 
 Rect PropertiesDialog::column_rectangle(Column column, int32_t row) const

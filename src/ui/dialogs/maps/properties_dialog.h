@@ -34,6 +34,18 @@ class PropertiesDialog : public GameScreenDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t {
+        unit_ok_button,
+        properties_honours_button,
+        terrain_ok_button,
+        properties_level_box,
+        properties_unit_text,
+        properties_experience_text,
+        properties_name_text,
+        properties_owner_text,
+        properties_status_text,
+    };
 
     PropertiesDialog();
     ~PropertiesDialog() override;
@@ -50,10 +62,11 @@ public:
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override; // OK, and honours with a unit
     Rect properties_ok_button_rectangle() const;
-    Rect properties_honours_button_rectangle() const;
-    Rect properties_level_box_rectangle() const; // the anchor of everything inside the picture
-    Rect properties_unit_text_rectangle() const;
-    Rect properties_experience_text_rectangle() const;
+    Rect properties_honours_button_rectangle() const { return part_rectangle(Part::properties_honours_button); }
+    // The anchor of everything inside the picture.
+    Rect properties_level_box_rectangle() const { return part_rectangle(Part::properties_level_box); }
+    Rect properties_unit_text_rectangle() const { return part_rectangle(Part::properties_unit_text); }
+    Rect properties_experience_text_rectangle() const { return part_rectangle(Part::properties_experience_text); }
     // The unit table: a label and a value rectangle per row; and the three level lines.
     enum class Row {
         soft_attack,
@@ -86,9 +99,9 @@ public:
     Rect value_rectangle(Row row) const;
     Rect level_text_rectangle(int32_t line) const; // line 1 to 3
     // The terrain and resource texts; `row` counts from 1 in the columns of several rows.
-    Rect properties_name_text_rectangle() const;
-    Rect properties_owner_text_rectangle() const;
-    Rect properties_status_text_rectangle() const;
+    Rect properties_name_text_rectangle() const { return part_rectangle(Part::properties_name_text); }
+    Rect properties_owner_text_rectangle() const { return part_rectangle(Part::properties_owner_text); }
+    Rect properties_status_text_rectangle() const { return part_rectangle(Part::properties_status_text); }
     Rect properties_sides_text_rectangle() const;
     enum class Column {
         terrain_bonus_label,

@@ -9,7 +9,19 @@
 
 namespace qvk {
 
-const DialogLayout MessageBoxDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}}};
+namespace {
+
+constexpr DialogPart message_box_dialog_parts[] = {
+    // An information has one button, a question two.
+    {"okay_button", Across::client_middle, Down::picture_top, {-50, 123, 50, 159}, {}, "information"},
+    {"yes_button", Across::client_middle, Down::picture_top, {-110, 123, -10, 159}, {}, "question"},
+    {"no_button", Across::client_middle, Down::picture_top, {10, 123, 110, 159}, {}, "question"},
+};
+
+} // namespace
+
+const DialogLayout MessageBoxDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}},
+                                            .parts = message_box_dialog_parts};
 
 namespace {
 constexpr size_t long_line = 65; // characters from which a two-line message takes the wide picture
@@ -48,10 +60,8 @@ Rect MessageBoxDialog::text_row(int32_t top) const
 
 std::vector<Rect> MessageBoxDialog::button_rectangles() const
 {
-    const int32_t mx = client_width() / 2;
-    const int32_t top = dialog_origin().y + 123;
-    if (kind_ == Kind::information) return {Rect{mx - 50, top, mx + 50, top + 36}};
-    return {Rect{mx - 110, top, mx - 10, top + 36}, Rect{mx + 10, top, mx + 110, top + 36}};
+    if (kind_ == Kind::information) return {part_rectangle(Part::okay_button)};
+    return {part_rectangle(Part::yes_button), part_rectangle(Part::no_button)};
 }
 
 void MessageBoxDialog::setup_own_parts()

@@ -15,6 +15,8 @@ class MessageBoxDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { okay_button, yes_button, no_button };
 
     enum class Kind { information, question };
 

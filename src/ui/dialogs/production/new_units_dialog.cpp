@@ -27,6 +27,9 @@ constexpr DialogPart new_units_dialog_parts[] = {
     {"new_units_unit_box", Across::picture_left, Down::picture_top, {25, 113, 373, 419}},
     {"new_units_up_arrow", Across::picture_left, Down::picture_top, {375, 110, 406, 130}},
     {"new_units_down_arrow", Across::picture_left, Down::picture_top, {375, 401, 406, 421}},
+    {"new_units_ok_button", Across::client_middle, Down::client_middle_plus_half, {-110, -58, -10, -22}},
+    {"new_units_cancel_button", Across::client_middle, Down::client_middle_plus_half, {10, -58, 110, -22}},
+    {"new_units_page_arrows", Across::picture_left, Down::picture_top, {375, 19, 391, 49}},
 };
 
 } // namespace
@@ -43,10 +46,7 @@ int32_t NewUnitsDialog::activate_dialog(MainWindow& window) { return run_dialog(
 
 std::vector<Rect> NewUnitsDialog::button_rectangles() const
 {
-    const int32_t bottom = client_height() / 2 + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
-    const int32_t middle = client_width() / 2;
-    return {Rect{middle - 110, bottom - 58, middle - 10, bottom - 22},
-            Rect{middle + 10, bottom - 58, middle + 110, bottom - 22}};
+    return {part_rectangle(Part::new_units_ok_button), part_rectangle(Part::new_units_cancel_button)};
 }
 
 Rect NewUnitsDialog::new_units_item_rectangle(int32_t row) const
@@ -58,8 +58,7 @@ Rect NewUnitsDialog::new_units_item_rectangle(int32_t row) const
 
 Rect NewUnitsDialog::new_units_page_arrows_rectangle() const
 {
-    const Point o = dialog_origin();
-    return arrows.pair_rectangle(o.x + 375, o.y + 19);
+    return arrows.pair_rectangle(part_corner(Part::new_units_page_arrows));
 }
 
 Rect NewUnitsDialog::new_units_page_up_rectangle() const { return arrows.up_arrow(new_units_page_arrows_rectangle()); }

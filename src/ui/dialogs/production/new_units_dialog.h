@@ -24,7 +24,14 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { new_units_unit_box, new_units_up_arrow, new_units_down_arrow };
+    enum class Part : int32_t {
+        new_units_unit_box,
+        new_units_up_arrow,
+        new_units_down_arrow,
+        new_units_ok_button,
+        new_units_cancel_button,
+        new_units_page_arrows,
+    };
 
     NewUnitsDialog();
     ~NewUnitsDialog() override;

@@ -23,6 +23,8 @@ namespace {
 
 constexpr DialogPart production_queue_dialog_parts[] = {
     {"production_list_area", Across::picture_left, Down::picture_top, {128, 108, 829, 625}},
+    // The first row's page arrows; each row's lie a row's height further down.
+    {"first_page_arrows", Across::picture_left, Down::picture_top, {789, 132, 805, 162}, "production_list_area"},
 };
 
 } // namespace
@@ -34,6 +36,7 @@ const DialogLayout ProductionQueueDialog::layout{.look = {"production_dialog.bmp
 
 std::vector<Rect> ProductionQueueDialog::button_rectangles() const
 {
+    // Not a row of the table: over the sample picture its top reaches into the list's area.
     const int32_t bottom = client_height() / 2 + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
     const int32_t middle = client_width() / 2;
     return {Rect{middle - 50, bottom - 58, middle + 50, bottom - 22}};
@@ -41,8 +44,8 @@ std::vector<Rect> ProductionQueueDialog::button_rectangles() const
 
 Rect ProductionQueueDialog::production_page_arrows_rectangle(int32_t row) const
 {
-    const Point o = dialog_origin();
-    return arrows.pair_rectangle(o.x + 789, o.y + 132 + 86 * (row - 1));
+    const Point first = part_corner(Part::first_page_arrows);
+    return arrows.pair_rectangle(first.x, first.y + production_row_height * (row - 1));
 }
 
 Rect ProductionQueueDialog::production_page_up_rectangle(int32_t row) const
@@ -114,7 +117,7 @@ void ProductionQueueDialog::draw_card(const ProductionStruct& entry, int32_t row
 {
     Unit& unit = *entry.unit;
     const Rect area = production_list_area_rectangle();
-    const int32_t x = area.left + 92 * slot, y = area.top + 86 * row;
+    const int32_t x = area.left + 92 * slot, y = area.top + production_row_height * row;
     unit.set_index(unit_picture_number(unit, *game_play_state(*main_window).game->campaign));
     card.draw_unit_counter_to_buffer(unit, x - 15, y - 68);
     draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, arrival_text(entry.date),

@@ -28,12 +28,13 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { production_list_area };
+    enum class Part : int32_t { production_list_area, first_page_arrows };
 
     explicit ProductionQueueDialog(std::string dialog_name) : GameDialog(std::move(dialog_name), layout) {}
 
     static constexpr int32_t rows = 6;
     static constexpr int32_t cards_per_row = 7;
+    static constexpr int32_t production_row_height = 86;
 
     void on_set_focus() override;
     void on_timer(int timer_id) override;

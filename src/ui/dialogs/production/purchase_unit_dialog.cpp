@@ -21,7 +21,32 @@
 
 namespace qvk {
 
-const DialogLayout PurchaseUnitDialog::layout{.look = {"purchase_unit_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+namespace {
+
+// From the client's middle. The lists give their first rows; the level arrows their first pair.
+constexpr DialogPart purchase_unit_dialog_parts[] = {
+    {"purchase_button", Across::client_middle, Down::client_middle_plus_half, {-343, -68, -124, -28}},
+    {"purchase_cancel_button", Across::client_middle, Down::client_middle_plus_half, {-109, -68, 109, -28}},
+    {"purchase_done_button", Across::client_middle, Down::client_middle_plus_half, {124, -68, 343, -28}},
+    {"available_mpp_label", Across::client_middle, Down::client_middle, {210, -300, 367, -283}},
+    {"available_mpp_value", Across::client_middle, Down::client_middle, {375, -300, 445, -283}},
+    {"unit_box", Across::client_middle, Down::client_middle, {-6, -249, 204, -143}},
+    {"cost_text", Across::client_middle, Down::client_middle, {1, -179, 201, -162}, "unit_box"},
+    {"name_text", Across::client_middle, Down::client_middle, {-22, -95, 145, -78}},
+    {"country_list_box", Across::client_middle, Down::client_middle, {-420, -224, -245, 83}},
+    {"first_country_row", Across::client_middle, Down::client_middle, {-420, -224, -245, -207}, "country_list_box"},
+    {"unit_list_box", Across::client_middle, Down::client_middle, {-223, -224, -48, 100}},
+    {"first_unit_row", Across::client_middle, Down::client_middle, {-223, -224, -48, -207}, "unit_list_box"},
+    {"first_name_row", Across::client_middle, Down::client_middle, {-26, -71, 149, -54}},
+    {"first_level_arrows", Across::client_middle, Down::client_middle, {-421, 163, -405, 193}},
+    {"name_arrows", Across::client_middle, Down::client_middle, {168, -103, 184, -73}},
+    {"unit_properties_box", Across::client_middle, Down::client_middle, {210, -271, 440, 172}},
+};
+
+} // namespace
+
+const DialogLayout PurchaseUnitDialog::layout{.look = {"purchase_unit_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                              .parts = purchase_unit_dialog_parts};
 
 using U = UnitIdConstants;
 
@@ -47,27 +72,9 @@ int32_t PurchaseUnitDialog::position_in(const std::vector<int32_t>& list, int32_
 
 std::vector<Rect> PurchaseUnitDialog::button_rectangles() const
 {
-    const int32_t bottom = cy() + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
-    return {Rect{cx() - 343, bottom - 68, cx() - 124, bottom - 28},
-            Rect{cx() - 109, bottom - 68, cx() + 109, bottom - 28},
-            Rect{cx() + 124, bottom - 68, cx() + 343, bottom - 28}};
+    return {part_rectangle(Part::purchase_button), part_rectangle(Part::purchase_cancel_button),
+            part_rectangle(Part::purchase_done_button)};
 }
-
-Rect PurchaseUnitDialog::available_mpp_label_rectangle() const
-{
-    return Rect{cx() + 210, cy() - 300, cx() + 367, cy() - 283};
-}
-
-Rect PurchaseUnitDialog::available_mpp_value_rectangle() const
-{
-    return Rect{cx() + 375, cy() - 300, cx() + 445, cy() - 283};
-}
-
-Rect PurchaseUnitDialog::cost_text_rectangle() const { return Rect{cx() + 1, cy() - 179, cx() + 201, cy() - 162}; }
-
-Rect PurchaseUnitDialog::unit_box_rectangle() const { return Rect{cx() - 6, cy() - 249, cx() + 204, cy() - 143}; }
-
-Rect PurchaseUnitDialog::name_text_rectangle() const { return Rect{cx() - 22, cy() - 95, cx() + 145, cy() - 78}; }
 
 // ---- set-up -----------------------------------------------------------------------------------------------
 

@@ -33,6 +33,25 @@ class PurchaseUnitDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t {
+        purchase_button,
+        purchase_cancel_button,
+        purchase_done_button,
+        available_mpp_label,
+        available_mpp_value,
+        unit_box,
+        cost_text,
+        name_text,
+        country_list_box,
+        first_country_row,
+        unit_list_box,
+        first_unit_row,
+        first_name_row,
+        first_level_arrows,
+        name_arrows,
+        unit_properties_box,
+    };
 
     PurchaseUnitDialog();
     ~PurchaseUnitDialog() override;
@@ -42,6 +61,7 @@ public:
     static constexpr int32_t close_command = first_button_command + 2; // button 2
     static constexpr int32_t max_names_listable = 10;
     static constexpr int32_t row_height = 17;
+    static constexpr int32_t level_spacing = 37; // from one level's arrows to the next
     static constexpr int32_t longest_name = 20;
     static constexpr char destroyed_mark = '*';
     static constexpr char caret = '_';
@@ -57,11 +77,11 @@ public:
 
     // ---- layout, from the centre of the client area ----
     std::vector<Rect> button_rectangles() const override;
-    Rect available_mpp_label_rectangle() const;
-    Rect available_mpp_value_rectangle() const;
-    Rect country_list_box_rectangle() const;
+    Rect available_mpp_label_rectangle() const { return part_rectangle(Part::available_mpp_label); }
+    Rect available_mpp_value_rectangle() const { return part_rectangle(Part::available_mpp_value); }
+    Rect country_list_box_rectangle() const { return part_rectangle(Part::country_list_box); }
     Rect country_row_rectangle(int32_t k) const; // rows from 1
-    Rect unit_list_box_rectangle() const;
+    Rect unit_list_box_rectangle() const { return part_rectangle(Part::unit_list_box); }
     Rect unit_row_rectangle(int32_t k) const;
     Rect name_list_box_rectangle() const;
     Rect name_row_rectangle(int32_t j) const;         // rows of the page from 1
@@ -69,10 +89,10 @@ public:
     Rect level_text_rectangle(int32_t level) const;
     Rect level_text_box_rectangle() const;
     Rect name_arrows_rectangle() const;
-    Rect cost_text_rectangle() const;
-    Rect unit_box_rectangle() const;
-    Rect name_text_rectangle() const;
-    Rect unit_properties_box_rectangle() const;
+    Rect cost_text_rectangle() const { return part_rectangle(Part::cost_text); }
+    Rect unit_box_rectangle() const { return part_rectangle(Part::unit_box); }
+    Rect name_text_rectangle() const { return part_rectangle(Part::name_text); }
+    Rect unit_properties_box_rectangle() const { return part_rectangle(Part::unit_properties_box); }
     Rect unit_properties_label_rectangle(int32_t block, int32_t row) const;
     Rect unit_properties_value_rectangle(int32_t block, int32_t row) const;
 

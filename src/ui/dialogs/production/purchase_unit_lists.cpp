@@ -23,13 +23,6 @@ namespace {
 
 constexpr int32_t name_arrows = 4; // the arrow pair of the name pages; 1 to 3 are the level pairs
 
-Rect moved_down(Rect r, int32_t rows, int32_t row_height)
-{
-    r.top += rows * row_height;
-    r.bottom += rows * row_height;
-    return r;
-}
-
 // A row's text: 4 pixels inside its sides, 1 below its top.
 Rect text_in_row(const Rect& row) { return Rect{row.left + 4, row.top + 1, row.right - 4, row.top + 18}; }
 
@@ -42,39 +35,34 @@ void draw_row_text(DeviceContext& dc, const std::string& text, const Rect& r, Te
 
 // ---- layout -----------------------------------------------------------------------------------------------
 
-Rect PurchaseUnitDialog::country_list_box_rectangle() const
-{
-    return Rect{cx() - 420, cy() - 224, cx() - 245, cy() + 83};
-}
-
 Rect PurchaseUnitDialog::country_row_rectangle(int32_t k) const
 {
-    return moved_down(Rect{cx() - 420, cy() - 224, cx() - 245, cy() - 207}, k - 1, row_height);
+    return part_rectangle(Part::first_country_row).offset(0, row_height * (k - 1));
 }
-
-Rect PurchaseUnitDialog::unit_list_box_rectangle() const { return Rect{cx() - 223, cy() - 224, cx() - 48, cy() + 100}; }
 
 Rect PurchaseUnitDialog::unit_row_rectangle(int32_t k) const
 {
-    return moved_down(Rect{cx() - 223, cy() - 224, cx() - 48, cy() - 207}, k - 1, row_height);
+    return part_rectangle(Part::first_unit_row).offset(0, row_height * (k - 1));
 }
 
 Rect PurchaseUnitDialog::name_list_box_rectangle() const
 {
-    return Rect{cx() - 26, cy() - 71, cx() + 149, cy() - 53 + row_height * max_names_listable};
+    const Rect first = part_rectangle(Part::first_name_row);
+    return Rect{first.left, first.top, first.right, first.bottom + 1 + row_height * max_names_listable};
 }
 
 Rect PurchaseUnitDialog::name_row_rectangle(int32_t j) const
 {
-    return moved_down(Rect{cx() - 26, cy() - 71, cx() + 149, cy() - 54}, j - 1, row_height);
+    return part_rectangle(Part::first_name_row).offset(0, row_height * (j - 1));
 }
 
 Rect PurchaseUnitDialog::level_arrows_rectangle(int32_t level) const
 {
-    return arrows.pair_rectangle(cx() - 421, cy() + 163 + 37 * (level - 1));
+    const Point first = part_corner(Part::first_level_arrows);
+    return arrows.pair_rectangle(first.x, first.y + level_spacing * (level - 1));
 }
 
-Rect PurchaseUnitDialog::name_arrows_rectangle() const { return arrows.pair_rectangle(cx() + 168, cy() - 103); }
+Rect PurchaseUnitDialog::name_arrows_rectangle() const { return arrows.pair_rectangle(part_corner(Part::name_arrows)); }
 
 Rect PurchaseUnitDialog::arrow_rectangle(int32_t arrow, bool up) const
 {

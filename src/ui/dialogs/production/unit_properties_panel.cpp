@@ -80,11 +80,6 @@ Rect PurchaseUnitDialog::unit_properties_value_rectangle(int32_t block, int32_t 
     return Rect{cx() + 375, top, cx() + 440, top + row_height};
 }
 
-Rect PurchaseUnitDialog::unit_properties_box_rectangle() const
-{
-    return Rect{cx() + 210, cy() - 271, cx() + 440, cy() + 172};
-}
-
 void PurchaseUnitDialog::draw_unit_properties_text_to_buffer()
 {
     guarded("draw_unit_properties_text_to_buffer", [&] {

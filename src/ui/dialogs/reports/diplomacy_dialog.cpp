@@ -28,6 +28,12 @@ constexpr DialogPart diplomacy_dialog_parts[] = {
     {"country_list_box", Across::picture_left, Down::picture_top, {27, 141, 202, 651}},
     {"alignment_line", Across::picture_left, Down::picture_top, {225, 141, 525, 158}},
     {"chit_count", Across::picture_left, Down::picture_top, {228, 264, 276, 281}},
+    // The list's first row, and the first row's text a pixel lower.
+    {"first_country_row", Across::picture_left, Down::picture_top, {27, 141, 202, 158}, "country_list_box"},
+    {"first_row_text", Across::picture_left, Down::picture_top, {27, 142, 201, 159}, "first_country_row"},
+    {"diplomacy_arrows", Across::picture_left, Down::picture_top, {283, 256, 299, 286}},
+    {"available_label", Across::client_middle_plus_half, Down::picture_top, {-282, 68, -82, 85}},
+    {"available_mpp", Across::client_middle_plus_half, Down::picture_top, {-77, 68, -7, 85}},
 };
 
 } // namespace
@@ -102,22 +108,19 @@ void DiplomacyDialog::initialize_country_list()
 
 Rect DiplomacyDialog::country_row_rectangle(int32_t i) const
 {
-    const Point o = dialog_origin();
-    return Rect{o.x + 27, o.y + 141, o.x + 202, o.y + 158}.offset(0, row_height * (i - 1));
+    return part_rectangle(Part::first_country_row).offset(0, row_height * (i - 1));
 }
 
 Rect DiplomacyDialog::row_text_rectangle(int32_t i) const
 {
-    const Point o = dialog_origin();
-    return Rect{o.x + 27, o.y + 125 + row_height * i, o.x + 201, o.y + 142 + row_height * i};
+    return part_rectangle(Part::first_row_text).offset(0, row_height * (i - 1));
 }
 
 Rect DiplomacyDialog::cost_line_rectangle() const { return alignment_line_rectangle().offset(0, row_height); }
 
 Rect DiplomacyDialog::diplomacy_arrows_rectangle() const
 {
-    const Point o = dialog_origin();
-    return arrows.pair_rectangle(o.x + 283, o.y + 256);
+    return arrows.pair_rectangle(part_corner(Part::diplomacy_arrows));
 }
 
 Rect DiplomacyDialog::influence_per_chit_rectangle() const
@@ -132,20 +135,6 @@ Rect DiplomacyDialog::influence_line_rectangle() const
     const Point o = dialog_origin();
     const int32_t bottom = diplomacy_arrows_rectangle().bottom;
     return Rect{o.x + 245, bottom + 10, o.x + 525, bottom + 27};
-}
-
-Rect DiplomacyDialog::available_label_rectangle() const
-{
-    const Point o = dialog_origin();
-    const int32_t x1 = client_width() / 2 + (dialog_bitmap ? dialog_bitmap->width() : 0) / 2;
-    return Rect{x1 - 282, o.y + 68, x1 - 82, o.y + 85};
-}
-
-Rect DiplomacyDialog::available_mpp_rectangle() const
-{
-    const Point o = dialog_origin();
-    const int32_t x1 = client_width() / 2 + (dialog_bitmap ? dialog_bitmap->width() : 0) / 2;
-    return Rect{x1 - 77, o.y + 68, x1 - 7, o.y + 85};
 }
 
 Rect DiplomacyDialog::chits_label_rectangle() const { return available_label_rectangle().offset(0, row_height); }

@@ -32,7 +32,17 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { diplomacy_button, country_list_box, alignment_line, chit_count };
+    enum class Part : int32_t {
+        diplomacy_button,
+        country_list_box,
+        alignment_line,
+        chit_count,
+        first_country_row,
+        first_row_text,
+        diplomacy_arrows,
+        available_label,
+        available_mpp,
+    };
 
     DiplomacyDialog();
     ~DiplomacyDialog() override;
@@ -78,8 +88,8 @@ public:
     Rect chit_count_rectangle() const { return part_rectangle(Part::chit_count); }
     Rect influence_per_chit_rectangle() const;
     Rect influence_line_rectangle() const;
-    Rect available_label_rectangle() const;
-    Rect available_mpp_rectangle() const;
+    Rect available_label_rectangle() const { return part_rectangle(Part::available_label); }
+    Rect available_mpp_rectangle() const { return part_rectangle(Part::available_mpp); }
     Rect chits_label_rectangle() const;
     Rect chits_left_rectangle() const;
     Rect diplomacy_box_rectangle() const;

@@ -14,6 +14,8 @@ constexpr DialogPart honours_dialog_parts[] = {
      Across::picture_left,
      Down::picture_top,
      {27, 76, 275, 76 + HonoursDialog::lines_per_page* HonoursDialog::line_height + 1}},
+    {"first_honours_line", Across::picture_left, Down::picture_top, {27, 76, 275, 96}, "honours_list_box"},
+    {"honours_page_arrows", Across::picture_left, Down::picture_top, {252, 20, 268, 50}},
 };
 
 } // namespace
@@ -48,14 +50,12 @@ int32_t HonoursDialog::page_count() const { return std::max(1, (line_count() + l
 
 Rect HonoursDialog::honours_line_rectangle(int32_t k) const
 {
-    const Point o = dialog_origin();
-    return Rect{o.x + 27, o.y + 76, o.x + 275, o.y + 96}.offset(0, line_height * k);
+    return part_rectangle(Part::first_honours_line).offset(0, line_height * k);
 }
 
 Rect HonoursDialog::honours_page_arrows_rectangle() const
 {
-    const Point o = dialog_origin();
-    return arrows.pair_rectangle(o.x + 252, o.y + 20);
+    return arrows.pair_rectangle(part_corner(Part::honours_page_arrows));
 }
 
 // ---- set-up and painting ----------------------------------------------------------------------------------

@@ -21,7 +21,7 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { honours_button, honours_list_box };
+    enum class Part : int32_t { honours_button, honours_list_box, first_honours_line, honours_page_arrows };
 
     HonoursDialog() : GameDialog("honours_dialog", layout) {}
 

@@ -18,7 +18,32 @@
 
 namespace qvk {
 
-const DialogLayout ResearchDialog::layout{.look = {"research_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+namespace {
+
+// The areas stand in two columns of nine; the table gives each column's first row.
+constexpr DialogPart research_dialog_parts[] = {
+    {"research_ok_button", Across::client_middle, Down::client_middle_plus_half, {-234, -76, -15, -36}},
+    {"research_table_button", Across::client_middle, Down::client_middle_plus_half, {15, -76, 234, -36}},
+    {"first_area_name", Across::picture_left, Down::picture_top, {45, 146, 210, 163}},
+    {"first_area_chits", Across::picture_left, Down::picture_top, {213, 146, 261, 163}},
+    {"first_area_arrows", Across::picture_left, Down::picture_top, {265, 138, 281, 168}},
+    {"first_area_level", Across::picture_left, Down::picture_top, {303, 146, 343, 163}},
+    {"tenth_area_name", Across::picture_left, Down::picture_top, {418, 146, 583, 163}},
+    {"tenth_area_chits", Across::picture_left, Down::picture_top, {603, 146, 651, 163}},
+    {"tenth_area_arrows", Across::picture_left, Down::picture_top, {655, 138, 671, 168}},
+    {"tenth_area_level", Across::picture_left, Down::picture_top, {693, 146, 733, 163}},
+    {"available_mpp_label", Across::client_middle, Down::picture_top, {95, 72, 280, 89}},
+    {"available_mpp_text", Across::client_middle, Down::picture_top, {288, 72, 358, 89}},
+    {"research_funding_mpp_label", Across::client_middle, Down::picture_top, {95, 89, 280, 106}},
+    {"research_funding_mpp_text", Across::client_middle, Down::picture_top, {288, 89, 358, 106}},
+    {"maximum_funding_mpp_label", Across::client_middle, Down::picture_top, {95, 457, 280, 474}},
+    {"maximum_funding_mpp_text", Across::client_middle, Down::picture_top, {288, 457, 358, 474}},
+};
+
+} // namespace
+
+const DialogLayout ResearchDialog::layout{.look = {"research_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                          .parts = research_dialog_parts};
 
 namespace {} // namespace
 
@@ -30,28 +55,20 @@ Country* ResearchDialog::selected_major() const
 
 // ---- layout -------------------------------------------------------------------------------------------------
 
-Rect ResearchDialog::relative(int32_t left, int32_t top, int32_t right, int32_t bottom) const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + left, o.y + top, o.x + right, o.y + bottom};
-}
-
-Rect ResearchDialog::from_centre(int32_t left, int32_t top, int32_t right, int32_t bottom) const
-{
-    const int32_t c = client_width() / 2, oy = dialog_origin().y;
-    return Rect{c + left, oy + top, c + right, oy + bottom};
-}
-
 std::vector<Rect> ResearchDialog::button_rectangles() const
 {
-    const int32_t xc = client_width() / 2;
-    const int32_t yb = client_height() / 2 + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
-    return {Rect{xc - 234, yb - 76, xc - 15, yb - 36}, Rect{xc + 15, yb - 76, xc + 234, yb - 36}};
+    return {part_rectangle(Part::research_ok_button), part_rectangle(Part::research_table_button)};
+}
+
+Rect ResearchDialog::area_part(Part first_column, Part second_column, int32_t area) const
+{
+    return part_rectangle(area < areas_per_column ? first_column : second_column)
+        .offset(0, area_spacing * (area % areas_per_column));
 }
 
 Rect ResearchDialog::research_arrows_rectangle(int32_t area) const
 {
-    const Rect at = relative(area < 9 ? 265 : 655, 138 + 32 * (area % 9), 0, 0);
+    const Rect at = area_part(Part::first_area_arrows, Part::tenth_area_arrows, area);
     return arrows.pair_rectangle(at.left, at.top);
 }
 
@@ -67,28 +84,18 @@ Rect ResearchDialog::research_down_arrow_rectangle(int32_t area) const
 
 Rect ResearchDialog::research_area_name_rectangle(int32_t area) const
 {
-    const int32_t left = area < 9 ? 45 : 418, top = 146 + 32 * (area % 9);
-    return relative(left, top, left + 165, top + 17);
+    return area_part(Part::first_area_name, Part::tenth_area_name, area);
 }
 
 Rect ResearchDialog::research_chits_rectangle(int32_t area) const
 {
-    const int32_t left = area < 9 ? 213 : 603, top = 146 + 32 * (area % 9);
-    return relative(left, top, left + 48, top + 17);
+    return area_part(Part::first_area_chits, Part::tenth_area_chits, area);
 }
 
 Rect ResearchDialog::research_level_rectangle(int32_t area) const
 {
-    const int32_t left = area < 9 ? 303 : 693, top = 146 + 32 * (area % 9);
-    return relative(left, top, left + 40, top + 17);
+    return area_part(Part::first_area_level, Part::tenth_area_level, area);
 }
-
-Rect ResearchDialog::available_mpp_label_rectangle() const { return from_centre(95, 72, 280, 89); }
-Rect ResearchDialog::available_mpp_text_rectangle() const { return from_centre(288, 72, 358, 89); }
-Rect ResearchDialog::research_funding_mpp_label_rectangle() const { return from_centre(95, 89, 280, 106); }
-Rect ResearchDialog::research_funding_mpp_text_rectangle() const { return from_centre(288, 89, 358, 106); }
-Rect ResearchDialog::maximum_funding_mpp_label_rectangle() const { return from_centre(95, 457, 280, 474); }
-Rect ResearchDialog::maximum_funding_mpp_text_rectangle() const { return from_centre(288, 457, 358, 474); }
 
 Rect ResearchDialog::research_box_rectangle() const
 {

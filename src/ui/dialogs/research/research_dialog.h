@@ -27,6 +27,27 @@ class ResearchDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t {
+        research_ok_button,
+        research_table_button,
+        first_area_name,
+        first_area_chits,
+        first_area_arrows,
+        first_area_level,
+        tenth_area_name,
+        tenth_area_chits,
+        tenth_area_arrows,
+        tenth_area_level,
+        available_mpp_label,
+        available_mpp_text,
+        research_funding_mpp_label,
+        research_funding_mpp_text,
+        maximum_funding_mpp_label,
+        maximum_funding_mpp_text,
+    };
+    static constexpr int32_t areas_per_column = 9;
+    static constexpr int32_t area_spacing = 32; // from one area's row to the next
 
     ResearchDialog() : GameDialog("research_dialog", layout) {}
 
@@ -50,12 +71,12 @@ public:
     Rect research_area_name_rectangle(int32_t area) const;
     Rect research_chits_rectangle(int32_t area) const;
     Rect research_level_rectangle(int32_t area) const;
-    Rect available_mpp_label_rectangle() const;
-    Rect available_mpp_text_rectangle() const;
-    Rect research_funding_mpp_label_rectangle() const;
-    Rect research_funding_mpp_text_rectangle() const;
-    Rect maximum_funding_mpp_label_rectangle() const;
-    Rect maximum_funding_mpp_text_rectangle() const;
+    Rect available_mpp_label_rectangle() const { return part_rectangle(Part::available_mpp_label); }
+    Rect available_mpp_text_rectangle() const { return part_rectangle(Part::available_mpp_text); }
+    Rect research_funding_mpp_label_rectangle() const { return part_rectangle(Part::research_funding_mpp_label); }
+    Rect research_funding_mpp_text_rectangle() const { return part_rectangle(Part::research_funding_mpp_text); }
+    Rect maximum_funding_mpp_label_rectangle() const { return part_rectangle(Part::maximum_funding_mpp_label); }
+    Rect maximum_funding_mpp_text_rectangle() const { return part_rectangle(Part::maximum_funding_mpp_text); }
     Rect research_box_rectangle() const;
 
     // Whether the area's up or down arrow takes a press now.
@@ -77,8 +98,8 @@ protected:
     void release_own_resources() override;
 
 private:
-    Rect relative(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
-    Rect from_centre(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    // An area's part: its column's first row, moved down to the area's row.
+    Rect area_part(Part first_column, Part second_column, int32_t area) const;
 
     void draw_research_text_to_buffer();
     void draw_research_chits_text_to_buffer();

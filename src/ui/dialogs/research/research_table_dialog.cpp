@@ -19,8 +19,19 @@
 
 namespace qvk {
 
+namespace {
+
+// The flags' columns and the areas' rows: the first of each.
+constexpr DialogPart research_table_dialog_parts[] = {
+    {"research_table_ok_button", Across::client_middle, Down::client_middle_plus_half, {-50, -66, 50, -30}},
+    {"first_flag", Across::picture_left, Down::picture_top, {257, 79, 292, 101}},
+    {"first_area", Across::picture_left, Down::picture_top, {26, 115, 226, 132}},
+};
+
+} // namespace
+
 const DialogLayout ResearchTableDialog::layout{
-    .look = {"research_table_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}};
+    .look = {"research_table_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}, .parts = research_table_dialog_parts};
 
 void ResearchTableDialog::initialize_major_country_list()
 {
@@ -30,29 +41,19 @@ void ResearchTableDialog::initialize_major_country_list()
 
 // ---- layout -------------------------------------------------------------------------------------------------
 
-Rect ResearchTableDialog::relative(int32_t left, int32_t top, int32_t right, int32_t bottom) const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + left, o.y + top, o.x + right, o.y + bottom};
-}
-
 std::vector<Rect> ResearchTableDialog::button_rectangles() const
 {
-    const int32_t centre = client_width() / 2;
-    const int32_t bottom = client_height() / 2 + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
-    return {Rect{centre - 50, bottom - 66, centre + 50, bottom - 30}};
+    return {part_rectangle(Part::research_table_ok_button)};
 }
 
 Rect ResearchTableDialog::research_table_flag_rectangle(int32_t column) const
 {
-    const int32_t left = 257 + 65 * (column - 1);
-    return relative(left, 79, left + 35, 101);
+    return part_rectangle(Part::first_flag).offset(column_spacing * (column - 1), 0);
 }
 
 Rect ResearchTableDialog::research_table_area_rectangle(int32_t area) const
 {
-    const int32_t top = 115 + 28 * area;
-    return relative(26, top, 226, top + 17);
+    return part_rectangle(Part::first_area).offset(0, area_spacing * area);
 }
 
 Rect ResearchTableDialog::research_table_level_rectangle(int32_t column, int32_t area) const

@@ -14,6 +14,10 @@ class ResearchTableDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { research_table_ok_button, first_flag, first_area };
+    static constexpr int32_t column_spacing = 65; // from one major's column to the next
+    static constexpr int32_t area_spacing = 28;   // from one area's row to the next
 
     ResearchTableDialog() : GameDialog("research_table_dialog", layout) {}
 
@@ -33,7 +37,6 @@ protected:
     void on_command(int32_t command_id) override;
 
 private:
-    Rect relative(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
     void draw_flags_to_buffer();
     void draw_research_text_to_screen();
     void draw_research_level_text_to_buffer();

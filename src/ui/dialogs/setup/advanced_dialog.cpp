@@ -14,7 +14,17 @@
 
 namespace qvk {
 
-const DialogLayout AdvancedDialog::layout{.look = {"advanced_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+namespace {
+
+constexpr DialogPart advanced_dialog_parts[] = {
+    {"advanced_ok_button", Across::client_middle, Down::client_middle_plus_half, {-229, -85, -10, -45}},
+    {"advanced_cancel_button", Across::client_middle, Down::client_middle_plus_half, {10, -85, 229, -45}},
+};
+
+} // namespace
+
+const DialogLayout AdvancedDialog::layout{.look = {"advanced_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                          .parts = advanced_dialog_parts};
 
 namespace {
 
@@ -93,11 +103,7 @@ SwitchPictures::Look AdvancedDialog::switch_look(int32_t s) const
 
 std::vector<Rect> AdvancedDialog::button_rectangles() const
 {
-    const int32_t bh = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t bottom_edge = client_height() / 2 + bh / 2;
-    const int32_t cx = client_width() / 2;
-    return {Rect{cx - 229, bottom_edge - 85, cx - 10, bottom_edge - 45},
-            Rect{cx + 10, bottom_edge - 85, cx + 229, bottom_edge - 45}};
+    return {part_rectangle(Part::advanced_ok_button), part_rectangle(Part::advanced_cancel_button)};
 }
 
 Rect AdvancedDialog::switch_rectangle(int32_t s) const

@@ -21,6 +21,8 @@ class AdvancedDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { advanced_ok_button, advanced_cancel_button };
 
     AdvancedDialog();
     ~AdvancedDialog() override;

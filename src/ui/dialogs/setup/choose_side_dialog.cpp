@@ -17,6 +17,8 @@ namespace {
 constexpr DialogPart choose_side_dialog_parts[] = {
     {"axis_button", Across::picture_left, Down::picture_top, {90, 152, 190, 188}},
     {"allied_button", Across::picture_left, Down::picture_top, {313, 152, 413, 188}},
+    {"left_arrows", Across::picture_left, Down::picture_top, {53, 271, 69, 301}},
+    {"right_arrows", Across::picture_left, Down::picture_top, {330, 271, 346, 301}},
 };
 
 } // namespace
@@ -94,17 +96,9 @@ std::vector<Rect> ChooseSideDialog::button_rectangles() const
     return {axis_button_rectangle(), allied_button_rectangle()};
 }
 
-Rect ChooseSideDialog::left_arrows_rectangle() const
-{
-    const Point o = dialog_origin();
-    return arrows.pair_rectangle(o.x + 53, o.y + 271);
-}
+Rect ChooseSideDialog::left_arrows_rectangle() const { return arrows.pair_rectangle(part_corner(Part::left_arrows)); }
 
-Rect ChooseSideDialog::right_arrows_rectangle() const
-{
-    const Point o = dialog_origin();
-    return arrows.pair_rectangle(o.x + 330, o.y + 271);
-}
+Rect ChooseSideDialog::right_arrows_rectangle() const { return arrows.pair_rectangle(part_corner(Part::right_arrows)); }
 
 Rect ChooseSideDialog::left_value_text_rectangle() const
 {

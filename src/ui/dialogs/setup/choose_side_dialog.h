@@ -20,7 +20,7 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { axis_button, allied_button };
+    enum class Part : int32_t { axis_button, allied_button, left_arrows, right_arrows };
 
     ChooseSideDialog() : GameDialog("choose_side_dialog", layout) {}
 

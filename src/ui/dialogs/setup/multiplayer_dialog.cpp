@@ -6,12 +6,21 @@
 
 namespace qvk {
 
-const DialogLayout MultiplayerDialog::layout{.look = {"multiplayer_dialog.bmp", "menu_buttons.bmp", {219, 40}}};
+namespace {
+
+constexpr DialogPart multiplayer_dialog_parts[] = {
+    // The first button; the others follow it down the picture.
+    {"first_button", Across::client_middle, Down::picture_top, {-110, 90, 109, 130}},
+};
+
+} // namespace
+
+const DialogLayout MultiplayerDialog::layout{.look = {"multiplayer_dialog.bmp", "menu_buttons.bmp", {219, 40}},
+                                             .parts = multiplayer_dialog_parts};
 
 namespace {
 
-constexpr int32_t first_button_top = 90;
-constexpr int32_t button_spacing = 64;
+constexpr int32_t button_spacing = 64; // from one button to the next below
 
 const std::vector<std::string> menu_keys = {
     "#MULTIPLAYER_MENU_TEXT_1=", "#MULTIPLAYER_MENU_TEXT_2=", "#MULTIPLAYER_MENU_TEXT_3=", "#MULTIPLAYER_MENU_TEXT_4=",
@@ -48,13 +57,10 @@ std::vector<std::string> MultiplayerDialog::button_labels() const
 
 std::vector<Rect> MultiplayerDialog::button_rectangles() const
 {
-    const int32_t mx = client_width() / 2;
-    const int32_t top = dialog_origin().y + first_button_top;
+    const Rect first = part_rectangle(Part::first_button);
     std::vector<Rect> rectangles;
-    for (size_t i = 0; i < (network_page ? network_keys : menu_keys).size(); ++i) {
-        const int32_t y = top + static_cast<int32_t>(i) * button_spacing;
-        rectangles.push_back(Rect{mx - 110, y, mx + 109, y + 40});
-    }
+    for (size_t i = 0; i < (network_page ? network_keys : menu_keys).size(); ++i)
+        rectangles.push_back(first.offset(0, static_cast<int32_t>(i) * button_spacing));
     return rectangles;
 }
 

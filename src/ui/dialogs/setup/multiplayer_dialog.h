@@ -16,6 +16,8 @@ class MultiplayerDialog : public LabelledButtonsDialog, public MultiplayerChoice
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { first_button };
 
     MultiplayerDialog() : LabelledButtonsDialog("multiplayer_dialog", layout) {}
 

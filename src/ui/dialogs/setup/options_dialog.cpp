@@ -23,7 +23,31 @@
 
 namespace qvk {
 
-const DialogLayout OptionsDialog::layout{.look = {"", "menu_buttons.bmp", {219, 40}}};
+namespace {
+
+constexpr DialogPart options_dialog_parts[] = {
+    // Over the main screen two buttons, over a game four.
+    {"main_ok_button", Across::client_middle, Down::client_middle_plus_half, {-234, -88, -15, -48}, {}, "main screen"},
+    {"main_advanced_button",
+     Across::client_middle,
+     Down::client_middle_plus_half,
+     {15, -88, 234, -48},
+     {},
+     "main screen"},
+    {"game_ok_button", Across::client_middle, Down::client_middle_plus_half, {-438, -88, -219, -48}, {}, "game"},
+    {"game_advanced_button", Across::client_middle, Down::client_middle_plus_half, {-219, -88, 0, -48}, {}, "game"},
+    {"game_victory_conditions_button",
+     Across::client_middle,
+     Down::client_middle_plus_half,
+     {0, -88, 219, -48},
+     {},
+     "game"},
+    {"game_settings_button", Across::client_middle, Down::client_middle_plus_half, {219, -88, 438, -48}, {}, "game"},
+};
+
+} // namespace
+
+const DialogLayout OptionsDialog::layout{.look = {"", "menu_buttons.bmp", {219, 40}}, .parts = options_dialog_parts};
 
 namespace {
 
@@ -170,12 +194,9 @@ bool OptionsDialog::button_disabled(int32_t button) const
 
 std::vector<Rect> OptionsDialog::button_rectangles() const
 {
-    const int32_t ph = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t bottom_edge = client_height() / 2 + ph / 2;
-    const int32_t mx = client_width() / 2;
-    auto at = [&](int32_t left) { return Rect{mx + left, bottom_edge - 88, mx + left + 219, bottom_edge - 48}; };
-    if (main_screen()) return {at(-234), at(15)};
-    return {at(-438), at(-219), at(0), at(219)};
+    if (main_screen()) return {part_rectangle(Part::main_ok_button), part_rectangle(Part::main_advanced_button)};
+    return {part_rectangle(Part::game_ok_button), part_rectangle(Part::game_advanced_button),
+            part_rectangle(Part::game_victory_conditions_button), part_rectangle(Part::game_settings_button)};
 }
 
 Rect OptionsDialog::switch_rectangle(Switch s) const

@@ -31,6 +31,15 @@ class OptionsDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t {
+        main_ok_button,
+        main_advanced_button,
+        game_ok_button,
+        game_advanced_button,
+        game_victory_conditions_button,
+        game_settings_button,
+    };
 
     OptionsDialog();
     ~OptionsDialog() override;

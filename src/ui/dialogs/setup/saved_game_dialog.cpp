@@ -14,7 +14,18 @@
 
 namespace qvk {
 
-const DialogLayout SavedGameDialog::layout{.look = {"saved_game_dialog_2.bmp", "small_menu_buttons.bmp", {100, 36}}};
+namespace {
+
+constexpr DialogPart saved_game_dialog_parts[] = {
+    {"load_button", Across::client_middle, Down::picture_top, {-170, 420, -70, 456}},
+    {"delete_button", Across::client_middle, Down::picture_top, {-50, 420, 50, 456}},
+    {"saved_game_cancel_button", Across::client_middle, Down::picture_top, {70, 420, 170, 456}},
+};
+
+} // namespace
+
+const DialogLayout SavedGameDialog::layout{.look = {"saved_game_dialog_2.bmp", "small_menu_buttons.bmp", {100, 36}},
+                                           .parts = saved_game_dialog_parts};
 
 namespace {
 constexpr int32_t rows_top = 84;
@@ -42,10 +53,8 @@ std::optional<std::string> SavedGameDialog::picture_file_path(std::string_view f
 
 std::vector<Rect> SavedGameDialog::button_rectangles() const
 {
-    const int32_t mx = client_width() / 2;
-    const int32_t top = dialog_origin().y + 420;
-    return {Rect{mx - 170, top, mx - 70, top + 36}, Rect{mx - 50, top, mx + 50, top + 36},
-            Rect{mx + 70, top, mx + 170, top + 36}};
+    return {part_rectangle(Part::load_button), part_rectangle(Part::delete_button),
+            part_rectangle(Part::saved_game_cancel_button)};
 }
 
 std::vector<std::string> SavedGameDialog::button_labels() const

@@ -18,6 +18,8 @@ class SavedGameDialog : public LabelledButtonsDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { load_button, delete_button, saved_game_cancel_button };
 
     SavedGameDialog() : LabelledButtonsDialog("saved_game_dialog", layout) {}
 

@@ -38,6 +38,11 @@ constexpr DialogPart script_dialog_parts[] = {
     {"script_down_arrow", Across::picture_left, Down::picture_top, {188, 439, 219, 459}},
     {"event_up_arrow", Across::picture_left, Down::picture_top, {797, 69, 828, 89}},
     {"event_down_arrow", Across::picture_left, Down::picture_top, {797, 439, 828, 459}},
+    {"script_ok_button", Across::client_middle, Down::client_middle_plus_half, {-109, -80, 109, -40}},
+    // The texts of the first rows; the rows below are a row's height apart.
+    {"first_script_text_row", Across::picture_left, Down::picture_top, {29, 76, 181, 96}},
+    {"first_event_text_row", Across::picture_left, Down::picture_top, {230, 76, 794, 96}},
+    {"page_info_text", Across::picture_left, Down::picture_top, {230, 28, 794, 48}},
 };
 
 } // namespace
@@ -122,18 +127,11 @@ std::string ScriptDialog::page_info_text() const
 
 // ---- layout ----
 
-std::vector<Rect> ScriptDialog::button_rectangles() const
-{
-    const int32_t ph = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t bottom_edge = client_height() / 2 + ph / 2;
-    const int32_t cx = client_width() / 2;
-    return {Rect{cx - 109, bottom_edge - 80, cx + 109, bottom_edge - 40}};
-}
+std::vector<Rect> ScriptDialog::button_rectangles() const { return {part_rectangle(Part::script_ok_button)}; }
 
 Rect ScriptDialog::script_text_row_rectangle(int32_t row) const
 {
-    const Point o = dialog_origin();
-    return Rect{o.x + 29, o.y + 76, o.x + 181, o.y + 96}.offset(0, (row - 1) * script_row_height);
+    return part_rectangle(Part::first_script_text_row).offset(0, (row - 1) * script_row_height);
 }
 
 Rect ScriptDialog::script_highlight_row_rectangle(int32_t row) const
@@ -150,8 +148,7 @@ Rect ScriptDialog::script_box_rectangle() const
 
 Rect ScriptDialog::event_text_row_rectangle(int32_t row) const
 {
-    const Rect s = script_text_row_rectangle(row);
-    return Rect{s.right + 49, s.top, s.right + 613, s.bottom};
+    return part_rectangle(Part::first_event_text_row).offset(0, (row - 1) * script_row_height);
 }
 
 Rect ScriptDialog::event_highlight_row_rectangle(int32_t row) const
@@ -170,12 +167,6 @@ Rect ScriptDialog::event_check_rectangle(int32_t row) const
 {
     const Rect r = event_highlight_row_rectangle(row);
     return Rect{r.right - check_on_bitmap->width() - 1, r.top - 1, r.right - 1, r.top - 1 + check_on_bitmap->height()};
-}
-
-Rect ScriptDialog::page_info_text_rectangle() const
-{
-    const Rect t = event_text_row_rectangle(1);
-    return Rect{t.left, t.top - 48, t.right, t.top - 28};
 }
 
 Rect ScriptDialog::page_arrows_rectangle() const

@@ -23,7 +23,16 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { script_up_arrow, script_down_arrow, event_up_arrow, event_down_arrow };
+    enum class Part : int32_t {
+        script_up_arrow,
+        script_down_arrow,
+        event_up_arrow,
+        event_down_arrow,
+        script_ok_button,
+        first_script_text_row,
+        first_event_text_row,
+        page_info_text
+    };
 
     ScriptDialog() : GameDialog("script_dialog", layout) {}
 
@@ -57,7 +66,7 @@ public:
     Rect event_highlight_row_rectangle(int32_t row = 1) const;
     Rect event_box_rectangle() const;
     Rect event_check_rectangle(int32_t row) const;
-    Rect page_info_text_rectangle() const;
+    Rect page_info_text_rectangle() const { return part_rectangle(Part::page_info_text); }
     Rect script_up_arrow_rectangle() const { return part_rectangle(Part::script_up_arrow); }
     Rect script_down_arrow_rectangle() const { return part_rectangle(Part::script_down_arrow); }
     Rect event_up_arrow_rectangle() const { return part_rectangle(Part::event_up_arrow); }

@@ -19,6 +19,15 @@ constexpr DialogPart select_campaign_dialog_parts[] = {
     {"ok_button", Across::client_middle, Down::client_middle_plus_half, {-343, -88, -124, -48}},
     {"victory_conditions_button", Across::client_middle, Down::client_middle_plus_half, {-109, -88, 109, -48}},
     {"cancel_button", Across::client_middle, Down::client_middle_plus_half, {124, -88, 343, -48}},
+    // The cells of the page's first row; the rows below are a row's height apart.
+    {"first_name_cell", Across::picture_left, Down::picture_top, {24, 76, 217, 96}},
+    {"first_date_cell", Across::picture_left, Down::picture_top, {224, 76, 367, 96}},
+    {"first_description_cell", Across::picture_left, Down::picture_top, {374, 76, 937, 96}},
+    {"page_info", Across::picture_left, Down::picture_top, {374, 28, 937, 48}},
+    {"info_1", Across::picture_left, Down::picture_top, {27, 374, 330, 389}},
+    {"info_2", Across::picture_left, Down::picture_top, {27, 389, 330, 404}},
+    {"info_3", Across::picture_left, Down::picture_top, {27, 404, 330, 419}},
+    {"author", Across::picture_left, Down::picture_top, {27, 435, 330, 452}},
 };
 
 } // namespace
@@ -93,20 +102,17 @@ std::vector<Rect> SelectCampaignDialog::button_rectangles() const
 
 Rect SelectCampaignDialog::name_cell_rectangle(int32_t row) const
 {
-    const Point o = dialog_origin();
-    return Rect{o.x + 24, o.y + 76, o.x + 217, o.y + 96}.offset(0, (row - 1) * campaign_row_height);
+    return part_rectangle(Part::first_name_cell).offset(0, (row - 1) * campaign_row_height);
 }
 
 Rect SelectCampaignDialog::date_cell_rectangle(int32_t row) const
 {
-    const Rect name = name_cell_rectangle(row);
-    return Rect{name.right + 7, name.top, name.right + 150, name.bottom};
+    return part_rectangle(Part::first_date_cell).offset(0, (row - 1) * campaign_row_height);
 }
 
 Rect SelectCampaignDialog::description_cell_rectangle(int32_t row) const
 {
-    const Rect date = date_cell_rectangle(row);
-    return Rect{date.right + 7, date.top, date.right + 570, date.bottom};
+    return part_rectangle(Part::first_description_cell).offset(0, (row - 1) * campaign_row_height);
 }
 
 Rect SelectCampaignDialog::row_rectangle(int32_t row) const
@@ -121,13 +127,6 @@ Rect SelectCampaignDialog::list_box_rectangle() const
     return Rect{first.left, first.top, first.right, first.top + rows_per_page * first.height() + 1};
 }
 
-Rect SelectCampaignDialog::page_info_rectangle() const
-{
-    const Rect description = description_cell_rectangle(1);
-    const Rect name = name_cell_rectangle(1);
-    return Rect{description.left, name.top - 48, description.right, name.top - 28};
-}
-
 Rect SelectCampaignDialog::page_arrows_rectangle() const
 {
     const Rect up = up_arrow_rectangle();
@@ -140,36 +139,11 @@ Rect SelectCampaignDialog::page_up_arrow_rectangle() const { return page_arrows.
 
 Rect SelectCampaignDialog::page_down_arrow_rectangle() const { return page_arrows.down_arrow(page_arrows_rectangle()); }
 
-Rect SelectCampaignDialog::info_1_rectangle() const
-{
-    const Point o = dialog_origin();
-    return Rect{o.x + 27, o.y + 374, o.x + 330, o.y + 389};
-}
-
-Rect SelectCampaignDialog::info_2_rectangle() const
-{
-    const Rect above = info_1_rectangle();
-    return Rect{above.left, above.bottom, above.right, above.bottom + above.height()};
-}
-
-Rect SelectCampaignDialog::info_3_rectangle() const
-{
-    const Rect above = info_2_rectangle();
-    return Rect{above.left, above.bottom, above.right, above.bottom + info_1_rectangle().height()};
-}
-
 Rect SelectCampaignDialog::info_4_rectangle() const
 {
     const Rect arrows = page_arrows_rectangle();
     const Rect line = info_1_rectangle();
     return Rect{arrows.right - 150, line.top, arrows.right, line.bottom};
-}
-
-Rect SelectCampaignDialog::author_rectangle() const
-{
-    const Rect above = info_3_rectangle();
-    const int32_t line = info_1_rectangle().height();
-    return Rect{above.left, above.bottom + line + 1, above.right, above.bottom + line + 18};
 }
 
 Rect SelectCampaignDialog::info_box_rectangle() const

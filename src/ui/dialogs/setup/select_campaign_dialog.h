@@ -31,7 +31,21 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { up_arrow, down_arrow, ok_button, victory_conditions_button, cancel_button };
+    enum class Part : int32_t {
+        up_arrow,
+        down_arrow,
+        ok_button,
+        victory_conditions_button,
+        cancel_button,
+        first_name_cell,
+        first_date_cell,
+        first_description_cell,
+        page_info,
+        info_1,
+        info_2,
+        info_3,
+        author
+    };
 
     SelectCampaignDialog();
     ~SelectCampaignDialog() override;
@@ -72,17 +86,17 @@ public:
     Rect description_cell_rectangle(int32_t row = 1) const;
     Rect row_rectangle(int32_t row = 1) const; // rows of the page from 1, each 20 pixels below the one above
     Rect list_box_rectangle() const;
-    Rect page_info_rectangle() const;
+    Rect page_info_rectangle() const { return part_rectangle(Part::page_info); }
     Rect up_arrow_rectangle() const { return part_rectangle(Part::up_arrow); }
     Rect down_arrow_rectangle() const { return part_rectangle(Part::down_arrow); }
     Rect page_arrows_rectangle() const;
     Rect page_up_arrow_rectangle() const;
     Rect page_down_arrow_rectangle() const;
-    Rect info_1_rectangle() const;
-    Rect info_2_rectangle() const;
-    Rect info_3_rectangle() const;
+    Rect info_1_rectangle() const { return part_rectangle(Part::info_1); }
+    Rect info_2_rectangle() const { return part_rectangle(Part::info_2); }
+    Rect info_3_rectangle() const { return part_rectangle(Part::info_3); }
     Rect info_4_rectangle() const;
-    Rect author_rectangle() const;
+    Rect author_rectangle() const { return part_rectangle(Part::author); }
     Rect info_box_rectangle() const;
 
     // ---- drawing ----

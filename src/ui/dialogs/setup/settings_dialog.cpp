@@ -23,6 +23,11 @@ constexpr DialogPart settings_dialog_parts[] = {
     {"video_mode_box", Across::picture_left, Down::picture_top, {192, 96, 308, 201}},
     {"up_arrow", Across::picture_left, Down::picture_top, {322, 86, 353, 106}},
     {"down_arrow", Across::picture_left, Down::picture_top, {322, 193, 353, 213}},
+    {"settings_ok_button", Across::client_middle, Down::client_middle_plus_half, {-109, -87, 109, -47}},
+    // The switch whose place the video modes' rows take from, and the first row's highlight.
+    {"video_mode_anchor", Across::picture_left, Down::picture_top, {197, 100, 237, 120}, "first_video_mode_highlight"},
+    {"first_video_mode_highlight", Across::picture_left, Down::picture_top, {194, 97, 306, 114}, "video_mode_box"},
+    {"tool_tips_switch", Across::picture_left, Down::picture_top, {197, 280, 237, 300}},
 };
 
 } // namespace
@@ -45,26 +50,17 @@ std::optional<int32_t> SettingsDialog::selected_item() const
 
 // ---- layout ----
 
-std::vector<Rect> SettingsDialog::button_rectangles() const
+std::vector<Rect> SettingsDialog::button_rectangles() const { return {part_rectangle(Part::settings_ok_button)}; }
+
+Rect SettingsDialog::switch_at(Part part) const
 {
-    const int32_t ph = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t bottom_edge = client_height() / 2 + ph / 2;
-    const int32_t cx = client_width() / 2;
-    return {Rect{cx - 109, bottom_edge - 87, cx + 109, bottom_edge - 47}};
+    const Point at = part_corner(part);
+    return switches.switch_rectangle(at.x, at.y);
 }
 
-Rect SettingsDialog::video_mode_anchor_rectangle() const
-{
-    const Point o = dialog_origin();
-    return switches.switch_rectangle(o.x + 197, o.y + 100);
-}
-
-Rect SettingsDialog::tool_tips_switch_rectangle() const
-{
-    const Point o = dialog_origin();
-    return switches.switch_rectangle(o.x + 197, o.y + 280);
-}
-
+Rect SettingsDialog::video_mode_anchor_rectangle() const { return switch_at(Part::video_mode_anchor); }
+Rect SettingsDialog::tool_tips_switch_rectangle() const { return switch_at(Part::tool_tips_switch); }
+// Not rows of the table: over the sample picture the lower switches meet the button or leave the picture.
 Rect SettingsDialog::full_screen_switch_rectangle() const
 {
     const Point o = dialog_origin();
@@ -81,8 +77,7 @@ Rect SettingsDialog::text_rectangle_of(const Rect& s) { return Rect{s.right + 13
 
 Rect SettingsDialog::video_mode_highlight_rectangle(int32_t row) const
 {
-    const Rect box = video_mode_box_rectangle();
-    return Rect{box.left + 2, box.top + 1, box.right - 2, box.top + 18}.offset(0, (row - 1) * setting_row_height);
+    return part_rectangle(Part::first_video_mode_highlight).offset(0, (row - 1) * setting_row_height);
 }
 
 Rect SettingsDialog::video_mode_row_rectangle(int32_t row) const

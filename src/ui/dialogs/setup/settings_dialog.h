@@ -22,7 +22,15 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { video_mode_box, up_arrow, down_arrow };
+    enum class Part : int32_t {
+        video_mode_box,
+        up_arrow,
+        down_arrow,
+        settings_ok_button,
+        video_mode_anchor,
+        first_video_mode_highlight,
+        tool_tips_switch,
+    };
 
     SettingsDialog() : GameDialog("settings_dialog", layout) {}
 
@@ -80,6 +88,8 @@ protected:
     void release_own_resources() override;
 
 private:
+    // The switch picture at a part's corner.
+    Rect switch_at(Part part) const;
     void draw_switches(DeviceContext& dc);
     void draw_rows();
     void write_selected_mode();

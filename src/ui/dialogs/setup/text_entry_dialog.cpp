@@ -9,6 +9,10 @@ namespace {
 
 constexpr DialogPart text_entry_dialog_parts[] = {
     {"entry", Across::client_middle, Down::picture_top, {-180, 100, 180, 126}},
+    // The picture is the question box's, with its YES and NO written under its own buttons: these buttons
+    // stand over those words, so that only their own labels show.
+    {"entry_ok_button", Across::client_middle, Down::picture_top, {-110, 160, -10, 196}},
+    {"entry_cancel_button", Across::client_middle, Down::picture_top, {10, 160, 110, 196}},
 };
 
 } // namespace
@@ -39,11 +43,7 @@ std::optional<std::string> TextEntryDialog::activate_dialog(Window& window, cons
 
 std::vector<Rect> TextEntryDialog::button_rectangles() const
 {
-    // The picture is the question box's, with its YES and NO written under its own buttons: these buttons
-    // stand over those words, so that only their own labels show.
-    const int32_t mx = client_width() / 2;
-    const int32_t top = dialog_origin().y + 160;
-    return {Rect{mx - 110, top, mx - 10, top + 36}, Rect{mx + 10, top, mx + 110, top + 36}};
+    return {part_rectangle(Part::entry_ok_button), part_rectangle(Part::entry_cancel_button)};
 }
 
 std::vector<std::string> TextEntryDialog::button_labels() const { return {text("#OK="), text("#SAVED_GAME_TEXT_12=")}; }

@@ -17,7 +17,7 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { entry };
+    enum class Part : int32_t { entry, entry_ok_button, entry_cancel_button };
 
     TextEntryDialog() : LabelledButtonsDialog("text_entry_dialog", layout) {}
 

@@ -15,13 +15,24 @@
 
 namespace qvk {
 
-const DialogLayout VideoModeDialog::layout{.look = {"video_mode_dialog", "small_menu_buttons.bmp", {100, 36}}};
-
 namespace {
 
-constexpr int32_t panel_width = 400;
-constexpr int32_t panel_height = 440;
+constexpr int32_t panel_width = VideoModeDialog::panel_width;
+constexpr int32_t panel_height = VideoModeDialog::panel_height;
 constexpr int32_t mode_row_height = 20;
+
+constexpr DialogPart video_mode_dialog_parts[] = {
+    {"video_mode_ok_button", Across::client_middle, Down::client_middle_plus_half, {-50, -58, 50, -22}},
+    {"mode_list",
+     Across::picture_left,
+     Down::picture_top,
+     {24, 66, 340, 66 + VideoModeDialog::rows_listed* mode_row_height + 1}},
+    // The first row; the rows below are a row's height apart.
+    {"first_mode_row", Across::picture_left, Down::picture_top, {26, 67, 338, 86}, "mode_list"},
+    {"mode_arrows", Across::picture_left, Down::picture_top, {352, 66, 368, 96}},
+    {"full_screen_box", Across::picture_left, Down::picture_top, {24, 250, 40, 266}},
+    {"profile_name", Across::picture_left, Down::picture_top, {24, 326, 376, 350}},
+};
 constexpr ColorRef panel_color = rgb(52, 58, 66);
 constexpr ColorRef frame_color = rgb(150, 140, 110);
 constexpr ColorRef field_color = rgb(24, 26, 30);
@@ -40,6 +51,9 @@ std::optional<int32_t> set_video_mode(const std::vector<std::string>& list, cons
 }
 
 } // namespace
+
+const DialogLayout VideoModeDialog::layout{.look = {"video_mode_dialog", "small_menu_buttons.bmp", {100, 36}},
+                                           .parts = video_mode_dialog_parts};
 
 int32_t VideoModeDialog::activate_dialog(Window& window) { return run_dialog(window); }
 
@@ -83,37 +97,20 @@ BitmapPtr VideoModeDialog::load_dialog_bitmap() const
     return panel;
 }
 
-std::vector<Rect> VideoModeDialog::button_rectangles() const
-{
-    const int32_t bottom_edge = client_height() / 2 + panel_height / 2;
-    const int32_t cx = client_width() / 2;
-    return {Rect{cx - 50, bottom_edge - 58, cx + 50, bottom_edge - 22}};
-}
-
-Rect VideoModeDialog::mode_list_rectangle() const
-{
-    return offset(dialog_origin(), 24, 66, 340, 66 + rows_listed * mode_row_height + 1);
-}
+std::vector<Rect> VideoModeDialog::button_rectangles() const { return {part_rectangle(Part::video_mode_ok_button)}; }
 
 Rect VideoModeDialog::mode_row_rectangle(int32_t row) const
 {
-    const int32_t top = 66 + (row - 1) * mode_row_height;
-    return offset(dialog_origin(), 26, top + 1, 338, top + mode_row_height);
+    return part_rectangle(Part::first_mode_row).offset(0, (row - 1) * mode_row_height);
 }
 
-Rect VideoModeDialog::mode_arrows_rectangle() const
-{
-    const Point o = dialog_origin();
-    return arrows.pair_rectangle(o.x + 352, o.y + 66);
-}
+Rect VideoModeDialog::mode_arrows_rectangle() const { return arrows.pair_rectangle(part_corner(Part::mode_arrows)); }
 
 Rect VideoModeDialog::full_screen_box_rectangle() const
 {
-    const Point o = dialog_origin();
-    return Rect{o.x + 24, o.y + 250, o.x + 24 + check_on_bitmap->width(), o.y + 250 + check_on_bitmap->height()};
+    const Point at = part_corner(Part::full_screen_box);
+    return Rect{at.x, at.y, at.x + check_on_bitmap->width(), at.y + check_on_bitmap->height()};
 }
-
-Rect VideoModeDialog::profile_name_rectangle() const { return offset(dialog_origin(), 24, 326, 376, 350); }
 
 // ---- set-up ----
 

@@ -22,6 +22,18 @@ class VideoModeDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t {
+        video_mode_ok_button,
+        mode_list,
+        first_mode_row,
+        mode_arrows,
+        full_screen_box,
+        profile_name,
+    };
+    // The panel it draws for its picture.
+    static constexpr int32_t panel_width = 400;
+    static constexpr int32_t panel_height = 440;
 
     VideoModeDialog() : GameDialog("video_mode_dialog", layout) {}
 
@@ -51,10 +63,10 @@ public:
 
     std::vector<Rect> button_rectangles() const override;
     Rect mode_row_rectangle(int32_t row) const; // rows from 1
-    Rect mode_list_rectangle() const;
+    Rect mode_list_rectangle() const { return part_rectangle(Part::mode_list); }
     Rect mode_arrows_rectangle() const;
     Rect full_screen_box_rectangle() const;
-    Rect profile_name_rectangle() const;
+    Rect profile_name_rectangle() const { return part_rectangle(Part::profile_name); }
 
 protected:
     virtual std::vector<DisplayMode> offered_display_modes() const;

@@ -24,7 +24,21 @@
 
 namespace qvk {
 
-const DialogLayout FortifyDialog::layout{.look = {"fortify_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}};
+namespace {
+
+constexpr DialogPart fortify_dialog_parts[] = {
+    {"fortify_ok_button", Across::client_middle_plus_half, Down::picture_top, {-120, 85, -20, 121}},
+    {"fortify_cancel_button", Across::client_middle_plus_half, Down::picture_top, {-120, 154, -20, 190}},
+    {"fortify_sides_text", Across::picture_left, Down::picture_top, {24, 68, 179, 85}},
+    {"fortify_offset_text", Across::picture_left, Down::picture_top, {217, 68, 372, 85}},
+    {"fortify_sides_arrows", Across::picture_left, Down::picture_top, {29, 105, 45, 135}},
+    {"fortify_offset_arrows", Across::picture_left, Down::picture_top, {222, 105, 238, 135}},
+};
+
+} // namespace
+
+const DialogLayout FortifyDialog::layout{.look = {"fortify_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
+                                         .parts = fortify_dialog_parts};
 
 namespace {
 
@@ -86,27 +100,18 @@ Rect FortifyDialog::relative(int32_t left, int32_t top, int32_t right, int32_t b
 
 std::vector<Rect> FortifyDialog::button_rectangles() const
 {
-    const int32_t bw = dialog_bitmap ? dialog_bitmap->width() : 0;
-    const int32_t right_edge = client_width() / 2 + bw / 2;
-    const int32_t top = dialog_origin().y;
-    return {Rect{right_edge - 120, top + 85, right_edge - 20, top + 121},
-            Rect{right_edge - 120, top + 154, right_edge - 20, top + 190}};
+    return {part_rectangle(Part::fortify_ok_button), part_rectangle(Part::fortify_cancel_button)};
 }
 
 Rect FortifyDialog::fortify_sides_arrows_rectangle() const
 {
-    const Rect at = relative(29, 105, 29, 105);
-    return arrows.pair_rectangle(at.left, at.top);
+    return arrows.pair_rectangle(part_corner(Part::fortify_sides_arrows));
 }
 
 Rect FortifyDialog::fortify_offset_arrows_rectangle() const
 {
-    const Rect at = relative(222, 105, 222, 105);
-    return arrows.pair_rectangle(at.left, at.top);
+    return arrows.pair_rectangle(part_corner(Part::fortify_offset_arrows));
 }
-
-Rect FortifyDialog::fortify_sides_text_rectangle() const { return relative(24, 68, 179, 85); }
-Rect FortifyDialog::fortify_offset_text_rectangle() const { return relative(217, 68, 372, 85); }
 
 Rect FortifyDialog::fortify_delay_text_rectangle() const
 {

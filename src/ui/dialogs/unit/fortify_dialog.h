@@ -35,6 +35,15 @@ class FortifyDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t {
+        fortify_ok_button,
+        fortify_cancel_button,
+        fortify_sides_text,
+        fortify_offset_text,
+        fortify_sides_arrows,
+        fortify_offset_arrows,
+    };
 
     FortifyDialog() : GameDialog("fortify_dialog", layout) {}
 
@@ -44,8 +53,8 @@ public:
     std::vector<Rect> button_rectangles() const override;
     Rect fortify_sides_arrows_rectangle() const;
     Rect fortify_offset_arrows_rectangle() const;
-    Rect fortify_sides_text_rectangle() const;
-    Rect fortify_offset_text_rectangle() const;
+    Rect fortify_sides_text_rectangle() const { return part_rectangle(Part::fortify_sides_text); }
+    Rect fortify_offset_text_rectangle() const { return part_rectangle(Part::fortify_offset_text); }
     Rect fortify_delay_text_rectangle() const;
     Rect fortification_rectangle() const;
 

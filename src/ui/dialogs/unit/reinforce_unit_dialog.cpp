@@ -28,7 +28,40 @@
 
 namespace qvk {
 
-const DialogLayout ReinforceUnitDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}}};
+namespace {
+
+constexpr DialogPart reinforce_unit_dialog_parts[] = {
+    // The elite reinforcements' picture has its buttons a little further in and up.
+    {"reinforce_ok_button",
+     Across::client_middle_plus_half,
+     Down::picture_top,
+     {-120, 68, -20, 104},
+     {},
+     "reinforcements"},
+    {"reinforce_cancel_button",
+     Across::client_middle_plus_half,
+     Down::picture_top,
+     {-120, 134, -20, 170},
+     {},
+     "reinforcements"},
+    {"elite_ok_button",
+     Across::client_middle_plus_half,
+     Down::picture_top,
+     {-117, 65, -17, 101},
+     {},
+     "elite reinforcements"},
+    {"elite_cancel_button",
+     Across::client_middle_plus_half,
+     Down::picture_top,
+     {-117, 131, -17, 167},
+     {},
+     "elite reinforcements"},
+};
+
+} // namespace
+
+const DialogLayout ReinforceUnitDialog::layout{.look = {"", "small_menu_buttons.bmp", {100, 36}},
+                                               .parts = reinforce_unit_dialog_parts};
 
 namespace {
 
@@ -138,9 +171,8 @@ Rect ReinforceUnitDialog::reinforce_available_mpp_rectangle() const
 
 std::vector<Rect> ReinforceUnitDialog::button_rectangles() const
 {
-    const int32_t w2 = 2 * ((dialog_bitmap ? dialog_bitmap->width() : 0) / 2);
-    if (elite_reinforcements) return {relative(w2 - 117, 65, w2 - 17, 101), relative(w2 - 117, 131, w2 - 17, 167)};
-    return {relative(w2 - 120, 68, w2 - 20, 104), relative(w2 - 120, 134, w2 - 20, 170)};
+    if (elite_reinforcements) return {part_rectangle(Part::elite_ok_button), part_rectangle(Part::elite_cancel_button)};
+    return {part_rectangle(Part::reinforce_ok_button), part_rectangle(Part::reinforce_cancel_button)};
 }
 
 Rect ReinforceUnitDialog::reinforce_unit_text_rectangle() const

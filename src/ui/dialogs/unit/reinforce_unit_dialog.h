@@ -21,6 +21,8 @@ class ReinforceUnitDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { reinforce_ok_button, reinforce_cancel_button, elite_ok_button, elite_cancel_button };
 
     ReinforceUnitDialog() : GameDialog("reinforce_unit_dialog", layout) {}
 

@@ -13,7 +13,17 @@
 
 namespace qvk {
 
-const DialogLayout RenameDialog::layout{.look = {"rename_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}};
+namespace {
+
+constexpr DialogPart rename_dialog_parts[] = {
+    {"rename_ok_button", Across::client_middle, Down::client_middle_plus_half, {-110, -58, -10, -22}},
+    {"rename_cancel_button", Across::client_middle, Down::client_middle_plus_half, {10, -58, 110, -22}},
+};
+
+} // namespace
+
+const DialogLayout RenameDialog::layout{.look = {"rename_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
+                                        .parts = rename_dialog_parts};
 
 namespace {
 
@@ -80,10 +90,7 @@ Rect RenameDialog::relative(int32_t left, int32_t top, int32_t right, int32_t bo
 
 std::vector<Rect> RenameDialog::button_rectangles() const
 {
-    const int32_t w = dialog_bitmap ? dialog_bitmap->width() : 0, h = dialog_bitmap ? dialog_bitmap->height() : 0;
-    const int32_t centre = w / 2, bottom = 2 * (h / 2);
-    return {relative(centre - 110, bottom - 58, centre - 10, bottom - 22),
-            relative(centre + 10, bottom - 58, centre + 110, bottom - 22)};
+    return {part_rectangle(Part::rename_ok_button), part_rectangle(Part::rename_cancel_button)};
 }
 
 Rect RenameDialog::rename_text_rectangle() const

@@ -31,6 +31,8 @@ class RenameDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t { rename_ok_button, rename_cancel_button };
 
     RenameDialog() : GameDialog("rename_dialog", layout) {}
 

@@ -28,7 +28,40 @@
 
 namespace qvk {
 
-const DialogLayout UpgradeDialog::layout{.look = {"upgrade_dialog.bmp", "small_menu_buttons.bmp", {100, 36}}};
+namespace {
+
+constexpr DialogPart upgrade_dialog_parts[] = {
+    {"ok_button", Across::client_middle, Down::client_middle_plus_half, {-105, -58, -5, -22}},
+    {"cancel_button", Across::client_middle, Down::client_middle_plus_half, {5, -58, 105, -22}},
+    {"upgrade_object_box", Across::picture_left, Down::picture_top, {24, 61, 343, 142}},
+    {"resource_level_number", Across::picture_left, Down::picture_top, {100, 120, 114, 132}, "upgrade_object_box"},
+    {"upgrade_resource_name",
+     Across::picture_left,
+     Down::picture_top,
+     {162, 69, 402, 86},
+     "upgrade_object_box",
+     "resource"},
+    {"upgrade_resource_country",
+     Across::picture_left,
+     Down::picture_top,
+     {162, 86, 462, 103},
+     "upgrade_object_box",
+     "resource"},
+    {"upgrade_resource_status",
+     Across::picture_left,
+     Down::picture_top,
+     {162, 111, 462, 128},
+     "upgrade_object_box",
+     "resource"},
+    // A unit's properties, or a resource's lines: one or the other shows.
+    {"upgrade_properties_box", Across::client_middle, Down::picture_top, {-30, 65, 412, 344}, {}, "unit"},
+    {"first_level_arrows", Across::picture_left, Down::picture_top, {29, 159, 45, 189}},
+};
+
+} // namespace
+
+const DialogLayout UpgradeDialog::layout{.look = {"upgrade_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
+                                         .parts = upgrade_dialog_parts};
 
 namespace {
 
@@ -189,15 +222,13 @@ Rect UpgradeDialog::from_centre(int32_t left, int32_t top, int32_t right, int32_
 
 std::vector<Rect> UpgradeDialog::button_rectangles() const
 {
-    const int32_t xc = client_width() / 2;
-    const int32_t yb = client_height() / 2 + (dialog_bitmap ? dialog_bitmap->height() : 0) / 2;
-    return {Rect{xc - 105, yb - 58, xc - 5, yb - 22}, Rect{xc + 5, yb - 58, xc + 105, yb - 22}};
+    return {part_rectangle(Part::ok_button), part_rectangle(Part::cancel_button)};
 }
 
 Rect UpgradeDialog::upgrade_level_arrows_rectangle(int32_t k) const
 {
-    const Rect at = relative(29, 159 + 37 * (k - 1), 29, 0);
-    return arrows.pair_rectangle(at.left, at.top);
+    const Point first = part_corner(Part::first_level_arrows);
+    return arrows.pair_rectangle(first.x, first.y + level_spacing * (k - 1));
 }
 
 Rect UpgradeDialog::upgrade_level_text_rectangle(int32_t k) const
@@ -218,9 +249,6 @@ Rect UpgradeDialog::available_mpp_text_rectangle() const
     return relative(29, below + 41, 329, below + 58);
 }
 
-Rect UpgradeDialog::resource_level_number_rectangle() const { return relative(100, 120, 114, 132); }
-Rect UpgradeDialog::upgrade_object_box_rectangle() const { return relative(24, 61, 343, 142); }
-
 Rect UpgradeDialog::upgrade_unit_name_rectangle() const
 {
     const int32_t half = arrows.small_arrows_bitmap->width() / 2;
@@ -232,11 +260,6 @@ Rect UpgradeDialog::upgrade_experience_rectangle() const
     const Rect name = upgrade_unit_name_rectangle();
     return Rect{name.left, name.bottom, name.left + 300, name.bottom + 17};
 }
-
-Rect UpgradeDialog::upgrade_resource_name_rectangle() const { return relative(162, 69, 402, 86); }
-Rect UpgradeDialog::upgrade_resource_country_rectangle() const { return relative(162, 86, 462, 103); }
-Rect UpgradeDialog::upgrade_resource_status_rectangle() const { return relative(162, 111, 462, 128); }
-Rect UpgradeDialog::upgrade_properties_box_rectangle() const { return from_centre(-30, 65, 412, 344); }
 
 Rect UpgradeDialog::upgrade_label_rectangle(Column column, int32_t row) const
 {

@@ -31,6 +31,19 @@ class UpgradeDialog : public GameDialog {
 public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
+    // Its parts, in the order of its table.
+    enum class Part : int32_t {
+        ok_button,
+        cancel_button,
+        upgrade_object_box,
+        resource_level_number,
+        upgrade_resource_name,
+        upgrade_resource_country,
+        upgrade_resource_status,
+        upgrade_properties_box,
+        first_level_arrows,
+    };
+    static constexpr int32_t level_spacing = 37; // from one level's arrows to the next
 
     UpgradeDialog() : GameDialog("upgrade_dialog", layout) {}
 
@@ -71,14 +84,14 @@ public:
     Rect upgrade_level_text_rectangle(int32_t k) const;
     Rect upgrade_cost_text_rectangle() const;
     Rect available_mpp_text_rectangle() const;
-    Rect resource_level_number_rectangle() const;
-    Rect upgrade_object_box_rectangle() const;
+    Rect resource_level_number_rectangle() const { return part_rectangle(Part::resource_level_number); }
+    Rect upgrade_object_box_rectangle() const { return part_rectangle(Part::upgrade_object_box); }
     Rect upgrade_unit_name_rectangle() const;
     Rect upgrade_experience_rectangle() const;
-    Rect upgrade_resource_name_rectangle() const;
-    Rect upgrade_resource_country_rectangle() const;
-    Rect upgrade_resource_status_rectangle() const;
-    Rect upgrade_properties_box_rectangle() const;
+    Rect upgrade_resource_name_rectangle() const { return part_rectangle(Part::upgrade_resource_name); }
+    Rect upgrade_resource_country_rectangle() const { return part_rectangle(Part::upgrade_resource_country); }
+    Rect upgrade_resource_status_rectangle() const { return part_rectangle(Part::upgrade_resource_status); }
+    Rect upgrade_properties_box_rectangle() const { return part_rectangle(Part::upgrade_properties_box); }
     // The rows of the properties box: attack 1-8, defence 1-7, lower left 1-4, lower right 1-6.
     enum class Column { attack, defence, lower_left, lower_right };
     Rect upgrade_label_rectangle(Column column, int32_t row) const;
