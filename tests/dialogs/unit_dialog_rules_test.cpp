@@ -334,7 +334,7 @@ struct UpgradeRules : UnitDialogRules {
         dialog.main_window = &window;
         dialog.unit = nullptr;
         dialog.resource = deep_copy(campaign().resource_map.item(p.x, p.y));
-        dialog.tile = campaign().tile_map.item(p.x, p.y).shared();
+        dialog.tile = campaign().tile_map.item(p.x, p.y);
         dialog.take_initial_values();
         dialog.set_max_levels();
     }
@@ -468,15 +468,16 @@ TEST_F(UpgradeRules, AResourcesStandingFollowsItsOwnerAndController)
     country(C::uk).alignment = PoliticalAlignmentConstants::neutral;
     EXPECT_EQ(dialog.resource_status_text(), "Neutral");
     country(C::uk).alignment = PoliticalAlignmentConstants::allied;
-    dialog.tile = deep_copy(dialog.tile);
-    dialog.tile->control_id = C::germany;
+    const std::shared_ptr<Tile> tile = deep_copy(*dialog.tile);
+    dialog.tile = tile;
+    tile->control_id = C::germany;
     EXPECT_EQ(dialog.resource_status_text(),
               window.localized_text("#OCCUPIED=") + " -> " + window.localized_text("#GERMANY="));
     country(C::uk).surrendered = true;
     country(C::uk).occupier_id = C::germany;
     EXPECT_EQ(dialog.resource_status_text(),
               window.localized_text("#SURRENDERED=") + " -> " + window.localized_text("#GERMANY="));
-    dialog.tile->control_id = C::usa;
+    tile->control_id = C::usa;
     EXPECT_EQ(dialog.resource_status_text(),
               window.localized_text("#LIBERATED=") + " -> " + window.localized_text("#USA="));
 }

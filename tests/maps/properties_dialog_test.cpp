@@ -265,9 +265,8 @@ TEST_F(Properties, AFeaturesNameAndSides)
 TEST_F(Properties, AResourcesLevelShowsWhereTheSideToMoveMaySeeIt)
 {
     // The tile at the resource's position, as the dialog takes it from the map.
-    const std::shared_ptr<Tile> tile = campaign().tile_map.item(0, 0).shared();
-    tile->country_id = tile->control_id = C::germany;
-    dialog.tile = tile;
+    campaign().write_tile_holders(0, 0, C::germany, C::germany);
+    dialog.tile = campaign().tile_map.item(0, 0);
     dialog.terrain.reset();
     auto city = std::make_shared<Resource>();
     city->id = ResourceIdConstants::city;

@@ -404,17 +404,6 @@ TEST(FloodForms, MapControlIsThatOfTheStepTests)
     }
 }
 
-// A copy of `layer` one column wider or narrower than it (`extra` +1 or -1), the cells both share kept.
-template <class T>
-Map<T> widened(const Map<T>& layer, int extra)
-{
-    Map<T> copy(layer.width() + extra, layer.height());
-    for (int y = 0; y < copy.height(); ++y)
-        for (int x = 0; x < std::min(copy.width(), layer.width()); ++x)
-            copy.put(layer.cells()[size_t(y) * size_t(layer.width()) + size_t(x)], x, y);
-    return copy;
-}
-
 // What a call did: "done", or the failure it ended with.
 template <class Call>
 std::string outcome(Call&& call)
@@ -440,11 +429,11 @@ TEST(FloodForms, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
             for (Game* game : {fast.get(), reference.get()}) {
                 Campaign& map = *game->campaign;
                 switch (layer) {
-                case Layer::resources: map.resource_map = widened(map.resource_map, extra); break;
-                case Layer::units: map.unit_map = widened(map.unit_map, extra); break;
-                case Layer::control: map.control_map = widened(map.control_map, extra); break;
-                case Layer::terrain: map.terrain_map = widened(map.terrain_map, extra); break;
-                case Layer::roads: map.road_map = widened(map.road_map, extra); break;
+                case Layer::resources: fixtures::widen(map.resource_map, extra); break;
+                case Layer::units: fixtures::widen(map.unit_map, extra); break;
+                case Layer::control: fixtures::widen(map.control_map, extra); break;
+                case Layer::terrain: fixtures::widen(map.terrain_map, extra); break;
+                case Layer::roads: fixtures::widen(map.road_map, extra); break;
                 }
             }
             EXPECT_EQ(outcome([&] { fast->calculate_and_clean_map_control(); }),

@@ -535,8 +535,9 @@ template <class T>
 void reshape(Map<T>& layer, int extra)
 {
     Map<T> shaped(layer.width() + extra, layer.height());
-    std::copy_n(layer.cells().begin(), std::min(layer.cells().size(), shaped.cells().size()),
-                shaped.write_cells().begin());
+    std::vector<T>& cells = layer.write_cells();
+    std::move(cells.begin(), cells.begin() + ptrdiff_t(std::min(cells.size(), shaped.cells().size())),
+              shaped.write_cells().begin());
     layer = std::move(shaped);
 }
 

@@ -478,17 +478,10 @@ TEST(OperateList, LayersOfAnotherSizeAreReadAsTheStepTestsReadThem)
             Campaign& c = *game->campaign;
             c.rail_operational_movement = layer == 3;
             const std::vector<MapPosition> starts = operators(*game, m.stride);
-            auto resized = [&](auto& map) {
-                std::decay_t<decltype(map)> other(m.width + wider, m.height);
-                for (int y = 0; y < m.height; ++y)
-                    for (int x = 0; x < std::min(m.width, m.width + wider); ++x)
-                        other.put(map.cells()[size_t(y) * size_t(m.width) + size_t(x)], x, y);
-                map = other;
-            };
-            if (layer == 0) resized(c.terrain_map);
-            if (layer == 1) resized(c.resource_map);
-            if (layer == 2) resized(c.unit_map);
-            if (layer == 3) resized(c.rail_map);
+            if (layer == 0) fixtures::widen(c.terrain_map, wider);
+            if (layer == 1) fixtures::widen(c.resource_map, wider);
+            if (layer == 2) fixtures::widen(c.unit_map, wider);
+            if (layer == 3) fixtures::widen(c.rail_map, wider);
             size_t failures = 0;
             for (const MapPosition& at : starts)
                 for (const bool event_rules : {false, true}) {

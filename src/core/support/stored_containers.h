@@ -496,14 +496,52 @@ public:
     const Object& operator*() const { return **cell_; }
     const Object* operator->() const { return cell_->get(); }
     explicit operator bool() const { return *cell_ != nullptr; }
+    // To hand the object on (to a copy, to a dialog that shows it), still const.
     operator std::shared_ptr<const Object>() const { return *cell_; }
-    // The cell's own reference, to hand the object on (to a copy, to a dialog that shows it); a write through
-    // it is not counted.
-    const std::shared_ptr<Object>& shared() const { return *cell_; }
     friend bool operator==(const ReadCell& cell, std::nullptr_t) { return *cell.cell_ == nullptr; }
 
 private:
     const std::shared_ptr<Object>* cell_;
+};
+
+// All the cells of such a layer as they read, by the layer's own index (y * width + x): each a ReadCell. The hot
+// loops keep one of these where they would keep a pointer to the cells; it reads the same memory.
+template <class Object>
+class ReadCells {
+public:
+    class iterator {
+    public:
+        using value_type = ReadCell<Object>;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        explicit iterator(const std::shared_ptr<Object>* at) : at_(at) {}
+        ReadCell<Object> operator*() const { return ReadCell<Object>(*at_); }
+        iterator& operator++()
+        {
+            ++at_;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator was = *this;
+            ++at_;
+            return was;
+        }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.at_ == b.at_; }
+
+    private:
+        const std::shared_ptr<Object>* at_ = nullptr;
+    };
+
+    ReadCells(const std::shared_ptr<Object>* cells, size_t count) : cells_(cells), count_(count) {}
+    size_t size() const { return count_; }
+    ReadCell<Object> operator[](size_t i) const { return ReadCell<Object>(cells_[i]); }
+    iterator begin() const { return iterator(cells_); }
+    iterator end() const { return iterator(cells_ + count_); }
+
+private:
+    const std::shared_ptr<Object>* cells_;
+    size_t count_;
 };
 
 namespace detail {
@@ -516,8 +554,11 @@ requires std::is_same_v<typename Object::kept_by_the_rules, Object>
 constexpr bool reads_const_objects<std::shared_ptr<Object>> = true;
 } // namespace detail
 
-// A layer of cells addressed by column and row. Reading a cell (item, cells) never changes it; every write goes
-// through put, write or write_cells, and each of those counts in the layer's version.
+// A layer of cells addressed by column and row. Reading a cell (item, cells) never changes it, and in a layer of
+// objects that the rules keep hands out no object to write; every write goes through put, write or write_cells,
+// and each of those counts in the layer's version. The reference that write and write_cells hand out is for the
+// write at hand: the count is taken as they are called, so a reference kept past the next read of the version
+// writes uncounted.
 template <class T>
 class Map : public Stored {
 public:
@@ -544,7 +585,13 @@ public:
         else
             return static_cast<const T&>(cells_[checked(x, y)]);
     }
-    const std::vector<T>& cells() const { return cells_; }
+    decltype(auto) cells() const
+    {
+        if constexpr (detail::reads_const_objects<T>)
+            return ReadCells<typename T::element_type>(cells_.data(), cells_.size());
+        else
+            return static_cast<const std::vector<T>&>(cells_);
+    }
 
     void put(T value, int32_t x, int32_t y)
     {

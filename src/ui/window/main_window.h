@@ -372,7 +372,7 @@ public:
     virtual void run_reinforce_unit_dialog(bool elite);
     virtual void run_upgrade_dialog(const std::shared_ptr<Stored>& unit_or_resource);
     virtual void run_rename_dialog();
-    virtual void run_properties_dialog(const std::shared_ptr<Stored>& shown);
+    virtual void run_properties_dialog(const std::shared_ptr<const Stored>& shown);
     // The fortify dialog: the tile edge chosen, none when cancelled.
     virtual std::optional<int32_t> run_fortify_dialog();
     // The video settings of qvk.ini applied after the settings changed: the window's size, full screen or a

@@ -1,8 +1,8 @@
-// Which map layer, in which state, something the rules object keeps of it was made from: a layer at other
-// storage, or of another size, or at another version (the layers count their own writes) is another one.
+// Which map layer, in which state, something the rules object keeps of it was made from: another layer object, or
+// one at another version (the layers count their own writes; a layer set anew or resized is at a new one), is
+// another one.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "support/stored_containers.h"
@@ -15,19 +15,17 @@ class LayerSource {
 public:
     bool is(const Map<T>& layer, const Version& version) const
     {
-        return made_ && cells_ == layer.cells().data() && cell_count_ == layer.cells().size() && version_ == version;
+        return made_ && layer_ == &layer && version_ == version;
     }
     void take(const Map<T>& layer, const Version& version)
     {
-        cells_ = layer.cells().data();
-        cell_count_ = layer.cells().size();
+        layer_ = &layer;
         version_ = version;
         made_ = true;
     }
 
 private:
-    const void* cells_ = nullptr;
-    size_t cell_count_ = 0;
+    const Map<T>* layer_ = nullptr;
     Version version_{};
     bool made_ = false;
 };

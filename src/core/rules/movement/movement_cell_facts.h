@@ -97,7 +97,7 @@ public:
     // Every layer has the map's size: a cell of the map is read by its index.
     bool by_index() const { return by_index_; }
     template <class T>
-    const T& item(const Map<T>& layer, const MapPosition& at) const
+    decltype(auto) item(const Map<T>& layer, const MapPosition& at) const
     {
         if (by_index_) return layer.cells()[size_t(at.y) * size_t(width_) + size_t(at.x)];
         (void)layer.item(at.x, at.y); // fails off the layer

@@ -144,8 +144,7 @@ public:
           other_alignment(sides == FloodSides::own ? rules.enemy_alignment() : rules.friendly_alignment()),
           rules_(rules), campaign_(*rules.campaign), options_(*rules.options),
           unit_cells_(rules.campaign->unit_map.cells().data()),
-          resource_cells_(rules.campaign->resource_map.cells().data()),
-          river_cells_(rules.campaign->river_map.cells().data()),
+          resource_cells_(rules.campaign->resource_map.cells().data()), river_cells_(rules.campaign->river_map.cells()),
           weather_cells_(rules.campaign->weather_map.cells().data()),
           fog_cells_(rules.campaign->fog_of_war_map.cells().data()), width_(rules.map_width), height_(rules.map_height),
           mover_type_(mover.unit.type_id), mover_country_(mover.unit.country_id), mover_control_(mover.unit.control_id),
@@ -416,8 +415,8 @@ private:
 
     // The layer's item at the cell: by the map's index (in the layer's `cells`) when every layer has the map's
     // size.
-    template <class T, class Reads>
-    const T& item(const Map<T>& layer, const T* cells, const Reads& cell) const
+    template <class T, class Cells, class Reads>
+    decltype(auto) item(const Map<T>& layer, const Cells& cells, const Reads& cell) const
     {
         if constexpr (Reads::by_index)
             return cells[cell.index()];
@@ -545,7 +544,7 @@ private:
     // The layers' cells, read by the map's index when every layer has the map's size.
     const std::shared_ptr<Unit>* const unit_cells_;
     const std::shared_ptr<Resource>* const resource_cells_;
-    const std::shared_ptr<Terrain>* const river_cells_;
+    const ReadCells<Terrain> river_cells_;
     const int32_t* const weather_cells_;
     const int32_t* const fog_cells_;
     const int32_t width_, height_; // of the map

@@ -42,7 +42,7 @@ struct OperateKeptReads {
     const int32_t* owners;
     const int32_t* controllers;
     const std::shared_ptr<Resource>* resources;
-    const std::shared_ptr<Terrain>* rails;
+    ReadCells<Terrain> rails;
     const std::shared_ptr<Unit>* units;
 
     bool impassable(size_t cell, int32_t) const { return ground[cell].terrain == impassable_terrain_cost; }
@@ -306,7 +306,7 @@ const PositionValueList& UnitMovementCalculations::operate_list(const MapPositio
                                          holders.owner.data(),
                                          holders.controller.data(),
                                          c.resource_map.cells().data(),
-                                         c.rail_map.cells().data(),
+                                         c.rail_map.cells(),
                                          c.unit_map.cells().data()};
             work.bar_for_good(
                 facts.version, [&](int32_t cell) { return reads.never_entered(cell); },

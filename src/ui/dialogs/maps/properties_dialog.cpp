@@ -65,19 +65,19 @@ constexpr int32_t in_plain_view = 3;
 PropertiesDialog::PropertiesDialog() : GameScreenDialog("properties_dialog", layout) {}
 PropertiesDialog::~PropertiesDialog() = default;
 
-int32_t PropertiesDialog::activate_dialog(MainWindow& window, std::shared_ptr<Stored> object)
+int32_t PropertiesDialog::activate_dialog(MainWindow& window, std::shared_ptr<const Stored> object)
 {
     main_window = &window;
-    resource = std::dynamic_pointer_cast<Resource>(object);
-    terrain = resource ? nullptr : std::dynamic_pointer_cast<Terrain>(object);
-    unit = std::dynamic_pointer_cast<Unit>(object);
+    resource = std::dynamic_pointer_cast<const Resource>(object);
+    terrain = resource ? nullptr : std::dynamic_pointer_cast<const Terrain>(object);
+    unit = std::dynamic_pointer_cast<const Unit>(object);
     updated_unit.reset();
     tile.reset();
     if (!unit && (terrain || resource)) {
         const MapPosition& at = terrain ? selection_state(window).last_terrain_position_selected
                                         : selection_state(window).last_resource_position_selected;
         const Campaign& campaign = *game_play_state(window).game->campaign;
-        if (campaign.tile_map.valid_position(at.x, at.y)) tile = campaign.tile_map.item(at.x, at.y).shared();
+        if (campaign.tile_map.valid_position(at.x, at.y)) tile = campaign.tile_map.item(at.x, at.y);
     }
     return run_dialog(window_of(window));
 }

@@ -57,7 +57,7 @@ public:
 
     // Shows the object (a river or terrain feature, a resource or a unit; none shows the bare picture)
     // over the game window; returns when the dialog is closed, with its result.
-    int32_t activate_dialog(MainWindow& window, std::shared_ptr<Stored> object);
+    int32_t activate_dialog(MainWindow& window, std::shared_ptr<const Stored> object);
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override; // OK, and honours with a unit
@@ -157,12 +157,12 @@ public:
     std::string resource_level_text() const;
     bool resource_level_visible() const;
 
-    std::shared_ptr<Tile> tile;
-    std::shared_ptr<Terrain> terrain;
-    std::shared_ptr<Resource> resource;
-    std::shared_ptr<Unit> unit;
+    std::shared_ptr<const Tile> tile;
+    std::shared_ptr<const Terrain> terrain;
+    std::shared_ptr<const Resource> resource;
+    std::shared_ptr<const Unit> unit;
     // The unit as its research makes it: a copy, recomputed at every paint, that the table reads.
-    std::shared_ptr<Unit> updated_unit;
+    std::shared_ptr<const Unit> updated_unit;
     int32_t original_cost = 0;
     std::array<int32_t, 2> properties_button_states{};
 

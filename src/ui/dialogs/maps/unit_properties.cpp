@@ -315,11 +315,12 @@ void PropertiesDialog::refresh_updated_unit()
         updated_unit = unit;
         return;
     }
-    updated_unit = deep_copy(*unit);
+    const std::shared_ptr<Unit> updated = deep_copy(*unit);
     const Array<int32_t>& costs = country(unit->country_id).unit_build_info->cost_array;
     const int32_t base = costs.valid_index(unit->id) ? costs.item(unit->id) : 0;
-    game().set_updated_unit_research_values(*updated_unit, false, false, base);
-    original_cost = updated_unit->cost;
+    game().set_updated_unit_research_values(*updated, false, false, base);
+    original_cost = updated->cost;
+    updated_unit = updated;
 }
 
 std::string PropertiesDialog::unit_value_text(Row row) const

@@ -19,7 +19,7 @@ PropertiesDialog& MainWindow::properties_dialog()
 
 std::optional<MapPosition> MainWindow::run_map_dialog() { return map_dialog().activate_dialog(*this); }
 
-void MainWindow::run_properties_dialog(const std::shared_ptr<Stored>& shown)
+void MainWindow::run_properties_dialog(const std::shared_ptr<const Stored>& shown)
 {
     properties_dialog().activate_dialog(*this, shown);
 }

@@ -23,13 +23,13 @@ constexpr DialogPart honours_dialog_parts[] = {
 const DialogLayout HonoursDialog::layout{.look = {"honours_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
                                          .parts = honours_dialog_parts};
 
-int32_t HonoursDialog::activate_dialog(Window& opener, std::shared_ptr<Unit> shown)
+int32_t HonoursDialog::activate_dialog(Window& opener, std::shared_ptr<const Unit> shown)
 {
     shown_ = std::move(shown);
     return run_dialog(opener);
 }
 
-std::shared_ptr<Unit> HonoursDialog::honoured_unit(const std::shared_ptr<Unit>& shown)
+std::shared_ptr<const Unit> HonoursDialog::honoured_unit(const std::shared_ptr<const Unit>& shown)
 {
     const auto* transport = dynamic_cast<const Transport*>(shown.get());
     return transport && transport->unit ? transport->unit : shown;

@@ -30,17 +30,17 @@ public:
 
     // Runs over the opener until it is closed (answers 1, or 2 after Escape), always from the first page.
     // `shown` is the unit the opener shows.
-    int32_t activate_dialog(Window& opener, std::shared_ptr<Unit> shown);
+    int32_t activate_dialog(Window& opener, std::shared_ptr<const Unit> shown);
 
     // Whose honours show for the unit: a transport's load, or the unit itself (an empty transport too).
-    static std::shared_ptr<Unit> honoured_unit(const std::shared_ptr<Unit>& shown);
+    static std::shared_ptr<const Unit> honoured_unit(const std::shared_ptr<const Unit>& shown);
     // A line's left text (a blank, then the text up to its first tab) and right text (the rest after that
     // tab); a line without a tab is all left text.
     static std::pair<std::string, std::string> honour_line_parts(const std::string& line);
 
-    std::shared_ptr<Unit> unit;     // whose honours show
-    int32_t last_item_selected = 1; // the first line of the page, from 1
-    int32_t list_offset = 0;        // the lines before the page: 0, 14, 28 …
+    std::shared_ptr<const Unit> unit; // whose honours show
+    int32_t last_item_selected = 1;   // the first line of the page, from 1
+    int32_t list_offset = 0;          // the lines before the page: 0, 14, 28 …
     int32_t line_count() const;
     int32_t page_count() const; // at least 1
 
@@ -67,7 +67,7 @@ protected:
     void release_own_resources() override;
 
 private:
-    std::shared_ptr<Unit> shown_;
+    std::shared_ptr<const Unit> shown_;
     ArrowPictures arrows;
     std::optional<DeviceContext> list_box_buffer_dc;
 };

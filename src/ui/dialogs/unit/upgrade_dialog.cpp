@@ -92,7 +92,7 @@ int32_t UpgradeDialog::activate_dialog(Window& window, const std::shared_ptr<Sto
     tile = nullptr;
     if (auto* w = main_window_of(window); w && resource) {
         const MapPosition& at = selection_state(*w).last_resource_position_selected;
-        tile = game_play_state(*w).game->campaign->tile_map.item(at.x, at.y).shared();
+        tile = game_play_state(*w).game->campaign->tile_map.item(at.x, at.y);
     }
     return run_dialog(window);
 }

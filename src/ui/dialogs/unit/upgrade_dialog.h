@@ -52,7 +52,7 @@ public:
     int32_t activate_dialog(Window& window, const std::shared_ptr<Stored>& object);
 
     // The object: exactly one of `unit` and `resource`, each a copy; the resource's tile.
-    std::shared_ptr<Tile> tile;
+    std::shared_ptr<const Tile> tile;
     std::shared_ptr<Resource> resource;
     std::shared_ptr<Unit> unit;
     std::array<int32_t, 3> initial_level{}; // the levels at opening: the arrows go no lower

@@ -165,11 +165,11 @@ void MainWindow::run_unit_command(int command_id)
     case Command::unit_properties: {
         const MapPosition& terrain_at = last_terrain_position_selected;
         const MapPosition& resource_at = last_resource_position_selected;
-        std::shared_ptr<Stored> shown;
+        std::shared_ptr<const Stored> shown;
         if (command_id == Command::river_properties)
-            shown = campaign.river_map.item(terrain_at.x, terrain_at.y).shared();
+            shown = std::shared_ptr<const Terrain>(campaign.river_map.item(terrain_at.x, terrain_at.y));
         else if (command_id == Command::terrain_properties)
-            shown = campaign.terrain_map.item(terrain_at.x, terrain_at.y).shared();
+            shown = std::shared_ptr<const Terrain>(campaign.terrain_map.item(terrain_at.x, terrain_at.y));
         else if (command_id == Command::resource_properties)
             shown = campaign.resource_map.item(resource_at.x, resource_at.y);
         else
