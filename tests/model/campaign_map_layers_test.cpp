@@ -43,7 +43,7 @@ TEST(CampaignMapLayers, EveryLayerIsMadeAnewAtTheSizeAsked)
         const auto& map = (*campaign).*layer;
         EXPECT_EQ(map.width(), 5) << name;
         EXPECT_EQ(map.height(), 3) << name;
-        for (const auto& cell : map.cells()) EXPECT_TRUE(cell == std::decay_t<decltype(cell)>{}) << name;
+        EXPECT_TRUE(map == std::decay_t<decltype(map)>(5, 3)) << name << ": every cell empty";
         ++layers;
     });
     EXPECT_EQ(layers, 20);
