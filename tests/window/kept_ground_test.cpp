@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "game_screen_window.h"
@@ -54,16 +55,31 @@ void repaint(GameDrawWindow& window)
     window.draw_map_to_screen();
 }
 
-void set_up(GameDrawWindow& window)
+// The view's scroll position, counted from the map's top left corner or (negative) from the last one a
+// scroll reaches.
+void scroll_to(GameDrawWindow& w, int32_t column, int32_t row)
+{
+    const MapView view = w.map_view();
+    w.map_offset_x = column >= 0 ? column : w.map_width - max_visible_horizontal_tiles(view) + 1 + column;
+    w.map_offset_x -= w.map_offset_x % 2;
+    w.map_offset_y = row >= 0 ? row : w.map_height - max_visible_vertical_tiles(view) + row + 1;
+}
+
+void set_up(GameDrawWindow& window, std::optional<Point> start)
 {
     testing_screens::set_up_game_screen(window, 1024, 768);
     window.center_map_on_map_position(MapPosition(50, 29), false);
+    if (start) scroll_to(window, start->x, start->y);
     window.game->options->weather = true;
 }
 
+// A change, made `times` times over (the kept window repainted after each), from a view centred on (50, 29)
+// or scrolled to `start`.
 struct Case {
     const char* name;
     std::function<void(GameDrawWindow&)> change;
+    int32_t times = 1;
+    std::optional<Point> start = std::nullopt;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -72,19 +88,22 @@ class KeptGround : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KeptGround, TheRepaintedMapIsTheMapPaintedAfresh)
 {
+    const Case& c = GetParam();
     GameDrawWindow kept{fixtures::sample_data_folder()};
-    set_up(kept);
+    set_up(kept, c.start);
     // Twice: the second repaint draws over the kept ground, and its copies copy only what it changed.
     repaint(kept);
     repaint(kept);
-    GetParam().change(kept);
-    repaint(kept);
+    for (int32_t i = 0; i < c.times; ++i) {
+        c.change(kept);
+        repaint(kept);
+    }
     const std::vector<ColorRef> first = view_pixels(kept);
     repaint(kept);
 
     GameDrawWindow fresh{fixtures::sample_data_folder()};
-    set_up(fresh);
-    GetParam().change(fresh);
+    set_up(fresh, c.start);
+    for (int32_t i = 0; i < c.times; ++i) c.change(fresh);
     repaint(fresh);
     const std::vector<ColorRef> expected = view_pixels(fresh);
     EXPECT_TRUE(first == expected) << "the repaint after the change";
@@ -113,6 +132,19 @@ void turn_the_weather(GameDrawWindow& w)
         zone.secondary = (zone.secondary + 1) % 4;
         zone.sea = (zone.sea + 1) % 3;
     }
+}
+
+// The view scrolled as the arrow keys scroll it: two columns or one row a step, while the map reaches
+// beyond the view that way.
+std::function<void(GameDrawWindow&)> scroll(int32_t columns, int32_t rows)
+{
+    return [=](GameDrawWindow& w) {
+        const MapView view = w.map_view();
+        if (columns < 0 ? w.map_offset_x > 0 : w.map_width - w.map_offset_x > max_visible_horizontal_tiles(view))
+            w.map_offset_x += columns;
+        if (rows < 0 ? w.map_offset_y > 0 : w.map_height - w.map_offset_y > max_visible_vertical_tiles(view))
+            w.map_offset_y += rows;
+    };
 }
 
 const Case cases[] = {
@@ -157,8 +189,24 @@ const Case cases[] = {
          w.terrain_position_selected = true;
          w.last_terrain_position_selected = unit_beside_a_free_tile(w).free;
      }},
-    {"the view scrolls two columns", [](GameDrawWindow& w) { w.map_offset_x += 2; }},
-    {"the view scrolls a row", [](GameDrawWindow& w) { w.map_offset_y += 1; }},
+    {"the view scrolls right", scroll(2, 0)},
+    {"the view scrolls left", scroll(-2, 0)},
+    {"the view scrolls down", scroll(0, 1)},
+    {"the view scrolls up", scroll(0, -1)},
+    {"the view scrolls right three times", scroll(2, 0), 3},
+    {"the view scrolls up and left three times", scroll(-2, -1), 3},
+    {"the view scrolls several tiles", scroll(6, 3)},
+    {"the view scrolls more than its width", scroll(20, 0)},
+    {"the view scrolls more than its height", scroll(0, -14)},
+    {"the view scrolls to the top left corner", scroll(-2, -1), 2, Point{2, 1}},
+    {"the view scrolls to the last row", scroll(0, 1), 3, Point{20, -3}},
+    {"the view scrolls to the last columns", scroll(2, 0), 3, Point{-5, 10}},
+    {"the view scrolls into the far corner", scroll(2, 1), 3, Point{-5, -3}},
+    {"a lit range scrolls",
+     [](GameDrawWindow& w) {
+         light_a_range(w);
+         w.map_offset_y += 1;
+     }},
     {"grid and borders",
      [](GameDrawWindow& w) {
          w.grid = true;

@@ -369,6 +369,44 @@ private:
     void paint_kept_ground_layers();
     std::vector<uint64_t> ground_key() const;
     void forget_kept_ground();
+    // Which tiles the ground passes paint and how each is lit (the light sheets, the storms' light, the
+    // weather borders' light), by map position, so that a scrolled view can tell the tiles it shares with
+    // the kept ground from those it must paint again.
+    struct GroundLight {
+        int32_t first_x = 0, first_y = 0, last_x = -1, last_y = -1;
+        std::vector<uint8_t> bits;
+        bool painted(int32_t x, int32_t y) const
+        {
+            return x >= first_x && x <= last_x && y >= first_y && y <= last_y && !(x % 2 != 0 && y == last_y);
+        }
+        uint8_t at(int32_t x, int32_t y) const
+        {
+            return bits[size_t(y - first_y) * size_t(last_x - first_x + 1) + size_t(x - first_x)];
+        }
+        bool operator==(const GroundLight&) const = default;
+    };
+    GroundLight ground_light() const;
+    // The kept ground moved by the scroll from `kept` to `now`, and the ground passes painted again only
+    // where the two views differ; false when the kept ground shares nothing with the view.
+    bool shift_kept_ground(const GroundLight& kept, const GroundLight& now);
+    // The box a tile's ground pictures may cover on the map surface: its cell, as large as the largest
+    // cell of the ground sheets (a tile's pictures reach over its neighbours' cells).
+    Rect ground_box(int32_t x, int32_t y) const;
+    // While the ground is painted again in part: the boxes painted (no sprite lands outside them) and the
+    // tiles of the view whose ground box meets one of them (the others are passed over).
+    struct GroundClip {
+        bool active = false;
+        std::vector<Rect> boxes;
+        GroundLight view;
+        std::vector<uint8_t> tiles;
+        Point cell;
+    } ground_clip;
+    bool outside_ground_clip(int32_t x, int32_t y) const
+    {
+        if (!ground_clip.active) return false;
+        const GroundLight& v = ground_clip.view;
+        return !ground_clip.tiles[size_t(y - v.first_y) * size_t(v.last_x - v.first_x + 1) + size_t(x - v.first_x)];
+    }
     void paint_war_map_block();
     void draw_integer_map_values(const Map<int32_t>& values);
     void copy_to_screen(Surface& source, const Rect& source_rect, int32_t x, int32_t y, std::string_view label);
@@ -377,6 +415,7 @@ private:
     // The map surface as the ground passes left it at the last repaint that painted them, and their key.
     SurfacePtr kept_ground_surface;
     std::vector<uint64_t> kept_ground_key;
+    GroundLight kept_ground_light;
     // What the passes above the ground wrote onto the map surface at the last repaint: the boxes of their
     // sprites, or the whole surface once one drew through a device context. Together with the surface's
     // pixels as that repaint left them (their bitmap and its count of writes), the next repaint restores

@@ -2,8 +2,11 @@
 // colours, rivers, terrain, roads and railways, as the first passes painted them onto the map surface,
 // copied aside with a key of everything those passes read. A repaint whose key is the same copies the kept
 // ground back instead of painting it again; only what lies above it (convoys, grid, borders, units,
-// resources, marks) is painted each time.
+// resources, marks) is painted each time. A scroll, or a change of the lit tiles alone, moves the kept ground
+// with the view and paints the passes again only over the boxes of the tiles that differ, the pictures cut
+// to those boxes.
 #include "support/failure.h"
+#include "support/tile_geometry.h"
 #include "window/game_draw_window.h"
 #include "window/surface_table.h"
 
@@ -57,9 +60,8 @@ std::vector<uint64_t> GameDrawWindow::ground_key() const
     const Options& options = *game->options;
     std::vector<uint64_t> key;
     key.reserve(512);
-    // Where the ground lies: the surface, the view and its scroll position.
+    // Where the ground lies: the surface and the view (its scroll position is the ground light's).
     key.insert(key.end(), {address(map_surface.get()), uint64_t(map_surface->width()), uint64_t(map_surface->height()),
-                           uint64_t(uint32_t(map_offset_x)), uint64_t(uint32_t(map_offset_y)),
                            uint64_t(uint32_t(map_width)), uint64_t(uint32_t(map_height))});
     add_rect(key, game_rect);
     add_rect(key, map_rect);
@@ -89,33 +91,87 @@ std::vector<uint64_t> GameDrawWindow::ground_key() const
             key.insert(key.end(), {uint64_t(uint32_t(w->zone)), uint64_t(uint32_t(w->primary)),
                                    uint64_t(uint32_t(w->secondary)), uint64_t(uint32_t(w->sea))});
     }
+    return key;
+}
+
+GameDrawWindow::GroundLight GameDrawWindow::ground_light() const
+{
     // The tiles lit by the current order: the layers' light pictures, the storms' and the weather borders'.
+    const Campaign& c = *game->campaign;
     const Map<int>& fog = fog_map_in_force();
     const bool border_fog_differs = &fog != &c.fog_of_war_map;
+    const bool weather = game->options->weather;
     const MapView view = map_view();
-    const int32_t last_x = last_painted_column(view), last_y = last_painted_row(view);
-    uint64_t bits = 0;
-    int32_t filled = 0;
-    auto add_bit = [&](bool bit) {
-        bits = bits << 1 | uint64_t(bit);
-        if (++filled == 64) {
-            key.push_back(bits);
-            bits = 0;
-            filled = 0;
-        }
-    };
-    for (int32_t y = map_offset_y; y <= last_y; ++y)
-        for (int32_t x = map_offset_x; x <= last_x; ++x) {
+    GroundLight light{map_offset_x, map_offset_y, last_painted_column(view), last_painted_row(view), {}};
+    light.bits.reserve(size_t(std::max(light.last_x - light.first_x + 1, 0)) *
+                       size_t(std::max(light.last_y - light.first_y + 1, 0)));
+    for (int32_t y = light.first_y; y <= light.last_y; ++y)
+        for (int32_t x = light.first_x; x <= light.last_x; ++x) {
             const MapPosition p(x, y);
             const bool lit = light_sheet_rule(p, fog);
-            add_bit(lit);
-            if (!options.weather) continue;
-            add_bit(storm_light_test(p));
-            add_bit(border_fog_differs ? light_sheet_rule(p, c.fog_of_war_map) : lit);
+            uint8_t bits = uint8_t(lit);
+            if (weather)
+                bits |= uint8_t(storm_light_test(p)) << 1 |
+                        uint8_t(border_fog_differs ? light_sheet_rule(p, c.fog_of_war_map) : lit) << 2;
+            light.bits.push_back(bits);
         }
-    key.push_back(bits);
-    key.push_back(uint64_t(filled));
-    return key;
+    return light;
+}
+
+Rect GameDrawWindow::ground_box(int32_t x, int32_t y) const
+{
+    const Point o = tile_origin(map_view(), x, y);
+    return Rect::from_size(o.x, o.y, ground_clip.cell.x, ground_clip.cell.y);
+}
+
+bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLight& now)
+{
+    // A tile's cell moves by the change of the scroll position, in whole columns and rows. An odd change
+    // of column would change which columns a pass paints first: painted anew.
+    if ((kept.first_x - now.first_x) % 2 != 0) return false;
+    const int32_t dx = (kept.first_x - now.first_x) * TileConstants::tile_pixel_width,
+                  dy = (kept.first_y - now.first_y) * TileConstants::row_pixel_height;
+    const Rect bounds = map_surface->bounds();
+    const Rect from = bounds.intersect(bounds.offset(-dx, -dy));
+    if (from.empty()) return false;
+    log_direct_x_error("shift_kept_ground", map_surface->blt_fast(from.left + dx, from.top + dy, *kept_ground_surface,
+                                                                  from, DDBLTFAST_WAIT));
+
+    ground_clip.cell = {TileConstants::tile_picture_width, TileConstants::row_pixel_height};
+    for (const SpriteArray* sheet : {&tile_sprite_array, &national_tile_sprite_array, &river_sprite_array,
+                                     &terrain_sprite_array, &road_sprite_array, &rail_sprite_array,
+                                     &weather_border_sprite_array, &storm_sprite_array, &selection_sprite_array})
+        for (int32_t i = 1; i <= sheet->count(); ++i) {
+            ground_clip.cell.x = std::max(ground_clip.cell.x, sheet->find(i)->width);
+            ground_clip.cell.y = std::max(ground_clip.cell.y, sheet->find(i)->height);
+        }
+    // Painted again: what the kept ground does not reach, and the boxes of the tiles painted in one view
+    // and not the other (the odd columns of the last row), or lit otherwise.
+    const Rect to = from.offset(dx, dy);
+    std::vector<Rect> boxes = {{bounds.left, bounds.top, bounds.right, to.top},
+                               {bounds.left, to.bottom, bounds.right, bounds.bottom},
+                               {bounds.left, to.top, to.left, to.bottom},
+                               {to.right, to.top, bounds.right, to.bottom}};
+    for (int32_t y = std::min(kept.first_y, now.first_y); y <= std::max(kept.last_y, now.last_y); ++y)
+        for (int32_t x = std::min(kept.first_x, now.first_x); x <= std::max(kept.last_x, now.last_x); ++x) {
+            const bool in_kept = kept.painted(x, y), in_now = now.painted(x, y);
+            if (in_kept != in_now || (in_kept && kept.at(x, y) != now.at(x, y))) boxes.push_back(ground_box(x, y));
+        }
+    ground_clip.boxes = covering_boxes(boxes, bounds);
+    ground_clip.view = now;
+    ground_clip.tiles.clear();
+    for (int32_t y = now.first_y; y <= now.last_y; ++y)
+        for (int32_t x = now.first_x; x <= now.last_x; ++x) {
+            const Rect box = ground_box(x, y);
+            bool meets = false;
+            for (const Rect& b : ground_clip.boxes) meets = meets || !box.intersect(b).empty();
+            ground_clip.tiles.push_back(uint8_t(meets));
+        }
+    for (const Rect& b : ground_clip.boxes) log_direct_x_error("shift_kept_ground", map_surface->blt_color_fill(b, 0));
+    ground_clip.active = true;
+    paint_ground_layers();
+    ground_clip.active = false;
+    return true;
 }
 
 void GameDrawWindow::paint_kept_ground_layers()
@@ -138,7 +194,9 @@ void GameDrawWindow::paint_kept_ground_layers()
                                     overlay.version == map_surface->bitmap()->version();
     overlay.known = false;
     overlay.unbounded = false;
-    if (kept_ground_surface && key == kept_ground_key) {
+    GroundLight light = ground_light();
+    const bool same_ground = kept_ground_surface && key == kept_ground_key;
+    if (same_ground && light == kept_ground_light) {
         // The surface holds the kept ground but for what the last repaint wrote over it.
         if (overlay_restorable) {
             for (const Rect& box : covering_boxes(overlay.boxes, map_surface->bounds()))
@@ -156,13 +214,14 @@ void GameDrawWindow::paint_kept_ground_layers()
         return;
     }
     overlay.boxes.clear();
-    paint_ground_layers();
+    if (!same_ground || !shift_kept_ground(kept_ground_light, light)) paint_ground_layers();
     if (!kept_ground_surface || kept_ground_surface->width() != map_surface->width() ||
         kept_ground_surface->height() != map_surface->height())
         kept_ground_surface = std::make_shared<Surface>(map_surface->width(), map_surface->height());
     log_direct_x_error("paint_kept_ground_layers",
                        kept_ground_surface->blt_fast(0, 0, *map_surface, whole(*map_surface), DDBLTFAST_WAIT));
     kept_ground_key = std::move(key);
+    kept_ground_light = std::move(light);
     overlay.recording = true;
 }
 
@@ -215,6 +274,7 @@ void GameDrawWindow::forget_kept_ground()
 {
     kept_ground_surface.reset();
     kept_ground_key.clear();
+    kept_ground_light = {};
     map_overlay = {};
 }
 

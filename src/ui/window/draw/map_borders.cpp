@@ -85,7 +85,7 @@ void GameDrawWindow::walk_visible_tiles(Visit&& visit)
     const auto& tiles = game->campaign->tile_map;
     for (int32_t y = map_offset_y; y <= last_y; ++y)
         for (int32_t x = map_offset_x; x <= last_x; ++x)
-            if (!(x % 2 != 0 && y == last_y))
+            if (!(x % 2 != 0 && y == last_y) && !outside_ground_clip(x, y))
                 if (const Tile* t = tiles.item(x, y).get()) visit(x, y, *t);
 }
 

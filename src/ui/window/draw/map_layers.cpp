@@ -201,7 +201,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
         for (int32_t y = map_offset_y; y <= last_y; ++y)
             for (int32_t parity : {0, 1})
                 for (int32_t x = map_offset_x + parity; x <= last_x; x += 2) {
-                    if (x % 2 != 0 && y == last_y) continue;
+                    if ((x % 2 != 0 && y == last_y) || outside_ground_clip(x, y)) continue;
                     const MapPosition p(x, y);
                     const Tile* t = c.tile_map.item(x, y).get();
                     const Resource* r = c.resource_map.item(x, y).get();

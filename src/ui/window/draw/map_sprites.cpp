@@ -124,6 +124,18 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
     from.right = from.left + clipped.width();
     from.bottom = from.top + clipped.height();
     note_map_overlay_box(target, clipped);
+    if (ground_clip.active && &target == map_surface.get()) {
+        // The ground painted again in part: only the pieces inside the boxes painted.
+        for (const Rect& box : ground_clip.boxes) {
+            const Rect piece = clipped.intersect(box);
+            if (piece.empty()) continue;
+            const Rect piece_from = Rect::from_size(from.left + piece.left - clipped.left,
+                                                    from.top + piece.top - clipped.top, piece.width(), piece.height());
+            log_direct_x_error(std::string(label),
+                               target.blt_fast(piece.left, piece.top, source, piece_from, keyed_fast_copy));
+        }
+        return;
+    }
     log_direct_x_error(std::string(label), target.blt_fast(clipped.left, clipped.top, source, from, keyed_fast_copy));
 }
 
