@@ -5,6 +5,9 @@
 // resources, marks) is painted each time. A scroll, or a change of the lit tiles alone, moves the kept ground
 // with the view and paints the passes again only over the boxes of the tiles that differ, the pictures cut
 // to those boxes.
+#include <algorithm>
+#include <tuple>
+
 #include "support/failure.h"
 #include "support/tile_geometry.h"
 #include "window/game_draw_window.h"
@@ -50,6 +53,23 @@ std::vector<Rect> covering_boxes(const std::vector<Rect>& boxes, const Rect& bou
                                 .offset(bounds.left, bounds.top));
         }
     return cover;
+}
+
+// The same boxes with the runs of the same columns in consecutive rows joined: a picture cut to them is
+// copied in fewer pieces.
+std::vector<Rect> joined_down(std::vector<Rect> boxes)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const Rect& a, const Rect& b) {
+        return std::tie(a.left, a.right, a.top) < std::tie(b.left, b.right, b.top);
+    });
+    std::vector<Rect> joined;
+    for (const Rect& b : boxes)
+        if (!joined.empty() && joined.back().left == b.left && joined.back().right == b.right &&
+            joined.back().bottom == b.top)
+            joined.back().bottom = b.bottom;
+        else
+            joined.push_back(b);
+    return joined;
 }
 
 } // namespace
@@ -157,7 +177,7 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
             const bool in_kept = kept.painted(x, y), in_now = now.painted(x, y);
             if (in_kept != in_now || (in_kept && kept.at(x, y) != now.at(x, y))) boxes.push_back(ground_box(x, y));
         }
-    ground_clip.boxes = covering_boxes(boxes, bounds);
+    ground_clip.boxes = joined_down(covering_boxes(boxes, bounds));
     ground_clip.view = now;
     ground_clip.tiles.clear();
     for (int32_t y = now.first_y; y <= now.last_y; ++y)
