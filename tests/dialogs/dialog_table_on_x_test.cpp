@@ -381,8 +381,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     expect_no_cut_texts("map");
 
     // The options during a game, and the dialogs they open.
-    row<OptionsDialog>("options_in_game", {{0, "OK"}, {1, "ADVANCED"}, {2, "VICTORY CONDITIONS"}, {3, "SETTINGS"}},
-                       [&](auto& d) { d.activate_dialog(window); });
+    row<OptionsDialog>("options_in_game", {}, [&](auto& d) { d.activate_dialog(window); });
 }
 
 TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
@@ -392,11 +391,10 @@ TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
     window.show_game = false;
     window.show_main_screen = true;
 
-    row<SelectCampaignDialog>("select_campaign", {{0, "START"}, {1, "VICTORY CONDITIONS"}, {2, "CANCEL"}},
-                              [&](auto& d) { d.activate_dialog(window); });
+    row<SelectCampaignDialog>("select_campaign", {}, [&](auto& d) { d.activate_dialog(window); });
     row<ChooseSideDialog>("choose_side", {{0, "AXIS"}, {1, "ALLIES"}},
                           [&](auto& d) { d.activate_dialog(window, false); });
-    row<OptionsDialog>("options", {{0, "START"}, {1, "ADVANCED"}}, [&](auto& d) { d.activate_dialog(window); });
+    row<OptionsDialog>("options", {}, [&](auto& d) { d.activate_dialog(window); });
     row<AdvancedDialog>("advanced", {{0, "OK"}, {1, "SCRIPTS"}}, [&](auto& d) { d.activate_dialog(window); });
     row<ScriptDialog>("script", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });
     row<SettingsDialog>("settings", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });

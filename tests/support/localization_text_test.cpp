@@ -29,20 +29,21 @@ string texts_without(const std::set<string>& skipped = {})
 TEST(LocalizationText, TheKeyListHoldsTheGameKeysInOrder)
 {
     // 630 keys end with "#WEBSITE="; the game's own three hints of the choice of side, the network
-    // wait's help line and the words of three buttons follow.
-    ASSERT_EQ(keys().size(), 637u);
+    // wait's help line and the words of six buttons follow.
+    ASSERT_EQ(keys().size(), 640u);
     EXPECT_EQ(keys().front(), "#QVK_TITLE=");
     EXPECT_EQ(keys()[629], "#WEBSITE=");
     EXPECT_EQ(keys()[632], "#CHOOSE_SIDE_TIMER_HINT=");
     EXPECT_EQ(keys()[633], "#NETWORK_WAIT_ESCAPE_HINT=");
-    EXPECT_EQ(keys().back(), "#LOSSES_BUTTON=");
+    EXPECT_EQ(keys()[636], "#LOSSES_BUTTON=");
+    EXPECT_EQ(keys().back(), "#ADVANCED_BUTTON=");
     // Positions counted from 1: the five keys that stand twice.
     const std::pair<size_t, const char*> twice[] = {
         {328, "#SURRENDERED="}, {383, "#SURRENDERED="}, {481, "#DESERT="},  {553, "#DESERT="}, {501, "#ARTILLERY="},
         {528, "#ARTILLERY="},   {502, "#ROCKETS="},     {529, "#ROCKETS="}, {574, "#MAY="},    {586, "#MAY="},
     };
     for (const auto& [position, key] : twice) EXPECT_EQ(keys()[position - 1], key) << position;
-    EXPECT_EQ(std::set<string>(keys().begin(), keys().end()).size(), 632u);
+    EXPECT_EQ(std::set<string>(keys().begin(), keys().end()).size(), 635u);
     for (const string& key : keys()) {
         EXPECT_TRUE(key.size() > 2 && key.front() == '#' && key.back() == '=') << key;
     }
@@ -91,7 +92,7 @@ TEST(LocalizationText, LoadKeepsTheTrimmedTextOfEveryKey)
                                          texts_without({"#MAIN_MENU=", "#OK=", "#MAY=", "#WEBSITE="}));
     ApplicationText texts;
     texts.load_localized_texts(folder.game_path("localization.txt"));
-    ASSERT_EQ(texts.localized_text_list.size(), 637u);
+    ASSERT_EQ(texts.localized_text_list.size(), 640u);
     EXPECT_EQ(texts.localized_text("#MAIN_MENU="), "Main Menu");
     EXPECT_EQ(texts.localized_text("#OK="), "=#=");
     EXPECT_EQ(texts.localized_text("#QVK_TITLE="), "Text of QVK_TITLE");

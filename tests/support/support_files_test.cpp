@@ -242,6 +242,9 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
         {"#TABLE_BUTTON=", "Table"},
         {"#CLOSE_BUTTON=", "Close"},
         {"#LOSSES_BUTTON=", "Losses"},
+        {"#START_BUTTON=", "Start"},
+        {"#VICTORY_CONDITIONS_BUTTON=", "Victory Conditions"},
+        {"#ADVANCED_BUTTON=", "Advanced"},
     };
     auto is_added = [&](const string& key) {
         return std::any_of(std::begin(added), std::end(added), [&](const auto& a) { return a.first == key; });

@@ -36,7 +36,7 @@ Picture dialog(int w, int h, const Theme& theme)
 }
 
 // The dialogs' buttons share one blank picture per look. A dialog that writes its buttons' words on them
-// (research, diplomacy, reports) has none here; for the others each button's name stands on the dialog's own
+// (research, diplomacy, reports, campaign selection, options) has none here; for the others each button's name stands on the dialog's own
 // picture, where no look of the button covers it: under the button, or left of it where buttons stand in a
 // column. The places follow the dialogs' layouts, which place their buttons from their picture's size:
 // a button's centre and bottom edge (under), or its left edge and top (beside).
@@ -60,14 +60,6 @@ std::vector<ButtonName> button_names(const std::string& picture, int w, int h)
     if (picture == "okay_cancel_message_dialog.bmp") return {{m - 60, 159, "OK"}, {m + 60, 159, "CANCEL"}};
     if (picture == "choose_side_dialog.bmp" || picture == "network_choose_side_dialog.bmp")
         return {{140, 188, "AXIS"}, {363, 188, "ALLIES"}};
-    if (picture == "select_campaign_dialog.bmp")
-        return {{m - 234, 552, "START"}, {m, 552, "VICTORY CONDITIONS"}, {m + 233, 552, "CANCEL"}};
-    if (picture == "options_dialog_1.bmp") return {{m - 125, 512, "START"}, {m + 124, 512, "ADVANCED"}};
-    if (picture == "options_dialog_2.bmp")
-        return {{m - 329, 512, "OK"},
-                {m - 110, 512, "ADVANCED"},
-                {m + 109, 512, "VICTORY CONDITIONS"},
-                {m + 328, 512, "SETTINGS"}};
     if (picture == "advanced_dialog.bmp") return two(239, 45, "OK", "SCRIPTS");
     if (picture == "script_dialog.bmp") return one(40, "OK");
     if (picture == "settings_dialog.bmp") return one(47, "OK");

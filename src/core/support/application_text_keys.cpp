@@ -145,6 +145,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#NETWORK_WAIT_ESCAPE_HINT=",
         // The words on the research and report dialogs' buttons that are not "#OK=".
         "#TABLE_BUTTON=", "#CLOSE_BUTTON=", "#LOSSES_BUTTON=",
+        // The words on the campaign selection's and the options' buttons that have no key of their own.
+        "#START_BUTTON=", "#VICTORY_CONDITIONS_BUTTON=", "#ADVANCED_BUTTON=",
     };
     // clang-format on
     return keys;

@@ -40,6 +40,9 @@ const std::string* ApplicationText::fallback_text(std::string_view key) const
         {"#TABLE_BUTTON=", "Table"},
         {"#CLOSE_BUTTON=", "Close"},
         {"#LOSSES_BUTTON=", "Losses"},
+        {"#START_BUTTON=", "Start"},
+        {"#VICTORY_CONDITIONS_BUTTON=", "Victory Conditions"},
+        {"#ADVANCED_BUTTON=", "Advanced"},
     };
     for (const auto& [added_key, text] : added)
         if (added_key == key) return &text;

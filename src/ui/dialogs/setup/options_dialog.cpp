@@ -199,6 +199,13 @@ std::vector<Rect> OptionsDialog::button_rectangles() const
             part_rectangle(Part::game_victory_conditions_button), part_rectangle(Part::game_settings_button)};
 }
 
+std::vector<std::string> OptionsDialog::button_labels() const
+{
+    if (main_screen()) return {localized_text("#START_BUTTON="), localized_text("#ADVANCED_BUTTON=")};
+    return {localized_text("#OK="), localized_text("#ADVANCED_BUTTON="), localized_text("#VICTORY_CONDITIONS_BUTTON="),
+            localized_text("#SETTINGS_MENU=")};
+}
+
 Rect OptionsDialog::switch_rectangle(Switch s) const
 {
     const Point o = dialog_origin();

@@ -84,6 +84,7 @@ public:
     Rect style_label_rectangle(Style s) const; // the land and naval counter labels
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override;
     // Button 2 (victory conditions) is 4 when the campaign in play has no picture; shared by every opening.
     static std::array<int32_t, 4>& options_button_states();
     bool has_victory_conditions() const;

@@ -78,6 +78,11 @@ public:
 
     // ---- layout (client coordinates, from the centred picture) ----
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#START_BUTTON="), localized_text("#VICTORY_CONDITIONS_BUTTON="),
+                localized_text("#CMD_CANCEL=")};
+    }
     Rect ok_button_rectangle() const { return part_rectangle(Part::ok_button); }
     Rect victory_conditions_button_rectangle() const { return part_rectangle(Part::victory_conditions_button); }
     Rect cancel_button_rectangle() const { return part_rectangle(Part::cancel_button); }
