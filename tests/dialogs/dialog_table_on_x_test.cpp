@@ -289,18 +289,18 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
             << "no name line of " << longest;
     expect_no_cut_texts("unit and defender boxes");
 
-    row<QuestionMessageMainDialog>("question", {{0, "YES"}, {1, "NO"}}, [&](auto& d) {
+    row<QuestionMessageMainDialog>("question", {}, [&](auto& d) {
         d.activate_dialog(window, white_color, "End the turn?", "", "", "Your units still have moves.");
     });
-    row<InformationMessageMainDialog>("information", {{0, "OK"}}, [&](auto& d) {
+    row<InformationMessageMainDialog>("information", {}, [&](auto& d) {
         d.activate_dialog(window, white_color, "Saved", "", "", "The game was saved.");
     });
-    row<DecisionMessageMainDialog>("decision", {{0, "YES"}, {1, "NO"}}, [&](auto& d) {
+    row<DecisionMessageMainDialog>("decision", {}, [&](auto& d) {
         d.activate_dialog(window, "Spain is asked to join the Axis. %NDoes Spain agree?", "", "");
     });
     row<PurchaseUnitDialog>("purchase", {{0, "BUY"}, {1, "QUEUE"}, {2, "CLOSE"}},
                             [&](auto& d) { d.activate_dialog(window); });
-    row<GameProductionDialog>("production", {{0, "OK"}},
+    row<GameProductionDialog>("production", {},
                               [&](auto& d) { d.activate_dialog(window, CountryIdConstants::germany); });
     row<ResearchDialog>("research", {}, [&](auto& d) { d.run_dialog(window); });
     row<ResearchTableDialog>("research_table", {}, [&](auto& d) { d.run_dialog(window); });
@@ -309,32 +309,29 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     row<LossesDialog>("losses", {}, [&](auto& d) { d.activate_dialog(window); });
     const std::string conditions =
         folder.game_path() + "Campaigns\\_" + campaign().name + "\\Interface\\victory_conditions.bmp";
-    row<VictoryConditionsDialog>("victory_conditions", {{0, "OK"}},
-                                 [&](auto& d) { d.activate_dialog(window, conditions); });
+    row<VictoryConditionsDialog>("victory_conditions", {}, [&](auto& d) { d.activate_dialog(window, conditions); });
 
     // The unit dialogs, on an Axis corps.
     std::shared_ptr<Unit> unit = select_axis_unit(U::corps);
     ASSERT_TRUE(unit);
     for (const char* line : {"Sedan\tMay 1940", "Dunkirk\tJune 1940"}) unit->battle_honours.extend(line);
-    row<HonoursDialog>("honours", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window, unit); });
-    row<PropertiesDialog>("properties_unit", {{0, "OK"}, {1, "HONOURS"}},
-                          [&](auto& d) { d.activate_dialog(window, unit); });
-    row<UpgradeDialog>("upgrade", {{0, "OK"}, {1, "CANCEL"}}, [&](auto& d) { d.activate_dialog(window, unit); });
-    row<RenameDialog>("rename", {{0, "OK"}, {1, "CANCEL"}}, [&](auto& d) { d.run_dialog(window); });
+    row<HonoursDialog>("honours", {}, [&](auto& d) { d.activate_dialog(window, unit); });
+    row<PropertiesDialog>("properties_unit", {}, [&](auto& d) { d.activate_dialog(window, unit); });
+    row<UpgradeDialog>("upgrade", {}, [&](auto& d) { d.activate_dialog(window, unit); });
+    row<RenameDialog>("rename", {}, [&](auto& d) { d.run_dialog(window); });
     unit->set_strength(5);
     country(unit->control_id).set_mpp(2000);
-    row<ReinforceUnitDialog>("reinforce", {{0, "OK"}, {1, "CANCEL"}},
-                             [&](auto& d) { d.activate_dialog(window, false); });
-    row<ReinforceUnitDialog>("elite_reinforcements", {{0, "OK"}, {1, "CANCEL"}},
-                             [&](auto& d) { d.activate_dialog(window, true); });
-    row<FortifyDialog>("fortify", {{0, "OK"}, {1, "CANCEL"}}, [&](auto& d) { d.run_dialog(window); });
+    row<ReinforceUnitDialog>("reinforce", {}, [&](auto& d) { d.activate_dialog(window, false); });
+    row<ReinforceUnitDialog>("elite_reinforcements", {}, [&](auto& d) { d.activate_dialog(window, true); });
+    row<FortifyDialog>("fortify", {}, [&](auto& d) { d.run_dialog(window); });
+    row<NewUnitsDialog>("new_units", {}, [&](auto& d) { d.activate_dialog(window); });
     const MapPosition city_at = first_where([&](int32_t x0, int32_t y0) {
         const auto& r = campaign().resource_map.item(x0, y0);
         return r && r->id == ResourceIdConstants::city && !r->name.empty();
     });
     ASSERT_GE(city_at.x, 0);
     window.last_resource_position_selected = city_at;
-    row<PropertiesDialog>("properties_resource", {{0, "OK"}}, [&](auto& d) {
+    row<PropertiesDialog>("properties_resource", {}, [&](auto& d) {
         d.activate_dialog(window, campaign().resource_map.item(city_at.x, city_at.y));
     });
 

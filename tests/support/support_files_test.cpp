@@ -245,6 +245,9 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
         {"#START_BUTTON=", "Start"},
         {"#VICTORY_CONDITIONS_BUTTON=", "Victory Conditions"},
         {"#ADVANCED_BUTTON=", "Advanced"},
+        {"#YES_BUTTON=", "Yes"},
+        {"#NO_BUTTON=", "No"},
+        {"#HONOURS_BUTTON=", "Honours"},
     };
     auto is_added = [&](const string& key) {
         return std::any_of(std::begin(added), std::end(added), [&](const auto& a) { return a.first == key; });

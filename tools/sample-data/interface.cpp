@@ -36,7 +36,8 @@ Picture dialog(int w, int h, const Theme& theme)
 }
 
 // The dialogs' buttons share one blank picture per look. A dialog that writes its buttons' words on them
-// (research, diplomacy, reports, campaign selection, options) has none here; for the others each button's name stands on the dialog's own
+// (research, diplomacy, reports, campaign selection, options, message boxes,
+// decisions, production, the unit dialogs, victory conditions) has none here; for the others each button's name stands on the dialog's own
 // picture, where no look of the button covers it: under the button, or left of it where buttons stand in a
 // column. The places follow the dialogs' layouts, which place their buttons from their picture's size:
 // a button's centre and bottom edge (under), or its left edge and top (beside).
@@ -55,21 +56,12 @@ std::vector<ButtonName> button_names(const std::string& picture, int w, int h)
         return std::vector<ButtonName>{{m - (apart + 1) / 2, h - bottom_gap, left},
                                        {m + apart / 2, h - bottom_gap, right}};
     };
-    if (picture.rfind("yes_no_message_dialog_", 0) == 0) return {{m - 60, 159, "YES"}, {m + 60, 159, "NO"}};
-    if (picture.rfind("okay_message_dialog_", 0) == 0) return {{m, 159, "OK"}};
     if (picture == "okay_cancel_message_dialog.bmp") return {{m - 60, 159, "OK"}, {m + 60, 159, "CANCEL"}};
     if (picture == "choose_side_dialog.bmp" || picture == "network_choose_side_dialog.bmp")
         return {{140, 188, "AXIS"}, {363, 188, "ALLIES"}};
     if (picture == "advanced_dialog.bmp") return two(239, 45, "OK", "SCRIPTS");
     if (picture == "script_dialog.bmp") return one(40, "OK");
     if (picture == "settings_dialog.bmp") return one(47, "OK");
-    if (picture == "decision_dialog.bmp") return two(120, 31, "YES", "NO");
-    if (picture == "honours_dialog.bmp" || picture == "properties_dialog_2.bmp" || picture == "production_dialog.bmp" ||
-        picture == "victory_conditions.bmp")
-        return one(22, "OK");
-    if (picture == "upgrade_dialog.bmp") return two(110, 22, "OK", "CANCEL");
-    if (picture == "properties_dialog_1.bmp") return two(120, 22, "OK", "HONOURS");
-    if (picture == "new_units_dialog.bmp" || picture == "rename_dialog.bmp") return two(120, 22, "OK", "CANCEL");
     if (picture == "purchase_unit_dialog.bmp")
         return {{m - 234, h - 28, "BUY"}, {m, h - 28, "QUEUE"}, {m + 233, h - 28, "CLOSE"}};
     if (picture == "map_dialog.bmp")
@@ -79,9 +71,6 @@ std::vector<ButtonName> button_names(const std::string& picture, int w, int h)
         return {{m + 140, h - 154, "DECLARE WAR", true},
                 {m + 140, h - 107, "ACTIVATIONS", true},
                 {m + 140, h - 60, "RETURN", true}};
-    if (picture == "fortify_dialog.bmp") return {{w - 70, 121, "OK"}, {w - 70, 190, "CANCEL"}};
-    if (picture == "reinforce_unit_dialog.bmp") return {{w - 70, 104, "OK"}, {w - 70, 170, "CANCEL"}};
-    if (picture == "elite_reinforcements_dialog.bmp") return {{w - 67, 101, "OK"}, {w - 67, 167, "CANCEL"}};
     return {};
 }
 

@@ -147,6 +147,10 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#TABLE_BUTTON=", "#CLOSE_BUTTON=", "#LOSSES_BUTTON=",
         // The words on the campaign selection's and the options' buttons that have no key of their own.
         "#START_BUTTON=", "#VICTORY_CONDITIONS_BUTTON=", "#ADVANCED_BUTTON=",
+        // The words on the question and decision boxes' buttons.
+        "#YES_BUTTON=", "#NO_BUTTON=",
+        // The word on the unit properties' button that opens its honours.
+        "#HONOURS_BUTTON=",
     };
     // clang-format on
     return keys;

@@ -43,6 +43,9 @@ const std::string* ApplicationText::fallback_text(std::string_view key) const
         {"#START_BUTTON=", "Start"},
         {"#VICTORY_CONDITIONS_BUTTON=", "Victory Conditions"},
         {"#ADVANCED_BUTTON=", "Advanced"},
+        {"#YES_BUTTON=", "Yes"},
+        {"#NO_BUTTON=", "No"},
+        {"#HONOURS_BUTTON=", "Honours"},
     };
     for (const auto& [added_key, text] : added)
         if (added_key == key) return &text;

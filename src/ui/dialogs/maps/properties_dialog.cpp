@@ -100,6 +100,12 @@ std::vector<Rect> PropertiesDialog::button_rectangles() const
     return {properties_ok_button_rectangle()};
 }
 
+std::vector<std::string> PropertiesDialog::button_labels() const
+{
+    if (unit) return {localized_text("#OK="), localized_text("#HONOURS_BUTTON=")};
+    return {localized_text("#OK=")};
+}
+
 namespace {
 
 // A rectangle of the unit table: left and right from the client's middle, top and bottom from the level

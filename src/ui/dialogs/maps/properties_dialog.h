@@ -61,6 +61,7 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override; // OK, and honours with a unit
+    std::vector<std::string> button_labels() const override;
     Rect properties_ok_button_rectangle() const;
     Rect properties_honours_button_rectangle() const { return part_rectangle(Part::properties_honours_button); }
     // The anchor of everything inside the picture.

@@ -35,6 +35,10 @@ public:
                             const std::string& sounds);
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#YES_BUTTON="), localized_text("#NO_BUTTON=")};
+    }
     Rect yes_button_rectangle() const { return part_rectangle(Part::yes_button); }
     Rect no_button_rectangle() const { return part_rectangle(Part::no_button); }
     Rect message_line_rectangle() const { return part_rectangle(Part::message_line); } // the first line's place

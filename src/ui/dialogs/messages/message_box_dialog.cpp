@@ -64,6 +64,12 @@ std::vector<Rect> MessageBoxDialog::button_rectangles() const
     return {part_rectangle(Part::yes_button), part_rectangle(Part::no_button)};
 }
 
+std::vector<std::string> MessageBoxDialog::button_labels() const
+{
+    if (kind_ == Kind::information) return {localized_text("#OK=")};
+    return {localized_text("#YES_BUTTON="), localized_text("#NO_BUTTON=")};
+}
+
 void MessageBoxDialog::setup_own_parts()
 {
     // A box over the main window shows the game screen as it stands, and tells the window a dialog is up.

@@ -31,6 +31,7 @@ public:
                             const std::string& message_2, const std::string& message_3);
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override;
     Rect title_rectangle() const { return text_row(20); }
     Rect message_1_rectangle() const { return text_row(55); }
     Rect message_3_rectangle() const { return text_row(70); }

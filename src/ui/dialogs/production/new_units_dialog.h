@@ -50,6 +50,10 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#OK="), localized_text("#CMD_CANCEL=")};
+    }
     Rect new_units_unit_box_rectangle() const { return part_rectangle(Part::new_units_unit_box); }
     Rect new_units_item_rectangle(int32_t row) const; // rows of the page from 1
     Rect new_units_up_arrow_rectangle() const { return part_rectangle(Part::new_units_up_arrow); }

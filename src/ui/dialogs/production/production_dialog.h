@@ -41,6 +41,7 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override { return {localized_text("#OK=")}; }
     Rect production_list_area_rectangle() const { return part_rectangle(Part::production_list_area); }
     Rect production_page_arrows_rectangle(int32_t row) const; // rows from 1
     Rect production_page_up_rectangle(int32_t row) const;

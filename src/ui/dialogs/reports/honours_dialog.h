@@ -46,6 +46,7 @@ public:
 
     // ---- layout (client coordinates, from the centred panel) ----
     std::vector<Rect> button_rectangles() const override { return {honours_button_rectangle()}; }
+    std::vector<std::string> button_labels() const override { return {localized_text("#OK=")}; }
     Rect honours_button_rectangle() const { return part_rectangle(Part::honours_button); }
     Rect honours_line_rectangle(int32_t k = 0) const; // line k of the page, from 0
     Rect honours_list_box_rectangle() const { return part_rectangle(Part::honours_list_box); }

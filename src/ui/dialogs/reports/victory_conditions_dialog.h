@@ -22,6 +22,7 @@ public:
     int32_t activate_dialog(Window& opener, const std::string& path);
 
     std::vector<Rect> button_rectangles() const override { return {close_button_rectangle()}; }
+    std::vector<std::string> button_labels() const override { return {localized_text("#OK=")}; }
     Rect close_button_rectangle() const { return part_rectangle(Part::close_button); }
 
     std::string path;

@@ -51,6 +51,10 @@ public:
     int32_t fortification_edge_id() const { return choice.fortification_edge_id; }
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#OK="), localized_text("#CMD_CANCEL=")};
+    }
     Rect fortify_sides_arrows_rectangle() const;
     Rect fortify_offset_arrows_rectangle() const;
     Rect fortify_sides_text_rectangle() const { return part_rectangle(Part::fortify_sides_text); }

@@ -43,6 +43,10 @@ public:
     void buy_reinforcement();
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#OK="), localized_text("#CMD_CANCEL=")};
+    }
     Rect reinforce_arrows_rectangle() const;
     Rect reinforce_max_button_rectangle() const;
     Rect reinforce_max_text_rectangle() const;

@@ -48,6 +48,10 @@ public:
     static std::string typed_with(const std::string& typed, int character);
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#OK="), localized_text("#CMD_CANCEL=")};
+    }
     Rect rename_text_rectangle() const;
 
     InformationMessageDialog& information_message_dialog() const { return information_message_dialog_.instance(); }

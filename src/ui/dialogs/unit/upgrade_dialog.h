@@ -80,6 +80,10 @@ public:
     bool upgrade();
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#OK="), localized_text("#CMD_CANCEL=")};
+    }
     Rect upgrade_level_arrows_rectangle(int32_t k) const;
     Rect upgrade_level_text_rectangle(int32_t k) const;
     Rect upgrade_cost_text_rectangle() const;
