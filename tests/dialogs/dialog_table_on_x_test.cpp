@@ -298,8 +298,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     row<DecisionMessageMainDialog>("decision", {}, [&](auto& d) {
         d.activate_dialog(window, "Spain is asked to join the Axis. %NDoes Spain agree?", "", "");
     });
-    row<PurchaseUnitDialog>("purchase", {{0, "BUY"}, {1, "QUEUE"}, {2, "CLOSE"}},
-                            [&](auto& d) { d.activate_dialog(window); });
+    row<PurchaseUnitDialog>("purchase", {}, [&](auto& d) { d.activate_dialog(window); });
     row<GameProductionDialog>("production", {},
                               [&](auto& d) { d.activate_dialog(window, CountryIdConstants::germany); });
     row<ResearchDialog>("research", {}, [&](auto& d) { d.run_dialog(window); });
@@ -344,9 +343,8 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     Scripted<ConvoyMapDialog>& convoy_map = *convoy_map_dialog;
     map.war_map = std::move(war_map_dialog);
     map.convoy_map = std::move(convoy_map_dialog);
-    const std::vector<Label> war_map_labels = {{0, "DECLARE WAR", true}, {1, "ACTIVATIONS", true}, {2, "RETURN", true}};
     war_map.when_shown = [&](auto& d) {
-        check(d, "war_map", war_map_labels, [&] {
+        check(d, "war_map", {}, [&] {
             escape();
             map.then([&] {
                 expect_no_cut_texts("war_map");
@@ -357,7 +355,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
         });
     };
     convoy_map.when_shown = [&](auto& d) {
-        check(d, "convoy_map", {{0, "RETURN"}}, [&] {
+        check(d, "convoy_map", {}, [&] {
             escape();
             map.then([&] {
                 expect_no_cut_texts("convoy_map");
@@ -366,7 +364,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
         });
     };
     map.when_shown = [&](auto& d) {
-        check(d, "map", {{0, "WAR MAP"}, {1, "CONVOY MAP"}, {2, "RETURN"}}, [&] {
+        check(d, "map", {}, [&] {
             expect_no_cut_texts("map");
             const Point p = centre(d.open_war_map_button_rectangle());
             test_input::mouse_move(p.x, p.y);
@@ -392,9 +390,9 @@ TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
     row<ChooseSideDialog>("choose_side", {{0, "AXIS"}, {1, "ALLIES"}},
                           [&](auto& d) { d.activate_dialog(window, false); });
     row<OptionsDialog>("options", {}, [&](auto& d) { d.activate_dialog(window); });
-    row<AdvancedDialog>("advanced", {{0, "OK"}, {1, "SCRIPTS"}}, [&](auto& d) { d.activate_dialog(window); });
-    row<ScriptDialog>("script", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });
-    row<SettingsDialog>("settings", {{0, "OK"}}, [&](auto& d) { d.activate_dialog(window); });
+    row<AdvancedDialog>("advanced", {}, [&](auto& d) { d.activate_dialog(window); });
+    row<ScriptDialog>("script", {}, [&](auto& d) { d.activate_dialog(window); });
+    row<SettingsDialog>("settings", {}, [&](auto& d) { d.activate_dialog(window); });
     // The dialogs of the game's own making write their buttons' names on the buttons, in the game's font.
     SavedGameEntry saved;
     saved.path = folder.game_path() + "Save\\Summer offensive.sav";

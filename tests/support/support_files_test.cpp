@@ -248,6 +248,14 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
         {"#YES_BUTTON=", "Yes"},
         {"#NO_BUTTON=", "No"},
         {"#HONOURS_BUTTON=", "Honours"},
+        {"#WAR_MAP_BUTTON=", "War Map"},
+        {"#CONVOY_MAP_BUTTON=", "Convoy Map"},
+        {"#RETURN_BUTTON=", "Return"},
+        {"#DECLARE_WAR_BUTTON=", "Declare War"},
+        {"#ACTIVATIONS_BUTTON=", "Activations"},
+        {"#BUY_BUTTON=", "Buy"},
+        {"#QUEUE_BUTTON=", "Queue"},
+        {"#SCRIPTS_BUTTON=", "Scripts"},
     };
     auto is_added = [&](const string& key) {
         return std::any_of(std::begin(added), std::end(added), [&](const auto& a) { return a.first == key; });

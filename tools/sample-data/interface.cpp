@@ -35,42 +35,20 @@ Picture dialog(int w, int h, const Theme& theme)
     return p;
 }
 
-// The dialogs' buttons share one blank picture per look. A dialog that writes its buttons' words on them
-// (research, diplomacy, reports, campaign selection, options, message boxes,
-// decisions, production, the unit dialogs, victory conditions) has none here; for the others each button's name stands on the dialog's own
-// picture, where no look of the button covers it: under the button, or left of it where buttons stand in a
-// column. The places follow the dialogs' layouts, which place their buttons from their picture's size:
-// a button's centre and bottom edge (under), or its left edge and top (beside).
+// The dialogs' buttons share one blank picture per look. The game writes most dialogs' words on their
+// buttons; for the others each button's name stands on the dialog's own picture under the button, where no
+// look of the button covers it. The places follow the dialogs' layouts: a button's centre and bottom edge.
 struct ButtonName {
     int x, y;
     const char* name;
-    bool beside = false;
 };
 
-std::vector<ButtonName> button_names(const std::string& picture, int w, int h)
+std::vector<ButtonName> button_names(const std::string& picture, int w)
 {
     const int m = w / 2;
-    auto one = [&](int bottom_gap, const char* name) { return std::vector<ButtonName>{{m, h - bottom_gap, name}}; };
-    // Two buttons side by side about the centre, `apart` from centre to centre.
-    auto two = [&](int apart, int bottom_gap, const char* left, const char* right) {
-        return std::vector<ButtonName>{{m - (apart + 1) / 2, h - bottom_gap, left},
-                                       {m + apart / 2, h - bottom_gap, right}};
-    };
     if (picture == "okay_cancel_message_dialog.bmp") return {{m - 60, 159, "OK"}, {m + 60, 159, "CANCEL"}};
     if (picture == "choose_side_dialog.bmp" || picture == "network_choose_side_dialog.bmp")
         return {{140, 188, "AXIS"}, {363, 188, "ALLIES"}};
-    if (picture == "advanced_dialog.bmp") return two(239, 45, "OK", "SCRIPTS");
-    if (picture == "script_dialog.bmp") return one(40, "OK");
-    if (picture == "settings_dialog.bmp") return one(47, "OK");
-    if (picture == "purchase_unit_dialog.bmp")
-        return {{m - 234, h - 28, "BUY"}, {m, h - 28, "QUEUE"}, {m + 233, h - 28, "CLOSE"}};
-    if (picture == "map_dialog.bmp")
-        return {{m - 234, h - 67, "WAR MAP"}, {m, h - 67, "CONVOY MAP"}, {m + 233, h - 67, "RETURN"}};
-    if (picture == "convoy_map_dialog.bmp") return {{m + 254, h - 67, "RETURN"}};
-    if (picture == "war_map_dialog.bmp")
-        return {{m + 140, h - 154, "DECLARE WAR", true},
-                {m + 140, h - 107, "ACTIVATIONS", true},
-                {m + 140, h - 60, "RETURN", true}};
     return {};
 }
 
@@ -78,12 +56,9 @@ std::vector<ButtonName> button_names(const std::string& picture, int w, int h)
 
 void write_button_names(Picture& p, const std::string& picture, Colour shade, Colour ink)
 {
-    for (const ButtonName& b : button_names(picture, p.width(), p.height())) {
-        // Beside: right-aligned six pixels left of the button, halfway down its 40 pixels.
-        const int x = b.beside ? b.x - 6 - Picture::text_width(b.name) / 2 : b.x;
-        const int y = b.beside ? b.y + 16 : b.y + 4;
-        p.centred_text(x + 1, y + 1, b.name, shade);
-        p.centred_text(x, y, b.name, ink);
+    for (const ButtonName& b : button_names(picture, p.width())) {
+        p.centred_text(b.x + 1, b.y + 5, b.name, shade);
+        p.centred_text(b.x, b.y + 4, b.name, ink);
     }
 }
 

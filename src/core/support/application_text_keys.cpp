@@ -151,6 +151,9 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#YES_BUTTON=", "#NO_BUTTON=",
         // The word on the unit properties' button that opens its honours.
         "#HONOURS_BUTTON=",
+        // The words on the maps', the purchase's and the advanced options' buttons.
+        "#WAR_MAP_BUTTON=", "#CONVOY_MAP_BUTTON=", "#RETURN_BUTTON=", "#DECLARE_WAR_BUTTON=", "#ACTIVATIONS_BUTTON=",
+        "#BUY_BUTTON=", "#QUEUE_BUTTON=", "#SCRIPTS_BUTTON=",
     };
     // clang-format on
     return keys;

@@ -46,6 +46,14 @@ const std::string* ApplicationText::fallback_text(std::string_view key) const
         {"#YES_BUTTON=", "Yes"},
         {"#NO_BUTTON=", "No"},
         {"#HONOURS_BUTTON=", "Honours"},
+        {"#WAR_MAP_BUTTON=", "War Map"},
+        {"#CONVOY_MAP_BUTTON=", "Convoy Map"},
+        {"#RETURN_BUTTON=", "Return"},
+        {"#DECLARE_WAR_BUTTON=", "Declare War"},
+        {"#ACTIVATIONS_BUTTON=", "Activations"},
+        {"#BUY_BUTTON=", "Buy"},
+        {"#QUEUE_BUTTON=", "Queue"},
+        {"#SCRIPTS_BUTTON=", "Scripts"},
     };
     for (const auto& [added_key, text] : added)
         if (added_key == key) return &text;

@@ -38,6 +38,7 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override; // the return button
+    std::vector<std::string> button_labels() const override { return {localized_text("#RETURN_BUTTON=")}; }
     Rect return_button_rectangle() const { return part_rectangle(Part::return_button); }
     Rect map_image_rectangle() const;
     Rect hint_line_rectangle() const;

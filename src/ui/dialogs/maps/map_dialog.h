@@ -41,6 +41,11 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override; // the three buttons in order
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#WAR_MAP_BUTTON="), localized_text("#CONVOY_MAP_BUTTON="),
+                localized_text("#RETURN_BUTTON=")};
+    }
     Rect open_war_map_button_rectangle() const { return part_rectangle(Part::open_war_map_button); }
     Rect open_convoy_map_button_rectangle() const { return part_rectangle(Part::open_convoy_map_button); }
     Rect return_button_rectangle() const { return part_rectangle(Part::return_button); }

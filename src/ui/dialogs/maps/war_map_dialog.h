@@ -44,6 +44,11 @@ public:
 
     // ---- layout ----
     std::vector<Rect> button_rectangles() const override; // declare war, activations, return
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#DECLARE_WAR_BUTTON="), localized_text("#ACTIVATIONS_BUTTON="),
+                localized_text("#RETURN_BUTTON=")};
+    }
     Rect declare_war_button_rectangle() const { return part_rectangle(Part::declare_war_button); }
     Rect show_activations_button_rectangle() const { return part_rectangle(Part::show_activations_button); }
     Rect return_button_rectangle() const { return part_rectangle(Part::return_button); }

@@ -77,6 +77,10 @@ public:
 
     // ---- layout, from the centre of the client area ----
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#BUY_BUTTON="), localized_text("#QUEUE_BUTTON="), localized_text("#CLOSE_BUTTON=")};
+    }
     Rect available_mpp_label_rectangle() const { return part_rectangle(Part::available_mpp_label); }
     Rect available_mpp_value_rectangle() const { return part_rectangle(Part::available_mpp_value); }
     Rect country_list_box_rectangle() const { return part_rectangle(Part::country_list_box); }

@@ -40,6 +40,10 @@ public:
     SwitchPictures::Look switch_look(int32_t s) const;
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#OK="), localized_text("#SCRIPTS_BUTTON=")};
+    }
     void draw_switches_to_buffer();
     void draw_text_to_screen();
 

@@ -59,6 +59,7 @@ public:
     std::string page_info_text() const;
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override { return {localized_text("#OK=")}; }
     Rect script_text_row_rectangle(int32_t row = 1) const;
     Rect script_highlight_row_rectangle(int32_t row = 1) const;
     Rect script_box_rectangle() const;

@@ -50,6 +50,7 @@ public:
     bool run_once = false;
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override { return {localized_text("#OK=")}; }
     Rect video_mode_anchor_rectangle() const;
     Rect tool_tips_switch_rectangle() const;
     Rect full_screen_switch_rectangle() const;
