@@ -379,10 +379,12 @@ private:
         {
             return x >= first_x && x <= last_x && y >= first_y && y <= last_y && !(x % 2 != 0 && y == last_y);
         }
-        uint8_t at(int32_t x, int32_t y) const
+        // Where a tile of the range stands in a list of one entry a tile, row by row.
+        size_t index(int32_t x, int32_t y) const
         {
-            return bits[size_t(y - first_y) * size_t(last_x - first_x + 1) + size_t(x - first_x)];
+            return size_t(y - first_y) * size_t(last_x - first_x + 1) + size_t(x - first_x);
         }
+        uint8_t at(int32_t x, int32_t y) const { return bits[index(x, y)]; }
         bool operator==(const GroundLight&) const = default;
     };
     GroundLight ground_light() const;
@@ -404,8 +406,7 @@ private:
     bool outside_ground_clip(int32_t x, int32_t y) const
     {
         if (!ground_clip.active) return false;
-        const GroundLight& v = ground_clip.view;
-        return !ground_clip.tiles[size_t(y - v.first_y) * size_t(v.last_x - v.first_x + 1) + size_t(x - v.first_x)];
+        return !ground_clip.tiles[ground_clip.view.index(x, y)];
     }
     void paint_war_map_block();
     void draw_integer_map_values(const Map<int32_t>& values);
