@@ -150,6 +150,7 @@ void whole_game_checks(const SelfPlaySummary& summary, const std::vector<std::st
 TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
 {
     std::vector<std::string> faults, piles;
+    std::string campaign_end; // the campaign's last date, as the side-turns write theirs
     size_t failures_seen = 0;
     // For each major power at war, how many of its own turns in a row it ended with all its diplomacy chits
     // placed, now and at the longest.
@@ -172,6 +173,7 @@ TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
             for (const std::string& pile : unspent_piles(*window.game, turn))
                 if (piles.size() < 10) piles.push_back(pile);
             const Campaign& campaign = *window.game->campaign;
+            campaign_end = iso_date(campaign.end_date);
             const int32_t side = turn.axis ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
             for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
                 const Country& country = *campaign.country_array.item(id);
@@ -210,6 +212,11 @@ TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
     EXPECT_GT(strikes, 0);
     EXPECT_GT(lost, 0);
     if (whole_game_limit == 0) {
+        // Played to its end: a war over before the campaign's last date was won, and the summary names the side.
+        EXPECT_TRUE(summary.game_over);
+        if (summary.end_date < campaign_end) {
+            EXPECT_NE(summary.winner, "none") << summary.end_date;
+        }
         EXPECT_GT(bought[0], 0);
         EXPECT_GT(bought[1], 0);
         whole_game_checks(summary, piles, longest_at_cap);

@@ -40,13 +40,6 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-std::string iso_date(const Date& date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
-    return text;
-}
-
 // The diplomacy chits a major power has placed, by target country.
 std::vector<int32_t> placed_chits(const Country& country)
 {
@@ -103,6 +96,13 @@ private:
 };
 
 } // namespace
+
+std::string iso_date(const Date& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return text;
+}
 
 StandingUnits standing_units(const Campaign& campaign)
 {
@@ -363,6 +363,9 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
             if (window.game) {
                 window.summary.game_over = window.game->campaign->game_over;
                 window.summary.end_date = iso_date(window.game->campaign->date);
+                const WarEnd& end = window.game->war_end;
+                if (end.outcome == WarEnd::Outcome::victory)
+                    window.summary.winner = end.winner == PoliticalAlignmentConstants::axis ? "Axis" : "Allies";
             }
         } else {
             window.summary.failures.push_back("the game did not start in " + folder.game_path());

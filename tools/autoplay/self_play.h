@@ -18,6 +18,9 @@
 
 namespace qvk::autoplay {
 
+// A campaign date as the summary lines write it: "1939-09-01".
+std::string iso_date(const Date& date);
+
 struct SelfPlaySettings {
     std::filesystem::path data_folder;    // the game's data folder, read only
     std::string campaign = "Europe 1939"; // a campaign of its Campaigns folder, without ".cgn"
