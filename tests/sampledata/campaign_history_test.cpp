@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -180,6 +181,13 @@ TEST(SampleCampaignHistory, EachSidesPlansHoldOpenLandAndSail)
         EXPECT_GT(plan->trigger, 0) << plan->name;
         ASSERT_EQ(plan->activate_list.count(), 1) << plan->name;
         EXPECT_EQ(plan->activate_list.first()->alignment, country.alignment) << plan->name;
+        // The units it starts with are counted over the surface they stand on, land for troops and the sea for
+        // a fleet, near home: from a coast tile the count would keep to the coast alone.
+        const MapPosition& counted_from = *plan->activate_list.first()->map_position;
+        const int surface = plan->id == P::build_up_fleet ? TypeIdConstants::water : TypeIdConstants::land;
+        EXPECT_EQ(c->tile_map.item(counted_from.x, counted_from.y)->type_id, surface) << plan->name;
+        EXPECT_LE(std::abs(counted_from.x - home.x), 2) << plan->name;
+        EXPECT_LE(std::abs(counted_from.y - home.y), 1) << plan->name;
     }
     for (int side : {A::axis, A::allied}) {
         EXPECT_GE((kinds[{side, P::garrison}]), 1) << side;

@@ -4,9 +4,11 @@
 #include "events/plan_event.h"
 #include "events/purchase_event.h"
 #include "events/research_event.h"
+#include "model/tile.h"
 #include "support/country_ids.h"
 #include "support/plan_ids.h"
 #include "support/political_alignments.h"
+#include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 
 #include <string>
@@ -337,6 +339,21 @@ void diplomacy(Campaign& campaign, const Places& at)
             court->activate_list = always(at, c.country_id);
             campaign.master_diplomacy_event_list.extend(court);
         }
+}
+
+// Where a plan looks for the units it starts with. The count of units near a tile runs over tiles of that
+// tile's own surface, and from a coast (a port) over coast tiles only; so a plan that sets out from a port
+// counts from the land beside it, and a fleet from the sea beside it, where its troops and ships stand.
+MapPosition off_the_coast(const Campaign& campaign, const MapPosition& home, int surface)
+{
+    if (campaign.tile_map.item(home.x, home.y)->type_id != TypeIdConstants::land_and_water) return home;
+    for (int direction = 0; direction < 8; ++direction) {
+        int x = 0, y = 0;
+        neighbour(home.x, home.y, direction, x, y);
+        if (campaign.tile_map.valid_position(x, y) && campaign.tile_map.item(x, y)->type_id == surface)
+            return MapPosition(x, y);
+    }
+    return home;
 }
 
 // A place of a plan: a named place of the map, or a sea tile written "x,y".
@@ -683,7 +700,9 @@ void plans(Campaign& campaign, const Places& at)
     };
     for (const Plan& p : plans) {
         auto plan = std::make_shared<PlanEvent>();
-        const MapPosition near = p.friendly.empty() ? *place(at, p.goals.front()) : *place(at, p.friendly.front());
+        const MapPosition home = p.friendly.empty() ? *place(at, p.goals.front()) : *place(at, p.friendly.front());
+        const MapPosition near =
+            off_the_coast(campaign, home, p.id == P::build_up_fleet ? TypeIdConstants::water : TypeIdConstants::land);
         plan->make_plan_event(
             conditions(p.waits_for), p.name, p.popup, p.trigger, true, p.type, p.country_id, 0, p.id, p.size,
             p.build_length, p.length, 0, places(at, p.goals), p.date, p.steal, places(at, p.friendly), {},
