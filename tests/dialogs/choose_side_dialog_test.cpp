@@ -188,16 +188,15 @@ TEST_F(ChooseSide, TheNetworkSideButtonsAreNamedAsTheOtherChoiceOfSideNamesThem)
     std::filesystem::create_directories(screens);
     save_png(shots[0], screens / "network_choose_side_on_axis.png");
     save_png(shots[1], screens / "network_choose_side_on_allies.png");
-    // Each button's name stands under it on the picture, light on the dialog's face.
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        int bright = 0;
-        for (int y = buttons[i].bottom; y < buttons[i].bottom + 16; ++y)
-            for (int x = buttons[i].left; x < buttons[i].right; ++x) {
-                const ColorRef c = shots[i].pixel(x, y);
-                if (red_of(c) + green_of(c) + blue_of(c) > 640) ++bright;
-            }
-        EXPECT_GT(bright, 15) << "no name under button " << i;
-    }
+    // Each button's word stands on its face, lit or at rest, in the buttons' light grey.
+    for (const Bitmap& shot : shots)
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            int letters = 0;
+            for (int y = buttons[i].top; y < buttons[i].bottom; ++y)
+                for (int x = buttons[i].left; x < buttons[i].right; ++x)
+                    letters += shot.pixel(x, y) == light_grey_font_color;
+            EXPECT_GT(letters, 15) << "no word on button " << i;
+        }
     EXPECT_EQ(highlighted, (std::vector<int32_t>{0, 1}));
     // The button under the mouse is drawn lit, the other at rest.
     auto same = [](const Bitmap& a, const Bitmap& b, const Rect& r) {

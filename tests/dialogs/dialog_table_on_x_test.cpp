@@ -1,9 +1,8 @@
 // Every dialog of the game on a real X server (Xvfb), over the sample data: a table of the dialogs, each
 // opened, read back from the server once it shows what the dialog drew, kept in build/screens/, and held to
 // three rules:
-//   - each button's name stands in the dialog's picture beside the button, in the sample data's letters,
-//     uncovered, with the mouse away, with it over the first button and with that button pressed; or, for a
-//     dialog that writes its buttons' words, each word stands on its button's face in those three looks;
+//   - every button has a word, written on its face and seen there, with the mouse away, with it over the
+//     first button and with that button pressed;
 //   - no pixel of the transparent key colour (magenta) is left anywhere on the screen;
 //   - every text the dialog writes fits the box it is written in.
 //
@@ -52,7 +51,6 @@
 #include "model/land_unit.h"
 #include "model/resource.h"
 #include "model/unit.h"
-#include "picture.h"
 #include "support/drawn_texts.h"
 
 // Last: the X headers define short macros.
@@ -65,13 +63,6 @@ namespace qvk::testing {
 namespace dialog_table_on_x_test {
 
 using U = UnitIdConstants;
-
-// A button's name as the sample data writes it: under the button, or left of it for a column of buttons.
-struct Label {
-    size_t button;
-    std::string word;
-    bool beside = false;
-};
 
 constexpr ColorRef key_colour = rgb(255, 0, 255);
 
@@ -103,53 +94,6 @@ protected:
         return seen.shot;
     }
 
-    // The name's letters in the sample data's font where the picture has them, in one colour, with no other
-    // pixel of that colour among them.
-    // How many pixels of the box at (left, up) break the pattern of the letters: each letter pixel in the
-    // one colour of the first, and no other pixel in it.
-    static int mismatches(const Bitmap& shot, const sample::Picture& letters, sample::Colour ink, int left, int up)
-    {
-        std::optional<ColorRef> colour;
-        int wrong = 0;
-        for (int y = 0; y < letters.height(); ++y)
-            for (int x = 0; x < letters.width(); ++x) {
-                const bool letter = letters.at(x, y) == ink;
-                if (left + x < 0 || up + y < 0 || left + x >= shot.width() || up + y >= shot.height()) {
-                    ++wrong;
-                    continue;
-                }
-                const ColorRef seen = shot.pixel(left + x, up + y);
-                if (letter && !colour) colour = seen;
-                if (colour && letter != (seen == *colour)) ++wrong;
-            }
-        return wrong;
-    }
-
-    // The name's letters in the sample data's font where the picture has them, in one colour, with no other
-    // pixel of that colour among them.
-    static void expect_label(const Bitmap& shot, const Rect& button, const Label& label, const std::string& name)
-    {
-        const int w = sample::Picture::text_width(label.word);
-        const int centre = label.beside ? button.left - 6 - w / 2 : (button.left + button.right) / 2;
-        const int top = label.beside ? button.top + 16 : button.bottom + 4;
-        sample::Picture letters(w + 8, 9);
-        const sample::Colour ink = sample::rgb(1, 2, 3);
-        letters.centred_text(letters.width() / 2, 1, label.word, ink);
-        const int left = centre - letters.width() / 2, up = top - 1;
-        const int wrong = mismatches(shot, letters, ink, left, up);
-        std::string found = "nowhere near";
-        for (int dy = -6; dy <= 6 && wrong; ++dy)
-            for (int dx = -6; dx <= 6; ++dx)
-                if (mismatches(shot, letters, ink, left + dx, up + dy) == 0)
-                    found = "at " + std::to_string(dx) + ", " + std::to_string(dy) + " from";
-        EXPECT_EQ(wrong, 0) << name << ": the name " << label.word << " of button " << label.button << " stands "
-                            << found << " its place";
-        const Rect box{left, up, left + letters.width(), up + letters.height()};
-        const bool apart = box.right <= button.left || button.right <= box.left || box.bottom <= button.top ||
-                           button.bottom <= box.top;
-        EXPECT_TRUE(apart) << name << ": the name " << label.word << " lies on its button";
-    }
-
     // The words a dialog writes on its buttons (the first `count` of them), each drawn on its button's face
     // since text `since` and seen there in the text's colour.
     void expect_words_on_faces(const Bitmap& shot, const std::vector<Rect>& buttons,
@@ -179,21 +123,16 @@ protected:
         return count;
     }
 
-    // The rules of the table for one dialog on screen: its names, no key colour, then the names again
-    // with the mouse over its first button. `done` closes the dialog.
+    // The rules of the table for one dialog on screen: a word on each button, no key colour, then the first
+    // button's word again with the mouse over it. `done` closes the dialog.
     template <class Dialog>
-    void check(Scripted<Dialog>& d, const std::string& name, const std::vector<Label>& labels,
-               std::function<void()> done)
+    void check(Scripted<Dialog>& d, const std::string& name, std::function<void()> done)
     {
         const Bitmap shot = on_server(name);
         const std::vector<Rect> buttons = d.button_rectangles();
         const std::vector<std::string> words = d.button_labels();
+        EXPECT_EQ(words.size(), buttons.size()) << name << ": a button without its word";
         expect_words_on_faces(shot, buttons, words, words.size(), row_texts_start, name);
-        for (const Label& label : labels)
-            if (label.button < buttons.size())
-                expect_label(shot, buttons[label.button], label, name);
-            else
-                ADD_FAILURE() << name << " has no button " << label.button;
         EXPECT_EQ(key_coloured_pixels(shot), 0) << name << ": pixels of the key colour";
         if (buttons.empty()) return done();
         const Point over = centre(buttons[0]);
@@ -201,10 +140,8 @@ protected:
         // Under the mouse, then pressed (the press is forgotten as the mouse leaves, so nothing runs).
         // The texts drawn from here on: the button the mouse drew again must carry its word.
         auto since = std::make_shared<size_t>(drawn_texts.size());
-        auto names_stay = [this, name, labels, buttons, words, since](const std::string& look) {
+        auto names_stay = [this, name, buttons, words, since](const std::string& look) {
             const Bitmap shot = on_server(name + "_" + look);
-            for (const Label& label : labels)
-                if (label.button < buttons.size()) expect_label(shot, buttons[label.button], label, name + " " + look);
             expect_words_on_faces(shot, buttons, words, 1, *since, name + " " + look);
             *since = drawn_texts.size();
         };
@@ -223,12 +160,12 @@ protected:
     // Opens a dialog with `open`, checks it once shown and closes it with Escape; then no text it wrote was
     // cut by its box.
     template <class Dialog, class Open>
-    void row(const std::string& name, const std::vector<Label>& labels, Open open)
+    void row(const std::string& name, Open open)
     {
         cut.clear();
         row_texts_start = drawn_texts.size();
         Scripted<Dialog> dialog;
-        dialog.when_shown = [&](Scripted<Dialog>& d) { check(d, name, labels, [] { escape(); }); };
+        dialog.when_shown = [&](Scripted<Dialog>& d) { check(d, name, [] { escape(); }); };
         open(dialog);
         EXPECT_TRUE(dialog.shown) << name;
         expect_no_cut_texts(name);
@@ -289,48 +226,47 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
             << "no name line of " << longest;
     expect_no_cut_texts("unit and defender boxes");
 
-    row<QuestionMessageMainDialog>("question", {}, [&](auto& d) {
+    row<QuestionMessageMainDialog>("question", [&](auto& d) {
         d.activate_dialog(window, white_color, "End the turn?", "", "", "Your units still have moves.");
     });
-    row<InformationMessageMainDialog>("information", {}, [&](auto& d) {
+    row<InformationMessageMainDialog>("information", [&](auto& d) {
         d.activate_dialog(window, white_color, "Saved", "", "", "The game was saved.");
     });
-    row<DecisionMessageMainDialog>("decision", {}, [&](auto& d) {
+    row<DecisionMessageMainDialog>("decision", [&](auto& d) {
         d.activate_dialog(window, "Spain is asked to join the Axis. %NDoes Spain agree?", "", "");
     });
-    row<PurchaseUnitDialog>("purchase", {}, [&](auto& d) { d.activate_dialog(window); });
-    row<GameProductionDialog>("production", {},
-                              [&](auto& d) { d.activate_dialog(window, CountryIdConstants::germany); });
-    row<ResearchDialog>("research", {}, [&](auto& d) { d.run_dialog(window); });
-    row<ResearchTableDialog>("research_table", {}, [&](auto& d) { d.run_dialog(window); });
-    row<DiplomacyDialog>("diplomacy", {}, [&](auto& d) { d.activate_dialog(window); });
-    row<ReportsDialog>("reports", {}, [&](auto& d) { d.activate_dialog(window); });
-    row<LossesDialog>("losses", {}, [&](auto& d) { d.activate_dialog(window); });
+    row<PurchaseUnitDialog>("purchase", [&](auto& d) { d.activate_dialog(window); });
+    row<GameProductionDialog>("production", [&](auto& d) { d.activate_dialog(window, CountryIdConstants::germany); });
+    row<ResearchDialog>("research", [&](auto& d) { d.run_dialog(window); });
+    row<ResearchTableDialog>("research_table", [&](auto& d) { d.run_dialog(window); });
+    row<DiplomacyDialog>("diplomacy", [&](auto& d) { d.activate_dialog(window); });
+    row<ReportsDialog>("reports", [&](auto& d) { d.activate_dialog(window); });
+    row<LossesDialog>("losses", [&](auto& d) { d.activate_dialog(window); });
     const std::string conditions =
         folder.game_path() + "Campaigns\\_" + campaign().name + "\\Interface\\victory_conditions.bmp";
-    row<VictoryConditionsDialog>("victory_conditions", {}, [&](auto& d) { d.activate_dialog(window, conditions); });
+    row<VictoryConditionsDialog>("victory_conditions", [&](auto& d) { d.activate_dialog(window, conditions); });
 
     // The unit dialogs, on an Axis corps.
     std::shared_ptr<Unit> unit = select_axis_unit(U::corps);
     ASSERT_TRUE(unit);
     for (const char* line : {"Sedan\tMay 1940", "Dunkirk\tJune 1940"}) unit->battle_honours.extend(line);
-    row<HonoursDialog>("honours", {}, [&](auto& d) { d.activate_dialog(window, unit); });
-    row<PropertiesDialog>("properties_unit", {}, [&](auto& d) { d.activate_dialog(window, unit); });
-    row<UpgradeDialog>("upgrade", {}, [&](auto& d) { d.activate_dialog(window, unit); });
-    row<RenameDialog>("rename", {}, [&](auto& d) { d.run_dialog(window); });
+    row<HonoursDialog>("honours", [&](auto& d) { d.activate_dialog(window, unit); });
+    row<PropertiesDialog>("properties_unit", [&](auto& d) { d.activate_dialog(window, unit); });
+    row<UpgradeDialog>("upgrade", [&](auto& d) { d.activate_dialog(window, unit); });
+    row<RenameDialog>("rename", [&](auto& d) { d.run_dialog(window); });
     unit->set_strength(5);
     country(unit->control_id).set_mpp(2000);
-    row<ReinforceUnitDialog>("reinforce", {}, [&](auto& d) { d.activate_dialog(window, false); });
-    row<ReinforceUnitDialog>("elite_reinforcements", {}, [&](auto& d) { d.activate_dialog(window, true); });
-    row<FortifyDialog>("fortify", {}, [&](auto& d) { d.run_dialog(window); });
-    row<NewUnitsDialog>("new_units", {}, [&](auto& d) { d.activate_dialog(window); });
+    row<ReinforceUnitDialog>("reinforce", [&](auto& d) { d.activate_dialog(window, false); });
+    row<ReinforceUnitDialog>("elite_reinforcements", [&](auto& d) { d.activate_dialog(window, true); });
+    row<FortifyDialog>("fortify", [&](auto& d) { d.run_dialog(window); });
+    row<NewUnitsDialog>("new_units", [&](auto& d) { d.activate_dialog(window); });
     const MapPosition city_at = first_where([&](int32_t x0, int32_t y0) {
         const auto& r = campaign().resource_map.item(x0, y0);
         return r && r->id == ResourceIdConstants::city && !r->name.empty();
     });
     ASSERT_GE(city_at.x, 0);
     window.last_resource_position_selected = city_at;
-    row<PropertiesDialog>("properties_resource", {}, [&](auto& d) {
+    row<PropertiesDialog>("properties_resource", [&](auto& d) {
         d.activate_dialog(window, campaign().resource_map.item(city_at.x, city_at.y));
     });
 
@@ -344,7 +280,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     map.war_map = std::move(war_map_dialog);
     map.convoy_map = std::move(convoy_map_dialog);
     war_map.when_shown = [&](auto& d) {
-        check(d, "war_map", {}, [&] {
+        check(d, "war_map", [&] {
             escape();
             map.then([&] {
                 expect_no_cut_texts("war_map");
@@ -355,7 +291,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
         });
     };
     convoy_map.when_shown = [&](auto& d) {
-        check(d, "convoy_map", {}, [&] {
+        check(d, "convoy_map", [&] {
             escape();
             map.then([&] {
                 expect_no_cut_texts("convoy_map");
@@ -364,7 +300,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
         });
     };
     map.when_shown = [&](auto& d) {
-        check(d, "map", {}, [&] {
+        check(d, "map", [&] {
             expect_no_cut_texts("map");
             const Point p = centre(d.open_war_map_button_rectangle());
             test_input::mouse_move(p.x, p.y);
@@ -376,7 +312,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     expect_no_cut_texts("map");
 
     // The options during a game, and the dialogs they open.
-    row<OptionsDialog>("options_in_game", {}, [&](auto& d) { d.activate_dialog(window); });
+    row<OptionsDialog>("options_in_game", [&](auto& d) { d.activate_dialog(window); });
 }
 
 TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
@@ -386,14 +322,13 @@ TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
     window.show_game = false;
     window.show_main_screen = true;
 
-    row<SelectCampaignDialog>("select_campaign", {}, [&](auto& d) { d.activate_dialog(window); });
-    row<ChooseSideDialog>("choose_side", {{0, "AXIS"}, {1, "ALLIES"}},
-                          [&](auto& d) { d.activate_dialog(window, false); });
-    row<OptionsDialog>("options", {}, [&](auto& d) { d.activate_dialog(window); });
-    row<AdvancedDialog>("advanced", {}, [&](auto& d) { d.activate_dialog(window); });
-    row<ScriptDialog>("script", {}, [&](auto& d) { d.activate_dialog(window); });
-    row<SettingsDialog>("settings", {}, [&](auto& d) { d.activate_dialog(window); });
-    // The dialogs of the game's own making write their buttons' names on the buttons, in the game's font.
+    row<SelectCampaignDialog>("select_campaign", [&](auto& d) { d.activate_dialog(window); });
+    row<ChooseSideDialog>("choose_side", [&](auto& d) { d.activate_dialog(window, false); });
+    row<ChooseSideDialog>("network_choose_side", [&](auto& d) { d.activate_dialog(window, true); });
+    row<OptionsDialog>("options", [&](auto& d) { d.activate_dialog(window); });
+    row<AdvancedDialog>("advanced", [&](auto& d) { d.activate_dialog(window); });
+    row<ScriptDialog>("script", [&](auto& d) { d.activate_dialog(window); });
+    row<SettingsDialog>("settings", [&](auto& d) { d.activate_dialog(window); });
     SavedGameEntry saved;
     saved.path = folder.game_path() + "Save\\Summer offensive.sav";
     saved.folder = "Save";
@@ -402,27 +337,14 @@ TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
     saved.game_date = Date(1941, 6, 22);
     saved.axis_turn = true;
     saved.date_stamp = Date(2026, 12, 29);
-    row<SavedGameDialog>("saved_games", {}, [&](auto& d) { d.activate_dialog(window, {saved}); });
-    row<TextEntryDialog>("text_entry", {}, [&](auto& d) {
+    row<SavedGameDialog>("saved_games", [&](auto& d) { d.activate_dialog(window, {saved}); });
+    row<TextEntryDialog>("text_entry", [&](auto& d) {
         d.activate_dialog(window, "Save game", "The name of the saved game:", false, "");
     });
-    row<MultiplayerDialog>("multiplayer", {}, [&](auto& d) { d.activate_dialog(window); });
+    row<MultiplayerDialog>("multiplayer", [&](auto& d) { d.activate_dialog(window); });
 
-    // The video mode dialog draws its panel itself, and the name of its button under it.
-    drawn_texts.clear();
-    Rect ok{};
-    row<VideoModeDialog>("video_mode", {}, [&](auto& d) {
-        d.when_shown = [&](auto& shown) {
-            ok = shown.button_rectangles()[0];
-            check(shown, "video_mode", {}, [] { escape(); });
-        };
-        d.activate_dialog(window);
-    });
-    const bool named = std::any_of(drawn_texts.begin(), drawn_texts.end(), [&](const DrawnText& t) {
-        return t.text == "OK" && t.rectangle.top > ok.bottom - 2 && t.rectangle.top < ok.bottom + 8 &&
-               t.rectangle.left < ok.right && t.rectangle.right > ok.left;
-    });
-    EXPECT_TRUE(named) << "the video mode dialog names its button";
+    // The video mode dialog draws its panel itself, and the word of its button on it as the others do.
+    row<VideoModeDialog>("video_mode", [&](auto& d) { d.activate_dialog(window); });
 }
 
 TEST(DialogTableOnXServer, RunsTheDialogTableOnXvfb)

@@ -1,7 +1,6 @@
 #include "campaign_files.h"
 
 #include "art.h"
-#include "interface.h"
 #include "picture.h"
 
 #include "platform/file_system.h"
@@ -60,7 +59,6 @@ Picture victory_conditions(const SampleData& data)
         y += 30;
     }
     for (int i = 0; i < 6; ++i) draw_flag(p, 80 + i * 84, 330, 60, 40, data.countries[static_cast<size_t>(i + 1)]);
-    write_button_names(p, "victory_conditions.bmp", rgb(20, 18, 16), rgb(240, 232, 210));
     return p;
 }
 

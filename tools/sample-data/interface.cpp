@@ -35,35 +35,6 @@ Picture dialog(int w, int h, const Theme& theme)
     return p;
 }
 
-// The dialogs' buttons share one blank picture per look. The game writes most dialogs' words on their
-// buttons; for the others each button's name stands on the dialog's own picture under the button, where no
-// look of the button covers it. The places follow the dialogs' layouts: a button's centre and bottom edge.
-struct ButtonName {
-    int x, y;
-    const char* name;
-};
-
-std::vector<ButtonName> button_names(const std::string& picture, int w)
-{
-    const int m = w / 2;
-    if (picture == "okay_cancel_message_dialog.bmp") return {{m - 60, 159, "OK"}, {m + 60, 159, "CANCEL"}};
-    if (picture == "choose_side_dialog.bmp" || picture == "network_choose_side_dialog.bmp")
-        return {{140, 188, "AXIS"}, {363, 188, "ALLIES"}};
-    return {};
-}
-
-} // namespace
-
-void write_button_names(Picture& p, const std::string& picture, Colour shade, Colour ink)
-{
-    for (const ButtonName& b : button_names(picture, p.width())) {
-        p.centred_text(b.x + 1, b.y + 5, b.name, shade);
-        p.centred_text(b.x, b.y + 4, b.name, ink);
-    }
-}
-
-namespace {
-
 // The options show a piece of the chosen border style at (240, 277), the place of its 128 x 64 tile: a
 // tile of land under it makes the piece read as the edge of a tile, and a caption names it.
 void draw_border_preview_ground(Picture& p, const Theme& theme)
@@ -78,7 +49,6 @@ void draw_border_preview_ground(Picture& p, const Theme& theme)
 Picture named_dialog(const std::string& picture, int w, int h, const Theme& theme)
 {
     Picture p = dialog(w, h, theme);
-    write_button_names(p, picture, theme.deep, theme.ink);
     if (picture.rfind("options_dialog_", 0) == 0) draw_border_preview_ground(p, theme);
     return p;
 }

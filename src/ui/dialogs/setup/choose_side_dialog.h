@@ -28,6 +28,10 @@ public:
     int32_t activate_dialog(Window& window, bool network_game);
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override
+    {
+        return {localized_text("#AXIS="), localized_text("#ALLIES=")};
+    }
 
     Rect axis_button_rectangle() const { return part_rectangle(Part::axis_button); }
     Rect allied_button_rectangle() const { return part_rectangle(Part::allied_button); }

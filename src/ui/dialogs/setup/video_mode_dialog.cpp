@@ -198,9 +198,6 @@ void VideoModeDialog::draw_own_parts_to_buffer()
     text(localized("#SETUP="), offset(o, 0, 12, panel_width, 32), text_centred, white_color);
     text(" " + localized("#VIDEO_MODE="), offset(o, 20, 46, 380, 64), text_left, gold_font_color);
     text(" " + localized("#SETUP_TEXT_1="), offset(o, 20, 306, 380, 324), text_left, gold_font_color);
-    // The panel is drawn here, not read from a picture, so the button's name is written under it here too.
-    const Rect ok = button_rectangles()[0];
-    text(localized("#OK="), Rect{ok.left, ok.bottom + 1, ok.right, ok.bottom + 18}, text_centred, gold_font_color);
 
     const auto count = static_cast<int32_t>(video_mode_list.size());
     for (int32_t k = 1; k <= rows_listed && list_offset + k <= count; ++k) {

@@ -62,6 +62,7 @@ public:
     void set_profile_name(const std::string& name);
 
     std::vector<Rect> button_rectangles() const override;
+    std::vector<std::string> button_labels() const override { return {localized_text("#OK=")}; }
     Rect mode_row_rectangle(int32_t row) const; // rows from 1
     Rect mode_list_rectangle() const { return part_rectangle(Part::mode_list); }
     Rect mode_arrows_rectangle() const;
