@@ -115,6 +115,32 @@ protected:
         }
     }
 
+    // The dialog's picture on the screen; empty for a dialog without one.
+    template <class Dialog>
+    static Rect picture_rectangle(const Dialog& d)
+    {
+        if (!d.dialog_bitmap) return Rect{};
+        const Point o = d.dialog_origin();
+        return Rect{o.x, o.y, o.x + d.dialog_bitmap->width(), o.y + d.dialog_bitmap->height()};
+    }
+    static bool inside(const Rect& part, const Rect& whole)
+    {
+        return part.left >= whole.left && part.top >= whole.top && part.right <= whole.right &&
+               part.bottom <= whole.bottom;
+    }
+    // Parts of a dialog besides its buttons (switches, their words): each on the dialog's picture and clear
+    // of every button.
+    template <class Dialog>
+    static void expect_parts_apart(const Dialog& d, const std::string& name, const std::vector<Rect>& parts)
+    {
+        const Rect picture = picture_rectangle(d);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(inside(parts[i], picture)) << name << ": part " << i << " lies off the dialog's picture";
+            for (const Rect& button : d.button_rectangles())
+                EXPECT_TRUE(parts[i].intersect(button).empty()) << name << ": part " << i << " lies on a button";
+        }
+    }
+
     static int key_coloured_pixels(const Bitmap& shot)
     {
         int count = 0;
@@ -132,6 +158,9 @@ protected:
         const std::vector<Rect> buttons = d.button_rectangles();
         const std::vector<std::string> words = d.button_labels();
         EXPECT_EQ(words.size(), buttons.size()) << name << ": a button without its word";
+        const Rect picture = picture_rectangle(d);
+        for (size_t i = 0; i < buttons.size() && !picture.empty(); ++i)
+            EXPECT_TRUE(inside(buttons[i], picture)) << name << ": button " << i << " lies off the dialog's picture";
         expect_words_on_faces(shot, buttons, words, words.size(), row_texts_start, name);
         EXPECT_EQ(key_coloured_pixels(shot), 0) << name << ": pixels of the key colour";
         if (buttons.empty()) return done();
@@ -328,7 +357,20 @@ TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
     row<OptionsDialog>("options", [&](auto& d) { d.activate_dialog(window); });
     row<AdvancedDialog>("advanced", [&](auto& d) { d.activate_dialog(window); });
     row<ScriptDialog>("script", [&](auto& d) { d.activate_dialog(window); });
-    row<SettingsDialog>("settings", [&](auto& d) { d.activate_dialog(window); });
+    // The settings' three switches and their words stand on its picture, apart from its button.
+    row<SettingsDialog>("settings", [&](auto& d) {
+        d.when_shown = [&](auto& shown) {
+            std::vector<Rect> parts;
+            for (const Rect& r : {shown.tool_tips_switch_rectangle(), shown.full_screen_switch_rectangle(),
+                                  shown.sound_effects_switch_rectangle()}) {
+                parts.push_back(r);
+                parts.push_back(SettingsDialog::text_rectangle_of(r));
+            }
+            expect_parts_apart(shown, "settings", parts);
+            check(shown, "settings", [] { escape(); });
+        };
+        d.activate_dialog(window);
+    });
     SavedGameEntry saved;
     saved.path = folder.game_path() + "Save\\Summer offensive.sav";
     saved.folder = "Save";

@@ -46,10 +46,38 @@ void draw_border_preview_ground(Picture& p, const Theme& theme)
     p.centred_text(240 + 64, 277 + 64 + 12, "BORDERS", theme.ink);
 }
 
+// The settings write only "Enable" beside their three switches (at (197, 280), (197, 375) and (197, 470)) and
+// the display modes into their list box at (192, 96): the picture names the list and each switch, and holds
+// the box and the list's two arrows at (322, 86) and (322, 193), which the dialog draws only pressed. Its
+// button stands 87 pixels above the foot, below the last switch.
+void explain_settings(Picture& p, const Theme& theme)
+{
+    auto caption = [&](int x, int y, const char* words) {
+        p.text(x + 1, y + 1, words, theme.deep, 2);
+        p.text(x, y, words, theme.ink, 2);
+    };
+    caption(192, 64, "DISPLAY MODE");
+    p.fill_rect(192, 96, 116, 105, darker(theme.face, 0.55f));
+    p.frame_rect(192, 96, 116, 105, theme.deep);
+    for (const bool up : {true, false}) {
+        const int top = up ? 86 : 193;
+        p.fill_rect(322, top, 20, 20, darker(theme.accent, 0.6f));
+        p.frame_rect(322, top, 20, 20, rgb(20, 20, 20));
+        if (up)
+            p.fill_triangle(332, top + 4, 326, top + 15, 337, top + 15, theme.accent);
+        else
+            p.fill_triangle(332, top + 15, 326, top + 4, 337, top + 4, theme.accent);
+    }
+    caption(197, 253, "TOOL TIPS");
+    caption(197, 348, "FULL SCREEN");
+    caption(197, 443, "SOUND EFFECTS");
+}
+
 Picture named_dialog(const std::string& picture, int w, int h, const Theme& theme)
 {
     Picture p = dialog(w, h, theme);
     if (picture.rfind("options_dialog_", 0) == 0) draw_border_preview_ground(p, theme);
+    if (picture == "settings_dialog.bmp") explain_settings(p, theme);
     return p;
 }
 
@@ -298,7 +326,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"saved_game_dialog_1.bmp", 640, 480},
         {"saved_game_dialog_3.bmp", 640, 480},
         {"script_dialog.bmp", 860, 600},
-        {"settings_dialog.bmp", 640, 480},
+        {"settings_dialog.bmp", 640, 600},
         {"splash_media_dialog.bmp", 640, 480},
         {"splash_message_dialog.bmp", 620, 120},
         {"upgrade_dialog.bmp", 860, 460},
@@ -358,7 +386,7 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         {"okay_message_dialog_1.bmp", 400, 180},   {"okay_message_dialog_2.bmp", 500, 240},
         {"okay_message_dialog_3.bmp", 600, 320},   {"options_dialog_1.bmp", 900, 560},
         {"saved_game_dialog_2.bmp", 640, 480},     {"script_dialog.bmp", 860, 600},
-        {"select_campaign_dialog.bmp", 1000, 600}, {"settings_dialog.bmp", 640, 480},
+        {"select_campaign_dialog.bmp", 1000, 600}, {"settings_dialog.bmp", 640, 600},
         {"small_popup_message.bmp", 300, 60},      {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
     };
