@@ -203,5 +203,38 @@ TEST_F(SettingsTest, AnArrowPressLeftOverFromAnEarlierOpeningIsForgotten)
     save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "settings_dialog.png");
 }
 
+// A long mode's text reaches past the list box; when the list moves, a shorter text in its row keeps none of
+// it: the list stepped up to its top shows what a list opened at its top shows.
+TEST_F(SettingsTest, AMovedListKeepsNothingOfTheLongerTextsItShowedBefore)
+{
+    dialog.modes = {{1024, 768, 16}, {1152, 864, 16},  {1280, 768, 16}, {1280, 800, 16},
+                    {1280, 960, 16}, {1280, 1024, 16}, {1024, 768, 24}, {1024, 768, 32}};
+    Rect rows{};
+    auto list_seen = [&](const std::function<void()>& input) {
+        Bitmap seen(0, 0);
+        run([&] {
+            input();
+            dialog.then([&] {
+                seen = *dialog.screen();
+                rows = {dialog.video_mode_row_rectangle(1).left, dialog.video_mode_row_rectangle(1).top,
+                        dialog.video_mode_row_rectangle(6).right, dialog.video_mode_row_rectangle(6).bottom};
+            });
+        });
+        return seen;
+    };
+    configure(1024, 768, 32);
+    const Bitmap stepped = list_seen([&] {
+        for (int i = 0; i < 7; ++i) click(dialog.up_arrow_rectangle());
+    });
+    EXPECT_EQ(mode_in_file(), "1024x768x16");
+    const Bitmap opened = list_seen([] {});
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GT(rows.right, dialog.video_mode_box_rectangle().right) << "the texts' rows end inside the box";
+    int differing = 0;
+    for (int y = rows.top; y < rows.bottom; ++y)
+        for (int x = rows.left; x < rows.right; ++x) differing += stepped.pixel(x, y) != opened.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels of earlier texts stay beside the list";
+}
+
 } // namespace settings_dialog_test
 } // namespace qvk::testing

@@ -1,5 +1,7 @@
 #include "dialogs/setup/settings_dialog.h"
 
+#include <algorithm>
+
 #include "dialogs/setup/setting_lines.h"
 #include "dialogs/setup/video_modes.h"
 #include "platform/direct_draw.h"
@@ -87,6 +89,14 @@ Rect SettingsDialog::video_mode_row_rectangle(int32_t row) const
         0, (row - 1) * setting_row_height);
 }
 
+Rect SettingsDialog::video_mode_list_area() const
+{
+    const Rect box = video_mode_box_rectangle();
+    const Rect first = video_mode_row_rectangle(1), last = video_mode_row_rectangle(max_items_listable);
+    return Rect{std::min(box.left, first.left), std::min(box.top, first.top), std::max(box.right, first.right),
+                std::max(box.bottom, last.bottom)};
+}
+
 // ---- set-up ----
 
 std::vector<DisplayMode> SettingsDialog::offered_display_modes() const
@@ -102,8 +112,8 @@ void SettingsDialog::setup_own_parts()
     down_arrowa_bitmap = load_dialog_picture("down_arrowa.bmp");
     down_arrowb_bitmap = load_dialog_picture("down_arrowb.bmp");
     switches.load(*this);
-    const Rect box = video_mode_box_rectangle();
-    video_mode_box_buffer_dc = DeviceContext(create_compatible_bitmap(*client_dc, box.width(), box.height()));
+    const Rect area = video_mode_list_area();
+    video_mode_box_buffer_dc = DeviceContext(create_compatible_bitmap(*client_dc, area.width(), area.height()));
 
     video_mode_list = video_mode_list_of(offered_display_modes());
     video_mode_offset = 0;
@@ -149,8 +159,9 @@ const DeviceContext* SettingsDialog::backdrop_dc()
 
 void SettingsDialog::draw_own_parts_to_buffer()
 {
-    const Rect box = video_mode_box_rectangle();
-    video_mode_box_buffer_dc->bit_blt(0, 0, box.width(), box.height(), *client_buffer_dc, box.left, box.top, SRCCOPY);
+    const Rect area = video_mode_list_area();
+    video_mode_box_buffer_dc->bit_blt(0, 0, area.width(), area.height(), *client_buffer_dc, area.left, area.top,
+                                      SRCCOPY);
     draw_switches_to_buffer();
     draw_video_mode_text_to_buffer();
     if (selected_item()) draw_highlight_box_to_buffer(last_item_selected);
@@ -200,8 +211,8 @@ void SettingsDialog::draw_rows()
 void SettingsDialog::draw_video_mode_text_to_buffer()
 {
     guarded("draw_video_mode_text_to_buffer", [&] {
-        const Rect box = video_mode_box_rectangle();
-        client_buffer_dc->bit_blt(box.left, box.top, box.width(), box.height(), *video_mode_box_buffer_dc, 0, 0,
+        const Rect area = video_mode_list_area();
+        client_buffer_dc->bit_blt(area.left, area.top, area.width(), area.height(), *video_mode_box_buffer_dc, 0, 0,
                                   SRCCOPY);
         draw_rows();
     });
@@ -210,8 +221,9 @@ void SettingsDialog::draw_video_mode_text_to_buffer()
 void SettingsDialog::draw_video_mode_text_to_screen()
 {
     guarded("draw_video_mode_text_to_screen", [&] {
-        const Rect box = video_mode_box_rectangle();
-        client_dc->bit_blt(box.left, box.top, box.width(), box.height(), *client_buffer_dc, box.left, box.top, SRCCOPY);
+        const Rect area = video_mode_list_area();
+        client_dc->bit_blt(area.left, area.top, area.width(), area.height(), *client_buffer_dc, area.left, area.top,
+                           SRCCOPY);
     });
 }
 
@@ -227,9 +239,9 @@ void SettingsDialog::erase_highlight_box_on_buffer(int32_t row)
 {
     guarded("erase_highlight_box_on_buffer", [&] {
         const Rect r = video_mode_highlight_rectangle(row);
-        const Rect box = video_mode_box_rectangle();
+        const Rect area = video_mode_list_area();
         client_buffer_dc->bit_blt(r.left, r.top, r.width(), r.height() + 1, *video_mode_box_buffer_dc,
-                                  r.left - box.left, r.top - box.top, SRCCOPY);
+                                  r.left - area.left, r.top - area.top, SRCCOPY);
         draw_rows();
     });
 }

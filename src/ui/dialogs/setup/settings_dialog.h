@@ -93,6 +93,10 @@ private:
     Rect switch_at(Part part) const;
     void draw_switches(DeviceContext& dc);
     void draw_rows();
+    // The empty list as the picture shows it: the list box and the six rows' texts, which reach past the
+    // box's right edge for the longer modes. The list is restored and shown whole, so a shorter text leaves
+    // nothing of a longer one beside the box.
+    Rect video_mode_list_area() const;
     void write_selected_mode();
     void write_switch(const char* key, bool on);
     void draw_title(const std::string& key);
