@@ -115,6 +115,35 @@ TEST_F(SavedGames, APressOrAKeySelectsAndLoadTakesTheSelectedGame)
     EXPECT_FALSE(chosen);
 }
 
+// The selected row's yellow frame shows whole between its neighbours: its lower line is the next row's
+// first, and the next row, drawn after it, keeps it.
+TEST_F(SavedGames, TheSelectedRowIsFramedOnAllFourSides)
+{
+    Bitmap seen(0, 0);
+    Rect row{};
+    play(
+        dialog,
+        [&] {
+            click(dialog.row_rectangle(1));
+            dialog.then([&] {
+                seen = *dialog.screen();
+                row = dialog.row_rectangle(1);
+            });
+        },
+        true, [&] { return dialog.activate_dialog(window, entries) ? 1 : 2; });
+    ASSERT_FALSE(row.empty());
+    auto yellow_along = [&](int x0, int y0, int dx, int dy, int steps) {
+        int count = 0;
+        for (int i = 0; i < steps; ++i) count += seen.pixel(x0 + i * dx, y0 + i * dy) == bright_yellow_font_color;
+        return count;
+    };
+    const int w = row.width(), h = row.height();
+    EXPECT_EQ(yellow_along(row.left, row.top, 1, 0, w), w) << "top";
+    EXPECT_EQ(yellow_along(row.left, row.bottom, 1, 0, w), w) << "bottom";
+    EXPECT_EQ(yellow_along(row.left, row.top, 0, 1, h), h) << "left";
+    EXPECT_EQ(yellow_along(row.right - 1, row.top, 0, 1, h), h) << "right";
+}
+
 TEST_F(SavedGames, DeleteRemovesTheFileOnlyAfterYes)
 {
     Bitmap shot(0, 0);

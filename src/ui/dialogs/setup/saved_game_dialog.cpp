@@ -127,8 +127,10 @@ void SavedGameDialog::draw_rows_to_screen()
         for (int i = 0; i < 4; ++i)
             draw_text_in_rectangle(*client_dc, *client_buffer_dc, texts[i], columns[i], text_left,
                                    arial_14_semibold_font(), color, black_color, true, false, false);
-        if (entry == selected) draw_highlight_frame(*client_dc, r);
     }
+    // After every row: the frame's lower line is the next row's first, which the next row would clear.
+    if (selected >= first_shown && selected < first_shown + visible_rows)
+        draw_highlight_frame(*client_dc, row_rectangle(selected - first_shown));
     if (entries.empty())
         draw_centred_line(text("#SAVED_GAME_TEXT_18="), rows_top + 2 * saved_game_row_height, silver_font_color, false);
     (void)o;
