@@ -110,11 +110,12 @@ std::string stored_game_fault(SelfPlayWindow& window)
     return {};
 }
 
-// What a whole game shows of the computer's job, side by side: research levels that rise year by year, in
-// two areas or more by 1942; the production points spent as they come (no power sits on a pile it cannot
-// spend); diplomacy chits used up by their successes and placed again, so that no power at war sits for
-// long on all the chits it may place; and the Axis's build-ups in the Balkans opening its wars on Greece and
-// Yugoslavia by declarations.
+// What a whole game shows of the computer's job, side by side: research levels that rise year by year from
+// 1940 on (the four months of 1939 go to the armies first, as purchases come before research, so a side's
+// research that year is the luck of its free chits), in two areas or more by 1942; the production points spent
+// as they come (no power sits on a pile it cannot spend); diplomacy chits used up by their successes and placed
+// again, so that no power at war sits for long on all the chits it may place; and the Axis's build-ups in the
+// Balkans opening its wars on Greece and Yugoslavia by declarations.
 template <size_t Powers>
 void whole_game_checks(const SelfPlaySummary& summary, const std::vector<std::string>& piles,
                        const std::array<int32_t, Powers>& longest_at_cap)
@@ -128,7 +129,7 @@ void whole_game_checks(const SelfPlaySummary& summary, const std::vector<std::st
             if (!levels_by_year.contains(year)) levels_by_year[year] = turn.research[side];
             if (year < 1942) areas_by_1942 = turn.research_areas[side];
         }
-        for (const int32_t year : {1940, 1941, 1942}) {
+        for (const int32_t year : {1941, 1942}) {
             ASSERT_TRUE(levels_by_year.contains(year) && levels_by_year.contains(year - 1)) << last;
             EXPECT_GT(levels_by_year[year], levels_by_year[year - 1]) << "side " << side << " " << year;
         }
