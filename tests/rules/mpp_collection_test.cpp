@@ -106,6 +106,28 @@ TEST_F(Collection, ConvoysCarryEarnedIncomeInListOrderAndAShortLossListCountsAsN
                             }));
 }
 
+// A fallen major is not passed over at collection: it earns from whatever it still holds, its minors' land
+// included. While a minor of its fights on, the minor's convoy keeps that land apart and the summary shows the
+// major's stock; once none does, the convoy no longer counts and the stock is left out of the summary.
+TEST_F(Collection, AFallenMajorStillCollectsWhatItHoldsAndIsShownWhileAMinorOfItsFightsOn)
+{
+    game->convoy(C::canada, C::uk, 50, false);
+    country(C::uk).set_surrendered(true);
+    ASSERT_TRUE(game->has_active_minor(C::uk));
+    window.handle_mpp_collection();
+    EXPECT_EQ(country(C::uk).mpp, 101 + 25);
+    ASSERT_EQ(window.calls.size(), 3u);
+    EXPECT_EQ(window.calls[1], "convoy summary 15000 101>126 102>102 103>128 104>104 0>0 0>0");
+
+    country(C::canada).set_surrendered(true);
+    ASSERT_FALSE(game->has_active_minor(C::uk));
+    window.calls.clear();
+    window.handle_mpp_collection();
+    EXPECT_EQ(country(C::uk).mpp, 126 + 25 + 20);
+    ASSERT_EQ(window.calls.size(), 3u);
+    EXPECT_EQ(window.calls[1], "convoy summary 15000 0>0 102>102 128>153 104>104 0>0 0>0");
+}
+
 TEST_F(Collection, TheComputersCollectionUnderFogOfWarIsNeitherHeardNorShown)
 {
     window.ai_turn = true;
