@@ -1,6 +1,7 @@
 // What the player finds as the turn comes back to them, on the real window object over the sample campaign:
 // after the computer's turn, however far it scrolled the map, the view they left and the summary of what
-// happened; and a game opened again from its autosave with its convoys listed, as a new game has them.
+// happened; and a game opened again from its autosave with its convoys listed, as a new game has them, and
+// with what its turn's start had still to show and bring.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "dialogs/splash/splash_summary_dialog.h"
 #include "fixtures/player_window.h"
 #include "model/campaign.h"
+#include "model/loop_circuit.h"
+#include "model/unit.h"
 #include "rules/game.h"
 #include "shell/program_window.h"
 
@@ -72,6 +75,75 @@ TEST_F(TurnComesBack, AGameOpenedFromItsAutosaveListsItsConvoys)
     ASSERT_TRUE(window.game && window.initialized);
     EXPECT_EQ(window.game->active_convoy_event_list.count() + window.game->inactive_convoy_event_list.count(), convoys);
     EXPECT_EQ(window.game->active_convoy_event_path_list.count(), window.game->active_convoy_event_list.count());
+}
+
+// The player's own corps (the first of the side on the map) sent round a loop that lets it out, next to the
+// tile it left, at the first turn's start after it went; where it stood.
+MapPosition send_round_a_loop(Game& game)
+{
+    Campaign& campaign = *game.campaign;
+    for (int32_t y = 0; y < campaign.unit_map.height(); ++y)
+        for (int32_t x = 0; x < campaign.unit_map.width(); ++x) {
+            const std::shared_ptr<Unit> unit = campaign.unit_map.item(x, y);
+            if (!unit || !game.axis_unit(*unit)) continue;
+            auto traveller = std::make_shared<LoopStruct>();
+            traveller->make_loop_struct(unit, nullptr, nullptr, 0);
+            campaign.unit_map.put(nullptr, x, y);
+            auto circuit = std::make_shared<LoopCircuit>();
+            circuit->make_loop_circuit({traveller}, {std::make_shared<MapPosition>(x, y)},
+                                       {std::make_shared<MapPosition>(x, y)}, 1, 3);
+            campaign.loop_list.extend(circuit);
+            return MapPosition(x, y);
+        }
+    return MapPosition(-1, -1);
+}
+
+int32_t units_on_map(const Campaign& campaign)
+{
+    int32_t count = 0;
+    for (int32_t y = 0; y < campaign.unit_map.height(); ++y)
+        for (int32_t x = 0; x < campaign.unit_map.width(); ++x) count += campaign.unit_map.item(x, y) ? 1 : 0;
+    return count;
+}
+
+// The autosave is the game as the person's turn began, before the turn's start showed the last turn's
+// summaries and let the loops' travellers out: taken up again, the turn begins as it would have. A game saved
+// by name is the game as the player left it, the turn's start long done: it opens as it was.
+TEST_F(TurnComesBack, AGameTakenUpAgainFromItsAutosaveBeginsItsTurnAsTheTurnWouldHaveBegun)
+{
+    struct Case {
+        const char* what;
+        bool autosave;
+        bool begun; // the turn's start runs on the game read back
+    };
+    for (const Case& c : {Case{"the autosave, continued", true, true}, Case{"a game saved by name", false, false}}) {
+        ASSERT_TRUE(fixtures::start_game_from_main_menu(window)) << c.what;
+        ASSERT_TRUE(window.game->campaign->axis_turn && !window.ai_turn) << c.what << ": the player's turn is open";
+        const int32_t units = units_on_map(*window.game->campaign);
+        ASSERT_GE(send_round_a_loop(*window.game).x, 0) << c.what;
+        window.activity_summary_list.extend("The computer reports 1");
+        window.splash_summary_dialog().header_flag = 0;
+        const std::string named = window.play_mode_folder() + "\\Named.sav";
+        if (c.autosave)
+            window.store_autosave();
+        else
+            ASSERT_TRUE(window.store_saved_game(window.play_mode_folder(), "Named.sav")) << c.what;
+        window.on_menu_command(30); // back to the main menu
+        ASSERT_FALSE(window.initialized) << c.what;
+        if (c.autosave)
+            window.on_menu_command(11); // Continue: the autosave written last
+        else
+            window.open_saved_game_file(named);
+        ASSERT_TRUE(window.game && window.initialized) << c.what;
+        const Campaign& campaign = *window.game->campaign;
+        int32_t travelling = 0;
+        for (const auto& circuit : campaign.loop_list) travelling += circuit->unit_list.count();
+        EXPECT_EQ(travelling, c.begun ? 0 : 1) << c.what << ": the corps is out";
+        EXPECT_EQ(units_on_map(campaign), c.begun ? units : units - 1) << c.what;
+        EXPECT_EQ(window.activity_summary_list.is_empty(), c.begun) << c.what << ": the summary was shown";
+        EXPECT_EQ(window.splash_summary_dialog().header_flag >= 2, c.begun) << c.what;
+        window.on_menu_command(30);
+    }
 }
 
 } // namespace turn_comes_back_test

@@ -2,10 +2,15 @@
 // (the current folder unless named) with the computer on every side, headless, to its end or to the given
 // number of side-turns. It prints one line per side-turn and a summary, and exits with 1 when anything was
 // logged as a failure.
+// With --reload-check K [--reload-every M] it plays the game keeping it as stored after every side-turn,
+// opens the games stored after every M-th side-turn, plays K side-turns on from each and prints each opened
+// game that went otherwise than the whole game; it exits with 1 when there is one.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "model/stored_classes.h"
 #include "self_play.h"
@@ -14,7 +19,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: autoplay [--seed N] [--campaign NAME] [--side-turns N] [--data FOLDER]\n");
+    std::fprintf(stderr, "usage: autoplay [--seed N] [--campaign NAME] [--side-turns N] [--data FOLDER] "
+                         "[--reload-check K [--reload-every M]]\n");
     return 2;
 }
 
@@ -25,6 +31,7 @@ int main(int argc, char** argv)
     using namespace qvk::autoplay;
     SelfPlaySettings settings;
     settings.data_folder = ".";
+    int32_t reload_check = 0, reload_every = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return usage();
@@ -38,6 +45,10 @@ int main(int argc, char** argv)
                 settings.side_turn_limit = std::stoi(value);
             else if (option == "--data")
                 settings.data_folder = value;
+            else if (option == "--reload-check")
+                reload_check = std::stoi(value);
+            else if (option == "--reload-every")
+                reload_every = std::max(1, std::stoi(value));
             else
                 return usage();
         } catch (const std::exception&) {
@@ -45,6 +56,12 @@ int main(int argc, char** argv)
         }
     }
     qvk::register_stored_classes();
+    if (reload_check > 0) {
+        const std::vector<std::string> differences = reload_differences(settings, reload_check, reload_every);
+        for (const std::string& difference : differences) std::printf("%s\n", difference.c_str());
+        std::printf("reload-differences %zu\n", differences.size());
+        return differences.empty() ? 0 : 1;
+    }
     const SelfPlaySummary summary = play_whole_game(settings, [](SelfPlayWindow&, const SideTurn& turn) {
         std::printf("%s\n", turn.line().c_str());
         std::fflush(stdout);

@@ -13,24 +13,30 @@
 
 #include "ai/calculations/ai_position_calculations.h"
 #include "dialogs/setup/options_dialog.h"
+#include "graph_differences.h"
 #include "model/campaign.h"
 #include "model/campaign_check.h"
 #include "model/country.h"
 #include "model/diplomacy.h"
 #include "model/research.h"
 #include "model/resource.h"
+#include "model/saved_game.h"
 #include "model/tile.h"
 #include "model/transport.h"
+#include "model/turn_file.h"
 #include "model/unit.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "rules/engine/saved_game_entries.h"
+#include "rules/engine/saved_game_folders.h"
 #include "rules/game.h"
 #include "support/country_ids.h"
 #include "support/error_log.h"
 #include "support/options.h"
 #include "support/political_alignments.h"
 #include "support/storage.h"
+#include "window/input/menu_command_ids.h"
 
 namespace qvk::autoplay {
 
@@ -96,6 +102,8 @@ private:
 };
 
 } // namespace
+
+uint32_t reseed(uint32_t seed, int32_t side_turn) { return seed * 1000003u + uint32_t(side_turn) * 7919u; }
 
 std::string iso_date(const Date& date)
 {
@@ -168,7 +176,7 @@ std::vector<std::string> SelfPlaySummary::lines() const
 }
 
 SelfPlayWindow::SelfPlayWindow(std::string program_folder, const SelfPlaySettings& settings_)
-    : MainWindow(std::move(program_folder)), settings(settings_)
+    : MainWindow(std::move(program_folder)), settings(settings_), reseed_when_shown(!settings_.opened_game.empty())
 {}
 
 MainWindow::CampaignChoice SelfPlayWindow::select_campaign()
@@ -214,6 +222,29 @@ std::shared_ptr<Unit> SelfPlayWindow::run_new_units_dialog() { return nullptr; }
 void SelfPlayWindow::show_splash_victory_summary(int32_t, const LinkedList<std::string>& texts)
 {
     summary.victory_summary.assign(texts.begin(), texts.end());
+}
+
+void SelfPlayWindow::on_end_of_turn_phase(std::string_view routine)
+{
+    // The last step of passing the turn: the game as the next side's turn begins, as its autosave has it.
+    if (settings.store_folder.empty() || routine != "reset_war_map_surface" || game->campaign->game_over) return;
+    const int32_t after = settings.opened_after + int32_t(summary.side_turns.size());
+    store_autosave();
+    const TextOfKey text = text_of_key();
+    std::filesystem::copy_file(file_system::native_path(play_mode_folder() + "\\" + autosave_file_name(text)),
+                               settings.store_folder / ("side-turn " + std::to_string(after) + ".sav"),
+                               std::filesystem::copy_options::overwrite_existing);
+    game->rnd.set_seed(reseed(settings.seed, after));
+    take_stock();
+}
+
+void SelfPlayWindow::draw_map_layers_on_map_surface()
+{
+    // The opened game on the screen, before anything of its turn: its random numbers as the stored game's.
+    if (!reseed_when_shown || !game) return;
+    reseed_when_shown = false;
+    game->rnd.set_seed(reseed(settings.seed, settings.opened_after));
+    take_stock();
 }
 
 void SelfPlayWindow::wait_milliseconds(int32_t milliseconds)
@@ -272,7 +303,7 @@ SideTurn SelfPlayWindow::side_turn_line()
 {
     const Campaign& campaign = *game->campaign;
     SideTurn turn;
-    turn.number = int32_t(summary.side_turns.size()) + 1;
+    turn.number = settings.opened_after + int32_t(summary.side_turns.size()) + 1;
     turn.date = iso_date(campaign.date);
     turn.axis = campaign.axis_turn;
     turn.strikes = strikes;
@@ -356,10 +387,22 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
             window.show_splash_1 = false;
             window.show_main_screen = true;
             window.debug_ai = true;
-            // The main menu's first button: a new game against the computer, played to its end inside it.
-            const Rect button = window.main_menu_button_rectangle(1);
-            window.on_left_button_down(0, button.left + 10, button.top + 10);
-            window.on_left_button_up(0, button.left + 10, button.top + 10);
+            if (!settings.opened_game.empty()) {
+                // A kept game as the autosave of a game against the computer, taken up again from the main
+                // menu as the last game.
+                const TextOfKey text = window.text_of_key();
+                const std::filesystem::path folder =
+                    file_system::native_path(window.program_folder() + save_folders(text, false).front());
+                std::filesystem::create_directories(folder);
+                std::filesystem::copy_file(settings.opened_game, folder / autosave_file_name(text),
+                                           std::filesystem::copy_options::overwrite_existing);
+                window.on_menu_command(MenuCommandIds::continue_last_game);
+            } else {
+                // The main menu's first button: a new game against the computer, played to its end inside it.
+                const Rect button = window.main_menu_button_rectangle(1);
+                window.on_left_button_down(0, button.left + 10, button.top + 10);
+                window.on_left_button_up(0, button.left + 10, button.top + 10);
+            }
             if (window.game) {
                 window.summary.game_over = window.game->campaign->game_over;
                 window.summary.end_date = iso_date(window.game->campaign->date);
@@ -377,6 +420,95 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
     set_message_box_responder({});
     summary.seconds = seconds_since(start);
     return summary;
+}
+
+namespace {
+
+// The game stored after the side-turn, in the folder of kept games.
+std::filesystem::path kept_game(const std::filesystem::path& folder, int32_t side_turn)
+{
+    return folder / ("side-turn " + std::to_string(side_turn) + ".sav");
+}
+
+// The first places where two kept games differ; none when both read back alike.
+std::vector<std::string> kept_game_differences(const std::filesystem::path& first, const std::filesystem::path& second)
+{
+    const TurnReading a = read_turn_file(file_system::game_path(first));
+    const TurnReading b = read_turn_file(file_system::game_path(second));
+    if (!a.turn || !b.turn) return {"a kept game was refused: " + a.refusal + b.refusal};
+    a.turn->date_stamp = b.turn->date_stamp;
+    // The campaign first: what the rules play on.
+    std::vector<std::string> places = graph_differences(*a.turn->campaign, *b.turn->campaign, 8);
+    return places.empty() ? graph_differences(*a.turn, *b.turn, 8) : places;
+}
+
+} // namespace
+
+std::vector<std::string> reload_differences(const SelfPlaySettings& settings, int32_t side_turns_after, int32_t every)
+{
+    const std::filesystem::path kept =
+        std::filesystem::temp_directory_path() /
+        ("qvk_autoplay_kept_" + std::to_string(getpid()) + "_" + std::to_string(settings.seed));
+    std::filesystem::remove_all(kept);
+    std::filesystem::create_directories(kept / "whole");
+    SelfPlaySettings storing = settings;
+    storing.store_folder = kept / "whole";
+    const SelfPlaySummary whole = play_whole_game(storing);
+    const int32_t played = int32_t(whole.side_turns.size());
+    std::vector<std::string> differences;
+    for (const std::string& failure : whole.failures) differences.push_back("the whole game logged " + failure);
+    std::map<int32_t, std::string> lines;
+    for (const SideTurn& turn : whole.side_turns) lines[turn.number] = turn.line();
+    for (int32_t after = every; after < played; after += every) {
+        const std::string stored = "stored after side-turn " + std::to_string(after) + ": ";
+        SelfPlaySettings opening = settings;
+        opening.opened_game = kept_game(storing.store_folder, after);
+        opening.opened_after = after;
+        opening.side_turn_limit = std::min(after + side_turns_after, played);
+        opening.store_folder = kept / std::to_string(after);
+        if (!std::filesystem::exists(opening.opened_game)) {
+            differences.push_back(stored + "not kept");
+            continue;
+        }
+        std::filesystem::create_directories(opening.store_folder);
+        const SelfPlaySummary reopened = play_whole_game(opening);
+        if (!reopened.failures.empty()) {
+            differences.push_back(stored + "logged " + reopened.failures.front());
+            continue;
+        }
+        const size_t expected = size_t(opening.side_turn_limit - after);
+        if (reopened.side_turns.size() != expected) {
+            differences.push_back(stored + std::to_string(reopened.side_turns.size()) + " side-turns played on, not " +
+                                  std::to_string(expected));
+            continue;
+        }
+        // The games kept on the way, side-turn by side-turn, then the lines.
+        std::string first_difference;
+        for (int32_t side_turn = after + 1; side_turn < opening.side_turn_limit && first_difference.empty();
+             ++side_turn) {
+            const std::vector<std::string> places = kept_game_differences(kept_game(storing.store_folder, side_turn),
+                                                                          kept_game(opening.store_folder, side_turn));
+            if (places.empty()) continue;
+            first_difference = "the game kept after side-turn " + std::to_string(side_turn) + " differs:";
+            for (const std::string& place : places) first_difference += " " + place + ";";
+        }
+        const auto differing = std::ranges::find_if(
+            reopened.side_turns, [&](const SideTurn& turn) { return turn.line() != lines[turn.number]; });
+        if (!first_difference.empty()) {
+            differences.push_back(stored + first_difference);
+        } else if (differing != reopened.side_turns.end()) {
+            differences.push_back(stored + "played \"" + lines[differing->number] + "\", read back \"" +
+                                  differing->line() + "\"");
+        } else if (opening.side_turn_limit == played &&
+                   (reopened.game_over != whole.game_over || reopened.winner != whole.winner ||
+                    reopened.end_date != whole.end_date)) {
+            differences.push_back(stored + "the war ended on " + whole.end_date + " won by " + whole.winner +
+                                  ", read back on " + reopened.end_date + " won by " + reopened.winner);
+        }
+        std::filesystem::remove_all(opening.store_folder);
+    }
+    std::filesystem::remove_all(kept);
+    return differences;
 }
 
 } // namespace qvk::autoplay

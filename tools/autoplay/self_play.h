@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window/main_window.h"
@@ -26,7 +27,19 @@ struct SelfPlaySettings {
     std::string campaign = "Europe 1939"; // a campaign of its Campaigns folder, without ".cgn"
     uint32_t seed = 1;
     int32_t side_turn_limit = 0; // 0: to the end of the game
+    // With a folder: each time a side-turn has been passed to the side that moves next, the game's autosave
+    // is written, as it is before a person's turn, and kept there as "side-turn N.sav" (N the side-turn
+    // just played); then the random numbers go on from reseed(seed, N), and what the next side-turn's line
+    // counts starts from the game as stored.
+    std::filesystem::path store_folder;
+    // A game so kept, taken up again as the last game's autosave from the main menu instead of a new game:
+    // the random numbers from reseed(seed, opened_after) on, the side-turns numbered on from opened_after.
+    std::filesystem::path opened_game;
+    int32_t opened_after = 0;
 };
+
+// The seed of the random numbers after a game stored after the side-turn.
+uint32_t reseed(uint32_t seed, int32_t side_turn);
 
 // Two counts, the Axis's first and the Allies' second.
 using SidePair = std::array<int32_t, 2>;
@@ -109,9 +122,10 @@ public:
     std::shared_ptr<Unit> run_new_units_dialog() override;
     void show_splash_victory_summary(int32_t delay, const LinkedList<std::string>& texts) override;
     void animate_and_handle_artificial_intelligence() override;
+    void on_end_of_turn_phase(std::string_view routine) override;
 
     // Nobody watches: the map is not drawn, and the pauses only move the test clock on.
-    void draw_map_layers_on_map_surface() override {}
+    void draw_map_layers_on_map_surface() override;
     void reset_war_map_surface() override {}
     void draw_map_to_screen() override {}
     void wait_milliseconds(int32_t milliseconds) override;
@@ -129,6 +143,8 @@ private:
     std::map<int32_t, std::vector<int32_t>> chits_before_turn;
     int32_t strikes = 0;
     std::chrono::steady_clock::time_point side_turn_start;
+    // The opened game's random numbers are seeded anew as soon as it is on the screen.
+    bool reseed_when_shown = false;
 
     void take_stock();
     SideTurn side_turn_line();
@@ -137,5 +153,13 @@ private:
 // Plays the campaign to its end (or to the side-turn limit) and tells what happened.
 SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
                                 std::function<void(SelfPlayWindow&, const SideTurn&)> after_side_turn = {});
+
+// A game stored between two side-turns and read back goes on as it would have: the game is played with
+// every side-turn's game kept (store_folder), then the games kept after every `every`-th side-turn are
+// opened and played on for `side_turns_after` side-turns, each side-turn's line compared with the one the
+// whole game had. One text per opened game that went otherwise (its first line that differs, or what it
+// logged as failed); the whole game's own failures come first.
+std::vector<std::string> reload_differences(const SelfPlaySettings& settings, int32_t side_turns_after,
+                                            int32_t every = 1);
 
 } // namespace qvk::autoplay

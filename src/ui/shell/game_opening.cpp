@@ -58,10 +58,10 @@ void MainWindow::show_saved_game(SavedGame& saved, std::shared_ptr<Campaign> cam
     play_time = saved.play_time;
 }
 
-void MainWindow::open_saved_game(SavedGame& saved)
+void MainWindow::open_saved_game(SavedGame& saved, bool at_turn_start)
 {
     show_saved_game(saved, std::move(saved.campaign));
-    open_turn_on_screen();
+    open_turn_on_screen(at_turn_start);
 }
 
 } // namespace qvk

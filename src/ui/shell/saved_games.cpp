@@ -57,7 +57,9 @@ void MainWindow::open_saved_game_file(const std::string& path)
         invalidate();
         return;
     }
-    open_saved_game(*read.turn);
+    // The autosave holds the game as its turn began, before that turn's start was shown; a game saved by
+    // name holds it as the player left it.
+    open_saved_game(*read.turn, file_system::file_name_part(path) == autosave_file_name(text_of_key()));
 }
 
 void MainWindow::continue_last_game()

@@ -235,12 +235,14 @@ public:
     void start_new_game(PlayMode mode = PlayMode::computer);
     // The steps a new game and an opened saved game share: the game screen built for the rules object's
     // campaign; the selection's lists cleared; the game menu as a game starts; the game screen's timers; and
-    // the turn of the side to move opened, the computer's or the person's.
+    // the turn of the side to move opened, the computer's or the person's. A game stored as its turn began
+    // (`at_turn_start`: the autosave) opens with what the start of that turn still had to show and bring:
+    // the last turn's summaries and the units of loops that come back.
     void build_game_screen();
     void reset_turn_lists();
     void set_game_menu_at_start();
     void start_game_screen_timers();
-    void open_turn_on_screen();
+    void open_turn_on_screen(bool at_turn_start = false);
 
     // ---- the play modes (shell/): the multiplayer menu, saved games, hand-overs ----
 
@@ -273,9 +275,9 @@ public:
     // The saved game is handed over: the campaign shown, its options, its other campaigns and its lists
     // are taken from it, not copied.
     void show_saved_game(SavedGame& saved, std::shared_ptr<Campaign> campaign_shown);
-    // A saved game opened and its turn taken up: the computer's, or the person's. The saved game is
-    // handed over as by show_saved_game.
-    void open_saved_game(SavedGame& saved);
+    // A saved game opened and its turn taken up: the computer's, or the person's, from the turn's start when
+    // it was stored as the turn began. The saved game is handed over as by show_saved_game.
+    void open_saved_game(SavedGame& saved, bool at_turn_start = false);
     // The game as it stands, as a saved game.
     std::shared_ptr<SavedGame> saved_game_of_window() const;
     // Stores the game into the folder under the file name; a failure is said and answers false.

@@ -294,7 +294,7 @@ void MainWindow::start_game_screen_timers()
     start_tray_icon_timer();
 }
 
-void MainWindow::open_turn_on_screen()
+void MainWindow::open_turn_on_screen(bool at_turn_start)
 {
     const Campaign& campaign = *game->campaign;
     const Options& options = *game->options;
@@ -327,6 +327,12 @@ void MainWindow::open_turn_on_screen()
             change_cursor_to_default();
             return;
         }
+    }
+    if (at_turn_start) {
+        // What the end of the last turn left for this turn's start: its summaries, and the travellers of
+        // the loops, one turn further on.
+        handle_splash_summaries();
+        handle_loop_arrivals(true);
     }
     if (ai_turn) {
         handle_unit_intelligence_reports();
