@@ -34,10 +34,12 @@ namespace whole_game_test {
 constexpr int32_t whole_game_limit = 8;
 constexpr int32_t stored_game_every = whole_game_limit;
 constexpr int32_t same_seed_side_turns = 4;
+constexpr int32_t reload_side_turns = 6;
 #else
 constexpr int32_t whole_game_limit = 0;
 constexpr int32_t stored_game_every = 20;
 constexpr int32_t same_seed_side_turns = 8;
+constexpr int32_t reload_side_turns = 10;
 #endif
 
 SelfPlaySettings sample_settings(int32_t side_turn_limit, uint32_t seed = 1)
@@ -237,6 +239,15 @@ TEST(WholeGame, TheSameSeedPlaysTheSameGame)
     ASSERT_EQ(first.size(), size_t(same_seed_side_turns));
     EXPECT_EQ(lines_of(7), first);
     EXPECT_NE(lines_of(8), first) << "another seed, another game";
+}
+
+// The game stored as each side-turn is handed on (the autosave), read back from the main menu's continue and
+// played on with the same random numbers, plays the side-turns the game played without it, and keeps the
+// same game side-turn by side-turn.
+TEST(WholeGame, AGameStoredBetweenSideTurnsAndReadBackPlaysOnAsItWould)
+{
+    for (const std::string& difference : reload_differences(sample_settings(reload_side_turns), 2, 2))
+        ADD_FAILURE() << difference;
 }
 
 } // namespace whole_game_test

@@ -1,7 +1,9 @@
-// autoplay [--seed N] [--campaign NAME] [--side-turns N] [--data FOLDER]: plays a campaign of the data folder
+// autoplay [--seed N] [--campaign NAME] [--side-turns N] [--data FOLDER] [--mode M]: plays a campaign of the data folder
 // (the current folder unless named) with the computer on every side, headless, to its end or to the given
 // number of side-turns. It prints one line per side-turn and a summary, and exits with 1 when anything was
 // logged as a failure.
+// With --mode hotseat or email the game is one between people who end each turn as it opens, handed over
+// as the play mode hands it over.
 // With --reload-check K [--reload-every M] it plays the game keeping it as stored after every side-turn,
 // opens the games stored after every M-th side-turn, plays K side-turns on from each and prints each opened
 // game that went otherwise than the whole game; it exits with 1 when there is one.
@@ -20,7 +22,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: autoplay [--seed N] [--campaign NAME] [--side-turns N] [--data FOLDER] "
-                         "[--reload-check K [--reload-every M]]\n");
+                         "[--mode computer|hotseat|email] [--reload-check K [--reload-every M]]\n");
     return 2;
 }
 
@@ -45,6 +47,10 @@ int main(int argc, char** argv)
                 settings.side_turn_limit = std::stoi(value);
             else if (option == "--data")
                 settings.data_folder = value;
+            else if (option == "--mode" && (value == "computer" || value == "hotseat" || value == "email"))
+                settings.mode = value == "hotseat" ? SelfPlaySettings::Mode::hotseat
+                                : value == "email" ? SelfPlaySettings::Mode::email
+                                                   : SelfPlaySettings::Mode::computer;
             else if (option == "--reload-check")
                 reload_check = std::stoi(value);
             else if (option == "--reload-every")

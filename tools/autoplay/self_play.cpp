@@ -224,6 +224,60 @@ void SelfPlayWindow::show_splash_victory_summary(int32_t, const LinkedList<std::
     summary.victory_summary.assign(texts.begin(), texts.end());
 }
 
+MultiplayerChoice::Choice SelfPlayWindow::run_multiplayer_dialog()
+{
+    if (multiplayer_menus++ > 0) return MultiplayerChoice::continue_game;
+    return settings.mode == SelfPlaySettings::Mode::email ? MultiplayerChoice::email : MultiplayerChoice::hotseat;
+}
+
+std::optional<std::string> SelfPlayWindow::run_saved_game_dialog(std::vector<SavedGameEntry> entries)
+{
+    std::optional<std::string> chosen;
+    for (const SavedGameEntry& entry : entries)
+        if (entry.readable && !opened_turns.contains(entry.path)) {
+            if (chosen) summary.failures.push_back("more than one turn to open: " + *chosen + ", " + entry.path);
+            chosen = entry.path;
+        }
+    if (chosen) opened_turns.insert(*chosen);
+    return chosen;
+}
+
+std::optional<std::string> SelfPlayWindow::ask_for_text(const std::string& title, const std::string&, bool,
+                                                        const std::string& warning, const std::string&)
+{
+    if (!warning.empty()) summary.failures.push_back(title + ": " + warning);
+    return title;
+}
+
+void SelfPlayWindow::play_people_game()
+{
+    on_menu_command(MenuCommandIds::multiplayer);
+    while (summary.failures.empty()) {
+        if (!game || !initialized) {
+            // By e-mail: the turn went into the e-mail folder; the other side opens it.
+            const size_t opened = opened_turns.size();
+            on_menu_command(MenuCommandIds::multiplayer);
+            if (opened_turns.size() == opened || !game || !initialized) {
+                summary.failures.push_back("no turn was opened from the e-mail folder");
+                break;
+            }
+            take_stock();
+        }
+        const Campaign& campaign = *game->campaign;
+        if (campaign.game_over) break;
+        if (settings.side_turn_limit > 0 && int32_t(summary.side_turns.size()) >= settings.side_turn_limit) break;
+        if (campaign.date > campaign.end_date) {
+            summary.past_end_date = true;
+            break;
+        }
+        // The person ends the turn as it opened.
+        summary.side_turns.push_back(side_turn_line());
+        if (after_side_turn) after_side_turn(*this, summary.side_turns.back());
+        take_stock();
+        on_menu_command(MenuCommandIds::end_turn);
+    }
+}
+
 void SelfPlayWindow::on_end_of_turn_phase(std::string_view routine)
 {
     // The last step of passing the turn: the game as the next side's turn begins, as its autosave has it.
@@ -386,8 +440,10 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
             window.show();
             window.show_splash_1 = false;
             window.show_main_screen = true;
-            window.debug_ai = true;
-            if (!settings.opened_game.empty()) {
+            window.debug_ai = settings.mode == SelfPlaySettings::Mode::computer;
+            if (!window.debug_ai) {
+                window.play_people_game();
+            } else if (!settings.opened_game.empty()) {
                 // A kept game as the autosave of a game against the computer, taken up again from the main
                 // menu as the last game.
                 const TextOfKey text = window.text_of_key();

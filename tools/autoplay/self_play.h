@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,13 @@ namespace qvk::autoplay {
 std::string iso_date(const Date& date);
 
 struct SelfPlaySettings {
+    // Against the computer, its debug switch giving it every side; or a game between people at one screen
+    // or by e-mail, where each person ends the turn as it opens, from the game menu, and the turn is handed
+    // over as the play mode hands it over (at one screen: the autosave and the side's password; by e-mail:
+    // the turn stored in the e-mail folder, the main menu, and the turn opened again from the multiplayer
+    // menu's continue, with the side's password).
+    enum class Mode { computer, hotseat, email };
+    Mode mode = Mode::computer;
     std::filesystem::path data_folder;    // the game's data folder, read only
     std::string campaign = "Europe 1939"; // a campaign of its Campaigns folder, without ".cgn"
     uint32_t seed = 1;
@@ -121,6 +130,14 @@ public:
                                   const std::string&) override;
     std::shared_ptr<Unit> run_new_units_dialog() override;
     void show_splash_victory_summary(int32_t delay, const LinkedList<std::string>& texts) override;
+    // The people's answers: the mode of the settings, then the multiplayer menu's continue; the e-mail turn
+    // not opened yet; each side's password its own prompt's title.
+    MultiplayerChoice::Choice run_multiplayer_dialog() override;
+    std::optional<std::string> run_saved_game_dialog(std::vector<SavedGameEntry> entries) override;
+    std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool hidden,
+                                            const std::string& warning, const std::string& initial) override;
+    // A game between people, from the multiplayer menu to its end (or to the side-turn limit).
+    void play_people_game();
     void animate_and_handle_artificial_intelligence() override;
     void on_end_of_turn_phase(std::string_view routine) override;
 
@@ -145,6 +162,8 @@ private:
     std::chrono::steady_clock::time_point side_turn_start;
     // The opened game's random numbers are seeded anew as soon as it is on the screen.
     bool reseed_when_shown = false;
+    int32_t multiplayer_menus = 0;
+    std::set<std::string> opened_turns;
 
     void take_stock();
     SideTurn side_turn_line();
