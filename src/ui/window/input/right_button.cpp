@@ -6,6 +6,7 @@
 #include "model/hq.h"
 #include "model/paratroops.h"
 #include "model/unit_kinds.h"
+#include "platform/message_loop.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
@@ -165,6 +166,12 @@ void MainWindow::show_popup(PopupMenu& menu, int x, int y)
     draw_client_to_buffer_dc();
     track_menu_popped_up = true;
     track_popup_menu(menu, *this, client_to_screen(Point{x, y}));
+    // The menu cleared the info bar as it opened; closed, it leaves the bar describing the tile under the
+    // pointer again, in the buffer too, which a command chosen from the menu puts back on the screen.
+    const Point at = screen_to_client(cursor_position());
+    if (mouse_on_rect(map_rect, at.x, at.y) && !target_cursor_set && !operating_unit && !unloading_unit &&
+        !placing_new_unit)
+        draw_info_bar_text_to_mouse_tile(at.x, at.y);
 }
 
 } // namespace qvk
