@@ -41,8 +41,13 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
     const bool against_unit = defender != nullptr;
     const int32_t attack_case = moved ? (against_unit ? 1 : 2) : (against_unit ? 3 : 4);
     const bool without_move = attack_case >= 3;
-    auto still_there = [&] { return campaign.unit_map.item(from.x, from.y) == attacker; };
-    auto defender_there = [&] { return !defender || campaign.unit_map.item(target.x, target.y) == defender; };
+    // The attacker and the defender, if there was one, stand where they stood with strength left: the
+    // reactions may have destroyed either (guns that are the target fall to their own fire, as may the
+    // anti-air that is).
+    auto still_there = [&] { return campaign.unit_map.item(from.x, from.y) == attacker && attacker->strength > 0; };
+    auto defender_there = [&] {
+        return !defender || (campaign.unit_map.item(target.x, target.y) == defender && defender->strength > 0);
+    };
     auto splash = [&](const char* key, int32_t delay, int32_t country_id) {
         show_splash_message(delay, localized_text(key), country_id);
         draw_map_to_screen();
@@ -163,36 +168,38 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         wait_milliseconds(500);
         record_action(ReplayAction::submarine_dive, from, target, 0);
         animate_submarine_dive_and_move(from, target);
-    } else if (still_there() && (!without_move || defender_there())) {
+    } else if (still_there() && !without_move) {
+        // The move's end comes first: the HQ lists and the tiles along the way, even when the target fell to
+        // the reactions and no attack follows.
+        if (attack_case == 1 && attacker->type_id == 1) {
+            if (attacker_id != U::hq && attacker->country_id >= 1 && attacker->country_id <= 6 &&
+                unit_moved_to_position)
+                game->update_hq_attached_unit_list_with_new_unit_position(
+                    last_unit_position_selected, *unit_moved_to_position, attacker->country_id);
+            animate_tile_control_update_after_land_unit_move(path_of_last_move());
+            if (!(debug_animation && playing_replay)) {
+                draw_map_layers_on_map_surface();
+                draw_target_cursor_on_map_surface(std::nullopt, target);
+                draw_map_to_screen();
+            }
+        }
         // The attack itself.
-        if (!without_move) {
+        if (defender_there()) {
             if (attacker_id == U::carrier && !intercepted)
                 if (Sound* s = effects()) s->play_carrier_attack_sound(*attacker);
-            if (attack_case == 1 && attacker->type_id == 1) {
-                if (attacker_id != U::hq && attacker->country_id >= 1 && attacker->country_id <= 6 &&
-                    unit_moved_to_position)
-                    game->update_hq_attached_unit_list_with_new_unit_position(
-                        last_unit_position_selected, *unit_moved_to_position, attacker->country_id);
-                animate_tile_control_update_after_land_unit_move(path_of_last_move());
-                if (!(debug_animation && playing_replay)) {
-                    draw_map_layers_on_map_surface();
-                    draw_target_cursor_on_map_surface(std::nullopt, target);
-                    draw_map_to_screen();
-                }
-            }
             animate_unit_combat_and_tile_control_update(from, target, {.attack_variant = true});
-        } else {
-            if (!intercepted)
-                if (Sound* s = effects()) {
-                    if (attacker_id == U::carrier)
-                        s->play_carrier_attack_sound(*attacker);
-                    else if (attacker_id == U::air_fleet)
-                        s->play_air_fleet_attack_sound(*attacker);
-                    else if (attacker_id == U::strategic_bombers)
-                        s->play_bomber_attack_sound(*attacker);
-                }
-            animate_unit_combat_and_tile_control_update(from, target);
         }
+    } else if (still_there() && defender_there()) {
+        if (!intercepted)
+            if (Sound* s = effects()) {
+                if (attacker_id == U::carrier)
+                    s->play_carrier_attack_sound(*attacker);
+                else if (attacker_id == U::air_fleet)
+                    s->play_air_fleet_attack_sound(*attacker);
+                else if (attacker_id == U::strategic_bombers)
+                    s->play_bomber_attack_sound(*attacker);
+            }
+        animate_unit_combat_and_tile_control_update(from, target);
     } else if (!still_there() && !(without_move && defender && !defender_there())) {
         splash("#ATTACKER_DESTROYED=", 2000, attacker->country_id);
     }
