@@ -251,7 +251,7 @@ struct ControlChange {
 TEST(KeptTileControl, AChangeThroughEachWriterIsSeenByTheNextFlood)
 {
     using C = CountryIdConstants;
-    const int32_t not_at_war = C::first_minor + 8; // the generated map's one country not at war
+    constexpr int32_t not_at_war = C::first_minor + 8; // the generated map's one country not at war
     const std::vector<ControlChange> changes = {
         {"controllers set by the rules",
          [](Game& game, Campaign& c) {
@@ -260,7 +260,7 @@ TEST(KeptTileControl, AChangeThroughEachWriterIsSeenByTheNextFlood)
              });
          }},
         {"owners set by the rules",
-         [not_at_war](Game& game, Campaign& c) {
+         [](Game& game, Campaign& c) {
              change_land_band(c, [&](Tile&, const MapPosition& p) {
                  game.set_new_tile_country_id(p, p.y % 2 == 0 ? not_at_war : C::sea);
              });

@@ -33,6 +33,11 @@
 
 namespace qvk {
 
+#define QVK_EVENT_KIND_LIST(Kind) template class LinkedList<std::shared_ptr<Kind>>;
+QVK_CAMPAIGN_EVENT_KINDS(QVK_EVENT_KIND_LIST)
+#undef QVK_EVENT_KIND_LIST
+template class Map<std::shared_ptr<PlanEvent>>;
+
 Campaign::Campaign() = default;
 Campaign::Campaign(const Campaign&) = default;
 Campaign::Campaign(Campaign&&) = default;

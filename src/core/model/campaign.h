@@ -23,29 +23,38 @@
 namespace qvk {
 
 // The scripted events (events/*_event.h): a file that reads one of the campaign's event lists includes its kind.
-class Activation1Event;
-class Activation2Event;
-class Activation3Event;
-class AnnexationEvent;
-class ConvoyEvent;
-class DecisionEvent;
-class DiplomacyEvent;
-class FreeUnitEvent;
-class LoopEvent;
-class PartisanEvent;
-class PlanEvent;
-class PopupEvent;
-class PurchaseEvent;
-class ResearchEvent;
-class ResourceEvent;
-class StrengthEvent;
-class SupplyEvent;
-class Surrender1Event;
-class Surrender2Event;
-class TerritoryEvent;
-class UnitEvent;
-class VictoryEvent;
-class WarEntryEvent;
+// Their lists, and the plan layer, are made once in campaign.cpp, where every kind is complete: a list's stored
+// form names its kind's, which a compiler may make wherever the list's class is made.
+#define QVK_CAMPAIGN_EVENT_KINDS(X)                                                                                    \
+    X(Activation1Event)                                                                                                \
+    X(Activation2Event)                                                                                                \
+    X(Activation3Event)                                                                                                \
+    X(AnnexationEvent)                                                                                                 \
+    X(ConvoyEvent)                                                                                                     \
+    X(DecisionEvent)                                                                                                   \
+    X(DiplomacyEvent)                                                                                                  \
+    X(FreeUnitEvent)                                                                                                   \
+    X(LoopEvent)                                                                                                       \
+    X(PartisanEvent)                                                                                                   \
+    X(PlanEvent)                                                                                                       \
+    X(PopupEvent)                                                                                                      \
+    X(PurchaseEvent)                                                                                                   \
+    X(ResearchEvent)                                                                                                   \
+    X(ResourceEvent)                                                                                                   \
+    X(StrengthEvent)                                                                                                   \
+    X(SupplyEvent)                                                                                                     \
+    X(Surrender1Event)                                                                                                 \
+    X(Surrender2Event)                                                                                                 \
+    X(TerritoryEvent)                                                                                                  \
+    X(UnitEvent)                                                                                                       \
+    X(VictoryEvent)                                                                                                    \
+    X(WarEntryEvent)
+#define QVK_DECLARED_EVENT_KIND(Kind)                                                                                  \
+    class Kind;                                                                                                        \
+    extern template class LinkedList<std::shared_ptr<Kind>>;
+QVK_CAMPAIGN_EVENT_KINDS(QVK_DECLARED_EVENT_KIND)
+#undef QVK_DECLARED_EVENT_KIND
+extern template class Map<std::shared_ptr<PlanEvent>>;
 
 // The whole state of a scenario in play: countries, every map layer, dates, rule records, scripted events and
 // plans, rule switches and whose turn it is. It comes whole from a campaign file and lives on in saved games.

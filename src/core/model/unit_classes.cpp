@@ -53,7 +53,9 @@ std::shared_ptr<Unit> new_unit_of_type(int id)
 bool unit_class_fits_type(const Unit& unit)
 {
     if (!is_unit_id(unit.id)) return false;
-    return typeid(unit) == typeid(*bare_unit_of_type(unit.id));
+    const std::shared_ptr<Unit> made = bare_unit_of_type(unit.id);
+    const Unit& fitting = *made;
+    return typeid(unit) == typeid(fitting);
 }
 
 } // namespace qvk

@@ -226,7 +226,9 @@ protected:
 
 private:
     static std::shared_ptr<Stored> create_default() { return std::make_shared<LinkedList>(); }
-    static inline const bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
+    // Not const: GCC would reckon a const flag's first value where an instantiation is only declared (extern
+    // template), and the registration is no constant.
+    static inline bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
 };
 
 // The game's own list: a LinkedList of references stored under GAME_LIST.
@@ -244,7 +246,7 @@ public:
 
 private:
     static std::shared_ptr<Stored> create_default() { return std::make_shared<GameList>(); }
-    static inline const bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
+    static inline bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
 };
 
 // A record of GAME_LIST read where a LinkedList of references is asked for becomes a GameList.
@@ -373,7 +375,7 @@ private:
     std::vector<T> items_;
 
     static std::shared_ptr<Stored> create_default() { return std::make_shared<SortedTwoWayList>(); }
-    static inline const bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
+    static inline bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
 };
 
 // --------------------------------------------------------------------------------------------- arrays
@@ -450,7 +452,7 @@ private:
     std::vector<T> items_;
 
     static std::shared_ptr<Stored> create_default() { return std::make_shared<Array>(); }
-    static inline const bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
+    static inline bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
 };
 
 // A map layer: `width` columns by `height` rows, cell (x, y) at element y * width + x; stored as MAP.
@@ -665,7 +667,7 @@ private:
     LayerVersion version_;
 
     static std::shared_ptr<Stored> create_default() { return std::make_shared<Map>(); }
-    static inline const bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
+    static inline bool registered_ = register_stored_instantiation(&static_stored_type, &create_default);
 };
 
 // --------------------------------------------------------------------------------------- plain classes

@@ -137,6 +137,10 @@ struct FactsFromTiles {
     static bool neutral(ptrdiff_t, uint8_t flags) { return (flags & CellFlag::neutral_held) != 0; }
 };
 
+// Spelled out for compilers that do not deduce an aggregate's arguments from its members.
+template <class TileOf, class GroundOf>
+FactsFromTiles(int32_t, TileOf, GroundOf, const CrossingExitTable&) -> FactsFromTiles<TileOf, GroundOf>;
+
 // The steps of the land distance: onto land or a coast, not under neutral control unless that is allowed, into
 // land only through an open side of the tile left unless the step comes off the water. A step costs the cell's
 // movement cost and, with terrain costs, its terrain's unless a road on it leads back where the step came from;
