@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/stored_blocks.h"
 #include "support/stored_containers.h"
 #include "support/stored_graph.h"
 #include "support/stored_stream.h"
@@ -215,6 +216,19 @@ TEST(StoredBlocks, CompressionAndExpansionAgreeWithTheBitByBitForm)
             EXPECT_EQ(payload, chunk);
         }
         EXPECT_EQ(expand_payload(expected, padding), chunk);
+        // Each copy of the compression that this processor runs, not only the one encode_block takes.
+        std::vector<uint8_t> out(chunk.size() * 9 / 8 + 32);
+        uint8_t copy_padding = 0;
+        out.resize(stored_blocks::compress_plainly(chunk.data(), chunk.size(), out.data(), out.size(), copy_padding));
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(copy_padding, padding);
+        if (stored_blocks::processor_extracts_bits()) {
+            out.assign(chunk.size() * 9 / 8 + 32, 0);
+            out.resize(stored_blocks::compress_by_extraction(chunk.data(), chunk.size(), out.data(), out.size(),
+                                                             copy_padding));
+            EXPECT_EQ(out, expected);
+            EXPECT_EQ(copy_padding, padding);
+        }
     }
 }
 

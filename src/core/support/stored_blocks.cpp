@@ -5,6 +5,13 @@
 #include <bit>
 #include <new>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QVK_BIT_EXTRACTION 1
+#include <immintrin.h>
+#else
+#define QVK_BIT_EXTRACTION 0
+#endif
+
 namespace qvk {
 
 using namespace stored_blocks;
@@ -45,13 +52,37 @@ void store_be64(uint8_t* out, uint64_t word)
     std::memcpy(out, &word, 8);
 }
 
-// Compresses a chunk into `out` (payload only, `room` bytes); returns the payload length and sets the padding
-// bits. A zero byte is one 0 bit, any other byte a 1 bit and its eight bits. The chunk is read eight bytes at
-// a time: the zero bytes before each nonzero one are taken with it; the whole bytes of the bits gathered
-// leave after each, in one eight-byte store (while `out` has room for it).
+// The chunk's last bytes, one at a time, then the last bits, completed to a byte; sets the padding bits.
+size_t finish_payload(const uint8_t* chunk, size_t i, size_t n, uint64_t bits, int pending, uint8_t* out, size_t length,
+                      uint8_t& padding) noexcept
+{
+    for (; i < n; ++i) {
+        const uint8_t b = chunk[i];
+        const int width = b == 0 ? 1 : 9;
+        bits = (bits << width) | (b == 0 ? 0u : 0x100u | b);
+        pending += width;
+        while (pending >= 8) {
+            pending -= 8;
+            out[length++] = static_cast<uint8_t>(bits >> pending);
+        }
+    }
+    padding = 0;
+    if (pending > 0) {
+        out[length++] = static_cast<uint8_t>(bits << (8 - pending));
+        padding = static_cast<uint8_t>(8 - pending);
+    }
+    return length;
+}
+
+} // namespace
+
+namespace stored_blocks {
+
+// The chunk is read eight bytes at a time: the zero bytes before each nonzero one are taken with it; the whole
+// bytes of the bits gathered leave after each, in one eight-byte store (while `out` has room for it).
 // Where the processor counts trailing zeros and shifts in one step, the program uses a copy made for it.
-QVK_ZERO_COUNTING_COPIES size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, size_t room,
-                                         uint8_t& padding) noexcept
+QVK_ZERO_COUNTING_COPIES size_t compress_plainly(const uint8_t* chunk, size_t n, uint8_t* out, size_t room,
+                                                 uint8_t& padding) noexcept
 {
     uint64_t bits = 0; // pending bits in the low `pending` bits (higher bits are already written)
     int pending = 0;
@@ -80,22 +111,64 @@ QVK_ZERO_COUNTING_COPIES size_t compress(const uint8_t* chunk, size_t n, uint8_t
             pending &= 7;
         }
     }
-    for (; i < n; ++i) {
-        const uint8_t b = chunk[i];
-        const int width = b == 0 ? 1 : 9;
-        bits = (bits << width) | (b == 0 ? 0u : 0x100u | b);
+    return finish_payload(chunk, i, n, bits, pending, out, length, padding);
+}
+
+#if QVK_BIT_EXTRACTION
+// Six bytes a step, without a branch: they are spread into 9-bit lanes, the first uppermost; the lane of a
+// nonzero byte gets its 1 bit; one extraction keeps the 0 bit of each zero lane and the nine bits of each
+// other one. A step makes at most 54 bits, which join the at most 7 pending ones in one 64-bit word.
+__attribute__((target("bmi2,popcnt"))) size_t compress_by_extraction(const uint8_t* chunk, size_t n, uint8_t* out,
+                                                                     size_t room, uint8_t& padding) noexcept
+{
+    constexpr uint64_t byte_bits = 0x001FEFF7FBFDFEFFull; // the low 8 bits of each of six 9-bit lanes
+    constexpr uint64_t flag_bits = 0x0020100804020100ull; // the top bit of each
+    uint64_t bits = 0;
+    int pending = 0;
+    size_t length = 0;
+    size_t i = 0;
+    for (; i + 8 <= n && length + 24 <= room; i += 6) {
+        const uint64_t lanes = _pdep_u64(load_be64(chunk + i) >> 16, byte_bits);
+        const uint64_t flags = (lanes + byte_bits) & flag_bits; // a nonzero byte carries into its lane's top bit
+        const uint64_t keep = flag_bits | (flags - (flags >> 8));
+        const int width = std::popcount(keep);
+        bits = (bits << width) | _pext_u64(lanes | flags, keep);
         pending += width;
-        while (pending >= 8) {
-            pending -= 8;
-            out[length++] = static_cast<uint8_t>(bits >> pending);
-        }
+        store_be64(out + length, bits << (64 - pending));
+        length += size_t(pending >> 3);
+        pending &= 7;
     }
-    padding = 0;
-    if (pending > 0) {
-        out[length++] = static_cast<uint8_t>(bits << (8 - pending));
-        padding = static_cast<uint8_t>(8 - pending);
-    }
-    return length;
+    return finish_payload(chunk, i, n, bits, pending, out, length, padding);
+}
+
+bool processor_extracts_bits() { return __builtin_cpu_supports("bmi2"); }
+
+// AMD's processors before Zen 3 extract bits in microcode, many times slower than the plain loop.
+bool extraction_is_fast()
+{
+    static const bool fast =
+        processor_extracts_bits() && !__builtin_cpu_is("amdfam15h") && !__builtin_cpu_is("amdfam17h");
+    return fast;
+}
+#else
+size_t compress_by_extraction(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8_t& padding) noexcept
+{
+    return compress_plainly(chunk, n, out, room, padding);
+}
+bool processor_extracts_bits() { return false; }
+bool extraction_is_fast() { return false; }
+#endif
+
+} // namespace stored_blocks
+
+namespace {
+
+// Compresses a chunk into `out` (payload only, `room` bytes); returns the payload length and sets the padding
+// bits. A zero byte is one 0 bit, any other byte a 1 bit and its eight bits.
+size_t compress(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8_t& padding) noexcept
+{
+    if (extraction_is_fast()) return compress_by_extraction(chunk, n, out, room, padding);
+    return compress_plainly(chunk, n, out, room, padding);
 }
 
 // Expands a compressed payload into `out`, which holds block_size zero bytes: only the nonzero bytes are

@@ -124,6 +124,16 @@ private:
     std::optional<StoredForm> own_;
 };
 
+// ------------------------------------------------------------------------------------ compression
+
+// The payload of a chunk (see encode_block) by each copy of the compression: the plain loop, and six bytes a
+// step by bit extraction (BMI2), which encode_block takes where the processor extracts bits in one step. Both
+// give the same bytes; they are here so that tests can hold them to it.
+size_t compress_plainly(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8_t& padding) noexcept;
+size_t compress_by_extraction(const uint8_t* chunk, size_t n, uint8_t* out, size_t room, uint8_t& padding) noexcept;
+bool processor_extracts_bits();
+bool extraction_is_fast();
+
 // ------------------------------------------------------------------------------------ block writing
 
 // Writes the uncompressed stream as blocks to a sink, or (for comparisons) appends it plainly to a vector.
