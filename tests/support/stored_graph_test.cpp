@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/cursor_list.h"
 #include "support/stored_blocks.h"
 #include "support/stored_containers.h"
 #include "support/stored_graph.h"
@@ -317,6 +318,48 @@ TEST(StoredGraph, SharedObjectIsOneRecordAndStaysShared)
     EXPECT_EQ(back->i_th(3), nullptr);
     // list, three cells, one node with its label and area
     EXPECT_EQ(stored_form_of(list).size(), 7u);
+}
+
+// The full types of the containers' records are made once per instantiation: containers of one element type
+// (a GAME_LIST beside a LINKED_LIST, a cursor list beside both) keep their own, whichever was stored first, and
+// a graph stored again after the others gives the bytes it gave before them.
+TEST(StoredGraph, ContainersKeepTheirOwnFullTypesWhicheverIsStoredFirst)
+{
+    auto node = std::make_shared<Node>();
+    GameList<std::shared_ptr<Node>> game_list{node};
+    LinkedList<std::shared_ptr<Node>> list{node, node};
+    CursorList<std::shared_ptr<Node>> cursor_list{node};
+    SortedTwoWayList<std::shared_ptr<Node>> sorted;
+    sorted.extend(node);
+    Array<std::shared_ptr<Node>> nodes(1, 1);
+    nodes.put(node, 1);
+    Array<int32_t> numbers(1, 2);
+    struct Case {
+        const Stored* root;
+        const char* root_type;
+        const char* part_type; // of the cells or the area
+    };
+    const Case cases[] = {
+        {&game_list, "GAME_LIST [TEST_NODE]", "LINKABLE [TEST_NODE]"},
+        {&list, "LINKED_LIST [TEST_NODE]", "LINKABLE [TEST_NODE]"},
+        {&cursor_list, "LINKED_LIST [TEST_NODE]", "LINKABLE [TEST_NODE]"},
+        {&sorted, "SORTED_TWO_WAY_LIST [TEST_NODE]", "BI_LINKABLE [TEST_NODE]"},
+        {&nodes, "ARRAY [TEST_NODE]", "SPECIAL [TEST_NODE]"},
+        {&numbers, "ARRAY [INTEGER]", "SPECIAL [INTEGER]"},
+    };
+    std::vector<std::vector<uint8_t>> first;
+    for (const Case& c : cases) first.push_back(stored(*c.root));
+    for (size_t i = std::size(cases); i-- > 0;) {
+        const Case& c = cases[i];
+        const auto bytes = stored(*c.root);
+        EXPECT_EQ(bytes, first[i]) << c.root_type;
+        MemorySource source(bytes);
+        const StoredForm form = retrieve_form(source);
+        EXPECT_EQ(form.full_type(form.root).text(), c.root_type);
+        size_t parts = 0;
+        for (uint32_t r = 0; r < form.size(); ++r) parts += form.full_type(r).text() == c.part_type ? 1 : 0;
+        EXPECT_GE(parts, 1u) << c.root_type;
+    }
 }
 
 TEST(StoredGraph, ReferenceToAMissingIdentityReadsAsNone)

@@ -51,7 +51,7 @@ public:
                 cursor_ = i;
                 break;
             }
-            cell = graph.expect(cell, linkable_description(StoredValue<T>::kind)).field(linkable_right).as_identity();
+            cell = graph.expect(cell, *detail::linkable_type<T>().type).field(linkable_right).as_identity();
         }
     }
 

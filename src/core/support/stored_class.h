@@ -211,6 +211,9 @@ public:
     // False when an attribute has a kind that no class of the game may use.
     bool is_storable() const { return storable_; }
 
+    // The full type of a record of the class that names no parameters: the class alone.
+    const TypeExpression& bare_type() const { return bare_type_; }
+
     // A new empty object of the class; nullptr for an abstract class and for library derivations.
     std::shared_ptr<Stored> create() const { return factory_ ? factory_() : nullptr; }
     // True when this class is `ancestor` or inherits from it.
@@ -235,6 +238,7 @@ private:
     int32_t size_ = 0;
     int32_t body_size_ = 0;
     bool storable_ = true;
+    TypeExpression bare_type_{this, {}};
 };
 
 namespace detail {
@@ -251,7 +255,7 @@ public:
     virtual const ClassDescription& stored_class() const = 0;
 
     // The full type of the object's record; a generic library class adds its parameters.
-    virtual TypeExpression stored_type() const { return {&stored_class(), {}}; }
+    virtual const TypeExpression& stored_type() const { return stored_class().bare_type(); }
 
     // The fields of the object's record, in the order of `stored_class().attributes()`, and back. The
     // defaults walk the description's attributes; only the library classes, whose records are laid out

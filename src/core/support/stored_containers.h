@@ -74,6 +74,35 @@ std::vector<TypeExpression> element_parameters()
         return {};
 }
 
+// The full type of a library class's instantiation (C::static_stored_type()), made once: the writer asks for
+// it at every record, and it never changes.
+template <class C>
+const TypeExpression& instantiation_type()
+{
+    static const TypeExpression type = C::static_stored_type();
+    return type;
+}
+
+// The full types of the records that containers of T lay out themselves (list cells, item areas), made once.
+template <class T>
+const TypeExpression& linkable_type()
+{
+    static const TypeExpression type{&linkable_description(StoredValue<T>::kind), element_parameters<T>()};
+    return type;
+}
+template <class T>
+const TypeExpression& bi_linkable_type()
+{
+    static const TypeExpression type{&bi_linkable_description(), element_parameters<T>()};
+    return type;
+}
+template <class T>
+const TypeExpression& area_type()
+{
+    static const TypeExpression type{&special_description(StoredValue<T>::kind), element_parameters<T>()};
+    return type;
+}
+
 // The SPECIAL area record of an array's or a map's items.
 template <class T>
 FieldValue store_area(const std::vector<T>& items, GraphWriter& graph)
@@ -81,8 +110,7 @@ FieldValue store_area(const std::vector<T>& items, GraphWriter& graph)
     std::vector<FieldValue> elements;
     elements.reserve(items.size());
     for (const T& item : items) elements.push_back(StoredValue<T>::store(item, graph));
-    const TypeExpression area{&special_description(StoredValue<T>::kind), element_parameters<T>()};
-    return FieldValue::identity(graph.array(area, elements));
+    return FieldValue::identity(graph.array(area_type<T>(), elements));
 }
 
 // The elements of an area record into `items`; the area must be of the element kind and hold `count` items.
@@ -91,7 +119,7 @@ void retrieve_elements(std::vector<T>& items, int64_t count, int32_t area, Graph
 {
     items.clear();
     if (count == 0 && !graph.find(area)) return;
-    RecordView record = graph.expect(area, special_description(StoredValue<T>::kind));
+    RecordView record = graph.expect(area, *area_type<T>().type);
     if (count < 0 || count > record.element_count())
         graph.reject("Retrieve: " + record.type().type_name() + " holds fewer elements than its container counts.");
     items.resize(static_cast<size_t>(count));
@@ -184,14 +212,13 @@ public:
         return {&linked_list_description(StoredValue<T>::kind), detail::element_parameters<T>()};
     }
     static std::shared_ptr<Stored> create_stored(const RecordView& record);
-    const ClassDescription& stored_class() const override { return linked_list_description(StoredValue<T>::kind); }
-    TypeExpression stored_type() const override { return {&stored_class(), detail::element_parameters<T>()}; }
+    const ClassDescription& stored_class() const override { return *stored_type().type; }
+    const TypeExpression& stored_type() const override { return detail::instantiation_type<LinkedList>(); }
 
     void store_fields(GraphWriter& graph, std::span<FieldValue> fields) const override
     {
         using namespace stored_fields;
-        const TypeExpression cell{&linkable_description(StoredValue<T>::kind), detail::element_parameters<T>()};
-        const int32_t first = items_.empty() ? 0 : graph.reserve(cell, items_.size());
+        const int32_t first = items_.empty() ? 0 : graph.reserve(detail::linkable_type<T>(), items_.size());
         for (size_t i = 0; i < items_.size(); ++i) {
             FieldValue cell_fields[2];
             cell_fields[linkable_item] = StoredValue<T>::store(items_[i], graph);
@@ -210,8 +237,8 @@ public:
     {
         using namespace stored_fields;
         detail::retrieve_cells(items_, record.field(list_count).as_integer(),
-                               record.field(list_first_element).as_identity(),
-                               linkable_description(StoredValue<T>::kind), linkable_right, graph);
+                               record.field(list_first_element).as_identity(), *detail::linkable_type<T>().type,
+                               linkable_right, graph);
     }
     void clear_references() override { items_.clear(); }
 
@@ -243,6 +270,7 @@ public:
     static TypeExpression static_stored_type() { return {&game_list_description(), detail::element_parameters<T>()}; }
     static std::shared_ptr<Stored> create_stored(const RecordView&) { return std::make_shared<GameList>(); }
     const ClassDescription& stored_class() const override { return game_list_description(); }
+    const TypeExpression& stored_type() const override { return detail::instantiation_type<GameList>(); }
 
 private:
     static std::shared_ptr<Stored> create_default() { return std::make_shared<GameList>(); }
@@ -338,14 +366,13 @@ public:
         return {&sorted_two_way_list_description(), detail::element_parameters<T>()};
     }
     const ClassDescription& stored_class() const override { return sorted_two_way_list_description(); }
-    TypeExpression stored_type() const override { return static_stored_type(); }
+    const TypeExpression& stored_type() const override { return detail::instantiation_type<SortedTwoWayList>(); }
 
     void store_fields(GraphWriter& graph, std::span<FieldValue> fields) const override
     {
         using namespace stored_fields;
-        const TypeExpression cell{&bi_linkable_description(), detail::element_parameters<T>()};
         const int32_t n = count();
-        const int32_t first = n == 0 ? 0 : graph.reserve(cell, items_.size());
+        const int32_t first = n == 0 ? 0 : graph.reserve(detail::bi_linkable_type<T>(), items_.size());
         for (int32_t i = 0; i < n; ++i) {
             FieldValue cell_fields[3];
             cell_fields[bi_linkable_item] = StoredValue<T>::store(items_[size_t(i)], graph);
@@ -421,8 +448,8 @@ public:
     {
         return {&array_description(StoredValue<T>::kind), detail::element_parameters<T>()};
     }
-    const ClassDescription& stored_class() const override { return array_description(StoredValue<T>::kind); }
-    TypeExpression stored_type() const override { return static_stored_type(); }
+    const ClassDescription& stored_class() const override { return *stored_type().type; }
+    const TypeExpression& stored_type() const override { return detail::instantiation_type<Array>(); }
 
     void store_fields(GraphWriter& graph, std::span<FieldValue> fields) const override
     {
@@ -625,8 +652,8 @@ public:
     {
         return {&map_description(StoredValue<T>::kind), detail::element_parameters<T>()};
     }
-    const ClassDescription& stored_class() const override { return map_description(StoredValue<T>::kind); }
-    TypeExpression stored_type() const override { return static_stored_type(); }
+    const ClassDescription& stored_class() const override { return *stored_type().type; }
+    const TypeExpression& stored_type() const override { return detail::instantiation_type<Map>(); }
 
     void store_fields(GraphWriter& graph, std::span<FieldValue> fields) const override
     {

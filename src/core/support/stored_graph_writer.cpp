@@ -93,7 +93,7 @@ public:
     int32_t text(std::string_view text) override
     {
         using namespace stored_fields;
-        const int32_t identity = new_record({&string_description(), {}}, 1);
+        const int32_t identity = new_record(string_description().bare_type(), 1);
         FieldValue fields[4];
         fields[string_area] = FieldValue::identity(characters(text));
         fields[string_object_comparison] = FieldValue::of(false);
@@ -105,7 +105,8 @@ public:
 
     int32_t characters(std::string_view area) override
     {
-        const int32_t identity = new_array({&special_description(Kind::character), {}}, area.size());
+        static const TypeExpression& characters_type = special_description(Kind::character).bare_type();
+        const int32_t identity = new_array(characters_type, area.size());
         if (!area.empty())
             std::memcpy(form.bytes.data() + form.records[size_t(identity) - 1].body_offset, area.data(), area.size());
         return identity;
