@@ -145,7 +145,8 @@ void read_form(ByteSource& source, StoredForm& form)
     uint32_t last_compound_offset = 0; // the last full type checked, in form.compound
     uint16_t last_compound_count = 0;
     for (int32_t n = 0; n < count; ++n) {
-        StoredForm::Record record;
+        // Made in its place: a record put together aside and then copied in costs a stall each.
+        StoredForm::Record& record = form.records.emplace_back();
         // The head in one piece: identity, flags, compound count.
         const uint8_t* head = in.take(10);
         record.identity = int32_t(uint32_t(get_le(head, 4)));
@@ -195,7 +196,6 @@ void read_form(ByteSource& source, StoredForm& form)
         }
         record.body_offset = in.position();
         in.skip(body_length(record));
-        form.records.push_back(record);
     }
     form.root = uint32_t(form.records.size() - 1);
     form.index_all();
