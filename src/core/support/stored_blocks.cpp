@@ -423,7 +423,7 @@ void flatten(const TypeExpression& type, std::vector<const ClassDescription*>& o
 bool complete(const TypeExpression& type)
 {
     if (!type.type->has_reference_parameter()) return true;
-    const auto kinds = type.type->parameters();
+    const auto& kinds = type.type->parameters();
     const size_t references = size_t(std::count(kinds.begin(), kinds.end(), Kind::reference));
     if (type.parameters.size() != references) return false;
     for (const TypeExpression& parameter : type.parameters)
