@@ -74,33 +74,51 @@ std::vector<TypeExpression> element_parameters()
         return {};
 }
 
-// The full type of a library class's instantiation (C::static_stored_type()), made once: the writer asks for
-// it at every record, and it never changes.
-template <class C>
-const TypeExpression& instantiation_type()
+// A full type made once: the writer asks for the full types of the containers' records (their own, their
+// cells', their areas') at every record, and they never change.
+template <TypeExpression (*make)()>
+const TypeExpression& made_once()
 {
-    static const TypeExpression type = C::static_stored_type();
+    static const TypeExpression type = make();
     return type;
 }
 
-// The full types of the records that containers of T lay out themselves (list cells, item areas), made once.
+template <class T>
+TypeExpression linkable_of()
+{
+    return {&linkable_description(StoredValue<T>::kind), element_parameters<T>()};
+}
+template <class T>
+TypeExpression bi_linkable_of()
+{
+    return {&bi_linkable_description(), element_parameters<T>()};
+}
+template <class T>
+TypeExpression area_of()
+{
+    return {&special_description(StoredValue<T>::kind), element_parameters<T>()};
+}
+
+// The full type of a library class's instantiation, and those of the records its containers lay out.
+template <class C>
+const TypeExpression& instantiation_type()
+{
+    return made_once<&C::static_stored_type>();
+}
 template <class T>
 const TypeExpression& linkable_type()
 {
-    static const TypeExpression type{&linkable_description(StoredValue<T>::kind), element_parameters<T>()};
-    return type;
+    return made_once<&linkable_of<T>>();
 }
 template <class T>
 const TypeExpression& bi_linkable_type()
 {
-    static const TypeExpression type{&bi_linkable_description(), element_parameters<T>()};
-    return type;
+    return made_once<&bi_linkable_of<T>>();
 }
 template <class T>
 const TypeExpression& area_type()
 {
-    static const TypeExpression type{&special_description(StoredValue<T>::kind), element_parameters<T>()};
-    return type;
+    return made_once<&area_of<T>>();
 }
 
 // The SPECIAL area record of an array's or a map's items.
