@@ -29,6 +29,24 @@ class Tile;
 class Unit;
 class Weather;
 
+// One keyed copy of a sprite onto the map surface, as the passes above the ground asked for it: the
+// sheet's pixels (their bitmap and count of writes) and colour key, the cell copied and where it lands.
+// Two copies that compare equal leave the same pixels over the same ground.
+struct OverlayBlit {
+    Surface* source = nullptr; // alive only during the repaint that asked for the copy
+    const Bitmap* pixels = nullptr;
+    uint64_t version = 0;
+    uint64_t key = 0;
+    Rect from;
+    Point at;
+    std::string_view label;
+    Rect box() const { return Rect::from_size(at.x, at.y, from.width(), from.height()); }
+    bool operator==(const OverlayBlit& o) const
+    {
+        return pixels == o.pixels && version == o.version && key == o.key && from == o.from && at == o.at;
+    }
+};
+
 class GameDrawWindow : public GameInitializationWindow {
 public:
     using GameInitializationWindow::GameInitializationWindow;
@@ -417,21 +435,36 @@ private:
     SurfacePtr kept_ground_surface;
     std::vector<uint64_t> kept_ground_key;
     GroundLight kept_ground_light;
-    // What the passes above the ground wrote onto the map surface at the last repaint: the boxes of their
-    // sprites, or the whole surface once one drew through a device context. Together with the surface's
-    // pixels as that repaint left them (their bitmap and its count of writes), the next repaint restores
-    // the ground under those boxes alone.
+    // What the passes above the ground wrote onto the map surface at the last repaint: their copies in
+    // order, or the whole surface once one drew through a device context. Together with the surface's
+    // pixels as that repaint left them (their bitmap and its count of writes), the next repaint over the
+    // same ground holds its own copies back, compares them with these, and restores the ground and copies
+    // again only where the two differ.
     struct MapOverlay {
         bool recording = false;
+        bool deferring = false; // the copies asked for are held back until the passes end
         bool known = false;
         bool unbounded = false;
-        std::vector<Rect> boxes;
+        std::vector<OverlayBlit> blits;
+        std::vector<OverlayBlit> last_blits;
+        // The sheets' pixels the copies read, held so that no other bitmap takes their address.
+        std::vector<BitmapPtr> sources;
+        std::vector<BitmapPtr> last_sources;
         const Bitmap* bitmap = nullptr;
         uint64_t version = 0;
     } map_overlay;
-    // Notes a write onto the map surface while the overlay is recorded.
-    void note_map_overlay_box(const Surface& target, const Rect& box);
+    // Notes a copy onto the map surface while the overlay is recorded; true when it is held back.
+    bool note_map_overlay_blit(const Surface& target, Surface& source, const Rect& from, const Point& at,
+                               std::string_view label);
     void note_map_overlay_drawn_through_dc(const SurfacePtr& target);
+    // The ground restored under the copies of the last repaint and the copies held back made at once: what
+    // comes next is drawn straight onto the map surface.
+    void release_held_map_overlay();
+    // The part `piece` of a copy held back, made onto the map surface.
+    void make_overlay_blit(const OverlayBlit& blit, const Rect& piece);
+    // The copies held back compared with the last repaint's: the ground restored and the copies made again
+    // over the cells where they differ.
+    void repaint_changed_map_overlay();
     void finish_map_overlay();
     // Where the last repaint wrote on the map surface: the boxes it restored and drew over, or the whole
     // surface; with the surface's count of writes before and after it.

@@ -25,34 +25,106 @@ void add_rect(std::vector<uint64_t>& key, const Rect& r)
 
 uint64_t address(const void* p) { return uint64_t(reinterpret_cast<uintptr_t>(p)); }
 
+// The cells of a grid over `bounds`, each marked or not; a box marks the cells it touches.
+class KeptGroundCells {
+public:
+    static constexpr int32_t cell = 16;
+    explicit KeptGroundCells(const Rect& bounds)
+        : bounds_(bounds), columns_(std::max((bounds.width() + cell - 1) / cell, 0)),
+          rows_(std::max((bounds.height() + cell - 1) / cell, 0)), marks_(size_t(columns_) * size_t(rows_), 0)
+    {}
+    int32_t count() const { return columns_ * rows_; }
+    // Calls `visit` with the number of each cell the box touches.
+    template <class Visit>
+    void cells_of(const Rect& box, Visit&& visit) const
+    {
+        const Rect r = box.intersect(bounds_).offset(-bounds_.left, -bounds_.top);
+        if (r.empty()) return;
+        for (int32_t j = r.top / cell; j <= (r.bottom - 1) / cell; ++j)
+            for (int32_t i = r.left / cell; i <= (r.right - 1) / cell; ++i) visit(j * columns_ + i);
+    }
+    void mark(int32_t n) { marks_[size_t(n)] = 1; }
+    void mark(const Rect& box)
+    {
+        cells_of(box, [&](int32_t n) { mark(n); });
+    }
+    bool meets(const Rect& box) const
+    {
+        bool met = false;
+        cells_of(box, [&](int32_t n) { met = met || marks_[size_t(n)]; });
+        return met;
+    }
+    int32_t marked() const { return int32_t(std::count(marks_.begin(), marks_.end(), uint8_t(1))); }
+    // Boxes over the marked cells that never overlap, the cells joined along each row.
+    std::vector<Rect> boxes() const
+    {
+        std::vector<Rect> cover;
+        for (int32_t j = 0; j < rows_; ++j)
+            for (int32_t i = 0; i < columns_;) {
+                if (!marks_[size_t(j) * columns_ + i]) {
+                    ++i;
+                    continue;
+                }
+                const int32_t first = i;
+                while (i < columns_ && marks_[size_t(j) * columns_ + i]) ++i;
+                cover.push_back(Rect{first * cell, j * cell, std::min(i * cell, bounds_.width()),
+                                     std::min((j + 1) * cell, bounds_.height())}
+                                    .offset(bounds_.left, bounds_.top));
+            }
+        return cover;
+    }
+
+private:
+    Rect bounds_;
+    int32_t columns_, rows_;
+    std::vector<uint8_t> marks_;
+};
+
 // Boxes that cover the given ones (inside `bounds`) and never overlap, so that each pixel is copied once:
 // the cells of a grid that the boxes touch, joined along each row of cells. The sprites of a unit stand on
 // one another, and a copy per sprite would copy most of the map's units twice or more.
 std::vector<Rect> covering_boxes(const std::vector<Rect>& boxes, const Rect& bounds)
 {
-    constexpr int32_t cell = 16;
-    const int32_t columns = (bounds.width() + cell - 1) / cell, rows = (bounds.height() + cell - 1) / cell;
-    std::vector<uint8_t> touched(size_t(std::max(columns, 0)) * size_t(std::max(rows, 0)), 0);
-    for (const Rect& b : boxes) {
-        const Rect r = b.intersect(bounds).offset(-bounds.left, -bounds.top);
-        if (r.empty()) continue;
-        for (int32_t j = r.top / cell; j <= (r.bottom - 1) / cell; ++j)
-            for (int32_t i = r.left / cell; i <= (r.right - 1) / cell; ++i) touched[size_t(j) * columns + i] = 1;
+    KeptGroundCells touched(bounds);
+    for (const Rect& b : boxes) touched.mark(b);
+    return touched.boxes();
+}
+
+// For each cell of a grid, the copies that touch it, in their order: the copies' numbers, cell after cell.
+struct CellCopies {
+    std::vector<uint32_t> start; // the first of a cell's entries; one more than the cells, the last the end
+    std::vector<uint32_t> copies;
+};
+
+CellCopies copies_by_cell(const KeptGroundCells& grid, const std::vector<OverlayBlit>& blits)
+{
+    CellCopies c;
+    c.start.assign(size_t(grid.count()) + 1, 0);
+    for (const auto& b : blits) grid.cells_of(b.box(), [&](int32_t n) { ++c.start[size_t(n) + 1]; });
+    for (size_t n = 1; n < c.start.size(); ++n) c.start[n] += c.start[n - 1];
+    c.copies.resize(c.start.back());
+    std::vector<uint32_t> next(c.start.begin(), c.start.end() - 1);
+    for (uint32_t k = 0; k < blits.size(); ++k)
+        grid.cells_of(blits[k].box(), [&](int32_t n) { c.copies[next[size_t(n)]++] = k; });
+    return c;
+}
+
+// The cells where the two lists of copies leave different pixels over the same ground: those whose copies,
+// in order, differ.
+KeptGroundCells changed_cells(const std::vector<OverlayBlit>& before, const std::vector<OverlayBlit>& now,
+                              const Rect& bounds)
+{
+    KeptGroundCells changed(bounds);
+    const CellCopies a = copies_by_cell(changed, before), b = copies_by_cell(changed, now);
+    for (int32_t n = 0; n < changed.count(); ++n) {
+        const uint32_t first_a = a.start[size_t(n)], count_a = a.start[size_t(n) + 1] - first_a;
+        const uint32_t first_b = b.start[size_t(n)], count_b = b.start[size_t(n) + 1] - first_b;
+        bool same = count_a == count_b;
+        for (uint32_t k = 0; same && k < count_a; ++k)
+            same = before[a.copies[first_a + k]] == now[b.copies[first_b + k]];
+        if (!same) changed.mark(n);
     }
-    std::vector<Rect> cover;
-    for (int32_t j = 0; j < rows; ++j)
-        for (int32_t i = 0; i < columns;) {
-            if (!touched[size_t(j) * columns + i]) {
-                ++i;
-                continue;
-            }
-            const int32_t first = i;
-            while (i < columns && touched[size_t(j) * columns + i]) ++i;
-            cover.push_back(Rect{first * cell, j * cell, std::min(i * cell, bounds.width()),
-                                 std::min((j + 1) * cell, bounds.height())}
-                                .offset(bounds.left, bounds.top));
-        }
-    return cover;
+    return changed;
 }
 
 // The same boxes with the runs of the same columns in consecutive rows joined: a picture cut to them is
@@ -205,6 +277,7 @@ void GameDrawWindow::paint_kept_ground_layers()
     std::vector<uint64_t> key = ground_key();
     MapOverlay& overlay = map_overlay;
     overlay.recording = false;
+    overlay.deferring = false;
     map_changes.whole = true;
     map_changes.bitmap = map_surface->bitmap().get();
     map_changes.before = map_changes.bitmap->version();
@@ -214,26 +287,26 @@ void GameDrawWindow::paint_kept_ground_layers()
                                     overlay.version == map_surface->bitmap()->version();
     overlay.known = false;
     overlay.unbounded = false;
+    overlay.blits.clear();
+    overlay.sources.clear();
     GroundLight light = ground_light();
     const bool same_ground = kept_ground_surface && key == kept_ground_key;
     if (same_ground && light == kept_ground_light) {
-        // The surface holds the kept ground but for what the last repaint wrote over it.
+        // The surface holds the kept ground but for what the last repaint wrote over it: this repaint's
+        // copies are held back and compared with that repaint's when the passes end.
         if (overlay_restorable) {
-            for (const Rect& box : covering_boxes(overlay.boxes, map_surface->bounds()))
-                log_direct_x_error("paint_kept_ground_layers",
-                                   map_surface->blt_fast(box.left, box.top, *kept_ground_surface, box, DDBLTFAST_WAIT));
+            overlay.deferring = true;
             map_changes.whole = false;
-            map_changes.boxes = overlay.boxes;
         } else {
             log_direct_x_error(
                 "paint_kept_ground_layers",
                 map_surface->blt_fast(0, 0, *kept_ground_surface, whole(*kept_ground_surface), DDBLTFAST_WAIT));
+            overlay.last_blits.clear();
         }
-        overlay.boxes.clear();
         overlay.recording = true;
         return;
     }
-    overlay.boxes.clear();
+    overlay.last_blits.clear();
     if (!same_ground || !shift_kept_ground(kept_ground_light, light)) paint_ground_layers();
     if (!kept_ground_surface || kept_ground_surface->width() != map_surface->width() ||
         kept_ground_surface->height() != map_surface->height())
@@ -245,28 +318,94 @@ void GameDrawWindow::paint_kept_ground_layers()
     overlay.recording = true;
 }
 
-void GameDrawWindow::note_map_overlay_box(const Surface& target, const Rect& box)
+bool GameDrawWindow::note_map_overlay_blit(const Surface& target, Surface& source, const Rect& from, const Point& at,
+                                           std::string_view label)
 {
-    if (map_overlay.recording && &target == map_surface.get()) map_overlay.boxes.push_back(box);
+    MapOverlay& overlay = map_overlay;
+    if (!overlay.recording || &target != map_surface.get()) return false;
+    // A copy from a lost sheet fails, and its failure is logged where it is made.
+    if (source.is_lost() == DDERR_SURFACELOST) release_held_map_overlay();
+    const BitmapPtr& pixels = source.bitmap();
+    const std::optional<ColorKey>& key = source.color_key();
+    overlay.blits.push_back({&source, pixels.get(), pixels ? pixels->version() : 0,
+                             key ? uint64_t(key->low) | uint64_t(key->high) << 32 : ~uint64_t(0), from, at, label});
+    if (pixels && (overlay.sources.empty() || overlay.sources.back() != pixels) &&
+        std::find(overlay.sources.begin(), overlay.sources.end(), pixels) == overlay.sources.end())
+        overlay.sources.push_back(pixels);
+    return overlay.deferring;
 }
 
 void GameDrawWindow::note_map_overlay_drawn_through_dc(const SurfacePtr& target)
 {
-    if (map_overlay.recording && target == map_surface) map_overlay.unbounded = true;
+    if (!map_overlay.recording || target != map_surface) return;
+    release_held_map_overlay();
+    map_overlay.unbounded = true;
+}
+
+void GameDrawWindow::make_overlay_blit(const OverlayBlit& b, const Rect& piece)
+{
+    const Rect from = Rect::from_size(b.from.left + piece.left - b.at.x, b.from.top + piece.top - b.at.y, piece.width(),
+                                      piece.height());
+    log_direct_x_error(std::string(b.label), map_surface->blt_fast(piece.left, piece.top, *b.source, from,
+                                                                   DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT));
+}
+
+void GameDrawWindow::release_held_map_overlay()
+{
+    MapOverlay& overlay = map_overlay;
+    if (!overlay.deferring) return;
+    overlay.deferring = false;
+    // As if the repaint had drawn straight away: the ground back under the last repaint's copies, then the
+    // copies asked for so far.
+    for (const OverlayBlit& b : overlay.last_blits) map_changes.boxes.push_back(b.box());
+    for (const Rect& box : covering_boxes(map_changes.boxes, map_surface->bounds()))
+        log_direct_x_error("paint_kept_ground_layers",
+                           map_surface->blt_fast(box.left, box.top, *kept_ground_surface, box, DDBLTFAST_WAIT));
+    for (const OverlayBlit& b : overlay.blits) make_overlay_blit(b, b.box());
+}
+
+void GameDrawWindow::repaint_changed_map_overlay()
+{
+    MapOverlay& overlay = map_overlay;
+    overlay.deferring = false;
+    if (overlay.blits == overlay.last_blits) return;
+    const Rect bounds = map_surface->bounds();
+    const KeptGroundCells changed = changed_cells(overlay.last_blits, overlay.blits, bounds);
+    // Past half the cells, the whole ground back and every copy whole costs less than the pieces.
+    const bool most = changed.marked() * 2 > changed.count();
+    const std::vector<Rect> boxes = most ? std::vector<Rect>{bounds} : joined_down(changed.boxes());
+    for (const Rect& box : boxes)
+        log_direct_x_error("paint_kept_ground_layers",
+                           map_surface->blt_fast(box.left, box.top, *kept_ground_surface, box, DDBLTFAST_WAIT));
+    for (const OverlayBlit& b : overlay.blits) {
+        if (most) {
+            make_overlay_blit(b, b.box());
+            continue;
+        }
+        if (!changed.meets(b.box())) continue;
+        for (const Rect& box : boxes)
+            if (const Rect piece = b.box().intersect(box); !piece.empty()) make_overlay_blit(b, piece);
+    }
+    map_changes.boxes = boxes;
 }
 
 void GameDrawWindow::finish_map_overlay()
 {
     MapOverlay& overlay = map_overlay;
     if (!overlay.recording) return;
+    if (overlay.deferring)
+        repaint_changed_map_overlay();
+    else if (!map_changes.whole)
+        for (const OverlayBlit& b : overlay.blits) map_changes.boxes.push_back(b.box());
     overlay.recording = false;
     overlay.known = true;
     overlay.bitmap = map_surface->bitmap().get();
     overlay.version = overlay.bitmap->version();
     if (overlay.unbounded || map_changes.bitmap != overlay.bitmap) map_changes.whole = true;
-    if (!map_changes.whole)
-        map_changes.boxes.insert(map_changes.boxes.end(), overlay.boxes.begin(), overlay.boxes.end());
     map_changes.after = overlay.version;
+    overlay.last_blits = std::move(overlay.blits);
+    overlay.blits.clear();
+    std::swap(overlay.last_sources, overlay.sources);
 }
 
 std::optional<std::vector<Rect>> GameDrawWindow::map_boxes_to_copy(const MapCopyMark& mark, const Bitmap& destination,

@@ -123,7 +123,8 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
     from.top += clipped.top - to.top;
     from.right = from.left + clipped.width();
     from.bottom = from.top + clipped.height();
-    note_map_overlay_box(target, clipped);
+    // Onto the map surface while a repaint is held back: made when the passes end, if still needed.
+    if (note_map_overlay_blit(target, source, from, {clipped.left, clipped.top}, label)) return;
     if (ground_clip.active && &target == map_surface.get()) {
         // The ground painted again in part: only the pieces inside the boxes painted.
         for (const Rect& box : ground_clip.boxes) {
