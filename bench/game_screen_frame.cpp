@@ -2,12 +2,15 @@
 // (the counter "ratio_to_memcpy"): at each play size, one whole frame (every map layer, the panels, the
 // mini map and the buttons, then the frame to the window); at 1024 x 768 and 1600 x 1200 one map repaint
 // (every layer into the map surface, the view to the map buffer and to the window); and one scroll step
-// (the view two columns on, repainted and shown).
+// (the view two columns on, repainted and shown); and a map repaint after one change, a unit selected and let
+// go or a unit moved a tile and back.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "fixtures/game_screen.h"
@@ -109,6 +112,54 @@ BENCHMARK(BM_MapRepaintStep)
     ->Args({1600, 1200, 0})
     ->Args({1600, 1200, 1})
     ->Args({1600, 1200, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// A unit near the middle of the view with a free tile below it.
+std::pair<MapPosition, MapPosition> unit_and_free_tile(const GameDrawWindow& w)
+{
+    const Campaign& c = *w.game->campaign;
+    const MapView view = w.map_view();
+    const int32_t middle_x = view.map_offset_x + max_visible_horizontal_tiles(view) / 2,
+                  middle_y = view.map_offset_y + max_visible_vertical_tiles(view) / 2;
+    for (int32_t r = 0; r < 8; ++r)
+        for (int32_t y = middle_y - r; y <= middle_y + r; ++y)
+            for (int32_t x = middle_x - 2 * r; x <= middle_x + 2 * r; x += 2)
+                if (c.unit_map.item(x, y) && c.tile_map.item(x, y + 1) && !c.unit_map.item(x, y + 1))
+                    return {MapPosition(x, y), MapPosition(x, y + 1)};
+    throw std::runtime_error("no unit with a free tile below it near the middle of the view");
+}
+
+// The whole map repaint after one change (the third argument): 0 a unit selected, then let go, by turns;
+// 1 a unit moved a tile down, then back.
+void BM_RepaintAfterOneChange(benchmark::State& state)
+{
+    const int32_t width = int32_t(state.range(0)), height = int32_t(state.range(1));
+    Screen screen(width, height);
+    GameDrawWindow& w = screen.window;
+    Campaign& c = *w.game->campaign;
+    const auto [unit, free] = unit_and_free_tile(w);
+    w.last_unit_position_selected = unit;
+    w.draw_map_layers_on_map_surface();
+    bool there = false;
+    measure(state, width, height, [&] {
+        there = !there;
+        if (state.range(2) == 0) {
+            w.unit_position_selected = there;
+        } else {
+            const MapPosition from = there ? unit : free, to = there ? free : unit;
+            c.unit_map.put(c.unit_map.item(from.x, from.y), to.x, to.y);
+            c.unit_map.put(nullptr, from.x, from.y);
+        }
+        w.draw_map_layers_on_map_surface();
+        w.draw_map_surface_to_buffer();
+        w.draw_map_to_screen();
+    });
+}
+BENCHMARK(BM_RepaintAfterOneChange)
+    ->Args({1024, 768, 0})
+    ->Args({1024, 768, 1})
+    ->Args({1600, 1200, 0})
+    ->Args({1600, 1200, 1})
     ->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStep(benchmark::State& state)

@@ -10,9 +10,12 @@
 #include <ostream>
 
 #include "game_screen_window.h"
+#include "model/combat_target_struct.h"
 #include "model/map_edge.h"
 #include "model/tile.h"
+#include "model/unit.h"
 #include "model/weather.h"
+#include "support/unit_ids.h"
 
 namespace qvk {
 namespace kept_ground_test {
@@ -147,6 +150,52 @@ std::function<void(GameDrawWindow&)> scroll(int32_t columns, int32_t rows)
     };
 }
 
+// A unit of the view that `wanted` accepts; a test whose unit is missing fails.
+MapPosition unit_on_view(const GameDrawWindow& w, const std::function<bool(const Unit&)>& wanted)
+{
+    const Campaign& c = *w.game->campaign;
+    const MapView view = w.map_view();
+    for (int32_t y = view.map_offset_y + 1; y < view.map_offset_y + max_visible_vertical_tiles(view) - 1; ++y)
+        for (int32_t x = view.map_offset_x + 1; x < view.map_offset_x + max_visible_horizontal_tiles(view) - 1; ++x)
+            if (const Unit* u = c.unit_map.item(x, y).get(); u && wanted(*u)) return MapPosition(x, y);
+    throw std::runtime_error("no such unit on view");
+}
+
+Unit& unit_at(GameDrawWindow& w, const MapPosition& p) { return *w.game->campaign->unit_map.item(p.x, p.y); }
+
+void select(GameDrawWindow& w, const MapPosition& p)
+{
+    w.unit_position_selected = true;
+    w.last_unit_position_selected = p;
+    w.selected_unit_is_moveable = true;
+}
+
+// An air unit of the side to move selected, its ranges marked over every tile within three of it.
+void mark_air_ranges(GameDrawWindow& w)
+{
+    const MapPosition from = unit_on_view(w, [&](const Unit& u) {
+        return u.id == UnitIdConstants::air_fleet && w.game->friendly_unit(u) && u.combat_target_info;
+    });
+    select(w, from);
+    w.intercept_range_highlights = true;
+    w.escort_range_highlights = true;
+    const CombatTargetStruct& info = *unit_at(w, from).combat_target_info;
+    auto origin = std::make_shared<MapPosition>(from);
+    for (int32_t dx = -6; dx <= 6; ++dx)
+        for (int32_t dy = -4; dy <= 4; ++dy)
+            w.air_fleet_range_list.extend(
+                std::make_shared<MapEdge>(origin, std::make_shared<MapPosition>(from.x + dx, from.y + dy),
+                                          float(std::min(info.land_spotting_range(), info.strike_range()))));
+}
+
+// Every seventh pixel of a sheet's pixels in another colour, as a sheet loaded again may differ.
+void touch_sheet(Surface& sheet)
+{
+    Bitmap& b = *sheet.bitmap();
+    for (int32_t y = 0; y < b.height(); y += 7)
+        for (int32_t x = y % 5; x < b.width(); x += 7) b.set_pixel(x, y, b.pixel(x, y) ^ 0x00405060);
+}
+
 const Case cases[] = {
     {"nothing", [](GameDrawWindow&) {}},
     {"a unit moves",
@@ -220,6 +269,69 @@ const Case cases[] = {
      }},
     {"military symbols", [](GameDrawWindow& w) { w.three_d_units = false; }},
     {"units hidden", [](GameDrawWindow& w) { w.temporarily_hiding_units = true; }},
+    {"units hidden and shown again",
+     [](GameDrawWindow& w) { w.temporarily_hiding_units = !w.temporarily_hiding_units; }, 2},
+    {"a unit is selected", [](GameDrawWindow& w) { select(w, unit_beside_a_free_tile(w).unit); }},
+    {"a unit is selected and let go",
+     [](GameDrawWindow& w) {
+         if (w.unit_position_selected)
+             w.unit_position_selected = false;
+         else
+             select(w, unit_beside_a_free_tile(w).unit);
+     },
+     2},
+    {"a unit is destroyed",
+     [](GameDrawWindow& w) {
+         const MapPosition p = unit_beside_a_free_tile(w).unit;
+         w.game->campaign->unit_map.put(nullptr, p.x, p.y);
+     }},
+    {"a unit moves twice",
+     [](GameDrawWindow& w) {
+         Campaign& c = *w.game->campaign;
+         const Placed p = unit_beside_a_free_tile(w);
+         c.unit_map.put(c.unit_map.item(p.unit.x, p.unit.y), p.free.x, p.free.y);
+         c.unit_map.put(nullptr, p.unit.x, p.unit.y);
+     },
+     2},
+    {"a unit's strength falls with the values written",
+     [](GameDrawWindow& w) {
+         w.unit_strength_values = true;
+         unit_at(w, unit_beside_a_free_tile(w).unit).strength -= 1;
+     },
+     2},
+    {"the values are written and then no more",
+     [](GameDrawWindow& w) { w.unit_strength_values = !w.unit_strength_values; }, 2},
+    {"a unit has acted",
+     [](GameDrawWindow& w) {
+         Unit& u = unit_at(w, unit_on_view(w, [&](const Unit& u) {
+                               return w.game->friendly_unit(u) && (u.action_points != 0 || u.strikes != 0);
+                           }));
+         u.action_points = 0;
+         u.strikes = 0;
+     },
+     1, Point{54, 22}},
+    {"the fog hides a unit",
+     [](GameDrawWindow& w) {
+         w.game->options->fog_of_war = true;
+         const MapPosition p = unit_beside_a_free_tile(w).unit;
+         w.game->campaign->fog_of_war_map.put(1, p.x, p.y);
+     }},
+    {"the fog hides a unit and keeps another's strength",
+     [](GameDrawWindow& w) {
+         w.game->options->fog_of_war = true;
+         w.unit_strength_values = true;
+         Campaign& c = *w.game->campaign;
+         const MapPosition hidden = unit_beside_a_free_tile(w).unit;
+         const MapPosition kept_from_view =
+             unit_on_view(w, [&](const Unit& u) { return &u != c.unit_map.item(hidden.x, hidden.y).get(); });
+         c.fog_of_war_map.put(1, hidden.x, hidden.y);
+         c.fog_of_war_map.put(2, kept_from_view.x, kept_from_view.y);
+     }},
+    {"an air unit's ranges are marked", mark_air_ranges, 1, Point{54, 22}},
+    {"a unit's sheet is painted anew", [](GameDrawWindow& w) { touch_sheet(*w.unit_surface); }},
+    {"the counters' sheet is painted anew twice", [](GameDrawWindow& w) { touch_sheet(*w.counter_surface); }, 2},
+    {"a box is drawn over the map surface",
+     [](GameDrawWindow& w) { w.map_surface->blt_color_fill(Rect::from_size(300, 200, 120, 90), 0x00336699); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, KeptGround, ::testing::ValuesIn(cases), [](const auto& info) {
