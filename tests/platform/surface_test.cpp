@@ -1,5 +1,6 @@
 // Surfaces and the display object: copies with and without the colour key, stretching, fills, result
 // codes, lost surfaces, device contexts on surfaces, display modes; BMP and PNG files; presenting.
+#include "platform/bitmap_shift.h"
 #include "platform/bmp_io.h"
 #include "platform/direct_draw.h"
 #include "platform/png_io.h"
@@ -115,6 +116,32 @@ TEST(Surfaces, RepeatedKeyedCopiesTakeThePixelsThatDifferFromTheKey)
     copy_and_compare(key, "after drawing on the sheet");
     ASSERT_EQ(sprites.set_color_key(DDCKEY_SRCBLT, {sprite_color, sprite_color}), DD_OK);
     copy_and_compare(sprite_color, "with another key");
+}
+
+// A bitmap shifted in place holds each pixel where (dx, dy) takes it, and what no pixel reaches as it was.
+TEST(Bitmaps, ShiftMovesEveryPixelInPlace)
+{
+    const int32_t w = 7, h = 5;
+    auto numbered = [&] {
+        Bitmap b(w, h);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) b.set_pixel(x, y, ColorRef(y * 16 + x + 1));
+        return b;
+    };
+    const Bitmap before = numbered();
+    for (const Point d : {Point{0, 0}, Point{2, 0}, Point{-3, 0}, Point{0, 1}, Point{0, -2}, Point{3, 2}, Point{-2, 3},
+                          Point{1, -1}, Point{-6, -4}, Point{7, 0}, Point{0, -5}}) {
+        Bitmap b = numbered();
+        const uint64_t version = b.version();
+        shift_pixels(b, d.x, d.y);
+        EXPECT_GT(b.version(), version);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const bool reached = before.contains(x - d.x, y - d.y);
+                EXPECT_EQ(b.pixel(x, y), reached ? before.pixel(x - d.x, y - d.y) : before.pixel(x, y))
+                    << "shift " << d.x << "," << d.y << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(Surfaces, CopiesOutsideASurfaceFailWithInvalidRectAndDrawNothing)

@@ -330,6 +330,20 @@ const Case cases[] = {
     {"an air unit's ranges are marked", mark_air_ranges, 1, Point{54, 22}},
     {"a unit's sheet is painted anew", [](GameDrawWindow& w) { touch_sheet(*w.unit_surface); }},
     {"the counters' sheet is painted anew twice", [](GameDrawWindow& w) { touch_sheet(*w.counter_surface); }, 2},
+    {"the values are written as the view scrolls",
+     [](GameDrawWindow& w) {
+         w.unit_strength_values = true;
+         scroll(2, 0)(w);
+     }},
+    {"a unit moves as the view scrolls up and left",
+     [](GameDrawWindow& w) {
+         Campaign& c = *w.game->campaign;
+         const Placed p = unit_beside_a_free_tile(w);
+         c.unit_map.put(c.unit_map.item(p.unit.x, p.unit.y), p.free.x, p.free.y);
+         c.unit_map.put(nullptr, p.unit.x, p.unit.y);
+         scroll(-2, -1)(w);
+     },
+     2},
     {"a box is drawn over the map surface",
      [](GameDrawWindow& w) { w.map_surface->blt_color_fill(Rect::from_size(300, 200, 120, 90), 0x00336699); }},
 };

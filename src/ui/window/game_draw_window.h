@@ -407,8 +407,10 @@ private:
     };
     GroundLight ground_light() const;
     // The kept ground moved by the scroll from `kept` to `now`, and the ground passes painted again only
-    // where the two views differ; false when the kept ground shares nothing with the view.
-    bool shift_kept_ground(const GroundLight& kept, const GroundLight& now);
+    // where the two views differ; false when the kept ground shares nothing with the view. With
+    // `surface_moves` the map surface, as the last repaint left it, moves with the view in place; else it
+    // takes the moved kept ground.
+    bool shift_kept_ground(const GroundLight& kept, const GroundLight& now, bool surface_moves);
     // The box a tile's ground pictures may cover on the map surface: its cell, as large as the largest
     // cell of the ground sheets (a tile's pictures reach over its neighbours' cells).
     Rect ground_box(int32_t x, int32_t y) const;
@@ -432,9 +434,15 @@ private:
     std::optional<Rect> entry_box(int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t rise, int32_t height) const;
 
     // The map surface as the ground passes left it at the last repaint that painted them, and their key.
+    // A scroll moves only the point where the map surface's top left corner is kept (the kept ground
+    // wraps around its edges) and paints what came into the view.
     SurfacePtr kept_ground_surface;
+    Point kept_ground_origin;
     std::vector<uint64_t> kept_ground_key;
     GroundLight kept_ground_light;
+    // A box of the map surface put back from the kept ground, or kept from the map surface.
+    void restore_kept_ground(const Rect& box);
+    void keep_ground(const Rect& box);
     // What the passes above the ground wrote onto the map surface at the last repaint: their copies in
     // order, or the whole surface once one drew through a device context. Together with the surface's
     // pixels as that repaint left them (their bitmap and its count of writes), the next repaint over the
@@ -447,6 +455,8 @@ private:
         bool unbounded = false;
         std::vector<OverlayBlit> blits;
         std::vector<OverlayBlit> last_blits;
+        // Boxes whose ground was painted again under what the last repaint drew: drawn over again.
+        std::vector<Rect> repainted;
         // The sheets' pixels the copies read, held so that no other bitmap takes their address.
         std::vector<BitmapPtr> sources;
         std::vector<BitmapPtr> last_sources;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/bitmap_shift.h"
 #include "support/failure.h"
 #include "support/tile_geometry.h"
 #include "window/game_draw_window.h"
@@ -216,7 +217,47 @@ Rect GameDrawWindow::ground_box(int32_t x, int32_t y) const
     return Rect::from_size(o.x, o.y, ground_clip.cell.x, ground_clip.cell.y);
 }
 
-bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLight& now)
+namespace {
+
+// Calls `copy` with each piece of a box of a surface and where the piece lies on a surface of the same size
+// that holds the first's top left corner at `origin`, wrapped around its edges.
+template <class Copy>
+void wrapped_pieces(const Rect& box, const Rect& bounds, const Point& origin, Copy&& copy)
+{
+    const Rect b = box.intersect(bounds);
+    if (b.empty()) return;
+    const int32_t w = bounds.width(), h = bounds.height();
+    const int32_t split_x = w - origin.x, split_y = h - origin.y;
+    for (const auto& [left, right, kx] : {std::tuple{b.left, std::min(b.right, split_x), origin.x},
+                                          std::tuple{std::max(b.left, split_x), b.right, origin.x - w}})
+        for (const auto& [top, bottom, ky] : {std::tuple{b.top, std::min(b.bottom, split_y), origin.y},
+                                              std::tuple{std::max(b.top, split_y), b.bottom, origin.y - h}})
+            if (left < right && top < bottom) copy(Rect{left, top, right, bottom}, Point{left + kx, top + ky});
+}
+
+int32_t wrapped(int32_t v, int32_t size) { return size > 0 ? ((v % size) + size) % size : 0; }
+
+} // namespace
+
+void GameDrawWindow::restore_kept_ground(const Rect& box)
+{
+    wrapped_pieces(box, map_surface->bounds(), kept_ground_origin, [&](const Rect& piece, const Point& kept) {
+        log_direct_x_error("paint_kept_ground_layers",
+                           map_surface->blt_fast(piece.left, piece.top, *kept_ground_surface,
+                                                 Rect::from_size(kept.x, kept.y, piece.width(), piece.height()),
+                                                 DDBLTFAST_WAIT));
+    });
+}
+
+void GameDrawWindow::keep_ground(const Rect& box)
+{
+    wrapped_pieces(box, map_surface->bounds(), kept_ground_origin, [&](const Rect& piece, const Point& kept) {
+        log_direct_x_error("paint_kept_ground_layers",
+                           kept_ground_surface->blt_fast(kept.x, kept.y, *map_surface, piece, DDBLTFAST_WAIT));
+    });
+}
+
+bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLight& now, bool surface_moves)
 {
     // A tile's cell moves by the change of the scroll position, in whole columns and rows. An odd change
     // of column would change which columns a pass paints first: painted anew.
@@ -226,8 +267,14 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
     const Rect bounds = map_surface->bounds();
     const Rect from = bounds.intersect(bounds.offset(-dx, -dy));
     if (from.empty()) return false;
-    log_direct_x_error("shift_kept_ground", map_surface->blt_fast(from.left + dx, from.top + dy, *kept_ground_surface,
-                                                                  from, DDBLTFAST_WAIT));
+    // The kept ground moves by where it holds the surface's corner; the map surface takes it, or moves.
+    kept_ground_origin = {wrapped(kept_ground_origin.x - dx, bounds.width()),
+                          wrapped(kept_ground_origin.y - dy, bounds.height())};
+    const Rect to = from.offset(dx, dy);
+    if (surface_moves)
+        shift_pixels(*map_surface->bitmap(), dx, dy);
+    else
+        restore_kept_ground(to);
 
     ground_clip.cell = {TileConstants::tile_picture_width, TileConstants::row_pixel_height};
     for (const SpriteArray* sheet : {&tile_sprite_array, &national_tile_sprite_array, &river_sprite_array,
@@ -239,7 +286,6 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
         }
     // Painted again: what the kept ground does not reach, and the boxes of the tiles painted in one view
     // and not the other (the odd columns of the last row), or lit otherwise.
-    const Rect to = from.offset(dx, dy);
     std::vector<Rect> boxes = {{bounds.left, bounds.top, bounds.right, to.top},
                                {bounds.left, to.bottom, bounds.right, bounds.bottom},
                                {bounds.left, to.top, to.left, to.bottom},
@@ -263,12 +309,12 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
     ground_clip.active = true;
     paint_ground_layers();
     ground_clip.active = false;
+    for (const Rect& b : ground_clip.boxes) keep_ground(b);
     return true;
 }
 
 void GameDrawWindow::paint_kept_ground_layers()
 {
-    auto whole = [](const Surface& s) { return s.bounds(); };
     // Without a map surface to copy from there is nothing to keep: the passes paint nothing either.
     if (!map_surface || map_surface->is_lost() == DDERR_SURFACELOST) {
         paint_ground_layers();
@@ -289,6 +335,7 @@ void GameDrawWindow::paint_kept_ground_layers()
     overlay.unbounded = false;
     overlay.blits.clear();
     overlay.sources.clear();
+    overlay.repainted.clear();
     GroundLight light = ground_light();
     const bool same_ground = kept_ground_surface && key == kept_ground_key;
     if (same_ground && light == kept_ground_light) {
@@ -298,21 +345,33 @@ void GameDrawWindow::paint_kept_ground_layers()
             overlay.deferring = true;
             map_changes.whole = false;
         } else {
-            log_direct_x_error(
-                "paint_kept_ground_layers",
-                map_surface->blt_fast(0, 0, *kept_ground_surface, whole(*kept_ground_surface), DDBLTFAST_WAIT));
+            restore_kept_ground(map_surface->bounds());
             overlay.last_blits.clear();
         }
         overlay.recording = true;
         return;
     }
-    overlay.last_blits.clear();
-    if (!same_ground || !shift_kept_ground(kept_ground_light, light)) paint_ground_layers();
-    if (!kept_ground_surface || kept_ground_surface->width() != map_surface->width() ||
-        kept_ground_surface->height() != map_surface->height())
-        kept_ground_surface = std::make_shared<Surface>(map_surface->width(), map_surface->height());
-    log_direct_x_error("paint_kept_ground_layers",
-                       kept_ground_surface->blt_fast(0, 0, *map_surface, whole(*map_surface), DDBLTFAST_WAIT));
+    const int32_t scroll_x = (kept_ground_light.first_x - light.first_x) * TileConstants::tile_pixel_width,
+                  scroll_y = (kept_ground_light.first_y - light.first_y) * TileConstants::row_pixel_height;
+    if (same_ground && shift_kept_ground(kept_ground_light, light, overlay_restorable)) {
+        // The surface moved with what the last repaint drew on it: those copies moved too, and are drawn
+        // again over the ground painted again.
+        if (overlay_restorable) {
+            for (OverlayBlit& b : overlay.last_blits) b.at = {b.at.x + scroll_x, b.at.y + scroll_y};
+            overlay.repainted = ground_clip.boxes;
+            overlay.deferring = true;
+        } else {
+            overlay.last_blits.clear();
+        }
+    } else {
+        overlay.last_blits.clear();
+        paint_ground_layers();
+        if (!kept_ground_surface || kept_ground_surface->width() != map_surface->width() ||
+            kept_ground_surface->height() != map_surface->height())
+            kept_ground_surface = std::make_shared<Surface>(map_surface->width(), map_surface->height());
+        kept_ground_origin = {};
+        keep_ground(map_surface->bounds());
+    }
     kept_ground_key = std::move(key);
     kept_ground_light = std::move(light);
     overlay.recording = true;
@@ -355,12 +414,11 @@ void GameDrawWindow::release_held_map_overlay()
     MapOverlay& overlay = map_overlay;
     if (!overlay.deferring) return;
     overlay.deferring = false;
+    overlay.repainted.clear();
     // As if the repaint had drawn straight away: the ground back under the last repaint's copies, then the
     // copies asked for so far.
     for (const OverlayBlit& b : overlay.last_blits) map_changes.boxes.push_back(b.box());
-    for (const Rect& box : covering_boxes(map_changes.boxes, map_surface->bounds()))
-        log_direct_x_error("paint_kept_ground_layers",
-                           map_surface->blt_fast(box.left, box.top, *kept_ground_surface, box, DDBLTFAST_WAIT));
+    for (const Rect& box : covering_boxes(map_changes.boxes, map_surface->bounds())) restore_kept_ground(box);
     for (const OverlayBlit& b : overlay.blits) make_overlay_blit(b, b.box());
 }
 
@@ -368,15 +426,14 @@ void GameDrawWindow::repaint_changed_map_overlay()
 {
     MapOverlay& overlay = map_overlay;
     overlay.deferring = false;
-    if (overlay.blits == overlay.last_blits) return;
+    if (overlay.blits == overlay.last_blits && overlay.repainted.empty()) return;
     const Rect bounds = map_surface->bounds();
-    const KeptGroundCells changed = changed_cells(overlay.last_blits, overlay.blits, bounds);
+    KeptGroundCells changed = changed_cells(overlay.last_blits, overlay.blits, bounds);
+    for (const Rect& box : overlay.repainted) changed.mark(box);
     // Past half the cells, the whole ground back and every copy whole costs less than the pieces.
     const bool most = changed.marked() * 2 > changed.count();
     const std::vector<Rect> boxes = most ? std::vector<Rect>{bounds} : joined_down(changed.boxes());
-    for (const Rect& box : boxes)
-        log_direct_x_error("paint_kept_ground_layers",
-                           map_surface->blt_fast(box.left, box.top, *kept_ground_surface, box, DDBLTFAST_WAIT));
+    for (const Rect& box : boxes) restore_kept_ground(box);
     for (const OverlayBlit& b : overlay.blits) {
         if (most) {
             make_overlay_blit(b, b.box());
@@ -386,7 +443,7 @@ void GameDrawWindow::repaint_changed_map_overlay()
         for (const Rect& box : boxes)
             if (const Rect piece = b.box().intersect(box); !piece.empty()) make_overlay_blit(b, piece);
     }
-    map_changes.boxes = boxes;
+    if (!map_changes.whole) map_changes.boxes = boxes;
 }
 
 void GameDrawWindow::finish_map_overlay()
@@ -432,6 +489,7 @@ void GameDrawWindow::mark_map_copy(MapCopyMark& mark, const Bitmap* destination,
 void GameDrawWindow::forget_kept_ground()
 {
     kept_ground_surface.reset();
+    kept_ground_origin = {};
     kept_ground_key.clear();
     kept_ground_light = {};
     map_overlay = {};

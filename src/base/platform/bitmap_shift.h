@@ -1,0 +1,14 @@
+// A bitmap's pixels moved in place, as a view scrolled by whole pixels moves what it shows.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/bitmap.h"
+
+namespace qvk {
+
+// Every pixel moved by (dx, dy); those moved off the bitmap are dropped, and those no pixel moves onto keep
+// what they held. Counts as a change of the bitmap.
+void shift_pixels(Bitmap& bitmap, int32_t dx, int32_t dy);
+
+} // namespace qvk
