@@ -150,6 +150,16 @@ std::function<void(GameDrawWindow&)> scroll(int32_t columns, int32_t rows)
     };
 }
 
+// The unit found by `unit_beside_a_free_tile` moved onto its free tile.
+void move_a_unit_down(GameDrawWindow& w)
+{
+    Campaign& c = *w.game->campaign;
+    const Placed p = unit_beside_a_free_tile(w);
+    std::shared_ptr<Unit> unit = c.unit_map.item(p.unit.x, p.unit.y);
+    c.unit_map.put(nullptr, p.unit.x, p.unit.y);
+    c.unit_map.put(unit, p.free.x, p.free.y);
+}
+
 // A unit of the view that `wanted` accepts; a test whose unit is missing fails.
 MapPosition unit_on_view(const GameDrawWindow& w, const std::function<bool(const Unit&)>& wanted)
 {
@@ -198,14 +208,7 @@ void touch_sheet(Surface& sheet)
 
 const Case cases[] = {
     {"nothing", [](GameDrawWindow&) {}},
-    {"a unit moves",
-     [](GameDrawWindow& w) {
-         Campaign& c = *w.game->campaign;
-         const Placed p = unit_beside_a_free_tile(w);
-         std::shared_ptr<Unit> unit = c.unit_map.item(p.unit.x, p.unit.y);
-         c.unit_map.put(nullptr, p.unit.x, p.unit.y);
-         c.unit_map.put(unit, p.free.x, p.free.y);
-     }},
+    {"a unit moves", move_a_unit_down},
     {"a tile changes hands under national colours",
      [](GameDrawWindow& w) {
          w.national_colors = true;
@@ -285,14 +288,7 @@ const Case cases[] = {
          const MapPosition p = unit_beside_a_free_tile(w).unit;
          w.game->campaign->unit_map.put(nullptr, p.x, p.y);
      }},
-    {"a unit moves twice",
-     [](GameDrawWindow& w) {
-         Campaign& c = *w.game->campaign;
-         const Placed p = unit_beside_a_free_tile(w);
-         c.unit_map.put(c.unit_map.item(p.unit.x, p.unit.y), p.free.x, p.free.y);
-         c.unit_map.put(nullptr, p.unit.x, p.unit.y);
-     },
-     2},
+    {"a unit moves twice", move_a_unit_down, 2},
     {"a unit's strength falls with the values written",
      [](GameDrawWindow& w) {
          w.unit_strength_values = true;
@@ -337,10 +333,7 @@ const Case cases[] = {
      }},
     {"a unit moves as the view scrolls up and left",
      [](GameDrawWindow& w) {
-         Campaign& c = *w.game->campaign;
-         const Placed p = unit_beside_a_free_tile(w);
-         c.unit_map.put(c.unit_map.item(p.unit.x, p.unit.y), p.free.x, p.free.y);
-         c.unit_map.put(nullptr, p.unit.x, p.unit.y);
+         move_a_unit_down(w);
          scroll(-2, -1)(w);
      },
      2},

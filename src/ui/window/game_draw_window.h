@@ -39,7 +39,7 @@ struct OverlayBlit {
     uint64_t key = 0;
     Rect from;
     Point at;
-    std::string_view label;
+    std::string_view label; // a literal, as every caller names its copies
     Rect box() const { return Rect::from_size(at.x, at.y, from.width(), from.height()); }
     bool operator==(const OverlayBlit& o) const
     {
