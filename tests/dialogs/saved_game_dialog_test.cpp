@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "dialog_fixture.h"
 #include "fixtures/build_folders.h"
 #include "fixtures/small_campaign.h"
@@ -205,6 +208,57 @@ TEST(SavedGameNames, AnEmailTurnIsNamedByCampaignSideAndDateInsideItsFolder)
     long_named.axis_turn = false;
     EXPECT_EQ(email_turn_file_name(long_named, text).size(),
               64 + std::string(" - Allied Turn - 0000-00-00.sav").size());
+}
+
+// What the list shows of each file, in the order it lists them.
+std::vector<std::string> listed_facts(const std::vector<SavedGameEntry>& list)
+{
+    std::vector<std::string> facts;
+    for (const SavedGameEntry& e : list)
+        facts.push_back(e.path + "|" + e.folder + "|" + e.name + "|" + std::to_string(e.readable) + "|" +
+                        std::to_string(e.game_date.year()) + "-" + std::to_string(e.game_date.month()) + "-" +
+                        std::to_string(e.game_date.day()) + "|" + std::to_string(e.axis_turn) + "|" +
+                        std::to_string(e.date_stamp.year()));
+    return facts;
+}
+
+TEST_F(SavedGames, AListingReadsWholeOnlyTheFilesNewOrChangedSinceItsLast)
+{
+    const auto folders = [&](bool multiplayer_only) {
+        return save_folders([&](std::string_view key) { return window.localized_text(std::string(key)); },
+                            multiplayer_only);
+    };
+    SavedGameListing listing;
+    const auto list = [&](bool multiplayer_only) {
+        return listed_facts(list_saved_games(folder.game_path(), folders(multiplayer_only), listing));
+    };
+    // The first listing reads every file, the damaged one too, and lists what a listing of its own lists.
+    EXPECT_EQ(list(false), listed_facts(entries));
+    EXPECT_EQ(listing.files_read(), 4);
+    // Again, and after the multiplayer folders alone: nothing is read, the same is listed.
+    EXPECT_EQ(list(true).size(), 1u);
+    EXPECT_EQ(list(false), listed_facts(entries));
+    EXPECT_EQ(listing.files_read(), 4);
+
+    // A game saved again under its name is read again and listed as it is now.
+    write("Save", "First.sav", 1943, true);
+    const std::filesystem::path first = folder.native() / "Save" / "First.sav";
+    std::filesystem::last_write_time(first, std::filesystem::last_write_time(first) + std::chrono::seconds(5));
+    const std::vector<SavedGameEntry> now = list_saved_games(folder.game_path(), folders(false), listing);
+    EXPECT_EQ(listing.files_read(), 5);
+    EXPECT_EQ(listed_facts(now), listed_facts(list_saved_games(folder.game_path(), folders(false))));
+    ASSERT_EQ(now.size(), 4u);
+    EXPECT_EQ(now[1].game_date.year(), 1943);
+    EXPECT_TRUE(now[1].axis_turn);
+
+    // A file deleted is forgotten; a sound game saved under the damaged file's name is read and listed.
+    std::filesystem::remove(folder.native() / "Save" / "Broken.sav");
+    EXPECT_EQ(list(false).size(), 3u);
+    write("Save", "Broken.sav", 1944, false);
+    const std::vector<std::string> mended = list(false);
+    EXPECT_EQ(listing.files_read(), 6);
+    ASSERT_EQ(mended.size(), 4u);
+    EXPECT_NE(mended[0].find("Broken|1|1944"), std::string::npos) << mended[0];
 }
 
 } // namespace saved_game_dialog_test

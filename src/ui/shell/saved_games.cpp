@@ -24,7 +24,7 @@ void MainWindow::load_saved_game(bool multiplayer_only)
 {
     change_cursot_to_wait();
     std::vector<SavedGameEntry> entries =
-        list_saved_games(program_folder(), save_folders(text_of_key(), multiplayer_only));
+        list_saved_games(program_folder(), save_folders(text_of_key(), multiplayer_only), saved_game_listing_);
     const std::optional<std::string> chosen = run_saved_game_dialog(std::move(entries));
     change_cursor_to_default();
     invalidate();

@@ -526,7 +526,8 @@ private:
     std::shared_ptr<MapDialog> map_dialog_;
     std::shared_ptr<PropertiesDialog> properties_dialog_;
     SharedDialog<SavedGameDialog> saved_game_dialog_;
-    bool email_turn_to_store = false; // an e-mail game's turn has ended and waits to be stored
+    SavedGameListing saved_game_listing_; // what the list of saved games read, so an unchanged file is read once
+    bool email_turn_to_store = false;     // an e-mail game's turn has ended and waits to be stored
 };
 
 // Shared positions of a list of position values.

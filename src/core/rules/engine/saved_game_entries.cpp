@@ -1,8 +1,11 @@
 #include "rules/engine/saved_game_entries.h"
 
+#include <algorithm>
+
 #include "model/campaign.h"
 #include "model/turn_file.h"
 #include "platform/file_system.h"
+#include "support/stored_graph.h"
 
 namespace qvk {
 
@@ -25,28 +28,59 @@ std::vector<std::string> save_folders(const TextOfKey& text, bool multiplayer_on
     return folders;
 }
 
-std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, const std::vector<std::string>& folders)
+std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, const std::vector<std::string>& folders,
+                                             SavedGameListing& listing)
 {
     std::vector<SavedGameEntry> entries;
+    std::map<std::string, SavedGameListing::Kept> kept;
     for (const std::string& folder : folders)
         for (const file_system::FolderEntry& file : file_system::list_folder(program_folder + folder)) {
             if (file.is_folder || !ends_with_extension(file.name)) continue;
+            const std::string path = program_folder + folder + "\\" + file.name;
+            // The size and time are taken before the file is read: a file written again while it is read
+            // differs from them at the next listing and is read again then.
+            const std::filesystem::path native = file_system::native_path(path);
+            std::error_code size_error, time_error;
+            const std::uintmax_t size = std::filesystem::file_size(native, size_error);
+            const std::filesystem::file_time_type written = std::filesystem::last_write_time(native, time_error);
+            const bool known = !size_error && !time_error;
+            const auto was = listing.kept_.find(path);
+            if (known && was != listing.kept_.end() && was->second.size == size && was->second.written == written &&
+                was->second.entry.folder == folder) {
+                entries.push_back(was->second.entry);
+                kept.insert(*was);
+                continue;
+            }
             SavedGameEntry entry;
             entry.folder = folder;
-            entry.path = program_folder + folder + "\\" + file.name;
+            entry.path = path;
             entry.name = file.name.substr(0, file.name.size() - extension.size());
             // Saved games of the multiplayer folders may come from the other player: the turn's reader
             // with its limits reads them all.
             const TurnReading read = read_turn_file(entry.path);
+            ++listing.files_read_;
             if (read.turn) {
                 entry.readable = true;
                 entry.game_date = read.turn->campaign->date;
                 entry.axis_turn = read.turn->campaign->axis_turn;
                 entry.date_stamp = read.turn->date_stamp;
+                release_graph(*read.turn);
             }
+            if (known) kept[path] = SavedGameListing::Kept{size, written, entry};
             entries.push_back(std::move(entry));
         }
+    // The files of other folders stay known; those of these folders are known as this listing found them.
+    for (auto& [path, other] : listing.kept_)
+        if (std::find(folders.begin(), folders.end(), other.entry.folder) == folders.end())
+            kept.insert({path, std::move(other)});
+    listing.kept_ = std::move(kept);
     return entries;
+}
+
+std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, const std::vector<std::string>& folders)
+{
+    SavedGameListing listing;
+    return list_saved_games(program_folder, folders, listing);
 }
 
 std::optional<std::string> saved_game_file_name(const std::string& typed)

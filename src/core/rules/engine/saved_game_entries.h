@@ -3,6 +3,9 @@
 // sound saved game is listed as damaged, so the player can still delete it.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +29,32 @@ struct SavedGameEntry {
 // program folder); with `multiplayer_only` the last three alone.
 std::vector<std::string> save_folders(const TextOfKey& text, bool multiplayer_only);
 
-// The saved games of the folders, folder by folder, each sorted by name.
+// What the list showed of the saved games it read, kept by each file's path with its size and time of last
+// writing: a file listed again unchanged is not read again. Whether a file is sound is known only from the
+// whole file, so a file new to the list, or changed since, is read whole once.
+class SavedGameListing {
+public:
+    // The files read whole so far.
+    int64_t files_read() const { return files_read_; }
+
+private:
+    struct Kept {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+        SavedGameEntry entry;
+    };
+    std::map<std::string, Kept> kept_;
+    int64_t files_read_ = 0;
+
+    friend std::vector<SavedGameEntry> list_saved_games(const std::string&, const std::vector<std::string>&,
+                                                        SavedGameListing&);
+};
+
+// The saved games of the folders, folder by folder, each sorted by name. A file the listing knows unchanged
+// is listed from what it kept; the listing forgets the files of these folders that are gone.
+std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, const std::vector<std::string>& folders,
+                                             SavedGameListing& listing);
+// The same with a listing of its own: every file read whole.
 std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder,
                                              const std::vector<std::string>& folders);
 
