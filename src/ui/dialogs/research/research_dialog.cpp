@@ -45,8 +45,6 @@ constexpr DialogPart research_dialog_parts[] = {
 const DialogLayout ResearchDialog::layout{.look = {"research_dialog.bmp", "menu_buttons.bmp", {219, 40}},
                                           .parts = research_dialog_parts};
 
-namespace {} // namespace
-
 Country* ResearchDialog::selected_major() const
 {
     if (!main_window || strip.last_major_selected == 0) return nullptr;

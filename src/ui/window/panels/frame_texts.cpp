@@ -12,8 +12,6 @@
 
 namespace qvk {
 
-namespace {} // namespace
-
 std::string GameDrawWindow::date_text() const
 {
     const Date& date = game->campaign->date;
