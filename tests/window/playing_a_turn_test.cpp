@@ -175,6 +175,51 @@ TEST_F(PlayingATurn, SelectMoveAttackGiveACommandAndEndTheTurn)
     }
 }
 
+// The computer's attacks are shown as replays, which leave no unit tile selected behind them. The player's
+// first mouse moves over the map, the N key and a click on a unit then work on the turn as it stands.
+TEST_F(PlayingATurn, AfterTheComputersAttacksTheMouseTheNKeyAndAClickSelectAsOnAnyTurn)
+{
+    window.on_menu_command(8);
+    ASSERT_TRUE(window.game);
+    Campaign& campaign = *window.game->campaign;
+    window.on_char_down(CharacterCode::control_letter('E'));
+    ASSERT_TRUE(campaign.axis_turn && !window.ai_turn) << "the turn did not come back after the computer's";
+    run_until_idle();
+    const MapPosition& left = window.last_unit_position_selected;
+    ASSERT_FALSE(campaign.unit_map.valid_position(left.x, left.y))
+        << "the computer's turn showed no attack: it leaves " << left.x << "," << left.y;
+
+    const Rect map = window.map_rect;
+    for (int y = map.top + 5; y < map.bottom; y += 37)
+        for (int x = map.left + 5; x < map.right; x += 53) window.on_mouse_move(0, x, y);
+    EXPECT_FALSE(window.target_cursor_set);
+    window.on_char_down('n');
+    ASSERT_TRUE(window.unit_position_selected) << "N selected no unit of the side to move";
+    const Unit* first = unit_at(window.last_unit_position_selected);
+    ASSERT_TRUE(first && window.game->axis_unit(*first));
+    EXPECT_TRUE(first->action_points > 0 || first->strikes > 0);
+    // N begins at the map's first tile when nothing was selected, so the unit it chose is the first able one.
+    for (int32_t x = 0; x < window.map_width; ++x)
+        for (int32_t y = 0; y < window.map_height; ++y)
+            if (const Unit* u = unit_at({x, y});
+                u && window.game->axis_unit(*u) && (u->action_points > 0 || u->strikes > 0)) {
+                EXPECT_EQ(window.last_unit_position_selected, (MapPosition{x, y}));
+                x = window.map_width;
+                break;
+            }
+    // A click on another unit of the side selects that one.
+    std::optional<MapPosition> other;
+    for (int32_t x = window.map_width - 1; x >= 0 && !other; --x)
+        for (int32_t y = 0; y < window.map_height && !other; ++y)
+            if (const Unit* u = unit_at({x, y}); u && window.game->axis_unit(*u) && u != first)
+                other = MapPosition{x, y};
+    ASSERT_TRUE(other);
+    click(*other);
+    EXPECT_TRUE(window.unit_position_selected);
+    EXPECT_EQ(window.last_unit_position_selected, *other);
+    EXPECT_FALSE(window.die_error_raised);
+}
+
 TEST_F(PlayingATurn, WhileTheComputerMovesThePlayersCommandsAndPressesChangeNothing)
 {
     window.on_menu_command(8);

@@ -67,9 +67,9 @@ void MainWindow::hover_main_menu(int x, int y)
 
 const Unit* MainWindow::selected_unit() const
 {
-    const Campaign& campaign = *game->campaign;
+    // None when no tile is selected: a replayed attack leaves the selected tile off the map.
     const MapPosition p = unit_moved && unit_moved_to_position ? *unit_moved_to_position : last_unit_position_selected;
-    return campaign.unit_map.item(p.x, p.y).get();
+    return unit_at(p.x, p.y);
 }
 
 bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) const

@@ -119,7 +119,9 @@ void MainWindow::commit_last_unit_on_second_move()
 {
     guarded_window(*this, "commit_last_unit_on_second_move", [&] {
         const MapPosition& p = last_unit_position_selected;
-        if (const std::shared_ptr<Unit>& unit = game->campaign->unit_map.item(p.x, p.y)) end_unit_turn(*unit);
+        const auto& units = game->campaign->unit_map;
+        if (units.valid_position(p.x, p.y))
+            if (const std::shared_ptr<Unit>& unit = units.item(p.x, p.y)) end_unit_turn(*unit);
         selected_unit_on_second_move = false;
         if (game->options->network) save_multiplayer_turn();
     });

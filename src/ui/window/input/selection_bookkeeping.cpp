@@ -90,9 +90,10 @@ void GameWindow::select_next_active_unit()
         const Campaign& campaign = *game->campaign;
         const MapPosition from =
             unit_moved && unit_moved_to_position ? *unit_moved_to_position : last_unit_position_selected;
-        // Column by column from the tile below the last one, round the whole map once.
+        // Column by column from the tile below the last one, round the whole map once; from the first tile
+        // when none is selected (a replayed attack leaves none).
         const int32_t cells = map_width * map_height;
-        int32_t index = from.x * map_height + from.y + 1;
+        int32_t index = campaign.unit_map.valid_position(from.x, from.y) ? from.x * map_height + from.y + 1 : 0;
         for (int32_t step = 0; step < cells; ++step, ++index) {
             const int32_t x = (index / map_height) % map_width, y = index % map_height;
             const MapPosition p(x, y);
