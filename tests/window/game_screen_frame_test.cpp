@@ -220,6 +220,28 @@ TEST_F(GameScreen, TheMenuColumnFollowsThePageAndTheMode)
               sprite_pixel(sheet, window.game_menu_buttons_sprite_array.item(1), 24, 20));
 }
 
+// The sheets copied whole carry no key colour: neither a blank game menu slot (the computer's turn, the
+// victory summary) nor the mini map shows it.
+TEST_F(GameScreen, TheBlankGameMenuAndTheMiniMapShowNoKeyColour)
+{
+    const ColorRef key = rgb(255, 0, 255);
+    window.draw_blank_game_menu_buttons_to_screen();
+    window.draw_mini_map_to_screen();
+    const std::vector<Rect> slots = window.game_menu_buttons_rect_array();
+    struct Area {
+        const char* name;
+        Rect box;
+    };
+    const Area areas[] = {{"the blank game menu", Rect{slots[1].left, slots[1].top, slots[8].right, slots[8].bottom}},
+                          {"the mini map", window.mini_map_rect()}};
+    for (const Area& a : areas) {
+        int keyed = 0;
+        for (int y = a.box.top; y < a.box.bottom; ++y)
+            for (int x = a.box.left; x < a.box.right; ++x) keyed += window.client_dc->get_pixel(x, y) == key;
+        EXPECT_EQ(keyed, 0) << a.name;
+    }
+}
+
 TEST_F(GameScreen, TheMiniMapHasTwoPixelsAPositionInTheControllersColour)
 {
     const Campaign& c = *window.game->campaign;

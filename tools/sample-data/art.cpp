@@ -6,7 +6,7 @@
 namespace qvk::sample {
 
 Picture make_sheet(int columns, int rows, int cell_width, int cell_height,
-                   const std::function<void(Picture&, int)>& draw_cell)
+                   const std::function<void(Picture&, int)>& draw_cell, SheetCopy copy)
 {
     Picture sheet(columns * cell_width, rows * cell_height);
     for (int n = 1; n <= columns * rows; ++n) {
@@ -15,7 +15,7 @@ Picture make_sheet(int columns, int rows, int cell_width, int cell_height,
         sheet.paste(cell, ((n - 1) % columns) * cell_width, ((n - 1) / columns) * cell_height);
     }
     // Pixel (0, 0) names the transparent colour of the whole sheet.
-    sheet.set(0, 0, key_colour);
+    if (copy == SheetCopy::keyed) sheet.set(0, 0, key_colour);
     return sheet;
 }
 

@@ -10,9 +10,13 @@
 
 namespace qvk::sample {
 
+// How the game copies a sheet's cells: over what lies below with the key colour left out, whose pixel (0, 0)
+// then names that colour, or whole, where pixel (0, 0) is the first cell's own.
+enum class SheetCopy { keyed, opaque };
+
 // A sheet of equal cells numbered from 1, row by row from the top left, on the key colour.
 Picture make_sheet(int columns, int rows, int cell_width, int cell_height,
-                   const std::function<void(Picture& cell, int number)>& draw_cell);
+                   const std::function<void(Picture& cell, int number)>& draw_cell, SheetCopy copy = SheetCopy::keyed);
 
 // Deterministic noise in [0, 1) for textures.
 float noise(int x, int y, int seed);

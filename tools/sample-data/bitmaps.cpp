@@ -439,11 +439,12 @@ void write_bitmaps(const std::string& folder, const std::vector<CountryInfo>& co
     save(weather_border(false), "weather_border_sprites.bmp");
 
     save(plain_flag_sheet(countries, 34, 22, 5), "military_flag_sprites.bmp");
-    save(make_sheet(46, 1, 4, 2,
-                    [&](Picture& cell, int n) {
-                        cell.fill_rect(0, 0, 4, 2,
-                                       n <= 45 ? countries[static_cast<size_t>(n)].colour : countries[0].colour);
-                    }),
+    save(make_sheet(
+             46, 1, 4, 2,
+             [&](Picture& cell, int n) {
+                 cell.fill_rect(0, 0, 4, 2, n <= 45 ? countries[static_cast<size_t>(n)].colour : countries[0].colour);
+             },
+             SheetCopy::opaque),
          "mini_tile_sprites.bmp");
     save(make_sheet(5, 1, 14, 12,
                     [](Picture& cell, int n) {

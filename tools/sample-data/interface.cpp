@@ -182,23 +182,24 @@ std::vector<std::string> game_menu_button_name(int n)
 // Buttons in their looks, left to right: normal, highlighted, pressed, disabled.
 Picture button_sheet(int w, int h, int buttons, const Theme& theme)
 {
-    Picture sheet = make_sheet(4, buttons, w, h, [&](Picture& cell, int n) {
-        int look = (n - 1) % 4;
-        Colour face = look == 1   ? lighter(theme.face, 0.25f)
-                      : look == 3 ? mix(theme.face, rgb(128, 128, 128), 0.6f)
-                                  : theme.face;
-        cell.bevel_rect(0, 0, w, h, face, look != 2);
-        if (buttons > 1) { // the game menu: each button's name, in one or two lines; button 0 blank
-            const std::vector<std::string> lines = game_menu_button_name((n - 1) / 4);
-            const int top = h / 2 - static_cast<int>(lines.size()) * 5 + 1 + (look == 2);
-            for (size_t i = 0; i < lines.size(); ++i)
-                cell.centred_text(w / 2 + (look == 2), top + static_cast<int>(i) * 10, lines[i],
-                                  look == 3 ? darker(theme.ink, 0.4f) : theme.ink);
-        }
-    });
-    // The dialogs copy their buttons whole, with no transparent colour: the first cell keeps its own corner.
-    if (buttons == 1) sheet.set(0, 0, sheet.at(1, 0));
-    return sheet;
+    // The dialogs and the game menu copy their buttons whole: the first cell keeps its own corner.
+    return make_sheet(
+        4, buttons, w, h,
+        [&](Picture& cell, int n) {
+            int look = (n - 1) % 4;
+            Colour face = look == 1   ? lighter(theme.face, 0.25f)
+                          : look == 3 ? mix(theme.face, rgb(128, 128, 128), 0.6f)
+                                      : theme.face;
+            cell.bevel_rect(0, 0, w, h, face, look != 2);
+            if (buttons > 1) { // the game menu: each button's name, in one or two lines; button 0 blank
+                const std::vector<std::string> lines = game_menu_button_name((n - 1) / 4);
+                const int top = h / 2 - static_cast<int>(lines.size()) * 5 + 1 + (look == 2);
+                for (size_t i = 0; i < lines.size(); ++i)
+                    cell.centred_text(w / 2 + (look == 2), top + static_cast<int>(i) * 10, lines[i],
+                                      look == 3 ? darker(theme.ink, 0.4f) : theme.ink);
+            }
+        },
+        SheetCopy::opaque);
 }
 
 Picture arrows(int w, int h, bool up_enabled, bool down_enabled, Colour c)
