@@ -70,6 +70,13 @@ struct PlayModes : ::testing::Test {
         reset_message_state_for_tests();
         set_message_box_responder({});
     }
+    // An e-mail game whose first mover chooses the password "first".
+    void start_email_game()
+    {
+        window.menu_choice = MultiplayerDialog::email;
+        window.typed = {std::string("first"), std::string("first")};
+        press_main_menu_button(3);
+    }
     void press_main_menu_button(int32_t n)
     {
         const Rect button = window.main_menu_button_rectangle(n);
@@ -124,6 +131,41 @@ TEST_F(PlayModes, AnEmailGameAsksOnlyTheFirstMoverForItsPassword)
     const bool axis_first = window.game->campaign->axis_turn;
     EXPECT_TRUE(password_matches(axis_first ? options.axis_password : options.allied_password, "first"));
     EXPECT_FALSE(axis_first ? options.allied_password : options.axis_password);
+}
+
+// The other side's first turn by e-mail asks it to choose its password; going back from that question opens
+// nothing of the turn, and the main menu stays.
+TEST_F(PlayModes, BackAtTheChoiceOfAnEmailPasswordOpensNothingOfTheTurn)
+{
+    start_email_game();
+    ASSERT_TRUE(window.game);
+    const bool first_axis = window.game->campaign->axis_turn;
+    window.on_menu_command(15);
+    ASSERT_FALSE(window.game) << "the turn is stored for the other player";
+    std::vector<std::filesystem::path> turn_files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "Multiplayer" / "Email"))
+        turn_files.push_back(entry.path());
+    ASSERT_EQ(turn_files.size(), 1u);
+    const std::string path = file_system::game_path(turn_files.front());
+    const std::string bytes = file_system::read_file(path);
+
+    window.prompts.clear();
+    window.menu_choice = MultiplayerDialog::continue_game;
+    window.chosen_saved_game = path;
+    window.typed = {std::nullopt};
+    press_main_menu_button(3);
+    const std::string other = first_axis ? "Allies" : "Axis";
+    EXPECT_EQ(window.prompts, std::vector<std::string>{"Password: " + other + " | Choose a password for this side:"});
+    EXPECT_FALSE(window.game) << "the turn opened after Back";
+    EXPECT_TRUE(window.show_main_screen);
+    EXPECT_FALSE(window.playing_replay);
+    EXPECT_EQ(file_system::read_file(path), bytes) << "the turn file is left as it was";
+
+    // Nothing typed is no password: the turn opens.
+    window.typed = {std::string("")};
+    press_main_menu_button(3);
+    ASSERT_TRUE(window.game);
+    EXPECT_EQ(window.game->campaign->axis_turn, !first_axis);
 }
 
 // ---- hand-overs and saved games ----
@@ -352,9 +394,7 @@ TEST_F(PlayModes, ADecidedGameTakenUpAgainShowsItsOutcomeAndNothingMoves)
 // back to the main menu from there.
 TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
 {
-    window.menu_choice = MultiplayerDialog::email;
-    window.typed = {std::string("first"), std::string("first")};
-    press_main_menu_button(3);
+    start_email_game();
     ASSERT_TRUE(window.game);
     const bool first_axis = window.game->campaign->axis_turn;
     window.game->campaign->set_date(window.game->campaign->end_date);

@@ -175,9 +175,10 @@ void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
     // A decided war is not passed on: the side that did not move last opens its outcome.
     const bool decided = turn->campaign->game_over;
     const bool axis = turn->campaign->axis_turn != decided;
-    if (!(axis ? options.axis_password : options.allied_password)) {
-        choose_side_password(options, axis);
-    } else if (!side_gives_password(options, axis)) {
+    // Going back from either question opens nothing of the turn.
+    const bool proven = (axis ? options.axis_password : options.allied_password) ? side_gives_password(options, axis)
+                                                                                 : choose_side_password(options, axis);
+    if (!proven) {
         invalidate();
         return;
     }

@@ -16,16 +16,18 @@ std::optional<std::string> MainWindow::ask_for_text(const std::string& title, co
 
 std::string MainWindow::side_name(bool axis) const { return localized_text(axis ? "#AXIS=" : "#ALLIES="); }
 
-void MainWindow::choose_side_password(Options& options, bool axis)
+bool MainWindow::choose_side_password(Options& options, bool axis)
 {
     // Typed twice, so that a slip of a finger cannot lock a side out of its own game: the second line must
     // be the first, or the side chooses again. Nothing typed (or going back) leaves the side without one.
     const std::string title = localized_text("#PASSWORD_DIALOG_TEXT_1=") + ": " + side_name(axis);
     std::optional<std::string> hash;
     std::string warning;
+    bool went_back = false;
     for (;;) {
         const std::optional<std::string> typed =
             ask_for_text(title, localized_text("#PASSWORD_DIALOG_TEXT_3="), true, warning);
+        went_back = !typed;
         if (!typed || typed->empty()) break;
         const std::optional<std::string> again =
             ask_for_text(title, localized_text("#PASSWORD_DIALOG_TEXT_2="), true, "");
@@ -36,6 +38,7 @@ void MainWindow::choose_side_password(Options& options, bool axis)
         warning = again ? localized_text("#PASSWORD_DIALOG_TEXT_4=") : std::string();
     }
     (axis ? options.axis_password : options.allied_password) = hash;
+    return !went_back;
 }
 
 bool MainWindow::side_gives_password(const Options& options, bool axis)

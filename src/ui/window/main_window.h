@@ -318,8 +318,9 @@ public:
                                                     const std::string& warning, const std::string& initial = "");
     // The Axis side's name, or the Allies'.
     std::string side_name(bool axis) const;
-    // The side may choose a password; none typed leaves it without one. Kept only as its salted hash.
-    void choose_side_password(Options& options, bool axis);
+    // The side may choose a password; none typed leaves it without one. Kept only as its salted hash. False
+    // when the player went back from the first question (the side keeps none).
+    bool choose_side_password(Options& options, bool axis);
     // The side to move proves it is itself: true when it has no password or typed its own (a wrong one is
     // refused and asked again); false when the player went back.
     bool side_gives_password(const Options& options, bool axis);
