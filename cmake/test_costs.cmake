@@ -12,7 +12,7 @@ set(QVK_TEST_COSTS
   "WhatASideSees.HotseatTheHandOverShowsNeitherSideWhatItsFogHides 56 73"
   "PlayingOnX.ANewGameIsPlayedWithTheMouseAndTheKeys 36 74"
   "NetworkGame.TwoWholeTurnsEachWayWithChatAPauseAndTheHostLeaving 38 72"
-  "PlayModes.ADecidedGameTakenUpAgainShowsItsOutcomeAndNothingMoves 20 72"
+  "PlayModes.ADecidedGameLoadedByItsNameShowsItsOutcomeAndContinueTakesUpNoFinishedGame 20 72"
   "DialogTableOnXServer.RunsTheDialogTableOnXvfb 37 51"
   "NetworkGame.AConnectionCutInTheMiddleOfATurnLeavesTheLastWholeTurnOnBothSidesAndOneSideHostsItAgain 33 55"
   "SampleDataFolder.IsTheSameEachTimeItIsWritten 7 81"

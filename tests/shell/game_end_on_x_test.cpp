@@ -1,8 +1,9 @@
 // The end of the war through the real program on an X server (Xvfb) with synthetic X input: a game of the
-// sample campaign on its last day, its history over, taken up with the main menu's continue; the countdown of the turns left
-// over the black map, the turn ended with Ctrl+E, the victory summary over the black map until a key, the
-// decided game whose turn can no longer be ended, and Ctrl+Q back to the main menu. The pictures are kept in
-// build/screens/.
+// sample campaign on its last day, its history over, taken up with the main menu's continue; the countdown of
+// the turns left over the black map, the turn ended with Ctrl+E, the victory summary over the black map until
+// a key, the box that says the war is over and how to get back, the decided game whose turn can no longer be
+// ended, Ctrl+Q back to the main menu, and Continue, which takes up no finished game. The pictures are kept
+// in build/screens/.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -131,9 +132,17 @@ void run_child()
     EXPECT_GT(count_colour(shot, Rect{0, 0, width, game_area.top}, rgb(0, 0, 0), false), 1000)
         << "the panels around the map";
     x.key(XK_space);
-    shot = wait_for(x, width, height, map_shown);
+
+    // Over the decided game's map, the box that says the war is over and how to get back; Enter closes it.
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return map_shown(s) && asked(s); });
+    keep(shot, "war_over");
+    ASSERT_TRUE(asked(shot)) << "no word that the war is over";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.key(XK_Return);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return map_shown(s) && !asked(s); });
     keep(shot, "decided");
     ASSERT_TRUE(map_shown(shot)) << "the map after the victory summary";
+    ASSERT_FALSE(asked(shot)) << "the box that the war is over stayed";
 
     // The turn of a decided war cannot be ended any more.
     x.control_key(XK_e);
@@ -148,6 +157,15 @@ void run_child()
     shot = wait_for(x, width, height, main_menu_shown);
     keep(shot, "main_menu");
     EXPECT_TRUE(main_menu_shown(shot)) << "no way back to the main menu";
+
+    // Continue takes up no finished game: it says so in a box over the main menu.
+    x.click(menu.x + 150, menu.y + 486 + 20);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return !main_menu_shown(s); });
+    keep(shot, "continue_after_the_war");
+    EXPECT_FALSE(main_menu_shown(shot)) << "Continue said nothing";
+    x.key(XK_Return);
+    shot = wait_for(x, width, height, main_menu_shown);
+    EXPECT_TRUE(main_menu_shown(shot)) << "Continue left the main menu";
     int status = 0;
     EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the program ended";
     x.close(x.display);

@@ -309,6 +309,8 @@ TEST_F(PlayModes, ATamperedEmailTurnIsRefusedWithItsReasonAndTheMainMenuStays)
 
 // The outcome of the sample campaign played to its end date with London and Moscow still Allied.
 const std::string held_to_the_end = "The Axis could not win the war: the Allies have won.";
+// The box after the outcome: its title and its way back.
+const std::string war_is_over = "The War Is Over | Quit (Ctrl+Q) returns to the main menu.";
 
 // The last turn of the war, by the campaign's end date, at one program: the end of the turn that decides it
 // shows the outcome at once and hands nothing over; the game stays on the screen with the side that moved
@@ -335,10 +337,12 @@ TEST_F(PlayModes, TheTurnThatEndsTheWarShowsItsOutcomeAndTheWayBackToTheMainMenu
         campaign.set_date(campaign.end_date);
         window.prompts.clear();
         window.victories_shown.clear();
+        window.notices.clear();
         window.on_menu_command(15);
         ASSERT_TRUE(window.game) << c.what << ": the decided game stays on the screen";
         EXPECT_TRUE(campaign.game_over) << c.what;
         EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end}) << c.what;
+        EXPECT_EQ(window.notices, std::vector<std::string>{war_is_over}) << c.what;
         EXPECT_TRUE(window.prompts.empty()) << c.what << ": no turn is handed over";
         EXPECT_EQ(campaign.axis_turn, side) << c.what;
         EXPECT_EQ(window.game_menu_buttons_state_array[1], 4) << c.what;
@@ -356,7 +360,7 @@ TEST_F(PlayModes, TheTurnThatEndsTheWarShowsItsOutcomeAndTheWayBackToTheMainMenu
     }
 }
 
-TEST_F(PlayModes, ADecidedGameTakenUpAgainShowsItsOutcomeAndNothingMoves)
+TEST_F(PlayModes, ADecidedGameLoadedByItsNameShowsItsOutcomeAndContinueTakesUpNoFinishedGame)
 {
     press_main_menu_button(1);
     ASSERT_TRUE(window.game);
@@ -368,25 +372,32 @@ TEST_F(PlayModes, ADecidedGameTakenUpAgainShowsItsOutcomeAndNothingMoves)
     window.on_menu_command(30);
     ASSERT_FALSE(window.game);
 
-    struct Case {
-        const char* what;
-        int32_t button; // of the main menu
-    };
-    for (const Case& c : {Case{"the game saved under a name", 2}, Case{"the autosave, continued", 4}}) {
-        window.victories_shown.clear();
-        window.new_units_offered = 0;
-        window.chosen_saved_game = folder.game_path() + "Save\\The end.sav";
-        press_main_menu_button(c.button);
-        ASSERT_TRUE(window.game) << c.what;
-        EXPECT_TRUE(window.game->campaign->game_over) << c.what;
-        EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end}) << c.what;
-        EXPECT_FALSE(window.ai_turn) << c.what;
-        EXPECT_EQ(window.game_menu_buttons_state_array[1], 4) << c.what;
-        EXPECT_EQ(window.game_menu_buttons_state_array[3], 4) << c.what;
-        EXPECT_EQ(window.new_units_offered, 0) << c.what;
-        window.on_menu_command(30);
-        EXPECT_FALSE(window.game) << c.what;
-    }
+    // Loaded by its name, the game shows its outcome and the way back to the main menu; nothing moves.
+    window.notices.clear();
+    window.victories_shown.clear();
+    window.new_units_offered = 0;
+    window.chosen_saved_game = folder.game_path() + "Save\\The end.sav";
+    press_main_menu_button(2);
+    ASSERT_TRUE(window.game);
+    EXPECT_TRUE(window.game->campaign->game_over);
+    EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end});
+    EXPECT_EQ(window.notices, std::vector<std::string>{war_is_over});
+    EXPECT_FALSE(window.ai_turn);
+    EXPECT_EQ(window.game_menu_buttons_state_array[1], 4);
+    EXPECT_EQ(window.game_menu_buttons_state_array[3], 4);
+    EXPECT_EQ(window.new_units_offered, 0);
+    window.on_menu_command(30);
+    EXPECT_FALSE(window.game);
+
+    // Continue takes up no finished game: with only the decided game's autosave, it says there is none.
+    window.notices.clear();
+    window.victories_shown.clear();
+    press_main_menu_button(4);
+    EXPECT_FALSE(window.game) << "Continue opened the finished game";
+    EXPECT_TRUE(window.show_main_screen);
+    EXPECT_TRUE(window.victories_shown.empty());
+    EXPECT_EQ(window.notices,
+              std::vector<std::string>{"Saved Games | The last game is over: there is no game to continue."});
 }
 
 // By e-mail the side whose turn decides the war sees the outcome, and its last turn goes to the other player
@@ -416,6 +427,7 @@ TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
     EXPECT_EQ(sent.turn->victory_summary_list.first(), held_to_the_end);
 
     window.victories_shown.clear();
+    window.notices.clear();
     window.prompts.clear();
     window.menu_choice = MultiplayerDialog::continue_game;
     window.chosen_saved_game = path;
@@ -428,6 +440,7 @@ TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
                                         "Password: " + other + " | Enter the password for this side:"}));
     EXPECT_TRUE(window.game->campaign->game_over);
     EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end});
+    EXPECT_EQ(window.notices, std::vector<std::string>{war_is_over});
     EXPECT_EQ(window.game_menu_buttons_state_array[1], 4);
     EXPECT_EQ(window.new_units_offered, 0);
     window.on_menu_command(29);

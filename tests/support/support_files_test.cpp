@@ -256,6 +256,10 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
         {"#BUY_BUTTON=", "Buy"},
         {"#QUEUE_BUTTON=", "Queue"},
         {"#SCRIPTS_BUTTON=", "Scripts"},
+        {"#WAR_OVER_TEXT_1=", "The War Is Over"},
+        {"#WAR_OVER_TEXT_2=", "The map and the reports stay open."},
+        {"#WAR_OVER_TEXT_3=", "Quit (Ctrl+Q) returns to the main menu."},
+        {"#SAVED_GAME_TEXT_24=", "The last game is over: there is no game to continue."},
     };
     auto is_added = [&](const string& key) {
         return std::any_of(std::begin(added), std::end(added), [&](const auto& a) { return a.first == key; });

@@ -154,6 +154,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         // The words on the maps', the purchase's and the advanced options' buttons.
         "#WAR_MAP_BUTTON=", "#CONVOY_MAP_BUTTON=", "#RETURN_BUTTON=", "#DECLARE_WAR_BUTTON=", "#ACTIVATIONS_BUTTON=",
         "#BUY_BUTTON=", "#QUEUE_BUTTON=", "#SCRIPTS_BUTTON=",
+        // The end of the war: the box after its outcome, and Continue with no game left to take up.
+        "#WAR_OVER_TEXT_1=", "#WAR_OVER_TEXT_2=", "#WAR_OVER_TEXT_3=", "#SAVED_GAME_TEXT_24=",
     };
     // clang-format on
     return keys;

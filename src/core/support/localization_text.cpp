@@ -54,6 +54,10 @@ const std::string* ApplicationText::fallback_text(std::string_view key) const
         {"#BUY_BUTTON=", "Buy"},
         {"#QUEUE_BUTTON=", "Queue"},
         {"#SCRIPTS_BUTTON=", "Scripts"},
+        {"#WAR_OVER_TEXT_1=", "The War Is Over"},
+        {"#WAR_OVER_TEXT_2=", "The map and the reports stay open."},
+        {"#WAR_OVER_TEXT_3=", "Quit (Ctrl+Q) returns to the main menu."},
+        {"#SAVED_GAME_TEXT_24=", "The last game is over: there is no game to continue."},
     };
     for (const auto& [added_key, text] : added)
         if (added_key == key) return &text;

@@ -98,9 +98,11 @@ void MainWindow::hand_over_decided_game()
         // sees the outcome alone.
         for (auto* list : {&losses_summary_list, &activity_summary_list, &research_summary_list}) list->wipe_out();
         handle_splash_summaries();
+        tell_war_is_over();
     } else {
-        // Taken up again from the main menu, the game shows its outcome.
+        // Loaded by its name from the list of saved games, the game shows its outcome.
         store_autosave();
+        tell_war_is_over();
     }
 }
 

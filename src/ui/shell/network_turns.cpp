@@ -245,6 +245,7 @@ void MainWindow::open_network_turn()
         draw_client_buffer_to_screen();
         draw_all_game_menu_buttons_to_screen();
         handle_splash_summaries();
+        tell_war_is_over();
         return;
     }
     // 15. The turn opens, with its clock when the game has one.

@@ -1,7 +1,11 @@
 // Saved games from the menus: loading one (command 9) or a multiplayer game (the multiplayer menu), the last
 // game again from its autosave (11), and saving the game under a name (28). Every saved game is read through
 // the turn's reader, with its limits and checks, whatever folder it lies in.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "model/campaign.h"
 #include "model/turn_file.h"
@@ -33,9 +37,10 @@ void MainWindow::load_saved_game(bool multiplayer_only)
 
 void MainWindow::continue_multiplayer_game() { load_saved_game(true); }
 
-void MainWindow::open_saved_game_file(const std::string& path)
+void MainWindow::open_saved_game_file(const std::string& path) { open_read_saved_game(path, read_turn_file(path)); }
+
+void MainWindow::open_read_saved_game(const std::string& path, TurnReading read)
 {
-    TurnReading read = read_turn_file(path);
     if (!read.turn) {
         // A hostile or damaged file: said so, and the main menu as it was.
         show_information_message(localized_text("#SAVED_GAME_TEXT_5="), localized_text("#SAVED_GAME_TEXT_16="),
@@ -64,24 +69,26 @@ void MainWindow::open_saved_game_file(const std::string& path)
 
 void MainWindow::continue_last_game()
 {
-    // The autosave written last, of whichever play mode.
+    // The autosave written last, of whichever play mode, whose war goes on: a decided game is over, and is
+    // taken up only by its name in the list of saved games.
     const TextOfKey text = text_of_key();
-    std::optional<std::string> latest;
-    std::filesystem::file_time_type latest_time;
+    std::vector<std::pair<std::filesystem::file_time_type, std::string>> autosaves;
     for (const std::string& folder : save_folders(text, false)) {
         const std::string path = program_folder() + folder + "\\" + autosave_file_name(text);
         std::error_code error;
         const auto time = std::filesystem::last_write_time(file_system::native_path(path), error);
-        if (error || (latest && time <= latest_time)) continue;
-        latest = path;
-        latest_time = time;
+        if (!error) autosaves.emplace_back(time, path);
     }
-    if (!latest) {
-        show_information_message(localized_text("#SAVED_GAME_TEXT_1="), "", "", localized_text("#SAVED_GAME_TEXT_18="));
-        invalidate();
+    std::sort(autosaves.begin(), autosaves.end(), std::greater<>());
+    for (const auto& [time, path] : autosaves) {
+        TurnReading read = read_turn_file(path);
+        if (read.turn && read.turn->campaign->game_over) continue;
+        open_read_saved_game(path, std::move(read));
         return;
     }
-    open_saved_game_file(*latest);
+    const char* why = autosaves.empty() ? "#SAVED_GAME_TEXT_18=" : "#SAVED_GAME_TEXT_24=";
+    show_information_message(localized_text("#SAVED_GAME_TEXT_1="), "", "", localized_text(why));
+    invalidate();
 }
 
 void MainWindow::save_game_under_name()

@@ -493,6 +493,9 @@ public:
     // A game whose war is decided, put on the screen (read back, or received from the other player): closed
     // as the end of the deciding turn closed it, then its outcome shown.
     void show_decided_game();
+    // After the outcome of the war: the box that says so and how to get back to the main menu, and the same
+    // way back on the message line.
+    void tell_war_is_over();
 
 private:
     struct Dialogs;

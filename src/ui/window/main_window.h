@@ -46,6 +46,7 @@ class HqStruct;
 class MapDialog;
 class MultiplayerDialog;
 class NewUnitsDialog;
+struct TurnReading;
 class OptionsDialog;
 class PropertiesDialog;
 class Paratroops;
@@ -265,7 +266,9 @@ public:
     // Reads the saved game or turn of the file and opens it; a refused one is said so, with its reason, and
     // the main menu stays as it was.
     void open_saved_game_file(const std::string& path);
-    // Command 11: the autosave written last, of whichever play mode.
+    // A saved game read from the file at `path`, opened as its play mode opens it.
+    void open_read_saved_game(const std::string& path, TurnReading read);
+    // Command 11: the autosave written last, of whichever play mode, whose war is not decided.
     void continue_last_game();
     // Command 28: the game saved under a name the player types, asked before an older one is replaced; in
     // an e-mail game whose turn has just ended, the turn stored for the other player instead.

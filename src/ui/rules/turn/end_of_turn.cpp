@@ -341,6 +341,15 @@ void GameWindow::show_decided_game()
     close_game();
     phase("handle_splash_summaries");
     handle_splash_summaries();
+    tell_war_is_over();
+}
+
+void GameWindow::tell_war_is_over()
+{
+    phase("tell_war_is_over");
+    show_information_message(window_text("#WAR_OVER_TEXT_1="), window_text("#WAR_OVER_TEXT_2="), "",
+                             window_text("#WAR_OVER_TEXT_3="));
+    draw_message_text_to_screen(window_text("#WAR_OVER_TEXT_3="));
 }
 
 void GameWindow::close_game()
