@@ -6,6 +6,7 @@
 #include "model/unit_kinds.h"
 #include "rules/combat/combat_calculations.h"
 #include "rules/engine/map_neighbours.h"
+#include "rules/engine/what_if.h"
 #include "support/failure.h"
 #include "support/unit_ids.h"
 
@@ -101,22 +102,14 @@ int32_t CombatCalculations::calcluate_return_fire_value(const MapPosition& attac
         if (!defender ||
             one_of(attacker->id, {UnitId::strategic_bombers, UnitId::battleship, UnitId::cruiser, UnitId::destroyer}))
             return 0;
-        // The counter-attack is weighed on the strengths the first exchange leaves; both are put back.
-        const int32_t attacker_strength = attacker->strength;
-        const int32_t defender_strength = defender->strength;
-        struct Restore {
-            Unit& a;
-            Unit& d;
-            int32_t as, ds;
-            ~Restore() { a.strength = as, d.strength = ds; }
-        } restore{*attacker, *defender, attacker_strength, defender_strength};
-
+        // The counter-attack is weighed on the strengths the first exchange leaves.
         const int32_t attacker_first =
             calculate_estimated_attacker_losses(attacker_position, defender_position, enemy_contact, no_land_bonus);
         const int32_t defender_first = calculate_estimated_defender_losses(attacker_position, defender_position,
                                                                            enemy_contact, no_land_bonus, false);
-        attacker->strength = std::max(attacker_strength - attacker_first, 0);
-        defender->strength = std::max(defender_strength - defender_first, 0);
+        WhatIf what_if(*this);
+        what_if.set_strength(*attacker, std::max(attacker->strength - attacker_first, 0));
+        what_if.set_strength(*defender, std::max(defender->strength - defender_first, 0));
         const int32_t attacker_total = attacker_first + calculate_estimated_defender_losses(
                                                             defender_position, attacker_position, false, false, false);
         const int32_t defender_total =

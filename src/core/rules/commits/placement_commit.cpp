@@ -7,16 +7,18 @@
 
 namespace qvk {
 
+int fog_value_of_placed_unit(const Game& game, const Unit& unit, const MapPosition& position)
+{
+    if (game.friendly_unit(unit)) return 3;
+    for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
+        if (game.adjacent_units(1, position, medium, kind, false, false)) return 3;
+    return 1;
+}
+
 void place_unit_and_update_fog(Game& game, const std::shared_ptr<Unit>& unit, const MapPosition& position)
 {
     game.add_unit(unit, position);
-    int value = 3;
-    if (!game.friendly_unit(*unit)) {
-        value = 1;
-        for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
-            if (game.adjacent_units(1, position, medium, kind, false, false)) value = 3;
-    }
-    game.campaign->fog_of_war_map.put(value, position.x, position.y);
+    game.campaign->fog_of_war_map.put(fog_value_of_placed_unit(game, *unit, position), position.x, position.y);
 }
 
 void remove_unit_and_clear_fog(Game& game, const MapPosition& position)

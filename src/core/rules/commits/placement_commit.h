@@ -12,8 +12,11 @@ namespace qvk {
 class Game;
 class Unit;
 
-// The unit stands on `position`; the fog map there holds 3 when the unit is of the side to move or borders
-// one of its units (land and sea both ways), else 1.
+// The fog value of the unit standing on `position`: 3 when the unit is of the side to move or borders one
+// of its units (land and sea both ways), else 1.
+int fog_value_of_placed_unit(const Game& game, const Unit& unit, const MapPosition& position);
+
+// The unit stands on `position`, and the fog map there holds its fog value.
 void place_unit_and_update_fog(Game& game, const std::shared_ptr<Unit>& unit, const MapPosition& position);
 
 // The tile's unit leaves the map; the fog map there holds 0.

@@ -258,6 +258,8 @@ public:
     bool debug_ai = false;
 
 protected:
+    friend class WhatIf; // writes the unit map through put_unit and reads the options it gives back
+
     // The set-up of the root: the arguments, the sprite data, the map size, the empty connection maps and the
     // seed. The connection maps need the path calculations and are computed by Game's initialisation.
     GameEngine(std::shared_ptr<Campaign> campaign, std::shared_ptr<Options> options, std::string execution_path);

@@ -1,10 +1,10 @@
 // Units within movement reach: which units of a kind could move onto a position this turn, or strike it from a
 // cell they could move to, tried one by one with their own movement ranges.
 #include <cstdlib>
-#include <utility>
 
 #include "model/country.h"
 #include "rules/engine/rounding.h"
+#include "rules/engine/what_if.h"
 #include "rules/movement/movement_costs.h"
 #include "rules/paths/range_flood.h"
 #include "support/country_ids.h"
@@ -25,19 +25,6 @@ int32_t flood_kind_of(int32_t unit_kind)
     return (unit_kind >= U::hq && unit_kind <= U::strategic_bombers) || unit_kind == U::partisans ? TileKind::land
                                                                                                   : TileKind::water;
 }
-
-// Runs `undo` when the scope ends, however it ends.
-template <class Undo>
-class Restoring {
-public:
-    explicit Restoring(Undo undo) : undo_(std::move(undo)) {}
-    Restoring(const Restoring&) = delete;
-    Restoring& operator=(const Restoring&) = delete;
-    ~Restoring() { undo_(); }
-
-private:
-    Undo undo_;
-};
 
 } // namespace
 
@@ -70,20 +57,14 @@ bool PathAndRangeCalculations::strikes_from(const Unit& unit, const MapPosition&
 bool PathAndRangeCalculations::unit_reaches(Unit& unit, const MapPosition& from, const MapPosition& position,
                                             bool with_strike_range)
 {
-    // The test is made as if the position stood empty, with the fog of war off; all is put back afterwards.
-    std::shared_ptr<Unit> on_position = campaign->unit_map.item(position.x, position.y);
-    const int action_points = unit.action_points;
-    const bool fog_of_war = options->fog_of_war;
-    Restoring restore([&] {
-        unit.action_points = action_points;
-        if (campaign->unit_map.item(position.x, position.y) != on_position) put_unit(on_position, position);
-        options->fog_of_war = fog_of_war;
-    });
-    put_unit(nullptr, position);
+    // The test is made as if the position stood empty, with the fog of war off.
+    WhatIf what_if(*this);
+    what_if.put_unit(nullptr, position);
     const bool computer_view = campaign->axis_turn == options->axis_ai || debug_ai;
     const bool own_side = friendly_unit(unit);
-    if (computer_view && own_side && (fortifying_engineers(unit) || prepared_paratroops(unit))) unit.action_points = 0;
-    options->fog_of_war = false;
+    if (computer_view && own_side && (fortifying_engineers(unit) || prepared_paratroops(unit)))
+        what_if.set_action_points(unit, 0);
+    what_if.set_option(&Options::fog_of_war, false);
 
     if (computer_view && !own_side)
         unit_movement_range_for_ai_enemy_units(unit, from, {}, reach_movement);

@@ -7,6 +7,7 @@
 #include "model/country.h"
 #include "model/land_unit.h"
 #include "model/replay_struct.h"
+#include "rules/engine/what_if.h"
 #include "rules/game.h"
 #include "support/unit_ids.h"
 #include "window/animation/animate_opportunity_movement.h"
@@ -36,32 +37,32 @@ void AnimateOpportunityMovement::strike_with_artillery_support(const MapPosition
     const Campaign& campaign = *game->campaign;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
     const std::shared_ptr<Unit> defender = campaign.unit_map.item(target.x, target.y);
-    const int32_t strength = unit->strength;
-
     // The fire and the attack are recorded together and played together; the attack is reckoned with the
-    // strengths the fire left, which are put back before the replay applies both.
+    // strengths the fire left, and the strengths of the attacker and the guns are put back before the replay
+    // applies both.
     std::shared_ptr<Unit> artillery;
-    int32_t artillery_strength = 0;
-    if (defender && under_artillery_fire(unit->id) &&
-        game->enemy_artillery_within_range_of_position(from, defender->control_id, true, false)) {
-        const std::shared_ptr<MapPosition> guns =
-            game->enemy_artillery_position_within_range_of_position(from, defender->control_id, true, false);
-        artillery = guns ? campaign.unit_map.item(guns->x, guns->y) : nullptr;
-        if (artillery) {
-            artillery_strength = artillery->strength;
-            animate_unit_combat_and_tile_control_update(*guns, from,
-                                                        {.defensive_fire = true, .defensive_artillery_fire = true});
-            const ReplayStruct& fire = *replay_list.last();
-            unit->set_strength(fire.value_2);
-            artillery->set_strength(fire.value_1);
+    {
+        WhatIf recording(*game);
+        recording.keep_strength(*unit);
+        if (defender && under_artillery_fire(unit->id) &&
+            game->enemy_artillery_within_range_of_position(from, defender->control_id, true, false)) {
+            const std::shared_ptr<MapPosition> guns =
+                game->enemy_artillery_position_within_range_of_position(from, defender->control_id, true, false);
+            artillery = guns ? campaign.unit_map.item(guns->x, guns->y) : nullptr;
+            if (artillery) {
+                recording.keep_strength(*artillery);
+                animate_unit_combat_and_tile_control_update(*guns, from,
+                                                            {.defensive_fire = true, .defensive_artillery_fire = true});
+                const ReplayStruct& fire = *replay_list.last();
+                unit->set_strength(fire.value_2);
+                artillery->set_strength(fire.value_1);
+            }
         }
+        draw_combat_line(tag.empty() ? std::to_string(game->combat_mode) : tag, unit->id);
+        // The fire may have cost the attacker its last point, or the guns theirs where they are the target.
+        if (unit->strength > 0 && (!defender || defender->strength > 0))
+            animate_unit_combat_and_tile_control_update(from, target, {.attack_variant = attacker_moved});
     }
-    draw_combat_line(tag.empty() ? std::to_string(game->combat_mode) : tag, unit->id);
-    // The fire may have cost the attacker its last point, or the guns theirs where they are the target.
-    if (unit->strength > 0 && (!defender || defender->strength > 0))
-        animate_unit_combat_and_tile_control_update(from, target, {.attack_variant = attacker_moved});
-    unit->set_strength(strength);
-    if (artillery) artillery->set_strength(artillery_strength);
     animate_replay_list();
     replay_list.wipe_out();
     draw_working_text_to_screen("");

@@ -13,6 +13,7 @@
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "rules/commits/transport_commit.h"
+#include "rules/engine/what_if.h"
 #include "rules/game.h"
 #include "support/plan_ids.h"
 #include "support/surface_type_ids.h"
@@ -89,9 +90,9 @@ std::optional<MapPosition> AnimateOpportunityMovement::move_pass_unit(const MapP
             const std::optional<MapPosition> stopped = position_of(campaign, *unit);
             if (!stopped) return std::nullopt;
             end = *stopped;
-            std::swap(campaign.fog_of_war_map.write_cells(), fog_before);
+            WhatIf before_the_move(*game);
+            before_the_move.put_fog_cells(std::move(fog_before));
             contact = contact_next_to(*unit, end, choices);
-            std::swap(campaign.fog_of_war_map.write_cells(), fog_before);
         }
         if (!(end == from) && unit->id != UnitIdConstants::hq)
             game->update_hq_attached_unit_list_with_new_unit_position(from, end, unit->country_id);
