@@ -3,12 +3,27 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "window/main_window.h"
 
 namespace qvk {
 namespace window_chain_test {
+
+// An action is recorded by its replay kind; a bare number for it does not compile.
+template <class Kind>
+concept recordable_as = requires(MainWindow& window, Kind kind)
+{
+    window.record_action(kind, std::nullopt, std::nullopt, 0);
+};
+
+TEST(WindowChain, ARecordedActionNamesItsReplayKind)
+{
+    static_assert(recordable_as<ReplayAction::Kind>);
+    static_assert(!recordable_as<int32_t>);
+}
 
 TEST(WindowChain, TheWholeChainIsMadeAndDestroyedWithoutTouchingTheDisplay)
 {

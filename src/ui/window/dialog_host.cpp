@@ -34,7 +34,7 @@ void DialogHost::add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>&
     window_.add_unit_and_update_fog_of_war_map(unit, position);
 }
 void DialogHost::handle_declaration_of_war(int32_t country_id) { window_.handle_declaration_of_war(country_id); }
-void DialogHost::record_action(int32_t type, const std::optional<MapPosition>& start,
+void DialogHost::record_action(ReplayAction::Kind type, const std::optional<MapPosition>& start,
                                const std::optional<MapPosition>& end, int32_t value_1, int32_t value_2)
 {
     window_.record_action(type, start, end, value_1, value_2);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/map_position.h"
+#include "model/replay_actions.h"
 #include "support/stored_containers.h"
 #include "window/panels/screen_layout.h"
 
@@ -50,8 +51,8 @@ public:
     LinkedList<std::shared_ptr<MapPosition>> calculate_unit_purchase_placement_list(const Unit& unit);
     void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
     void handle_declaration_of_war(int32_t country_id);
-    void record_action(int32_t type, const std::optional<MapPosition>& start, const std::optional<MapPosition>& end,
-                       int32_t value_1, int32_t value_2 = 0);
+    void record_action(ReplayAction::Kind type, const std::optional<MapPosition>& start,
+                       const std::optional<MapPosition>& end, int32_t value_1, int32_t value_2 = 0);
     void save_multiplayer_turn();
 
     // ---- settings the dialog changed, taken again ----

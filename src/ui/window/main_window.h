@@ -28,6 +28,7 @@
 #include <string>
 
 #include "dialogs/setup/multiplayer_choice.h"
+#include "model/replay_actions.h"
 #include "rules/engine/saved_game_entries.h"
 #include "window/input/game_screen_dialogs.h"
 #include "window/input/shared_dialog.h"
@@ -151,8 +152,8 @@ public:
     bool hidden_by_fog(const MapPosition& p) const;
     // In e-mail and network games the actions of a turn are recorded for the other side.
     bool recording_actions() const;
-    void record_action(int32_t type, const std::optional<MapPosition>& start, const std::optional<MapPosition>& end,
-                       int32_t value_1, int32_t value_2 = 0);
+    void record_action(ReplayAction::Kind type, const std::optional<MapPosition>& start,
+                       const std::optional<MapPosition>& end, int32_t value_1, int32_t value_2 = 0);
 
     // ---- moving and attacking (window/input/unit_move.cpp, attack.cpp) ----
     void move_selected_unit(int keys, int x, int y, const MapPosition& pos);

@@ -32,7 +32,7 @@ using TileKind = TypeIdConstants;
 
 bool MainWindow::recording_actions() const { return game->options->email || game->options->network; }
 
-void MainWindow::record_action(int32_t type, const std::optional<MapPosition>& start,
+void MainWindow::record_action(ReplayAction::Kind type, const std::optional<MapPosition>& start,
                                const std::optional<MapPosition>& end, int32_t value_1, int32_t value_2)
 {
     if (!recording_actions()) return;
