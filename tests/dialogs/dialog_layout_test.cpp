@@ -174,18 +174,41 @@ TEST(DialogLayout, EveryPartLiesOnItsPictureAndApartFromTheOthers)
 
 // The check itself, on a made-up table: a label on its button is meant, a label said to lie in a button it
 // misses is not, nor are two buttons that meet or a part that leaves the picture.
+enum class MadeUpPart : int32_t { ok, ok_label, cancel, stray_label, hint };
+enum class OtherPart : int32_t { ok, cancel };
+using P = MadeUpPart;
+
 TEST(DialogLayout, TheCheckFindsPartsThatMeetOrLeaveThePicture)
 {
     constexpr DialogPart parts[] = {
-        {"ok", Across::picture_left, Down::picture_top, {10, 10, 110, 46}},
-        {"ok label", Across::picture_left, Down::picture_top, {20, 20, 100, 36}, "ok"},
-        {"cancel", Across::picture_left, Down::picture_top, {100, 10, 200, 46}},
-        {"stray label", Across::picture_left, Down::picture_top, {10, 60, 50, 77}, "cancel"},
-        {"hint", Across::client_middle, Down::picture_bottom, {-50, -10, 50, 7}},
+        {P::ok, "ok", Across::picture_left, Down::picture_top, {10, 10, 110, 46}},
+        {P::ok_label, "ok label", Across::picture_left, Down::picture_top, {20, 20, 100, 36}, "ok"},
+        {P::cancel, "cancel", Across::picture_left, Down::picture_top, {100, 10, 200, 46}},
+        {P::stray_label, "stray label", Across::picture_left, Down::picture_top, {10, 60, 50, 77}, "cancel"},
+        {P::hint, "hint", Across::client_middle, Down::picture_bottom, {-50, -10, 50, 7}},
     };
+    static_assert(parts_in_order<MadeUpPart>(parts));
     const DialogLayout layout{.look = {"any.bmp", "small_menu_buttons.bmp", {100, 36}}, .parts = parts};
     EXPECT_EQ(layout_faults(layout, {1024, 768}, {400, 200}),
               (std::vector<std::string>{"ok meets cancel", "cancel misses stray label", "hint leaves the picture"}));
+}
+
+// A table is read by its dialog's parts: rows out of the order of the enum, or of another dialog's enum, fail
+// the check each dialog makes of its table where it is written.
+TEST(DialogLayout, ATablesRowsMustBeItsDialogsPartsInTheirOrder)
+{
+    constexpr Rect box{0, 0, 10, 10};
+    constexpr DialogPart in_order[] = {{OtherPart::ok, "ok", Across::picture_left, Down::picture_top, box},
+                                       {OtherPart::cancel, "cancel", Across::picture_left, Down::picture_top, box}};
+    constexpr DialogPart swapped[] = {{OtherPart::cancel, "cancel", Across::picture_left, Down::picture_top, box},
+                                      {OtherPart::ok, "ok", Across::picture_left, Down::picture_top, box}};
+    constexpr DialogPart mixed[] = {{OtherPart::ok, "ok", Across::picture_left, Down::picture_top, box},
+                                    {MadeUpPart::ok_label, "ok label", Across::picture_left, Down::picture_top, box}};
+    static_assert(parts_in_order<OtherPart>(in_order));
+    static_assert(!parts_in_order<MadeUpPart>(in_order));
+    static_assert(!parts_in_order<OtherPart>(swapped));
+    static_assert(!parts_in_order<OtherPart>(mixed));
+    EXPECT_EQ(in_order[1].part.value, 1);
 }
 
 // The places as the dialogs used to work them out by hand, for the three kinds of anchor and a picture of odd
@@ -198,15 +221,20 @@ TEST(DialogLayout, APartIsPlacedFromItsAnchors)
         Rect expected;
     };
     const Case cases[] = {
-        {{"from the corner", Across::picture_left, Down::picture_top, {90, 152, 190, 188}},
+        {{P::ok, "from the corner", Across::picture_left, Down::picture_top, {90, 152, 190, 188}},
          {1024, 768},
          {640, 480},
          {282, 296, 382, 332}},
-        {{"from the middle and the bottom", Across::client_middle, Down::picture_bottom, {-343, -107, -124, -67}},
+        {{P::ok,
+          "from the middle and the bottom",
+          Across::client_middle,
+          Down::picture_bottom,
+          {-343, -107, -124, -67}},
          {1024, 768},
          {1022, 721},
          {169, 638, 388, 678}},
-        {{"from the middle and half the height",
+        {{P::ok,
+          "from the middle and half the height",
           Across::client_middle,
           Down::client_middle_plus_half,
           {-50, -58, 50, -22}},

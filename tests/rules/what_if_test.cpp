@@ -43,9 +43,9 @@ struct Board : SupplyMap {
             return u == standing.get() ? std::string("S") : u == other.get() ? std::string("O") : std::string("-");
         };
         return at(2, 0) + at(5, 1) + " fog " + std::to_string(campaign->fog_of_war_map.item(4, 0)) + "/" +
-               std::to_string(campaign->fog_of_war_map.item(0, 1)) + " strength " +
-               std::to_string(standing->strength) + " points " + std::to_string(standing->action_points) +
-               " fog of war " + (game_->options->fog_of_war ? "on" : "off");
+               std::to_string(campaign->fog_of_war_map.item(0, 1)) + " strength " + std::to_string(standing->strength) +
+               " points " + std::to_string(standing->action_points) + " fog of war " +
+               (game_->options->fog_of_war ? "on" : "off");
     }
 };
 
@@ -63,9 +63,7 @@ TEST(WhatIf, EachChangeHoldsWhileTheScopeLastsAndIsPutBackWhenItEnds)
         {"a fog value", [](WhatIf& w, Board&) { w.put_fog(3, MapPosition(4, 0)); },
          "SO fog 3/0 strength 7 points 3 fog of war on"},
         {"the whole fog map",
-         [](WhatIf& w, Board& b) {
-             w.put_fog_cells(std::vector<int>(b.campaign->fog_of_war_map.cells().size(), 1));
-         },
+         [](WhatIf& w, Board& b) { w.put_fog_cells(std::vector<int>(b.campaign->fog_of_war_map.cells().size(), 1)); },
          "SO fog 1/1 strength 7 points 3 fog of war on"},
         {"a strength", [](WhatIf& w, Board& b) { w.set_strength(*b.standing, 2); },
          "SO fog 2/0 strength 2 points 3 fog of war on"},

@@ -15,9 +15,11 @@
 // columns gives its first one; the dialog moves it by its row's place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/rect.h"
 
@@ -32,7 +34,20 @@ struct DialogLook {
 enum class Across : uint8_t { picture_left, client_middle, client_middle_plus_half };
 enum class Down : uint8_t { picture_top, picture_bottom, client_middle, client_middle_plus_half };
 
+template <class Part>
+inline constexpr char part_enum_mark = 0;
+
+// A row's part: its number and, by the address of a mark of its own, which dialog's `Part` it belongs to.
+struct PartNumber {
+    template <class Part>
+    requires std::is_enum_v<Part>
+    constexpr PartNumber(Part part) : value(static_cast<int32_t>(part)), of(&part_enum_mark<Part>) {}
+    int32_t value;
+    const char* of;
+};
+
 struct DialogPart {
+    PartNumber part;
     std::string_view name;
     Across across;
     Down down;
@@ -45,6 +60,16 @@ struct DialogLayout {
     DialogLook look;
     std::span<const DialogPart> parts = {};
 };
+
+// True when row i of the table is the part numbered i of `Part`: a dialog reads its rows by its parts'
+// numbers, so each table is checked against its enum where it is written.
+template <class Part, size_t N>
+constexpr bool parts_in_order(const DialogPart (&parts)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        if (parts[i].part.of != &part_enum_mark<Part> || parts[i].part.value != static_cast<int32_t>(i)) return false;
+    return true;
+}
 
 // The place of a part in a client area of `client` size, the picture of `picture` size centred in it.
 inline Rect place_dialog_part(const DialogPart& part, Size client, Size picture)

@@ -57,6 +57,8 @@ Point GameDialog::dialog_origin() const
 
 Rect GameDialog::part_rectangle(int32_t part) const
 {
+    if (part < 0 || static_cast<size_t>(part) >= layout_.parts.size())
+        throw Failure("the dialog " + dialog_name_ + " has no part " + std::to_string(part));
     const Size picture = dialog_bitmap ? Size{dialog_bitmap->width(), dialog_bitmap->height()} : Size{};
     return place_dialog_part(layout_.parts[static_cast<size_t>(part)], Size{client_width(), client_height()}, picture);
 }

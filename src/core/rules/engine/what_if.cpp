@@ -26,9 +26,8 @@ void WhatIf::put_unit(std::shared_ptr<Unit> unit, const MapPosition& position)
 void WhatIf::put_fog(int value, const MapPosition& position)
 {
     Map<int>& fog = engine_.campaign->fog_of_war_map;
-    undo_.push_back([&fog, before = fog.item(position.x, position.y), position] {
-        fog.put(before, position.x, position.y);
-    });
+    undo_.push_back(
+        [&fog, before = fog.item(position.x, position.y), position] { fog.put(before, position.x, position.y); });
     fog.put(value, position.x, position.y);
 }
 

@@ -31,9 +31,12 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart convoy_map_dialog_parts[] = {
-    {"return_button", Across::client_middle, Down::picture_bottom, {145, -107, 364, -67}},
+    {ConvoyMapDialog::Part::return_button, "return_button", Across::client_middle, Down::picture_bottom, {145, -107, 364, -67}},
 };
+// clang-format on
+static_assert(parts_in_order<ConvoyMapDialog::Part>(convoy_map_dialog_parts));
 
 } // namespace
 

@@ -22,11 +22,14 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart map_dialog_parts[] = {
-    {"open_war_map_button", Across::client_middle, Down::picture_bottom, {-343, -107, -124, -67}},
-    {"open_convoy_map_button", Across::client_middle, Down::picture_bottom, {-109, -107, 109, -67}},
-    {"return_button", Across::client_middle, Down::picture_bottom, {124, -107, 343, -67}},
+    {MapDialog::Part::open_war_map_button, "open_war_map_button", Across::client_middle, Down::picture_bottom, {-343, -107, -124, -67}},
+    {MapDialog::Part::open_convoy_map_button, "open_convoy_map_button", Across::client_middle, Down::picture_bottom, {-109, -107, 109, -67}},
+    {MapDialog::Part::return_button, "return_button", Across::client_middle, Down::picture_bottom, {124, -107, 343, -67}},
 };
+// clang-format on
+static_assert(parts_in_order<MapDialog::Part>(map_dialog_parts));
 
 } // namespace
 

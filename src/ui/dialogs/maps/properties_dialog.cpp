@@ -23,33 +23,36 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart properties_dialog_parts[] = {
     // A unit's picture has OK and honours, a terrain's or a resource's OK alone.
-    {"unit_ok_button", Across::client_middle, Down::client_middle_plus_half, {-110, -58, -10, -22}, {}, "unit"},
-    {"properties_honours_button",
+    {PropertiesDialog::Part::unit_ok_button, "unit_ok_button", Across::client_middle, Down::client_middle_plus_half, {-110, -58, -10, -22}, {}, "unit"},
+    {PropertiesDialog::Part::properties_honours_button, "properties_honours_button",
      Across::client_middle,
      Down::client_middle_plus_half,
      {10, -58, 110, -22},
      {},
      "unit"},
-    {"terrain_ok_button",
+    {PropertiesDialog::Part::terrain_ok_button, "terrain_ok_button",
      Across::client_middle,
      Down::client_middle_plus_half,
      {-50, -58, 50, -22},
      {},
      "terrain or resource"},
-    {"properties_level_box", Across::picture_left, Down::picture_top, {29, 183, 60, 212}},
-    {"properties_unit_text", Across::picture_left, Down::picture_top, {99, 66, 362, 83}, {}, "unit"},
-    {"properties_experience_text", Across::picture_left, Down::picture_top, {99, 83, 399, 100}, {}, "unit"},
-    {"properties_name_text", Across::picture_left, Down::picture_top, {162, 69, 402, 83}, {}, "terrain or resource"},
-    {"properties_owner_text", Across::picture_left, Down::picture_top, {162, 83, 462, 100}, {}, "terrain or resource"},
-    {"properties_status_text",
+    {PropertiesDialog::Part::properties_level_box, "properties_level_box", Across::picture_left, Down::picture_top, {29, 183, 60, 212}},
+    {PropertiesDialog::Part::properties_unit_text, "properties_unit_text", Across::picture_left, Down::picture_top, {99, 66, 362, 83}, {}, "unit"},
+    {PropertiesDialog::Part::properties_experience_text, "properties_experience_text", Across::picture_left, Down::picture_top, {99, 83, 399, 100}, {}, "unit"},
+    {PropertiesDialog::Part::properties_name_text, "properties_name_text", Across::picture_left, Down::picture_top, {162, 69, 402, 83}, {}, "terrain or resource"},
+    {PropertiesDialog::Part::properties_owner_text, "properties_owner_text", Across::picture_left, Down::picture_top, {162, 83, 462, 100}, {}, "terrain or resource"},
+    {PropertiesDialog::Part::properties_status_text, "properties_status_text",
      Across::picture_left,
      Down::picture_top,
      {162, 108, 462, 125},
      {},
      "terrain or resource"},
 };
+// clang-format on
+static_assert(parts_in_order<PropertiesDialog::Part>(properties_dialog_parts));
 
 } // namespace
 

@@ -28,16 +28,19 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart war_map_dialog_parts[] = {
-    {"declare_war_button", Across::client_middle, Down::client_middle_plus_half, {140, -154, 359, -114}},
-    {"show_activations_button", Across::client_middle, Down::client_middle_plus_half, {140, -107, 359, -67}},
-    {"return_button", Across::client_middle, Down::client_middle_plus_half, {140, -60, 359, -20}},
-    {"city_sprite", Across::picture_left, Down::client_middle_plus_half, {80, -93, 111, -62}},
-    {"port_sprite", Across::picture_left, Down::client_middle_plus_half, {155, -93, 186, -62}},
-    {"oil_sprite", Across::picture_left, Down::client_middle_plus_half, {230, -93, 261, -62}},
-    {"mine_sprite", Across::picture_left, Down::client_middle_plus_half, {305, -93, 336, -62}},
-    {"fortress_sprite", Across::picture_left, Down::client_middle_plus_half, {380, -93, 411, -62}},
+    {WarMapDialog::Part::declare_war_button, "declare_war_button", Across::client_middle, Down::client_middle_plus_half, {140, -154, 359, -114}},
+    {WarMapDialog::Part::show_activations_button, "show_activations_button", Across::client_middle, Down::client_middle_plus_half, {140, -107, 359, -67}},
+    {WarMapDialog::Part::return_button, "return_button", Across::client_middle, Down::client_middle_plus_half, {140, -60, 359, -20}},
+    {WarMapDialog::Part::city_sprite, "city_sprite", Across::picture_left, Down::client_middle_plus_half, {80, -93, 111, -62}},
+    {WarMapDialog::Part::port_sprite, "port_sprite", Across::picture_left, Down::client_middle_plus_half, {155, -93, 186, -62}},
+    {WarMapDialog::Part::oil_sprite, "oil_sprite", Across::picture_left, Down::client_middle_plus_half, {230, -93, 261, -62}},
+    {WarMapDialog::Part::mine_sprite, "mine_sprite", Across::picture_left, Down::client_middle_plus_half, {305, -93, 336, -62}},
+    {WarMapDialog::Part::fortress_sprite, "fortress_sprite", Across::picture_left, Down::client_middle_plus_half, {380, -93, 411, -62}},
 };
+// clang-format on
+static_assert(parts_in_order<WarMapDialog::Part>(war_map_dialog_parts));
 
 } // namespace
 

@@ -13,11 +13,14 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart decision_message_main_dialog_parts[] = {
-    {"yes_button", Across::client_middle, Down::client_middle_plus_half, {-110, -67, -10, -31}},
-    {"no_button", Across::client_middle, Down::client_middle_plus_half, {10, -67, 110, -31}},
-    {"message_line", Across::picture_left, Down::picture_top, {100, 114, 780, 131}},
+    {DecisionMessageMainDialog::Part::yes_button, "yes_button", Across::client_middle, Down::client_middle_plus_half, {-110, -67, -10, -31}},
+    {DecisionMessageMainDialog::Part::no_button, "no_button", Across::client_middle, Down::client_middle_plus_half, {10, -67, 110, -31}},
+    {DecisionMessageMainDialog::Part::message_line, "message_line", Across::picture_left, Down::picture_top, {100, 114, 780, 131}},
 };
+// clang-format on
+static_assert(parts_in_order<DecisionMessageMainDialog::Part>(decision_message_main_dialog_parts));
 
 } // namespace
 

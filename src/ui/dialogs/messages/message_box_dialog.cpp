@@ -11,12 +11,15 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart message_box_dialog_parts[] = {
     // An information has one button, a question two.
-    {"okay_button", Across::client_middle, Down::picture_top, {-50, 123, 50, 159}, {}, "information"},
-    {"yes_button", Across::client_middle, Down::picture_top, {-110, 123, -10, 159}, {}, "question"},
-    {"no_button", Across::client_middle, Down::picture_top, {10, 123, 110, 159}, {}, "question"},
+    {MessageBoxDialog::Part::okay_button, "okay_button", Across::client_middle, Down::picture_top, {-50, 123, 50, 159}, {}, "information"},
+    {MessageBoxDialog::Part::yes_button, "yes_button", Across::client_middle, Down::picture_top, {-110, 123, -10, 159}, {}, "question"},
+    {MessageBoxDialog::Part::no_button, "no_button", Across::client_middle, Down::picture_top, {10, 123, 110, 159}, {}, "question"},
 };
+// clang-format on
+static_assert(parts_in_order<MessageBoxDialog::Part>(message_box_dialog_parts));
 
 } // namespace
 

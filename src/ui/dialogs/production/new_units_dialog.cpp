@@ -23,14 +23,17 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart new_units_dialog_parts[] = {
-    {"new_units_unit_box", Across::picture_left, Down::picture_top, {25, 113, 373, 419}},
-    {"new_units_up_arrow", Across::picture_left, Down::picture_top, {375, 110, 406, 130}},
-    {"new_units_down_arrow", Across::picture_left, Down::picture_top, {375, 401, 406, 421}},
-    {"new_units_ok_button", Across::client_middle, Down::client_middle_plus_half, {-110, -58, -10, -22}},
-    {"new_units_cancel_button", Across::client_middle, Down::client_middle_plus_half, {10, -58, 110, -22}},
-    {"new_units_page_arrows", Across::picture_left, Down::picture_top, {375, 19, 391, 49}},
+    {NewUnitsDialog::Part::new_units_unit_box, "new_units_unit_box", Across::picture_left, Down::picture_top, {25, 113, 373, 419}},
+    {NewUnitsDialog::Part::new_units_up_arrow, "new_units_up_arrow", Across::picture_left, Down::picture_top, {375, 110, 406, 130}},
+    {NewUnitsDialog::Part::new_units_down_arrow, "new_units_down_arrow", Across::picture_left, Down::picture_top, {375, 401, 406, 421}},
+    {NewUnitsDialog::Part::new_units_ok_button, "new_units_ok_button", Across::client_middle, Down::client_middle_plus_half, {-110, -58, -10, -22}},
+    {NewUnitsDialog::Part::new_units_cancel_button, "new_units_cancel_button", Across::client_middle, Down::client_middle_plus_half, {10, -58, 110, -22}},
+    {NewUnitsDialog::Part::new_units_page_arrows, "new_units_page_arrows", Across::picture_left, Down::picture_top, {375, 19, 391, 49}},
 };
+// clang-format on
+static_assert(parts_in_order<NewUnitsDialog::Part>(new_units_dialog_parts));
 
 } // namespace
 

@@ -21,11 +21,14 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart production_queue_dialog_parts[] = {
-    {"production_list_area", Across::picture_left, Down::picture_top, {128, 108, 829, 625}},
+    {ProductionQueueDialog::Part::production_list_area, "production_list_area", Across::picture_left, Down::picture_top, {128, 108, 829, 625}},
     // The first row's page arrows; each row's lie a row's height further down.
-    {"first_page_arrows", Across::picture_left, Down::picture_top, {789, 132, 805, 162}, "production_list_area"},
+    {ProductionQueueDialog::Part::first_page_arrows, "first_page_arrows", Across::picture_left, Down::picture_top, {789, 132, 805, 162}, "production_list_area"},
 };
+// clang-format on
+static_assert(parts_in_order<ProductionQueueDialog::Part>(production_queue_dialog_parts));
 
 } // namespace
 

@@ -24,24 +24,27 @@ namespace qvk {
 namespace {
 
 // From the client's middle. The lists give their first rows; the level arrows their first pair.
+// clang-format off
 constexpr DialogPart purchase_unit_dialog_parts[] = {
-    {"purchase_button", Across::client_middle, Down::client_middle_plus_half, {-343, -68, -124, -28}},
-    {"purchase_cancel_button", Across::client_middle, Down::client_middle_plus_half, {-109, -68, 109, -28}},
-    {"purchase_done_button", Across::client_middle, Down::client_middle_plus_half, {124, -68, 343, -28}},
-    {"available_mpp_label", Across::client_middle, Down::client_middle, {210, -300, 367, -283}},
-    {"available_mpp_value", Across::client_middle, Down::client_middle, {375, -300, 445, -283}},
-    {"unit_box", Across::client_middle, Down::client_middle, {-6, -249, 204, -143}},
-    {"cost_text", Across::client_middle, Down::client_middle, {1, -179, 201, -162}, "unit_box"},
-    {"name_text", Across::client_middle, Down::client_middle, {-22, -95, 145, -78}},
-    {"country_list_box", Across::client_middle, Down::client_middle, {-420, -224, -245, 83}},
-    {"first_country_row", Across::client_middle, Down::client_middle, {-420, -224, -245, -207}, "country_list_box"},
-    {"unit_list_box", Across::client_middle, Down::client_middle, {-223, -224, -48, 100}},
-    {"first_unit_row", Across::client_middle, Down::client_middle, {-223, -224, -48, -207}, "unit_list_box"},
-    {"first_name_row", Across::client_middle, Down::client_middle, {-26, -71, 149, -54}},
-    {"first_level_arrows", Across::client_middle, Down::client_middle, {-421, 163, -405, 193}},
-    {"name_arrows", Across::client_middle, Down::client_middle, {168, -103, 184, -73}},
-    {"unit_properties_box", Across::client_middle, Down::client_middle, {210, -271, 440, 172}},
+    {PurchaseUnitDialog::Part::purchase_button, "purchase_button", Across::client_middle, Down::client_middle_plus_half, {-343, -68, -124, -28}},
+    {PurchaseUnitDialog::Part::purchase_cancel_button, "purchase_cancel_button", Across::client_middle, Down::client_middle_plus_half, {-109, -68, 109, -28}},
+    {PurchaseUnitDialog::Part::purchase_done_button, "purchase_done_button", Across::client_middle, Down::client_middle_plus_half, {124, -68, 343, -28}},
+    {PurchaseUnitDialog::Part::available_mpp_label, "available_mpp_label", Across::client_middle, Down::client_middle, {210, -300, 367, -283}},
+    {PurchaseUnitDialog::Part::available_mpp_value, "available_mpp_value", Across::client_middle, Down::client_middle, {375, -300, 445, -283}},
+    {PurchaseUnitDialog::Part::unit_box, "unit_box", Across::client_middle, Down::client_middle, {-6, -249, 204, -143}},
+    {PurchaseUnitDialog::Part::cost_text, "cost_text", Across::client_middle, Down::client_middle, {1, -179, 201, -162}, "unit_box"},
+    {PurchaseUnitDialog::Part::name_text, "name_text", Across::client_middle, Down::client_middle, {-22, -95, 145, -78}},
+    {PurchaseUnitDialog::Part::country_list_box, "country_list_box", Across::client_middle, Down::client_middle, {-420, -224, -245, 83}},
+    {PurchaseUnitDialog::Part::first_country_row, "first_country_row", Across::client_middle, Down::client_middle, {-420, -224, -245, -207}, "country_list_box"},
+    {PurchaseUnitDialog::Part::unit_list_box, "unit_list_box", Across::client_middle, Down::client_middle, {-223, -224, -48, 100}},
+    {PurchaseUnitDialog::Part::first_unit_row, "first_unit_row", Across::client_middle, Down::client_middle, {-223, -224, -48, -207}, "unit_list_box"},
+    {PurchaseUnitDialog::Part::first_name_row, "first_name_row", Across::client_middle, Down::client_middle, {-26, -71, 149, -54}},
+    {PurchaseUnitDialog::Part::first_level_arrows, "first_level_arrows", Across::client_middle, Down::client_middle, {-421, 163, -405, 193}},
+    {PurchaseUnitDialog::Part::name_arrows, "name_arrows", Across::client_middle, Down::client_middle, {168, -103, 184, -73}},
+    {PurchaseUnitDialog::Part::unit_properties_box, "unit_properties_box", Across::client_middle, Down::client_middle, {210, -271, 440, 172}},
 };
+// clang-format on
+static_assert(parts_in_order<PurchaseUnitDialog::Part>(purchase_unit_dialog_parts));
 
 } // namespace
 

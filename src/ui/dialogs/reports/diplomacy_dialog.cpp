@@ -23,18 +23,21 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart diplomacy_dialog_parts[] = {
-    {"diplomacy_button", Across::client_middle, Down::client_middle_plus_half, {-109, -65, 109, -25}},
-    {"country_list_box", Across::picture_left, Down::picture_top, {27, 141, 202, 651}},
-    {"alignment_line", Across::picture_left, Down::picture_top, {225, 141, 525, 158}},
-    {"chit_count", Across::picture_left, Down::picture_top, {228, 264, 276, 281}},
+    {DiplomacyDialog::Part::diplomacy_button, "diplomacy_button", Across::client_middle, Down::client_middle_plus_half, {-109, -65, 109, -25}},
+    {DiplomacyDialog::Part::country_list_box, "country_list_box", Across::picture_left, Down::picture_top, {27, 141, 202, 651}},
+    {DiplomacyDialog::Part::alignment_line, "alignment_line", Across::picture_left, Down::picture_top, {225, 141, 525, 158}},
+    {DiplomacyDialog::Part::chit_count, "chit_count", Across::picture_left, Down::picture_top, {228, 264, 276, 281}},
     // The list's first row, and the first row's text a pixel lower.
-    {"first_country_row", Across::picture_left, Down::picture_top, {27, 141, 202, 158}, "country_list_box"},
-    {"first_row_text", Across::picture_left, Down::picture_top, {27, 142, 201, 159}, "first_country_row"},
-    {"diplomacy_arrows", Across::picture_left, Down::picture_top, {283, 256, 299, 286}},
-    {"available_label", Across::client_middle_plus_half, Down::picture_top, {-282, 68, -82, 85}},
-    {"available_mpp", Across::client_middle_plus_half, Down::picture_top, {-77, 68, -7, 85}},
+    {DiplomacyDialog::Part::first_country_row, "first_country_row", Across::picture_left, Down::picture_top, {27, 141, 202, 158}, "country_list_box"},
+    {DiplomacyDialog::Part::first_row_text, "first_row_text", Across::picture_left, Down::picture_top, {27, 142, 201, 159}, "first_country_row"},
+    {DiplomacyDialog::Part::diplomacy_arrows, "diplomacy_arrows", Across::picture_left, Down::picture_top, {283, 256, 299, 286}},
+    {DiplomacyDialog::Part::available_label, "available_label", Across::client_middle_plus_half, Down::picture_top, {-282, 68, -82, 85}},
+    {DiplomacyDialog::Part::available_mpp, "available_mpp", Across::client_middle_plus_half, Down::picture_top, {-77, 68, -7, 85}},
 };
+// clang-format on
+static_assert(parts_in_order<DiplomacyDialog::Part>(diplomacy_dialog_parts));
 
 } // namespace
 

@@ -8,15 +8,18 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart honours_dialog_parts[] = {
-    {"honours_button", Across::client_middle, Down::client_middle_plus_half, {-50, -58, 50, -22}},
-    {"honours_list_box",
+    {HonoursDialog::Part::honours_button, "honours_button", Across::client_middle, Down::client_middle_plus_half, {-50, -58, 50, -22}},
+    {HonoursDialog::Part::honours_list_box, "honours_list_box",
      Across::picture_left,
      Down::picture_top,
      {27, 76, 275, 76 + HonoursDialog::lines_per_page* HonoursDialog::line_height + 1}},
-    {"first_honours_line", Across::picture_left, Down::picture_top, {27, 76, 275, 96}, "honours_list_box"},
-    {"honours_page_arrows", Across::picture_left, Down::picture_top, {252, 20, 268, 50}},
+    {HonoursDialog::Part::first_honours_line, "first_honours_line", Across::picture_left, Down::picture_top, {27, 76, 275, 96}, "honours_list_box"},
+    {HonoursDialog::Part::honours_page_arrows, "honours_page_arrows", Across::picture_left, Down::picture_top, {252, 20, 268, 50}},
 };
+// clang-format on
+static_assert(parts_in_order<HonoursDialog::Part>(honours_dialog_parts));
 
 } // namespace
 

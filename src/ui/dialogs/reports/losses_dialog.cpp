@@ -12,10 +12,13 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart losses_dialog_parts[] = {
-    {"losses_button", Across::client_middle, Down::client_middle_plus_half, {-50, -61, 50, -25}},
-    {"losses_graphs", Across::picture_left, Down::picture_top, {45, 99, 870, 409}},
+    {LossesDialog::Part::losses_button, "losses_button", Across::client_middle, Down::client_middle_plus_half, {-50, -61, 50, -25}},
+    {LossesDialog::Part::losses_graphs, "losses_graphs", Across::picture_left, Down::picture_top, {45, 99, 870, 409}},
 };
+// clang-format on
+static_assert(parts_in_order<LossesDialog::Part>(losses_dialog_parts));
 
 } // namespace
 

@@ -16,12 +16,15 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart reports_dialog_parts[] = {
-    {"reports_close_button", Across::client_middle, Down::client_middle_plus_half, {-234, -88, -15, -48}},
-    {"reports_losses_button", Across::client_middle, Down::client_middle_plus_half, {15, -88, 234, -48}},
-    {"resource_graphs", Across::picture_left, Down::picture_top, {16, 125, 331, 448}},
-    {"strength_graphs", Across::picture_left, Down::picture_top, {370, 127, 782, 454}},
+    {ReportsDialog::Part::reports_close_button, "reports_close_button", Across::client_middle, Down::client_middle_plus_half, {-234, -88, -15, -48}},
+    {ReportsDialog::Part::reports_losses_button, "reports_losses_button", Across::client_middle, Down::client_middle_plus_half, {15, -88, 234, -48}},
+    {ReportsDialog::Part::resource_graphs, "resource_graphs", Across::picture_left, Down::picture_top, {16, 125, 331, 448}},
+    {ReportsDialog::Part::strength_graphs, "strength_graphs", Across::picture_left, Down::picture_top, {370, 127, 782, 454}},
 };
+// clang-format on
+static_assert(parts_in_order<ReportsDialog::Part>(reports_dialog_parts));
 
 } // namespace
 

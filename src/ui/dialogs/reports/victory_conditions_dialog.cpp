@@ -9,9 +9,12 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart victory_conditions_dialog_parts[] = {
-    {"close_button", Across::client_middle, Down::client_middle_plus_half, {-50, -58, 50, -22}},
+    {VictoryConditionsDialog::Part::close_button, "close_button", Across::client_middle, Down::client_middle_plus_half, {-50, -58, 50, -22}},
 };
+// clang-format on
+static_assert(parts_in_order<VictoryConditionsDialog::Part>(victory_conditions_dialog_parts));
 
 } // namespace
 

@@ -21,24 +21,27 @@ namespace qvk {
 namespace {
 
 // The areas stand in two columns of nine; the table gives each column's first row.
+// clang-format off
 constexpr DialogPart research_dialog_parts[] = {
-    {"research_ok_button", Across::client_middle, Down::client_middle_plus_half, {-234, -76, -15, -36}},
-    {"research_table_button", Across::client_middle, Down::client_middle_plus_half, {15, -76, 234, -36}},
-    {"first_area_name", Across::picture_left, Down::picture_top, {45, 146, 210, 163}},
-    {"first_area_chits", Across::picture_left, Down::picture_top, {213, 146, 261, 163}},
-    {"first_area_arrows", Across::picture_left, Down::picture_top, {265, 138, 281, 168}},
-    {"first_area_level", Across::picture_left, Down::picture_top, {303, 146, 343, 163}},
-    {"tenth_area_name", Across::picture_left, Down::picture_top, {418, 146, 583, 163}},
-    {"tenth_area_chits", Across::picture_left, Down::picture_top, {603, 146, 651, 163}},
-    {"tenth_area_arrows", Across::picture_left, Down::picture_top, {655, 138, 671, 168}},
-    {"tenth_area_level", Across::picture_left, Down::picture_top, {693, 146, 733, 163}},
-    {"available_mpp_label", Across::client_middle, Down::picture_top, {95, 72, 280, 89}},
-    {"available_mpp_text", Across::client_middle, Down::picture_top, {288, 72, 358, 89}},
-    {"research_funding_mpp_label", Across::client_middle, Down::picture_top, {95, 89, 280, 106}},
-    {"research_funding_mpp_text", Across::client_middle, Down::picture_top, {288, 89, 358, 106}},
-    {"maximum_funding_mpp_label", Across::client_middle, Down::picture_top, {95, 457, 280, 474}},
-    {"maximum_funding_mpp_text", Across::client_middle, Down::picture_top, {288, 457, 358, 474}},
+    {ResearchDialog::Part::research_ok_button, "research_ok_button", Across::client_middle, Down::client_middle_plus_half, {-234, -76, -15, -36}},
+    {ResearchDialog::Part::research_table_button, "research_table_button", Across::client_middle, Down::client_middle_plus_half, {15, -76, 234, -36}},
+    {ResearchDialog::Part::first_area_name, "first_area_name", Across::picture_left, Down::picture_top, {45, 146, 210, 163}},
+    {ResearchDialog::Part::first_area_chits, "first_area_chits", Across::picture_left, Down::picture_top, {213, 146, 261, 163}},
+    {ResearchDialog::Part::first_area_arrows, "first_area_arrows", Across::picture_left, Down::picture_top, {265, 138, 281, 168}},
+    {ResearchDialog::Part::first_area_level, "first_area_level", Across::picture_left, Down::picture_top, {303, 146, 343, 163}},
+    {ResearchDialog::Part::tenth_area_name, "tenth_area_name", Across::picture_left, Down::picture_top, {418, 146, 583, 163}},
+    {ResearchDialog::Part::tenth_area_chits, "tenth_area_chits", Across::picture_left, Down::picture_top, {603, 146, 651, 163}},
+    {ResearchDialog::Part::tenth_area_arrows, "tenth_area_arrows", Across::picture_left, Down::picture_top, {655, 138, 671, 168}},
+    {ResearchDialog::Part::tenth_area_level, "tenth_area_level", Across::picture_left, Down::picture_top, {693, 146, 733, 163}},
+    {ResearchDialog::Part::available_mpp_label, "available_mpp_label", Across::client_middle, Down::picture_top, {95, 72, 280, 89}},
+    {ResearchDialog::Part::available_mpp_text, "available_mpp_text", Across::client_middle, Down::picture_top, {288, 72, 358, 89}},
+    {ResearchDialog::Part::research_funding_mpp_label, "research_funding_mpp_label", Across::client_middle, Down::picture_top, {95, 89, 280, 106}},
+    {ResearchDialog::Part::research_funding_mpp_text, "research_funding_mpp_text", Across::client_middle, Down::picture_top, {288, 89, 358, 106}},
+    {ResearchDialog::Part::maximum_funding_mpp_label, "maximum_funding_mpp_label", Across::client_middle, Down::picture_top, {95, 457, 280, 474}},
+    {ResearchDialog::Part::maximum_funding_mpp_text, "maximum_funding_mpp_text", Across::client_middle, Down::picture_top, {288, 457, 358, 474}},
 };
+// clang-format on
+static_assert(parts_in_order<ResearchDialog::Part>(research_dialog_parts));
 
 } // namespace
 

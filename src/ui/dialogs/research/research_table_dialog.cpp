@@ -22,11 +22,14 @@ namespace qvk {
 namespace {
 
 // The flags' columns and the areas' rows: the first of each.
+// clang-format off
 constexpr DialogPart research_table_dialog_parts[] = {
-    {"research_table_ok_button", Across::client_middle, Down::client_middle_plus_half, {-50, -66, 50, -30}},
-    {"first_flag", Across::picture_left, Down::picture_top, {257, 79, 292, 101}},
-    {"first_area", Across::picture_left, Down::picture_top, {26, 115, 226, 132}},
+    {ResearchTableDialog::Part::research_table_ok_button, "research_table_ok_button", Across::client_middle, Down::client_middle_plus_half, {-50, -66, 50, -30}},
+    {ResearchTableDialog::Part::first_flag, "first_flag", Across::picture_left, Down::picture_top, {257, 79, 292, 101}},
+    {ResearchTableDialog::Part::first_area, "first_area", Across::picture_left, Down::picture_top, {26, 115, 226, 132}},
 };
+// clang-format on
+static_assert(parts_in_order<ResearchTableDialog::Part>(research_table_dialog_parts));
 
 } // namespace
 

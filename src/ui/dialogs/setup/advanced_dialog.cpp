@@ -16,10 +16,13 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart advanced_dialog_parts[] = {
-    {"advanced_ok_button", Across::client_middle, Down::client_middle_plus_half, {-229, -85, -10, -45}},
-    {"advanced_cancel_button", Across::client_middle, Down::client_middle_plus_half, {10, -85, 229, -45}},
+    {AdvancedDialog::Part::advanced_ok_button, "advanced_ok_button", Across::client_middle, Down::client_middle_plus_half, {-229, -85, -10, -45}},
+    {AdvancedDialog::Part::advanced_cancel_button, "advanced_cancel_button", Across::client_middle, Down::client_middle_plus_half, {10, -85, 229, -45}},
 };
+// clang-format on
+static_assert(parts_in_order<AdvancedDialog::Part>(advanced_dialog_parts));
 
 } // namespace
 

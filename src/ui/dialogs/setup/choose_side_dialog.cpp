@@ -14,12 +14,15 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart choose_side_dialog_parts[] = {
-    {"axis_button", Across::picture_left, Down::picture_top, {90, 152, 190, 188}},
-    {"allied_button", Across::picture_left, Down::picture_top, {313, 152, 413, 188}},
-    {"left_arrows", Across::picture_left, Down::picture_top, {53, 271, 69, 301}},
-    {"right_arrows", Across::picture_left, Down::picture_top, {330, 271, 346, 301}},
+    {ChooseSideDialog::Part::axis_button, "axis_button", Across::picture_left, Down::picture_top, {90, 152, 190, 188}},
+    {ChooseSideDialog::Part::allied_button, "allied_button", Across::picture_left, Down::picture_top, {313, 152, 413, 188}},
+    {ChooseSideDialog::Part::left_arrows, "left_arrows", Across::picture_left, Down::picture_top, {53, 271, 69, 301}},
+    {ChooseSideDialog::Part::right_arrows, "right_arrows", Across::picture_left, Down::picture_top, {330, 271, 346, 301}},
 };
+// clang-format on
+static_assert(parts_in_order<ChooseSideDialog::Part>(choose_side_dialog_parts));
 
 } // namespace
 

@@ -8,10 +8,13 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart multiplayer_dialog_parts[] = {
     // The first button; the others follow it down the picture.
-    {"first_button", Across::client_middle, Down::picture_top, {-110, 90, 109, 130}},
+    {MultiplayerDialog::Part::first_button, "first_button", Across::client_middle, Down::picture_top, {-110, 90, 109, 130}},
 };
+// clang-format on
+static_assert(parts_in_order<MultiplayerDialog::Part>(multiplayer_dialog_parts));
 
 } // namespace
 

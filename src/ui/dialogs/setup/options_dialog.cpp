@@ -25,25 +25,28 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart options_dialog_parts[] = {
     // Over the main screen two buttons, over a game four.
-    {"main_ok_button", Across::client_middle, Down::client_middle_plus_half, {-234, -88, -15, -48}, {}, "main screen"},
-    {"main_advanced_button",
+    {OptionsDialog::Part::main_ok_button, "main_ok_button", Across::client_middle, Down::client_middle_plus_half, {-234, -88, -15, -48}, {}, "main screen"},
+    {OptionsDialog::Part::main_advanced_button, "main_advanced_button",
      Across::client_middle,
      Down::client_middle_plus_half,
      {15, -88, 234, -48},
      {},
      "main screen"},
-    {"game_ok_button", Across::client_middle, Down::client_middle_plus_half, {-438, -88, -219, -48}, {}, "game"},
-    {"game_advanced_button", Across::client_middle, Down::client_middle_plus_half, {-219, -88, 0, -48}, {}, "game"},
-    {"game_victory_conditions_button",
+    {OptionsDialog::Part::game_ok_button, "game_ok_button", Across::client_middle, Down::client_middle_plus_half, {-438, -88, -219, -48}, {}, "game"},
+    {OptionsDialog::Part::game_advanced_button, "game_advanced_button", Across::client_middle, Down::client_middle_plus_half, {-219, -88, 0, -48}, {}, "game"},
+    {OptionsDialog::Part::game_victory_conditions_button, "game_victory_conditions_button",
      Across::client_middle,
      Down::client_middle_plus_half,
      {0, -88, 219, -48},
      {},
      "game"},
-    {"game_settings_button", Across::client_middle, Down::client_middle_plus_half, {219, -88, 438, -48}, {}, "game"},
+    {OptionsDialog::Part::game_settings_button, "game_settings_button", Across::client_middle, Down::client_middle_plus_half, {219, -88, 438, -48}, {}, "game"},
 };
+// clang-format on
+static_assert(parts_in_order<OptionsDialog::Part>(options_dialog_parts));
 
 } // namespace
 

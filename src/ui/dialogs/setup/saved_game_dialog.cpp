@@ -16,11 +16,14 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart saved_game_dialog_parts[] = {
-    {"load_button", Across::client_middle, Down::picture_top, {-170, 420, -70, 456}},
-    {"delete_button", Across::client_middle, Down::picture_top, {-50, 420, 50, 456}},
-    {"saved_game_cancel_button", Across::client_middle, Down::picture_top, {70, 420, 170, 456}},
+    {SavedGameDialog::Part::load_button, "load_button", Across::client_middle, Down::picture_top, {-170, 420, -70, 456}},
+    {SavedGameDialog::Part::delete_button, "delete_button", Across::client_middle, Down::picture_top, {-50, 420, 50, 456}},
+    {SavedGameDialog::Part::saved_game_cancel_button, "saved_game_cancel_button", Across::client_middle, Down::picture_top, {70, 420, 170, 456}},
 };
+// clang-format on
+static_assert(parts_in_order<SavedGameDialog::Part>(saved_game_dialog_parts));
 
 } // namespace
 

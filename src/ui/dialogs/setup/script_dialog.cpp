@@ -33,17 +33,20 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart script_dialog_parts[] = {
-    {"script_up_arrow", Across::picture_left, Down::picture_top, {188, 69, 219, 89}},
-    {"script_down_arrow", Across::picture_left, Down::picture_top, {188, 439, 219, 459}},
-    {"event_up_arrow", Across::picture_left, Down::picture_top, {797, 69, 828, 89}},
-    {"event_down_arrow", Across::picture_left, Down::picture_top, {797, 439, 828, 459}},
-    {"script_ok_button", Across::client_middle, Down::client_middle_plus_half, {-109, -80, 109, -40}},
+    {ScriptDialog::Part::script_up_arrow, "script_up_arrow", Across::picture_left, Down::picture_top, {188, 69, 219, 89}},
+    {ScriptDialog::Part::script_down_arrow, "script_down_arrow", Across::picture_left, Down::picture_top, {188, 439, 219, 459}},
+    {ScriptDialog::Part::event_up_arrow, "event_up_arrow", Across::picture_left, Down::picture_top, {797, 69, 828, 89}},
+    {ScriptDialog::Part::event_down_arrow, "event_down_arrow", Across::picture_left, Down::picture_top, {797, 439, 828, 459}},
+    {ScriptDialog::Part::script_ok_button, "script_ok_button", Across::client_middle, Down::client_middle_plus_half, {-109, -80, 109, -40}},
     // The texts of the first rows; the rows below are a row's height apart.
-    {"first_script_text_row", Across::picture_left, Down::picture_top, {29, 76, 181, 96}},
-    {"first_event_text_row", Across::picture_left, Down::picture_top, {230, 76, 794, 96}},
-    {"page_info_text", Across::picture_left, Down::picture_top, {230, 28, 794, 48}},
+    {ScriptDialog::Part::first_script_text_row, "first_script_text_row", Across::picture_left, Down::picture_top, {29, 76, 181, 96}},
+    {ScriptDialog::Part::first_event_text_row, "first_event_text_row", Across::picture_left, Down::picture_top, {230, 76, 794, 96}},
+    {ScriptDialog::Part::page_info_text, "page_info_text", Across::picture_left, Down::picture_top, {230, 28, 794, 48}},
 };
+// clang-format on
+static_assert(parts_in_order<ScriptDialog::Part>(script_dialog_parts));
 
 } // namespace
 

@@ -13,22 +13,25 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart select_campaign_dialog_parts[] = {
-    {"up_arrow", Across::picture_left, Down::picture_top, {944, 69, 975, 89}},
-    {"down_arrow", Across::picture_left, Down::picture_top, {944, 335, 975, 355}},
-    {"ok_button", Across::client_middle, Down::client_middle_plus_half, {-343, -88, -124, -48}},
-    {"victory_conditions_button", Across::client_middle, Down::client_middle_plus_half, {-109, -88, 109, -48}},
-    {"cancel_button", Across::client_middle, Down::client_middle_plus_half, {124, -88, 343, -48}},
+    {SelectCampaignDialog::Part::up_arrow, "up_arrow", Across::picture_left, Down::picture_top, {944, 69, 975, 89}},
+    {SelectCampaignDialog::Part::down_arrow, "down_arrow", Across::picture_left, Down::picture_top, {944, 335, 975, 355}},
+    {SelectCampaignDialog::Part::ok_button, "ok_button", Across::client_middle, Down::client_middle_plus_half, {-343, -88, -124, -48}},
+    {SelectCampaignDialog::Part::victory_conditions_button, "victory_conditions_button", Across::client_middle, Down::client_middle_plus_half, {-109, -88, 109, -48}},
+    {SelectCampaignDialog::Part::cancel_button, "cancel_button", Across::client_middle, Down::client_middle_plus_half, {124, -88, 343, -48}},
     // The cells of the page's first row; the rows below are a row's height apart.
-    {"first_name_cell", Across::picture_left, Down::picture_top, {24, 76, 217, 96}},
-    {"first_date_cell", Across::picture_left, Down::picture_top, {224, 76, 367, 96}},
-    {"first_description_cell", Across::picture_left, Down::picture_top, {374, 76, 937, 96}},
-    {"page_info", Across::picture_left, Down::picture_top, {374, 28, 937, 48}},
-    {"info_1", Across::picture_left, Down::picture_top, {27, 374, 330, 389}},
-    {"info_2", Across::picture_left, Down::picture_top, {27, 389, 330, 404}},
-    {"info_3", Across::picture_left, Down::picture_top, {27, 404, 330, 419}},
-    {"author", Across::picture_left, Down::picture_top, {27, 435, 330, 452}},
+    {SelectCampaignDialog::Part::first_name_cell, "first_name_cell", Across::picture_left, Down::picture_top, {24, 76, 217, 96}},
+    {SelectCampaignDialog::Part::first_date_cell, "first_date_cell", Across::picture_left, Down::picture_top, {224, 76, 367, 96}},
+    {SelectCampaignDialog::Part::first_description_cell, "first_description_cell", Across::picture_left, Down::picture_top, {374, 76, 937, 96}},
+    {SelectCampaignDialog::Part::page_info, "page_info", Across::picture_left, Down::picture_top, {374, 28, 937, 48}},
+    {SelectCampaignDialog::Part::info_1, "info_1", Across::picture_left, Down::picture_top, {27, 374, 330, 389}},
+    {SelectCampaignDialog::Part::info_2, "info_2", Across::picture_left, Down::picture_top, {27, 389, 330, 404}},
+    {SelectCampaignDialog::Part::info_3, "info_3", Across::picture_left, Down::picture_top, {27, 404, 330, 419}},
+    {SelectCampaignDialog::Part::author, "author", Across::picture_left, Down::picture_top, {27, 435, 330, 452}},
 };
+// clang-format on
+static_assert(parts_in_order<SelectCampaignDialog::Part>(select_campaign_dialog_parts));
 
 } // namespace
 

@@ -21,16 +21,19 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart settings_dialog_parts[] = {
-    {"video_mode_box", Across::picture_left, Down::picture_top, {192, 96, 308, 201}},
-    {"up_arrow", Across::picture_left, Down::picture_top, {322, 86, 353, 106}},
-    {"down_arrow", Across::picture_left, Down::picture_top, {322, 193, 353, 213}},
-    {"settings_ok_button", Across::client_middle, Down::client_middle_plus_half, {-109, -87, 109, -47}},
+    {SettingsDialog::Part::video_mode_box, "video_mode_box", Across::picture_left, Down::picture_top, {192, 96, 308, 201}},
+    {SettingsDialog::Part::up_arrow, "up_arrow", Across::picture_left, Down::picture_top, {322, 86, 353, 106}},
+    {SettingsDialog::Part::down_arrow, "down_arrow", Across::picture_left, Down::picture_top, {322, 193, 353, 213}},
+    {SettingsDialog::Part::settings_ok_button, "settings_ok_button", Across::client_middle, Down::client_middle_plus_half, {-109, -87, 109, -47}},
     // The switch whose place the video modes' rows take from, and the first row's highlight.
-    {"video_mode_anchor", Across::picture_left, Down::picture_top, {197, 100, 237, 120}, "first_video_mode_highlight"},
-    {"first_video_mode_highlight", Across::picture_left, Down::picture_top, {194, 97, 306, 114}, "video_mode_box"},
-    {"tool_tips_switch", Across::picture_left, Down::picture_top, {197, 280, 237, 300}},
+    {SettingsDialog::Part::video_mode_anchor, "video_mode_anchor", Across::picture_left, Down::picture_top, {197, 100, 237, 120}, "first_video_mode_highlight"},
+    {SettingsDialog::Part::first_video_mode_highlight, "first_video_mode_highlight", Across::picture_left, Down::picture_top, {194, 97, 306, 114}, "video_mode_box"},
+    {SettingsDialog::Part::tool_tips_switch, "tool_tips_switch", Across::picture_left, Down::picture_top, {197, 280, 237, 300}},
 };
+// clang-format on
+static_assert(parts_in_order<SettingsDialog::Part>(settings_dialog_parts));
 
 } // namespace
 

@@ -7,13 +7,16 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart text_entry_dialog_parts[] = {
-    {"entry", Across::client_middle, Down::picture_top, {-180, 100, 180, 126}},
+    {TextEntryDialog::Part::entry, "entry", Across::client_middle, Down::picture_top, {-180, 100, 180, 126}},
     // The picture is the question box's, with its YES and NO written under its own buttons: these buttons
     // stand over those words, so that only their own labels show.
-    {"entry_ok_button", Across::client_middle, Down::picture_top, {-110, 160, -10, 196}},
-    {"entry_cancel_button", Across::client_middle, Down::picture_top, {10, 160, 110, 196}},
+    {TextEntryDialog::Part::entry_ok_button, "entry_ok_button", Across::client_middle, Down::picture_top, {-110, 160, -10, 196}},
+    {TextEntryDialog::Part::entry_cancel_button, "entry_cancel_button", Across::client_middle, Down::picture_top, {10, 160, 110, 196}},
 };
+// clang-format on
+static_assert(parts_in_order<TextEntryDialog::Part>(text_entry_dialog_parts));
 
 } // namespace
 

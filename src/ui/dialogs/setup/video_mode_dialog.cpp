@@ -21,18 +21,21 @@ constexpr int32_t panel_width = VideoModeDialog::panel_width;
 constexpr int32_t panel_height = VideoModeDialog::panel_height;
 constexpr int32_t mode_row_height = 20;
 
+// clang-format off
 constexpr DialogPart video_mode_dialog_parts[] = {
-    {"video_mode_ok_button", Across::client_middle, Down::client_middle_plus_half, {-50, -58, 50, -22}},
-    {"mode_list",
+    {VideoModeDialog::Part::video_mode_ok_button, "video_mode_ok_button", Across::client_middle, Down::client_middle_plus_half, {-50, -58, 50, -22}},
+    {VideoModeDialog::Part::mode_list, "mode_list",
      Across::picture_left,
      Down::picture_top,
      {24, 66, 340, 66 + VideoModeDialog::rows_listed* mode_row_height + 1}},
     // The first row; the rows below are a row's height apart.
-    {"first_mode_row", Across::picture_left, Down::picture_top, {26, 67, 338, 86}, "mode_list"},
-    {"mode_arrows", Across::picture_left, Down::picture_top, {352, 66, 368, 96}},
-    {"full_screen_box", Across::picture_left, Down::picture_top, {24, 250, 40, 266}},
-    {"profile_name", Across::picture_left, Down::picture_top, {24, 326, 376, 350}},
+    {VideoModeDialog::Part::first_mode_row, "first_mode_row", Across::picture_left, Down::picture_top, {26, 67, 338, 86}, "mode_list"},
+    {VideoModeDialog::Part::mode_arrows, "mode_arrows", Across::picture_left, Down::picture_top, {352, 66, 368, 96}},
+    {VideoModeDialog::Part::full_screen_box, "full_screen_box", Across::picture_left, Down::picture_top, {24, 250, 40, 266}},
+    {VideoModeDialog::Part::profile_name, "profile_name", Across::picture_left, Down::picture_top, {24, 326, 376, 350}},
 };
+// clang-format on
+static_assert(parts_in_order<VideoModeDialog::Part>(video_mode_dialog_parts));
 constexpr ColorRef panel_color = rgb(52, 58, 66);
 constexpr ColorRef frame_color = rgb(150, 140, 110);
 constexpr ColorRef field_color = rgb(24, 26, 30);

@@ -26,14 +26,17 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart fortify_dialog_parts[] = {
-    {"fortify_ok_button", Across::client_middle_plus_half, Down::picture_top, {-120, 85, -20, 121}},
-    {"fortify_cancel_button", Across::client_middle_plus_half, Down::picture_top, {-120, 154, -20, 190}},
-    {"fortify_sides_text", Across::picture_left, Down::picture_top, {24, 68, 179, 85}},
-    {"fortify_offset_text", Across::picture_left, Down::picture_top, {217, 68, 372, 85}},
-    {"fortify_sides_arrows", Across::picture_left, Down::picture_top, {29, 105, 45, 135}},
-    {"fortify_offset_arrows", Across::picture_left, Down::picture_top, {222, 105, 238, 135}},
+    {FortifyDialog::Part::fortify_ok_button, "fortify_ok_button", Across::client_middle_plus_half, Down::picture_top, {-120, 85, -20, 121}},
+    {FortifyDialog::Part::fortify_cancel_button, "fortify_cancel_button", Across::client_middle_plus_half, Down::picture_top, {-120, 154, -20, 190}},
+    {FortifyDialog::Part::fortify_sides_text, "fortify_sides_text", Across::picture_left, Down::picture_top, {24, 68, 179, 85}},
+    {FortifyDialog::Part::fortify_offset_text, "fortify_offset_text", Across::picture_left, Down::picture_top, {217, 68, 372, 85}},
+    {FortifyDialog::Part::fortify_sides_arrows, "fortify_sides_arrows", Across::picture_left, Down::picture_top, {29, 105, 45, 135}},
+    {FortifyDialog::Part::fortify_offset_arrows, "fortify_offset_arrows", Across::picture_left, Down::picture_top, {222, 105, 238, 135}},
 };
+// clang-format on
+static_assert(parts_in_order<FortifyDialog::Part>(fortify_dialog_parts));
 
 } // namespace
 

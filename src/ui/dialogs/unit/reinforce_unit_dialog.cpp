@@ -30,33 +30,36 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart reinforce_unit_dialog_parts[] = {
     // The elite reinforcements' picture has its buttons a little further in and up.
-    {"reinforce_ok_button",
+    {ReinforceUnitDialog::Part::reinforce_ok_button, "reinforce_ok_button",
      Across::client_middle_plus_half,
      Down::picture_top,
      {-120, 68, -20, 104},
      {},
      "reinforcements"},
-    {"reinforce_cancel_button",
+    {ReinforceUnitDialog::Part::reinforce_cancel_button, "reinforce_cancel_button",
      Across::client_middle_plus_half,
      Down::picture_top,
      {-120, 134, -20, 170},
      {},
      "reinforcements"},
-    {"elite_ok_button",
+    {ReinforceUnitDialog::Part::elite_ok_button, "elite_ok_button",
      Across::client_middle_plus_half,
      Down::picture_top,
      {-117, 65, -17, 101},
      {},
      "elite reinforcements"},
-    {"elite_cancel_button",
+    {ReinforceUnitDialog::Part::elite_cancel_button, "elite_cancel_button",
      Across::client_middle_plus_half,
      Down::picture_top,
      {-117, 131, -17, 167},
      {},
      "elite reinforcements"},
 };
+// clang-format on
+static_assert(parts_in_order<ReinforceUnitDialog::Part>(reinforce_unit_dialog_parts));
 
 } // namespace
 

@@ -15,10 +15,13 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart rename_dialog_parts[] = {
-    {"rename_ok_button", Across::client_middle, Down::client_middle_plus_half, {-110, -58, -10, -22}},
-    {"rename_cancel_button", Across::client_middle, Down::client_middle_plus_half, {10, -58, 110, -22}},
+    {RenameDialog::Part::rename_ok_button, "rename_ok_button", Across::client_middle, Down::client_middle_plus_half, {-110, -58, -10, -22}},
+    {RenameDialog::Part::rename_cancel_button, "rename_cancel_button", Across::client_middle, Down::client_middle_plus_half, {10, -58, 110, -22}},
 };
+// clang-format on
+static_assert(parts_in_order<RenameDialog::Part>(rename_dialog_parts));
 
 } // namespace
 

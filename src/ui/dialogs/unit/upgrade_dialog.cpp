@@ -30,33 +30,36 @@ namespace qvk {
 
 namespace {
 
+// clang-format off
 constexpr DialogPart upgrade_dialog_parts[] = {
-    {"ok_button", Across::client_middle, Down::client_middle_plus_half, {-105, -58, -5, -22}},
-    {"cancel_button", Across::client_middle, Down::client_middle_plus_half, {5, -58, 105, -22}},
-    {"upgrade_object_box", Across::picture_left, Down::picture_top, {24, 61, 343, 142}},
-    {"resource_level_number", Across::picture_left, Down::picture_top, {100, 120, 114, 132}, "upgrade_object_box"},
-    {"upgrade_resource_name",
+    {UpgradeDialog::Part::ok_button, "ok_button", Across::client_middle, Down::client_middle_plus_half, {-105, -58, -5, -22}},
+    {UpgradeDialog::Part::cancel_button, "cancel_button", Across::client_middle, Down::client_middle_plus_half, {5, -58, 105, -22}},
+    {UpgradeDialog::Part::upgrade_object_box, "upgrade_object_box", Across::picture_left, Down::picture_top, {24, 61, 343, 142}},
+    {UpgradeDialog::Part::resource_level_number, "resource_level_number", Across::picture_left, Down::picture_top, {100, 120, 114, 132}, "upgrade_object_box"},
+    {UpgradeDialog::Part::upgrade_resource_name, "upgrade_resource_name",
      Across::picture_left,
      Down::picture_top,
      {162, 69, 402, 86},
      "upgrade_object_box",
      "resource"},
-    {"upgrade_resource_country",
+    {UpgradeDialog::Part::upgrade_resource_country, "upgrade_resource_country",
      Across::picture_left,
      Down::picture_top,
      {162, 86, 462, 103},
      "upgrade_object_box",
      "resource"},
-    {"upgrade_resource_status",
+    {UpgradeDialog::Part::upgrade_resource_status, "upgrade_resource_status",
      Across::picture_left,
      Down::picture_top,
      {162, 111, 462, 128},
      "upgrade_object_box",
      "resource"},
     // A unit's properties, or a resource's lines: one or the other shows.
-    {"upgrade_properties_box", Across::client_middle, Down::picture_top, {-30, 65, 412, 344}, {}, "unit"},
-    {"first_level_arrows", Across::picture_left, Down::picture_top, {29, 159, 45, 189}},
+    {UpgradeDialog::Part::upgrade_properties_box, "upgrade_properties_box", Across::client_middle, Down::picture_top, {-30, 65, 412, 344}, {}, "unit"},
+    {UpgradeDialog::Part::first_level_arrows, "first_level_arrows", Across::picture_left, Down::picture_top, {29, 159, 45, 189}},
 };
+// clang-format on
+static_assert(parts_in_order<UpgradeDialog::Part>(upgrade_dialog_parts));
 
 } // namespace
 
