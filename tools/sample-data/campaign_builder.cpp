@@ -21,6 +21,7 @@
 #include "support/surface_type_ids.h"
 #include "support/terrain_ids.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 #include <map>
 #include <set>
@@ -34,17 +35,6 @@ using Ids = CountryIdConstants;
 using Units = UnitIdConstants;
 constexpr int last_type = Units::highest_id;
 constexpr int last_area = 17;
-
-// The position of a unit type within its nation's row of 45 pictures and templates.
-int slot_of_type(int type)
-{
-    if (type <= 9) return type + 1;
-    if (type == Units::tank_group) return 11;
-    if (type == Units::air_fleet) return 17;
-    if (type == Units::tactical_bombers) return 23;
-    if (type == Units::strategic_bombers) return 29;
-    return type + 21;
-}
 
 // The row of pictures and templates of a country: a major's own, the Allied (and neutral) minors', the Axis minors'.
 int nation_set(const CountryInfo& country)
@@ -108,7 +98,7 @@ std::shared_ptr<Unit> make_unit(const SampleData& data, int type, const CountryI
 {
     const UnitTypeInfo& info = data.rules.units[static_cast<size_t>(type)];
     std::shared_ptr<Unit> unit = new_unit_of_type(type);
-    unit->index = 45 * (nation_set(country) - 1) + slot_of_type(type);
+    unit->index = unit_picture(nation_set(country), unit_kind_slot(type));
     unit->name = name;
     unit->country_id = country.id;
     // A minor's units take orders from the major power that leads it.
@@ -649,7 +639,7 @@ GameList<std::shared_ptr<GameObject>> unit_templates(const SampleData& data)
             int type = unit_type_at_slot(slot);
             if (type < 0) type = Units::paratroops; // the paratroops' transport plane
             auto unit = make_unit(data, type, country, "");
-            unit->index = 45 * (set - 1) + slot;
+            unit->index = unit_picture(set, slot);
             list.extend(unit);
         }
     }

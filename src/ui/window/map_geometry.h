@@ -14,6 +14,7 @@
 #include "platform/bitmap.h"
 #include "platform/device_context.h"
 #include "platform/rect.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
@@ -120,6 +121,9 @@ int32_t last_painted_row(const MapView& view);
 
 // The picture that stands where picture n of a sheet of 45 pictures a row stands mirrored left to right:
 // the same row, the column reversed.
-inline int32_t mirrored_picture_number(int32_t n) { return 45 * ((n - 1) / 45) + 45 - ((n - 1) % 45); }
+inline int32_t mirrored_picture_number(int32_t n)
+{
+    return unit_picture((n - 1) / unit_pictures_per_row + 1, unit_pictures_per_row - (n - 1) % unit_pictures_per_row);
+}
 
 } // namespace qvk

@@ -14,6 +14,7 @@
 #include "support/political_alignments.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
@@ -31,16 +32,9 @@ std::shared_ptr<Unit> unit_placed_from_purchase(const Campaign& campaign, const 
     using U = UnitIdConstants;
     const std::shared_ptr<Unit> unit = deep_copy(bought);
     unit->set_control_id(campaign.country_array.item(unit->country_id)->parent_id);
-    // A nation's 45 pictures: the types before the tank groups one each, then six each, by level, of tank groups,
-    // air fleets, tactical and strategic bombers, then the other types one each.
-    const int32_t c = nation_set_of(campaign, *unit);
+    // A kind with a picture a level shows its level's.
     const int32_t t = unit->id;
-    int32_t index = t < U::tank_group           ? t + 45 * c - 44
-                    : t == U::tank_group        ? 45 * c - 34
-                    : t == U::air_fleet         ? 45 * c - 28
-                    : t == U::tactical_bombers  ? 45 * c - 22
-                    : t == U::strategic_bombers ? 45 * c - 16
-                                                : t + 45 * c - 24;
+    int32_t index = unit_picture(nation_set_of(campaign, *unit), unit_kind_slot(t));
     if (t >= U::tank_group && t <= U::strategic_bombers) index += unit->level_1;
     unit->set_index(index);
     unit->set_morale(campaign.morale->initial_morale * 0.1f);

@@ -12,6 +12,7 @@
 #include "rules/game.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
@@ -42,7 +43,7 @@ std::shared_ptr<Transport> transport_for_voyage(Game& game, const std::shared_pt
     const int32_t k = nation_set_of(campaign, *land_unit);
     const int32_t kind = amphibious ? UnitIdConstants::amphibious_transport : UnitIdConstants::transport;
     auto transport = std::dynamic_pointer_cast<Transport>(
-        deep_copy(game.unit_sprite_data_list->i_th(45 * k - (amphibious ? 3 : 4))));
+        deep_copy(game.unit_sprite_data_list->i_th(unit_picture(k, unit_pictures_per_row - (amphibious ? 3 : 4)))));
     if (auto land = std::dynamic_pointer_cast<LandUnit>(land_unit)) land->entrenchment = 0;
     transport->unit = land_unit;
     transport->set_country_id(land_unit->country_id);

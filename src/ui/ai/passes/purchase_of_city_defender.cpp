@@ -18,6 +18,7 @@
 #include "support/resource_ids.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {
@@ -31,7 +32,7 @@ using U = UnitIdConstants;
 std::shared_ptr<Unit> AnimateProtectiveMovement::corps_template(int32_t sprite_set) const
 {
     const SpriteDataList* templates = game->unit_sprite_data_list.get();
-    const int32_t item = 45 * (sprite_set - 1) + U::corps + 1;
+    const int32_t item = unit_kind_picture(sprite_set, U::corps);
     if (!templates || !templates->valid_index(item))
         throw Failure("no corps picture of sprite set " + std::to_string(sprite_set));
     auto copy = std::dynamic_pointer_cast<Unit>(deep_copy(templates->i_th(item)));

@@ -11,6 +11,7 @@
 #include "support/political_alignments.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
@@ -138,7 +139,7 @@ int32_t unit_picture_number(const Unit& unit, const Campaign& campaign)
     const int32_t block = unit_block_of_country(campaign, unit.country_id);
     if (block == 0) return 0;
     const bool follows_level_1 = unit.id >= U::tank_group && unit.id <= U::strategic_bombers;
-    return 45 * (block - 1) + unit_block_position(unit.id) + (follows_level_1 ? unit.level_1 : 0);
+    return unit_picture(block, unit_block_position(unit.id)) + (follows_level_1 ? unit.level_1 : 0);
 }
 
 } // namespace qvk

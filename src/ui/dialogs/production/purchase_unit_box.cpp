@@ -18,6 +18,7 @@
 #include "support/draw_text_routines.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 #include "window/state/display_option_state.h"
 #include "window/state/window_groups.h"
 
@@ -65,7 +66,7 @@ void PurchaseUnitDialog::draw_unit_to_screen()
 void PurchaseUnitDialog::prepare_unit()
 {
     const int32_t block = unit_block_of_country(campaign(), last_country_selected);
-    const int32_t position = 45 * (block - 1) + unit_block_position(last_unit_selected);
+    const int32_t position = unit_picture(block, unit_block_position(last_unit_selected));
     const auto& templates = game().unit_sprite_data_list;
     unit.reset();
     if (block == 0 || !templates || !templates->valid_index(position)) return;

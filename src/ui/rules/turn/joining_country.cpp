@@ -10,6 +10,7 @@
 #include "support/resource_ids.h"
 #include "support/stored_graph.h"
 #include "support/surface_type_ids.h"
+#include "support/unit_pictures.h"
 #include "window/game_window.h"
 
 namespace qvk {
@@ -21,7 +22,6 @@ constexpr int32_t start_search_range = 5;
 // The picture rows of the Allied and the Axis minors (45 pictures a row).
 constexpr int32_t allied_minor_row_first = 271, allied_minor_row_last = 315;
 constexpr int32_t axis_minor_row_first = 316, axis_minor_row_last = 360;
-constexpr int32_t pictures_per_row = 45;
 
 } // namespace
 
@@ -62,10 +62,10 @@ void GameWindow::animate_and_update_unit_map_for_a_country_when_adding_units(int
                 // The picture row follows the minor's side.
                 if (owner.alignment == PoliticalAlignmentConstants::axis && unit->index >= allied_minor_row_first &&
                     unit->index <= allied_minor_row_last)
-                    unit->index += pictures_per_row;
+                    unit->index += unit_pictures_per_row;
                 else if (owner.alignment == PoliticalAlignmentConstants::allied &&
                          unit->index >= axis_minor_row_first && unit->index <= axis_minor_row_last)
-                    unit->index -= pictures_per_row;
+                    unit->index -= unit_pictures_per_row;
             }
             unit->set_control_id(owner.parent_id);
             const std::shared_ptr<MapPosition> position =

@@ -6,6 +6,7 @@
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {
@@ -33,7 +34,7 @@ void AnimationEngine::animate_unit_movement(const PositionList& path, std::optio
                                 ((unit->id >= U::anti_tank && unit->id <= U::rockets) && unit->level_2 > 0);
             const bool kind_b = unit->id == U::army && unit->level_3 > 0;
             if (kind_a || kind_b) {
-                unit->set_index(45 * row - (kind_a ? 2 : 1));
+                unit->set_index(unit_picture(row, unit_pictures_per_row - (kind_a ? 2 : 1)));
                 extra_delay = 5;
                 motorised = true;
                 draw_map_layers_on_map_surface();
@@ -64,7 +65,7 @@ void AnimationEngine::animate_unit_movement(const PositionList& path, std::optio
 
         if (motorisable(*unit)) {
             wait_milliseconds(200);
-            unit->set_index(45 * row + unit->id - 44);
+            unit->set_index(unit_kind_picture(row, unit->id));
             draw_map_entry_to_buffer(last.x, last.y, 0, 0);
             if (!game->options->fog_of_war || fog.item(last.x, last.y) != 1)
                 draw_moving_unit_to_buffer(*unit, last, 0, 0, UnitDrawing::last_redraw, fog);
@@ -80,7 +81,7 @@ void AnimationEngine::animate_air_unit_movement(const MapPosition& from, const M
         std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
         if (!unit) return;
         const bool paratroops = unit->id == U::paratroops;
-        if (three_d_units && paratroops) unit->set_index(45 * sprite_row(*unit));
+        if (three_d_units && paratroops) unit->set_index(unit_picture(sprite_row(*unit), unit_pictures_per_row));
         draw_map_layers_on_map_surface();
         draw_map_entry_to_screen(from);
         if (!fast_replay()) wait_milliseconds(250);

@@ -14,6 +14,7 @@
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {
@@ -177,7 +178,9 @@ std::optional<GameDrawWindow::ModeBox> GameDrawWindow::mode_box(const Unit& u, b
                                : c->alignment == 2               ? 7
                                : c->alignment == 1               ? 8
                                                                  : 0;
-        return u.index != 45 * colour ? std::optional<ModeBox>(ModeBox{3, "#PREPARATION_INDICATOR="}) : std::nullopt;
+        return u.index != unit_picture(colour, unit_pictures_per_row)
+                   ? std::optional<ModeBox>(ModeBox{3, "#PREPARATION_INDICATOR="})
+                   : std::nullopt;
     }
     if (const auto* engineers = as<Engineers>(&u))
         return !on_buffer && engineers->fortification_start_date

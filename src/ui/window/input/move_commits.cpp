@@ -11,6 +11,7 @@
 #include "support/constant_texts.h"
 #include "support/failure.h"
 #include "support/options.h"
+#include "support/unit_pictures.h"
 #include "support/vorn_delay.h"
 #include "window/main_window.h"
 
@@ -45,7 +46,7 @@ void MainWindow::commit_last_unit_moved()
         if (u) commit_unit_move_end(*game, *u, d);
         if (u && three_d_units && dropping) {
             const int32_t c = nation_set(*u);
-            u->set_index(45 * c + u->id - 44);
+            u->set_index(unit_kind_picture(c, u->id));
         }
         PositionList landing;
         if (dropping) {

@@ -22,6 +22,7 @@
 #include "support/failure.h"
 #include "support/options.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 #include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
@@ -309,7 +310,7 @@ void MainWindow::undo_last_move()
     if (three_d_units) {
         auto paratroops = std::dynamic_pointer_cast<Paratroops>(unit);
         const int32_t k = nation_set(*unit);
-        if (paratroops && paratroops->prepared && k > 0) unit->set_index(45 * (k - 1) + unit->id + 1);
+        if (paratroops && paratroops->prepared && k > 0) unit->set_index(unit_kind_picture(k, unit->id));
     }
     if (std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != U::hq)
         game->update_hq_attached_unit_list_with_new_unit_position(to, from, unit->country_id);
