@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/options.h"
 #include "support/stored_containers.h"
 #include "support/stored_graph.h"
@@ -116,11 +118,39 @@ const ClassDescription& Derived::description()
     return d;
 }
 
+// A coded field and its twin of plain numbers, under stored names of the same length.
+class Coded : public Stored {
+public:
+    enum class Shade : int32_t { none, light, dark = 7 };
+    Shade shade = Shade::none;
+    int32_t number = 0;
+    QVK_STORED_CLASS(Coded)
+};
+const ClassDescription& Coded::description()
+{
+    static const ClassDescription d =
+        describe<Coded>("TEST_CODED", attribute("shade", &Coded::shade), attribute("number", &Coded::number));
+    return d;
+}
+class Plain : public Stored {
+public:
+    int32_t shade = 0;
+    int32_t number = 0;
+    QVK_STORED_CLASS(Plain)
+};
+const ClassDescription& Plain::description()
+{
+    static const ClassDescription d =
+        describe<Plain>("TEST_PLAIN", attribute("shade", &Plain::shade), attribute("number", &Plain::number));
+    return d;
+}
+
 // The test's own classes, known to the reader of this program beside the game's.
 [[maybe_unused]] const bool test_classes_known =
     register_stored_class(&Item::description) && register_stored_class(&Holder::description) &&
     register_stored_class(&SavedGameShape::description) && register_stored_class(&Pair::description) &&
-    register_stored_class(&Derived::description);
+    register_stored_class(&Derived::description) && register_stored_class(&Coded::description) &&
+    register_stored_class(&Plain::description);
 
 std::vector<std::string> canonical_names(const ClassDescription& d)
 {
@@ -241,6 +271,34 @@ TEST(StoredClass, WalkVisitsEachAttributeWithItsValue)
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"value:INTEGER=4", "name:reference=tank", "next:reference=next",
                                               "weight:REAL=2.500000", "active:BOOLEAN=true"}));
+}
+
+// A coded field is stored as the number it stands for: the bytes are those of a plain INTEGER, and it reads
+// back as the code it was.
+TEST(StoredClass, ACodedFieldIsStoredAsItsNumber)
+{
+    Coded coded;
+    coded.shade = Coded::Shade::dark;
+    coded.number = -3;
+    Plain plain;
+    plain.shade = 7;
+    plain.number = -3;
+    EXPECT_EQ(Coded::description().attributes()[0].kind, Kind::integer);
+    std::vector<uint8_t> coded_bytes = uncompressed_stream(coded);
+    std::vector<uint8_t> plain_bytes = uncompressed_stream(plain);
+    const std::string plain_name = "TEST_PLAIN", coded_name = "TEST_CODED";
+    auto at = std::search(plain_bytes.begin(), plain_bytes.end(), plain_name.begin(), plain_name.end());
+    ASSERT_NE(at, plain_bytes.end());
+    std::copy(coded_name.begin(), coded_name.end(), at);
+    EXPECT_EQ(coded_bytes, plain_bytes);
+
+    MemorySink sink;
+    store_graph(coded, sink);
+    MemorySource source(sink.bytes);
+    const auto read = std::dynamic_pointer_cast<Coded>(retrieve_graph(source));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->shade, Coded::Shade::dark);
+    EXPECT_EQ(read->number, -3);
 }
 
 TEST(StoredContainers, OneBasedListsBoundedArraysAndMaps)

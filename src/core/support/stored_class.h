@@ -379,6 +379,15 @@ struct StoredValue<double> : BasicStoredValue<double, Kind::double_real> {
     static void retrieve(double& value, FieldValue field, GraphReader&) { value = field.as_double(); }
 };
 
+// A coded field (a scoped enum over int32_t) is stored as its number, an INTEGER like any other.
+template <class E>
+struct StoredValue<E, std::enable_if_t<std::is_enum_v<E> && std::is_same_v<std::underlying_type_t<E>, int32_t>>> {
+    static constexpr Kind kind = Kind::integer;
+    static FieldValue store(const E& value, GraphWriter&) { return FieldValue::of(static_cast<int32_t>(value)); }
+    static void retrieve(E& value, FieldValue field, GraphReader&) { value = static_cast<E>(field.as_integer()); }
+    static AttributeValue view(const E& value) { return static_cast<int32_t>(value); }
+};
+
 const ClassDescription& string_description(); // STRING
 
 // A text. A string that a file holds as none reads as the empty text; a text is always written as a STRING.
