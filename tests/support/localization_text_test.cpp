@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/build_folders.h"
+#include "fixtures/given_text_keys.h"
 #include "temporary_folder.h"
 
 namespace qvk {
@@ -78,6 +79,38 @@ TEST(LocalizationText, VerifyReportsTheFirstMissingKeyInListOrder)
         texts.last_localization_text_error_string = "earlier";
         EXPECT_EQ(texts.verify_localization_file(folder.game_path("localization.txt")), c.valid);
         EXPECT_EQ(texts.last_localization_text_error_string, c.valid ? "earlier" : c.message);
+    }
+}
+
+// A file with exactly the keys the texts were first made to: every key the game added since has a text of
+// its own, the given keys keep the file's, and dropping any one given key is still refused.
+TEST(LocalizationText, AFileOfTheGivenKeysAloneIsEnough)
+{
+    const std::vector<string> given = fixtures::given_text_keys();
+    ASSERT_EQ(given.size(), 629u);
+    string file;
+    for (const string& key : given) file += key + " Given " + key.substr(1, key.size() - 2) + "\n";
+    TemporaryFolder folder;
+    folder.write("localization.txt", file);
+    ApplicationText texts;
+    ASSERT_TRUE(texts.verify_localization_file(folder.game_path("localization.txt")))
+        << texts.last_localization_text_error_string;
+    texts.load_localized_texts(folder.game_path("localization.txt"));
+    const std::set<string> given_set(given.begin(), given.end());
+    for (const string& key : keys()) {
+        EXPECT_FALSE(texts.localized_text(key).empty()) << key;
+        if (given_set.count(key))
+            EXPECT_EQ(texts.localized_text(key), "Given " + key.substr(1, key.size() - 2));
+        else
+            EXPECT_NE(texts.fallback_text(key), nullptr) << key;
+    }
+    for (const string& key : {given.front(), given[248], given.back()}) {
+        string without;
+        for (const string& k : given)
+            if (k != key) without += k + " x\n";
+        folder.write("localization.txt", without);
+        EXPECT_FALSE(texts.verify_localization_file(folder.game_path("localization.txt"))) << key;
+        EXPECT_EQ(texts.last_localization_text_error_string, "localization.txt:  Could not find " + key);
     }
 }
 

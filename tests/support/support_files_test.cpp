@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/given_text_keys.h"
 #include "support/application_support.h"
 #include "support/text_directory_file_support.h"
 #include "temporary_folder.h"
@@ -238,6 +239,9 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
     ASSERT_FALSE(std::filesystem::exists(folder.native() / "Interface" / "logo.bmp"));
     const std::pair<string, string> added[] = {
         {"#GAME_RESEARCH_WARNING_3=", "Giving back this chit would take your MPP past 9999."},
+        {"#CHOOSE_SIDE_DIFFICULTY_HINT=", "Difficulty: how much the computer produces"},
+        {"#CHOOSE_SIDE_BONUS_HINT=", "Experience bonus of the computer's units"},
+        {"#CHOOSE_SIDE_TIMER_HINT=", "Minutes each side has for a turn (0: no limit)"},
         {"#NETWORK_WAIT_ESCAPE_HINT=", "Press Esc to stop waiting."},
         {"#TABLE_BUTTON=", "Table"},
         {"#CLOSE_BUTTON=", "Close"},
@@ -261,12 +265,8 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
         {"#WAR_OVER_TEXT_3=", "Quit (Ctrl+Q) returns to the main menu."},
         {"#SAVED_GAME_TEXT_24=", "The last game is over: there is no game to continue."},
     };
-    auto is_added = [&](const string& key) {
-        return std::any_of(std::begin(added), std::end(added), [&](const auto& a) { return a.first == key; });
-    };
     string texts = "#CAMPAIGNS= Campaigns\n";
-    for (const string& key : ApplicationText::application_text_keys())
-        if (!is_added(key)) texts += key + " " + key.substr(1, key.size() - 2) + "\n";
+    for (const string& key : fixtures::given_text_keys()) texts += key + " " + key.substr(1, key.size() - 2) + "\n";
     folder.write("localization.txt", texts);
     ApplicationSupport support(folder.game_path());
     ASSERT_EQ(support.check_and_load_start_up_files(), std::nullopt);

@@ -36,6 +36,9 @@ const std::string* ApplicationText::fallback_text(std::string_view key) const
 {
     static const std::pair<std::string_view, std::string> added[] = {
         {"#GAME_RESEARCH_WARNING_3=", "Giving back this chit would take your MPP past 9999."},
+        {"#CHOOSE_SIDE_DIFFICULTY_HINT=", "Difficulty: how much the computer produces"},
+        {"#CHOOSE_SIDE_BONUS_HINT=", "Experience bonus of the computer's units"},
+        {"#CHOOSE_SIDE_TIMER_HINT=", "Minutes each side has for a turn (0: no limit)"},
         {"#NETWORK_WAIT_ESCAPE_HINT=", "Press Esc to stop waiting."},
         {"#TABLE_BUTTON=", "Table"},
         {"#CLOSE_BUTTON=", "Close"},
