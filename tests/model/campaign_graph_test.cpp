@@ -11,6 +11,7 @@
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -221,6 +222,52 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad)
         auto read = stored_and_read(*campaign);
         ASSERT_TRUE(read) << damage.what;
         EXPECT_FALSE(checked_campaign(read)) << damage.what;
+    }
+}
+
+// A step adds up the costs of the tile, its terrain, road and rivers and a few entries of the cost list: a
+// campaign whose costs lie outside what a step may charge is refused, so that no flood or search of the rules
+// counts past its points or runs on for ever (tiles below 0, or features below the -1 of impassable ground).
+TEST(CampaignCheck, MovementCostsOutsideWhatAStepMayChargeAreRefused)
+{
+    auto feature_at = [](int cost) { return fixtures::feature(1, 0, cost); };
+    struct Case {
+        const char* what;
+        std::function<void(Campaign&)> apply;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"every tile at -1",
+         [](Campaign& c) {
+             for (auto& tile : c.tile_map.write_cells()) tile->movement_cost = -1;
+         },
+         true},
+        {"a tile at the 32-bit limit", [](Campaign& c) { c.tile_map.write(2, 2)->movement_cost = INT32_MAX; }, true},
+        {"a tile one dearer than the dearest", [](Campaign& c) { c.tile_map.write(2, 2)->movement_cost = 1001; }, true},
+        {"a tile at the dearest", [](Campaign& c) { c.tile_map.write(2, 2)->movement_cost = 1000; }, false},
+        {"a tile at no cost", [](Campaign& c) { c.tile_map.write(2, 2)->movement_cost = 0; }, false},
+        {"impassable terrain", [&](Campaign& c) { c.terrain_map.put(feature_at(-1), 2, 2); }, false},
+        {"terrain at -2", [&](Campaign& c) { c.terrain_map.put(feature_at(-2), 2, 2); }, true},
+        {"terrain at the 32-bit limit", [&](Campaign& c) { c.terrain_map.put(feature_at(INT32_MAX), 2, 2); }, true},
+        {"terrain at the lowest 32-bit value", [&](Campaign& c) { c.terrain_map.put(feature_at(INT32_MIN), 2, 2); },
+         true},
+        {"a road of 1001", [&](Campaign& c) { c.road_map.put(feature_at(1001), 1, 1); }, true},
+        {"a river of -7", [&](Campaign& c) { c.river_map.put(feature_at(-7), 1, 1); }, true},
+        {"a cost entry of -1", [](Campaign& c) { c.movement_cost_list.put_i_th(-1, 2); }, true},
+        {"a cost entry at the 32-bit limit", [](Campaign& c) { c.movement_cost_list.put_i_th(INT32_MAX, 5); }, true},
+        {"a cost entry of 1000", [](Campaign& c) { c.movement_cost_list.put_i_th(1000, 3); }, false},
+    };
+    for (const Case& test : cases) {
+        auto campaign = fixtures::small_campaign();
+        test.apply(*campaign);
+        if (test.refused) {
+            EXPECT_THROW(check_campaign(*campaign), Failure) << test.what;
+            auto read = stored_and_read(*campaign);
+            ASSERT_TRUE(read) << test.what;
+            EXPECT_FALSE(checked_campaign(read)) << test.what;
+        } else {
+            EXPECT_NO_THROW(check_campaign(*campaign)) << test.what;
+        }
     }
 }
 

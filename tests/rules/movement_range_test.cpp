@@ -804,14 +804,43 @@ TEST(MovementRange, TilesMadeCheaperAreReachedByTheNextRange)
     EXPECT_GT(range.entries().size(), dear.size());
 }
 
-TEST(MovementRange, CostsBelowZeroFailInsteadOfFloodingForEver)
+// A step never costs less than nothing. Ships pay the terrain of the cell they enter, and impassable terrain
+// stops land units only: a ship onto water of cost 0 under terrain of cost -1 would get a point back at each
+// step and go round for ever. It steps there at no cost, and the flood ends with every cell taken once a
+// points value.
+TEST(MovementRange, AStepNeverCostsLessThanNothing)
 {
-    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
-    for (auto& tile : campaign->tile_map.write_cells()) tile->movement_cost = -1;
-    auto game = fixtures::game_of(campaign);
-    auto unit = place(*campaign, 3, 2, C::uk, U::corps, 3);
-    MovementRange range;
-    EXPECT_THROW(game->unit_movement_range(*unit, MapPosition(3, 2), {}, range), Failure);
+    struct Case {
+        const char* name;
+        int tile_cost;
+        int terrain_cost;
+        int unit_type;
+        float weight_two_cells_east; // of the cell (6, 2), two steps east of the start
+    };
+    const Case cases[] = {
+        {"a ship under impassable terrain", 0, -1, U::destroyer, 0.0f},
+        {"a ship on water that gives a point", -1, 0, U::destroyer, 0.0f},
+        {"a ship on water of cost 1 under impassable terrain", 1, -1, U::destroyer, 0.0f},
+        {"a ship on water of cost 2 under impassable terrain", 2, -1, U::destroyer, 2.0f},
+        {"a corps on land that gives a point", -1, 0, U::corps, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const char cell = c.unit_type == U::destroyer ? 'W' : 'L';
+        auto campaign = testing::movement_campaign(std::vector<std::string>(5, std::string(9, cell)));
+        for (auto& tile : campaign->tile_map.write_cells()) tile->movement_cost = c.tile_cost;
+        if (c.terrain_cost != 0)
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 9; ++x) campaign->terrain_map.put(terrain(c.terrain_cost), x, y);
+        auto game = fixtures::game_of(campaign);
+        auto unit = place(*campaign, 2, 2, C::uk, c.unit_type, 3);
+        MovementRange range;
+        ASSERT_NO_THROW(game->unit_movement_range(*unit, MapPosition(2, 2), {}, range)) << c.name;
+        ASSERT_TRUE(range.first_entry(MapPosition(6, 2))) << c.name;
+        EXPECT_EQ(range.first_entry(MapPosition(6, 2))->weight, c.weight_two_cells_east) << c.name;
+        for (const auto& entry : range.entries()) EXPECT_GE(entry.weight, 0.0f) << c.name;
+        // Each cell is taken at most once a points value from 0 to the unit's 3.
+        EXPECT_LE(range.entries().size(), size_t(9 * 5 * 4)) << c.name;
+    }
 }
 
 TEST(MovementRange, AWeatherZoneTheCampaignLacksFailsClearly)

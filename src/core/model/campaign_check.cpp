@@ -14,6 +14,7 @@
 #include "support/weather_states.h"
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace qvk {
 namespace campaign_check {
@@ -126,12 +127,19 @@ void check_maps(const Campaign& campaign)
             if (!tile) fault("the tile" + at(x, y) + " is missing");
             check_range(tile->type_id, TypeIdConstants::land, TypeIdConstants::land_and_water,
                         "the surface of the tile" + at(x, y));
+            check_range(tile->movement_cost, 0, highest_movement_cost, "the movement cost of the tile" + at(x, y));
             check_country_id(tile->country_id, "the owner of the tile" + at(x, y));
             check_country_id(tile->control_id, "the controller of the tile" + at(x, y));
             check_range(campaign.weather_map.item(x, y), 0, zones, "the weather zone" + at(x, y));
             if (const auto& resource = campaign.resource_map.item(x, y))
                 check_range(resource->id, 0, ResourceIdConstants::highest_id, "the resource type" + at(x, y));
             if (const auto& unit = campaign.unit_map.item(x, y)) check_unit(*unit, size, "the unit" + at(x, y));
+            for (const auto& [feature, name] : {std::pair{campaign.terrain_map.item(x, y).get(), "terrain"},
+                                                std::pair{campaign.road_map.item(x, y).get(), "road"},
+                                                std::pair{campaign.river_map.item(x, y).get(), "river"}})
+                if (feature)
+                    check_range(feature->movement_cost, -1, highest_movement_cost,
+                                std::string("the movement cost of the ") + name + at(x, y));
         }
     }
 }
@@ -198,6 +206,9 @@ void check_campaign(const Campaign& campaign)
         fault("the terrain defence list is too short");
     if (campaign.resource_list.count() < ResourceIdConstants::highest_id + 1) fault("the resource list is too short");
     if (campaign.reinforce_reformation_list.count() < last_unit_type + 1) fault("the reinforcement list is too short");
+    int entry_number = 0;
+    for (const int32_t cost : campaign.movement_cost_list)
+        check_range(cost, 0, highest_movement_cost, "movement cost entry " + std::to_string(++entry_number));
     for (const auto& entry : campaign.terrain_defence_list) check_present(entry, "a terrain defence entry");
     for (const auto& entry : campaign.resource_list) check_present(entry, "a resource entry");
     for (const auto& entry : campaign.reinforce_reformation_list) check_present(entry, "a reinforcement entry");

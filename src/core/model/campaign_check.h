@@ -8,8 +8,14 @@
 
 namespace qvk {
 
+// The dearest step charge a campaign may set, for a tile, a terrain feature, a road, a river or an entry of
+// the movement cost list. A step adds up fewer than ten of them, so a
+// route over every cell of a map stays far inside the 32-bit points the floods and searches count in.
+inline constexpr int32_t highest_movement_cost = 1000;
+
 // Throws Failure naming the first fault found: a country missing or out of place, a map of another size than
-// the tile map, an id outside its range, a unit of the wrong class, a rule list too short for the ids that
+// the tile map, an id outside its range, a movement cost outside what a step may charge (a tile below 0, a
+// terrain feature below -1, the mark of impassable ground), a unit of the wrong class, a rule list too short for the ids that
 // index it, a record the rules read that is missing.
 void check_campaign(const Campaign& campaign);
 void check_saved_game(const SavedGame& game);

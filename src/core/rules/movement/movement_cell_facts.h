@@ -6,6 +6,7 @@
 // meeting, and keeps them for the rest of the call. The campaign does not change during a flood.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -56,7 +57,8 @@ inline void take_shape_facts(const Tile& tile, const CrossingExitTable& exits, C
 }
 
 // What a step between two cells costs: the cell entered, its terrain or weather unless a road leads back, and
-// a river on either side of the step.
+// a river on either side of the step. Charges below zero (a ship on water under impassable terrain) lower a
+// step to nothing, never below it: a step that gave points back would let the flood go round for ever.
 inline int32_t step_cost_between(const CellFacts& from, const CellFacts& to, int direction)
 {
     const int back = opposite_direction(direction);
@@ -64,7 +66,7 @@ inline int32_t step_cost_between(const CellFacts& from, const CellFacts& to, int
     if (((to.road_edge >> back) & 1) == 0) cost += to.cancellable;
     if ((to.river_edge >> back) & 1) cost += to.river_charge;
     if ((from.river_edge >> direction) & 1) cost += from.river_charge;
-    return cost;
+    return std::max(cost, 0);
 }
 
 // The coastline on the side crossed lets the step in `direction` through: at sea the cell entered decides,

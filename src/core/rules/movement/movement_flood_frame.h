@@ -105,6 +105,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             for (int direction = 0; direction < 8; ++direction)
                 arrival = std::min(arrival, step_cost_between(no_river, facts, direction));
         }
+        arrival = std::max(arrival, 0); // as step_cost_between: no step costs less than nothing
         Cell& cell = cells[q];
         cell.stamp = stamp;
         cell.walk = uint8_t(

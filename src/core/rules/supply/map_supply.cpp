@@ -1,5 +1,6 @@
 // The supply map of the side to move, and the land step tests of the supply floods.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "model/hq.h"
@@ -40,7 +41,7 @@ int32_t UnitSupplyCalculations::supply_step_cost(StepCost form, const MapPositio
         const Terrain* road = campaign->road_map.item(n.x, n.y).get();
         if (road && (road->edge_id >> opposite_direction(direction)) & 1) return tile_cost;
     }
-    return tile_cost + terrain_cost;
+    return int32_t(std::min<int64_t>(int64_t(tile_cost) + terrain_cost, INT32_MAX));
 }
 
 const Weather* UnitSupplyCalculations::weather_zone_at(const MapPosition& position) const
@@ -65,7 +66,8 @@ bool UnitSupplyCalculations::land_supply_step_open(bool axis, int32_t step_cost,
     const bool both_at_war =
         country(war_country).activation == Country::at_war && country(to.country_id).activation == Country::at_war;
     if (!both_at_war && to.control_id != controller) return false;
-    const int32_t cost = cost_map.item(p.x, p.y) + step_cost;
+    // Counted wide: a cost map of a whole route plus a step of a campaign's dearest cost stays exact.
+    const int64_t cost = int64_t(cost_map.item(p.x, p.y)) + step_cost;
     if (cost > reach) return false;
     if (!land_crossing_open(p, to, n)) return false;
     return visited_map.item(n.x, n.y) == 0 || cost < cost_map.item(n.x, n.y);
