@@ -130,6 +130,45 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         }
         return stored(*turn);
     }();
+    // The host's turn as it could end (the date the turn leads to, the joined side to move), changed as given.
+    auto host_turn = [](const std::function<void(Campaign&, int32_t host_side)>& change) {
+        ProgramFolder sample;
+        const std::shared_ptr<SavedGame> turn = first_game(sample);
+        Campaign& campaign = *turn->campaign;
+        const int32_t host_side =
+            campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        campaign.set_date(campaign.date_after_turn());
+        campaign.set_axis_turn(!campaign.axis_turn);
+        change(campaign, host_side);
+        return stored(*turn);
+    };
+    const std::string turn_ten_years_on = host_turn([](Campaign& c, int32_t) { c.set_date(c.date.plus_days(3652)); });
+    const std::string turn_of_neutrals_at_war = host_turn([](Campaign& c, int32_t host_side) {
+        for (int32_t id = CountryIdConstants::neutral + 1; id <= CountryIdConstants::highest_id; ++id) {
+            Country& country = *c.country_array.item(id);
+            if (country.alignment != PoliticalAlignmentConstants::neutral || country.is_at_war()) continue;
+            country.alignment = host_side;
+            country.activation = Country::at_war;
+        }
+    });
+    const std::string turn_that_surrenders_this_side = host_turn([](Campaign& c, int32_t host_side) {
+        for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+            Country& major = *c.country_array.item(id);
+            if (major.alignment != host_side) major.set_surrendered(true);
+        }
+    });
+    // A decided war is not handed on: its last turn still names the side that sent it.
+    const std::string turn_that_ends_the_war = host_turn([](Campaign& c, int32_t) {
+        c.set_game_over(true);
+        c.set_axis_turn(!c.axis_turn);
+    });
+    // Writes the bytes whole; the other side reads them as one graph.
+    auto sending = [](const std::string& bytes) {
+        return [bytes](SocketStream& s) {
+            s.write(bytes);
+            return true;
+        };
+    };
     const Hostile cases[] = {
         {"garbage",
          [](SocketStream& s) {
@@ -168,6 +207,14 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
              return true;
          },
          "a game that cannot come from its turn: the research of country"},
+        {"a turn ten years on", sending(turn_ten_years_on),
+         "a game that cannot come from its turn: the date is not the one the other side's turn leads to"},
+        {"a turn that brings the neutrals into the war on the sender's side", sending(turn_of_neutrals_at_war),
+         "changed in the other side's turn without a rule of the game that could change it"},
+        {"a turn that surrenders this side's majors", sending(turn_that_surrenders_this_side),
+         "'s surrender changed in the other side's turn without a rule"},
+        {"a turn that ends the war on its first date", sending(turn_that_ends_the_war),
+         "the war ended in the other side's turn without a victory the campaign holds"},
         {"an unfinished pause request",
          [](SocketStream& s) {
              s.write(stored(PauseMessage("wait")));

@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "model/campaign.h"
 #include "model/campaign_check.h"
 #include "model/saved_game.h"
 #include "peer_program.h"
+#include "platform/file_system.h"
 #include "platform/socket_stream.h"
 #include "support/options.h"
 #include "support/storage.h"
@@ -512,6 +514,17 @@ TEST_F(NetworkGame, ThreeTurnsEachWayWithCombatAreTakenWholeOnBothSides)
 // more, and each goes back to the main menu.
 TEST_F(NetworkGame, TheTurnThatEndsTheWarShowsItsOutcomeOnBothSides)
 {
+    // The host's campaign begins on its last date, so that the host's first turn decides the war.
+    {
+        const std::string file = host_folder.game_path() + "Campaigns\\Europe 1939.cgn";
+        auto campaign = checked_campaign(retrieve_stored_object(file));
+        ASSERT_TRUE(campaign);
+        campaign->set_date(campaign->end_date);
+        MemorySink sink;
+        store_graph(*campaign, sink);
+        std::filesystem::remove(host_folder.own_folder("Campaigns") / "Europe 1939.cgn");
+        file_system::write_file(file, std::string(sink.bytes.begin(), sink.bytes.end()));
+    }
     const int port = host_port;
     auto ended = [](PeerWindow& peer) {
         const Campaign& c = *peer.game->campaign;
@@ -524,7 +537,6 @@ TEST_F(NetworkGame, TheTurnThatEndsTheWarShowsItsOutcomeOnBothSides)
             peer.start_new_game(MainWindow::PlayMode::network);
             peer.step = 1;
         } else if (peer.step == 1 && peer.initialized && peer.network_started && !peer.playing_replay) {
-            peer.game->campaign->set_date(peer.game->campaign->end_date);
             peer.on_menu_command(15);
             peer.note("host after its last turn: " + ended(peer));
             peer.step = 2;

@@ -24,9 +24,9 @@
 
 namespace qvk {
 
-// Calls visit with each list in turn (each is a LinkedList of its own event class).
-template <class Visit>
-void for_each_script_event_list(Campaign& campaign, Visit&& visit)
+// Calls visit with each list in turn (each is a LinkedList of its own event class), of a campaign or a const one.
+template <class SomeCampaign, class Visit>
+void for_each_script_event_list(SomeCampaign& campaign, Visit&& visit)
 {
     visit(campaign.convoy_event_list);
     visit(campaign.resource_event_list);

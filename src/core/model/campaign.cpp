@@ -169,6 +169,13 @@ void Campaign::set_date(const Date& value)
     season = season_of(value.month(), value.day());
 }
 
+Date Campaign::date_after_turn() const
+{
+    if (!economy) throw Failure("The campaign has no economy to tell its turn length.");
+    const bool second_mover_ends = axis_started != axis_turn;
+    return economy->alternate || second_mover_ends ? date.plus_days(economy->turn_length_of(date)) : date;
+}
+
 uint64_t Campaign::map_layers_version() const
 {
     return std::max(

@@ -211,6 +211,9 @@ public:
     void set_resource_fog_of_war_map(Map<int> value) { resource_fog_of_war_map = std::move(value); }
     // Sets the date and the season it falls in.
     void set_date(const Date& value);
+    // The date once the side to move (axis_turn) ends its turn: it moves once a pair of turns, when the second
+    // mover of the pair ends, and every turn when the sides alternate.
+    Date date_after_turn() const;
 
     // The states of what the rules keep of the layers, none of them stored. Each layer counts the writes made
     // through it (Map::put, write, write_cells), and a layer set anew is a new state, so nothing need be noted.

@@ -27,21 +27,6 @@ std::string numbered(int32_t index, const std::string& fault)
 
 } // namespace
 
-std::string other_side_turn_refusal(const Campaign& before, const Campaign& after, int32_t side)
-{
-    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
-        if (!before.country_array.valid_index(id) || !after.country_array.valid_index(id)) continue;
-        const std::shared_ptr<Country>& was = before.country_array.item(id);
-        const std::shared_ptr<Country>& is = after.country_array.item(id);
-        if (!was || !is || was->alignment != side || is->alignment != side) continue;
-        const bool same = was->research && is->research
-                              ? uncompressed_stream(*was->research) == uncompressed_stream(*is->research)
-                              : !was->research && !is->research;
-        if (!same) return "the research of country " + std::to_string(id) + " changed in the other side's turn";
-    }
-    return {};
-}
-
 std::string turn_bytes(const SavedGame& turn)
 {
     MemorySink sink;

@@ -47,13 +47,19 @@ TurnReading read_turn_file(const std::string& game_path);
 // nothing before it. The replay itself tests every record again as it plays it.
 std::string replay_list_refusal(const Campaign& start, const LinkedList<std::shared_ptr<ReplayStruct>>& list);
 
-// What a network turn of the other side changed of this side that no turn of the other side can change,
-// empty when there is nothing. `before` is this side's game as it handed the turn over, `after` the game
-// that came back, `side` this side's alignment. The other side's moves, combats, scripts and end of turn
-// change this side's units, production points and countries in ways this side cannot play again (they
-// rest on the other side's own random draws), but a side's research moves only in its own turn: in its
-// research dialog and at the end of its own turn. So the research of this side's majors must come back
-// as it went.
+// What a network turn of the other side changed that no turn of the other side can change, empty when
+// there is nothing. `before` is this side's game as it handed the turn over, `after` the game that came back,
+// `side` this side's alignment. The other side's moves, combats, scripts and end of turn change this side's
+// units, production points and countries in ways this side cannot play again (they rest on the other side's
+// own random draws), but some things one turn of the rules cannot do:
+// - the research of this side's majors moves only in this side's own turns;
+// - the date moves on to the one the turn leads to, and no further;
+// - a country changes its side, goes to war or out of it, surrenders, is liberated or annexed only when a
+//   scripted event of the campaign that could have fired names it, a capital of it or of its parent was
+//   taken, or, for a country not at war, a declaration of war drew it to this side or the other side's
+//   diplomacy chits on it could move it (into the war only when one success reaches full readiness);
+// - the war ends only by a victory event whose side holds all it asks on the turn's date, or past the
+//   campaign's end date.
 std::string other_side_turn_refusal(const Campaign& before, const Campaign& after, int32_t side);
 
 } // namespace qvk

@@ -55,13 +55,9 @@ void GameWindow::phase(std::string_view routine) { on_end_of_turn_phase(routine)
 
 void GameWindow::advance_date()
 {
+    // axis_turn still names the side that has just played.
     Campaign& campaign = *game->campaign;
-    const Economy& economy = *campaign.economy;
-    // The date moves once per pair of turns, when the second mover of the pair ends; every turn with
-    // `alternate`. axis_turn still names the side that has just played.
-    const bool second_mover_ends = campaign.axis_started != campaign.axis_turn;
-    if (economy.alternate || second_mover_ends)
-        campaign.set_date(campaign.date.plus_days(economy.turn_length_of(campaign.date)));
+    if (const Date next = campaign.date_after_turn(); next != campaign.date) campaign.set_date(next);
     phase("draw_date_text_to_screen");
     draw_date_text_to_screen();
 }
