@@ -88,8 +88,8 @@ TEST_F(EndOfTurn, ThePhasesRunInTheirFixedOrder)
                           "initialize_side_dependent_pictures",
                           "draw_calculating_supply_notice",
                           "calculate_resource_strength",
-                          "calculate_map_supply",
                           "calculate_supply",
+                          "calculate_map_supply",
                           "calculate_entrenchment",
                           "calculate_action_points",
                           "calculate_unit_morale",
@@ -111,6 +111,23 @@ TEST_F(EndOfTurn, ThePhasesRunInTheirFixedOrder)
     }
     EXPECT_EQ(place_of("handle_dynamic_convoy_adjustment"), -1); // only when the computer's side ends
     EXPECT_EQ(window.computer_turns, 0);
+}
+
+// The supply map the next side's turn begins with is the one a game opened from its file builds: made from
+// the HQs' supply as the turn begins (after the units' supply), which the file holds, not from the supply the
+// HQs had before it.
+TEST_F(EndOfTurn, TheNextSidesSupplyMapIsTheOneItsSavedGameBuilds)
+{
+    auto& hq = *campaign->unit_map.item(0, 1);
+    hq.set_supply(0);
+    window.handle_end_turn();
+    ASSERT_FALSE(campaign->axis_turn);
+    ASSERT_GT(hq.supply, 0) << "the end of turn supplies the HQ";
+    auto opened = fixtures::game_of(deep_copy(*campaign));
+    opened->calculate_map_supply(campaign->axis_turn);
+    for (int32_t y = 0; y < campaign->tile_map.height(); ++y)
+        for (int32_t x = 0; x < campaign->tile_map.width(); ++x)
+            EXPECT_EQ(window.game->supply_map.item(x, y), opened->supply_map.item(x, y)) << x << "," << y;
 }
 
 TEST_F(EndOfTurn, SwitchedOffPhasesAreLeftOutAndNothingElseMoves)

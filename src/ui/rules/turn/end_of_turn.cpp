@@ -196,11 +196,13 @@ void GameWindow::pass_turn()
     phase("calculate_resource_strength");
     game->calculate_axis_resource_strength();
     game->calculate_allied_resource_strength();
-    phase("calculate_map_supply");
-    game->calculate_map_supply(campaign.axis_turn);
     phase("calculate_supply");
     game->calculate_axis_supply();
     game->calculate_allied_supply();
+    // The supply map of the side to move, from the HQs' supply as the turn begins: what a saved game holds,
+    // so that a game opened from its file builds the same map (no rule of the units' supply reads it).
+    phase("calculate_map_supply");
+    game->calculate_map_supply(campaign.axis_turn);
     phase("calculate_entrenchment");
     if (campaign.axis_turn)
         game->calculate_axis_entrenchment();
