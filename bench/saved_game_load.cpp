@@ -8,13 +8,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "child_measure.h"
 #include "fixtures/player_window.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "rules/engine/saved_game_entries.h"
 #include "shell/program_folder.h"
 
 namespace qvk {
@@ -89,6 +94,43 @@ void BM_SavedGameLoad(benchmark::State& state)
     state.counters["peak_over_start_MB"] = over_start;
 }
 BENCHMARK(BM_SavedGameLoad)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A folder of 100 saved games of the sample campaign, none listed before: the time until the list of saved
+// games can open (the files listed by name, read while it is shown), against the time to read them all, which
+// the list took to open before (the anchor: `opens_over_read_whole`).
+void BM_SavedGameListOpens(benchmark::State& state)
+{
+    testing::ProgramFolder folder;
+    folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
+    const SavedPath saved = bench::measured_in_child<SavedPath>([&] { return save_new_game(folder); });
+    if (!saved.path[0]) return state.SkipWithError("no saved game was written (is the sample data written?)");
+    const std::filesystem::path file = file_system::native_path(saved.path);
+    for (int i = 0; i < 100; ++i)
+        std::filesystem::copy_file(file, file.parent_path() / ("Game " + std::to_string(i) + ".sav"));
+    const std::string save_folder = file.parent_path().filename().string();
+    const std::vector<std::string> folders = {save_folder};
+    double opens = 0, whole = 0;
+    for (auto _ : state) {
+        SavedGameListing listing;
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<SavedGameEntry> listed = list_saved_game_files(folder.game_path(), folders, listing);
+        const double opens_ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto read_start = std::chrono::steady_clock::now();
+        const std::vector<SavedGameEntry> read = list_saved_games(folder.game_path(), folders);
+        const double whole_ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - read_start).count();
+        // The copies, the saved game and the game's own autosave.
+        if (listed.size() < 101 || read.size() != listed.size())
+            return state.SkipWithError("the saved games were not listed");
+        state.SetIterationTime(opens_ms / 1000);
+        opens += opens_ms;
+        whole += whole_ms;
+    }
+    state.counters["read_whole_ms"] = whole / double(state.iterations());
+    state.counters["opens_over_read_whole"] = opens / whole;
+}
+BENCHMARK(BM_SavedGameListOpens)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace saved_game_load
 } // namespace qvk

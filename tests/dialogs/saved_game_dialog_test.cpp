@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 #include "dialog_fixture.h"
 #include "fixtures/build_folders.h"
@@ -27,6 +29,19 @@ struct AnsweredSavedGameDialog : Scripted<SavedGameDialog> {
     {
         asked.push_back(name);
         return answer;
+    }
+};
+
+// A dialog that calls back once its timer has read every file of its list.
+struct FillingSavedGameDialog : Scripted<SavedGameDialog> {
+    std::function<void()> when_all_read;
+    int32_t ticks = 0;
+    void on_timer(int timer_id) override
+    {
+        ++ticks;
+        SavedGameDialog::on_timer(timer_id);
+        const bool all_read = std::ranges::all_of(entries, [](const SavedGameEntry& e) { return e.read; });
+        if (all_read && when_all_read) std::exchange(when_all_read, {})();
     }
 };
 
@@ -259,6 +274,57 @@ TEST_F(SavedGames, AListingReadsWholeOnlyTheFilesNewOrChangedSinceItsLast)
     EXPECT_EQ(listing.files_read(), 6);
     ASSERT_EQ(mended.size(), 4u);
     EXPECT_NE(mended[0].find("Broken|1|1944"), std::string::npos) << mended[0];
+}
+
+// The list opens before any new file is read: each row shows its name and "Loading..." until the dialog's
+// timer has read its file, one file a tick, the rows in view first; the player may choose meanwhile, and a
+// filled-in row loads as any other. What was read is kept: the next listing reads nothing.
+TEST_F(SavedGames, TheListOpensAtOnceAndFillsInAsItsFilesAreRead)
+{
+    for (int i = 0; i < 20; ++i) write("Save", "Game " + std::to_string(10 + i) + ".sav", 1950 + i, i % 2 == 0);
+    const auto folders =
+        save_folders([&](std::string_view key) { return window.localized_text(std::string(key)); }, false);
+    SavedGameListing listing;
+    const std::vector<SavedGameEntry> listed = list_saved_game_files(folder.game_path(), folders, listing);
+    ASSERT_EQ(listed.size(), 24u);
+    EXPECT_EQ(listing.files_read(), 0);
+    EXPECT_TRUE(std::ranges::none_of(listed, [](const SavedGameEntry& e) { return e.read || e.readable; }));
+
+    FillingSavedGameDialog filling;
+    std::vector<std::string> first_row_when_shown;
+    size_t unread_when_shown = 0;
+    std::vector<std::vector<std::string>> rows;
+    std::optional<std::string> chosen;
+    filling.when_shown = [&](auto& d) {
+        first_row_when_shown = d.row_texts(d.entries[0]);
+        unread_when_shown = size_t(std::ranges::count_if(d.entries, [](const SavedGameEntry& e) { return !e.read; }));
+    };
+    filling.when_all_read = [&] {
+        for (const auto& e : filling.entries) rows.push_back(filling.row_texts(e));
+        click(filling.row_rectangle(3));
+        filling.then([&] { click(filling.button_rectangles()[SavedGameDialog::load_button]); });
+    };
+    chosen = filling.activate_dialog(window, listed, &listing);
+
+    // On screen with most files still to read: its rows by name alone.
+    EXPECT_GT(unread_when_shown, 12u);
+    ASSERT_EQ(first_row_when_shown.size(), 4u);
+    EXPECT_EQ(first_row_when_shown[0], "Broken");
+    EXPECT_EQ(first_row_when_shown[1], window.localized_text("#LOADING="));
+    // Filled in, each file read once, one a tick.
+    ASSERT_EQ(rows.size(), 24u);
+    EXPECT_EQ(rows[0][1], "The saved game could not be loaded.");
+    EXPECT_EQ(rows[3][0], "Game 11");
+    EXPECT_NE(rows[3][1].find("1951"), std::string::npos) << rows[3][1];
+    EXPECT_EQ(rows[3][2], "Allies");
+    EXPECT_EQ(listing.files_read(), 24);
+    EXPECT_GE(filling.ticks, 24);
+    EXPECT_EQ(chosen, filling.entries[3].path);
+    // Kept as read: listed again, nothing is read and everything is known.
+    const std::vector<SavedGameEntry> again = list_saved_game_files(folder.game_path(), folders, listing);
+    EXPECT_EQ(listing.files_read(), 24);
+    EXPECT_EQ(listed_facts(again), listed_facts(list_saved_games(folder.game_path(), folders)));
+    EXPECT_TRUE(std::ranges::all_of(again, [](const SavedGameEntry& e) { return e.read; }));
 }
 
 } // namespace saved_game_dialog_test

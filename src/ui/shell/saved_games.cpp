@@ -26,9 +26,10 @@ TextOfKey MainWindow::text_of_key() const
 
 void MainWindow::load_saved_game(bool multiplayer_only)
 {
+    // The list opens at once: the files new or changed since the last listing are read while it is shown.
     change_cursot_to_wait();
     std::vector<SavedGameEntry> entries =
-        list_saved_games(program_folder(), save_folders(text_of_key(), multiplayer_only), saved_game_listing_);
+        list_saved_game_files(program_folder(), save_folders(text_of_key(), multiplayer_only), saved_game_listing_);
     const std::optional<std::string> chosen = run_saved_game_dialog(std::move(entries));
     change_cursor_to_default();
     invalidate();

@@ -46,7 +46,7 @@ MultiplayerChoice::Choice MainWindow::run_multiplayer_dialog()
 
 std::optional<std::string> MainWindow::run_saved_game_dialog(std::vector<SavedGameEntry> entries)
 {
-    return saved_game_dialog_.instance().activate_dialog(*this, std::move(entries));
+    return saved_game_dialog_.instance().activate_dialog(*this, std::move(entries), &saved_game_listing_);
 }
 
 int32_t MainWindow::run_options_dialog() { return options_dialog().activate_dialog(*this); }

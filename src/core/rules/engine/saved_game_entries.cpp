@@ -28,8 +28,8 @@ std::vector<std::string> save_folders(const TextOfKey& text, bool multiplayer_on
     return folders;
 }
 
-std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, const std::vector<std::string>& folders,
-                                             SavedGameListing& listing)
+std::vector<SavedGameEntry> list_saved_game_files(const std::string& program_folder,
+                                                  const std::vector<std::string>& folders, SavedGameListing& listing)
 {
     std::vector<SavedGameEntry> entries;
     std::map<std::string, SavedGameListing::Kept> kept;
@@ -55,17 +55,8 @@ std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, 
             entry.folder = folder;
             entry.path = path;
             entry.name = file.name.substr(0, file.name.size() - extension.size());
-            // Saved games of the multiplayer folders may come from the other player: the turn's reader
-            // with its limits reads them all.
-            const TurnReading read = read_turn_file(entry.path);
-            ++listing.files_read_;
-            if (read.turn) {
-                entry.readable = true;
-                entry.game_date = read.turn->campaign->date;
-                entry.axis_turn = read.turn->campaign->axis_turn;
-                entry.date_stamp = read.turn->date_stamp;
-                release_graph(*read.turn);
-            }
+            entry.read = false;
+            // Kept as it is listed; read_saved_game_entry fills the kept entry in.
             if (known) kept[path] = SavedGameListing::Kept{size, written, entry};
             entries.push_back(std::move(entry));
         }
@@ -74,6 +65,33 @@ std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, 
         if (std::find(folders.begin(), folders.end(), other.entry.folder) == folders.end())
             kept.insert({path, std::move(other)});
     listing.kept_ = std::move(kept);
+    return entries;
+}
+
+void read_saved_game_entry(SavedGameEntry& entry, SavedGameListing& listing)
+{
+    if (entry.read) return;
+    // Saved games of the multiplayer folders may come from the other player: the turn's reader with its
+    // limits reads them all.
+    const TurnReading read = read_turn_file(entry.path);
+    ++listing.files_read_;
+    entry.read = true;
+    if (read.turn) {
+        entry.readable = true;
+        entry.game_date = read.turn->campaign->date;
+        entry.axis_turn = read.turn->campaign->axis_turn;
+        entry.date_stamp = read.turn->date_stamp;
+        release_graph(*read.turn);
+    }
+    if (const auto kept = listing.kept_.find(entry.path); kept != listing.kept_.end() && !kept->second.entry.read)
+        kept->second.entry = entry;
+}
+
+std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, const std::vector<std::string>& folders,
+                                             SavedGameListing& listing)
+{
+    std::vector<SavedGameEntry> entries = list_saved_game_files(program_folder, folders, listing);
+    for (SavedGameEntry& entry : entries) read_saved_game_entry(entry, listing);
     return entries;
 }
 

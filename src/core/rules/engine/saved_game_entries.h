@@ -19,6 +19,7 @@ struct SavedGameEntry {
     std::string path;       // the file's game path
     std::string folder;     // its save folder, relative to the program folder
     std::string name;       // the file name without ".sav"
+    bool read = true;       // false while the file waits to be read (see list_saved_game_files)
     bool readable = false;  // the rest is known only for a file that reads as a saved game
     Date game_date;         // the campaign's date in the game
     bool axis_turn = false; // the side to move
@@ -46,12 +47,21 @@ private:
     std::map<std::string, Kept> kept_;
     int64_t files_read_ = 0;
 
-    friend std::vector<SavedGameEntry> list_saved_games(const std::string&, const std::vector<std::string>&,
-                                                        SavedGameListing&);
+    friend std::vector<SavedGameEntry> list_saved_game_files(const std::string&, const std::vector<std::string>&,
+                                                             SavedGameListing&);
+    friend void read_saved_game_entry(SavedGameEntry&, SavedGameListing&);
 };
 
-// The saved games of the folders, folder by folder, each sorted by name. A file the listing knows unchanged
-// is listed from what it kept; the listing forgets the files of these folders that are gone.
+// The saved games of the folders, folder by folder, each sorted by name, at once: a file the listing knows
+// unchanged is listed from what it kept, any other by its name alone, not read yet (`read` false, and not
+// readable until read_saved_game_entry has read it). The listing forgets the files of these folders that are
+// gone.
+std::vector<SavedGameEntry> list_saved_game_files(const std::string& program_folder,
+                                                  const std::vector<std::string>& folders, SavedGameListing& listing);
+// Reads the file of an entry not read yet whole and fills in what the list shows of it; the listing keeps it.
+void read_saved_game_entry(SavedGameEntry& entry, SavedGameListing& listing);
+
+// The saved games of the folders with every file read: list_saved_game_files, then each entry not read yet.
 std::vector<SavedGameEntry> list_saved_games(const std::string& program_folder, const std::vector<std::string>& folders,
                                              SavedGameListing& listing);
 // The same with a listing of its own: every file read whole.

@@ -35,18 +35,58 @@ constexpr int32_t rows_top = 84;
 constexpr int32_t saved_game_row_height = 20;
 constexpr int32_t load_result = 1;
 constexpr int32_t back_result = 2;
+// A file is read a tick: the dialog answers the player between two files.
+constexpr int read_tick_milliseconds = 1;
 // Where each column starts, from the picture's left edge, and the right edge of the last.
 constexpr int32_t column_lefts[] = {30, 215, 365, 450, 610};
 } // namespace
 
-std::optional<std::string> SavedGameDialog::activate_dialog(Window& window, std::vector<SavedGameEntry> list)
+std::optional<std::string> SavedGameDialog::activate_dialog(Window& window, std::vector<SavedGameEntry> list,
+                                                            SavedGameListing* listing)
 {
     main_window = main_window_of(window);
+    listing_ = listing ? listing : &own_listing_;
+    painted_ = false;
     entries = std::move(list);
     selected = entries.empty() ? -1 : 0;
     first_shown = 0;
     if (run_dialog(window) != load_result || selected < 0) return std::nullopt;
     return entries[selected].path;
+}
+
+void SavedGameDialog::setup_own_parts()
+{
+    if (std::ranges::any_of(entries, [](const SavedGameEntry& e) { return !e.read; }))
+        set_timer(read_timer, read_tick_milliseconds);
+}
+
+bool SavedGameDialog::read_next_entry()
+{
+    const int32_t count = static_cast<int32_t>(entries.size());
+    auto unread = [&](int32_t i) { return i >= 0 && i < count && !entries[i].read; };
+    int32_t next = -1;
+    for (int32_t i = first_shown; i < first_shown + visible_rows && next < 0; ++i)
+        if (unread(i)) next = i;
+    for (int32_t i = 0; i < count && next < 0; ++i)
+        if (unread(i)) next = i;
+    if (next < 0) return false;
+    read_saved_game_entry(entries[next], *listing_);
+    return true;
+}
+
+void SavedGameDialog::on_timer(int timer_id)
+{
+    guarded("on_timer", [&] {
+        if (timer_id != read_timer) return;
+        if (!read_next_entry()) {
+            kill_timer(read_timer);
+            return;
+        }
+        // The rows and the Load button as they stand now.
+        if (!painted_ || !client_dc) return;
+        draw_rows_to_screen();
+        for (int32_t b = 0; b < 2; ++b) draw_button_sprite_to_screen(b, button_disabled(b) ? 4 : 1);
+    });
 }
 
 std::optional<std::string> SavedGameDialog::picture_file_path(std::string_view file_name) const
@@ -93,6 +133,7 @@ std::vector<std::string> SavedGameDialog::row_texts(const SavedGameEntry& entry)
     // A game of a multiplayer folder is named with its folder's last part ("Hotseat: Autosave").
     const size_t cut = entry.folder.rfind('\\');
     const std::string name = cut == std::string::npos ? entry.name : entry.folder.substr(cut + 1) + ": " + entry.name;
+    if (!entry.read) return {name, text("#LOADING="), "", ""};
     if (!entry.readable) return {name, text("#SAVED_GAME_TEXT_16="), "", ""};
     std::string game_date, saved_date;
     if (main_window) {
@@ -126,7 +167,9 @@ void SavedGameDialog::draw_rows_to_screen()
         if (entry >= static_cast<int32_t>(entries.size())) continue;
         const std::vector<std::string> texts = row_texts(entries[entry]);
         const std::vector<Rect> columns = column_rectangles(r);
-        const ColorRef color = entries[entry].readable ? light_grey_font_color : light_red_font_color;
+        const ColorRef color = !entries[entry].read      ? silver_font_color
+                               : entries[entry].readable ? light_grey_font_color
+                                                         : light_red_font_color;
         for (int i = 0; i < 4; ++i)
             draw_text_in_rectangle(*client_dc, *client_buffer_dc, texts[i], columns[i], text_left,
                                    arial_14_semibold_font(), color, black_color, true, false, false);
@@ -141,6 +184,7 @@ void SavedGameDialog::draw_rows_to_screen()
 
 void SavedGameDialog::draw_own_parts_to_screen()
 {
+    painted_ = true;
     draw_centred_line(text("#SAVED_GAME_TEXT_5="), 20, white, true);
     draw_rows_to_screen();
     draw_title_line(text("#SAVED_GAME_TEXT_5="));

@@ -1,7 +1,8 @@
 // The saved games, to load one or delete one: a row for each with its name, the game's date, the side to
 // move and the day it was saved. A press on a row selects it (Up and Down move the selection); Load takes the
 // selected game, Delete removes its file after a question, Back leaves. A damaged file shows as such and
-// can only be deleted.
+// can only be deleted. The list opens at once: a file not read yet shows by its name and fills in as the
+// dialog's timer reads the files one a tick, the rows in view first, while the player may already choose.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,10 @@ public:
     static constexpr int32_t back_button = 2;
     static constexpr int32_t visible_rows = 15;
 
-    // The path of the saved game chosen to load, or none when the player went back.
-    std::optional<std::string> activate_dialog(Window& window, std::vector<SavedGameEntry> entries);
+    // The path of the saved game chosen to load, or none when the player went back. The entries not read yet
+    // are read into the listing (one of the dialog's own without one).
+    std::optional<std::string> activate_dialog(Window& window, std::vector<SavedGameEntry> entries,
+                                               SavedGameListing* listing = nullptr);
 
     std::vector<Rect> button_rectangles() const override;
     std::vector<std::string> button_labels() const override;
@@ -38,12 +41,14 @@ public:
     std::vector<std::string> row_texts(const SavedGameEntry& entry) const;
 
     void on_key_down(int virtual_key, int key_data) override;
+    void on_timer(int timer_id) override;
 
     std::vector<SavedGameEntry> entries;
     int32_t selected = -1;   // the entry selected, -1 for none
     int32_t first_shown = 0; // the entry in the first row
 
 protected:
+    void setup_own_parts() override;
     std::optional<std::string> picture_file_path(std::string_view file_name) const override;
     bool button_disabled(int32_t button) const override;
     void draw_own_parts_to_screen() override;
@@ -53,10 +58,17 @@ protected:
     virtual bool confirm_delete(const std::string& name);
 
 private:
+    static constexpr int read_timer = 1;
+    // Reads the next entry not read yet, in view first; false when every entry is read.
+    bool read_next_entry();
     void draw_rows_to_screen();
     void select(int32_t entry);
     void delete_selected();
     std::vector<Rect> column_rectangles(const Rect& row) const;
+
+    SavedGameListing* listing_ = nullptr;
+    bool painted_ = false; // the rows are drawn as files are read only once the dialog is on screen
+    SavedGameListing own_listing_;
 };
 
 } // namespace qvk
