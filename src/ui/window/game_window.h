@@ -42,6 +42,7 @@
 #include "model/map_position.h"
 #include "platform/rect.h"
 #include "rules/game.h"
+#include "rules/turn/unit_event_units.h"
 #include "support/stored_containers.h"
 #include "window/animation/animation_window.h"
 #include "window/state/turn_handler_state.h"
@@ -445,9 +446,8 @@ public:
     // A new unit for the event, made from the template of its country and the kind of `model`, with the
     // model's name (or one of the country's build lists), strength and experience.
     std::shared_ptr<Unit> new_unit_of_event(const UnitEvent& event, const Unit& model);
-    // Which operational list places a land unit that cannot stand on the event's position: a move's own
-    // list, or the scripted units' list.
-    enum class EventOperateList { operational, scripted };
+    // Which operational list places a land unit that cannot stand on the event's position.
+    using EventOperateList = qvk::EventOperateList;
     // Where the unit goes: the event's position when it is free and holds a strong resource; else a land
     // unit the first place of its operational list from there, a ship the first free water within 5; none
     // when there is none. The search leaves the position as it found it.

@@ -2,6 +2,7 @@
 #include "model/campaign.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
+#include "rules/turn/checked_country.h"
 #include "support/constant_texts.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
@@ -18,13 +19,7 @@ using A = PoliticalAlignmentConstants;
 
 } // namespace
 
-Country& GameWindow::country_of(int32_t id) const
-{
-    Campaign& campaign = *game->campaign;
-    if (!is_country_id(id) || !campaign.country_array.valid_index(id) || !campaign.country_array.item(id))
-        throw Failure("no country " + std::to_string(id));
-    return *campaign.country_array.item(id);
-}
+Country& GameWindow::country_of(int32_t id) const { return checked_country(*game->campaign, id); }
 
 void GameWindow::handle_country_join(int32_t country_id, int32_t side)
 {

@@ -1,11 +1,8 @@
-// The error copy of the last autosave: when the program ends on a failure, the autosave of the current play
-// mode is written again as ERROR\ERROR.sav beside the error log, so the game that led to the failure can be
-// examined.
-#include "model/saved_game.h"
-#include "platform/file_system.h"
-#include "rules/engine/saved_game_folders.h"
+// The window's routine of the error copy of the last autosave: the copy is the core's
+// (rules/turn/store_error_saved_game.h).
+#include "rules/turn/store_error_saved_game.h"
+
 #include "support/options.h"
-#include "support/storage.h"
 #include "support/support_files.h"
 #include "window/strategy_game_window.h"
 
@@ -13,18 +10,8 @@ namespace qvk {
 
 void StrategyGameWindow::store_error_saved_game()
 {
-    const std::string& program_folder = execution_path();
-    file_system::make_folder(program_folder + "ERROR");
-    const std::shared_ptr<Options> options = game_options();
-    if (!options) return;
-    const TextOfKey text = [this](std::string_view key) { return window_text(key); };
-    const std::optional<std::string> folder = save_folder_of_play_mode(*options, text);
-    if (!folder || !file_system::is_folder(program_folder + *folder)) return;
-    const std::string autosave = program_folder + *folder + "\\" + autosave_file_name(text);
-    if (!file_system::exists(autosave) || file_system::is_folder(autosave)) return;
-    const auto game = std::dynamic_pointer_cast<SavedGame>(retrieve_stored_object(autosave));
-    if (!game) return;
-    store(*this, *game, program_folder + "ERROR\\ERROR.sav");
+    qvk::store_error_saved_game(*this, execution_path(), game_options().get(),
+                                [this](std::string_view key) { return window_text(key); });
 }
 
 } // namespace qvk

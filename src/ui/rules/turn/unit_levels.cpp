@@ -1,7 +1,6 @@
-// A new unit's research levels: one per level slot of its type, the level its research country has reached
-// in the slot's area, so that its combat values follow the research of its side.
-#include "model/campaign.h"
-#include "rules/engine/unit_research_slots.h"
+// The window's routine of a new unit's research levels: the rule is the core's (rules/turn/unit_levels.h).
+#include "rules/turn/unit_levels.h"
+
 #include "support/failure.h"
 #include "window/game_window.h"
 
@@ -10,14 +9,7 @@ namespace qvk {
 void GameWindow::set_unit_levels(const std::shared_ptr<Unit>& unit)
 {
     guarded_window(*this, "set_unit_levels", [&] {
-        if (!unit) return;
-        const Country& source = *game->campaign->country_array.item(game->upgrade_research_country(*unit));
-        int* const levels[] = {&unit->level_1, &unit->level_2, &unit->level_3};
-        for (int slot = 1; slot <= 3; ++slot) {
-            // Slots the type does not have keep what they hold.
-            if (const ResearchSlot* research_slot = unit_research_slot(unit->id, slot))
-                *levels[slot - 1] = source.research->level_array.item(research_slot->area);
-        }
+        if (unit) qvk::set_unit_levels(*game, *unit);
     });
 }
 

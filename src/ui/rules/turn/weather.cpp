@@ -1,212 +1,21 @@
-// The weather phase: every weather zone draws a new ground, sky and sea state from the chances of its season,
-// with transition periods around the season changes; then frost and mud spread between neighbouring zones.
-#include <array>
+// The window's routines of the weather phase: the phase itself is the core's (rules/turn/weather.h).
+#include "rules/turn/weather.h"
 
-#include "model/campaign.h"
-#include "model/weather.h"
 #include "support/failure.h"
-#include "support/weather_states.h"
 #include "window/game_window.h"
 
 namespace qvk {
 
-namespace {
-
-// The ground states (Weather::primary) and sea states (Weather::sea).
-enum Ground { clear_ground = 0, mud = 1, frozen = 2 };
-enum Sea { calm = 0, storms = 1, ice = 2 };
-
-using Chances = std::array<int32_t, 4>;
-
-// The chances of the season, read from index 0 up.
-Chances season_chances(const Array<Array<int>>& seasonal, int32_t season, int32_t count)
-{
-    Chances chances{};
-    const Array<int>& values = seasonal.item(season);
-    for (int32_t i = 0; i < count; ++i) chances[size_t(i)] = values.item(i);
-    return chances;
-}
-
-bool any_chance(const Array<int>& values)
-{
-    for (int value : values)
-        if (value != 0) return true;
-    return false;
-}
-
-// The transition period that replaces the season's chances on the date, 0 for none: May and the start of
-// June, the end of September and the start of October, the start of December and the start of March.
-int32_t transition_period(const Array<Array<int>>& seasonal, const Date& date)
-{
-    const int32_t month = date.month();
-    const int32_t day = date.day();
-    if (month == 5 || (month == 6 && day <= 20 && any_chance(seasonal.item(5)))) return 5;
-    if ((month == 9 && day >= 21) || (month == 10 && day <= 20 && any_chance(seasonal.item(6)))) return 6;
-    if (month == 12 && day <= 20 && any_chance(seasonal.item(7))) return 7;
-    if (month == 3 && day <= 20 && any_chance(seasonal.item(8))) return 8;
-    return 0;
-}
-
-// The chances of the draw: the clear (calm) chance always of the season, the others of the transition period
-// when one applies.
-Chances period_chances(const Array<Array<int>>& seasonal, int32_t season, const Date& date, int32_t count)
-{
-    Chances chances = season_chances(seasonal, season, count);
-    if (const int32_t period = transition_period(seasonal, date)) {
-        const Chances transition = season_chances(seasonal, period, count);
-        for (int32_t i = 1; i < count; ++i) chances[size_t(i)] = transition[size_t(i)];
-    }
-    return chances;
-}
-
-} // namespace
-
 void GameWindow::handle_weather()
 {
     guarded_window(*this, "handle_weather", [&] {
-        Campaign& campaign = *game->campaign;
-        const bool logging = debug_logging();
-        std::string log;
-        auto write = [&](const std::string& text) {
-            if (logging) log += text;
-        };
-        if (logging) {
-            set_weather_log_header();
-            static constexpr const char* season_keys[] = {
-                "#ALL_SEASONS=", "#SPRING=", "#SUMMER=", "#FALL=", "#WINTER="};
-            const bool known_season = campaign.season >= 0 && campaign.season <= 4;
-            write("\n" + debug_log_date() + " " +
-                  (known_season ? window_text(season_keys[campaign.season]) : std::string()) + "\n");
-        }
-        const int32_t season = campaign.season;
-        const Date& date = campaign.date;
-        const bool first_turn = campaign.date == campaign.start_date;
-        auto& zones = campaign.weather_zone_list;
-        auto n = [](int32_t value) { return std::to_string(value); };
-
-        write("LAND (PRIMARY)\n");
-        for (int32_t position = 1; position <= zones.count(); ++position) {
-            Weather& zone = *zones.i_th(position);
-            const int32_t roll = game->random_integer(1, 100);
-            const Chances chances = period_chances(zone.primary_seasonal_array, season, date, 3);
-            int32_t mud_chance = chances[1], frozen_chance = chances[2];
-            // The first turn opens on clear ground when that is the likeliest.
-            if (first_turn && chances[0] >= mud_chance && chances[0] >= frozen_chance) mud_chance = frozen_chance = 0;
-            write("Zone= " + n(position) + " Clear=" + n(100 - mud_chance - frozen_chance) + " Mud=" + n(mud_chance) +
-                  " Frozen=" + n(frozen_chance) + " Random(%):  " + n(roll));
-            if (roll <= mud_chance && mud_chance != 0) {
-                zone.primary = mud;
-                write(" MUD\n");
-            } else if (roll > mud_chance && roll <= mud_chance + frozen_chance && frozen_chance != 0) {
-                zone.primary = frozen;
-                write(" FROZEN\n");
-            } else if (zone.primary == frozen && mud_chance != 0) {
-                zone.primary = mud; // frozen ground thaws through mud
-                write(" MUD\n");
-            } else {
-                zone.primary = clear_ground;
-                write(" CLEAR\n");
-            }
-        }
-
-        write("LAND (SEONDARY)\n");
-        for (int32_t position = 1; position <= zones.count(); ++position) {
-            Weather& zone = *zones.i_th(position);
-            const int32_t roll = game->random_integer(1, 100);
-            const Chances chances = period_chances(zone.secondary_seasonal_array, season, date, 4);
-            int32_t rain = chances[1], snow = chances[2], sand = chances[3];
-            if (first_turn && chances[0] >= rain && chances[0] >= snow && chances[0] > sand) rain = snow = sand = 0;
-            write("Zone= " + n(position) + " Clear=" + n(100 - rain - snow - sand) + " Rain/Fog=" + n(rain) +
-                  " Snow=" + n(snow) + " Sandstorms=" + n(sand) + " Random(%):  " + n(roll));
-            // Snow and sandstorms both take the band just above rain.
-            if (roll <= rain && rain != 0 && (zone.primary == clear_ground || zone.primary == mud)) {
-                zone.secondary = WeatherConstants::rain_fog;
-                write(" RAIN/FOG\n");
-            } else if (roll > rain && roll <= rain + snow && snow != 0 &&
-                       (zone.primary == mud || zone.primary == frozen)) {
-                zone.secondary = WeatherConstants::snow;
-                write(" SNOW\n");
-            } else if (roll > rain && roll <= rain + sand && sand != 0 && zone.zone == WeatherZoneConstants::desert) {
-                zone.secondary = WeatherConstants::sandstorms;
-                write(" SANDSTORMS\n");
-            } else {
-                zone.secondary = WeatherConstants::clear;
-                write(" CLEAR\n");
-            }
-        }
-
-        write("SEA\n");
-        for (int32_t position = 1; position <= zones.count(); ++position) {
-            Weather& zone = *zones.i_th(position);
-            const int32_t roll = game->random_integer(1, 100);
-            const Chances chances = period_chances(zone.sea_seasonal_array, season, date, 3);
-            const Chances own_season = season_chances(zone.sea_seasonal_array, season, 3);
-            const int32_t storm_chance = chances[1], ice_chance = chances[2];
-            write("Zone= " + n(position) + " Calm=" + n(100 - storm_chance - ice_chance) +
-                  " Storms=" + n(storm_chance) + " Ice=" + n(ice_chance) + " Random(%):  " + n(roll));
-            // A transition period only brings storms or ice to a zone whose own season has them.
-            if (roll <= storm_chance && own_season[1] != 0) {
-                zone.sea = storms;
-                write(" STORMS\n");
-            } else if (roll > storm_chance && roll <= storm_chance + ice_chance && own_season[2] != 0) {
-                zone.sea = ice;
-                write(" ICE\n");
-            } else {
-                zone.sea = calm;
-                write(" CALM\n");
-            }
-        }
-        write("\n");
-
-        // Frost spreads to neighbours that freeze more easily, and brings mud to clear ones; mud between a
-        // clear and a desert neighbour dries. Changes are seen at once by the rest of the passes.
-        if (zones.count() > 1) {
-            auto ground = [&](int32_t position) {
-                return season_chances(zones.i_th(position)->primary_seasonal_array, season, 3);
-            };
-            auto each_frozen_zone = [&](auto&& neighbour_rule) {
-                for (int32_t i = 1; i <= zones.count(); ++i) {
-                    if (zones.i_th(i)->primary != frozen) continue;
-                    for (int32_t j : zones.i_th(i)->adjacent_zone_list) neighbour_rule(i, *zones.i_th(j), j);
-                }
-            };
-            auto freeze_if = [&](int32_t state) {
-                return [&, state](int32_t i, Weather& neighbour, int32_t j) {
-                    if (neighbour.primary == state && ground(j)[2] > 0 && ground(j)[2] > ground(i)[2])
-                        neighbour.primary = frozen;
-                };
-            };
-            each_frozen_zone(freeze_if(mud));
-            each_frozen_zone(freeze_if(clear_ground));
-            each_frozen_zone([&](int32_t, Weather& neighbour, int32_t j) {
-                if (neighbour.primary == clear_ground && ground(j)[1] > 0) neighbour.primary = mud;
-            });
-            for (int32_t i = 1; i <= zones.count(); ++i) {
-                Weather& zone = *zones.i_th(i);
-                const auto& neighbours = zone.adjacent_zone_list;
-                if (zone.primary != mud || ground(i)[0] <= 0 || neighbours.count() <= 1) continue;
-                for (int32_t j = 1; j + 1 <= neighbours.count(); ++j) {
-                    const Weather& one = *zones.i_th(neighbours.i_th(j));
-                    const Weather& next = *zones.i_th(neighbours.i_th(j + 1));
-                    if ((one.primary == clear_ground && next.zone == WeatherZoneConstants::desert) ||
-                        (one.zone == WeatherZoneConstants::desert && next.primary == clear_ground))
-                        zone.primary = clear_ground;
-                }
-            }
-        }
-        if (logging) append_debug_log("weather.log", log);
+        qvk::handle_weather(*game, debug_logging(), [this](std::string_view key) { return window_text(key); });
     });
 }
 
 void GameWindow::set_weather_log_header()
 {
-    guarded_window(*this, "set_weather_log_header", [&] {
-        std::string header = "WEATHER ZONES\n=============\n";
-        int32_t position = 0;
-        for (const auto& zone : game->campaign->weather_zone_list)
-            header += std::to_string(++position) + " = " + zone->name + "\n";
-        write_debug_log_header("weather.log", header + "\n");
-    });
+    guarded_window(*this, "set_weather_log_header", [&] { qvk::set_weather_log_header(*game); });
 }
 
 } // namespace qvk

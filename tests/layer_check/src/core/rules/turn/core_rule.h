@@ -1,0 +1,2 @@
+// A turn rule of the core, included by its neighbour.
+#pragma once
