@@ -5,9 +5,8 @@
 //   spotting_and_scrolling.cpp spotting, the submarine dive, the flashing beat, edge scrolling
 //   unit_combat.cpp           one attack with everything it changes on the map
 //   tile_control.cpp          who holds the tiles a land unit passes or empties
-//   replay_player.cpp         the walk over a recorded turn and its simple records
-//   replay_checks.cpp         the test of every record against the model before it is played
-//   replayed_moves.cpp, replayed_combat.cpp, replayed_countries.cpp  the records by kind
+//   replay_player.cpp         the walk over a recorded turn, and what the replay's view shows of it (the
+//                             records themselves change the game in rules/commits/replay_application.h)
 //
 // Every pause is a busy wait. While the computer plays, or a replay runs with the fog of war on, nothing is
 // drawn or heard of a tile the watching side cannot see. A fast replay (debug_animation and playing_replay
@@ -20,6 +19,7 @@
 #include <string>
 
 #include "model/map_position.h"
+#include "rules/commits/replay_view.h"
 #include "support/stored_containers.h"
 #include "window/game_draw_window.h"
 
@@ -45,7 +45,7 @@ struct CombatFlags {
     bool defensive_anti_air_fire = false;
 };
 
-class AnimationEngine : public GameDrawWindow {
+class AnimationEngine : public GameDrawWindow, public ReplayView {
 public:
     using GameDrawWindow::GameDrawWindow;
 
@@ -107,8 +107,9 @@ public:
 
     // ---- the replay (replay_player.cpp and the replayed_*.cpp) ----
 
-    // Plays replay_list back record by record. A record that does not fit the model is skipped and reported
-    // (replay_refusals), the rest plays on; records made while it plays are not added to the list it walks.
+    // Plays replay_list back record by record, each applied to the game by the core with the engine as its
+    // view. A record that does not fit the model is skipped and reported (replay_refusals), the rest plays
+    // on; records made while it plays are not added to the list it walks.
     void animate_replay_list();
     // The records the last replay refused, each as "record n: reason".
     LinkedList<std::string> replay_refusals;
@@ -176,54 +177,54 @@ private:
 
     // the replay: the list walked, its cursor an index from 1
     ReplayList playing_list;
-    void play_record(int32_t& cursor);
-    void pause();
-    void replay_highlight(const MapPosition& p);
-    void replay_mark(const MapPosition& p);
-    void replay_redraw();
-    void replay_cursor(const std::optional<MapPosition>& from, const MapPosition& p);
-    void replay_centre(const MapPosition& p, bool paced_centring);
-    bool watcher_sees(const MapPosition& p) const;
-    bool watcher_sees_short(const MapPosition& p) const;
-    bool near_view_edge(const MapPosition& p) const;
-    void reveal(Map<int>& fog, const MapPosition& p, bool shown = true);
-    void approach(const ReplayStruct& record);
-    void replay_splash(const std::string& text, int32_t country_id);
-    void closing_pause(const MapPosition& p);
     void refuse_record(int32_t cursor, const std::string& reason);
-    // The continuation record after the cursor of the given type, removed from the list; none when the
-    // next record is not one.
-    std::shared_ptr<ReplayStruct> take_continuation(int32_t cursor, int32_t type);
-    // The strength record behind a drop, when it is of the kind asked for (or of the older, unmarked kind).
-    std::shared_ptr<ReplayStruct> take_drop_record(int32_t cursor, int32_t mark);
-    bool is_continuation(int32_t index, int32_t type) const;
-    void set_replayed_strength(Unit& unit, const MapPosition& p, int32_t value, bool loss_cancelled);
-    // The unit fired at takes its recorded strength, then the cursor goes back to the firing unit.
-    void replay_fire_exchange(const ReplayStruct& r, Unit& target, bool cursor_on_target);
-    void replay_submarine_dive(const ReplayStruct& r);
-    void replay_interception(int32_t cursor);
-    void replay_unit_leaves(const ReplayStruct& r);
-    void replay_reinforcement(const ReplayStruct& r);
-    static bool prepared_paratroops(const Unit& unit);
-    void replay_air_move(int32_t cursor);
-    void replay_landing(int32_t cursor);
-    void replay_embarkation(const ReplayStruct& r);
-    void replay_ground_move(int32_t cursor);
-    PositionList replayed_path(const ReplayStruct& r, const Unit& unit, bool& motorised);
-    void replay_attack(int32_t cursor);
-    void replay_escort_fire(int32_t cursor);
-    void replay_defensive_fire(int32_t cursor);
-    void close_fire(Unit& firing);
-    void preview_next_attack(int32_t cursor);
-    void show_fired_at(int32_t cursor);
-    void replay_declaration_of_war(const ReplayStruct& r);
-    void replay_country_join(const ReplayStruct& r);
-    void replay_unit_placement(const ReplayStruct& r);
-    void replay_annexation(const ReplayStruct& r);
-    void replay_territory(const ReplayStruct& r);
-    void centre_on_capital(int32_t country_id);
-    // replay_checks.cpp: empty when the record may be played on the model as it stands, else the reason.
-    std::string replay_record_refusal(int32_t cursor) const;
+
+public:
+    // ---- the replay's view (replay_player.cpp) ----
+    bool replay_fast() const override { return fast_replay(); }
+    bool replay_debug_view() const override { return debug_ai; }
+    bool replay_three_d_units() const override { return three_d_units; }
+    bool replay_in_computer_turn() const override { return ai_turn; }
+    std::string replay_text(std::string_view key) const override { return window_text(key); }
+    bool near_view_edge(const MapPosition& p) const override;
+    void pause() override;
+    void replay_wait(int32_t milliseconds) override;
+    void replay_layers() override;
+    void replay_screen() override;
+    void replay_redraw() override;
+    void replay_centre(const MapPosition& p, bool paced_centring) override;
+    void replay_highlight(const MapPosition& p) override;
+    void replay_mark(const MapPosition& p) override;
+    void replay_cursor(const std::optional<MapPosition>& from, const MapPosition& p) override;
+    void replay_target(const MapPosition& p) override;
+    void replay_select(const std::optional<MapPosition>& p) override;
+    void replay_moved_to(const MapPosition& p) override { unit_moved_to_position = p; }
+    void replay_revealed() override;
+    void replay_map_drawn() override;
+    void replay_placement(const MapPosition& p) override;
+    void replay_mini_map(const MapPosition& p) override { draw_update_mini_map_dc(p); }
+    void replay_facing() override { verify_mirror_status_of_unit_map(); }
+    void replay_explosion(const MapPosition& p) override;
+    void replay_evaded(const MapPosition& p) override;
+    void replay_splash(const std::string& text, int32_t country_id) override;
+    bool replay_sound(ReplaySound sound, const Unit* unit) override;
+    bool replay_attack_sound(const Unit& attacker, int32_t defender_kind) override;
+    void replay_movement_sound(const Unit& unit, bool motorised) override;
+    void replay_air_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from, const MapPosition& to,
+                          bool seen) override;
+    void replay_refused(int32_t cursor, const std::string& reason) override { refuse_record(cursor, reason); }
+    void replay_loss(const std::string& line) override { losses_summary_list.extend(line); }
+    void replay_move_along(const PositionList& path) override { animate_unit_movement(path); }
+    void replay_tile_control(const PositionList& path) override
+    {
+        animate_tile_control_update_after_land_unit_move(path);
+    }
+    void replay_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) override
+    {
+        animate_adjacent_tile_control_after_land_unit_move_on_map_surface(control_id, country_id, p);
+    }
+    void replay_war_declared(int32_t country_id) override { handle_declaration_of_war(country_id); }
+    void replay_country_joined(int32_t country_id, int32_t side) override { handle_country_join(country_id, side); }
 };
 
 } // namespace qvk

@@ -5,6 +5,7 @@
 #include "model/unit.h"
 #include "model/weather.h"
 #include "rules/commits/placement_commit.h"
+#include "rules/commits/replay_application.h"
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
@@ -71,26 +72,9 @@ const Map<int>& AnimationEngine::watching_fog_map() const { return fog_map_in_fo
 
 int32_t AnimationEngine::sprite_row(const Unit& unit) const { return sprite_row(unit.country_id); }
 
-int32_t AnimationEngine::sprite_row(int32_t country_id) const
-{
-    if (is_major_country_id(country_id)) return country_id;
-    const auto& owner = game->campaign->country_array.item(country_id);
-    return owner && owner->alignment == PoliticalAlignmentConstants::allied ? 7 : 8;
-}
+int32_t AnimationEngine::sprite_row(int32_t country_id) const { return unit_sprite_row(*game, country_id); }
 
-bool AnimationEngine::motorisable(const Unit& unit)
-{
-    switch (unit.id) {
-    case U::corps:
-    case U::engineers:
-    case U::army: return unit.level_3 > 0;
-    case U::anti_tank:
-    case U::anti_air:
-    case U::artillery:
-    case U::rockets: return unit.level_2 > 0;
-    default: return false;
-    }
-}
+bool AnimationEngine::motorisable(const Unit& unit) { return unit_motorisable(unit); }
 
 void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosition& p, int32_t dx, int32_t dy,
                                                  UnitDrawing form, const Map<int>& fog)

@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
+#include "rules/commits/spotting_commit.h"
 #include "rules/game.h"
 #include "support/failure.h"
 #include "support/stored_graph.h"
@@ -22,54 +23,21 @@ namespace qvk {
 
 using TileKind = TypeIdConstants;
 
-namespace {
-
-// A tile is watched when a unit of the side to move stands next to it, over land or sea.
-bool watched(const Game& game, const MapPosition& p)
-{
-    for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
-        if (game.adjacent_units(1, p, medium, kind, false, false)) return true;
-    return false;
-}
-
-} // namespace
-
 void AnimationEngine::animate_spotted_enemy_units(const MapPosition& position)
 {
     guarded_window(*this, "animate_spotted_enemy_units", [&] {
-        const PositionValueList spotted = game->calculate_spotted_unit_list(position, true);
-        Map<int>& fog = game->campaign->fog_of_war_map;
-        for (const MapPosition& p : spotted) {
-            if (watched(*game, p))
-                fog.put(3, p.x, p.y);
-            else if (fog.item(p.x, p.y) != 3)
-                fog.put(2, p.x, p.y);
-        }
-        if (!spotted.is_empty()) {
-            draw_map_layers_on_map_surface();
-            draw_map_to_screen();
-        }
+        if (!spot_enemy_units(*game, position)) return;
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
     });
 }
 
 void AnimationEngine::animate_spotted_enemy_resources(const MapPosition& position)
 {
     guarded_window(*this, "animate_spotted_enemy_resources", [&] {
-        Campaign& c = *game->campaign;
-        const std::shared_ptr<Unit> unit = c.unit_map.item(position.x, position.y);
-        const PositionValueList spotted = game->calculate_spotted_resource_list(position, true);
-        for (const MapPosition& p : spotted) {
-            if (watched(*game, p)) {
-                c.fog_of_war_map.put(3, p.x, p.y);
-                c.resource_fog_of_war_map.put(3, p.x, p.y);
-            } else if (unit && unit->id == UnitIdConstants::strategic_bombers) {
-                c.resource_fog_of_war_map.put(3, p.x, p.y);
-            }
-        }
-        if (!spotted.is_empty()) {
-            draw_map_layers_on_map_surface();
-            draw_map_to_screen();
-        }
+        if (!spot_enemy_resources(*game, position)) return;
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
     });
 }
 

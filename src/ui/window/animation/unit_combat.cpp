@@ -14,6 +14,7 @@
 #include "model/resource_struct.h"
 #include "model/tile.h"
 #include "model/transport.h"
+#include "model/unit_kinds.h"
 #include "rules/commits/attack_commit.h"
 #include "rules/engine/unit_off_its_tile.h"
 #include "rules/game.h"
@@ -30,13 +31,6 @@ namespace {
 
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
-
-// Rockets, strategic bombers and warships strike the resource under a defender first.
-bool strikes_resources(int32_t kind)
-{
-    return kind == U::rockets || kind == U::strategic_bombers || kind == U::battleship || kind == U::cruiser ||
-           kind == U::destroyer;
-}
 
 // Air fleets, strategic bombers and carriers get their attack sounds from their callers.
 bool sounds_its_own_attack(int32_t kind)
@@ -112,7 +106,7 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
             const bool transport = d->id == U::transport || d->id == U::amphibious_transport;
             d_label = d->name.empty() ? kind : transport ? d->name + " (" + kind + ")" : d->name + " " + kind;
         }
-        const bool resource_counts = (strikes_resources(a->id) && !d) || (r && r->id != R::fortification);
+        const bool resource_counts = (unit_kinds::bombards(a->id) && !d) || (r && r->id != R::fortification);
         const int32_t strength_r0 = r && resource_counts ? r->strength : 0;
         std::string r_label;
         if (r && town_or_port(r->id)) {
@@ -141,7 +135,7 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
         if (shown) draw_map_layers_on_map_surface();
         int32_t strength_a1 = strength_a0;
         const bool occupied_resource_strike =
-            strikes_resources(a->id) && d && r && r->id != R::fortification && d->id != U::amphibious_transport;
+            unit_kinds::bombards(a->id) && d && r && r->id != R::fortification && d->id != U::amphibious_transport;
         if (occupied_resource_strike) {
             {
                 // The strike hits the resource alone: its unit stands aside meanwhile.
@@ -296,7 +290,7 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
         }
 
         // What a bombed resource costs the country that holds it, never more than it has.
-        if (r && r->id >= R::port && r->id <= R::capital && (!d || strikes_resources(a->id))) {
+        if (r && r->id >= R::port && r->id <= R::capital && (!d || unit_kinds::bombards(a->id))) {
             int32_t value = 0;
             if (c.resource_list.valid_index(r->id + 1) && c.resource_list.i_th(r->id + 1))
                 value = c.resource_list.i_th(r->id + 1)->value;

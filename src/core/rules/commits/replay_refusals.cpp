@@ -1,5 +1,7 @@
 // A recorded turn may come from the other player, by e-mail or over the network: every record is tested
 // against the model before it is played. A record that fails is skipped; it names why.
+#include "rules/commits/replay_application.h"
+
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/land_unit.h"
@@ -10,11 +12,11 @@
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "rules/game.h"
+#include "rules/movement/movement_costs.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animation_engine.h"
 
 namespace qvk {
 
@@ -33,10 +35,11 @@ std::string cell(const MapPosition& p) { return std::to_string(p.x) + "," + std:
 
 } // namespace
 
-std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
+std::string replay_record_refusal(const Game& game, const ReplayList& list, int32_t cursor)
 {
-    const ReplayStruct& r = *playing_list.i_th(cursor);
-    const Campaign& c = *game->campaign;
+    const ReplayStruct& r = *list.i_th(cursor);
+    const Campaign& c = *game.campaign;
+    auto is_continuation = [&](int32_t index, int32_t type) { return is_replay_continuation(list, index, type); };
     auto on_map = [&](const std::shared_ptr<MapPosition>& p) {
         return p && c.tile_map.valid_position(p->x, p->y) && c.tile_map.item(p->x, p->y);
     };
@@ -77,8 +80,8 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         if (!strength_in_range(r.value_2) ||
             (d && r.value_2 > d->strength && !c.resource_map.item(r.end_position->x, r.end_position->y)))
             return "the target's strength is out of range";
-        if (playing_list.valid_index(cursor + 1)) {
-            const ReplayStruct& next = *playing_list.i_th(cursor + 1);
+        if (list.valid_index(cursor + 1)) {
+            const ReplayStruct& next = *list.i_th(cursor + 1);
             if (next.type == ReplayAction::attack && !next.start_position && !next.end_position &&
                 (!strength_in_range(next.value_2) || (next.unit && d && next.value_2 > d->strength)))
                 return "the follow-up strike's strength is out of range";
@@ -102,11 +105,11 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         for (const auto& p : r.list)
             if (!on_map(p)) return "its path leaves the map";
         for (int32_t i = cursor + 1; is_continuation(i, ReplayAction::move); ++i)
-            if (!strength_in_range(playing_list.i_th(i)->value_1) || playing_list.i_th(i)->value_1 > a->strength)
+            if (!strength_in_range(list.i_th(i)->value_1) || list.i_th(i)->value_1 > a->strength)
                 return "a strength after the move is out of range";
         // A drop's strength record says whether it met an enemy: it must agree with the map.
         if (is_continuation(cursor + 1, ReplayAction::move)) {
-            const int32_t mark = playing_list.i_th(cursor + 1)->value_2;
+            const int32_t mark = list.i_th(cursor + 1)->value_2;
             const bool contact = d && d != a;
             if (mark != ReplayStruct::unmarked_drop && mark != ReplayStruct::failed_drop_survivors &&
                 mark != ReplayStruct::landing_casualties)
@@ -121,9 +124,9 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         if (!transport || !dynamic_cast<const LandUnit*>(transport->unit.get())) return "no transport with a land unit";
         if (on_unit_map(transport->unit.get())) return "its cargo stands on the map already";
         if (d) return "its end is taken";
-        if (game->tile_at(*r.end_position).type_id == TypeIdConstants::water) return "it lands at sea";
+        if (game.tile_at(*r.end_position).type_id == TypeIdConstants::water) return "it lands at sea";
         for (int32_t i = cursor + 1; is_continuation(i, ReplayAction::landing) && i <= cursor + 2; ++i)
-            if (!strength_in_range(playing_list.i_th(i)->value_1) || playing_list.i_th(i)->value_1 > a->strength)
+            if (!strength_in_range(list.i_th(i)->value_1) || list.i_th(i)->value_1 > a->strength)
                 return "a strength after landing is out of range";
         return {};
     }
@@ -136,16 +139,17 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
     case ReplayAction::amphibious_embarkation:
         if (!dynamic_cast<const LandUnit*>(a) || a->type_id == TypeIdConstants::water) return "only land units embark";
         if (d) return "its end is taken";
-        if (game->tile_at(*r.end_position).type_id == TypeIdConstants::land) return "it embarks on land";
+        if (game.tile_at(*r.end_position).type_id == TypeIdConstants::land) return "it embarks on land";
         if (r.type == ReplayAction::embarkation &&
-            !game->adjacent_resource_type_position(*r.start_position, TileKind::land, ResourceIdConstants::port, 5,
-                                                   false))
+            !game.adjacent_resource_type_position(*r.start_position, TileKind::land, ResourceIdConstants::port, 5,
+                                                  false))
             return "no port next to it";
-        if (!game->unit_sprite_data_list) return "no transport pictures to make it from";
+        if (!game.unit_sprite_data_list) return "no transport pictures to make it from";
         {
-            const int32_t picture = 45 * sprite_row(*a) - (r.type == ReplayAction::amphibious_embarkation ? 3 : 4);
-            if (!game->unit_sprite_data_list->valid_index(picture) ||
-                !dynamic_cast<const Transport*>(game->unit_sprite_data_list->i_th(picture).get()))
+            const int32_t picture =
+                45 * unit_sprite_row(game, a->country_id) - (r.type == ReplayAction::amphibious_embarkation ? 3 : 4);
+            if (!game.unit_sprite_data_list->valid_index(picture) ||
+                !dynamic_cast<const Transport*>(game.unit_sprite_data_list->i_th(picture).get()))
                 return "no transport picture for its country";
         }
         return {};
@@ -177,7 +181,7 @@ std::string AnimationEngine::replay_record_refusal(int32_t cursor) const
         if (const auto* transport = dynamic_cast<const Transport*>(placed);
             transport && transport->unit && dynamic_cast<const Transport*>(transport->unit.get()))
             return "a transport carries a transport";
-        const int32_t ground = game->tile_at(*r.start_position).type_id;
+        const int32_t ground = game.tile_at(*r.start_position).type_id;
         const bool naval = placed->type_id == TypeIdConstants::water;
         if ((naval && ground == TypeIdConstants::land) || (!naval && ground == TypeIdConstants::water))
             return "the unit cannot stand on its tile";

@@ -1,0 +1,237 @@
+// Records applied to the game by the core, with a view that writes down what it is told to show: each record
+// changes the game as it must and shows its steps in their order; a record that does not fit the game is
+// refused with its reason and changes nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/replay_actions.h"
+#include "model/replay_struct.h"
+#include "rules/commits/replay_application.h"
+#include "rules/commits/replay_view.h"
+#include "rules/drawn_map.h"
+#include "support/country_ids.h"
+#include "support/unit_ids.h"
+
+namespace qvk {
+namespace replay_application_test {
+
+using C = CountryIdConstants;
+using U = UnitIdConstants;
+using testing::place_unit;
+
+std::string cell(const MapPosition& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// Writes down the steps that tell the watcher something; the map's redraws and pauses only count.
+class RecordingView : public ReplayView {
+public:
+    std::vector<std::string> shown;
+    int redraws = 0;
+    int pauses = 0;
+
+    bool replay_fast() const override { return false; }
+    bool replay_debug_view() const override { return false; }
+    bool replay_three_d_units() const override { return false; }
+    bool replay_in_computer_turn() const override { return true; }
+    std::string replay_text(std::string_view key) const override { return std::string(key); }
+    bool near_view_edge(const MapPosition&) const override { return false; }
+    void pause() override { ++pauses; }
+    void replay_wait(int32_t) override { ++pauses; }
+    void replay_layers() override { ++redraws; }
+    void replay_screen() override { ++redraws; }
+    void replay_redraw() override { ++redraws; }
+    void replay_centre(const MapPosition&, bool) override {}
+    void replay_highlight(const MapPosition& p) override { shown.push_back("highlight " + cell(p)); }
+    void replay_mark(const MapPosition& p) override { shown.push_back("mark " + cell(p)); }
+    void replay_cursor(const std::optional<MapPosition>&, const MapPosition&) override {}
+    void replay_target(const MapPosition& p) override { shown.push_back("target " + cell(p)); }
+    void replay_select(const std::optional<MapPosition>&) override {}
+    void replay_moved_to(const MapPosition& p) override { shown.push_back("moved to " + cell(p)); }
+    void replay_revealed() override { shown.push_back("revealed"); }
+    void replay_map_drawn() override { ++redraws; }
+    void replay_placement(const MapPosition& p) override { shown.push_back("placed " + cell(p)); }
+    void replay_mini_map(const MapPosition& p) override { shown.push_back("mini map " + cell(p)); }
+    void replay_facing() override { shown.push_back("facing"); }
+    void replay_explosion(const MapPosition& p) override { shown.push_back("explosion " + cell(p)); }
+    void replay_evaded(const MapPosition& p) override { shown.push_back("evaded " + cell(p)); }
+    void replay_splash(const std::string& text, int32_t country_id) override
+    {
+        shown.push_back("splash " + text + " / " + std::to_string(country_id));
+    }
+    bool replay_sound(ReplaySound sound, const Unit*) override
+    {
+        shown.push_back("sound " + std::to_string(int(sound)));
+        return true;
+    }
+    bool replay_attack_sound(const Unit& attacker, int32_t defender_kind) override
+    {
+        shown.push_back("attack sound " + std::to_string(attacker.id) + " on " + std::to_string(defender_kind));
+        return true;
+    }
+    void replay_movement_sound(const Unit&, bool) override { shown.push_back("movement sound"); }
+    void replay_air_slide(const std::shared_ptr<Unit>&, const MapPosition& from, const MapPosition& to, bool) override
+    {
+        shown.push_back("air slide " + cell(from) + " to " + cell(to));
+    }
+    void replay_refused(int32_t cursor, const std::string& reason) override
+    {
+        shown.push_back("refused " + std::to_string(cursor) + ": " + reason);
+    }
+    void replay_loss(const std::string& line) override { shown.push_back("loss " + line); }
+    void replay_move_along(const PositionList& path) override
+    {
+        shown.push_back("move along " + std::to_string(path.count()));
+    }
+    void replay_tile_control(const PositionList& path) override
+    {
+        shown.push_back("tile control " + std::to_string(path.count()));
+    }
+    void replay_adjacent_tile_control(int32_t, int32_t, const MapPosition& p) override
+    {
+        shown.push_back("adjacent control " + cell(p));
+    }
+    void replay_war_declared(int32_t country_id) override { shown.push_back("war on " + std::to_string(country_id)); }
+    void replay_country_joined(int32_t country_id, int32_t side) override
+    {
+        shown.push_back("join " + std::to_string(country_id) + " " + std::to_string(side));
+    }
+};
+
+std::shared_ptr<ReplayStruct> record(int32_t type, std::optional<MapPosition> start, std::optional<MapPosition> end,
+                                     int32_t value_1 = 0, int32_t value_2 = 0, int32_t country_id = 0)
+{
+    auto r = std::make_shared<ReplayStruct>();
+    r->make(start ? std::make_shared<MapPosition>(*start) : nullptr,
+            end ? std::make_shared<MapPosition>(*end) : nullptr, value_1, value_2, type, country_id, {}, nullptr, false,
+            false);
+    return r;
+}
+
+// Land in columns 0 to 5 (the UK's; Norway holds column 0), sea in 6 to 9; the Allies move.
+struct Board {
+    std::shared_ptr<Campaign> campaign = testing::drawn_campaign(std::vector<std::string>(6, "LLLLLLWWWW"));
+    std::unique_ptr<Game> game;
+
+    Board()
+    {
+        campaign->axis_turn = false;
+        for (int y = 0; y < 6; ++y)
+            testing::tile(*campaign, 0, y).country_id = testing::tile(*campaign, 0, y).control_id = C::norway;
+        game = fixtures::game_of(campaign);
+    }
+    Unit* at(int x, int y) const { return campaign->unit_map.item(x, y).get(); }
+};
+
+struct Case {
+    const char* what;
+    std::function<void(Board&)> set_up;
+    std::function<std::shared_ptr<ReplayStruct>(Board&)> made;
+    std::function<void(const Board&)> changed; // what the game holds afterwards
+    std::vector<std::string> shown;
+};
+
+TEST(ReplayApplication, EachRecordChangesTheGameAndShowsItsSteps)
+{
+    const std::vector<Case> cases = {
+        {"a unit leaves the map",
+         [](Board& b) { place_unit(*b.campaign, 2, 2, C::uk, U::corps); },
+         [](Board&) { return record(ReplayAction::unit_leaves, MapPosition(2, 2), std::nullopt); },
+         [](const Board& b) { EXPECT_FALSE(b.at(2, 2)); },
+         {"highlight 2,2", "facing"}},
+        {"a unit is reinforced",
+         [](Board& b) { place_unit(*b.campaign, 2, 2, C::uk, U::corps)->strength = 5; },
+         [](Board&) { return record(ReplayAction::reinforcement, MapPosition(2, 2), std::nullopt, 3); },
+         [](const Board& b) { EXPECT_EQ(b.at(2, 2)->strength, 8); },
+         {"highlight 2,2"}},
+        {"an attack destroys the defender and costs the attacker two points",
+         [](Board& b) {
+             place_unit(*b.campaign, 1, 1, C::uk, U::corps)->strength = 8;
+             place_unit(*b.campaign, 2, 1, C::germany, U::corps)->strength = 7;
+         },
+         [](Board&) { return record(ReplayAction::attack, MapPosition(1, 1), MapPosition(2, 1), 6, 0); },
+         [](const Board& b) {
+             EXPECT_FALSE(b.at(2, 1));
+             EXPECT_EQ(b.at(1, 1)->strength, 6);
+             EXPECT_EQ(b.at(1, 1)->battle_honours.count(), 1);
+         },
+         {"highlight 1,1", "target 2,1", "attack sound " + std::to_string(U::corps) + " on " + std::to_string(U::corps),
+          "explosion 2,1", "explosion 1,1", "adjacent control 2,1",
+          "loss Unit #CORPS= #DESTROYED=" + std::to_string(C::germany), "facing"}},
+        {"interceptors fall to the bomber they attack",
+         [](Board& b) {
+             place_unit(*b.campaign, 1, 1, C::germany, U::air_fleet)->strength = 4;
+             place_unit(*b.campaign, 2, 1, C::uk, U::strategic_bombers)->strength = 6;
+         },
+         [](Board&) { return record(ReplayAction::interception, MapPosition(1, 1), MapPosition(2, 1), 0, 3); },
+         [](const Board& b) {
+             EXPECT_FALSE(b.at(1, 1));
+             EXPECT_EQ(b.at(2, 1)->strength, 3);
+         },
+         {"mark 1,1", "sound " + std::to_string(int(ReplaySound::interceptors)),
+          "splash #INTERCEPTORS= / " + std::to_string(C::germany), "explosion 2,1", "explosion 1,1"}},
+        {"Norway is annexed by the UK",
+         [](Board&) {},
+         [](Board&) { return record(ReplayAction::annexation, std::nullopt, std::nullopt, C::uk, 0, C::norway); },
+         [](const Board& b) {
+             for (int y = 0; y < 6; ++y) EXPECT_EQ(b.campaign->tile_map.item(0, y)->country_id, C::uk);
+             EXPECT_TRUE(b.campaign->country_array.item(C::norway)->annexed);
+         },
+         {"mini map 0,0", "mini map 0,1", "mini map 0,2", "mini map 0,3", "mini map 0,4", "mini map 0,5"}},
+        {"a declaration of war is told to the window that declares it",
+         [](Board&) {},
+         [](Board&) { return record(ReplayAction::declaration_of_war, std::nullopt, std::nullopt, 0, 0, C::norway); },
+         [](const Board&) {},
+         {"sound " + std::to_string(int(ReplaySound::war)),
+          "splash #ALLIES= #DECLARES_WAR_ON= #NORWAY= / " + std::to_string(C::norway),
+          "war on " + std::to_string(C::norway)}},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        c.set_up(board);
+        ReplayList list;
+        list.extend(c.made(board));
+        ASSERT_EQ(replay_record_refusal(*board.game, list, 1), "") << c.what;
+        RecordingView view;
+        apply_replay_record(*board.game, list, 1, view);
+        c.changed(board);
+        EXPECT_EQ(view.shown, c.shown) << c.what;
+        EXPECT_GT(view.redraws, 0) << c.what;
+    }
+}
+
+TEST(ReplayApplication, ARecordThatDoesNotFitTheGameIsRefusedWithItsReason)
+{
+    struct Refusal {
+        const char* what;
+        std::function<void(Board&)> set_up;
+        std::shared_ptr<ReplayStruct> made;
+        std::string reason;
+    };
+    const std::vector<Refusal> cases = {
+        {"no unit to attack with", [](Board&) {}, record(ReplayAction::attack, MapPosition(4, 4), MapPosition(4, 3)),
+         "no unit at 4,4"},
+        {"a start off the map", [](Board&) {}, record(ReplayAction::unit_leaves, MapPosition(40, 4), std::nullopt),
+         "its start is not a tile of the map"},
+        {"a reinforcement beyond fifteen points",
+         [](Board& b) { place_unit(*b.campaign, 2, 2, C::uk, U::corps)->strength = 14; },
+         record(ReplayAction::reinforcement, MapPosition(2, 2), std::nullopt, 2), "the reinforcement is out of range"},
+        {"a unit that fires at its own tile", [](Board& b) { place_unit(*b.campaign, 2, 2, C::uk, U::corps); },
+         record(ReplayAction::attack, MapPosition(2, 2), MapPosition(2, 2)), "a unit fires at its own tile"},
+        {"a record of no kind", [](Board&) {}, record(99, MapPosition(2, 2), std::nullopt), "no such record type 99"},
+    };
+    for (const Refusal& c : cases) {
+        Board board;
+        c.set_up(board);
+        ReplayList list;
+        list.extend(c.made);
+        EXPECT_EQ(replay_record_refusal(*board.game, list, 1), c.reason) << c.what;
+    }
+}
+
+} // namespace replay_application_test
+} // namespace qvk
