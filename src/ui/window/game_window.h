@@ -4,7 +4,8 @@
 //
 // Where the routines of GameWindow are defined, by group (folders under src/ui/; a ctest check holds every
 // file named here to exist and to define some of them):
-//   the layer itself and the turn's sounds: window/game_window.cpp, window/turn_sounds.cpp
+//   the layer itself, the turn's sounds and what it shows of the core's turn rules: window/game_window.cpp,
+//     window/turn_sounds.cpp, window/turn_view.cpp
 //   the end of turn and the screen while it passes: rules/turn/end_of_turn.cpp, rules/turn/turn_screen.cpp,
 //     rules/turn/control_updates.cpp, rules/turn/fortification.cpp, rules/turn/debug_logs.cpp
 //   between turns: rules/turn/mpp_collection.cpp, rules/turn/turns_remaining.cpp, rules/turn/weather.cpp,
@@ -42,6 +43,7 @@
 #include "model/map_position.h"
 #include "platform/rect.h"
 #include "rules/game.h"
+#include "rules/turn/turn_view.h"
 #include "rules/turn/unit_event_units.h"
 #include "support/stored_containers.h"
 #include "window/animation/animation_window.h"
@@ -74,8 +76,32 @@ class InformationMessageMainDialog;
 class QuestionMessageMainDialog;
 class DecisionMessageMainDialog;
 
-class GameWindow : public AnimationWindow, public TurnHandlerState {
+class GameWindow : public AnimationWindow, public TurnHandlerState, public TurnView {
 public:
+    // ---- what the turn's rules of the core show (window/turn_view.cpp) ----
+    bool turn_in_computer_turn() const override { return ai_turn; }
+    bool turn_debug_logging() const override { return debug_logging(); }
+    std::string turn_text(std::string_view key) const override { return window_text(key); }
+    const LocalizationText& turn_texts() const override;
+    void turn_wait(int32_t milliseconds) override { wait_milliseconds(milliseconds); }
+    void turn_wait_cursor() override { change_cursot_to_wait(); }
+    void turn_default_cursor() override { change_cursor_to_default(); }
+    void turn_centre(const MapPosition& p) override { center_map_on_map_position(p, true); }
+    void turn_highlight(const MapPosition& p) override;
+    void turn_marker(const MapPosition& p) override;
+    void turn_screen() override { draw_map_to_screen(); }
+    void turn_redraw() override;
+    void turn_mini_map(const MapPosition& p) override { draw_update_mini_map_dc(p); }
+    void turn_mini_map_redrawn() override { draw_map_on_mini_map_dc(); }
+    void turn_mini_map_shown(bool with_scroll_box) override;
+    void turn_splash(int32_t delay, const std::string& text, int32_t country_id) override
+    {
+        show_splash_message(delay, text, country_id);
+    }
+    void turn_sound(TurnSound sound) override;
+    void turn_activity(const std::string& line) override { activity_summary_list.extend(line); }
+    void turn_research_news(const std::string& line) override { research_summary_list.extend(line); }
+
     using AnimationWindow::AnimationWindow;
 
     // Puts a game on the screen: the window keeps the rules object and its own copies of the map size.

@@ -1,77 +1,21 @@
-// Liberation as the players see it: the news over the map, the country's land back, morale of the majors.
-#include "model/campaign.h"
-#include "support/constant_texts.h"
-#include "support/country_ids.h"
+// The window's routines of liberation: the rules are the core's (rules/turn/liberation.h).
+#include "rules/turn/liberation.h"
+
 #include "support/failure.h"
-#include "support/political_alignments.h"
-#include "support/summary_line.h"
-#include "support/vorn_delay.h"
 #include "window/game_window.h"
 
 namespace qvk {
 
 void GameWindow::handle_country_liberation(const LinkedList<int32_t>& liberated)
 {
-    guarded_window(*this, "handle_country_liberation", [&] {
-        Campaign& campaign = *game->campaign;
-        const Morale& morale = *campaign.morale;
-        for (const int32_t id : liberated) {
-            Country& freed = *campaign.country_array.item(id);
-            freed.set_surrendered(false);
-            const MapPosition seat = *freed.capitals_list.first();
-            const std::string text = window_text(game->axis_tile(game->tile_at(seat)) ? "#AXIS=" : "#ALLIES=") + " " +
-                                     window_text("#LIBERATE=") + " " + window_text(country_text_key(id));
-            center_map_on_map_position(seat, true);
-            wait_milliseconds(500);
-            if (sound_effects) play_liberation_sound();
-            show_splash_message(3000, text, id);
-            draw_map_to_screen();
-            wait_milliseconds(500);
-            animate_and_update_control_id_for_a_liberated_country(id);
-            activity_summary_list.extend(summary_line(text, id));
-            const int32_t winners =
-                campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
-            for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
-                const Country& power = *campaign.country_array.item(major);
-                if (power.alignment == winners && power.activation == Country::at_war)
-                    game->update_country_unit_morale_status(
-                        major, morale.liberation_land_min_bonus, morale.liberation_land_max_bonus,
-                        morale.liberation_naval_min_bonus, morale.liberation_naval_max_bonus);
-                else
-                    game->update_country_unit_morale_status(
-                        major, -morale.liberation_land_max_loss, -morale.liberation_land_min_loss,
-                        -morale.liberation_naval_max_loss, -morale.liberation_naval_min_loss);
-            }
-            draw_map_layers_on_map_surface();
-            draw_map_to_screen();
-            draw_mini_map_to_screen();
-            draw_scroll_box_to_screen(map_offset_x, map_offset_y);
-            wait_milliseconds(500);
-        }
-        if (!liberated.is_empty()) wait_milliseconds(500);
-    });
+    guarded_window(*this, "handle_country_liberation",
+                   [&] { qvk::handle_country_liberation(*game, *this, liberated); });
 }
 
 void GameWindow::animate_and_update_control_id_for_a_liberated_country(int32_t country_id)
 {
-    guarded_window(*this, "animate_and_update_control_id_for_a_liberated_country", [&] {
-        Campaign& campaign = *game->campaign;
-        Country& freed = *campaign.country_array.item(country_id);
-        // Whoever holds the capital becomes the parent of a minor.
-        if (!is_major_country_id(country_id) && !freed.capitals_list.is_empty())
-            freed.set_parent_id(game->tile_at(*freed.capitals_list.first()).control_id);
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                const Tile& tile = game->tile_at(x, y);
-                if (tile.country_id != country_id) continue;
-                if (campaign.country_array.item(tile.control_id)->alignment != freed.alignment) continue;
-                const MapPosition position(x, y);
-                game->set_new_tile_control(position, freed.parent_id);
-                game->set_auxilary_control_id(position, country_id);
-                draw_update_mini_map_dc(position);
-            }
-        }
-    });
+    guarded_window(*this, "animate_and_update_control_id_for_a_liberated_country",
+                   [&] { qvk::animate_and_update_control_id_for_a_liberated_country(*game, *this, country_id); });
 }
 
 } // namespace qvk

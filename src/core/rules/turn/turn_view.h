@@ -1,0 +1,64 @@
+// What the turn's rules show the player: the core changes the game and tells the view, step by step, what to
+// centre, mark, draw, announce, play and wait for, and what goes into the turn's summaries. The game window
+// shows it; a test records it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/map_position.h"
+
+namespace qvk {
+
+class LocalizationText;
+
+// The sounds of the turn's rules.
+enum class TurnSound { storm, report, liberation };
+
+class TurnView {
+public:
+    virtual ~TurnView() = default;
+
+    // ---- how the turn is watched ----
+
+    // The computer plays the side whose turn it is.
+    virtual bool turn_in_computer_turn() const = 0;
+    // The turn's phases write their debug logs.
+    virtual bool turn_debug_logging() const = 0;
+    // A keyed text of the player's language, and the whole list for the tables of names.
+    virtual std::string turn_text(std::string_view key) const = 0;
+    virtual const LocalizationText& turn_texts() const = 0;
+
+    // ---- the map ----
+
+    virtual void turn_wait(int32_t milliseconds) = 0;
+    virtual void turn_wait_cursor() = 0;
+    virtual void turn_default_cursor() = 0;
+    // The view centred on the tile.
+    virtual void turn_centre(const MapPosition& p) = 0;
+    // The selection highlight on the tile, shown.
+    virtual void turn_highlight(const MapPosition& p) = 0;
+    // The selection marker drawn on the tile alone.
+    virtual void turn_marker(const MapPosition& p) = 0;
+    // The map shown as it stands, or its layers drawn again first.
+    virtual void turn_screen() = 0;
+    virtual void turn_redraw() = 0;
+    // The mini map's tile in the colour of its new holder; the whole mini map drawn again; the mini map
+    // shown, with the box of the view over it when asked.
+    virtual void turn_mini_map(const MapPosition& p) = 0;
+    virtual void turn_mini_map_redrawn() = 0;
+    virtual void turn_mini_map_shown(bool with_scroll_box) = 0;
+
+    // ---- news ----
+
+    // The splash message for `delay` ms with the country's flag.
+    virtual void turn_splash(int32_t delay, const std::string& text, int32_t country_id) = 0;
+    // The sound, when sound effects are on.
+    virtual void turn_sound(TurnSound sound) = 0;
+    // A line of the turn's activity summary, and of the research summary.
+    virtual void turn_activity(const std::string& line) = 0;
+    virtual void turn_research_news(const std::string& line) = 0;
+};
+
+} // namespace qvk
