@@ -17,6 +17,7 @@
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
@@ -147,7 +148,8 @@ std::string replay_record_refusal(const Game& game, const ReplayList& list, int3
         if (!game.unit_sprite_data_list) return "no transport pictures to make it from";
         {
             const int32_t picture =
-                45 * unit_sprite_row(game, a->country_id) - (r.type == ReplayAction::amphibious_embarkation ? 3 : 4);
+                unit_picture(unit_sprite_row(game, a->country_id),
+                             unit_pictures_per_row - (r.type == ReplayAction::amphibious_embarkation ? 3 : 4));
             if (!game.unit_sprite_data_list->valid_index(picture) ||
                 !dynamic_cast<const Transport*>(game.unit_sprite_data_list->i_th(picture).get()))
                 return "no transport picture for its country";

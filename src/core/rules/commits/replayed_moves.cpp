@@ -18,6 +18,7 @@
 #include "support/stored_graph.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
@@ -74,12 +75,12 @@ void ReplaySteps::replay_air_move(int32_t cursor)
     std::shared_ptr<Unit> contact;
     if (dropping) {
         contact = c.unit_map.item(end.x, end.y);
-        if (three_d_units) unit->set_index(45 * row);
+        if (three_d_units) unit->set_index(unit_picture(row, unit_pictures_per_row));
         paratroops->prepared = false;
         paratroops->set_unloaded(true);
         game.remove_unit(start);
         view.replay_air_slide(unit, start, end, watcher_sees(end));
-        if (three_d_units) unit->set_index(45 * row + unit->id - 44);
+        if (three_d_units) unit->set_index(unit_kind_picture(row, unit->id));
     }
     place_unit_and_update_fog(game, unit, end);
     if (!(start == end)) remove_unit_and_clear_fog(game, start);
@@ -147,7 +148,7 @@ void ReplaySteps::replay_air_move(int32_t cursor)
             }
             unit->set_strength(casualties->value_1);
         }
-        if (three_d_units) unit->set_index(45 * row + unit->id - 44);
+        if (three_d_units) unit->set_index(unit_kind_picture(row, unit->id));
         spot(end);
         view.replay_tile_control(two_entry_path(end, end));
         view.replay_redraw();
@@ -238,7 +239,7 @@ void ReplaySteps::replay_embarkation(const ReplayStruct& r)
     }
     const bool amphibious = r.type == ReplayAction::amphibious_embarkation;
     const int32_t row = unit_sprite_row(game, land->country_id);
-    const int32_t picture = 45 * row - (amphibious ? 3 : 4);
+    const int32_t picture = unit_picture(row, unit_pictures_per_row - (amphibious ? 3 : 4));
     auto transport = std::dynamic_pointer_cast<Transport>(deep_copy(game.unit_sprite_data_list->i_th(picture)));
     land->set_entrenchment(0);
     transport->unit = land;

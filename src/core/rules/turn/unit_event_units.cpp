@@ -13,6 +13,7 @@
 #include "rules/commits/placement_commit.h"
 #include "rules/engine/combat_summaries.h"
 #include "rules/engine/unit_prices.h"
+#include "rules/engine/what_if.h"
 #include "rules/game.h"
 #include "rules/turn/checked_country.h"
 #include "rules/turn/unit_levels.h"
@@ -22,6 +23,7 @@
 #include "support/stored_graph.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
@@ -29,20 +31,9 @@ namespace {
 
 using U = UnitIdConstants;
 
-constexpr int32_t pictures_per_row = 45;
 // A resource this strong on a free event position takes the units there without a search.
 constexpr int32_t strong_resource = 5;
 constexpr int32_t naval_search_range = 5;
-
-// The position of the kind's template in its row (from 1): the kinds 10 to 13 own one picture a level.
-int32_t template_slot(int32_t kind)
-{
-    if (kind <= U::tank_group) return kind + 1;
-    if (kind == U::air_fleet) return 17;
-    if (kind == U::tactical_bombers) return 23;
-    if (kind == U::strategic_bombers) return 29;
-    return kind + 21;
-}
 
 } // namespace
 
@@ -53,7 +44,7 @@ std::shared_ptr<Unit> unit_from_template(const Game& game, int32_t kind, int32_t
     const int32_t row = is_major_country_id(country_id)
                             ? country_id
                             : (country.alignment == PoliticalAlignmentConstants::allied ? 7 : 8);
-    const int32_t picture = pictures_per_row * (row - 1) + template_slot(kind);
+    const int32_t picture = unit_picture(row, unit_kind_slot(kind));
     const auto& templates = game.unit_sprite_data_list;
     if (!templates || !templates->valid_index(picture))
         throw Failure("no unit template " + std::to_string(picture) + " for a unit of kind " + std::to_string(kind));
@@ -135,24 +126,16 @@ std::shared_ptr<MapPosition> event_unit_position(Game& game, const UnitEvent& ev
     if (!game.has_unit(m) && resource && resource->resource_strength() >= strong_resource)
         return std::make_shared<MapPosition>(m);
     if (unit->type_id == TypeIdConstants::land) {
-        // The unit stands on the position for the search, and the position is given back as it was, its
-        // fog value too: the search leaves no trace on the map.
-        const std::shared_ptr<Unit> standing = campaign.unit_map.item(m.x, m.y);
-        const int32_t fog = campaign.fog_of_war_map.item(m.x, m.y);
-        place_unit_and_update_fog(game, unit, m);
-        std::optional<PositionValueList> destinations;
-        try {
-            destinations = operate_list == EventOperateList::scripted ? game.calculate_unit_event_operate_list(m)
-                                                                      : game.calculate_unit_operate_list(m);
-        } catch (...) {
-            standing ? game.add_unit(standing, m) : game.remove_unit(m);
-            campaign.fog_of_war_map.put(fog, m.x, m.y);
-            throw;
-        }
-        standing ? game.add_unit(standing, m) : game.remove_unit(m);
-        campaign.fog_of_war_map.put(fog, m.x, m.y);
-        if (destinations->is_empty()) return nullptr;
-        return std::make_shared<MapPosition>(destinations->first());
+        // The search is made as if the unit stood on the position, with the fog value it would have there:
+        // it leaves no trace on the map.
+        WhatIf placed(game);
+        placed.put_unit(unit, m);
+        placed.put_fog(fog_value_of_placed_unit(game, *unit, m), m);
+        const PositionValueList destinations = operate_list == EventOperateList::scripted
+                                                   ? game.calculate_unit_event_operate_list(m)
+                                                   : game.calculate_unit_operate_list(m);
+        if (destinations.is_empty()) return nullptr;
+        return std::make_shared<MapPosition>(destinations.first());
     }
     for (const MapPosition& p :
          game.calculate_range_list_from_position(m, naval_search_range, TypeIdConstants::water, true))
