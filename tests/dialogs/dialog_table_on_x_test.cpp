@@ -249,9 +249,12 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     const std::string longest = *std::max_element(names_drawn.begin(), names_drawn.end(),
                                                   [](const auto& a, const auto& b) { return a.size() < b.size(); });
     for (const Rect& box : {layout.unit_name_text_rectangle(), layout.defender_name_text_rectangle()})
-        EXPECT_TRUE(std::any_of(
-            drawn_texts.begin(), drawn_texts.end(),
-            [&](const DrawnText& t) { return t.rectangle == box && t.text.find(longest) != std::string::npos; }))
+        EXPECT_TRUE(std::any_of(drawn_texts.begin(), drawn_texts.end(),
+                                [&](const DrawnText& t) {
+                                    // At the line's place, its right end cut where the box's picture ends first.
+                                    return t.rectangle.left == box.left && t.rectangle.top == box.top &&
+                                           t.text.find(longest) != std::string::npos;
+                                }))
             << "no name line of " << longest;
     expect_no_cut_texts("unit and defender boxes");
 

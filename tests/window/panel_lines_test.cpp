@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "game_screen_window.h"
 #include "model/country.h"
@@ -75,14 +76,15 @@ TEST_F(PanelLines, TheNameLineShowsTheUnitsOwnNameOnlyInFullView)
 }
 
 // Every unit of the sample campaign in the unit box and the defender box, in full view: each name line is
-// written whole (smaller where the box is too narrow for it in the box's font) and fits its box. The box of
-// the widest one is kept as a picture.
+// written whole in the unit box (smaller where the box is too narrow for it in the box's font) and fits its
+// box; the defender's box, narrower at this screen size than its lines' places, cuts the longest with "..."
+// where even the smaller letters do not fit. The box of the widest one is kept as a picture.
 TEST_F(PanelLines, EveryNameLineOfTheSampleCampaignIsWrittenWholeInItsBox)
 {
     std::vector<DrawnText> drawn;
     watch_drawn_texts([&](const DrawnText& t) { drawn.push_back(t); });
     const ScreenLayout layout = window.screen_layout();
-    int32_t widest = 0, smaller = 0, lines = 0;
+    int32_t widest = 0, smaller = 0, lines = 0, cut = 0;
     MapPosition widest_at(0, 0);
     for (int32_t y = 0; y < campaign().unit_map.height(); ++y)
         for (int32_t x = 0; x < campaign().unit_map.width(); ++x) {
@@ -97,12 +99,20 @@ TEST_F(PanelLines, EveryNameLineOfTheSampleCampaignIsWrittenWholeInItsBox)
                 else
                     window.draw_unit_text_to_screen(x, y);
                 const Rect box = defender ? layout.defender_name_text_rectangle() : layout.unit_name_text_rectangle();
+                // Its place, cut at the right where the box's picture ends first.
                 const auto line = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& t) {
-                    return t.rectangle == box && !t.text.empty();
+                    return t.rectangle.left == box.left && t.rectangle.top == box.top && !t.text.empty();
                 });
                 ASSERT_NE(line, drawn.end()) << u->name;
                 ++lines;
-                EXPECT_EQ(line->text, whole);
+                if (defender && line->text != whole) {
+                    const std::string kept = line->text.substr(0, line->text.size() - 3);
+                    EXPECT_TRUE(line->text.ends_with("...") && whole.starts_with(kept)) << line->text;
+                    EXPECT_NE(line->font, arial_14_semibold_font());
+                    ++cut;
+                } else {
+                    EXPECT_EQ(line->text, whole);
+                }
                 EXPECT_TRUE(drawn_text_fits(*line)) << line->text;
                 if (line->font != arial_14_semibold_font()) ++smaller;
                 if (const int32_t w = text_size(whole, arial_14_semibold_font()).width; w > widest) {
@@ -115,6 +125,7 @@ TEST_F(PanelLines, EveryNameLineOfTheSampleCampaignIsWrittenWholeInItsBox)
     EXPECT_GT(lines, 200);
     EXPECT_GT(widest, layout.unit_name_text_rectangle().width()) << "no name needed the smaller letters";
     EXPECT_GT(smaller, 0);
+    EXPECT_LT(cut, lines / 20) << "most names stand whole in the defender's box too";
     own_side(unit_at(widest_at), true);
     window.draw_unit_text_to_screen(widest_at.x, widest_at.y);
     const Rect box = layout.unit_name_text_rectangle();
@@ -296,6 +307,84 @@ TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
               name_of(surface_type_text(window), c.tile_map.item(p.x, p.y)->type_id));
     c.fog_of_war_map.write(p.x, p.y) = 3;
     EXPECT_EQ(window.info_bar_texts(p.x, p.y).left, name_of(unit_type_text(window), c.unit_map.item(p.x, p.y)->id));
+}
+
+// At every screen size, every line of the unit box, the defender's box and the resource box stays inside its
+// box's picture and is written whole there (smaller where needed): a defender below its ground's entrenchment
+// shows the bracket with the cap, and the longest resource name of the sample campaign shows whole.
+TEST(BoxLines, EveryLineStaysInsideItsBoxAtEveryScreenSize)
+{
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1600, 1200}}) {
+        SCOPED_TRACE(width);
+        GameDrawWindow window{fixtures::sample_data_folder()};
+        testing_screens::set_up_game_screen(window, width, height);
+        Campaign& c = *window.game->campaign;
+        // A land unit that is no HQ on a city, dug in below the city's cap; and the longest resource name.
+        MapPosition dug_in(-1, -1), longest(-1, -1);
+        size_t longest_name = 0;
+        for (int32_t y = 0; y < c.resource_map.height(); ++y)
+            for (int32_t x = 0; x < c.resource_map.width(); ++x) {
+                const auto& r = c.resource_map.item(x, y);
+                if (!r) continue;
+                if (r->name.size() > longest_name) {
+                    longest_name = r->name.size();
+                    longest = MapPosition(x, y);
+                }
+                const auto& u = c.unit_map.item(x, y);
+                if (u && dynamic_cast<LandUnit*>(u.get()) && u->id != 0 && r->id == 4) dug_in = MapPosition(x, y);
+            }
+        ASSERT_GE(dug_in.x, 0);
+        ASSERT_GE(longest.x, 0);
+        auto& land = dynamic_cast<LandUnit&>(*c.unit_map.item(dug_in.x, dug_in.y));
+        land.entrenchment = 0;
+        const std::string entrenchment = window.unit_lines(land, dug_in, true)[6].text;
+        ASSERT_NE(entrenchment.find(" ("), std::string::npos) << entrenchment;
+
+        std::vector<DrawnText> drawn;
+        watch_drawn_texts([&](const DrawnText& t) { drawn.push_back(t); });
+        struct Box {
+            const char* what;
+            std::function<void()> draw;
+            Point place;
+            int32_t width;
+        };
+        const Box boxes[] = {
+            {"unit box", [&] { window.draw_unit_text_to_screen(dug_in.x, dug_in.y); }, window.unit_box_place(),
+             window.unit_box_bitmap->width()},
+            {"defender", [&] { window.draw_defender_text_to_screen(dug_in.x, dug_in.y); }, window.resource_box_place(),
+             window.resource_box_bitmap->width()},
+            {"resource", [&] { window.draw_resource_text_to_screen(longest.x, longest.y); },
+             window.resource_box_place(), window.resource_box_bitmap->width()},
+        };
+        for (const Box& box : boxes) {
+            SCOPED_TRACE(box.what);
+            drawn.clear();
+            box.draw();
+            EXPECT_FALSE(drawn.empty());
+            bool entrenchment_shown = false;
+            for (const DrawnText& t : drawn) {
+                EXPECT_GE(t.rectangle.left, box.place.x) << t.text;
+                EXPECT_LE(t.rectangle.right, std::min(box.place.x + box.width, width)) << t.text;
+                EXPECT_TRUE(drawn_text_fits(t)) << t.text;
+                EXPECT_EQ(t.text.find("..."), std::string::npos) << t.text;
+                entrenchment_shown = entrenchment_shown || t.text == " " + entrenchment;
+            }
+            if (std::string(box.what) == "defender") {
+                EXPECT_TRUE(entrenchment_shown) << entrenchment;
+            }
+        }
+        watch_drawn_texts({});
+        if (width == 1024) {
+            // The resource box as it shows the defender, kept for a person to look at.
+            window.draw_defender_text_to_screen(dug_in.x, dug_in.y);
+            const Point at = window.resource_box_place();
+            const Bitmap& screen = *window.client_dc->bitmap();
+            Bitmap box(width - at.x, std::min(110, height - at.y));
+            for (int32_t y = 0; y < box.height(); ++y)
+                for (int32_t x = 0; x < box.width(); ++x) box.set_pixel(x, y, screen.pixel(at.x + x, at.y + y));
+            testing_screens::keep_picture(box, "defender_box_1024x768");
+        }
+    }
 }
 
 // A window whose failure report throws instead of ending the program, so a test sees what a failure left.

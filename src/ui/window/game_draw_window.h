@@ -290,6 +290,10 @@ protected:
     void draw_unit_with_lines(const Unit& unit, const MapPosition& p, bool defender);
     // The pictures and lines of a resource in the resource box (the defender's shorter form when asked).
     void draw_resource_with_lines(const Resource& resource, const MapPosition& p, bool defender);
+    // One line of the unit box (or of the resource box with `in_resource_box`), " " and its text, kept inside
+    // the box's picture: a line whose place runs past the box's right edge is cut there, and a text too long
+    // for what is left is written smaller, or cut with "...".
+    void draw_box_line(const PanelLine& line, const Rect& place, bool in_resource_box);
     // The twins' shared bodies, onto the device context given: the menu column (or its blank slots), the
     // flags of the major powers, the mini map stretched into its box, the date line.
     void draw_game_menu_slots(DeviceContext& dc, bool blank);

@@ -105,9 +105,7 @@ void GameDrawWindow::draw_resource_with_lines(const Resource& resource, const Ma
     const Rect rects[] = {layout.resource_name_text_rectangle(), layout.resource_status_text_rectangle(),
                           layout.resource_value_text_rectangle(), layout.resource_efficiency_text_rectangle()};
     for (size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].text.empty())
-            draw_text_in_rectangle(*client_dc, *client_buffer_dc, " " + lines[i].text, rects[i], text_left,
-                                   arial_14_semibold_font(), lines[i].color, black_color, true, false, false);
+        if (!lines[i].text.empty()) draw_box_line(lines[i], rects[i], true);
 }
 
 void GameDrawWindow::draw_resource_text_to_screen(int32_t x, int32_t y)

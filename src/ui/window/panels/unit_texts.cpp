@@ -15,6 +15,7 @@
 #include "window/game_draw_window.h"
 #include "window/panels/panel_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qvk {
@@ -180,14 +181,7 @@ void GameDrawWindow::draw_unit_with_lines(const Unit& unit, const MapPosition& p
                                   layout.unit_entrenchment_text_rectangle(), layout.unit_strikes_text_rectangle(),
                                   layout.unit_experience_text_rectangle()};
     auto draw_line = [&](size_t slot) {
-        if (lines[slot].text.empty()) return;
-        // A long name line (name, kind and country) is written smaller, and cut with "..." if it still
-        // runs past its box.
-        const FittedText line = slot == 0 ? fitted_text(" " + lines[slot].text, rects[slot], text_left,
-                                                        arial_14_semibold_font(), arial_12_semibold_font())
-                                          : FittedText{" " + lines[slot].text, arial_14_semibold_font()};
-        draw_text_in_rectangle(*client_dc, *client_buffer_dc, line.text, rects[slot], text_left, line.font,
-                               lines[slot].color, black_color, true, false, false);
+        if (!lines[slot].text.empty()) draw_box_line(lines[slot], rects[slot], defender);
     };
     for (size_t slot = 0; slot < 7; ++slot) draw_line(slot);
     // Experience: the hidden text, or the medals.
@@ -196,6 +190,22 @@ void GameDrawWindow::draw_unit_with_lines(const Unit& unit, const MapPosition& p
     else
         draw_unit_experience_medals_to_screen(rects[8], unit);
     draw_line(7);
+}
+
+void GameDrawWindow::draw_box_line(const PanelLine& line, const Rect& place, bool in_resource_box)
+{
+    // The box's frame is left free on the right.
+    constexpr int32_t frame = 3;
+    const BitmapPtr& box = in_resource_box ? resource_box_bitmap : unit_box_bitmap;
+    const int32_t box_left = in_resource_box ? resource_box_place().x : unit_box_place().x;
+    Rect inside = place;
+    if (box) inside.right = std::min(inside.right, box_left + box->width() - frame);
+    inside.right = std::min(inside.right, main_window_width);
+    if (inside.right <= inside.left) return;
+    const FittedText fitted =
+        fitted_text(" " + line.text, inside, text_left, arial_14_semibold_font(), arial_12_semibold_font());
+    draw_text_in_rectangle(*client_dc, *client_buffer_dc, fitted.text, inside, text_left, fitted.font, line.color,
+                           black_color, true, false, false);
 }
 
 void GameDrawWindow::draw_unit_text_to_screen(int32_t x, int32_t y)
