@@ -3,6 +3,7 @@
 // interceptor's mark on its right; a fleet that may not escort leaves the estimate as it is without one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "game_screen_window.h"
@@ -12,6 +13,7 @@
 #include "platform/raster_ops.h"
 #include "rules/drawn_map.h"
 #include "support/country_ids.h"
+#include "support/drawn_texts.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -47,9 +49,15 @@ protected:
         }
         window.game = fixtures::game_of(campaign);
         window.client_dc->bit_blt(0, 0, 1024, 768, BLACKNESS);
+        const Rect middle = window.screen_layout().info_bar_middle_text_rectangle();
+        watch_drawn_texts([&](const DrawnText& t) {
+            if (t.rectangle == middle) estimate_width = text_size(t.text, t.font).width;
+        });
         window.draw_estimated_combat_losses_text_to_screen(MapPosition(4, 3), MapPosition(6, 3));
+        watch_drawn_texts({});
         return *window.client_dc->bitmap();
     }
+    int32_t estimate_width = 0; // of the last estimate's text, centred in the middle column
 
     // An air fleet that strikes up to five tiles away.
     static AirFleet& fleet(const std::shared_ptr<Unit>& unit)
@@ -58,13 +66,22 @@ protected:
         return dynamic_cast<AirFleet&>(*unit);
     }
 
-    // Where the escort's mark goes: left of the middle of the info bar's middle column.
-    Rect escort_mark() const
+    // Where the marks go: the escort's left of the estimate, the interceptor's right of it, each 72 pixels
+    // from the middle column's middle or a few pixels clear of the text's ends when it is longer.
+    Rect mark(bool right) const
     {
         const Rect middle = window.screen_layout().info_bar_middle_text_rectangle();
         const Sprite& mark = window.interceptor_escort_sprite;
-        const int32_t left = middle.left + middle.width() / 2 - 72 - mark.width;
-        return Rect::from_size(left, middle.top + 1, mark.width, mark.height);
+        const int32_t m = middle.left + middle.width() / 2, away = std::max(72, (estimate_width + 1) / 2 + 4);
+        return Rect::from_size(right ? m + away : m - away - mark.width, middle.top + 1, mark.width, mark.height);
+    }
+    Rect escort_mark() const { return mark(false); }
+    // The span the centred estimate covers.
+    Rect estimate_span() const
+    {
+        const Rect middle = window.screen_layout().info_bar_middle_text_rectangle();
+        const int32_t m = middle.left + middle.width() / 2;
+        return {m - (estimate_width + 1) / 2, middle.top, m + (estimate_width + 1) / 2, middle.bottom};
     }
 
     static std::vector<ColorRef> pixels_in(const Bitmap& picture, const Rect& r)
@@ -82,8 +99,14 @@ protected:
 TEST_F(EscortEstimate, OnlyAFleetOfTheSideReadyToEscortAndInReachIsMarked)
 {
     const Bitmap unescorted = estimate_with(std::nullopt);
+    // The sample's words make the estimate longer than the room the marks leave at 72 pixels: they stand
+    // clear of it, and the interceptor's mark is drawn where it is looked for.
+    ASSERT_GT(estimate_width / 2, 72 - window.interceptor_escort_sprite.width);
+    for (const bool right : {false, true}) EXPECT_TRUE(mark(right).intersect(estimate_span()).empty()) << right;
+    window.draw_interceptor_escort_to_screen(true, estimate_width);
+    EXPECT_EQ(pixels_in(*window.client_dc->bitmap(), mark(true)), pixels_in(unescorted, mark(true)));
     // The mark as the escort's marker draws it over the unescorted estimate.
-    window.draw_interceptor_escort_to_screen(false);
+    window.draw_interceptor_escort_to_screen(false, estimate_width);
     const std::vector<ColorRef> marked = pixels_in(*window.client_dc->bitmap(), escort_mark());
     ASSERT_NE(marked, pixels_in(unescorted, escort_mark())) << "the mark shows on the bar";
     testing_screens::keep_picture(unescorted, "escort_estimate_unescorted");

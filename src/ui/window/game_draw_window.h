@@ -178,8 +178,9 @@ public:
     void draw_mpp_flags_to_buffer_dc();
     void draw_mpp_flags_to_screen();
     void draw_industry_to_buffer_dc();
-    // The interceptor marker right of the info bar's middle text, the escort marker left of it.
-    void draw_interceptor_escort_to_screen(bool right);
+    // The interceptor marker right of the info bar's middle text, the escort marker left of it: 72 pixels
+    // from the column's middle, or further out when a middle text of `text_width` would run under it.
+    void draw_interceptor_escort_to_screen(bool right, int32_t text_width = 0);
     // Where each panel picture stands in the client area.
     Point info_bar_place() const;
     Point unit_box_place() const;

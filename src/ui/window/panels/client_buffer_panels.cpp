@@ -1,6 +1,8 @@
 // The frame of the game screen in the client buffer: the background, the info bar, the three boxes under
 // the map, the flag and MPP box, the black frame round the map, and the map view copied in last. Each
 // panel has a twin that draws it at the same place straight onto the window.
+#include <algorithm>
+
 #include "model/campaign.h"
 #include "model/country.h"
 #include "support/drawing_routines.h"
@@ -200,13 +202,15 @@ void GameDrawWindow::draw_industry_to_buffer_dc()
     });
 }
 
-void GameDrawWindow::draw_interceptor_escort_to_screen(bool right)
+void GameDrawWindow::draw_interceptor_escort_to_screen(bool right, int32_t text_width)
 {
     guarded_window(*this, "draw_interceptor_escort_to_screen", [&] {
         if (!client_dc || !interceptor_escort_dc) return;
         const Rect middle = screen_layout().info_bar_middle_text_rectangle();
         const int32_t m = middle.left + middle.width() / 2;
-        const int32_t x = right ? m + 72 : m - 72 - interceptor_escort_sprite.width;
+        // A few pixels clear of the centred text's ends.
+        const int32_t away = std::max(72, text_width / 2 + text_width % 2 + 4);
+        const int32_t x = right ? m + away : m - away - interceptor_escort_sprite.width;
         draw_sprite_bitmap(*client_dc, x, middle.top + 1, *interceptor_escort_dc, interceptor_escort_sprite, true);
     });
 }

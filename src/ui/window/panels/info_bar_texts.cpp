@@ -314,8 +314,9 @@ void GameDrawWindow::draw_estimated_combat_losses_text_to_screen(const MapPositi
         draw_info_text(*client_dc, *client_buffer_dc, text, layout.info_bar_middle_text_rectangle(), gold_font_color);
 
         if (intercepted && (!options.fog_of_war || fog_at(interceptor) > FogConstants::hidden)) {
-            draw_interceptor_escort_to_screen(true);
-            if (escorted) draw_interceptor_escort_to_screen(false);
+            const int32_t width = text_size(text, arial_14_semibold_font()).width;
+            draw_interceptor_escort_to_screen(true, width);
+            if (escorted) draw_interceptor_escort_to_screen(false, width);
         }
         if (debug_combat) {
             draw_info_text(*client_dc, *client_buffer_dc, debug_left, layout.info_bar_left_text_rectangle(),
