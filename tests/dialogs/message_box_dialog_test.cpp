@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dialog_fixture.h"
 #include "fixtures/build_folders.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "support/draw_text_routines.h"
+#include "support/drawn_texts.h"
 
 namespace qvk::testing {
 namespace message_box_dialog_test {
@@ -115,6 +118,42 @@ TEST_F(MessageBoxes, AMessageShowsItsLinesOverADialogAndAnswersOk)
     for (int y = line.top; y < line.bottom && !white_seen; ++y)
         for (int x = line.left; x < line.right && !white_seen; ++x) white_seen = seen.pixel(x, y) == white_color;
     EXPECT_TRUE(white_seen);
+}
+
+// A two-line message with a third line (where a saved turn lies): the three lines stand one under the other,
+// none over another, all above the button, each written whole in its row.
+TEST_F(MessageBoxes, AThirdLineStandsUnderTheTwoLinesOfAMessage)
+{
+    Scripted<InformationMessageMainDialog> box;
+    std::vector<DrawnText> drawn;
+    std::vector<Rect> rows;
+    Rect button;
+    box.when_shown = [&](auto& b) {
+        rows = {b.message_1_rectangle(), b.message_2_rectangle(), b.message_3_rectangle()};
+        button = b.button_rectangles()[0];
+        keep_picture(b, "information_message_three_lines");
+        test_input::key_press(VirtualKey::enter, CharacterCode::enter);
+    };
+    watch_drawn_texts([&](const DrawnText& t) { drawn.push_back(t); });
+    const std::vector<std::string> lines = {"Your turn is saved in the Email folder.",
+                                            "Send the saved game to the other player.",
+                                            "Multiplayer/Email/Europe 1939 - Allied Turn 3.sav"};
+    box.activate_dialog(window, white_color, "Turn Saved", lines[0], lines[1], lines[2]);
+    watch_drawn_texts({});
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        // The text's own height in its row: 14-pixel letters from the row's top.
+        const Rect text_row{rows[i].left, rows[i].top, rows[i].right, rows[i].top + 16};
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            EXPECT_TRUE(text_row.intersect({rows[j].left, rows[j].top, rows[j].right, rows[j].top + 16}).empty()) << j;
+        EXPECT_LE(text_row.bottom, button.top);
+        const auto line =
+            std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& t) { return t.text == lines[i]; });
+        ASSERT_NE(line, drawn.end());
+        EXPECT_EQ(line->rectangle, rows[i]);
+        EXPECT_TRUE(drawn_text_fits(*line));
+    }
 }
 
 } // namespace message_box_dialog_test

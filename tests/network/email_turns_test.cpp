@@ -24,8 +24,9 @@ using testing::PeerWindow;
 using testing::ProgramFolder;
 using testing::records_of;
 
-// Where the program says it saved its turn, from its program folder, as its "Turn Saved" box names it.
-std::string saved_turn_of(const std::string& log)
+// Where the program says it saved its turn, from its program folder, as its "Turn Saved" box names it
+// (with the system's separators).
+std::string saved_turn_shown_in(const std::string& log)
 {
     const std::string key = "info Turn Saved | ";
     const size_t at = log.find(key);
@@ -35,6 +36,9 @@ std::string saved_turn_of(const std::string& log)
     const size_t to = log.find(" | ", from + 3);
     return log.substr(from + 3, to == std::string::npos ? std::string::npos : to - from - 3);
 }
+
+// The same place as the game names its files.
+std::string saved_turn_of(const std::string& log) { return file_system::game_path(saved_turn_shown_in(log)); }
 
 std::filesystem::path native(const ProgramFolder& folder, const std::string& turn)
 {
@@ -94,8 +98,8 @@ TEST(EmailGame, TwoProgramsHandFourTurnsOverThroughTheMailWithPasswordsAndReplay
     const std::optional<Move> first_move = move_in(first_log, "moved ");
     ASSERT_TRUE(first_move) << first_log;
     EXPECT_NE(first_log.find("at the main menu"), std::string::npos) << first_log;
+    EXPECT_EQ(saved_turn_shown_in(first_log).rfind("Multiplayer/Email/", 0), 0u) << first_log;
     turns.push_back(saved_turn_of(first_log));
-    EXPECT_EQ(turns[0].rfind("Multiplayer\\Email\\", 0), 0u) << first_log;
     turn_bytes.push_back(bytes_of(native(first_folder, turns[0])));
     const TurnReading sent = read_turn_file(first_folder.game_path() + turns[0]);
     ASSERT_TRUE(sent.turn) << sent.refusal << "\n" << first_log;

@@ -44,8 +44,8 @@ int32_t MessageBoxDialog::activate_dialog(Window& window, ColorRef color, const 
 
 int MessageBoxDialog::picture_number() const
 {
-    if (message_1.empty() || message_2.empty()) return 1;
-    return message_1.size() >= long_line || message_2.size() >= long_line ? 3 : 2;
+    if (!two_lines()) return 1;
+    return message_1.size() >= long_line || message_2.size() >= long_line || message_3.size() >= long_line ? 3 : 2;
 }
 
 std::string MessageBoxDialog::dialog_bitmap_name() const

@@ -26,7 +26,8 @@ public:
     static constexpr int32_t no_result = 7;
 
     // `window` is the window or dialog the box covers. An empty text is a line left out: a one-line
-    // message goes in message_3, a two-line message in message_1 and message_2.
+    // message goes in message_3, a two-line message in message_1 and message_2; a two-line message with a
+    // third line under it (where a saved turn lies) gives all three.
     int32_t activate_dialog(Window& window, ColorRef text_color, const std::string& title, const std::string& message_1,
                             const std::string& message_2, const std::string& message_3);
 
@@ -34,10 +35,12 @@ public:
     std::vector<std::string> button_labels() const override;
     Rect title_rectangle() const { return text_row(20); }
     Rect message_1_rectangle() const { return text_row(55); }
-    Rect message_3_rectangle() const { return text_row(70); }
+    // Between the two lines of a two-line message, or under them when both are given.
+    Rect message_3_rectangle() const { return text_row(two_lines() ? 101 : 70); }
     Rect message_2_rectangle() const { return text_row(81); }
 
-    // 1 for a one-line message, 3 when a line of the two has 65 characters or more, else 2.
+    // 1 for a one-line message, 3 when a line of the two (or the third under them) has 65 characters or
+    // more, else 2.
     int picture_number() const;
 
     std::string title;
@@ -56,6 +59,7 @@ protected:
 
 private:
     Rect text_row(int32_t top) const;
+    bool two_lines() const { return !message_1.empty() && !message_2.empty(); }
     Kind kind_;
 };
 

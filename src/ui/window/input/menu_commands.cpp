@@ -8,6 +8,7 @@
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/settings_dialog.h"
 #include "model/campaign.h"
+#include "platform/file_system.h"
 #include "platform/keys.h"
 #include "rules/engine/saved_game_folders.h"
 #include "sound/sound.h"
@@ -292,11 +293,14 @@ void MainWindow::quit_game()
 void MainWindow::return_to_main_menu(bool after_saved_turn)
 {
     change_cursot_to_wait();
-    // Where the turn just saved lies, from the program folder, for the person who sends it.
-    const std::string saved_turn = after_saved_turn && game
-                                       ? save_folder_of_play_mode(*game->options, text_of_key()).value_or("") + "\\" +
-                                             email_turn_file_name(*game->campaign, text_of_key())
-                                       : std::string();
+    // Where the turn just saved lies, from the program folder, for the person who sends it: written as the
+    // system writes paths.
+    const std::string saved_turn =
+        after_saved_turn && game
+            ? file_system::native_path(save_folder_of_play_mode(*game->options, text_of_key()).value_or("") + "\\" +
+                                       email_turn_file_name(*game->campaign, text_of_key()))
+                  .string()
+            : std::string();
     if (!after_saved_turn) {
         stop_unit_flashing(true);
         if (sound_effects && sound) sound->stop_all_sounds();
