@@ -16,6 +16,7 @@
 #include "model/turn_file.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
+#include "support/drawn_texts.h"
 #include "support/options.h"
 
 namespace qvk::testing {
@@ -55,6 +56,14 @@ protected:
         write("Save", "First.sav", 1940, false);
         write("Multiplayer\\Hotseat", "Autosave.sav", 1942, true);
         folder.write("Save\\Broken.sav", "not a saved game");
+        // Saved in this order, an hour ago, a minute apart: the last saved is listed first.
+        const std::pair<const char*, int> saved[] = {{"Multiplayer/Hotseat/Autosave.sav", 1},
+                                                     {"Save/Second.sav", 2},
+                                                     {"Save/First.sav", 3},
+                                                     {"Save/Broken.sav", 4}};
+        const auto hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const auto& [file, minute] : saved)
+            std::filesystem::last_write_time(folder.native() / file, hour_ago + std::chrono::minutes(minute));
         entries = list_saved_games(
             folder.game_path(),
             save_folders([&](std::string_view key) { return window.localized_text(std::string(key)); }, false));
@@ -263,13 +272,16 @@ TEST_F(SavedGames, AListingReadsWholeOnlyTheFilesNewOrChangedSinceItsLast)
     EXPECT_EQ(listing.files_read(), 5);
     EXPECT_EQ(listed_facts(now), listed_facts(list_saved_games(folder.game_path(), folders(false))));
     ASSERT_EQ(now.size(), 4u);
-    EXPECT_EQ(now[1].game_date.year(), 1943);
-    EXPECT_TRUE(now[1].axis_turn);
+    EXPECT_EQ(now[0].name, "First") << "saved last, listed first";
+    EXPECT_EQ(now[0].game_date.year(), 1943);
+    EXPECT_TRUE(now[0].axis_turn);
 
     // A file deleted is forgotten; a sound game saved under the damaged file's name is read and listed.
     std::filesystem::remove(folder.native() / "Save" / "Broken.sav");
     EXPECT_EQ(list(false).size(), 3u);
     write("Save", "Broken.sav", 1944, false);
+    const std::filesystem::path broken = folder.native() / "Save" / "Broken.sav";
+    std::filesystem::last_write_time(broken, std::filesystem::last_write_time(first) + std::chrono::seconds(5));
     const std::vector<std::string> mended = list(false);
     EXPECT_EQ(listing.files_read(), 6);
     ASSERT_EQ(mended.size(), 4u);
@@ -282,6 +294,11 @@ TEST_F(SavedGames, AListingReadsWholeOnlyTheFilesNewOrChangedSinceItsLast)
 TEST_F(SavedGames, TheListOpensAtOnceAndFillsInAsItsFilesAreRead)
 {
     for (int i = 0; i < 20; ++i) write("Save", "Game " + std::to_string(10 + i) + ".sav", 1950 + i, i % 2 == 0);
+    // Saved between the first and the second game of the set-up, a second apart in the order of their names.
+    const auto hour_ago = std::filesystem::last_write_time(folder.native() / "Save" / "First.sav");
+    for (int i = 0; i < 20; ++i)
+        std::filesystem::last_write_time(folder.native() / "Save" / ("Game " + std::to_string(10 + i) + ".sav"),
+                                         hour_ago - std::chrono::seconds(i + 1));
     const auto folders =
         save_folders([&](std::string_view key) { return window.localized_text(std::string(key)); }, false);
     SavedGameListing listing;
@@ -325,6 +342,58 @@ TEST_F(SavedGames, TheListOpensAtOnceAndFillsInAsItsFilesAreRead)
     EXPECT_EQ(listing.files_read(), 24);
     EXPECT_EQ(listed_facts(again), listed_facts(list_saved_games(folder.game_path(), folders)));
     EXPECT_TRUE(std::ranges::all_of(again, [](const SavedGameEntry& e) { return e.read; }));
+}
+
+// The game saved last stands first, whatever its folder and name; an e-mail turn's row and a damaged file's
+// row are written whole.
+TEST_F(SavedGames, TheGameSavedLastIsListedFirstAndEveryRowIsWrittenWhole)
+{
+    Campaign campaign;
+    campaign.name = "Europe 1939";
+    campaign.axis_turn = false;
+    campaign.set_date(Date(1939, 9, 15));
+    const std::string turn =
+        email_turn_file_name(campaign, [&](std::string_view key) { return window.localized_text(std::string(key)); });
+    write("Multiplayer\\Email", turn, 1939, false);
+    const std::filesystem::path second = folder.native() / "Save" / "Second.sav";
+    std::filesystem::last_write_time(second, std::filesystem::file_time_type::clock::now() + std::chrono::minutes(1));
+    const std::vector<SavedGameEntry> listed = list_saved_games(
+        folder.game_path(),
+        save_folders([&](std::string_view key) { return window.localized_text(std::string(key)); }, false));
+    std::vector<std::string> names;
+    for (const SavedGameEntry& e : listed) names.push_back(e.name);
+    const std::string email = turn.substr(0, turn.size() - 4);
+    EXPECT_EQ(names, (std::vector<std::string>{"Second", email, "Broken", "First", "Autosave"}));
+
+    std::vector<DrawnText> drawn;
+    std::vector<Rect> rows;
+    play(
+        dialog,
+        [&] {
+            for (int32_t r = 0; r < 5; ++r) rows.push_back(dialog.row_rectangle(r));
+            const auto screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
+            std::filesystem::create_directories(screens);
+            save_png(*dialog.screen(), screens / "saved_game_dialog_newest_first.png");
+        },
+        true,
+        [&] {
+            watch_drawn_texts([&](const DrawnText& t) { drawn.push_back(t); });
+            const int result = dialog.activate_dialog(window, listed) ? 1 : 2;
+            watch_drawn_texts({});
+            return result;
+        });
+    const std::vector<std::string> whole = {"Email: " + email, "The saved game could not be loaded."};
+    for (const std::string& text : whole) {
+        const auto line = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& t) { return t.text == text; });
+        ASSERT_NE(line, drawn.end()) << text;
+        EXPECT_TRUE(drawn_text_fits(*line)) << text;
+    }
+    for (const DrawnText& t : drawn)
+        for (const Rect& row : rows)
+            if (t.rectangle.top > row.top && t.rectangle.bottom <= row.bottom) {
+                EXPECT_TRUE(drawn_text_fits(t)) << t.text;
+                EXPECT_LE(t.rectangle.right, row.right) << t.text;
+            }
 }
 
 } // namespace saved_game_dialog_test

@@ -386,7 +386,7 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         {"network_server_dialog.bmp", 500, 300},   {"network_client_dialog.bmp", 500, 300},
         {"okay_message_dialog_1.bmp", 400, 180},   {"okay_message_dialog_2.bmp", 500, 240},
         {"okay_message_dialog_3.bmp", 600, 320},   {"options_dialog_1.bmp", 900, 560},
-        {"saved_game_dialog_2.bmp", 640, 480},     {"script_dialog.bmp", 860, 600},
+        {"saved_game_dialog_2.bmp", 900, 480},     {"script_dialog.bmp", 860, 600},
         {"select_campaign_dialog.bmp", 1000, 600}, {"settings_dialog.bmp", 640, 600},
         {"small_popup_message.bmp", 300, 60},      {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},

@@ -55,6 +55,7 @@ std::vector<SavedGameEntry> list_saved_game_files(const std::string& program_fol
             entry.folder = folder;
             entry.path = path;
             entry.name = file.name.substr(0, file.name.size() - extension.size());
+            if (!time_error) entry.written = written;
             entry.read = false;
             // Kept as it is listed; read_saved_game_entry fills the kept entry in.
             if (known) kept[path] = SavedGameListing::Kept{size, written, entry};
@@ -65,6 +66,8 @@ std::vector<SavedGameEntry> list_saved_game_files(const std::string& program_fol
         if (std::find(folders.begin(), folders.end(), other.entry.folder) == folders.end())
             kept.insert({path, std::move(other)});
     listing.kept_ = std::move(kept);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const SavedGameEntry& a, const SavedGameEntry& b) { return a.written > b.written; });
     return entries;
 }
 

@@ -24,6 +24,8 @@ struct SavedGameEntry {
     Date game_date;         // the campaign's date in the game
     bool axis_turn = false; // the side to move
     Date date_stamp;        // the day it was saved
+    // When its file was last written (the oldest time when that is unknown).
+    std::filesystem::file_time_type written = std::filesystem::file_time_type::min();
 };
 
 // The save folders: against the computer, then the hotseat, e-mail and network folders (relative to the
@@ -52,10 +54,10 @@ private:
     friend void read_saved_game_entry(SavedGameEntry&, SavedGameListing&);
 };
 
-// The saved games of the folders, folder by folder, each sorted by name, at once: a file the listing knows
-// unchanged is listed from what it kept, any other by its name alone, not read yet (`read` false, and not
-// readable until read_saved_game_entry has read it). The listing forgets the files of these folders that are
-// gone.
+// The saved games of the folders, the game saved last first (files written at the same time in the order of
+// their folders, then by name), at once: a file the listing knows unchanged is listed from what it kept, any
+// other by its name alone, not read yet (`read` false, and not readable until read_saved_game_entry has read
+// it). The listing forgets the files of these folders that are gone.
 std::vector<SavedGameEntry> list_saved_game_files(const std::string& program_folder,
                                                   const std::vector<std::string>& folders, SavedGameListing& listing);
 // Reads the file of an entry not read yet whole and fills in what the list shows of it; the listing keeps it.

@@ -9,6 +9,7 @@
 #include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
+#include "support/fitted_text.h"
 #include "window/panels/panel_texts.h"
 #include "window/state/window_groups.h"
 
@@ -37,8 +38,10 @@ constexpr int32_t load_result = 1;
 constexpr int32_t back_result = 2;
 // A file is read a tick: the dialog answers the player between two files.
 constexpr int read_tick_milliseconds = 1;
-// Where each column starts, from the picture's left edge, and the right edge of the last.
-constexpr int32_t column_lefts[] = {30, 215, 365, 450, 610};
+// Where each column starts, from the picture's right edge (the name's from its left), and the right edge
+// of the last: the name takes what the date, the side and the day of saving leave.
+constexpr int32_t name_left = 30;
+constexpr int32_t columns_from_right[] = {430, 280, 190, 30};
 } // namespace
 
 std::optional<std::string> SavedGameDialog::activate_dialog(Window& window, std::vector<SavedGameEntry> list,
@@ -116,15 +119,21 @@ Rect SavedGameDialog::row_rectangle(int32_t visible_row) const
 {
     const Point o = dialog_origin();
     const int32_t top = o.y + rows_top + visible_row * saved_game_row_height;
-    return Rect{o.x + column_lefts[0] - 6, top, o.x + column_lefts[4], top + saved_game_row_height};
+    return Rect{o.x + name_left - 6, top, o.x + picture_width() - columns_from_right[3], top + saved_game_row_height};
 }
 
-std::vector<Rect> SavedGameDialog::column_rectangles(const Rect& row) const
+int32_t SavedGameDialog::picture_width() const { return dialog_bitmap ? dialog_bitmap->width() : 640; }
+
+std::vector<Rect> SavedGameDialog::column_rectangles(const Rect& row, bool readable) const
 {
     const Point o = dialog_origin();
+    const int32_t w = picture_width();
+    const int32_t lefts[] = {o.x + name_left, o.x + w - columns_from_right[0], o.x + w - columns_from_right[1],
+                             o.x + w - columns_from_right[2], o.x + w - columns_from_right[3]};
     std::vector<Rect> columns;
-    for (int i = 0; i < 4; ++i)
-        columns.push_back(Rect{o.x + column_lefts[i], row.top + 2, o.x + column_lefts[i + 1] - 8, row.bottom});
+    for (int i = 0; i < 4; ++i) columns.push_back(Rect{lefts[i], row.top + 2, lefts[i + 1] - 8, row.bottom});
+    // A damaged file says so across the three columns it has no values for.
+    if (!readable) columns[1].right = columns[3].right;
     return columns;
 }
 
@@ -156,7 +165,7 @@ void SavedGameDialog::draw_rows_to_screen()
     const Rect header = row_rectangle(-1);
     const std::vector<std::string> headings = {text("#SAVED_GAME_TEXT_1="), text("#SAVED_GAME_TEXT_19="), "",
                                                text("#SAVED_GAME_TEXT_20=")};
-    const std::vector<Rect> header_columns = column_rectangles(header);
+    const std::vector<Rect> header_columns = column_rectangles(header, true);
     for (int i = 0; i < 4; ++i)
         draw_text_in_rectangle(*client_dc, *client_buffer_dc, headings[i], header_columns[i], text_left,
                                arial_14_semibold_font(), gold_font_color, black_color, true, true, false);
@@ -166,13 +175,19 @@ void SavedGameDialog::draw_rows_to_screen()
         const int32_t entry = first_shown + row;
         if (entry >= static_cast<int32_t>(entries.size())) continue;
         const std::vector<std::string> texts = row_texts(entries[entry]);
-        const std::vector<Rect> columns = column_rectangles(r);
+        // A row not read yet keeps the columns of a sound one.
+        const std::vector<Rect> columns = column_rectangles(r, !entries[entry].read || entries[entry].readable);
         const ColorRef color = !entries[entry].read      ? silver_font_color
                                : entries[entry].readable ? light_grey_font_color
                                                          : light_red_font_color;
-        for (int i = 0; i < 4; ++i)
-            draw_text_in_rectangle(*client_dc, *client_buffer_dc, texts[i], columns[i], text_left,
-                                   arial_14_semibold_font(), color, black_color, true, false, false);
+        for (int i = 0; i < 4; ++i) {
+            // A name longer than its column (a campaign's name comes with its data) is written smaller, or cut
+            // with "...".
+            const FittedText cell =
+                fitted_text(texts[i], columns[i], text_left, arial_14_semibold_font(), arial_12_semibold_font());
+            draw_text_in_rectangle(*client_dc, *client_buffer_dc, cell.text, columns[i], text_left, cell.font, color,
+                                   black_color, true, false, false);
+        }
     }
     // After every row: the frame's lower line is the next row's first, which the next row would clear.
     if (selected >= first_shown && selected < first_shown + visible_rows)

@@ -64,7 +64,9 @@ private:
     void draw_rows_to_screen();
     void select(int32_t entry);
     void delete_selected();
-    std::vector<Rect> column_rectangles(const Rect& row) const;
+    // The four columns of a row; a damaged file's second reaches over the last two.
+    std::vector<Rect> column_rectangles(const Rect& row, bool readable) const;
+    int32_t picture_width() const;
 
     SavedGameListing* listing_ = nullptr;
     bool painted_ = false; // the rows are drawn as files are read only once the dialog is on screen
