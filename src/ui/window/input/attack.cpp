@@ -28,7 +28,7 @@ void MainWindow::react(const MapPosition& p)
     draw_map_to_screen();
 }
 
-void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition& target)
+void MainWindow::attack_with_selected_unit(int keys, int x, int y, const MapPosition& target)
 {
     Campaign& campaign = *game->campaign;
     const Options& options = *game->options;
@@ -204,6 +204,13 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         splash("#ATTACKER_DESTROYED=", 2000, attacker->country_id);
     }
     target_cursor_set = false;
+    // The defender's lines and the estimate were of the fight before it: the boxes show what stands now once
+    // the pointer is taken again where it pressed (below).
+    draw_resource_box_to_screen();
+    auto hover_again = [&] {
+        reset_last_map_position();
+        on_mouse_move(keys, x, y);
+    };
 
     if (!without_move) {
         // The attacker had moved: with a strike left it stays selected on its new tile.
@@ -220,11 +227,10 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
             draw_map_layers_on_map_surface();
             draw_map_to_screen();
             draw_unit_text_to_screen(last_unit_position_selected.x, last_unit_position_selected.y);
-            reset_last_map_position();
-            on_mouse_move(keys, 0, 0);
         } else {
             close_moved_unit();
         }
+        hover_again();
         return;
     }
     reset_lists_and_flags();
@@ -236,15 +242,13 @@ void MainWindow::attack_with_selected_unit(int keys, int, int, const MapPosition
         selected_unit_on_second_move = true;
         dialog_popped_up = false;
         if (const std::optional<Point> point = mouse_map_position(from)) on_left_button_down(keys, point->x, point->y);
-        reset_last_map_position();
-        on_mouse_move(keys, 0, 0);
     } else {
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
         draw_unit_box_to_screen();
-        draw_resource_box_to_screen();
         start_unit_flashing();
     }
+    hover_again();
     if (options.network) save_multiplayer_turn();
 }
 

@@ -197,9 +197,22 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
     else
         unit_strike_range_list = calculate_unit_strike_range_list(to);
     if (unit_kinds::has_fighters(unit->id)) air_fleet_range_list = calculate_air_fleet_range_list(to, false);
+    // The resource selected with the unit goes with it: the resource box shows the one it stands on now, if
+    // any, never the one of the tile it left.
+    const bool resource_went_along = resource_position_selected && last_resource_position_selected == from;
+    if (resource_went_along) {
+        resource_position_selected = game->has_resource(to);
+        last_resource_position_selected = to;
+    }
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
     draw_unit_text_to_screen(to.x, to.y);
+    if (resource_went_along) {
+        if (resource_position_selected)
+            draw_resource_text_to_screen(to.x, to.y);
+        else
+            draw_resource_box_to_screen();
+    }
     reset_last_map_position();
     on_mouse_move(keys, x, y);
 }
