@@ -1,14 +1,18 @@
 // What the boxes under the map and the info bar show after the player's attacks and moves on the real window:
 // after an attack, the defender's strength as the fight left it or no defender at all, and the estimate gone
-// when no attack is left; after a move, the resource the unit stands on now, never the one of the tile it left.
+// when no attack is left; after a move, the resource the unit stands on now, never the one of the tile it left;
+// over an enemy port in the unit's reach, why it is no move.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fixtures/attack_window.h"
 #include "model/campaign.h"
 #include "model/resource.h"
+#include "platform/message_loop.h"
 #include "support/country_ids.h"
+#include "support/drawn_texts.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 
@@ -146,6 +150,45 @@ TEST_F(BoxesAfterPlay, AfterAMoveTheResourceBoxShowsTheTileTheUnitStandsOn)
             EXPECT_GT(differences(moved, screen(), resource_box()), 0) << "the village it left";
         }
     }
+}
+
+// A German corps beside an empty port that the British hold: the port is in its reach, but no move goes there.
+// Pointed at, the info bar says so in place of a movement cost, under the no-entry cursor; pressed, the corps
+// stays and the message line says why.
+TEST_F(BoxesAfterPlay, AnEnemyPortInReachSaysWhyItIsNoMove)
+{
+    Campaign& c = *window.game->campaign;
+    const std::shared_ptr<Resource> port = first_resource(0);
+    ASSERT_TRUE(port) << "the sample campaign has no port";
+    fixtures::clear_units(*window.game);
+    const MapPosition own(corner.x, corner.y + 1), harbour(corner.x + 2, corner.y + 1);
+    c.resource_map.put(deep_copy(port), harbour.x, harbour.y);
+    c.write_tile_holders(harbour.x, harbour.y, C::uk, C::uk);
+    const std::shared_ptr<Unit> corps = fixtures::place_unit(*window.game, own, C::germany, U::corps);
+    window.center_map_on_map_position(own, true);
+    press(own);
+    ASSERT_TRUE(window.selected_unit_is_moveable);
+    ASSERT_TRUE(window.game->edge_list_has_map_position(window.unit_movement_list, harbour))
+        << "the port is out of the corps' reach: the test shows nothing";
+    const std::string why = window.localized_text("#ENEMY_PORT_TEXT=");
+    ASSERT_FALSE(why.empty());
+    hover(harbour);
+    EXPECT_EQ(window.info_bar_texts(harbour.x, harbour.y).left, why);
+    EXPECT_EQ(current_cursor(), SystemCursor::no);
+
+    std::vector<DrawnText> drawn;
+    watch_drawn_texts([&](const DrawnText& t) { drawn.push_back(t); });
+    press(harbour);
+    watch_drawn_texts({});
+    EXPECT_EQ(window.unit_at(own), corps.get()) << "the corps moved into the enemy port";
+    EXPECT_FALSE(window.unit_moved);
+    const Rect middle = window.screen_layout().info_bar_middle_text_rectangle();
+    std::string last_message;
+    for (const DrawnText& t : drawn)
+        if (t.rectangle == middle) last_message = t.text;
+    EXPECT_EQ(last_message, why);
+    // Nothing is selected after it: the port is described as any port.
+    EXPECT_EQ(window.info_bar_texts(harbour.x, harbour.y).left, window.localized_text("#PORT=")) << "nothing selected";
 }
 
 } // namespace boxes_after_play_test

@@ -156,6 +156,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#BUY_BUTTON=", "#QUEUE_BUTTON=", "#SCRIPTS_BUTTON=",
         // The end of the war: the box after its outcome, and Continue with no game left to take up.
         "#WAR_OVER_TEXT_1=", "#WAR_OVER_TEXT_2=", "#WAR_OVER_TEXT_3=", "#SAVED_GAME_TEXT_24=",
+        // Why a selected unit does not move into a port the other side holds.
+        "#ENEMY_PORT_TEXT=",
     };
     // clang-format on
     return keys;

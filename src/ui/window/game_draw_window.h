@@ -251,6 +251,8 @@ public:
         bool industry_shown = false;
     };
     InfoBarTexts info_bar_texts(int32_t x, int32_t y) const;
+    // A port the other side holds: a selected unit is never moved into it, though its reach may cover it.
+    bool enemy_port_at(const MapPosition& p) const;
 
     // ---- the unit and defender texts (panels/unit_texts.cpp) ----
     virtual void draw_unit_text_to_screen(int32_t x, int32_t y);

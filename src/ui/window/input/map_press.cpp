@@ -78,15 +78,16 @@ void MainWindow::press_on_map(int keys, int x, int y)
         redraw_map_and_boxes();
     }
     if (unit_position_selected && selected_unit_is_moveable && !target_cursor_set) {
-        const std::shared_ptr<Resource>& resource = campaign.resource_map.item(pos.x, pos.y);
-        const bool enemy_port =
-            resource && resource->id == ResourceIdConstants::port && game->enemy_resource(*resource, pos);
+        const bool reached = game->edge_list_has_map_position(unit_movement_list, pos);
+        const bool enemy_port = enemy_port_at(pos);
         const bool seen_unit = game->has_unit(pos) && !hidden_by_fog(pos);
-        if (!game->edge_list_has_map_position(unit_movement_list, pos) || enemy_port || seen_unit) {
+        if (!reached || enemy_port || seen_unit) {
             const bool second_move = selected_unit_on_second_move;
             reset_lists_and_flags();
             if (second_move && !(pos == last_unit_position_selected)) commit_last_unit_on_second_move();
             redraw_map_and_boxes();
+            // A port in the unit's reach that it may not enter: the player is told why nothing moved.
+            if (reached && enemy_port && !seen_unit) draw_message_text_to_screen(localized_text("#ENEMY_PORT_TEXT="));
         } else if (!(pos == last_unit_position_selected)) {
             return move_selected_unit(keys, x, y, pos);
         }

@@ -157,11 +157,12 @@ void MainWindow::hover_game_screen(int, int x, int y)
         }
         if (moved_over) {
             const bool moveable = unit_position_selected && selected_unit_is_moveable;
-            const bool no_entry = (moveable && !target_cursor_set && (!unit || fog_value_hides) &&
-                                   !game->edge_list_has_map_position(unit_movement_list, pos)) ||
-                                  (operating_unit && !position_listed(unit_operate_list, pos)) ||
-                                  (unloading_unit && !position_listed(unit_unload_list, pos)) ||
-                                  (placing_new_unit && !position_listed(unit_purchase_placement_list, pos));
+            const bool no_entry =
+                (moveable && !target_cursor_set && (!unit || fog_value_hides) &&
+                 (!game->edge_list_has_map_position(unit_movement_list, pos) || enemy_port_at(pos))) ||
+                (operating_unit && !position_listed(unit_operate_list, pos)) ||
+                (unloading_unit && !position_listed(unit_unload_list, pos)) ||
+                (placing_new_unit && !position_listed(unit_purchase_placement_list, pos));
             if (no_entry)
                 change_cursor_to_no();
             else

@@ -149,10 +149,14 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     if ((!unit && !resource && !terrain && !river) || (options.fog_of_war && fog == FogConstants::hidden))
         texts.left = name_of(surface_type_text(*this), tile->type_id);
 
-    // The cost of moving the selected unit there, last.
+    // The cost of moving the selected unit there, last; an enemy port in its reach says why it is no move.
     const std::string cost_label = localized_text("#MOVEMENT_COST=") + " = ";
-    if (unit_position_selected && selected_unit_is_moveable &&
-        game->edge_list_has_map_position(unit_movement_list, p) && unit_controlled_movement_list.is_empty()) {
+    const bool reached =
+        unit_position_selected && selected_unit_is_moveable && game->edge_list_has_map_position(unit_movement_list, p);
+    if (reached && enemy_port_at(p)) {
+        texts.left = localized_text("#ENEMY_PORT_TEXT=");
+        texts.left_color = gold_font_color;
+    } else if (reached && unit_controlled_movement_list.is_empty()) {
         texts.left = cost_label + general_number(game->return_edge_list_weight(unit_movement_list, p));
         texts.left_color = gold_font_color;
     } else if (!unit_controlled_movement_list.is_empty()) {
@@ -161,6 +165,12 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
         texts.left_color = gold_font_color;
     }
     return texts;
+}
+
+bool GameDrawWindow::enemy_port_at(const MapPosition& p) const
+{
+    const Resource* resource = game->campaign->resource_map.item(p.x, p.y).get();
+    return resource && resource->id == ResourceIdConstants::port && game->enemy_resource(*resource, p);
 }
 
 namespace {
