@@ -59,6 +59,19 @@ TEST_F(ChooseSide, TheSideButtonsSetWhoTheComputerPlays)
     EXPECT_TRUE(options->axis_ai);
     EXPECT_EQ(run([] {}), 2); // Escape leaves the side as it was
     EXPECT_TRUE(options->axis_ai);
+    // Back, under the two sides, chooses none: the opener gives the new game up.
+    std::vector<Rect> buttons;
+    EXPECT_EQ(run(
+                  [&] {
+                      buttons = dialog.button_rectangles();
+                      click(buttons.at(ChooseSideDialog::back_button));
+                  },
+                  false, false),
+              ChooseSideDialog::went_back);
+    EXPECT_TRUE(options->axis_ai);
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(dialog.button_labels()[2], window.localized_text("#BACK_BUTTON="));
+    for (const Rect& side : {buttons[0], buttons[1]}) EXPECT_TRUE(side.intersect(buttons[2]).empty());
 }
 
 TEST_F(ChooseSide, EachArrowStepsItsOwnValueWithinItsBounds)

@@ -156,5 +156,28 @@ TEST_F(OptionsTest, AGameHasFourButtonsAndOkClosesWithOne)
     save_png(seen, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "options_dialog_in_game.png");
 }
 
+// Over the main screen (a new game's options) three buttons: Start, Advanced and Back, which gives the new
+// game up.
+TEST_F(OptionsTest, ANewGamesOptionsHaveAWayBack)
+{
+    window.show_main_screen = true;
+    std::vector<std::string> labels;
+    std::vector<Rect> buttons;
+    EXPECT_EQ(run(
+                  [&] {
+                      labels = dialog.button_labels();
+                      buttons = dialog.button_rectangles();
+                      click(buttons[OptionsDialog::main_back_button]);
+                  },
+                  false),
+              OptionsDialog::went_back);
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(labels[2], window.localized_text("#BACK_BUTTON="));
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_TRUE(buttons[i].intersect(buttons[j]).empty());
+    EXPECT_EQ(run([&] { click(dialog.button_rectangles()[0]); }, false), OptionsDialog::accepted);
+    window.show_main_screen = false;
+}
+
 } // namespace options_dialog_test
 } // namespace qvk::testing

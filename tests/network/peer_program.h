@@ -48,10 +48,11 @@ struct PeerWindow : fixtures::PlayerWindow {
     std::function<void(PeerWindow&)> on_ask;                         // runs as a line is asked
 
     void note(const std::string& line) { std::ofstream("peer.log", std::ios::app) << line << "\n"; }
-    void run_choose_side_dialog() override
+    bool run_choose_side_dialog() override
     {
         PlayerWindow::run_choose_side_dialog();
         choose_side_dialog().master_play_time_minutes = turn_minutes;
+        return true;
     }
     void show_information_message(const std::string& title, const std::string& line_1, const std::string& line_2,
                                   const std::string& line_3) override

@@ -265,6 +265,7 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
         {"#WAR_OVER_TEXT_3=", "Quit (Ctrl+Q) returns to the main menu."},
         {"#SAVED_GAME_TEXT_24=", "The last game is over: there is no game to continue."},
         {"#ENEMY_PORT_TEXT=", "An enemy port cannot be entered"},
+        {"#BACK_BUTTON=", "Back"},
     };
     string texts = "#CAMPAIGNS= Campaigns\n";
     for (const string& key : fixtures::given_text_keys()) texts += key + " " + key.substr(1, key.size() - 2) + "\n";

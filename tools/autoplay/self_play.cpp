@@ -191,7 +191,11 @@ MainWindow::CampaignChoice SelfPlayWindow::select_campaign()
 }
 
 // With debug_ai the computer plays both sides, whichever is chosen.
-void SelfPlayWindow::run_choose_side_dialog() { game->options->set_axis_ai(false); }
+bool SelfPlayWindow::run_choose_side_dialog()
+{
+    game->options->set_axis_ai(false);
+    return true;
+}
 
 int32_t SelfPlayWindow::run_options_dialog()
 {

@@ -120,7 +120,7 @@ public:
     std::function<void(SelfPlayWindow&, const SideTurn&)> after_side_turn;
 
     CampaignChoice select_campaign() override;
-    void run_choose_side_dialog() override;
+    bool run_choose_side_dialog() override;
     int32_t run_options_dialog() override;
     int32_t show_question_message(const std::string& title, const std::string&, const std::string&,
                                   const std::string&) override;

@@ -158,6 +158,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#WAR_OVER_TEXT_1=", "#WAR_OVER_TEXT_2=", "#WAR_OVER_TEXT_3=", "#SAVED_GAME_TEXT_24=",
         // Why a selected unit does not move into a port the other side holds.
         "#ENEMY_PORT_TEXT=",
+        // The word on the button that leaves a new game's choice of side or options for the main menu.
+        "#BACK_BUTTON=",
     };
     // clang-format on
     return keys;

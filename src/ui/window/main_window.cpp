@@ -51,9 +51,9 @@ std::optional<std::string> MainWindow::run_saved_game_dialog(std::vector<SavedGa
 
 int32_t MainWindow::run_options_dialog() { return options_dialog().activate_dialog(*this); }
 void MainWindow::run_settings_dialog() { settings_dialog().activate_dialog(*this); }
-void MainWindow::run_choose_side_dialog()
+bool MainWindow::run_choose_side_dialog()
 {
-    choose_side_dialog().activate_dialog(*this, game && game->options->network);
+    return choose_side_dialog().activate_dialog(*this, game && game->options->network) != ChooseSideDialog::went_back;
 }
 void MainWindow::run_diplomacy_dialog() { diplomacy_dialog().activate_dialog(*this); }
 void MainWindow::run_reports_dialog() { reports_dialog().activate_dialog(*this); }

@@ -235,6 +235,8 @@ public:
     // are made, the first turn's state worked out, and the first turn opened for the player or the computer.
     // A game between people picks no side: each side may choose a password instead.
     void start_new_game(PlayMode mode = PlayMode::computer);
+    // Back from the choice of side or the options of a new game: no game, the main menu again.
+    void give_up_new_game();
     // The steps a new game and an opened saved game share: the game screen built for the rules object's
     // campaign; the selection's lists cleared; the game menu as a game starts; the game screen's timers; and
     // the turn of the side to move opened, the computer's or the person's. A game stored as its turn began
@@ -348,12 +350,13 @@ public:
     // The campaign selection, on the window's shared instance.
     virtual CampaignChoice select_campaign();
     // The options dialog, which writes the option keys of the settings file; answers its result (2 when it
-    // was left through its settings button).
+    // was left through its settings button, 3 when the player went back from a new game's options).
     virtual int32_t run_options_dialog();
     // The settings dialog, which writes the video, sound and tool-tip keys.
     virtual void run_settings_dialog();
     // The choice of side, on the window's shared instance; a network game's choice holds the turn timer.
-    virtual void run_choose_side_dialog();
+    // False when the player went back instead of choosing.
+    virtual bool run_choose_side_dialog();
     // The diplomacy screen, where the side to move places chits (command 20).
     virtual void run_diplomacy_dialog();
     // The statistics screen with its graphs, which leads on to the losses (command 21).

@@ -20,6 +20,8 @@ constexpr DialogPart choose_side_dialog_parts[] = {
     {ChooseSideDialog::Part::allied_button, "allied_button", Across::picture_left, Down::picture_top, {313, 152, 413, 188}},
     {ChooseSideDialog::Part::left_arrows, "left_arrows", Across::picture_left, Down::picture_top, {53, 271, 69, 301}},
     {ChooseSideDialog::Part::right_arrows, "right_arrows", Across::picture_left, Down::picture_top, {330, 271, 346, 301}},
+    // Under the choice, between the two sides' buttons: back to the main menu without a game.
+    {ChooseSideDialog::Part::back_button, "back_button", Across::picture_left, Down::picture_top, {201, 360, 301, 396}},
 };
 // clang-format on
 static_assert(parts_in_order<ChooseSideDialog::Part>(choose_side_dialog_parts));
@@ -96,7 +98,7 @@ std::optional<std::string> ChooseSideDialog::picture_file_path(std::string_view 
 
 std::vector<Rect> ChooseSideDialog::button_rectangles() const
 {
-    return {axis_button_rectangle(), allied_button_rectangle()};
+    return {axis_button_rectangle(), allied_button_rectangle(), part_rectangle(Part::back_button)};
 }
 
 Rect ChooseSideDialog::left_arrows_rectangle() const { return arrows.pair_rectangle(part_corner(Part::left_arrows)); }
@@ -185,7 +187,7 @@ void ChooseSideDialog::draw_title(const std::string& key) { draw_title_line(loca
 
 void ChooseSideDialog::on_button_highlighted(int32_t button)
 {
-    draw_title(button == 0 ? "#CHOOSE_SIDE_MENU_TEXT_1=" : "#CHOOSE_SIDE_MENU_TEXT_2=");
+    draw_title(button == 0 ? "#CHOOSE_SIDE_MENU_TEXT_1=" : button == 1 ? "#CHOOSE_SIDE_MENU_TEXT_2=" : "#MAIN_MENU=");
 }
 
 void ChooseSideDialog::on_button_left() { draw_title("#CHOOSE_SIDE_MENU="); }
@@ -292,6 +294,10 @@ void ChooseSideDialog::on_own_release(int x, int y)
 
 void ChooseSideDialog::on_command(int32_t command_id)
 {
+    if (command_id == first_button_command + back_button) {
+        close_dialog(went_back);
+        return;
+    }
     if (command_id != first_button_command && command_id != first_button_command + 1)
         return; // Enter does nothing; after Escape the loop ends with 2 and the side stays as it was
     if (const auto o = options()) o->set_axis_ai(command_id == first_button_command + 1);

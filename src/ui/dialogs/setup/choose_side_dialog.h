@@ -20,17 +20,20 @@ public:
     // Its look and the places of its parts (dialogs/dialog_layout.h).
     static const DialogLayout layout;
     // Its parts, in the order of its table.
-    enum class Part : int32_t { axis_button, allied_button, left_arrows, right_arrows };
+    enum class Part : int32_t { axis_button, allied_button, left_arrows, right_arrows, back_button };
 
     ChooseSideDialog() : GameDialog("choose_side_dialog", layout) {}
 
-    // Opens the dialog over the window; returns 1 after the Axis button, 2 after the Allied one or Escape.
+    // Opens the dialog over the window; returns 1 after the Axis button, 2 after the Allied one or Escape,
+    // `went_back` after Back (no side chosen: the new game is given up).
     int32_t activate_dialog(Window& window, bool network_game);
+    static constexpr int32_t back_button = 2;
+    static constexpr int32_t went_back = 3;
 
     std::vector<Rect> button_rectangles() const override;
     std::vector<std::string> button_labels() const override
     {
-        return {localized_text("#AXIS="), localized_text("#ALLIES=")};
+        return {localized_text("#AXIS="), localized_text("#ALLIES="), localized_text("#BACK_BUTTON=")};
     }
 
     Rect axis_button_rectangle() const { return part_rectangle(Part::axis_button); }

@@ -27,12 +27,12 @@ namespace {
 
 // clang-format off
 constexpr DialogPart options_dialog_parts[] = {
-    // Over the main screen two buttons, over a game four.
-    {OptionsDialog::Part::main_ok_button, "main_ok_button", Across::client_middle, Down::client_middle_plus_half, {-234, -88, -15, -48}, {}, "main screen"},
+    // Over the main screen three buttons (the last gives the new game up), over a game four.
+    {OptionsDialog::Part::main_ok_button, "main_ok_button", Across::client_middle, Down::client_middle_plus_half, {-338, -88, -119, -48}, {}, "main screen"},
     {OptionsDialog::Part::main_advanced_button, "main_advanced_button",
      Across::client_middle,
      Down::client_middle_plus_half,
-     {15, -88, 234, -48},
+     {-109, -88, 110, -48},
      {},
      "main screen"},
     {OptionsDialog::Part::game_ok_button, "game_ok_button", Across::client_middle, Down::client_middle_plus_half, {-438, -88, -219, -48}, {}, "game"},
@@ -44,6 +44,7 @@ constexpr DialogPart options_dialog_parts[] = {
      {},
      "game"},
     {OptionsDialog::Part::game_settings_button, "game_settings_button", Across::client_middle, Down::client_middle_plus_half, {219, -88, 438, -48}, {}, "game"},
+    {OptionsDialog::Part::main_back_button, "main_back_button", Across::client_middle, Down::client_middle_plus_half, {120, -88, 339, -48}, {}, "main screen"},
 };
 // clang-format on
 static_assert(parts_in_order<OptionsDialog::Part>(options_dialog_parts));
@@ -192,19 +193,23 @@ std::string OptionsDialog::dialog_bitmap_name() const
 
 bool OptionsDialog::button_disabled(int32_t button) const
 {
+    if (main_screen() && button == main_back_button) return false;
     return button >= 0 && button < 4 && options_button_states()[static_cast<size_t>(button)] == 4;
 }
 
 std::vector<Rect> OptionsDialog::button_rectangles() const
 {
-    if (main_screen()) return {part_rectangle(Part::main_ok_button), part_rectangle(Part::main_advanced_button)};
+    if (main_screen())
+        return {part_rectangle(Part::main_ok_button), part_rectangle(Part::main_advanced_button),
+                part_rectangle(Part::main_back_button)};
     return {part_rectangle(Part::game_ok_button), part_rectangle(Part::game_advanced_button),
             part_rectangle(Part::game_victory_conditions_button), part_rectangle(Part::game_settings_button)};
 }
 
 std::vector<std::string> OptionsDialog::button_labels() const
 {
-    if (main_screen()) return {localized_text("#START_BUTTON="), localized_text("#ADVANCED_BUTTON=")};
+    if (main_screen())
+        return {localized_text("#START_BUTTON="), localized_text("#ADVANCED_BUTTON="), localized_text("#BACK_BUTTON=")};
     return {localized_text("#OK="), localized_text("#ADVANCED_BUTTON="), localized_text("#VICTORY_CONDITIONS_BUTTON="),
             localized_text("#SETTINGS_MENU=")};
 }
@@ -502,6 +507,10 @@ void OptionsDialog::on_command(int32_t command_id)
         break;
     case first_button_command + 1: advanced_dialog().activate_dialog(*this); break;
     case first_button_command + 2: {
+        if (main_screen()) { // Back: no game after all
+            close_dialog(went_back);
+            break;
+        }
         const auto c = campaign();
         const std::optional<std::string> path =
             c ? victory_conditions_path(campaigns_folder(application_support(*main_window)), c->name) : std::nullopt;

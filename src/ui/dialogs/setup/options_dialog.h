@@ -1,8 +1,8 @@
 // The display and play options kept in qvk.ini: eight on/off switches (3D units, grid, national colours,
 // last-turn summary, fog of war, weather, undo moves, allow changes), two border-style switches and three
 // style selectors (border, land counters, naval counters) with their previews. Every change is written to
-// the file at once. From the main menu (a new game) it has two buttons, OK and Advanced; in a game four,
-// adding the campaign's victory conditions and the display settings.
+// the file at once. From the main menu (a new game) it has three buttons, OK, Advanced and Back; in a game
+// four, OK, Advanced, the campaign's victory conditions and the display settings.
 //
 //     if (options_dialog.activate_dialog(main_window) == OptionsDialog::display_changed) ...
 //
@@ -39,6 +39,7 @@ public:
         game_advanced_button,
         game_victory_conditions_button,
         game_settings_button,
+        main_back_button,
     };
 
     OptionsDialog();
@@ -46,9 +47,11 @@ public:
 
     static constexpr int32_t accepted = 1;        // OK or Enter
     static constexpr int32_t display_changed = 2; // the settings dialog changed the display, or Escape
+    static constexpr int32_t went_back = 3;       // Back, over the main screen: the new game is given up
+    static constexpr int32_t main_back_button = 2;
 
-    // Opens the dialog over the main window and returns when it has closed, with `accepted` or
-    // `display_changed`.
+    // Opens the dialog over the main window and returns when it has closed, with `accepted`,
+    // `display_changed` or `went_back`.
     int32_t activate_dialog(Window& window);
 
     // The on/off switches, in the order they are tested.

@@ -102,6 +102,18 @@ void MainWindow::set_game_menu_buttons_at_start()
     update_game_menu_tool_tips();
 }
 
+void MainWindow::give_up_new_game()
+{
+    // Nothing of the game was shown yet: the main menu comes back with its own pictures, as before the
+    // campaign was chosen.
+    set_game(nullptr);
+    support_file_path();
+    initialize_main_menu_resources(false);
+    invalidate();
+    update_window();
+    change_cursor_to_default();
+}
+
 void MainWindow::start_new_game(PlayMode mode)
 {
     // 1-2. The campaign; nothing changes when none is chosen.
@@ -150,14 +162,14 @@ void MainWindow::start_new_game(PlayMode mode)
         // Both sides are people's: no side to choose, nobody for the computer to play.
     } else {
         change_cursot_to_wait();
-        run_choose_side_dialog();
+        if (!run_choose_side_dialog()) return give_up_new_game();
         change_cursot_to_wait();
         invalidate();
         update_window();
     }
     if (!debug_ai) game->remove_inapplicable_ai_flagged_events();
     change_cursot_to_wait();
-    run_options_dialog();
+    if (run_options_dialog() == OptionsDialog::went_back) return give_up_new_game();
     invalidate();
     update_window();
     take_display_settings();
