@@ -266,6 +266,7 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
         {"#SAVED_GAME_TEXT_24=", "The last game is over: there is no game to continue."},
         {"#ENEMY_PORT_TEXT=", "An enemy port cannot be entered"},
         {"#BACK_BUTTON=", "Back"},
+        {"#GAME_SAVED_TEXT=", "Saved:"},
     };
     string texts = "#CAMPAIGNS= Campaigns\n";
     for (const string& key : fixtures::given_text_keys()) texts += key + " " + key.substr(1, key.size() - 2) + "\n";

@@ -160,6 +160,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#ENEMY_PORT_TEXT=",
         // The word on the button that leaves a new game's choice of side or options for the main menu.
         "#BACK_BUTTON=",
+        // What the message line says once a game is saved under a name.
+        "#GAME_SAVED_TEXT=",
     };
     // clang-format on
     return keys;

@@ -63,6 +63,7 @@ const std::string* ApplicationText::fallback_text(std::string_view key) const
         {"#SAVED_GAME_TEXT_24=", "The last game is over: there is no game to continue."},
         {"#ENEMY_PORT_TEXT=", "An enemy port cannot be entered"},
         {"#BACK_BUTTON=", "Back"},
+        {"#GAME_SAVED_TEXT=", "Saved:"},
     };
     for (const auto& [added_key, text] : added)
         if (added_key == key) return &text;

@@ -99,7 +99,7 @@ void MainWindow::save_game_under_name()
         return;
     }
     stop_unit_flashing(true);
-    std::string warning;
+    std::string warning, saved;
     for (;;) {
         const std::optional<std::string> typed =
             ask_for_text(localized_text("#SAVED_GAME_TEXT_6="), localized_text("#SAVED_GAME_TEXT_13="), false, warning);
@@ -114,11 +114,13 @@ void MainWindow::save_game_under_name()
             show_question_message(localized_text("#SAVED_GAME_TEXT_6="), "", "",
                                   localized_text("#SAVED_GAME_TEXT_14=")) != DialogResult::yes)
             continue;
-        store_saved_game(folder, *file_name);
+        saved = store_saved_game(folder, *file_name) ? file_name->substr(0, file_name->size() - 4) : "";
         break;
     }
     draw_client_buffer_to_screen();
     draw_all_game_menu_buttons_to_screen();
+    // The player is told the game is kept, and under which name.
+    if (!saved.empty()) draw_message_text_to_screen(localized_text("#GAME_SAVED_TEXT=") + " " + saved);
     start_unit_flashing();
 }
 
