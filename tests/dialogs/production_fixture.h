@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dialog_fixture.h"
 #include "fixtures/build_folders.h"
@@ -28,6 +29,9 @@ public:
     }
     void reset_war_map_surface() override {}
     void reset_map_surface() override {}
+    // What the game screen's message line was given.
+    void draw_message_text_to_screen(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
     bool surfaces_lost = false;
     int restorations = 0;
 };

@@ -2,6 +2,9 @@
 // name field and its ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "dialogs/production/purchase_unit_dialog.h"
 #include "fixtures/build_folders.h"
 #include "model/country.h"
@@ -69,7 +72,7 @@ TEST_F(PurchaseUnitDialogTest, BuyingACorpsPaysItsCostFilesItWithItsArrivalDateA
 {
     Scripted<PurchaseUnitDialog> dialog;
     int32_t cost = 0;
-    std::string bought_name;
+    std::string bought_name, next_name;
     dialog.when_shown = [&](Scripted<PurchaseUnitDialog>& d) {
         click(d.unit_row_rectangle(2)); // the corps
         d.then([&] {
@@ -82,6 +85,7 @@ TEST_F(PurchaseUnitDialogTest, BuyingACorpsPaysItsCostFilesItWithItsArrivalDateA
                 // The dialog stays open with a fresh corps and the next name.
                 ASSERT_TRUE(d.unit);
                 EXPECT_NE(d.name_text(), bought_name + "_");
+                next_name = d.name_text();
                 escape();
             });
         });
@@ -89,6 +93,15 @@ TEST_F(PurchaseUnitDialogTest, BuyingACorpsPaysItsCostFilesItWithItsArrivalDateA
     dialog.activate_dialog(window);
     EXPECT_GT(cost, 0);
     EXPECT_EQ(uk().mpp, 500 - cost);
+    // The message line names the unit bought, not what the name field offers next.
+    const std::string said = window.localized_text("#UNIT_BOUGHT_TEXT=") + " " + bought_name + " ";
+    const auto message = std::find_if(window.messages.begin(), window.messages.end(),
+                                      [&](const std::string& m) { return m.starts_with(said); });
+    ASSERT_NE(message, window.messages.end()) << said;
+    const std::string next = next_name.substr(0, next_name.size() - 1); // without the field's caret
+    if (!next.empty()) {
+        EXPECT_EQ(message->find(next), std::string::npos) << next;
+    }
     ASSERT_EQ(uk().production_list.count(), 1);
     const ProductionStruct& entry = *uk().production_list.i_th(1);
     EXPECT_EQ(entry.unit->name, bought_name);

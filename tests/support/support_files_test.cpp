@@ -267,6 +267,7 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
         {"#ENEMY_PORT_TEXT=", "An enemy port cannot be entered"},
         {"#BACK_BUTTON=", "Back"},
         {"#GAME_SAVED_TEXT=", "Saved:"},
+        {"#UNIT_BOUGHT_TEXT=", "Bought:"},
     };
     string texts = "#CAMPAIGNS= Campaigns\n";
     for (const string& key : fixtures::given_text_keys()) texts += key + " " + key.substr(1, key.size() - 2) + "\n";

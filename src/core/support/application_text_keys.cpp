@@ -162,6 +162,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#BACK_BUTTON=",
         // What the message line says once a game is saved under a name.
         "#GAME_SAVED_TEXT=",
+        // What the message line says of the unit just bought, while the purchase shows the next free name.
+        "#UNIT_BOUGHT_TEXT=",
     };
     // clang-format on
     return keys;

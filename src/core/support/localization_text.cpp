@@ -64,6 +64,7 @@ const std::string* ApplicationText::fallback_text(std::string_view key) const
         {"#ENEMY_PORT_TEXT=", "An enemy port cannot be entered"},
         {"#BACK_BUTTON=", "Back"},
         {"#GAME_SAVED_TEXT=", "Saved:"},
+        {"#UNIT_BOUGHT_TEXT=", "Bought:"},
     };
     for (const auto& [added_key, text] : added)
         if (added_key == key) return &text;

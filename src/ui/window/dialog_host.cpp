@@ -10,6 +10,8 @@ void DialogHost::draw_main_screen_text_to_screen(const std::string& text)
 {
     window_.draw_main_screen_text_to_screen(text);
 }
+
+void DialogHost::draw_message_text_to_screen(const std::string& text) { window_.draw_message_text_to_screen(text); }
 std::string DialogHost::window_text(std::string_view key) const { return window_.window_text(key); }
 ScreenLayout DialogHost::screen_layout() const { return window_.screen_layout(); }
 std::optional<std::string> DialogHost::bitmap_file_path(std::string_view file_name) const

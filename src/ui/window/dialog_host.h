@@ -33,6 +33,8 @@ public:
     // of a dialog that shows the game screen.
     void draw_client_to_buffer_dc();
     void draw_main_screen_text_to_screen(const std::string& text);
+    // The game screen's message line, above the dialogs that leave it in view.
+    void draw_message_text_to_screen(const std::string& text);
     ScreenLayout screen_layout() const;
     std::optional<std::string> bitmap_file_path(std::string_view file_name) const;
     // The window's keyed text.

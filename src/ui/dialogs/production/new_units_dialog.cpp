@@ -130,13 +130,7 @@ void NewUnitsDialog::draw_own_parts_to_screen()
 
 std::string NewUnitsDialog::unit_text(const Unit& unit) const
 {
-    const Array<std::string> types = unit_type_text(application_support(*main_window));
-    const Array<std::string> countries = country_text(application_support(*main_window));
-    std::string shown = (types.valid_index(unit.id) ? types.item(unit.id) : std::string()) + " (" +
-                        (countries.valid_index(unit.country_id) ? countries.item(unit.country_id) : std::string()) +
-                        ")";
-    if (!unit.name.empty()) shown = unit.name + " " + shown;
-    return " " + shown;
+    return " " + named_unit_text(application_support(*main_window), unit);
 }
 
 void NewUnitsDialog::draw_unit_text_to_screen(const Unit& unit, const Rect& line)

@@ -4,6 +4,7 @@
 #include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/production/production_dialog.h"
 #include "dialogs/production/purchase_rules.h"
+#include "dialogs/production/unit_card.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "platform/raster_ops.h"
@@ -272,6 +273,10 @@ void PurchaseUnitDialog::buy_unit()
     if (!unit) return;
     change_dialog_cursor_to_wait();
     commit_unit_purchase(game(), unit, last_country_selected, name, list_name, localized_text("#HQ="));
+    // The name list moves on to the next free name at once: the message line says which unit was bought.
+    DialogHost(*main_window)
+        .draw_message_text_to_screen(localized_text("#UNIT_BOUGHT_TEXT=") + " " +
+                                     named_unit_text(application_support(*main_window), *unit));
 
     if (!name_data_list.empty() && last_name_selected >= 1 &&
         last_name_selected <= static_cast<int32_t>(name_data_list.size()))

@@ -6,6 +6,7 @@
 #include "model/unit.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/constant_texts.h"
 #include "support/country_ids.h"
 #include "support/drawing_routines.h"
 #include "support/political_alignments.h"
@@ -18,6 +19,16 @@
 #include "window/state/window_groups.h"
 
 namespace qvk {
+
+std::string named_unit_text(const LocalizationText& texts, const Unit& unit)
+{
+    const Array<std::string> types = unit_type_text(texts);
+    const Array<std::string> countries = country_text(texts);
+    std::string shown = (types.valid_index(unit.id) ? types.item(unit.id) : std::string()) + " (" +
+                        (countries.valid_index(unit.country_id) ? countries.item(unit.country_id) : std::string()) +
+                        ")";
+    return unit.name.empty() ? shown : unit.name + " " + shown;
+}
 
 int32_t unit_card_colour_column(const Unit& unit, const Campaign& campaign)
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/rect.h"
 #include "platform/surface.h"
@@ -14,7 +15,11 @@ namespace qvk {
 
 class Campaign;
 class GameDialog;
+class LocalizationText;
 class Unit;
+
+// The line that names a unit on a card: its own name (when it has one), its kind and its country.
+std::string named_unit_text(const LocalizationText& texts, const Unit& unit);
 
 // The colour of a unit's pieces, 1 to 8: its controller for a major power's unit (a unit another major
 // commands wears that major's colour), 7 for an Allied or neutral minor's, 8 for an Axis minor's; 0 when its
