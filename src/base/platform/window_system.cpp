@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/clock.h"
@@ -90,6 +92,9 @@ bool video_ready() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 void ensure_video()
 {
     if (video_ready()) return;
+    // The system's quit comes only from a termination signal (SIGTERM, SIGINT): closing the window is a close
+    // request of its own.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlatformError(std::string("No video device: ") + SDL_GetError());
 }
 
@@ -239,6 +244,16 @@ bool WindowSystem::take_and_dispatch(bool may_wait)
     }
 }
 
+void WindowSystem::end_on_termination()
+{
+    // Asked to end by the system: whatever shows (a dialog, the computer's turn), the window is taken down as
+    // on closing, which gives the desktop its display mode back, and the program ends at once.
+    if (top_) top_->destroy();
+    SDL_Quit();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 void WindowSystem::pump_system_events()
 {
     if (!video_ready()) return;
@@ -301,7 +316,7 @@ void WindowSystem::translate_system_event(const SDL_Event& e)
         default: break;
         }
         break;
-    case SDL_QUIT: post(input_message(MessageKind::close_request)); break;
+    case SDL_QUIT: end_on_termination(); break;
     default: break;
     }
 }

@@ -149,6 +149,8 @@ private:
     };
 
     void pump_system_events();
+    // The system asks the program to end: the window comes down and the program ends.
+    [[noreturn]] void end_on_termination();
     void translate_system_event(const SDL_Event& event);
     void wait_for_message();
     void run_due_hooks();
