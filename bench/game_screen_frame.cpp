@@ -3,17 +3,22 @@
 // mini map and the buttons, then the frame to the window); at 1024 x 768 and 1600 x 1200 one map repaint
 // (every layer into the map surface, the view to the map buffer and to the window); and one scroll step
 // (the view two columns on, repainted and shown); and a map repaint after one change, a unit selected and let
-// go or a unit moved a tile and back.
+// go or a unit moved a tile and back. The "AsPlayed" ones run with the display switches, fog and weather of
+// the sample data's own settings file (what a player runs) and print their time over the memcpy as "ratio":
+// a repaint with nothing changed, after a unit moved a tile, after a move that takes a tile, a cold repaint
+// (the season changed: everything drawn), a scroll by a screen and by one tile, and the war map.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "fixtures/game_screen.h"
+#include "model/tile.h"
 
 namespace qvk {
 namespace {
@@ -37,7 +42,8 @@ double memcpy_seconds(int32_t width, int32_t height)
 
 // Runs `frame` once an iteration and reports its time as a ratio to the frame's memcpy.
 template <class Frame>
-void measure(benchmark::State& state, int32_t width, int32_t height, Frame&& frame)
+void measure(benchmark::State& state, int32_t width, int32_t height, Frame&& frame,
+             const char* counter = "ratio_to_memcpy")
 {
     const double copy = memcpy_seconds(width, height);
     double total = 0;
@@ -47,15 +53,18 @@ void measure(benchmark::State& state, int32_t width, int32_t height, Frame&& fra
         benchmark::ClobberMemory();
         total += std::chrono::duration<double>(Clock::now() - start).count();
     }
-    state.counters["ratio_to_memcpy"] = total / double(state.iterations()) / copy;
+    state.counters[counter] = total / double(state.iterations()) / copy;
     state.counters["memcpy_us"] = copy * 1e6;
 }
 
 struct Screen {
     GameDrawWindow window{fixtures::sample_data_folder()};
-    Screen(int32_t width, int32_t height)
+    Screen(int32_t width, int32_t height, bool as_played = false)
     {
-        fixtures::set_up_game_screen(window, width, height);
+        if (as_played)
+            fixtures::set_up_game_screen_as_played(window, width, height);
+        else
+            fixtures::set_up_game_screen(window, width, height);
         window.center_map_on_map_position(MapPosition(50, 29), false);
     }
 };
@@ -180,6 +189,141 @@ void BM_ScrollStep(benchmark::State& state)
     });
 }
 BENCHMARK(BM_ScrollStep)->Args({1024, 768})->Args({1600, 1200})->Unit(benchmark::kMillisecond);
+
+// ---- as played: the sample data's own settings ----
+
+// A repaint of the map as the game repaints it: the layers, the map buffer and the window.
+void repaint(GameDrawWindow& w)
+{
+    w.draw_map_layers_on_map_surface();
+    w.draw_map_surface_to_buffer();
+    w.draw_map_to_screen();
+}
+
+// What a scroll draws: the map repainted onto the window, the position text, the mini map and its box.
+void scrolled(GameDrawWindow& w)
+{
+    w.draw_map_layers_on_map_surface();
+    w.draw_map_to_screen();
+    w.draw_map_position_text_to_screen(w.map_offset_x, w.map_offset_y);
+    w.draw_mini_map_to_screen();
+    w.draw_scroll_box_to_screen(w.map_offset_x, w.map_offset_y);
+}
+
+// The play size of the argument: 1024 x 768 or 1600 x 1200.
+std::pair<int32_t, int32_t> play_size(const benchmark::State& state)
+{
+    return state.range(0) == 1600 ? std::pair{1600, 1200} : std::pair{1024, 768};
+}
+
+// Runs `change` then `frame` once an iteration on the screen as played, after two repaints, reporting the
+// time of both over the frame's memcpy as "ratio".
+template <class Change, class Frame>
+void as_played(benchmark::State& state, Change&& change, Frame&& frame)
+{
+    const auto [width, height] = play_size(state);
+    Screen screen(width, height, true);
+    GameDrawWindow& w = screen.window;
+    repaint(w);
+    repaint(w);
+    measure(
+        state, width, height,
+        [&] {
+            change(w);
+            frame(w);
+        },
+        "ratio");
+}
+
+void BM_IdleRepaintAsPlayed(benchmark::State& state)
+{
+    as_played(
+        state, [](GameDrawWindow&) {}, repaint);
+}
+BENCHMARK(BM_IdleRepaintAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// A unit moved a tile down and back by turns; with `take` the tile it enters changes hands as it does.
+void move_back_and_forth(benchmark::State& state, bool take)
+{
+    std::optional<std::pair<MapPosition, MapPosition>> places;
+    int32_t owner = 0, controller = 0;
+    bool there = false;
+    as_played(
+        state,
+        [&](GameDrawWindow& w) {
+            Campaign& c = *w.game->campaign;
+            if (!places) {
+                places = unit_and_free_tile(w);
+                const Tile& t = *c.tile_map.item(places->second.x, places->second.y);
+                owner = t.country_id;
+                controller = t.control_id;
+            }
+            const auto [unit, free] = *places;
+            there = !there;
+            const MapPosition from = there ? unit : free, to = there ? free : unit;
+            c.unit_map.put(c.unit_map.item(from.x, from.y), to.x, to.y);
+            c.unit_map.put(nullptr, from.x, from.y);
+            if (!take) return;
+            c.write_tile_holders(free.x, free.y, owner, there ? (controller == 1 ? 2 : 1) : controller);
+        },
+        repaint);
+}
+
+void BM_UnitMovedAsPlayed(benchmark::State& state) { move_back_and_forth(state, false); }
+BENCHMARK(BM_UnitMovedAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+void BM_TileTakenAsPlayed(benchmark::State& state) { move_back_and_forth(state, true); }
+BENCHMARK(BM_TileTakenAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// The season turns by turns: every layer is painted again.
+void BM_ColdRepaintAsPlayed(benchmark::State& state)
+{
+    as_played(
+        state,
+        [](GameDrawWindow& w) {
+            Campaign& c = *w.game->campaign;
+            c.season = c.season == 4 ? 1 : 4;
+        },
+        repaint);
+}
+BENCHMARK(BM_ColdRepaintAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// The view a screen to the east and back by turns.
+void BM_ScrollScreenAsPlayed(benchmark::State& state)
+{
+    bool east = false;
+    as_played(
+        state,
+        [&](GameDrawWindow& w) {
+            const int32_t columns = max_visible_horizontal_tiles(w.map_view()) & ~1;
+            east = !east;
+            w.map_offset_x += east ? columns : -columns;
+        },
+        scrolled);
+}
+BENCHMARK(BM_ScrollScreenAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// The view one tile (two columns) to the east and back by turns, as the arrow keys scroll it.
+void BM_ScrollTileAsPlayed(benchmark::State& state)
+{
+    bool east = false;
+    as_played(
+        state,
+        [&](GameDrawWindow& w) {
+            east = !east;
+            w.map_offset_x += east ? 2 : -2;
+        },
+        scrolled);
+}
+BENCHMARK(BM_ScrollTileAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// The whole war map drawn again, as at every end of turn, game start and load.
+void BM_WarMapAsPlayed(benchmark::State& state)
+{
+    as_played(
+        state, [](GameDrawWindow&) {}, [](GameDrawWindow& w) { w.reset_war_map_surface(); });
+}
+BENCHMARK(BM_WarMapAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qvk

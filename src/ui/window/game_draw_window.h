@@ -66,6 +66,9 @@ public:
     void draw_sheet_sprite_to_buffer(const SurfacePtr& surface, const SpriteArray& sheet, int32_t number, int32_t x,
                                      int32_t y, int32_t dx, int32_t dy);
 
+    // The display switches and styles as the settings file holds them (display_settings.cpp).
+    void take_display_settings();
+
     // ---- the layers (draw/map_layers.cpp) ----
     enum class MapLayerKind { tile, national_tile, river, terrain, road, rail, resource, unit };
     virtual void draw_map_layers_on_map_surface();

@@ -330,9 +330,6 @@ public:
     // The side to move proves it is itself: true when it has no password or typed its own (a wrong one is
     // refused and asked again); false when the player went back.
     bool side_gives_password(const Options& options, bool axis);
-    // The display flags and styles from the settings as the options dialog left them; with
-    // `game_options_too` also the game's options (research and diplomacy only where the campaign has them).
-    void take_display_settings();
     // The game menu buttons as a game starts: those the campaign and the options leave out, and the pages'
     // blanks, are off.
     void set_game_menu_buttons_at_start();

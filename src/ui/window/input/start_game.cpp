@@ -45,26 +45,6 @@ MainWindow::CampaignChoice MainWindow::select_campaign()
     return choice;
 }
 
-void MainWindow::take_display_settings()
-{
-    load_settings(program_folder() + "qvk.ini");
-    three_d_units = setting_is_one(*this, "#3D_UNITS=");
-    grid = setting_is_one(*this, "#GRID=");
-    national_colors = setting_is_one(*this, "#NATIONAL_COLORS=");
-    borders = setting_is_one(*this, "#BORDERS=") && game && game->campaign->borders;
-    unit_experience_medals = setting_is_one(*this, "#UNIT_EXPERIENCE_MEDALS=");
-    unit_strength_values = setting_is_one(*this, "#UNIT_STRENGTH_VALUES=");
-    resource_strength_values = setting_is_one(*this, "#RESOURCE_STRENGTH_VALUES=");
-    research_values = setting_is_one(*this, "#RESEARCH_VALUES=");
-    hq_attachment_highlights = setting_is_one(*this, "#HQ_ATTACHMENT_HIGHLIGHTS=");
-    intercept_range_highlights = setting_is_one(*this, "#INTERCEPT_RANGE_HIGHLIGHTS=");
-    escort_range_highlights = setting_is_one(*this, "#ESCORT_RANGE_HIGHLIGHTS=");
-    last_turn_summary = setting_is_one(*this, "#LAST_TURN_SUMMARY=");
-    border_style = static_cast<int32_t>(setting_value("#BORDER_STYLE="));
-    land_counter_style = static_cast<int32_t>(setting_value("#LAND_COUNTER_STYLE="));
-    naval_counter_style = static_cast<int32_t>(setting_value("#NAVAL_COUNTER_STYLE="));
-}
-
 void MainWindow::take_game_option_settings()
 {
     Options& options = *game->options;
