@@ -22,10 +22,24 @@ void GameDrawWindow::draw_war_map_to_buffer()
     guarded_window(*this, "draw_war_map_to_buffer", [&] {
         if (!war_map_buffer_surface || !map_surface) return;
         erase_surface(*war_map_buffer_surface, {0, 0, game_rect.width() + 128, game_rect.height() + 64});
-        const int32_t saved_x = map_offset_x, saved_y = map_offset_y;
         const int32_t block_w = std::min(640, map_rect.width()), block_h = std::min(320, map_rect.height());
         const int32_t across = map_pixel_width(map_width) - 128, down = map_pixel_height(map_height) - 64;
         if (across <= 0 || down <= 0 || block_w <= 0 || block_h <= 0) return;
+        // Each block paints only its own tiles and one column and row beyond them, whose pictures reach into
+        // it: the view is the block's while the war map is drawn.
+        struct KeptView {
+            GameDrawWindow& window;
+            Rect game_rect;
+            int32_t x, y;
+            ~KeptView()
+            {
+                window.game_rect = game_rect;
+                window.map_offset_x = x;
+                window.map_offset_y = y;
+            }
+        } kept{*this, game_rect, map_offset_x, map_offset_y};
+        game_rect.right = std::min(game_rect.right, game_rect.left + block_w + 64);
+        game_rect.bottom = std::min(game_rect.bottom, game_rect.top + block_h + 64);
         const int32_t dw = 1002 * block_w / across, dh = 584 * block_h / down;
         Rect source{64, 32, 64 + block_w, 32 + block_h};
         Rect target{0, 0, dw, dh};
@@ -57,8 +71,6 @@ void GameDrawWindow::draw_war_map_to_buffer()
                 source.bottom = 64 * (map_height - map_offset_y) - 32;
             }
         }
-        map_offset_x = saved_x;
-        map_offset_y = saved_y;
     });
 }
 
