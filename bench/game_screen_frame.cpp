@@ -288,32 +288,32 @@ void BM_ColdRepaintAsPlayed(benchmark::State& state)
 }
 BENCHMARK(BM_ColdRepaintAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
 
-// The view a screen to the east and back by turns.
-void BM_ScrollScreenAsPlayed(benchmark::State& state)
+// The view `columns` (an even number) to the east and back by turns.
+template <class Columns>
+void scroll_back_and_forth(benchmark::State& state, Columns&& columns)
 {
     bool east = false;
     as_played(
         state,
         [&](GameDrawWindow& w) {
-            const int32_t columns = max_visible_horizontal_tiles(w.map_view()) & ~1;
             east = !east;
-            w.map_offset_x += east ? columns : -columns;
+            w.map_offset_x += east ? columns(w) : -columns(w);
         },
         scrolled);
 }
+
+// By a screen.
+void BM_ScrollScreenAsPlayed(benchmark::State& state)
+{
+    scroll_back_and_forth(state,
+                          [](const GameDrawWindow& w) { return max_visible_horizontal_tiles(w.map_view()) & ~1; });
+}
 BENCHMARK(BM_ScrollScreenAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
 
-// The view one tile (two columns) to the east and back by turns, as the arrow keys scroll it.
+// By one tile (two columns), as the arrow keys scroll it.
 void BM_ScrollTileAsPlayed(benchmark::State& state)
 {
-    bool east = false;
-    as_played(
-        state,
-        [&](GameDrawWindow& w) {
-            east = !east;
-            w.map_offset_x += east ? 2 : -2;
-        },
-        scrolled);
+    scroll_back_and_forth(state, [](const GameDrawWindow&) { return 2; });
 }
 BENCHMARK(BM_ScrollTileAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
 

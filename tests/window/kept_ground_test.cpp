@@ -8,9 +8,12 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "game_screen_window.h"
 #include "model/combat_target_struct.h"
+#include "model/hq.h"
 #include "model/map_edge.h"
 #include "model/tile.h"
 #include "model/unit.h"
@@ -68,12 +71,17 @@ void scroll_to(GameDrawWindow& w, int32_t column, int32_t row)
     w.map_offset_y = row >= 0 ? row : w.map_height - max_visible_vertical_tiles(view) + row + 1;
 }
 
-void set_up(GameDrawWindow& window, std::optional<Point> start)
+// The screen with the weather on, or `as_played` with the display switches, fog and weather of the sample
+// data's own settings.
+void set_up(GameDrawWindow& window, std::optional<Point> start, bool as_played)
 {
-    testing_screens::set_up_game_screen(window, 1024, 768);
+    if (as_played)
+        fixtures::set_up_game_screen_as_played(window, 1024, 768);
+    else
+        testing_screens::set_up_game_screen(window, 1024, 768);
     window.center_map_on_map_position(MapPosition(50, 29), false);
     if (start) scroll_to(window, start->x, start->y);
-    window.game->options->weather = true;
+    if (!as_played) window.game->options->weather = true;
 }
 
 // A change, made `times` times over (the kept window repainted after each), from a view centred on (50, 29)
@@ -83,6 +91,7 @@ struct Case {
     std::function<void(GameDrawWindow&)> change;
     int32_t times = 1;
     std::optional<Point> start = std::nullopt;
+    bool as_played = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -93,7 +102,7 @@ TEST_P(KeptGround, TheRepaintedMapIsTheMapPaintedAfresh)
 {
     const Case& c = GetParam();
     GameDrawWindow kept{fixtures::sample_data_folder()};
-    set_up(kept, c.start);
+    set_up(kept, c.start, c.as_played);
     // Twice: the second repaint draws over the kept ground, and its copies copy only what it changed.
     repaint(kept);
     repaint(kept);
@@ -105,7 +114,7 @@ TEST_P(KeptGround, TheRepaintedMapIsTheMapPaintedAfresh)
     repaint(kept);
 
     GameDrawWindow fresh{fixtures::sample_data_folder()};
-    set_up(fresh, c.start);
+    set_up(fresh, c.start, c.as_played);
     for (int32_t i = 0; i < c.times; ++i) c.change(fresh);
     repaint(fresh);
     const std::vector<ColorRef> expected = view_pixels(fresh);
@@ -178,6 +187,15 @@ void select(GameDrawWindow& w, const MapPosition& p)
     w.unit_position_selected = true;
     w.last_unit_position_selected = p;
     w.selected_unit_is_moveable = true;
+}
+
+// The unit beside a free tile selected, or let go when one is selected.
+void select_or_let_go(GameDrawWindow& w)
+{
+    if (w.unit_position_selected)
+        w.unit_position_selected = false;
+    else
+        select(w, unit_beside_a_free_tile(w).unit);
 }
 
 // An air unit of the side to move selected, its ranges marked over every tile within three of it.
@@ -275,14 +293,7 @@ const Case cases[] = {
     {"units hidden and shown again",
      [](GameDrawWindow& w) { w.temporarily_hiding_units = !w.temporarily_hiding_units; }, 2},
     {"a unit is selected", [](GameDrawWindow& w) { select(w, unit_beside_a_free_tile(w).unit); }},
-    {"a unit is selected and let go",
-     [](GameDrawWindow& w) {
-         if (w.unit_position_selected)
-             w.unit_position_selected = false;
-         else
-             select(w, unit_beside_a_free_tile(w).unit);
-     },
-     2},
+    {"a unit is selected and let go", select_or_let_go, 2},
     {"a unit is destroyed",
      [](GameDrawWindow& w) {
          const MapPosition p = unit_beside_a_free_tile(w).unit;
@@ -341,11 +352,83 @@ const Case cases[] = {
      [](GameDrawWindow& w) { w.map_surface->blt_color_fill(Rect::from_size(300, 200, 120, 90), 0x00336699); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Changes, KeptGround, ::testing::ValuesIn(cases), [](const auto& info) {
+// With the sample data's own settings (the values, the mode letters and the fog on): each display switch
+// flipped, and the changes of play.
+std::vector<Case> as_played_cases()
+{
+    using S = DisplayOptionState;
+    static constexpr std::pair<const char*, bool S::*> switches[] = {
+        {"3D units flipped", &S::three_d_units},
+        {"grid flipped", &S::grid},
+        {"national colours flipped", &S::national_colors},
+        {"borders flipped", &S::borders},
+        {"experience medals flipped", &S::unit_experience_medals},
+        {"unit strength values flipped", &S::unit_strength_values},
+        {"resource strength values flipped", &S::resource_strength_values},
+        {"research values flipped", &S::research_values},
+        {"attachment highlights flipped", &S::hq_attachment_highlights},
+        {"intercept highlights flipped", &S::intercept_range_highlights},
+        {"escort highlights flipped", &S::escort_range_highlights},
+    };
+    std::vector<Case> out;
+    for (const auto& [name, member] : switches)
+        out.push_back({name, [member](GameDrawWindow& w) { w.*member = !(w.*member); }, 2, std::nullopt, true});
+    const Case changes[] = {
+        {"nothing", [](GameDrawWindow&) {}},
+        {"fog of war flipped", [](GameDrawWindow& w) { w.game->options->fog_of_war = !w.game->options->fog_of_war; }},
+        {"weather flipped", [](GameDrawWindow& w) { w.game->options->weather = !w.game->options->weather; }},
+        {"a unit moves", move_a_unit_down},
+        {"a unit moves twice", move_a_unit_down, 2},
+        {"a tile changes hands",
+         [](GameDrawWindow& w) {
+             Campaign& c = *w.game->campaign;
+             const MapPosition p = unit_beside_a_free_tile(w).free;
+             const Tile& t = *c.tile_map.item(p.x, p.y);
+             c.write_tile_holders(p.x, p.y, t.country_id, t.control_id == 1 ? 2 : 1);
+         }},
+        {"a unit's strength falls",
+         [](GameDrawWindow& w) { unit_at(w, unit_beside_a_free_tile(w).unit).strength -= 1; }, 2},
+        {"an HQ's mode letter changes",
+         [](GameDrawWindow& w) {
+             // The side to move's first HQ, in the middle of the view.
+             const Campaign& c = *w.game->campaign;
+             for (int32_t y = 0; y < c.unit_map.height(); ++y)
+                 for (int32_t x = 0; x < c.unit_map.width(); ++x)
+                     if (auto* hq = dynamic_cast<Hq*>(c.unit_map.item(x, y).get()); hq && w.game->friendly_unit(*hq)) {
+                         w.center_map_on_map_position(MapPosition(x, y), false);
+                         hq->mode = hq->mode == 1 ? 2 : 1;
+                         return;
+                     }
+             throw std::runtime_error("no HQ of the side to move");
+         },
+         2},
+        {"a unit is selected and let go", select_or_let_go, 2},
+        {"the view scrolls right", scroll(2, 0)},
+        {"the view scrolls down", scroll(0, 1)},
+        {"the view scrolls several tiles", scroll(6, 3)},
+        {"a unit moves as the view scrolls up and left",
+         [](GameDrawWindow& w) {
+             move_a_unit_down(w);
+             scroll(-2, -1)(w);
+         },
+         2},
+    };
+    for (Case c : changes) {
+        c.as_played = true;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string case_name(const ::testing::TestParamInfo<Case>& info)
+{
     std::string name;
     for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeptGround, ::testing::ValuesIn(cases), case_name);
+INSTANTIATE_TEST_SUITE_P(AsPlayed, KeptGround, ::testing::ValuesIn(as_played_cases()), case_name);
 
 } // namespace kept_ground_test
 } // namespace qvk

@@ -29,9 +29,19 @@ class Tile;
 class Unit;
 class Weather;
 
+// A text written centred in its box onto the map surface (a number, a mode letter), as a copy of the passes
+// records it: its words, font and colour. Its pixels lie inside its box.
+struct OverlayText {
+    std::string text;
+    FontPtr font;
+    ColorRef color = 0;
+    friend bool operator==(const OverlayText&, const OverlayText&) = default;
+};
+
 // One keyed copy of a sprite onto the map surface, as the passes above the ground asked for it: the
-// sheet's pixels (their bitmap and count of writes) and colour key, the cell copied and where it lands.
-// Two copies that compare equal leave the same pixels over the same ground.
+// sheet's pixels (their bitmap and count of writes) and colour key, the cell copied and where it lands; or
+// a text written in the box of that size there. Two copies that compare equal leave the same pixels over
+// the same ground.
 struct OverlayBlit {
     Surface* source = nullptr; // alive only during the repaint that asked for the copy
     const Bitmap* pixels = nullptr;
@@ -40,10 +50,12 @@ struct OverlayBlit {
     Rect from;
     Point at;
     std::string_view label; // a literal, as every caller names its copies
+    std::optional<OverlayText> text;
     Rect box() const { return Rect::from_size(at.x, at.y, from.width(), from.height()); }
     bool operator==(const OverlayBlit& o) const
     {
-        return pixels == o.pixels && version == o.version && key == o.key && from == o.from && at == o.at;
+        return pixels == o.pixels && version == o.version && key == o.key && from == o.from && at == o.at &&
+               text == o.text;
     }
 };
 
@@ -381,7 +393,11 @@ private:
     void draw_unit_level(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
     void draw_unit_mode(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
     // The number's texts written in Arial 14 semibold, each centred in its box.
-    void draw_boxed_number(DeviceContext& dc, const BoxedNumber& number);
+    void draw_boxed_number(bool to_buffer, const BoxedNumber& number);
+    // A text centred in its box on the map surface or the map buffer; on the map surface one of the repaint's
+    // recorded copies.
+    void write_text_on_map(bool to_buffer, const std::string& text, const Rect& box, const FontPtr& font,
+                           ColorRef color);
     void draw_unit_stack(const Unit& u, const MapPosition& p, bool to_buffer, bool cursor_column, const Hq* selected_hq,
                          const Unit* escort, const Map<int>& fog);
     void draw_target_cursor(bool to_buffer, const std::optional<MapPosition>& attacker, const MapPosition& p);
@@ -477,6 +493,8 @@ private:
     bool note_map_overlay_blit(const Surface& target, Surface& source, const Rect& from, const Point& at,
                                std::string_view label);
     void note_map_overlay_drawn_through_dc(const SurfacePtr& target);
+    // Notes a text written onto the map surface while the overlay is recorded; true when it is held back.
+    bool note_map_overlay_text(const Surface& target, const OverlayText& text, const Rect& box);
     // The ground restored under the copies of the last repaint and the copies held back made at once: what
     // comes next is drawn straight onto the map surface.
     void release_held_map_overlay();

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/bitmap_shift.h"
+#include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "support/tile_geometry.h"
 #include "window/game_draw_window.h"
@@ -54,6 +55,12 @@ public:
         bool met = false;
         cells_of(box, [&](int32_t n) { met = met || marks_[size_t(n)]; });
         return met;
+    }
+    bool covers(const Rect& box) const
+    {
+        bool all = true;
+        cells_of(box, [&](int32_t n) { all = all && marks_[size_t(n)]; });
+        return all;
     }
     int32_t marked() const { return int32_t(std::count(marks_.begin(), marks_.end(), uint8_t(1))); }
     // Boxes over the marked cells that never overlap, the cells joined along each row.
@@ -387,7 +394,8 @@ bool GameDrawWindow::note_map_overlay_blit(const Surface& target, Surface& sourc
     const BitmapPtr& pixels = source.bitmap();
     const std::optional<ColorKey>& key = source.color_key();
     overlay.blits.push_back({&source, pixels.get(), pixels ? pixels->version() : 0,
-                             key ? uint64_t(key->low) | uint64_t(key->high) << 32 : ~uint64_t(0), from, at, label});
+                             key ? uint64_t(key->low) | uint64_t(key->high) << 32 : ~uint64_t(0), from, at, label,
+                             std::nullopt});
     if (pixels && (overlay.sources.empty() || overlay.sources.back() != pixels) &&
         std::find(overlay.sources.begin(), overlay.sources.end(), pixels) == overlay.sources.end())
         overlay.sources.push_back(pixels);
@@ -401,8 +409,25 @@ void GameDrawWindow::note_map_overlay_drawn_through_dc(const SurfacePtr& target)
     map_overlay.unbounded = true;
 }
 
+bool GameDrawWindow::note_map_overlay_text(const Surface& target, const OverlayText& text, const Rect& box)
+{
+    MapOverlay& overlay = map_overlay;
+    if (!overlay.recording || &target != map_surface.get()) return false;
+    overlay.blits.push_back(
+        {nullptr, nullptr, 0, 0, Rect::from_size(0, 0, box.width(), box.height()), {box.left, box.top}, "text", text});
+    return overlay.deferring;
+}
+
 void GameDrawWindow::make_overlay_blit(const OverlayBlit& b, const Rect& piece)
 {
+    if (b.text) {
+        // A text is written whole: its box lies in what was restored (see repaint_changed_map_overlay).
+        DeviceContext dc = map_surface->get_dc();
+        draw_text_in_rectangle(dc, dc, b.text->text, b.box(), text_centred, b.text->font, b.text->color, black_color,
+                               false, false, false);
+        check_result(map_surface->release_dc(dc), "ReleaseDC");
+        return;
+    }
     const Rect from = Rect::from_size(b.from.left + piece.left - b.at.x, b.from.top + piece.top - b.at.y, piece.width(),
                                       piece.height());
     log_direct_x_error(std::string(b.label), map_surface->blt_fast(piece.left, piece.top, *b.source, from,
@@ -430,6 +455,16 @@ void GameDrawWindow::repaint_changed_map_overlay()
     const Rect bounds = map_surface->bounds();
     KeptGroundCells changed = changed_cells(overlay.last_blits, overlay.blits, bounds);
     for (const Rect& box : overlay.repainted) changed.mark(box);
+    // A text is written whole, never in pieces: where it meets a changed cell, every cell of its box is
+    // restored and drawn again, which may reach further texts.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const OverlayBlit& b : overlay.blits)
+            if (b.text && changed.meets(b.box()) && !changed.covers(b.box())) {
+                changed.mark(b.box());
+                grew = true;
+            }
+    }
     // Past half the cells, the whole ground back and every copy whole costs less than the pieces.
     const bool most = changed.marked() * 2 > changed.count();
     const std::vector<Rect> boxes = most ? std::vector<Rect>{bounds} : joined_down(changed.boxes());
@@ -440,6 +475,10 @@ void GameDrawWindow::repaint_changed_map_overlay()
             continue;
         }
         if (!changed.meets(b.box())) continue;
+        if (b.text) {
+            make_overlay_blit(b, b.box());
+            continue;
+        }
         for (const Rect& box : boxes)
             if (const Rect piece = b.box().intersect(box); !piece.empty()) make_overlay_blit(b, piece);
     }

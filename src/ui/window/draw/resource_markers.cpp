@@ -80,7 +80,7 @@ void GameDrawWindow::draw_resource_strength_value_on_map_surface(int32_t x, int3
 {
     guarded_window(*this, "draw_resource_strength_value_on_map_surface", [&] {
         const std::optional<BoxedNumber> number = resource_strength_number(x, y);
-        if (number) with_surface_dc(map_surface, [&](DeviceContext& dc) { draw_boxed_number(dc, *number); });
+        if (number) draw_boxed_number(false, *number);
     });
 }
 
@@ -117,11 +117,8 @@ void GameDrawWindow::draw_resource_level_value_on_map_surface(int32_t x, int32_t
         if (!r) return;
         const Point o = tile_origin(map_view(), x, y);
         const int32_t px = o.x + 75, py = o.y + 47;
-        with_surface_dc(map_surface, [&](DeviceContext& dc) {
-            draw_text_in_rectangle(dc, dc, std::to_string(r->resource_level()), {px + 1, py - 1, px + 15, py + 11},
-                                   text_centred, arial_14_semibold_font(), white_color, black_color, false, false,
-                                   false);
-        });
+        write_text_on_map(false, std::to_string(r->resource_level()), {px + 1, py - 1, px + 15, py + 11},
+                          arial_14_semibold_font(), white_color);
     });
 }
 

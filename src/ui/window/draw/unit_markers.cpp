@@ -109,11 +109,20 @@ void GameDrawWindow::with_surface_dc(const SurfacePtr& surface, const std::funct
     check_result(surface->release_dc(dc), "ReleaseDC");
 }
 
-void GameDrawWindow::draw_boxed_number(DeviceContext& dc, const BoxedNumber& number)
+void GameDrawWindow::write_text_on_map(bool to_buffer, const std::string& text, const Rect& box, const FontPtr& font,
+                                       ColorRef color)
+{
+    const SurfacePtr& target = to_buffer ? map_buffer_surface : map_surface;
+    if (lost_surfaces() || !target || note_map_overlay_text(*target, OverlayText{text, font, color}, box)) return;
+    DeviceContext dc = target->get_dc();
+    draw_text_in_rectangle(dc, dc, text, box, text_centred, font, color, black_color, false, false, false);
+    check_result(target->release_dc(dc), "ReleaseDC");
+}
+
+void GameDrawWindow::draw_boxed_number(bool to_buffer, const BoxedNumber& number)
 {
     for (const BoxedText& t : number.texts)
-        draw_text_in_rectangle(dc, dc, t.text, t.box, text_centred, arial_14_semibold_font(), number.color, black_color,
-                               false, false, false);
+        write_text_on_map(to_buffer, t.text, t.box, arial_14_semibold_font(), number.color);
 }
 
 std::optional<GameDrawWindow::BoxedNumber> GameDrawWindow::strength_number(int32_t x, int32_t y, int32_t dx,
@@ -133,8 +142,7 @@ void GameDrawWindow::draw_strength_value(bool to_buffer, int32_t x, int32_t y, i
 {
     const std::optional<BoxedNumber> number = strength_number(x, y, dx, dy);
     if (!number) return;
-    with_surface_dc(to_buffer ? map_buffer_surface : map_surface,
-                    [&](DeviceContext& dc) { draw_boxed_number(dc, *number); });
+    draw_boxed_number(to_buffer, *number);
 }
 
 void GameDrawWindow::draw_unit_level(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
@@ -205,10 +213,7 @@ void GameDrawWindow::draw_unit_mode(bool to_buffer, int32_t x, int32_t y, int32_
     const int32_t px = origin.x + dx + ((u->edge_id & 32) ? 39 : 75);
     const int32_t py = origin.y + dy + (three_d_units ? 37 : 30);
     const std::string letter = localized_text(box->key);
-    with_surface_dc(to_buffer ? map_buffer_surface : map_surface, [&](DeviceContext& dc) {
-        draw_text_in_rectangle(dc, dc, letter, {px + 1, py - 1, px + 15, py + 11}, text_centred,
-                               arial_14_semibold_font(), white_color, black_color, false, false, false);
-    });
+    write_text_on_map(to_buffer, letter, {px + 1, py - 1, px + 15, py + 11}, arial_14_semibold_font(), white_color);
 }
 
 void GameDrawWindow::draw_counter_on_map_surface(int32_t x, int32_t y)
