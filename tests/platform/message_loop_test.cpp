@@ -12,6 +12,7 @@
 #include "platform/keys.h"
 #include "platform/platform_error.h"
 #include "platform/window.h"
+#include "platform/window_system.h"
 
 namespace qvk {
 namespace message_loop_test {
@@ -411,6 +412,18 @@ TEST_F(MessageLoop, ADialogDrawsOnTheScreenOfItsOwner)
     EXPECT_EQ(window.get_dc().get_pixel(11, 21), rgb(1, 2, 3));
     EXPECT_EQ(window.get_dc().get_pixel(0, 0), black);
     present_screen(); // shown as it was drawn
+    EXPECT_EQ(window.capture().pixel(11, 21), rgb(1, 2, 3));
+}
+
+TEST_F(MessageLoop, NothingIsPresentedWhileNobodyLooks)
+{
+    window.get_dc().fill_rect(Rect{10, 20, 12, 22}, rgb(1, 2, 3));
+    WindowSystem::get().set_unseen(true);
+    present_screen();
+    EXPECT_EQ(window.capture().pixel(11, 21), black) << "drawn, not shown";
+    EXPECT_EQ(window.get_dc().get_pixel(11, 21), rgb(1, 2, 3));
+    WindowSystem::get().set_unseen(false);
+    present_screen();
     EXPECT_EQ(window.capture().pixel(11, 21), rgb(1, 2, 3));
 }
 

@@ -3,13 +3,17 @@
 // what the rules object keeps of the units agrees with the unit map, a stored game reads back as it was
 // without changing the game that goes on, and the same seed plays the same game.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/build_folders.h"
@@ -239,6 +243,54 @@ TEST(WholeGame, TheSameSeedPlaysTheSameGame)
     ASSERT_EQ(first.size(), size_t(same_seed_side_turns));
     EXPECT_EQ(lines_of(7), first);
     EXPECT_NE(lines_of(8), first) << "another seed, another game";
+}
+
+// A data folder whose settings a player changed (another play size, the weather, the fog and research off,
+// sound on) plays the same game as the sample data folder: the game's settings as it ships them are played,
+// and the folder's own are left as they were.
+TEST(WholeGame, EveryDataFolderPlaysTheSameGame)
+{
+    const std::filesystem::path sample = std::filesystem::path(fixtures::build_folder()) / "data";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qvk_whole_game_player_folder_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(sample))
+        if (entry.path().filename() != "qvk.ini")
+            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    std::string settings;
+    {
+        std::ifstream in(sample / "qvk.ini");
+        for (std::string line; std::getline(in, line);) {
+            for (const auto& [key, value] : {std::pair{"#WINDOW_WIDTH=", "1600"},
+                                             {"#WINDOW_HEIGHT=", "1200"},
+                                             {"#ORIGINAL_SCREEN_WIDTH=", "1600"},
+                                             {"#ORIGINAL_SCREEN_HEIGHT=", "1200"},
+                                             {"#WEATHER=", "0"},
+                                             {"#FOG_OF_WAR=", "0"},
+                                             {"#RESEARCH=", "0"},
+                                             {"#SOUND_EFFECTS=", "1"}})
+                if (line.rfind(key, 0) == 0) line = std::string(key) + " " + value;
+            settings += line + "\n";
+        }
+    }
+    std::ofstream(folder / "qvk.ini") << settings;
+
+    auto lines_of = [](const std::filesystem::path& data) {
+        SelfPlaySettings played = sample_settings(same_seed_side_turns, 3);
+        played.data_folder = data;
+        const SelfPlaySummary summary = play_whole_game(played);
+        EXPECT_TRUE(summary.failures.empty()) << summary.failures.front();
+        std::vector<std::string> lines;
+        for (const SideTurn& turn : summary.side_turns) lines.push_back(turn.line());
+        return lines;
+    };
+    const std::vector<std::string> expected = lines_of(sample);
+    ASSERT_EQ(expected.size(), size_t(same_seed_side_turns));
+    EXPECT_EQ(lines_of(folder), expected);
+    std::ifstream kept(folder / "qvk.ini");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), settings);
+    std::filesystem::remove_all(folder);
 }
 
 // The game stored as each side-turn is handed on (the autosave), read back from the main menu's continue and

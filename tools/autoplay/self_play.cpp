@@ -28,14 +28,18 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "platform/window_system.h"
 #include "rules/engine/saved_game_entries.h"
 #include "rules/engine/saved_game_folders.h"
 #include "rules/game.h"
+#include "shipped_settings.h"
 #include "support/country_ids.h"
 #include "support/error_log.h"
 #include "support/options.h"
 #include "support/political_alignments.h"
 #include "support/storage.h"
+#include "support/support_files.h"
+#include "support/text_directory_file_support.h"
 #include "window/input/menu_command_ids.h"
 
 namespace qvk::autoplay {
@@ -65,9 +69,11 @@ int side_of(int32_t alignment)
                                                               : -1;
 }
 
-// The game's program folder for one self-played game: every entry of the data folder linked into a fresh
-// temporary folder, the settings and texts copied, so that the game may write its settings, saved games and
-// error files there without touching the data folder. Sound effects are off: nobody listens.
+// The game's program folder for one self-played game, a fresh temporary folder: the data folder's folders of
+// support files and of campaigns linked into it, its texts copied, and the settings file as the game ships
+// it, with sound effects off (nobody listens). What the game writes there (settings, saved games, error
+// files) never reaches the data folder, and what the data folder holds of an earlier game (its settings,
+// its saved games and autosave) plays no part: every data folder plays the same game.
 class PlayFolder {
 public:
     explicit PlayFolder(const std::filesystem::path& data)
@@ -77,18 +83,20 @@ public:
                 ("qvk_autoplay_" + std::to_string(getpid()) + "_" + std::to_string(++count));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::absolute(data))) {
-            const auto name = entry.path().filename();
-            if (name == "qvk.ini" || name == "localization.txt")
-                std::filesystem::copy_file(entry.path(), path_ / name);
-            else if (name != "ERROR")
-                std::filesystem::create_directory_symlink(entry.path(), path_ / name);
-        }
-        std::ifstream in(path_ / "qvk.ini");
+        const std::filesystem::path from = std::filesystem::absolute(data);
+        std::filesystem::copy_file(from / "localization.txt", path_ / "localization.txt");
+        std::set<std::string> folders = {
+            file_key_text("#CAMPAIGNS=", file_system::game_path(from / "localization.txt")).value_or("Campaigns")};
+        for (const std::string& file : ApplicationSupportFileInfo::application_support_files())
+            if (const size_t separator = file.find('\\'); separator != std::string::npos)
+                folders.insert(file.substr(0, separator));
+        for (const std::string& folder : folders)
+            if (std::filesystem::exists(from / folder))
+                std::filesystem::create_directory_symlink(from / folder, path_ / folder);
+        std::istringstream in(shipped_settings);
         std::ostringstream settings;
         for (std::string line; std::getline(in, line);)
             settings << (line.rfind("#SOUND_EFFECTS=", 0) == 0 ? "#SOUND_EFFECTS= 0" : line) << "\n";
-        in.close();
         std::ofstream(path_ / "qvk.ini") << settings.str();
     }
     ~PlayFolder() { std::filesystem::remove_all(path_); }
@@ -427,6 +435,9 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
     // Nobody watches or listens: SDL's drivers without a screen or a sound device, unless others are named.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // A signal to end ends the program, as it ends any other (SDL would turn it into a quit message).
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    WindowSystem::get().set_unseen(true);
     PlayFolder folder(settings.data_folder);
     clock::ScopedTestClock test_clock;
     set_message_box_responder([](const MessageBoxRequest&) { return 1; });
@@ -478,6 +489,7 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
         summary = std::move(window.summary);
     }
     set_message_box_responder({});
+    WindowSystem::get().set_unseen(false);
     summary.seconds = seconds_since(start);
     return summary;
 }

@@ -141,10 +141,32 @@ public:
     void animate_and_handle_artificial_intelligence() override;
     void on_end_of_turn_phase(std::string_view routine) override;
 
-    // Nobody watches: the map is not drawn, and the pauses only move the test clock on.
+    // Nobody watches: the map is not drawn, the computer's working texts are not written, the splashes
+    // only pass their time, and the pauses only move the test clock on.
     void draw_map_layers_on_map_surface() override;
     void reset_war_map_surface() override {}
     void draw_map_to_screen() override {}
+    void draw_working_text_to_screen(const std::string&) override {}
+    void show_splash_message(int32_t delay, const std::string&, int32_t) override { wait_milliseconds(delay); }
+    void show_event_splash_message(int32_t delay, const std::string&, int32_t, const std::vector<std::string>&,
+                                   const std::vector<std::string>&) override
+    {
+        wait_milliseconds(delay);
+    }
+    void show_splash_raider_summary(int32_t delay, const LinkedList<std::string>&, const LinkedList<int32_t>&) override
+    {
+        wait_milliseconds(delay);
+    }
+    void show_splash_turn_summary(int32_t delay, const std::string&, const std::string&) override
+    {
+        wait_milliseconds(delay);
+    }
+    void show_splash_convoy_mpp_summary(int32_t delay, const Array<int32_t>&, const Array<int32_t>&,
+                                        const Array<LinkedList<int32_t>>&, const std::array<std::vector<int32_t>, 7>&,
+                                        const Array<LinkedList<int32_t>>&, const Array<LinkedList<int32_t>>&) override
+    {
+        wait_milliseconds(delay);
+    }
     void wait_milliseconds(int32_t milliseconds) override;
 
 protected:

@@ -216,6 +216,7 @@ void WindowSystem::reset()
     quit_code_ = 0;
     focus_ = nullptr;
     active_ = true;
+    unseen_ = false;
 }
 
 // --- Taking messages -------------------------------------------------------------------------------------
@@ -551,7 +552,7 @@ void WindowSystem::route_key(const InputMessage& m, Window* target)
 
 void WindowSystem::present(Presentation presentation)
 {
-    if (!top_ || !top_->exists()) return;
+    if (!top_ || !top_->exists() || unseen_) return;
     uint32_t now = clock::tick_count();
     if (presentation == Presentation::when_due && static_cast<uint32_t>(now - last_present_) < 10) return;
     if (presentation != Presentation::always && !top_->drawn_since_presented()) return;

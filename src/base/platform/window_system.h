@@ -134,6 +134,8 @@ public:
     };
     void present(Presentation presentation);
     void draw_overlays(DeviceContext& screen);
+    // Nobody looks at the screen (a headless run): the windows draw as ever, nothing is presented.
+    void set_unseen(bool unseen) { unseen_ = unseen; }
 
     void reset();
 
@@ -179,6 +181,7 @@ private:
     std::array<uint8_t, 256> keys_{}; // bit 0x80 down, bit 0x01 toggled
     Point mouse_;
     uint32_t last_present_ = 0;
+    bool unseen_ = false;
     uint32_t real_time_factor_ = 0; // 0: a waiting loop moves a test clock straight to the next due tick
 };
 
