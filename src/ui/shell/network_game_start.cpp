@@ -167,7 +167,7 @@ void MainWindow::open_network_game_screen(const std::shared_ptr<SavedGame>& turn
     initialize_map_rect();
     initialized = true;
     initialize_game_screen_resources();
-    if (sound && sound->enabled) sound->initialize_all_sound_buffers();
+    if (sound && sound->enabled && setting_is_on("#SOUND_EFFECTS=")) sound->initialize_all_sound_buffers();
     draw_map_on_mini_map_dc();
     map_offset_x = map_offset_y = 0;
     reset_last_map_position();

@@ -53,6 +53,7 @@ void Sound::initialize_all_sound_buffers()
             initialize_effect_buffer(effect);
     }
     make_buffer_list();
+    all_sound_buffers_made_ = true;
 }
 
 void Sound::make_buffer_list() { buffer_list.assign(effect_buffers.begin(), effect_buffers.end()); }

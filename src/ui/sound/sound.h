@@ -39,8 +39,10 @@ public:
     // The six buffers of the main screen and its buttons: button click, click, hover click, intro, load,
     // menu selection.
     void initialize_interface_sound_buffers();
-    // Every effect but credits, intro and load, when a game starts or is loaded.
+    // Every effect but credits, intro and load, when a game starts or is loaded with sound effects on, or
+    // when they are switched on during a game that was loaded without them.
     void initialize_all_sound_buffers();
+    bool all_sound_buffers_made() const { return all_sound_buffers_made_; }
     // (Re)loads one effect's buffer from its wave file; a buffer it held is stopped and let go first.
     void initialize_effect_buffer(SoundEffect effect);
     // (Re)loads the popup buffer from a wave file named by its full game path.
@@ -228,6 +230,7 @@ public:
     std::array<SoundBufferPtr, sound_effect_count> effect_buffers;
     SoundBufferPtr sound_buffer;             // the popup sound; not in the buffer list
     std::vector<SoundBufferPtr> buffer_list; // what stop_all_sounds reaches
+    bool all_sound_buffers_made_ = false;
     StrategyGameWindow* parent_window = nullptr;
     std::string execution_path;
     bool enabled = false; // a real sound device was opened

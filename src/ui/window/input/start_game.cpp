@@ -250,7 +250,8 @@ void MainWindow::build_game_screen()
     initialize_map_rect();
     initialized = true;
     initialize_game_screen_resources();
-    if (sound_enabled) sound->initialize_all_sound_buffers();
+    // The effects' buffers only when they are heard: the options make them once switched on.
+    if (sound_effects) sound->initialize_all_sound_buffers();
     draw_map_on_mini_map_dc();
     map_offset_x = 0;
     map_offset_y = 0;
