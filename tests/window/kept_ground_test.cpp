@@ -189,6 +189,22 @@ void select(GameDrawWindow& w, const MapPosition& p)
     w.selected_unit_is_moveable = true;
 }
 
+// The free tile that `unit_beside_a_free_tile` finds given new holders, worked out from its own.
+template <class Holders>
+void rehold_free_tile(GameDrawWindow& w, Holders&& holders)
+{
+    Campaign& c = *w.game->campaign;
+    const MapPosition p = unit_beside_a_free_tile(w).free;
+    const auto [owner, controller] = holders(*c.tile_map.item(p.x, p.y));
+    c.write_tile_holders(p.x, p.y, owner, controller);
+}
+
+// That tile taken by the other side.
+void take_free_tile(GameDrawWindow& w)
+{
+    rehold_free_tile(w, [](const Tile& t) { return std::pair{t.country_id, t.control_id == 1 ? 2 : 1}; });
+}
+
 // The unit beside a free tile selected, or let go when one is selected.
 void select_or_let_go(GameDrawWindow& w)
 {
@@ -379,13 +395,52 @@ std::vector<Case> as_played_cases()
         {"weather flipped", [](GameDrawWindow& w) { w.game->options->weather = !w.game->options->weather; }},
         {"a unit moves", move_a_unit_down},
         {"a unit moves twice", move_a_unit_down, 2},
-        {"a tile changes hands",
+        {"a tile changes hands", take_free_tile},
+        {"a tile changes owner",
          [](GameDrawWindow& w) {
-             Campaign& c = *w.game->campaign;
-             const MapPosition p = unit_beside_a_free_tile(w).free;
-             const Tile& t = *c.tile_map.item(p.x, p.y);
-             c.write_tile_holders(p.x, p.y, t.country_id, t.control_id == 1 ? 2 : 1);
+             rehold_free_tile(w, [](const Tile& t) { return std::pair{t.country_id == 1 ? 2 : 1, t.control_id}; });
          }},
+        {"a tile loses its owner and gets it back",
+         [](GameDrawWindow& w) {
+             static int32_t owner = 0;
+             rehold_free_tile(w, [](const Tile& t) {
+                 if (t.country_id != 0) owner = t.country_id;
+                 return std::pair{t.country_id == 0 ? owner : 0, t.control_id};
+             });
+         },
+         2},
+        {"a tile on a weather zone's edge loses its owner and gets it back",
+         [](GameDrawWindow& w) {
+             // A tile whose neighbour below lies in another weather zone, both owned, in the middle of the
+             // view: the neighbour draws its weather border toward it.
+             Campaign& c = *w.game->campaign;
+             static std::optional<std::pair<MapPosition, int32_t>> edge;
+             if (!edge) {
+                 auto zone = [&](int32_t x, int32_t y) {
+                     const int32_t z = c.weather_map.item(x, y);
+                     return c.weather_zone_list.valid_index(z) ? c.weather_zone_list.i_th(z)->zone : -1;
+                 };
+                 for (int32_t y = 0; y + 1 < c.tile_map.height() && !edge; ++y)
+                     for (int32_t x = 0; x < c.tile_map.width() && !edge; x += 2) {
+                         const Tile *t = c.tile_map.item(x, y).get(), *below = c.tile_map.item(x, y + 1).get();
+                         if (t && below && t->country_id != 0 && below->country_id != 0 && zone(x, y) >= 0 &&
+                             zone(x, y + 1) >= 0 && zone(x, y) != zone(x, y + 1))
+                             edge = {MapPosition(x, y), t->country_id};
+                     }
+                 if (!edge) throw std::runtime_error("no weather zone's edge on the map");
+             }
+             const auto [p, owner] = *edge;
+             w.center_map_on_map_position(p, false);
+             const Tile& t = *c.tile_map.item(p.x, p.y);
+             c.write_tile_holders(p.x, p.y, t.country_id == 0 ? owner : 0, t.control_id);
+         },
+         2},
+        {"tiles change hands as the view scrolls",
+         [](GameDrawWindow& w) {
+             take_free_tile(w);
+             scroll(2, 1)(w);
+         },
+         2},
         {"a unit's strength falls",
          [](GameDrawWindow& w) { unit_at(w, unit_beside_a_free_tile(w).unit).strength -= 1; }, 2},
         {"an HQ's mode letter changes",

@@ -419,6 +419,9 @@ private:
     struct GroundLight {
         int32_t first_x = 0, first_y = 0, last_x = -1, last_y = -1;
         std::vector<uint8_t> bits;
+        // Each tile's owner (high half) and controller (low half), which its national colour and the weather
+        // borders of its neighbours read: a tile taken paints its own ground again, not the whole view.
+        std::vector<uint64_t> holders;
         bool painted(int32_t x, int32_t y) const
         {
             return x >= first_x && x <= last_x && y >= first_y && y <= last_y && !(x % 2 != 0 && y == last_y);
@@ -429,6 +432,7 @@ private:
             return size_t(y - first_y) * size_t(last_x - first_x + 1) + size_t(x - first_x);
         }
         uint8_t at(int32_t x, int32_t y) const { return bits[index(x, y)]; }
+        uint64_t holders_at(int32_t x, int32_t y) const { return holders[index(x, y)]; }
         bool operator==(const GroundLight&) const = default;
     };
     GroundLight ground_light() const;

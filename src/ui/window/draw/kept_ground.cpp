@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "model/tile.h"
 #include "platform/bitmap_shift.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
@@ -179,11 +180,12 @@ std::vector<uint64_t> GameDrawWindow::ground_key() const
         }
     }
     // The campaign's layers, owners, weather and season, and the switches the passes read.
-    key.insert(key.end(), {address(&c), c.map_layers_version(), c.tile_control_version(), c.weather_map.version(),
-                           uint64_t(uint32_t(c.season)), uint64_t(options.weather), uint64_t(national_colors),
-                           uint64_t(three_d_units), uint64_t(playing_replay), uint64_t(terrain_position_selected),
-                           uint64_t(uint32_t(last_terrain_position_selected.x)),
-                           uint64_t(uint32_t(last_terrain_position_selected.y))});
+    // The tiles' holders are the ground light's, tile by tile.
+    key.insert(key.end(),
+               {address(&c), c.map_layers_version(), c.weather_map.version(), uint64_t(uint32_t(c.season)),
+                uint64_t(options.weather), uint64_t(national_colors), uint64_t(three_d_units), uint64_t(playing_replay),
+                uint64_t(terrain_position_selected), uint64_t(uint32_t(last_terrain_position_selected.x)),
+                uint64_t(uint32_t(last_terrain_position_selected.y))});
     for (int32_t i = 1; i <= c.weather_zone_list.count(); ++i) {
         const Weather* w = c.weather_zone_list.i_th(i).get();
         key.push_back(address(w));
@@ -202,9 +204,10 @@ GameDrawWindow::GroundLight GameDrawWindow::ground_light() const
     const bool border_fog_differs = &fog != &c.fog_of_war_map;
     const bool weather = game->options->weather;
     const MapView view = map_view();
-    GroundLight light{map_offset_x, map_offset_y, last_painted_column(view), last_painted_row(view), {}};
+    GroundLight light{map_offset_x, map_offset_y, last_painted_column(view), last_painted_row(view), {}, {}};
     light.bits.reserve(size_t(std::max(light.last_x - light.first_x + 1, 0)) *
                        size_t(std::max(light.last_y - light.first_y + 1, 0)));
+    light.holders.reserve(light.bits.capacity());
     for (int32_t y = light.first_y; y <= light.last_y; ++y)
         for (int32_t x = light.first_x; x <= light.last_x; ++x) {
             const MapPosition p(x, y);
@@ -214,6 +217,9 @@ GameDrawWindow::GroundLight GameDrawWindow::ground_light() const
                 bits |= uint8_t(storm_light_test(p)) << 1 |
                         uint8_t(border_fog_differs ? light_sheet_rule(p, c.fog_of_war_map) : lit) << 2;
             light.bits.push_back(bits);
+            const Tile* t = c.tile_map.item(x, y).get();
+            light.holders.push_back(t ? uint64_t(uint32_t(t->country_id)) << 32 | uint32_t(t->control_id)
+                                      : ~uint64_t(0));
         }
     return light;
 }
@@ -301,6 +307,12 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
         for (int32_t x = std::min(kept.first_x, now.first_x); x <= std::max(kept.last_x, now.last_x); ++x) {
             const bool in_kept = kept.painted(x, y), in_now = now.painted(x, y);
             if (in_kept != in_now || (in_kept && kept.at(x, y) != now.at(x, y))) boxes.push_back(ground_box(x, y));
+            if (!in_kept || !in_now || kept.holders_at(x, y) == now.holders_at(x, y)) continue;
+            boxes.push_back(ground_box(x, y));
+            // A new owner changes the weather borders its neighbours draw toward it.
+            if (kept.holders_at(x, y) >> 32 != now.holders_at(x, y) >> 32)
+                for (int32_t ny = y - 1; ny <= y + 1; ++ny)
+                    for (int32_t nx = x - 2; nx <= x + 2; ++nx) boxes.push_back(ground_box(nx, ny));
         }
     ground_clip.boxes = joined_down(covering_boxes(boxes, bounds));
     ground_clip.view = now;
