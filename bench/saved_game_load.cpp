@@ -2,7 +2,8 @@
 // the file to the turn taken up, and the peak resident memory of the load (peak_MB, and peak_over_start_MB
 // above what the process held just before). A child process starts a new game from the main menu and saves
 // it; each load then runs in a fresh child process of its own whose window has only shown the main menu, so
-// that no memory a game freed before is used again.
+// that no memory a game freed before is used again. The counter "ratio" is the load's time over the retrieve
+// of the same file's object graph (the storage's own read), timed in a fresh child process of the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "platform/message_loop.h"
 #include "rules/engine/saved_game_entries.h"
 #include "shell/program_folder.h"
+#include "support/storage.h"
 
 namespace qvk {
 namespace saved_game_load {
@@ -76,22 +78,37 @@ Load load_saved_game(const testing::ProgramFolder& folder, const std::string& pa
     return load;
 }
 
+// The milliseconds of the retrieve of the file's object graph alone, in this process; 0 when it fails.
+double retrieve_ms(const std::string& path)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto graph = retrieve_stored_object(path);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return graph ? ms : 0;
+}
+
 void BM_SavedGameLoad(benchmark::State& state)
 {
     testing::ProgramFolder folder;
     folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
     const SavedPath saved = bench::measured_in_child<SavedPath>([&] { return save_new_game(folder); });
     if (!saved.path[0]) return state.SkipWithError("no saved game was written (is the sample data written?)");
-    double peak = 0, over_start = 0;
+    double peak = 0, over_start = 0, loads = 0, retrieves = 0;
     for (auto _ : state) {
         const Load load = bench::measured_in_child<Load>([&] { return load_saved_game(folder, saved.path); });
         if (load.load_ms <= 0) return state.SkipWithError("the saved game did not load");
         state.SetIterationTime(load.load_ms / 1000);
+        const double retrieve = bench::measured_in_child<double>([&] { return retrieve_ms(saved.path); });
+        if (retrieve <= 0) return state.SkipWithError("the saved game's graph was not retrieved");
+        loads += load.load_ms;
+        retrieves += retrieve;
         peak = std::max(peak, load.peak_mb);
         over_start = std::max(over_start, load.peak_mb - load.start_mb);
     }
     state.counters["peak_MB"] = peak;
     state.counters["peak_over_start_MB"] = over_start;
+    state.counters["retrieve_ms"] = retrieves / double(state.iterations());
+    state.counters["ratio"] = loads / retrieves;
 }
 BENCHMARK(BM_SavedGameLoad)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
