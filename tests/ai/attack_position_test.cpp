@@ -173,5 +173,26 @@ TEST(AttackPosition, TheBestTargetFromTheOwnTileIsKeptWhenNoTileDoesBetter)
     EXPECT_EQ(target_of(answer), std::make_pair(3, 2));
 }
 
+// The tile nearest the goal is passed over when the rule that chose the target refuses the strike from there:
+// from a town of its own, a corps strikes only at an even exchange.
+TEST(AttackPosition, TheTileToStrikeFromMustSuitTheRuleThatChoseTheTarget)
+{
+    for (bool town : {false, true}) {
+        Approach map;
+        if (town) map.own_resource(5, 1, R::city);
+        map.at(2, 2).strength = 14;
+        TargetMap::arm(map.at(2, 2), 1.0f, 4.0f);
+        map.weaken(4);
+        map.game().add_unit(map.campaign->unit_map.item(2, 2), {4, 2});
+        map.cost_attacker({4, 2}, map.enemy, map.defender_loss({4, 2}, map.enemy, true) + 2, true);
+        ASSERT_EQ(map.exchange({4, 2}, map.enemy, true), -2);
+        map.game().remove_unit({4, 2});
+        const auto answer =
+            map.game().calculate_best_attack_position(map.from, {5, 1}, range_of({{2, 2}, {4, 2}, {5, 2}, {5, 1}}));
+        EXPECT_EQ(target_of(answer), std::make_pair(6, 2)) << town;
+        EXPECT_EQ(from_of(answer), town ? std::make_pair(4, 2) : std::make_pair(5, 1)) << town;
+    }
+}
+
 } // namespace attack_position_test
 } // namespace qvk::testing

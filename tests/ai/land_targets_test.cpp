@@ -224,6 +224,37 @@ TEST(LandTargets, AGarrisonKeepsMoreStrengthBeforeAttacking)
     }
 }
 
+// A strike the estimate says costs the defender nothing is taken by no rule: not on a plan's goal (rules 8 and
+// 9), not as a follow-up (11), not as the weakest target (12); the same strike costing it a point is.
+TEST(LandTargets, AStrikeThatHurtsNobodyIsNeverChosen)
+{
+    const struct {
+        int plan; // -1: none
+        bool attacked_before;
+        int mode;
+    } cases[] = {{P::offensive, false, 8}, {P::amphibious, false, 9}, {-1, true, 11}, {-1, false, 12}};
+    for (const auto& c : cases)
+        for (const int loss : {0, 1}) {
+            LandFront map;
+            if (c.plan >= 0) map.plan(c.plan, 5, 2);
+            map.at(4, 2).strength = 10;
+            map.at(5, 2).strength = 10;
+            for (int tenth = 0; tenth <= 40; ++tenth) {
+                TargetMap::arm(map.at(4, 2), float(tenth) / 10.0f, 4.0f);
+                if (map.defender_loss(map.from, map.east) >= loss) break;
+            }
+            if (c.attacked_before) map.game().combat_map.put(1, 5, 2);
+            ASSERT_EQ(map.defender_loss(map.from, map.east), loss) << c.mode;
+            ASSERT_EQ(map.defender_loss(map.from, map.east, true), loss) << c.mode;
+            ASSERT_GE(map.exchange(map.from, map.east), -1) << c.mode;
+            const auto chosen = map.choose(map.from, cells_at({{5, 2}}));
+            EXPECT_EQ(chosen != nullptr, loss > 0) << c.mode << " " << loss;
+            if (loss > 0) {
+                EXPECT_EQ(map.game().combat_mode, c.mode);
+            }
+        }
+}
+
 // Aircraft and carriers lose the candidates under rain, fog, snow or sandstorms when the weather is on; land
 // units keep theirs.
 TEST(TargetWeather, BadSkiesTakeCandidatesFromAircraftOnly)

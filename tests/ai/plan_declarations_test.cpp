@@ -8,6 +8,7 @@
 #include "events/plan_event.h"
 #include "model/country.h"
 #include "support/country_ids.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 namespace plan_declarations_test {
@@ -109,6 +110,32 @@ TEST_F(PlanDeclarations, AWarIsDeclaredOnceAndOnlyForTheSideToMoveAndOnlyOnANeut
     EXPECT_EQ(against_germany->id, 8); // matures, no message: Germany is at war already
     EXPECT_EQ(first->id, 8);
     EXPECT_EQ(second->id, 8);
+    EXPECT_EQ(declarations(), 1);
+}
+
+// A plan whose goal lies on the ground of its own country, or of a country leaning to its side, matures
+// without a war: nobody declares war on itself or on a friend.
+TEST_F(PlanDeclarations, NoWarIsDeclaredOnThePlannerOrItsOwnSide)
+{
+    const struct {
+        int planner, owner, owner_alignment;
+        bool declared;
+    } cases[] = {{C::usa, C::usa, PoliticalAlignmentConstants::allied, false},
+                 {C::uk, C::norway, PoliticalAlignmentConstants::allied, false},
+                 {C::usa, C::sweden, PoliticalAlignmentConstants::neutral, true}};
+    std::vector<std::shared_ptr<PlanEvent>> plans;
+    int y = 5;
+    for (const auto& c : cases) {
+        country(c.owner).activation = 40;
+        country(c.owner).alignment = c.owner_alignment;
+        tile(*campaign, 20, y).country_id = c.owner;
+        plans.push_back(plan(2, c.planner, MapPosition(20, y++), 1, 1));
+    }
+    window.handle_plan_declarations_of_war();
+    for (size_t i = 0; i < plans.size(); ++i) {
+        EXPECT_EQ(plans[i]->id, 8) << i;
+        EXPECT_EQ(country(cases[i].owner).activation == Country::at_war, cases[i].declared) << i;
+    }
     EXPECT_EQ(declarations(), 1);
 }
 

@@ -479,6 +479,10 @@ protected:
 TEST_F(Beach, TroopsLandedOnATownAnEnemyCorpsCanReachHoldItAndStrikeIt)
 {
     put(1, 1, C::germany, U::corps);
+    // Armed to hurt the German: a strike that would cost him nothing is never made.
+    CombatTargetStruct& arms = *cargo->combat_target_info;
+    for (float* attack : {&arms.sa, &arms.ta, &arms.aa, &arms.ba, &arms.na, &arms.ca, &arms.ua, &arms.ra})
+        *attack = 3.0f;
     window.land_troops(AnimateTransport::coast_landing, {3, 1}, MapPosition(2, 1), {2, 1});
     EXPECT_FALSE(where(ship.get())) << "the transport is gone once unloaded";
     EXPECT_EQ(where(cargo.get()), MapPosition(2, 1)) << "it holds the town";

@@ -72,8 +72,10 @@ TEST(Distances, LandAndSeaDistancesMeasureWithinOneArea)
     EXPECT_EQ(game.calculate_distance_between_naval_positions(far, b), 2.0f);
     // One tile carries one number, so a position to itself always takes the area branch.
     EXPECT_EQ(game.calculate_distance_between_land_positions(far, far, false, false), 17.0f);
-    // Plain equality of the stored numbers: two tiles in no area (0) count as one area.
-    EXPECT_EQ(game.calculate_distance_between_naval_positions(MapPosition(0, 0), MapPosition(5, 3)), 23.0f);
+    // Land tiles and ports in no sea area (0) share none: the walk, never a route through "area 0".
+    const MapPosition inland(0, 0), port(5, 3);
+    EXPECT_EQ(game.calculate_distance_between_naval_positions(inland, port),
+              game.calculate_distance_between_positions(inland, port));
 }
 
 } // namespace distances_test

@@ -1,6 +1,7 @@
 // Where a unit of the side to move should stand to strike, and whom: first the target, the one it would
 // leave weakest from its own tile or from any tile of its movement range; then, for that target, the tile
-// that leaves it weakest, nearest the goal among equals.
+// that leaves it weakest, nearest the goal among equals. A land unit's rules that chose the target must take it
+// from that tile too: a river or a worse exchange there may make the strike one they refuse.
 #include "ai/calculations/ai_combat_calculations.h"
 
 #include "model/unit_kinds.h"
@@ -111,6 +112,15 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
         auto enemy_land_unit_beside = [&](const MapPosition& tile) {
             return adjacent_units(1, tile, T::water, T::land, true, true);
         };
+        std::shared_ptr<MapPosition> target;
+        // The target rules of a land unit standing on the tile choose the target there as well.
+        auto chosen_from = [&](const MapPosition& tile) {
+            if (!land) return true;
+            PositionValueList only;
+            only.extend(*target);
+            const std::shared_ptr<MapPosition> again = calculate_weakest_attackable_enemy_position(tile, only, true);
+            return again && *again == *target;
+        };
         auto edge = [](const MapPosition& from, const MapPosition& target, int32_t mode) {
             return std::make_shared<MapEdge>(std::make_shared<MapPosition>(from), std::make_shared<MapPosition>(target),
                                              float(mode));
@@ -118,7 +128,6 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
 
         int32_t best = 1000; // the strength the best target keeps; 0 for one destroyed or on the goal
         float best_distance = 1000.0f;
-        std::shared_ptr<MapPosition> target;
         int32_t mode = 0;
         std::shared_ptr<MapEdge> answer;
         bool naval_target_seen = false;
@@ -207,7 +216,8 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                 const float distance = distance_to_goal(first, defender);
                 int32_t value = remaining(*target, first, true);
                 if (value < 1) value = 0;
-                if (admissible(first, defender) && (value == 0 || value < best)) {
+                if (admissible(first, defender) && (value == 0 || value < best) &&
+                    (!(first == position) || chosen_from(first))) {
                     best = value;
                     best_distance = distance;
                     answer = edge(first, *target, mode);
@@ -236,7 +246,7 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                 int32_t value = remaining(*target, tile, true);
                 if (value < 1) value = 0;
                 if (!admissible(tile, defender)) continue;
-                if ((distance < best_distance && value <= best) || value == 0 || value < best) {
+                if (((distance < best_distance && value <= best) || value == 0 || value < best) && chosen_from(tile)) {
                     best = value;
                     best_distance = distance;
                     answer = edge(tile, *target, mode);

@@ -1,5 +1,6 @@
 // Whom a land unit attacks: the goals of its country's offensive and landing plans, then a unit it would
-// destroy, then the unit most attacked this turn, then the one it would leave weakest.
+// destroy, then the unit most attacked this turn, then the one it would leave weakest. A strike that the
+// estimate says would cost the target nothing is never chosen: it only bleeds the attacker.
 #include "ai/calculations/target_rules.h"
 #include "events/plan_event.h"
 #include "support/plan_ids.h"
@@ -39,7 +40,7 @@ int32_t TargetRules::choose_land_target(const PositionValueList& candidates)
                 return (cell.defender->type_id == TypeIdConstants::land && !cell.resource_of_kind(R::fortress)) ||
                        (cell.defender->type_id == TypeIdConstants::water && cell.resource);
             },
-            [&](const Cell& cell) { return fair_follow_up(cell); });
+            [&](const Cell& cell) { return hurts(cell) && fair_follow_up(cell); });
     }
     if (!chosen) chosen = weakest_by_land(candidates);
     return chosen;
@@ -57,7 +58,9 @@ int32_t TargetRules::plan_attack_by_land(const PositionValueList& candidates, in
         if (!cell.defender) continue;
         if (spare_fortresses && cell.resource_of_kind(R::fortress)) continue;
         if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell)) continue;
-        const bool destroyed = cell.defender->strength - defender_losses(cell, attacker_moved) < 1;
+        const int32_t losses = defender_losses(cell, attacker_moved);
+        const bool destroyed = cell.defender->strength - losses < 1;
+        if (!destroyed && losses < 1) continue;
         if (!destroyed && !plan_goal(plan_a, cell.position) && (plan_b == plan_a || !plan_goal(plan_b, cell.position)))
             continue;
         const int32_t v = value(cell, attacker_moved);
@@ -84,12 +87,13 @@ int32_t TargetRules::weakest_by_land(const PositionValueList& candidates)
         const Cell cell = cell_at(candidates.i_th(i));
         if (!cell.defender) continue;
         if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell)) continue;
-        const int32_t remaining = cell.defender->strength - defender_losses(cell, attacker_moved);
+        const int32_t losses = defender_losses(cell, attacker_moved);
+        const int32_t remaining = cell.defender->strength - losses;
+        const bool destroyed = remaining < 1;
+        if (!(remaining < best || destroyed) || (!destroyed && losses < 1)) continue;
         const int32_t v = value(cell, attacker_moved);
         const int32_t balance = return_fire(cell, attacker_moved);
         const int32_t kept_strength = kept(attacker_losses(cell, attacker_moved));
-        const bool destroyed = remaining < 1;
-        if (!(remaining < best || destroyed)) continue;
         // The tolerance is drawn where a branch asks for a fair exchange, never on a town.
         auto fair = [&] { return v >= -(across_river(cell) ? draw(0, 1) : draw(2, 3)) && balance >= 0; };
         bool accepted;
@@ -108,6 +112,12 @@ int32_t TargetRules::weakest_by_land(const PositionValueList& candidates)
         game.combat_mode = 12;
     }
     return chosen;
+}
+
+bool TargetRules::hurts(const Cell& cell) const
+{
+    const int32_t losses = defender_losses(cell, attacker_moved);
+    return losses >= 1 || cell.defender->strength - losses < 1;
 }
 
 } // namespace qvk

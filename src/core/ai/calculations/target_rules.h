@@ -67,6 +67,8 @@ private:
     // The candidate attacked most often this turn of those the rule's own tests accept; of equals the first.
     int32_t most_attacked(const PositionValueList& candidates, int32_t mode, FunctionRef<bool(const Cell&)> worth,
                           FunctionRef<bool(const Cell&)> accepts);
+    // The estimate of the attack costs the defender at least a point, or destroys it.
+    bool hurts(const Cell& cell) const;
     // The follow-up of land units and ships: a fair exchange that keeps more than 4 points.
     bool fair_follow_up(const Cell& cell);
 

@@ -21,7 +21,9 @@ float PathAndRangeCalculations::calculate_distance_between_naval_positions(const
                                                                            const MapPosition& to)
 {
     return guarded_engine("calculate_distance_between_naval_positions", [&] {
-        if (naval_connection_map.item(from.x, from.y) == naval_connection_map.item(to.x, to.y))
+        // Area 0 is no sea area: a land tile or a port left outside every area joins no other by sea.
+        const int32_t area = naval_connection_map.item(from.x, from.y);
+        if (area != 0 && area == naval_connection_map.item(to.x, to.y))
             return static_cast<float>(calculate_naval_distance(from, to));
         return calculate_distance_between_positions(from, to);
     });

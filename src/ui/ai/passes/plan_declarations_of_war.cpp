@@ -1,6 +1,7 @@
 // Mature build-up plans of the side to move become their operations, and the offensives and landings that
 // need a war declare it on the owner of their goal, with the news on the screen: an offensive as it starts,
-// a landing once about half its amphibious transports are within reach of the coast.
+// a landing once about half its amphibious transports are within reach of the coast. A goal on the side's own
+// ground (the planner's, or a country leaning its way) needs no war: nobody declares war on a friend.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -49,16 +50,18 @@ void GameWindow::handle_plan_declarations_of_war()
             const MapPosition goal = *plan->goal_position_list.first();
             const int32_t owner = campaign.tile_map.item(goal.x, goal.y)->country_id;
             const bool mature = plan->build_length <= plan->turns_passed;
+            const bool enemy_to_be =
+                country_of(owner).activation != Country::at_war && country_of(owner).alignment != side;
 
             if (plan->id == P::build_up_offensive && mature) {
                 start_operation(*plan, P::offensive, plan->tactical_defence);
-                if (country_of(owner).activation != Country::at_war) declare_war_for_plan(*plan, owner);
+                if (enemy_to_be) declare_war_for_plan(*plan, owner);
             } else if (plan->id >= P::build_up_amphibious && plan->id <= P::build_up_transport_minor && mature) {
                 start_operation(*plan, plan->id - P::build_up_amphibious + P::amphibious, 0);
             } else if ((plan->id == P::amphibious || plan->id == P::amphibious_minor) &&
                        game->plan_has_unit_type(*plan, U::amphibious_transport)) {
                 // About half the plan's amphibious transports must be within reach of the coast.
-                if (country_of(owner).activation != Country::at_war) {
+                if (enemy_to_be) {
                     const int32_t transports = game->plan_unit_type_count(*plan, U::amphibious_transport);
                     const auto wanted = static_cast<int32_t>(std::lround(transports * 0.5));
                     if (game->amphibious_transports_within_range_of_coastal_position(*plan, wanted, 0.5f))
