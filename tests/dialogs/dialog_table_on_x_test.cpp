@@ -64,8 +64,6 @@ namespace dialog_table_on_x_test {
 
 using U = UnitIdConstants;
 
-constexpr ColorRef key_colour = rgb(255, 0, 255);
-
 class DialogTableOnXChild : public GameScreenDialogTest<> {
 protected:
     void SetUp() override
@@ -139,14 +137,6 @@ protected:
             for (const Rect& button : d.button_rectangles())
                 EXPECT_TRUE(parts[i].intersect(button).empty()) << name << ": part " << i << " lies on a button";
         }
-    }
-
-    static int key_coloured_pixels(const Bitmap& shot)
-    {
-        int count = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) count += shot.pixel(x, y) == key_colour;
-        return count;
     }
 
     // The rules of the table for one dialog on screen: a word on each button, no key colour, then the first

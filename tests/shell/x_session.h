@@ -124,11 +124,12 @@ inline Point open_main_menu_on_x(X& x, const ProgramFolder& folder, int width, i
     return corner;
 }
 
-// From the splash screens to a new game of the sample campaign on the Axis side: the main menu's first
-// button, the campaign selection's first button, the Axis button and Enter on the options as they stand.
-// `keep` gets the campaign selection, the choice of side and the options as the screen showed them.
-inline void open_new_axis_game_on_x(X& x, const ProgramFolder& folder, int width, int height,
-                                    const std::function<void(const Bitmap&, const std::string&)>& keep)
+// From the splash screens to a new game of the sample campaign on the Axis side (or the Allies'): the main
+// menu's first button, the campaign selection's first button, the side's button and Enter on the options as
+// they stand. `keep` gets the campaign selection, the choice of side and the options as the screen showed
+// them.
+inline void open_new_game_on_x(X& x, const ProgramFolder& folder, int width, int height,
+                               const std::function<void(const Bitmap&, const std::string&)>& keep, bool axis = true)
 {
     const Bitmap campaigns = *load_bmp(folder.path() / "Interface/select_campaign_dialog.bmp");
     const Bitmap sides = *load_bmp(folder.path() / "Interface/choose_side_dialog.bmp");
@@ -146,7 +147,7 @@ inline void open_new_axis_game_on_x(X& x, const ProgramFolder& folder, int width
         << "no campaign selection";
     x.click(width / 2 - 233, height / 2 + campaigns.height() / 2 - 68);
 
-    // The side: the Axis button.
+    // The side: the Axis button or the Allies'.
     const int kx = width / 2 - sides.width() / 2, ky = height / 2 - sides.height() / 2;
     // The dialog's frame: the campaign selection and the options are larger, their insides lie there.
     auto side_picture_differences = [&](const Bitmap& s) {
@@ -155,7 +156,7 @@ inline void open_new_axis_game_on_x(X& x, const ProgramFolder& folder, int width
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return side_picture_differences(s) == 0; });
     keep(shot, "choose_side");
     ASSERT_EQ(side_picture_differences(shot), 0) << "no choice of side";
-    x.click(kx + 140, ky + 170);
+    x.click(kx + (axis ? 140 : 363), ky + 170);
 
     // The options as they stand: Enter, once they show (the choice of side is gone).
     shot = wait_for(x, width, height,
@@ -175,7 +176,7 @@ inline void open_new_axis_game_with_twin(X& x, const ProgramFolder& folder, fixt
     twin.make();
     ASSERT_TRUE(twin.runable);
     twin.show();
-    open_new_axis_game_on_x(x, folder, width, height, keep);
+    open_new_game_on_x(x, folder, width, height, keep);
     if (::testing::Test::HasFatalFailure()) return;
     twin.show_splash_1 = false;
     twin.show_main_screen = true;
