@@ -35,6 +35,7 @@ struct PeopleWindow : fixtures::PlayerWindow {
 
     std::optional<std::string> chosen_saved_game; // what the saved-game list answers
     std::function<void()> on_ask;                 // looks at the screen while a line is asked
+    std::function<void()> on_tell;                // looks at the screen while a box tells something
 
     MultiplayerDialog::Choice run_multiplayer_dialog() override { return menu_choice; }
     std::optional<std::string> run_saved_game_dialog(std::vector<SavedGameEntry>) override { return chosen_saved_game; }
@@ -51,6 +52,7 @@ struct PeopleWindow : fixtures::PlayerWindow {
     void show_information_message(const std::string& title, const std::string&, const std::string& line_2,
                                   const std::string& line_3) override
     {
+        if (on_tell) on_tell();
         notices.push_back(title + " | " + line_3);
         reasons.push_back(line_2);
     }
@@ -227,6 +229,30 @@ TEST_F(PlayModes, AtAHotseatHandOverNoMapShowsUntilTheSideGivesItsPasswordAndAWr
     ASSERT_TRUE(window.game);
     EXPECT_TRUE(window.game->options->hotseat);
     EXPECT_EQ(window.game->campaign->axis_turn, !first_axis);
+}
+
+// A side without a password still gets the hand-over: the black screen names it, and its map shows only once
+// its player says so.
+TEST_F(PlayModes, AtAHotseatHandOverASideWithoutAPasswordIsToldItsTurnBeforeItsMapShows)
+{
+    window.menu_choice = MultiplayerDialog::hotseat;
+    window.typed = {std::string(""), std::string("")};
+    press_main_menu_button(3);
+    ASSERT_TRUE(window.game);
+    ASSERT_FALSE(window.game->options->axis_password || window.game->options->allied_password);
+    const bool first_axis = window.game->campaign->axis_turn;
+    std::vector<int> lit_while_told;
+    window.on_tell = [&] { lit_while_told.push_back(lit_map_pixels(window)); };
+    window.notices.clear();
+    window.prompts.clear();
+    window.on_menu_command(15);
+    ASSERT_TRUE(window.game);
+    EXPECT_EQ(window.game->campaign->axis_turn, !first_axis);
+    EXPECT_TRUE(window.prompts.empty()) << "no password is asked of a side without one";
+    const std::string turn = first_axis ? "Allied Turn" : "Axis Turn";
+    EXPECT_EQ(window.notices, std::vector<std::string>{turn + " | Press OK when this side's player is at the screen."});
+    EXPECT_EQ(lit_while_told, std::vector<int>{0}) << "the map showed before the side's player said so";
+    EXPECT_GT(lit_map_pixels(window), 1000) << "the map is shown after the hand-over";
 }
 
 TEST_F(PlayModes, ASavedGameReadBackIsTheGameSavedAndAskedBeforeItIsReplaced)

@@ -21,11 +21,11 @@
 #include "fixtures/player_window.h"
 #include "model/campaign.h"
 #include "model/country.h"
-#include "model/unit.h"
 #include "model/turn_file.h"
+#include "model/unit.h"
 #include "rules/engine/saved_game_entries.h"
-#include "support/options.h"
 #include "shell/x_session.h"
+#include "support/options.h"
 
 // Paced for the release build: instrumented, the program falls behind the waits of the test, so the
 // sanitizer build has no such test at all (rather than one that shows as skipped).
@@ -47,8 +47,8 @@ public:
     Person(X& x, const testing::ProgramFolder& folder, fixtures::PlayerWindow& twin, pid_t game,
            const std::string& prefix)
         : x_(x), folder_(folder), twin_(twin), game_(game), keep_(testing::screen_keeper(prefix)), map_(twin.map_rect),
-          date_(twin.screen_layout().date_text_rectangle()),
-          working_(twin.screen_layout().working_text_rectangle()), end_turn_(twin.game_menu_buttons_rect_array()[1])
+          date_(twin.screen_layout().date_text_rectangle()), working_(twin.screen_layout().working_text_rectangle()),
+          end_turn_(twin.game_menu_buttons_rect_array()[1])
     {
         // The end-turn button in its normal look, as the button sheet holds it.
         const Sprite& sprite = twin.game_menu_buttons_sprite_array.item(1 + 4 * 1);
@@ -114,8 +114,8 @@ public:
     std::string why_not_open(const Bitmap& s, const Bitmap& reference) const
     {
         return std::string("map lit ") + (map_lit(s) ? "yes" : "no") + ", end turn lit " +
-               (end_turn_lit(s) ? "yes" : "no") +
-               ", working text differences " + std::to_string(box_differences(s, reference, working_));
+               (end_turn_lit(s) ? "yes" : "no") + ", working text differences " +
+               std::to_string(box_differences(s, reference, working_));
     }
     // The map shows, not the black of a splash over it.
     bool map_lit(const Bitmap& s) const
@@ -147,8 +147,7 @@ public:
         x_.click(unit->x, unit->y);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         for (const Point step : {Point{60, 0}, Point{60, 30}, Point{0, 60}, Point{-60, 30}, Point{-120, 0},
-                                 Point{-60, -30}, Point{0, -60}, Point{120, -60}})
-        {
+                                 Point{-60, -30}, Point{0, -60}, Point{120, -60}}) {
             x_.move(unit->x + step.x, unit->y + step.y);
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
         }
@@ -301,8 +300,7 @@ void run_axis_child()
     // Between turns: saved with Ctrl+S under a name, the main menu with Ctrl+Q, and the game loaded back.
     const Bitmap turn_3 = shot;
     x.control_key(XK_s);
-    shot = wait_for(x, width, height,
-                    [&](const Bitmap& s) { return box_differences(s, turn_3, person.map()) > 2000; });
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, turn_3, person.map()) > 2000; });
     person.keep(shot, "save_name");
     type(x, "turns");
     x.key(XK_Return);

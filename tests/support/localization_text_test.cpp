@@ -30,10 +30,10 @@ string texts_without(const std::set<string>& skipped = {})
 TEST(LocalizationText, TheKeyListHoldsTheGameKeysInOrder)
 {
     // 630 keys end with "#WEBSITE="; the game's own three hints of the choice of side, the network
-    // wait's help line, the words of seventeen buttons, the four texts of the end of the war and
-    // the enemy port's line, the Back button's word and the message line's words for a saved game and
-    // a bought unit follow.
-    ASSERT_EQ(keys().size(), 659u);
+    // wait's help line, the words of seventeen buttons, the four texts of the end of the war, the
+    // enemy port's line, the Back button's word, the message line's words for a saved game and a bought
+    // unit, and the hotseat hand-over's line follow.
+    ASSERT_EQ(keys().size(), 660u);
     EXPECT_EQ(keys().front(), "#QVK_TITLE=");
     EXPECT_EQ(keys()[629], "#WEBSITE=");
     EXPECT_EQ(keys()[632], "#CHOOSE_SIDE_TIMER_HINT=");
@@ -47,14 +47,15 @@ TEST(LocalizationText, TheKeyListHoldsTheGameKeysInOrder)
     EXPECT_EQ(keys()[655], "#ENEMY_PORT_TEXT=");
     EXPECT_EQ(keys()[656], "#BACK_BUTTON=");
     EXPECT_EQ(keys()[657], "#GAME_SAVED_TEXT=");
-    EXPECT_EQ(keys().back(), "#UNIT_BOUGHT_TEXT=");
+    EXPECT_EQ(keys()[658], "#UNIT_BOUGHT_TEXT=");
+    EXPECT_EQ(keys().back(), "#HOTSEAT_HAND_OVER_TEXT=");
     // Positions counted from 1: the five keys that stand twice.
     const std::pair<size_t, const char*> twice[] = {
         {328, "#SURRENDERED="}, {383, "#SURRENDERED="}, {481, "#DESERT="},  {553, "#DESERT="}, {501, "#ARTILLERY="},
         {528, "#ARTILLERY="},   {502, "#ROCKETS="},     {529, "#ROCKETS="}, {574, "#MAY="},    {586, "#MAY="},
     };
     for (const auto& [position, key] : twice) EXPECT_EQ(keys()[position - 1], key) << position;
-    EXPECT_EQ(std::set<string>(keys().begin(), keys().end()).size(), 654u);
+    EXPECT_EQ(std::set<string>(keys().begin(), keys().end()).size(), 655u);
     for (const string& key : keys()) {
         EXPECT_TRUE(key.size() > 2 && key.front() == '#' && key.back() == '=') << key;
     }
@@ -135,7 +136,7 @@ TEST(LocalizationText, LoadKeepsTheTrimmedTextOfEveryKey)
                                          texts_without({"#MAIN_MENU=", "#OK=", "#MAY=", "#WEBSITE="}));
     ApplicationText texts;
     texts.load_localized_texts(folder.game_path("localization.txt"));
-    ASSERT_EQ(texts.localized_text_list.size(), 659u);
+    ASSERT_EQ(texts.localized_text_list.size(), 660u);
     EXPECT_EQ(texts.localized_text("#MAIN_MENU="), "Main Menu");
     EXPECT_EQ(texts.localized_text("#OK="), "=#=");
     EXPECT_EQ(texts.localized_text("#QVK_TITLE="), "Text of QVK_TITLE");

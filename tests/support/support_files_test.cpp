@@ -268,6 +268,7 @@ TEST_F(ProgramFolder, TheFilesAndTextsTheGameAddedMayBeMissing)
         {"#BACK_BUTTON=", "Back"},
         {"#GAME_SAVED_TEXT=", "Saved:"},
         {"#UNIT_BOUGHT_TEXT=", "Bought:"},
+        {"#HOTSEAT_HAND_OVER_TEXT=", "Press OK when this side's player is at the screen."},
     };
     string texts = "#CAMPAIGNS= Campaigns\n";
     for (const string& key : fixtures::given_text_keys()) texts += key + " " + key.substr(1, key.size() - 2) + "\n";

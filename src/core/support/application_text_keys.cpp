@@ -164,6 +164,8 @@ const std::vector<std::string>& ApplicationText::application_text_keys()
         "#GAME_SAVED_TEXT=",
         // What the message line says of the unit just bought, while the purchase shows the next free name.
         "#UNIT_BOUGHT_TEXT=",
+        // The hand-over at one screen to a side without a password.
+        "#HOTSEAT_HAND_OVER_TEXT=",
     };
     // clang-format on
     return keys;

@@ -65,6 +65,7 @@ const std::string* ApplicationText::fallback_text(std::string_view key) const
         {"#BACK_BUTTON=", "Back"},
         {"#GAME_SAVED_TEXT=", "Saved:"},
         {"#UNIT_BOUGHT_TEXT=", "Bought:"},
+        {"#HOTSEAT_HAND_OVER_TEXT=", "Press OK when this side's player is at the screen."},
     };
     for (const auto& [added_key, text] : added)
         if (added_key == key) return &text;

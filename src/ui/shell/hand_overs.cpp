@@ -148,7 +148,12 @@ void MainWindow::hand_over_hotseat_turn()
     stop_unit_flashing(true);
     password_dialog_popped_up = true;
     draw_hand_over_screen();
-    const bool given = side_gives_password(*game->options, game->campaign->axis_turn);
+    const bool axis = game->campaign->axis_turn;
+    // A side without a password is told its turn, so that its map waits for its own player too.
+    if (!(axis ? game->options->axis_password : game->options->allied_password))
+        show_information_message(localized_text(axis ? "#SAVED_GAME_TEXT_7=" : "#SAVED_GAME_TEXT_8="), "", "",
+                                 localized_text("#HOTSEAT_HAND_OVER_TEXT="));
+    const bool given = side_gives_password(*game->options, axis);
     password_dialog_popped_up = false;
     if (!given) {
         // The game waits in the hotseat folder's autosave, written as the turn began.
