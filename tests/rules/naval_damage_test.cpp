@@ -3,6 +3,7 @@
 
 #include "fixtures/recording_windows.h"
 #include "platform/clock.h"
+#include "rules/storm_map_fixture.h"
 #include "rules/supply_map_fixture.h"
 #include "support/country_ids.h"
 #include "support/unit_ids.h"
@@ -13,31 +14,6 @@ namespace naval_damage_test {
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
-
-struct StormMap : SupplyMap {
-    StormMap() : SupplyMap({"LLLLLLLLL", "WWWWWWWWW", "WWWWWWWWW", "WWWWWWWWW"})
-    {
-        campaign->damage_list.wipe_out();
-        for (int entry = 1; entry <= 7; ++entry) {
-            auto damage = std::make_shared<DamageStruct>();
-            damage->trigger = 100;
-            damage->min_strength_loss = 3;
-            damage->max_strength_loss = 3;
-            campaign->damage_list.extend(damage);
-        }
-        auto zone = std::make_shared<Weather>();
-        zone->sea = SeaConstants::storms;
-        campaign->weather_zone_list.extend(zone);
-        for (int& cell : campaign->weather_map.write_cells()) cell = campaign->weather_zone_list.count();
-        weather = true;
-    }
-    std::shared_ptr<Unit> ship(int x, int y, int type, int strength, int country_id = C::uk)
-    {
-        auto placed = unit(x, y, type, country_id, 5);
-        placed->strength = strength;
-        return placed;
-    }
-};
 
 TEST(NavalDamage, StrengthLossOrLossOfTheShipByWhatIsLeft)
 {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/storm_map_fixture.h"
 #include "rules/supply_map_fixture.h"
 #include "rules/turn/naval_damage_at_sea.h"
 #include "rules/turn/turn_view.h"
@@ -53,26 +54,6 @@ public:
 
 private:
     ApplicationText texts;
-};
-
-// Sea below a row of land, one storm zone over all of it; every damage entry strikes for sure, 3 points.
-struct StormMap : SupplyMap {
-    StormMap() : SupplyMap({"LLLLLLLLL", "WWWWWWWWW", "WWWWWWWWW", "WWWWWWWWW"})
-    {
-        campaign->damage_list.wipe_out();
-        for (int entry = 1; entry <= 7; ++entry) {
-            auto damage = std::make_shared<DamageStruct>();
-            damage->trigger = 100;
-            damage->min_strength_loss = 3;
-            damage->max_strength_loss = 3;
-            campaign->damage_list.extend(damage);
-        }
-        auto zone = std::make_shared<Weather>();
-        zone->sea = SeaConstants::storms;
-        campaign->weather_zone_list.extend(zone);
-        for (int& cell : campaign->weather_map.write_cells()) cell = campaign->weather_zone_list.count();
-        weather = true;
-    }
 };
 
 TEST(TurnView, TheCoreStrikesTheShipsAndTellsTheViewWhatToShow)
