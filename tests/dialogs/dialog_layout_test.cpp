@@ -205,9 +205,12 @@ TEST(DialogLayout, ATablesRowsMustBeItsDialogsPartsInTheirOrder)
     constexpr DialogPart mixed[] = {{OtherPart::ok, "ok", Across::picture_left, Down::picture_top, box},
                                     {MadeUpPart::ok_label, "ok label", Across::picture_left, Down::picture_top, box}};
     static_assert(parts_in_order<OtherPart>(in_order));
-    static_assert(!parts_in_order<MadeUpPart>(in_order));
     static_assert(!parts_in_order<OtherPart>(swapped));
-    static_assert(!parts_in_order<OtherPart>(mixed));
+    // Rows of another enum are told apart by the address of its mark, which the sanitizer build does not fold
+    // into a constant: there a table with such a row fails to compile at all, so these two are asked as the
+    // program runs.
+    EXPECT_FALSE(parts_in_order<MadeUpPart>(in_order));
+    EXPECT_FALSE(parts_in_order<OtherPart>(mixed));
     EXPECT_EQ(in_order[1].part.value, 1);
 }
 
