@@ -206,6 +206,9 @@ TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
             EXPECT_GT(turn.date, summary.side_turns[i - 2].date) << turn.line();
         }
     }
+    // The first side-turn loses a unit only to a strike: the neutral countries' units that the start takes off
+    // the map are not its losses.
+    EXPECT_LE(summary.side_turns.front().lost, summary.side_turns.front().strikes) << summary.side_turns.front().line();
     // A war is fought: units move, strike and fall, and both sides buy.
     int32_t moved = 0, strikes = 0, lost = 0;
     std::array<int32_t, 2> bought{};

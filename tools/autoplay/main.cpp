@@ -4,6 +4,8 @@
 // logged as a failure.
 // With --mode hotseat or email the game is one between people who end each turn as it opens, handed over
 // as the play mode hands it over.
+// With --seeds A-B [--jobs N] it plays a game for each seed from A to B, at most N at once (the core count
+// unless given), and prints a line per game and a summary of the games.
 // With --reload-check K [--reload-every M] it plays the game keeping it as stored after every side-turn,
 // opens the games stored after every M-th side-turn, plays K side-turns on from each and prints each opened
 // game that went otherwise than the whole game; it exits with 1 when there is one.
@@ -12,9 +14,11 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/stored_classes.h"
+#include "seed_range.h"
 #include "self_play.h"
 
 namespace {
@@ -22,7 +26,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: autoplay [--seed N] [--campaign NAME] [--side-turns N] [--data FOLDER] "
-                         "[--mode computer|hotseat|email] [--reload-check K [--reload-every M]]\n");
+                         "[--mode computer|hotseat|email] [--reload-check K [--reload-every M]] "
+                         "[--seeds A-B [--jobs N]]\n");
     return 2;
 }
 
@@ -34,6 +39,8 @@ int main(int argc, char** argv)
     SelfPlaySettings settings;
     settings.data_folder = ".";
     int32_t reload_check = 0, reload_every = 1;
+    uint32_t first_seed = 0, last_seed = 0;
+    int32_t jobs = int32_t(std::max(1u, std::thread::hardware_concurrency()));
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return usage();
@@ -51,6 +58,12 @@ int main(int argc, char** argv)
                 settings.mode = value == "hotseat" ? SelfPlaySettings::Mode::hotseat
                                 : value == "email" ? SelfPlaySettings::Mode::email
                                                    : SelfPlaySettings::Mode::computer;
+            else if (option == "--seeds" && value.find('-') != std::string::npos) {
+                first_seed = uint32_t(std::stoul(value.substr(0, value.find('-'))));
+                last_seed = uint32_t(std::stoul(value.substr(value.find('-') + 1)));
+                if (first_seed > last_seed) return usage();
+            } else if (option == "--jobs")
+                jobs = std::max(1, std::stoi(value));
             else if (option == "--reload-check")
                 reload_check = std::stoi(value);
             else if (option == "--reload-every")
@@ -62,6 +75,7 @@ int main(int argc, char** argv)
         }
     }
     qvk::register_stored_classes();
+    if (last_seed > 0) return play_seed_range(settings, first_seed, last_seed, jobs) ? 0 : 1;
     if (reload_check > 0) {
         const std::vector<std::string> differences = reload_differences(settings, reload_check, reload_every);
         for (const std::string& difference : differences) std::printf("%s\n", difference.c_str());

@@ -59,14 +59,30 @@ std::vector<int32_t> placed_chits(const Country& country)
     return chits;
 }
 
-std::string pair_text(const SidePair& pair) { return std::to_string(pair[0]) + "/" + std::to_string(pair[1]); }
-
 // The side of an alignment in a SidePair: 0 the Axis, 1 the Allies; -1 for the neutrals.
 int side_of(int32_t alignment)
 {
     return alignment == PoliticalAlignmentConstants::axis     ? 0
            : alignment == PoliticalAlignmentConstants::allied ? 1
                                                               : -1;
+}
+
+// The side (0 Axis, 1 Allies, 2 neutral) of the country that controls a tile, when it is at war.
+int holding_side(const Campaign& campaign, const MapPosition& at)
+{
+    const int32_t id = campaign.tile_map.item(at.x, at.y)->control_id;
+    const auto& country = campaign.country_array.valid_index(id) ? campaign.country_array.item(id) : nullptr;
+    const int side = country && country->is_at_war() ? side_of(country->alignment) : -1;
+    return side < 0 ? 2 : side;
+}
+
+std::optional<MapPosition> city_named(const Campaign& campaign, std::string_view name)
+{
+    for (int32_t x = 0; x < campaign.resource_map.width(); ++x)
+        for (int32_t y = 0; y < campaign.resource_map.height(); ++y)
+            if (const Resource* resource = campaign.resource_map.item(x, y).get(); resource && resource->name == name)
+                return MapPosition(x, y);
+    return std::nullopt;
 }
 
 // The game's program folder for one self-played game, a fresh temporary folder: the data folder's folders of
@@ -110,6 +126,8 @@ private:
 };
 
 } // namespace
+
+std::string pair_text(const SidePair& pair) { return std::to_string(pair[0]) + "/" + std::to_string(pair[1]); }
 
 uint32_t reseed(uint32_t seed, int32_t side_turn) { return seed * 1000003u + uint32_t(side_turn) * 7919u; }
 
@@ -173,7 +191,7 @@ std::vector<std::string> SelfPlaySummary::lines() const
     std::vector<std::string> out = {"side-turns " + std::to_string(side_turns.size()),
                                     std::string("game-over ") + (game_over ? "yes" : "no"),
                                     "end-date " + end_date,
-                                    "winner " + winner,
+                                    "winner " + winner + (stalemate ? ", stalemate" : ""),
                                     std::string("past-end-date ") + (past_end_date ? "yes" : "no"),
                                     "failures " + std::to_string(failures.size()),
                                     times,
@@ -234,6 +252,37 @@ std::shared_ptr<Unit> SelfPlayWindow::run_new_units_dialog() { return nullptr; }
 void SelfPlayWindow::show_splash_victory_summary(int32_t, const LinkedList<std::string>& texts)
 {
     summary.victory_summary.assign(texts.begin(), texts.end());
+    // By e-mail the game that decided the war is closed as its turn is sent: its end is kept now.
+    note_war_end();
+}
+
+void SelfPlayWindow::note_war_end()
+{
+    if (!game || !game->war_end.decided()) return;
+    const WarEnd& end = game->war_end;
+    summary.stalemate = end.outcome == WarEnd::Outcome::stalemate;
+    summary.winner = end.outcome != WarEnd::Outcome::victory           ? "none"
+                     : end.winner == PoliticalAlignmentConstants::axis ? "Axis"
+                                                                       : "Allies";
+}
+
+void SelfPlayWindow::note_last_state()
+{
+    const Campaign& campaign = *game->campaign;
+    const int32_t last = settings.opened_after + int32_t(summary.side_turns.size());
+    summary.idle_units = {};
+    for (const auto& [unit, standing] : standing_units(campaign)) {
+        const auto moved = last_moved.find(unit);
+        if (standing.transport || moved == last_moved.end() || last - moved->second < idle_side_turns) continue;
+        const auto& country = campaign.country_array.item(unit->country_id);
+        if (const int side = country ? side_of(country->alignment) : -1; side >= 0) ++summary.idle_units[size_t(side)];
+    }
+    summary.axis_minors.clear();
+    for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
+        const auto& country = campaign.country_array.valid_index(id) ? campaign.country_array.item(id) : nullptr;
+        if (country && country->alignment == PoliticalAlignmentConstants::axis && country->is_at_war())
+            summary.axis_minors.push_back(id);
+    }
 }
 
 MultiplayerChoice::Choice SelfPlayWindow::run_multiplayer_dialog()
@@ -273,6 +322,8 @@ void SelfPlayWindow::play_people_game()
                 summary.failures.push_back("no turn was opened from the e-mail folder");
                 break;
             }
+            // The opened turn's units are objects of their own.
+            last_moved.clear();
             take_stock();
         }
         const Campaign& campaign = *game->campaign;
@@ -318,15 +369,51 @@ void SelfPlayWindow::wait_milliseconds(int32_t milliseconds)
     if (milliseconds > 0) clock::advance(uint32_t(milliseconds));
 }
 
+namespace {
+
+// What a strike may change on a tile: the unit there (a transport's cargo) and its strength, or the strength of
+// the resource when no unit stands there.
+struct StruckPlace {
+    std::shared_ptr<const Unit> unit;
+    int32_t strength = 0;
+
+    bool operator==(const StruckPlace&) const = default;
+};
+
+StruckPlace struck_place(const Campaign& campaign, const MapPosition& at)
+{
+    std::shared_ptr<const Unit> unit = campaign.unit_map.item(at.x, at.y);
+    if (const auto* transport = dynamic_cast<const Transport*>(unit.get()); transport && transport->unit)
+        unit = transport->unit;
+    if (unit) return {unit, unit->strength};
+    const auto& resource = campaign.resource_map.item(at.x, at.y);
+    return {nullptr, resource ? resource->strength : 0};
+}
+
+} // namespace
+
 void SelfPlayWindow::resolve_combat_strike(const MapPosition& attacker, const MapPosition& defender,
                                            bool hidden_enemy_contact, bool attack_variant, bool defensive_fire)
 {
     ++strikes;
+    const Campaign& campaign = *game->campaign;
+    const StruckPlace striking = struck_place(campaign, attacker), struck = struck_place(campaign, defender);
     MainWindow::resolve_combat_strike(attacker, defender, hidden_enemy_contact, attack_variant, defensive_fire);
+    if (!striking.unit) return;
+    const auto& country = campaign.country_array.item(striking.unit->country_id);
+    const int side = country ? side_of(country->alignment) : -1;
+    if (side < 0) return;
+    ++summary.strikes[size_t(side)];
+    if (struck_place(campaign, attacker) == striking && struck_place(campaign, defender) == struck)
+        ++summary.futile_strikes[size_t(side)];
 }
 
 void SelfPlayWindow::animate_and_handle_artificial_intelligence()
 {
+    // A new game's first turn: the units as the start left them (it takes the neutral countries' units off
+    // the map after the options).
+    if (!stock_taken_at_start && settings.opened_game.empty() && summary.side_turns.empty()) take_stock();
+    stock_taken_at_start = true;
     {
         const Campaign& campaign = *game->campaign;
         at_war_before_turn.clear();
@@ -363,6 +450,25 @@ void SelfPlayWindow::take_stock()
             last_at_war[id] = country->activation == Country::at_war;
     strikes = 0;
     side_turn_start = Clock::now();
+    if (!cities_looked_for) {
+        cities_looked_for = true;
+        for (const std::string_view name : watched_cities)
+            if (const std::optional<MapPosition> at = city_named(campaign, name))
+                cities.push_back({std::string(name), *at, -1});
+        follow_cities("");
+    }
+}
+
+void SelfPlayWindow::follow_cities(const std::string& date)
+{
+    static constexpr std::array<const char*, 3> names = {"Axis", "Allies", "neutral"};
+    // A city changes hands when another country takes control of it: not when its own country enters the war.
+    for (WatchedCity& city : cities) {
+        const int32_t controller = game->campaign->tile_map.item(city.at.x, city.at.y)->control_id;
+        if (city.controller >= 0 && controller != city.controller)
+            summary.hand_overs[city.name].push_back({date, names[size_t(holding_side(*game->campaign, city.at))]});
+        city.controller = controller;
+    }
 }
 
 SideTurn SelfPlayWindow::side_turn_line()
@@ -375,16 +481,12 @@ SideTurn SelfPlayWindow::side_turn_line()
     turn.strikes = strikes;
     turn.seconds = seconds_since(side_turn_start);
 
-    auto side_of_country = [&](int32_t id) {
-        const auto& country = campaign.country_array.valid_index(id) ? campaign.country_array.item(id) : nullptr;
-        return country ? side_of(country->alignment) : -1;
-    };
     for (int32_t x = 0; x < campaign.resource_map.width(); ++x)
         for (int32_t y = 0; y < campaign.resource_map.height(); ++y) {
             const Resource* resource = campaign.resource_map.item(x, y).get();
             const Tile* tile = campaign.tile_map.item(x, y).get();
             if (!resource || !tile || !is_city_resource_kind(resource->id)) continue;
-            if (const int side = side_of_country(tile->control_id); side >= 0) ++turn.towns[size_t(side)];
+            if (const int side = holding_side(campaign, MapPosition(x, y)); side < 2) ++turn.towns[size_t(side)];
         }
     std::array<std::set<int32_t>, 2> areas;
     const int moving_side =
@@ -393,7 +495,8 @@ SideTurn SelfPlayWindow::side_turn_line()
         const auto& country = campaign.country_array.item(id);
         const int side = country ? side_of(country->alignment) : -1;
         if (side < 0) continue;
-        turn.mpp[size_t(side)] += country->mpp;
+        // A country that only leans to a side, or has fallen, spends nothing of the side's.
+        if (country->is_at_war() && !country->surrendered) turn.mpp[size_t(side)] += country->mpp;
         if (is_major_country_id(id) && country->research) {
             const Array<int>& levels = country->research->level_array;
             for (int32_t area = levels.lower(); area <= levels.upper(); ++area) {
@@ -419,12 +522,20 @@ SideTurn SelfPlayWindow::side_turn_line()
         const auto before = last_units.find(unit);
         if (before == last_units.end()) {
             if (!standing.transport) ++turn.bought;
+            last_moved[unit] = turn.number;
         } else if (!(before->second.at == standing.at)) {
             ++turn.moved;
+            last_moved[unit] = turn.number;
+        } else {
+            last_moved.try_emplace(unit, turn.number - 1);
         }
     }
     for (const auto& [unit, standing] : last_units)
-        if (!now.contains(unit) && !standing.transport) ++turn.lost;
+        if (!now.contains(unit)) {
+            if (!standing.transport) ++turn.lost;
+            last_moved.erase(unit);
+        }
+    follow_cities(turn.date);
     return turn;
 }
 
@@ -477,9 +588,8 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
             if (window.game) {
                 window.summary.game_over = window.game->campaign->game_over;
                 window.summary.end_date = iso_date(window.game->campaign->date);
-                const WarEnd& end = window.game->war_end;
-                if (end.outcome == WarEnd::Outcome::victory)
-                    window.summary.winner = end.winner == PoliticalAlignmentConstants::axis ? "Axis" : "Allies";
+                window.note_war_end();
+                window.note_last_state();
             }
         } else {
             window.summary.failures.push_back("the game did not start in " + folder.game_path());

@@ -52,6 +52,8 @@ uint32_t reseed(uint32_t seed, int32_t side_turn);
 
 // Two counts, the Axis's first and the Allies' second.
 using SidePair = std::array<int32_t, 2>;
+// "12/30"
+std::string pair_text(const SidePair& pair);
 
 // What one side-turn did, counted from the end of the side-turn before it.
 struct SideTurn {
@@ -77,11 +79,28 @@ struct SideTurn {
     std::string line() const;
 };
 
+// The cities whose changes of hands a game's summary follows, in the order it writes them.
+inline constexpr std::array<std::string_view, 6> watched_cities = {"Warsaw", "Paris",  "London",
+                                                                   "Moscow", "Berlin", "Rome"};
+
+// A watched city taken: the date of the side-turn that ended with it controlled by another country, and the
+// side of that country ("Axis", "Allies", or "neutral" while it is not at war).
+struct HandOver {
+    std::string date;
+    std::string side;
+};
+
 struct SelfPlaySummary {
     std::vector<SideTurn> side_turns;
     bool game_over = false;
-    std::string end_date;                     // the campaign's date when play stopped
-    std::string winner = "none";              // "Axis", "Allies", or "none" (a stalemate, or the game not over)
+    std::string end_date;        // the campaign's date when play stopped
+    std::string winner = "none"; // "Axis", "Allies", or "none" (a stalemate, or the game not over)
+    bool stalemate = false;      // the war ended at the campaign's last date, won by no side
+    std::map<std::string, std::vector<HandOver>> hand_overs; // by watched city, in the order they came
+    SidePair strikes{};                                      // the strikes of each side's units
+    SidePair futile_strikes{};        // of them, those that changed neither the striking unit nor the one struck
+    SidePair idle_units{};            // units standing where they stood 50 side-turns before the last one
+    std::vector<int32_t> axis_minors; // the minor countries at war on the Axis side as play stopped
     std::vector<std::string> victory_summary; // the texts of the victory summary shown
     std::vector<std::string> failures;        // the error log's lines written during the game
     bool past_end_date = false;               // play reached a date after the campaign's end, the game not over
@@ -91,12 +110,15 @@ struct SelfPlaySummary {
     double max_side_turn_seconds() const;
     // Something was logged as failed, or the game went on past its end date.
     bool failed() const { return !failures.empty() || past_end_date; }
-    // "key value" lines: "side-turns 312", "game-over yes", "end-date 1945-12-31", "winner Allies",
-    // "past-end-date no",
+    // "key value" lines: "side-turns 312", "game-over yes", "end-date 1945-12-31", "winner Allies" (or
+    // "winner none, stalemate"), "past-end-date no",
     // "failures 0", "side-turn-seconds mean 0.085 max 0.412", "game-seconds 26.5", then each failure and
     // each victory text on a line of its own.
     std::vector<std::string> lines() const;
 };
+
+// Units idle this long at the end of a game are counted in its summary.
+inline constexpr int32_t idle_side_turns = 50;
 
 // The units on the map, each under its own address (a transport's cargo where the transport is): held, so
 // that no address is taken again by a new unit while the list is kept.
@@ -140,6 +162,11 @@ public:
     void play_people_game();
     void animate_and_handle_artificial_intelligence() override;
     void on_end_of_turn_phase(std::string_view routine) override;
+
+    // What the summary keeps of the game: the war's end once decided; the idle units and the Axis's minors as
+    // play stops.
+    void note_war_end();
+    void note_last_state();
 
     // Nobody watches: the map is not drawn, the computer's working texts are not written, the splashes
     // only pass their time, and the pauses only move the test clock on.
@@ -187,8 +214,21 @@ private:
     int32_t multiplayer_menus = 0;
     std::set<std::string> opened_turns;
 
+    // The side-turn each unit last stood elsewhere (or came onto the map), counted from the game's start.
+    std::map<const Unit*, int32_t> last_moved;
+    // The watched cities found on the map, with the country that controlled each at the end of the side-turn
+    // before.
+    struct WatchedCity {
+        std::string name;
+        MapPosition at;
+        int32_t controller = -1;
+    };
+    std::vector<WatchedCity> cities;
+    bool stock_taken_at_start = false;
     void take_stock();
     SideTurn side_turn_line();
+    bool cities_looked_for = false;
+    void follow_cities(const std::string& date);
 };
 
 // Plays the campaign to its end (or to the side-turn limit) and tells what happened.
