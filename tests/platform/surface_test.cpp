@@ -420,6 +420,71 @@ TEST(Pictures, TheLayoutOfABmpTellsItsSizeAndTopLeftPixelAsTheWholeReadingDoes)
     EXPECT_FALSE(read_bmp_layout(folder.native() / "missing.bmp"));
 }
 
+// SDL's own reading of a BMP's bytes, in the bitmaps' colour layout; empty when SDL cannot read them.
+std::vector<ColorRef> sdl_reading(const std::string& bytes)
+{
+    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!loaded) return {};
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XBGR8888, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<ColorRef> read;
+    for (int y = 0; y < pixels->h; ++y)
+        for (int x = 0; x < pixels->w; ++x)
+            read.push_back(
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch)[x] &
+                color_bits);
+    SDL_FreeSurface(pixels);
+    return read;
+}
+
+TEST(Pictures, AnUncompressedBmpReadsAsSdlReadsIt)
+{
+    // Widths that pad every row differently, of few and of many colours.
+    for (const int bits : {8, 24, 32})
+        for (const bool top_down : {false, true})
+            for (int32_t w = 1; w <= 7; ++w) {
+                SCOPED_TRACE(std::to_string(bits) + " bits, width " + std::to_string(w) +
+                             (top_down ? ", top-down" : ""));
+                Bitmap picture(w, 3);
+                for (int32_t y = 0; y < 3; ++y)
+                    for (int32_t x = 0; x < w; ++x)
+                        picture.set_pixel(x, y, rgb(uint8_t(37 * x + y), uint8_t(101 * y), uint8_t(bits * (x ^ y))));
+                const std::string bytes = uncompressed_bmp_bytes(picture, bits, top_down);
+                const BitmapPtr read = decode_bmp(bytes);
+                ASSERT_EQ(read->pixels(), picture.pixels());
+                EXPECT_EQ(read->pixels(), sdl_reading(bytes));
+            }
+    // A pixel beyond the palette of an 8-bit picture is left to SDL, which reads it or refuses it as before.
+    const Bitmap picture = keyed_corner_picture();
+    std::string beyond = uncompressed_bmp_bytes(picture, 8, false);
+    beyond[beyond.size() - 1] = char(200);
+    const std::vector<ColorRef> sdl = sdl_reading(beyond);
+    if (sdl.empty())
+        EXPECT_THROW(decode_bmp(beyond), std::runtime_error);
+    else
+        EXPECT_EQ(decode_bmp(beyond)->pixels(), sdl);
+    // A picture of one bit per pixel (black, white) is SDL's to read.
+    std::string one_bit(62 + 4 * 2, '\0');
+    auto put = [&](size_t at, uint32_t value, int width) {
+        for (int i = 0; i < width; ++i) one_bit[at + size_t(i)] = char(value >> (8 * i));
+    };
+    one_bit[0] = 'B';
+    one_bit[1] = 'M';
+    put(2, uint32_t(one_bit.size()), 4);
+    put(10, 62, 4);
+    put(14, 40, 4);
+    put(18, 3, 4);
+    put(22, 2, 4);
+    put(26, 1, 2);
+    put(28, 1, 2);
+    put(46, 2, 4);
+    put(58, 0xFFFFFF, 4);
+    put(62, 0xA0, 1); // the bottom row: white, black, white
+    put(66, 0x40, 1); // the top row: black, white, black
+    const BitmapPtr read = decode_bmp(one_bit);
+    EXPECT_EQ(read->pixels(), (std::vector<ColorRef>{black, white, black, white, black, white}));
+}
+
 TEST(Pictures, ASurfaceFromABmpReadsItsPixelsWhenFirstUsed)
 {
     testing::TemporaryFolder folder;

@@ -4,11 +4,19 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/mman.h>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 namespace qvk {
+
+namespace {
+
+constexpr uintptr_t huge_page_size = uintptr_t(2) << 20;
+
+} // namespace
 
 void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
 {
@@ -32,7 +40,16 @@ Bitmap::Bitmap(int32_t width, int32_t height, Format format) : width_(width), he
 {
     if (width < 0 || height < 0)
         throw std::invalid_argument("Bitmap: negative size " + std::to_string(width) + "x" + std::to_string(height));
-    pixels_.assign(size_t(width) * size_t(height), black);
+    const size_t count = size_t(width) * size_t(height);
+    // A large picture (the sprite sheets) is laid in huge pages where the system grants them: its first
+    // writes then take a few hundred faults of the kernel instead of one for every four kilobytes.
+    if (count * sizeof(ColorRef) >= huge_page_size * 2) {
+        pixels_.reserve(count);
+        const auto start = (reinterpret_cast<uintptr_t>(pixels_.data()) + huge_page_size - 1) & ~(huge_page_size - 1);
+        const auto end = (reinterpret_cast<uintptr_t>(pixels_.data() + count)) & ~(huge_page_size - 1);
+        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
+    pixels_.assign(count, black);
 }
 
 void Bitmap::fill(ColorRef c)

@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qvk {
 
@@ -38,6 +45,88 @@ uint32_t bmp_field(const uint8_t* bytes, int width)
     return value;
 }
 
+// What the header of an uncompressed BMP of 8, 24 or 32 bits per pixel tells, whose pixel rows (and palette)
+// all lie within the file's `file_size` bytes.
+struct UncompressedBmp {
+    int32_t width = 0;
+    int32_t height = 0;
+    bool top_down = false;
+    int bits = 0;
+    uint64_t stride = 0;       // bytes per row, padded to four
+    uint32_t pixel_offset = 0; // of the first row in the file
+    uint32_t palette_offset = 0;
+    uint32_t palette_size = 0; // entries, for 8 bits
+};
+
+constexpr size_t bmp_header_size = 54;
+
+std::optional<UncompressedBmp> uncompressed_bmp(const uint8_t* header, uint64_t file_size)
+{
+    if (file_size < bmp_header_size || header[0] != 'B' || header[1] != 'M') return std::nullopt;
+    UncompressedBmp bmp;
+    bmp.pixel_offset = bmp_field(header + 10, 4);
+    const uint32_t info_size = bmp_field(header + 14, 4);
+    const auto width = int32_t(bmp_field(header + 18, 4));
+    const auto height = int32_t(bmp_field(header + 22, 4));
+    const uint32_t planes = bmp_field(header + 26, 2);
+    bmp.bits = int(bmp_field(header + 28, 2));
+    const uint32_t compression = bmp_field(header + 30, 4);
+    const uint32_t colours_used = bmp_field(header + 46, 4);
+    if (info_size < 40 || info_size > 1024 || planes != 1 || compression != 0) return std::nullopt;
+    if (bmp.bits != 8 && bmp.bits != 24 && bmp.bits != 32) return std::nullopt;
+    if (width <= 0 || width > 65536 || height == 0 || height < -65536 || height > 65536) return std::nullopt;
+    bmp.width = width;
+    bmp.height = height < 0 ? -height : height;
+    bmp.top_down = height < 0;
+    bmp.stride = (uint64_t(width) * uint64_t(bmp.bits) + 31) / 32 * 4;
+    if (uint64_t(bmp.pixel_offset) + bmp.stride * uint64_t(bmp.height) > file_size) return std::nullopt;
+    if (bmp.bits == 8) {
+        bmp.palette_offset = 14 + info_size;
+        bmp.palette_size = colours_used == 0 ? 256 : colours_used;
+        if (bmp.palette_size > 256 || uint64_t(bmp.palette_offset) + 4 * uint64_t(bmp.palette_size) > bmp.pixel_offset)
+            return std::nullopt;
+    }
+    return bmp;
+}
+
+// The picture of an uncompressed BMP read straight from its bytes, each pixel once; none when a pixel of an
+// 8-bit picture lies beyond its palette (such a file is left to SDL's reading).
+BitmapPtr decoded_uncompressed_bmp(const UncompressedBmp& bmp, const uint8_t* bytes)
+{
+    std::array<ColorRef, 256> palette{};
+    for (uint32_t i = 0; i < bmp.palette_size; ++i) {
+        const uint8_t* entry = bytes + bmp.palette_offset + 4 * i;
+        palette[i] = rgb(entry[2], entry[1], entry[0]);
+    }
+    BitmapPtr bitmap = make_bitmap(bmp.width, bmp.height);
+    for (int32_t y = 0; y < bmp.height; ++y) {
+        const uint8_t* in = bytes + bmp.pixel_offset + bmp.stride * uint64_t(bmp.top_down ? y : bmp.height - 1 - y);
+        ColorRef* out = bitmap->row(y);
+        if (bmp.bits == 8) {
+            uint8_t highest = 0;
+            for (int32_t x = 0; x < bmp.width; ++x) {
+                highest = std::max(highest, in[x]);
+                out[x] = palette[in[x]];
+            }
+            if (highest >= bmp.palette_size) return nullptr;
+        } else {
+            const int step = bmp.bits / 8;
+            for (int32_t x = 0; x < bmp.width; ++x, in += step) out[x] = rgb(in[2], in[1], in[0]);
+        }
+    }
+    return bitmap;
+}
+
+// The picture of a BMP file's bytes: an uncompressed one of 8, 24 or 32 bits read here, any other through SDL.
+BitmapPtr picture_of_bytes(std::string_view bytes, std::string_view name)
+{
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (const std::optional<UncompressedBmp> bmp = uncompressed_bmp(data, bytes.size()))
+        if (BitmapPtr bitmap = decoded_uncompressed_bmp(*bmp, data)) return bitmap;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    return bitmap_from_surface(stream ? SDL_LoadBMP_RW(stream, 1) : nullptr, name);
+}
+
 } // namespace
 
 std::optional<BmpLayout> read_bmp_layout(const std::filesystem::path& file)
@@ -47,53 +136,54 @@ std::optional<BmpLayout> read_bmp_layout(const std::filesystem::path& file)
     in.seekg(0, std::ios::end);
     const uint64_t file_size = uint64_t(in.tellg());
     in.seekg(0);
-    uint8_t header[54];
+    uint8_t header[bmp_header_size];
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
-    if (header[0] != 'B' || header[1] != 'M') return std::nullopt;
-    const uint32_t pixel_offset = bmp_field(header + 10, 4);
-    const uint32_t info_size = bmp_field(header + 14, 4);
-    const auto width = int32_t(bmp_field(header + 18, 4));
-    const auto height = int32_t(bmp_field(header + 22, 4));
-    const uint32_t planes = bmp_field(header + 26, 2);
-    const uint32_t bits = bmp_field(header + 28, 2);
-    const uint32_t compression = bmp_field(header + 30, 4);
-    const uint32_t colours_used = bmp_field(header + 46, 4);
-    if (info_size < 40 || info_size > 1024 || planes != 1 || compression != 0) return std::nullopt;
-    if (bits != 8 && bits != 24 && bits != 32) return std::nullopt;
-    if (width <= 0 || width > 65536 || height == 0 || height < -65536 || height > 65536) return std::nullopt;
-    const uint64_t rows = uint64_t(height < 0 ? -int64_t(height) : int64_t(height));
-    const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
-    if (uint64_t(pixel_offset) + stride * rows > file_size) return std::nullopt;
+    const std::optional<UncompressedBmp> bmp = uncompressed_bmp(header, file_size);
+    if (!bmp) return std::nullopt;
     // Rows run bottom-up unless the height is negative: the top row is the last one or the first.
-    const uint64_t top_row = height > 0 ? rows - 1 : 0;
+    const uint64_t top_row = bmp->top_down ? 0 : uint64_t(bmp->height) - 1;
     uint8_t pixel[4] = {};
-    in.seekg(std::streamoff(uint64_t(pixel_offset) + top_row * stride));
-    if (!in.read(reinterpret_cast<char*>(pixel), bits / 8)) return std::nullopt;
+    in.seekg(std::streamoff(uint64_t(bmp->pixel_offset) + top_row * bmp->stride));
+    if (!in.read(reinterpret_cast<char*>(pixel), bmp->bits / 8)) return std::nullopt;
     uint8_t blue = pixel[0], green = pixel[1], red = pixel[2];
-    if (bits == 8) {
-        const uint32_t palette_size = colours_used == 0 ? 256 : colours_used;
-        if (palette_size > 256 || pixel[0] >= palette_size) return std::nullopt;
-        if (14 + uint64_t(info_size) + 4 * uint64_t(palette_size) > pixel_offset) return std::nullopt;
+    if (bmp->bits == 8) {
+        if (pixel[0] >= bmp->palette_size) return std::nullopt;
         uint8_t entry[4];
-        in.seekg(std::streamoff(14 + uint64_t(info_size) + 4 * uint64_t(pixel[0])));
+        in.seekg(std::streamoff(bmp->palette_offset + 4 * uint64_t(pixel[0])));
         if (!in.read(reinterpret_cast<char*>(entry), 4)) return std::nullopt;
         blue = entry[0];
         green = entry[1];
         red = entry[2];
     }
-    return BmpLayout{width, height < 0 ? -height : height, rgb(red, green, blue)};
+    return BmpLayout{bmp->width, bmp->height, rgb(red, green, blue)};
 }
 
 BitmapPtr load_bmp(const std::filesystem::path& file)
 {
-    return bitmap_from_surface(SDL_LoadBMP(file.c_str()), file.string());
+    // The file's bytes mapped, not copied: the picture is read from them once.
+    struct Mapped {
+        int descriptor = -1;
+        void* bytes = MAP_FAILED;
+        size_t size = 0;
+        ~Mapped()
+        {
+            if (bytes != MAP_FAILED) munmap(bytes, size);
+            if (descriptor >= 0) close(descriptor);
+        }
+    } mapped;
+    mapped.descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (mapped.descriptor < 0 || fstat(mapped.descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        throw std::runtime_error("Picture \"" + file.string() + "\" cannot be read: the file cannot be opened");
+    mapped.size = size_t(status.st_size);
+    if (mapped.size > 0) mapped.bytes = mmap(nullptr, mapped.size, PROT_READ, MAP_PRIVATE, mapped.descriptor, 0);
+    if (mapped.bytes == MAP_FAILED)
+        throw std::runtime_error("Picture \"" + file.string() + "\" cannot be read: the file cannot be mapped");
+    madvise(mapped.bytes, mapped.size, MADV_SEQUENTIAL);
+    return picture_of_bytes({static_cast<const char*>(mapped.bytes), mapped.size}, file.string());
 }
 
-BitmapPtr decode_bmp(std::string_view bytes, std::string_view name)
-{
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    return bitmap_from_surface(stream ? SDL_LoadBMP_RW(stream, 1) : nullptr, name);
-}
+BitmapPtr decode_bmp(std::string_view bytes, std::string_view name) { return picture_of_bytes(bytes, name); }
 
 void save_bmp(const Bitmap& bitmap, const std::filesystem::path& file)
 {

@@ -1,7 +1,8 @@
 // Reading and writing BMP pictures (Windows device-independent bitmap files).
 //
-// Any BMP that SDL reads (1, 4, 8, 24 or 32 bits) loads as a colour bitmap; pictures are written with
-// 24 bits per pixel. Both throw std::runtime_error naming the file when it cannot be read or written.
+// Any BMP that SDL reads (1, 4, 8, 24 or 32 bits) loads as a colour bitmap, an uncompressed one of 8, 24 or
+// 32 bits (every picture of the game's data) read straight from the file's bytes into the bitmap, the others
+// through SDL; pictures are written with 24 bits per pixel. Both throw std::runtime_error naming the file when it cannot be read or written.
 #pragma once
 
 #include "platform/bitmap.h"
