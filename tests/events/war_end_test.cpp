@@ -159,9 +159,9 @@ TEST_F(WarEndTest, AVictoryPositionOffTheMapIsAFailure)
     EXPECT_FALSE(campaign->game_over);
 }
 
-// The sample campaign "Europe 1939" as its victory events end it: the Axis by holding London and Moscow, the
-// Allies by taking Berlin and Rome from 1942 on, or by still holding London and Moscow when 1945 is over;
-// else a stalemate.
+// The sample campaign "Europe 1939" as its victory events end it: the Axis by holding Paris with London (from
+// July 1940) or with Moscow (from July 1941), or by still holding Paris, Berlin and Rome when 1945 is over; the
+// Allies by taking Berlin and Rome from 1942 on; else a stalemate.
 TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
 {
     ASSERT_TRUE(fixtures::sample_campaign()) << "the sample campaign is not in the build's data folder";
@@ -180,29 +180,30 @@ TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
         int winner;
         const char* popup;
     };
+    const char* west = "France is beaten and London has fallen: the Axis has won the war.";
+    const char* east = "France is beaten and Moscow has fallen: the Axis has won the war.";
+    const char* held = "The Allies could not free Europe: the Axis has won the war.";
+    const char* allied = "Berlin and Rome have fallen: the Allies have won.";
     const Case cases[] = {
         {"the war as it starts, in its last month", Date(1945, 12, 1), [](Campaign&) {}, Outcome::undecided, 0, ""},
-        {"the war as it starts, its end date come", Date(1945, 12, 31), [](Campaign&) {}, Outcome::victory, A::allied,
-         "The Axis could not win the war: the Allies have won."},
-        {"London and Moscow held to the end", Date(1946, 1, 30), [](Campaign&) {}, Outcome::victory, A::allied,
-         "The Axis could not win the war: the Allies have won."},
-        {"Moscow lost at the end", Date(1946, 1, 30),
-         [](Campaign& c) {
-             const auto& moscow = c.victory_event_list.i_th(3)->list.i_th(2);
-             const auto& p = event_list_item<MapPosition>(moscow);
-             c.tile_map.write(p.x, p.y)->control_id = C::germany;
-         },
-         Outcome::stalemate, 0, ""},
-        {"London and Moscow taken", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 1, C::germany); },
-         Outcome::victory, A::axis, "The Axis holds London and Moscow: the war is won."},
-        {"Berlin and Rome taken before 1942", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 2, C::uk); },
+        {"the war as it starts, its end date come", Date(1945, 12, 31), [](Campaign&) {}, Outcome::undecided, 0, ""},
+        {"the war as it starts, its end date passed", Date(1946, 1, 30), [](Campaign&) {}, Outcome::stalemate, 0, ""},
+        {"Paris, Berlin and Rome held to the end", Date(1946, 1, 30), [&](Campaign& c) { hand_over(c, 4, C::germany); },
+         Outcome::victory, A::axis, held},
+        {"Paris and London taken", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 1, C::germany); },
+         Outcome::victory, A::axis, west},
+        {"Paris and Moscow taken before July 1941", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 2, C::germany); },
          Outcome::undecided, 0, ""},
-        {"Berlin and Rome taken", Date(1943, 6, 1), [&](Campaign& c) { hand_over(c, 2, C::uk); }, Outcome::victory,
-         A::allied, "Berlin and Rome have fallen: the Allies have won."},
+        {"Paris and Moscow taken", Date(1941, 8, 1), [&](Campaign& c) { hand_over(c, 2, C::germany); },
+         Outcome::victory, A::axis, east},
+        {"Berlin and Rome taken before 1942", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 3, C::uk); },
+         Outcome::undecided, 0, ""},
+        {"Berlin and Rome taken", Date(1943, 6, 1), [&](Campaign& c) { hand_over(c, 3, C::uk); }, Outcome::victory,
+         A::allied, allied},
     };
     for (const Case& c : cases) {
         auto campaign = fixtures::sample_campaign();
-        ASSERT_EQ(campaign->victory_event_list.count(), 3);
+        ASSERT_EQ(campaign->victory_event_list.count(), 4);
         campaign->set_date(c.date);
         c.set_up(*campaign);
         auto game = fixtures::game_of(campaign, fixtures::sample_data_folder());

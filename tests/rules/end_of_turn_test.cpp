@@ -528,8 +528,9 @@ TEST(EndOfTurnSampleCampaign, SixtyTurnsPassedByBothSides)
 }
 
 // The sample campaign in its last months, both sides passing: no turn opens after its end date, and the
-// close of the pair of turns that passes it ends the war, the Allies holding London and Moscow; the victory
-// summary shows it once, after the game-over sound, and the game is closed with nothing left to play.
+// close of the pair of turns that passes it ends the war in a stalemate, neither side's aim met (Paris is
+// French, Berlin and Rome the Axis's); the victory summary shows it once, after the game-over sound, and the
+// game is closed with nothing left to play.
 TEST(EndOfTurnSampleCampaign, TheWarEndsWithTheLastPairOfTurns)
 {
     auto campaign = fixtures::sample_campaign();
@@ -540,6 +541,7 @@ TEST(EndOfTurnSampleCampaign, TheWarEndsWithTheLastPairOfTurns)
     window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
     window.game->make_script_variable_arrays();
     window.sound_effects = true;
+    window.texts = {{"#STALEMATE=", "Stalemate"}};
     // Pairs of turns open on 1 and 22 November and 13 December (21-day turns of the fall): two after this one.
     EXPECT_EQ(window.game->turns_remaining(), 2);
     int turns = 0;
@@ -552,9 +554,9 @@ TEST(EndOfTurnSampleCampaign, TheWarEndsWithTheLastPairOfTurns)
     EXPECT_EQ(turns, 6);
     EXPECT_TRUE(campaign->game_over);
     EXPECT_GT(campaign->date, campaign->end_date);
-    EXPECT_EQ(window.game->war_end.outcome, WarEnd::Outcome::victory);
-    EXPECT_EQ(window.game->war_end.winner, PoliticalAlignmentConstants::allied);
-    const std::string shown = "victory splash 0 The Axis could not win the war: the Allies have won.";
+    EXPECT_EQ(window.game->war_end.outcome, WarEnd::Outcome::stalemate);
+    EXPECT_EQ(window.game->war_end.winner, 0);
+    const std::string shown = "victory splash 0 Stalemate";
     EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), shown), 1);
     auto sound = std::find(window.calls.begin(), window.calls.end(), "game over sound");
     ASSERT_NE(sound, window.calls.end());

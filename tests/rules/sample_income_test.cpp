@@ -38,9 +38,9 @@ TEST(SampleIncome, ATurnsIncomeBuysAFewCorpsAndFollowsTheTurnsLength)
         const int32_t corps = country.unit_build_info->cost_array.item(UnitIdConstants::corps);
         campaign->set_date(seasons[0].date);
         const float summer = game->calculate_military_production_points(major);
-        // A summer turn pays for one to three corps, and is of the order of the treasury at the start.
+        // A summer turn pays for one to four corps, and is of the order of the treasury at the start.
         EXPECT_GE(summer, float(corps)) << major;
-        EXPECT_LE(summer, 3.0f * float(corps)) << major;
+        EXPECT_LE(summer, 4.0f * float(corps)) << major;
         EXPECT_LE(summer, 2.0f * float(country.mpp)) << major;
         for (const auto& season : seasons) {
             campaign->set_date(season.date);

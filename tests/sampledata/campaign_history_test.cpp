@@ -2,6 +2,7 @@
 // campaign as it stands: the countries exist, lean the way their war entry asks, have a capital, and the
 // places are on the map where the events expect them.
 #include "events/activation_3_event.h"
+#include "events/annexation_event.h"
 #include "events/convoy_event.h"
 #include "events/decision_event.h"
 #include "events/diplomacy_event.h"
@@ -9,6 +10,7 @@
 #include "events/plan_event.h"
 #include "events/purchase_event.h"
 #include "events/research_event.h"
+#include "events/surrender_1_event.h"
 #include "events/surrender_2_event.h"
 #include "events/victory_event.h"
 #include "events/war_entry_event.h"
@@ -80,8 +82,31 @@ TEST(SampleCampaignHistory, SurrendersConvoysPartisansDecisionsAndVictoriesForBo
     std::map<int, int> falls;
     for (const auto& e : c->surrender_2_event_list) falls[e->country_id] = e->transfer_id;
     EXPECT_EQ(falls.at(C::poland), C::germany);
-    EXPECT_EQ(falls.at(C::france), C::germany);
+    EXPECT_FALSE(falls.contains(C::france)) << "France falls as its capital does, and leaves Vichy France";
     EXPECT_FALSE(c->free_unit_event_list.is_empty());
+    // Beaten by the Axis, France hands its south and its colonies to Vichy France, whose capital is the first
+    // town listed.
+    ASSERT_EQ(c->surrender_1_event_list.count(), 1);
+    const auto& vichy = *c->surrender_1_event_list.first();
+    EXPECT_EQ(vichy.country_id, C::france);
+    EXPECT_EQ(vichy.transfer_id, C::vichy_france);
+    EXPECT_EQ(vichy.surrendered_to, A::axis);
+    ASSERT_GT(vichy.list.count(), 20);
+    const auto& seat = std::dynamic_pointer_cast<MapPosition>(vichy.list.first());
+    ASSERT_TRUE(seat && c->resource_map.item(seat->x, seat->y));
+    EXPECT_EQ(c->resource_map.item(seat->x, seat->y)->id, ResourceIdConstants::city);
+    std::set<int> handed;
+    for (const auto& item : vichy.list) {
+        const auto& p = std::dynamic_pointer_cast<MapPosition>(item);
+        ASSERT_TRUE(p);
+        handed.insert(c->tile_map.item(p->x, p->y)->country_id);
+    }
+    EXPECT_EQ(handed, (std::set<int>{C::algeria, C::france, C::syria, C::tunisia}));
+    // Iceland is occupied by the British without a war.
+    bool iceland_occupied = false;
+    for (const auto& e : c->annexation_event_list)
+        iceland_occupied |= e->country_id == C::iceland && e->transfer_id == C::uk;
+    EXPECT_TRUE(iceland_occupied);
 
     // The convoys sail from ports of their source to ports of a major power across the Atlantic.
     ASSERT_GE(c->convoy_event_list.count(), 2);
@@ -116,8 +141,8 @@ TEST(SampleCampaignHistory, SurrendersConvoysPartisansDecisionsAndVictoriesForBo
 
     std::map<int, int> victories;
     for (const auto& v : c->victory_event_list) ++victories[v->alignment];
-    EXPECT_EQ(victories[A::axis], 1);
-    EXPECT_EQ(victories[A::allied], 2); // Berlin and Rome, or London and Moscow held to the end
+    EXPECT_EQ(victories[A::axis], 3);   // Paris with London or Moscow, or Paris, Berlin and Rome held to the end
+    EXPECT_EQ(victories[A::allied], 1); // Berlin and Rome
 }
 
 bool is_sea(const Campaign& c, const MapPosition& p)

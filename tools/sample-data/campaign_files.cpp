@@ -47,11 +47,12 @@ Picture victory_conditions(const SampleData& data)
     p.centred_text(320, 24, "EUROPE 1939", rgb(240, 232, 210), 4);
     p.centred_text(320, 70, "VICTORY CONDITIONS", rgb(200, 170, 90), 2);
     // clang-format off
-    const char* lines[] = {"THE AXIS WINS BY HOLDING LONDON AND MOSCOW.",
+    const char* lines[] = {"THE AXIS WINS BY HOLDING PARIS AND LONDON,",
+                           "OR PARIS AND MOSCOW, OR BY STILL HOLDING PARIS,",
+                           "BERLIN AND ROME WHEN THE WAR ENDS WITH 1945.",
                            "THE ALLIES WIN BY HOLDING BERLIN AND ROME.",
                            "A COUNTRY SURRENDERS WHEN ITS CAPITALS FALL.",
-                           "THE WAR ENDS WITH 1945: THE ALLIES WIN IF THEY",
-                           "STILL HOLD LONDON AND MOSCOW, ELSE A STALEMATE."};
+                           "NEITHER AIM MET BY THE END: A STALEMATE."};
     // clang-format on
     int y = 130;
     for (const char* line : lines) {

@@ -8,6 +8,7 @@
 #include "events/free_unit_event.h"
 #include "events/partisan_event.h"
 #include "events/popup_event.h"
+#include "events/surrender_1_event.h"
 #include "events/surrender_2_event.h"
 #include "events/territory_event.h"
 #include "events/victory_event.h"
@@ -184,6 +185,14 @@ void annexations(Campaign& campaign, const Places& at)
     baltic->transfer_id = C::ussr;
     campaign.annexation_event_list.extend(baltic);
 
+    // Operation Fork: British troops land in Reykjavik unopposed, and Iceland is out of the war for good.
+    auto iceland =
+        event<AnnexationEvent>("The British occupy Iceland", "British troops land in Reykjavik.", 100, T::until_fired);
+    iceland->date = Date(1940, 5, 10);
+    iceland->country_id = C::iceland;
+    iceland->transfer_id = C::uk;
+    campaign.annexation_event_list.extend(iceland);
+
     auto vienna = event<TerritoryEvent>("The Second Vienna Award", "Romania cedes northern Transylvania to Hungary.",
                                         100, T::until_fired, link_to(), at.list({"Cluj"}));
     vienna->date = Date(1940, 8, 30);
@@ -192,8 +201,33 @@ void annexations(Campaign& campaign, const Places& at)
     campaign.territory_event_list.extend(vienna);
 }
 
-void surrenders(Campaign& campaign, const Places& at)
+// The south of France (east of Bordeaux, from Lyon's row down, Corsica with it) and the French colonies of
+// Algeria, Tunisia and Syria: what Vichy France keeps. Lyon first, so that it becomes Vichy's capital.
+LinkedList<std::shared_ptr<Stored>> vichy_zone(const SampleMap& map, const Places& at)
 {
+    const MapPosition lyon = at("Lyon"), bordeaux = at("Bordeaux");
+    LinkedList<std::shared_ptr<Stored>> tiles = at.list({"Lyon"});
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            const char owner = map.at(map.owners, x, y);
+            const bool south = owner == 'F' && y >= lyon.y && x > bordeaux.x;
+            const bool colony = owner == 'b' || owner == 'X' || owner == 'W'; // Algeria, Tunisia, Syria
+            if ((south || colony) && !(x == lyon.x && y == lyon.y)) tiles.extend(std::make_shared<MapPosition>(x, y));
+        }
+    return tiles;
+}
+
+void surrenders(Campaign& campaign, const SampleMap& map, const Places& at)
+{
+    // France beaten by the Axis signs the armistice: the south and the colonies go to Vichy France, which
+    // stays out of the war, and France's own treasury is gone with them.
+    auto vichy = event<Surrender1Event>("Vichy France", "France signs the armistice: the Vichy regime rules the south.",
+                                        100, T::until_fired, link_to(), vichy_zone(map, at));
+    vichy->country_id = C::france;
+    vichy->transfer_id = C::vichy_france;
+    vichy->surrendered_to = A::axis;
+    campaign.surrender_1_event_list.extend(vichy);
+
     struct Fall {
         const char* name;
         Date date;
@@ -203,7 +237,6 @@ void surrenders(Campaign& campaign, const Places& at)
     };
     const Fall falls[] = {
         {"Poland falls", Date(1939, 9, 25), C::poland, C::germany, "Warsaw", "Warsaw capitulates: Poland is overrun."},
-        {"France falls", Date(1940, 6, 1), C::france, C::germany, "Paris", "France signs the armistice at Compiegne."},
         {"Yugoslavia falls", Date(1941, 4, 10), C::yugoslavia, C::germany, "Belgrade", "Yugoslavia capitulates."},
         {"Greece falls", Date(1941, 4, 20), C::greece, C::germany, "Athens", "Athens falls: Greece is occupied."},
     };
@@ -314,26 +347,47 @@ void partisans(Campaign& campaign, const Places& at)
     }
 }
 
+// Each side has an aim it can reach in a good war. The Axis wins by knocking out France and one of Britain or
+// the Soviet Union (Paris with London, or Paris with Moscow), or by still holding Paris, Berlin and Rome when
+// the war ends with 1945: the Allies have not freed Europe. The Allies win by taking Berlin and Rome. A war that
+// ends with neither aim met is a stalemate.
 void victories(Campaign& campaign, const Places& at)
 {
-    auto axis = event<VictoryEvent>("Axis victory", "The Axis holds London and Moscow: the war is won.", 100,
-                                    T::until_fired, link_to(), at.list({"London", "Moscow"}));
-    axis->date = Date(1940, 1, 1);
-    axis->alignment = A::axis;
-    campaign.victory_event_list.extend(axis);
-    auto allied = event<VictoryEvent>("Allied victory", "Berlin and Rome have fallen: the Allies have won.", 100,
-                                      T::until_fired, link_to(), at.list({"Berlin", "Rome"}));
-    allied->date = Date(1942, 1, 1);
-    allied->alignment = A::allied;
-    campaign.victory_event_list.extend(allied);
-    // The campaign ends with 1945: the Allies win if they still hold London and Moscow then; otherwise the
-    // war ends in a stalemate.
-    auto held_out =
-        event<VictoryEvent>("Allied victory at the end", "The Axis could not win the war: the Allies have won.", 100,
-                            T::until_fired, link_to(), at.list({"London", "Moscow"}));
-    held_out->date = campaign.end_date;
-    held_out->alignment = A::allied;
-    campaign.victory_event_list.extend(held_out);
+    struct Aim {
+        const char* name;
+        int alignment;
+        Date date;
+        std::vector<std::string> held;
+        const char* popup;
+    };
+    const Aim aims[] = {
+        {"Axis victory in the west",
+         A::axis,
+         Date(1940, 7, 1),
+         {"Paris", "London"},
+         "France is beaten and London has fallen: the Axis has won the war."},
+        {"Axis victory in the east",
+         A::axis,
+         Date(1941, 7, 1),
+         {"Paris", "Moscow"},
+         "France is beaten and Moscow has fallen: the Axis has won the war."},
+        {"Allied victory",
+         A::allied,
+         Date(1942, 1, 1),
+         {"Berlin", "Rome"},
+         "Berlin and Rome have fallen: the Allies have won."},
+        {"Axis victory at the end",
+         A::axis,
+         campaign.end_date,
+         {"Paris", "Berlin", "Rome"},
+         "The Allies could not free Europe: the Axis has won the war."},
+    };
+    for (const Aim& aim : aims) {
+        auto victory = event<VictoryEvent>(aim.name, aim.popup, 100, T::until_fired, link_to(), at.list(aim.held));
+        victory->date = aim.date;
+        victory->alignment = aim.alignment;
+        campaign.victory_event_list.extend(victory);
+    }
 }
 
 } // namespace
@@ -346,7 +400,7 @@ void add_campaign_history(Campaign& campaign, const SampleMap& map)
     decisions(campaign);
     popups(campaign, at);
     annexations(campaign, at);
-    surrenders(campaign, at);
+    surrenders(campaign, map, at);
     convoys(campaign, at);
     partisans(campaign, at);
     victories(campaign, at);
