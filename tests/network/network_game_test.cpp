@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "fixtures/sample_campaign.h"
 #include "model/campaign.h"
 #include "model/campaign_check.h"
 #include "model/saved_game.h"
@@ -514,12 +515,13 @@ TEST_F(NetworkGame, ThreeTurnsEachWayWithCombatAreTakenWholeOnBothSides)
 // more, and each goes back to the main menu.
 TEST_F(NetworkGame, TheTurnThatEndsTheWarShowsItsOutcomeOnBothSides)
 {
-    // The host's campaign begins on its last date, so that the host's first turn decides the war.
+    // The host's campaign begins on its last date with Paris in Axis hands, so that the host's first turn decides the war.
     {
         const std::string file = host_folder.game_path() + "Campaigns\\Europe 1939.cgn";
         auto campaign = checked_campaign(retrieve_stored_object(file));
         ASSERT_TRUE(campaign);
         campaign->set_date(campaign->end_date);
+        fixtures::hand_paris_to_the_axis(*campaign);
         MemorySink sink;
         store_graph(*campaign, sink);
         std::filesystem::remove(host_folder.own_folder("Campaigns") / "Europe 1939.cgn");
@@ -566,7 +568,7 @@ TEST_F(NetworkGame, TheTurnThatEndsTheWarShowsItsOutcomeOnBothSides)
     EXPECT_EQ(joined.wait_for_exit(std::chrono::seconds(120)), 0) << host.log() << "\n" << joined.log();
     EXPECT_EQ(host.wait_for_exit(), 0) << host.log();
     const std::string h = host.log(), j = joined.log();
-    const std::string victory = "victory The Axis could not win the war: the Allies have won.\n";
+    const std::string victory = "victory " + fixtures::axis_holds_to_the_end + "\n";
     for (const auto& [log, line] :
          {std::pair{h, "host after its last turn: over, end turn off"}, std::pair{h, "host at the main menu"},
           std::pair{j, "joined on the decided game: over, end turn off"}, std::pair{j, "joined at the main menu"}})

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "fixtures/player_window.h"
+#include "fixtures/sample_campaign.h"
 #include "model/campaign.h"
 #include "platform/bmp_io.h"
 #include "platform/message_box.h"
@@ -64,6 +65,7 @@ void run_child()
         ASSERT_TRUE(twin.game && twin.show_game);
         Campaign& c = *twin.game->campaign;
         c.set_date(c.end_date);
+        fixtures::hand_paris_to_the_axis(c);
         // The history of the war is over by then: only the victory events are left to fire.
         auto wipe = [](auto&... lists) { (lists.wipe_out(), ...); };
         wipe(c.popup_event_list, c.decision_event_list, c.war_entry_event_list, c.activation_1_event_list,

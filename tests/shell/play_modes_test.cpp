@@ -10,6 +10,7 @@
 
 #include "dialogs/setup/multiplayer_dialog.h"
 #include "fixtures/player_window.h"
+#include "fixtures/sample_campaign.h"
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
 #include "model/saved_game.h"
@@ -333,8 +334,8 @@ TEST_F(PlayModes, ATamperedEmailTurnIsRefusedWithItsReasonAndTheMainMenuStays)
 
 // ---- the end of the war ----
 
-// The outcome of the sample campaign played to its end date with London and Moscow still Allied.
-const std::string held_to_the_end = "The Axis could not win the war: the Allies have won.";
+// The outcome of the sample campaign played to its end date with Paris, Berlin and Rome in Axis hands.
+const std::string& held_to_the_end = fixtures::axis_holds_to_the_end;
 // The box after the outcome: its title and its way back.
 const std::string war_is_over = "The War Is Over | Quit (Ctrl+Q) returns to the main menu.";
 
@@ -361,6 +362,7 @@ TEST_F(PlayModes, TheTurnThatEndsTheWarShowsItsOutcomeAndTheWayBackToTheMainMenu
         Campaign& campaign = *window.game->campaign;
         const bool side = campaign.axis_turn;
         campaign.set_date(campaign.end_date);
+        fixtures::hand_paris_to_the_axis(campaign);
         window.prompts.clear();
         window.victories_shown.clear();
         window.notices.clear();
@@ -391,6 +393,7 @@ TEST_F(PlayModes, ADecidedGameLoadedByItsNameShowsItsOutcomeAndContinueTakesUpNo
     press_main_menu_button(1);
     ASSERT_TRUE(window.game);
     window.game->campaign->set_date(window.game->campaign->end_date);
+    fixtures::hand_paris_to_the_axis(*window.game->campaign);
     window.on_menu_command(15);
     ASSERT_TRUE(window.game && window.game->campaign->game_over);
     window.typed = {std::string("The end")};
@@ -435,6 +438,7 @@ TEST_F(PlayModes, AnEmailGameEndsForBothPlayers)
     ASSERT_TRUE(window.game);
     const bool first_axis = window.game->campaign->axis_turn;
     window.game->campaign->set_date(window.game->campaign->end_date);
+    fixtures::hand_paris_to_the_axis(*window.game->campaign);
     window.on_menu_command(15);
     EXPECT_EQ(window.victories_shown, std::vector<std::string>{held_to_the_end});
     EXPECT_FALSE(window.game) << "the last turn is stored for the other player";

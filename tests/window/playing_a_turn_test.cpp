@@ -16,6 +16,7 @@
 #include "model/production_struct.h"
 #include "model/tile.h"
 #include "model/unit_classes.h"
+#include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
@@ -184,7 +185,11 @@ TEST_F(PlayingATurn, AfterTheComputersAttacksTheMouseTheNKeyAndAClickSelectAsOnA
     Campaign& campaign = *window.game->campaign;
     window.on_char_down(CharacterCode::control_letter('E'));
     ASSERT_TRUE(campaign.axis_turn && !window.ai_turn) << "the turn did not come back after the computer's";
+    // The window's timers tick: once the summaries of the computer's turn have gone by, the map takes
+    // presses again.
+    clock::advance(1000);
     run_until_idle();
+    EXPECT_FALSE(window.dialog_popped_up);
     const MapPosition& left = window.last_unit_position_selected;
     ASSERT_FALSE(campaign.unit_map.valid_position(left.x, left.y))
         << "the computer's turn showed no attack: it leaves " << left.x << "," << left.y;
