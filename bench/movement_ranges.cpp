@@ -3,7 +3,8 @@
 // map, plain (0) and with tile costs, terrain, roads, rivers, resources and units (2); the same unit's range
 // as the computer of the other side estimates it; the computer's naval range of the ship with the most action
 // points (on the generated maps a destroyer with that allowance on the water nearest the middle); and the land
-// range of the plain generated map once more by a flood without rules, what the flood's own work costs. With
+// and naval ranges of the plain generated map once more by a flood without rules, what the flood's own work
+// costs, with the rules' range's time over it (rules_ratio). With
 // the heap allocations per call and the time per cell taken. The range's storage is kept from call to call, as
 // the computer player keeps it, and so is each map's game: the benchmark library's repeated runs measure calls
 // on the same game, as the computer player makes them.
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -152,12 +154,13 @@ void BM_EnemyUnitMovementRange(benchmark::State& state)
 BENCHMARK(BM_EnemyUnitMovementRange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same range of the generated map by a flood without a single rule: each cell's step cost is laid out
-// beforehand (the tile's cost over land, closed elsewhere), the cells are taken in the same order, queued again
-// on a strictly cheaper route, and the range gets the same records. Only the flood's own work is left: the
-// rules' floods above are read against it. Its range is checked against the rules' own before it is timed.
+// beforehand (the tile's cost on the mover's surface, land or water, closed elsewhere), the cells are taken in
+// the same order, queued again on a strictly cheaper route, and the range gets the same records. Only the
+// flood's own work is left: the rules' floods above are read against it. Its range is checked against the rules'
+// own before it is timed.
 class FloodWithoutRules {
 public:
-    explicit FloodWithoutRules(const Game& game)
+    FloodWithoutRules(const Game& game, int32_t surface)
         : grid_(CellGrid::of(game.map_width, game.map_height)), cost_(grid_.count, closed), at_(grid_.count),
           from_(grid_.count), best_(grid_.count, INT64_MAX), queue_(1024)
     {
@@ -166,7 +169,7 @@ public:
                 const int32_t q = grid_.cell(x, y);
                 at_[size_t(q)] = {x, y};
                 const Tile& tile = game.tile_at(x, y);
-                if (in_playable_area(x, y, game.map_width, game.map_height) && tile.type_id == TypeIdConstants::land)
+                if (in_playable_area(x, y, game.map_width, game.map_height) && tile.type_id == surface)
                     cost_[size_t(q)] = uint8_t(std::clamp(tile.movement_cost, 0, int(closed)));
             }
     }
@@ -222,22 +225,47 @@ bool same_takings(const MovementRange& a, const MovementRange& b)
                       });
 }
 
+// Times the flood without rules from the mover over its surface on the generated plain map, once it takes the
+// same cells as `by_rules` (the rules' range of that mover); the counter "rules_ratio" is the rules' range's
+// time over the flood's, the two timed in turns in the same run.
+template <class Range>
+void measure_without_rules(benchmark::State& state, const Mover& mover, int32_t surface, int allowance,
+                           Range&& by_rules)
+{
+    Game* game = kept_game(0);
+    if (!game || !mover.unit) return state.SkipWithError("no generated map");
+    MovementRange ruled, range;
+    by_rules(*game, mover, ruled);
+    FloodWithoutRules flood(*game, surface);
+    flood.run(mover.at, mover.unit->action_points, range);
+    if (!same_takings(range, ruled))
+        return state.SkipWithError("the flood without rules takes other cells than the rules' range");
+    measure_on(state, game, [&](Game&) { flood.run(mover.at, mover.unit->action_points, range); });
+    // The same calls in turns, a thousand at a time: the machine's load weighs on both alike.
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    for (int round = 0; round < 15; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 1000; ++i) by_rules(*game, mover, ruled);
+        const auto middle = Clock::now();
+        for (int i = 0; i < 1000; ++i) flood.run(mover.at, mover.unit->action_points, range);
+        const auto end = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(middle - start).count() /
+                         std::chrono::duration<double>(end - middle).count());
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + 7, ratios.end());
+    state.counters["rules_ratio"] = ratios[7];
+    state.counters["action_points"] = double(allowance);
+    report_time_per_cell(state, range.entries().size());
+}
+
 void BM_LandRangeWithoutRules(benchmark::State& state)
 {
     static const int allowance = sample_allowance(moves_on_the_ground);
-    Game* game = kept_game(0);
-    const Mover& mover = mover_of(0, allowance);
-    MovementRange by_rules, range;
-    game->unit_movement_range(*mover.unit, mover.at, {}, by_rules);
-    FloodWithoutRules flood(*game);
-    flood.run(mover.at, mover.unit->action_points, range);
-    if (!same_takings(range, by_rules)) {
-        state.SkipWithError("the flood without rules takes other cells than the rules' range");
-        return;
-    }
-    measure_on(state, game, [&](Game&) { flood.run(mover.at, mover.unit->action_points, range); });
-    state.counters["action_points"] = double(allowance);
-    report_time_per_cell(state, range.entries().size());
+    measure_without_rules(state, mover_of(0, allowance), TypeIdConstants::land, allowance,
+                          [](Game& game, const Mover& mover, MovementRange& range) {
+                              game.unit_movement_range(*mover.unit, mover.at, {}, range);
+                          });
 }
 BENCHMARK(BM_LandRangeWithoutRules)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -263,6 +291,16 @@ void BM_NavalUnitMovementRange(benchmark::State& state)
                   });
 }
 BENCHMARK(BM_NavalUnitMovementRange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_NavalRangeWithoutRules(benchmark::State& state)
+{
+    static const int allowance = sample_allowance(moves_at_sea);
+    measure_without_rules(state, ship_of(0), TypeIdConstants::water, allowance,
+                          [](Game& game, const Mover& ship, MovementRange& range) {
+                              game.unit_movement_range_for_ai_naval_units(*ship.unit, ship.at, true, false, range);
+                          });
+}
+BENCHMARK(BM_NavalRangeWithoutRules)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qvk
