@@ -6,12 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/rules_game.h"
+#include "fixtures/small_campaign.h"
+#include "model/campaign.h"
+#include "model/data_map_entry.h"
+#include "model/replay_actions.h"
+#include "model/replay_struct.h"
+#include "rules/drawn_map.h"
 #include "rules/storm_map_fixture.h"
 #include "rules/supply_map_fixture.h"
+#include "rules/turn/country_join.h"
 #include "rules/turn/naval_damage_at_sea.h"
 #include "rules/turn/turn_view.h"
 #include "support/country_ids.h"
 #include "support/localization_text.h"
+#include "support/political_alignments.h"
 #include "support/unit_ids.h"
 #include "support/weather_states.h"
 
@@ -26,10 +35,14 @@ std::string cell(const MapPosition& p) { return std::to_string(p.x) + "," + std:
 class RecordingTurnView : public TurnView {
 public:
     bool computer_turn = false;
+    bool replay = false;
+    bool focused = true;
     std::vector<std::string> shown;
     int waits = 0;
 
     bool turn_in_computer_turn() const override { return computer_turn; }
+    bool turn_playing_replay() const override { return replay; }
+    bool turn_focused() const override { return focused; }
     bool turn_debug_logging() const override { return false; }
     std::string turn_text(std::string_view key) const override { return std::string(key); }
     const LocalizationText& turn_texts() const override { return texts; }
@@ -44,13 +57,22 @@ public:
     void turn_mini_map(const MapPosition& p) override { shown.push_back("mini map " + cell(p)); }
     void turn_mini_map_redrawn() override { shown.push_back("mini map redrawn"); }
     void turn_mini_map_shown(bool) override { shown.push_back("mini map shown"); }
+    void turn_facing() override { shown.push_back("facing"); }
     void turn_splash(int32_t delay, const std::string& text, int32_t country_id) override
     {
         shown.push_back("splash " + std::to_string(delay) + " " + text + " / " + std::to_string(country_id));
     }
+    void turn_event_splash(int32_t delay, const std::string& text, int32_t country_id, const std::vector<std::string>&,
+                           const std::vector<std::string>&) override
+    {
+        turn_splash(delay, text, country_id);
+    }
+    void turn_missed_splash(const std::string& line) override { shown.push_back("missed " + line); }
     void turn_sound(TurnSound sound) override { shown.push_back("sound " + std::to_string(int(sound))); }
     void turn_activity(const std::string& line) override { shown.push_back("activity " + line); }
     void turn_research_news(const std::string& line) override { shown.push_back("research " + line); }
+    void turn_record(const std::shared_ptr<ReplayStruct>& record) override { records.push_back(record->type); }
+    std::vector<int> records; // the kinds recorded for the other player
 
 private:
     ApplicationText texts;
@@ -94,6 +116,64 @@ TEST(TurnView, TheCoreStrikesTheShipsAndTellsTheViewWhatToShow)
     EXPECT_EQ(computer_game->campaign->unit_map.item(2, 2)->strength, 7);
     EXPECT_EQ(computer.shown, (std::vector<std::string>{"wait cursor", "default cursor"}));
     EXPECT_EQ(computer.waits, 0);
+}
+
+// War declared on Norway (a minor of columns 0 and 1 of a 4 x 2 map, one corps to start on (0, 0)) by the
+// Axis, as each way of playing sees it: who gets the units and who is sent the record of the join and of the
+// placed unit.
+TEST(TurnView, ADeclarationOfWarIsRecordedForTheOtherPlayerAndShownAsEachWayOfPlayingSeesIt)
+{
+    using A = PoliticalAlignmentConstants;
+    struct Case {
+        const char* way;
+        bool email, replay, computer_turn;
+        bool placed, told;
+        std::vector<int> records;
+    };
+    const Case cases[] = {
+        {"a solo game", false, false, false, true, true, {}},
+        {"an e-mail turn played",
+         true,
+         false,
+         false,
+         true,
+         true,
+         {ReplayAction::country_join, ReplayAction::unit_placement}},
+        {"an e-mail turn played back", true, true, false, false, false, {}},
+        {"the computer's turn played back", false, true, true, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        auto campaign = uniform_campaign(4, 2);
+        for (int x = 0; x < 2; ++x)
+            for (int y = 0; y < 2; ++y) tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::norway;
+        Country& norway = *campaign->country_array.item(C::norway);
+        norway.alignment = A::neutral;
+        norway.activation = 20;
+        norway.initial_units_list.wipe_out();
+        auto entry = std::make_shared<DataMapEntry>();
+        entry->object = fixtures::unit(norway, U::corps, "Norwegian Corps");
+        norway.initial_units_list.extend(entry);
+        campaign->axis_turn = true;
+        auto game = fixtures::game_of(campaign);
+        game->options->email = c.email;
+        RecordingTurnView view;
+        view.replay = c.replay;
+        view.computer_turn = c.computer_turn;
+
+        handle_declaration_of_war(*game, view, C::norway);
+
+        EXPECT_EQ(norway.activation, Country::at_war);
+        EXPECT_EQ(norway.alignment, A::allied);
+        EXPECT_EQ(tile(*campaign, 1, 1).control_id, norway.allied_parent_id);
+        EXPECT_EQ(game->has_unit(MapPosition(0, 0)), c.placed);
+        EXPECT_EQ(view.records, c.records);
+        const std::string norway_id = std::to_string(C::norway);
+        std::vector<std::string> expected = {"mini map 0,0", "mini map 0,1", "mini map 1,0", "mini map 1,1"};
+        if (c.told) expected.push_back("activity #AXIS= #DECLARED_WAR_ON= #NORWAY=" + norway_id);
+        expected.push_back("facing");
+        EXPECT_EQ(view.shown, expected);
+    }
 }
 
 } // namespace turn_view_test

@@ -11,7 +11,7 @@
 //   between turns: rules/turn/mpp_collection.cpp, rules/turn/turns_remaining.cpp, rules/turn/weather.cpp,
 //     rules/turn/naval_damage_at_sea.cpp, rules/turn/intelligence_reports.cpp
 //   war entry, surrender and liberation: rules/turn/country_join.cpp, rules/turn/joining_country.cpp,
-//     rules/turn/joining_country_events.cpp, rules/turn/surrender.cpp, rules/turn/surrendered_country.cpp,
+//     rules/turn/surrender.cpp, rules/turn/surrendered_country.cpp,
 //     rules/turn/surrender_events.cpp, rules/turn/liberation.cpp
 //   convoys: rules/turn/convoys.cpp, rules/turn/convoy_lists.cpp
 //   diplomacy and research: rules/turn/diplomacy.cpp, rules/turn/research.cpp
@@ -80,6 +80,8 @@ class GameWindow : public AnimationWindow, public TurnHandlerState, public TurnV
 public:
     // ---- what the turn's rules of the core show (window/turn_view.cpp) ----
     bool turn_in_computer_turn() const override { return ai_turn; }
+    bool turn_playing_replay() const override { return playing_replay; }
+    bool turn_focused() const override { return visible_with_focus(); }
     bool turn_debug_logging() const override { return debug_logging(); }
     std::string turn_text(std::string_view key) const override { return window_text(key); }
     const LocalizationText& turn_texts() const override;
@@ -94,13 +96,21 @@ public:
     void turn_mini_map(const MapPosition& p) override { draw_update_mini_map_dc(p); }
     void turn_mini_map_redrawn() override { draw_map_on_mini_map_dc(); }
     void turn_mini_map_shown(bool with_scroll_box) override;
+    void turn_facing() override { verify_mirror_status_of_unit_map(); }
     void turn_splash(int32_t delay, const std::string& text, int32_t country_id) override
     {
         show_splash_message(delay, text, country_id);
     }
+    void turn_event_splash(int32_t delay, const std::string& text, int32_t country_id,
+                           const std::vector<std::string>& images, const std::vector<std::string>& sounds) override
+    {
+        show_event_splash_message(delay, text, country_id, images, sounds);
+    }
+    void turn_missed_splash(const std::string& line) override { missed_splash_list.extend(line); }
     void turn_sound(TurnSound sound) override;
     void turn_activity(const std::string& line) override { activity_summary_list.extend(line); }
     void turn_research_news(const std::string& line) override { research_summary_list.extend(line); }
+    void turn_record(const std::shared_ptr<ReplayStruct>& record) override { replay_list.extend(record); }
 
     using AnimationWindow::AnimationWindow;
 
@@ -150,9 +160,6 @@ public:
     void handle_country_liberation(const LinkedList<int32_t>& liberated);
     // The liberated country's tiles that its own side holds come back to it, under the holder of its capital.
     void animate_and_update_control_id_for_a_liberated_country(int32_t country_id);
-    // Shows the message with the country's flag when the player can see it, else keeps it for later; the
-    // turn's summary gets it in both cases.
-    void show_or_keep_message(int32_t delay, const std::string& message, int32_t country_id);
     // The country by id; an id without a country fails with a text.
     Country& country_of(int32_t id) const;
 
@@ -222,9 +229,6 @@ public:
     void handle_activation_scripts(int32_t decision_id);
     void handle_surrender_activation_scripts(int32_t surrendered_id, int32_t decision_id);
     void apply_activation_change(const ActivationEventStruct& change, int32_t country_id, bool announced);
-    void drift_towards_war();
-    // The splash (when shown) and the summary line of a country that has joined its side.
-    void announce_war_entry(int32_t country_id, bool shown);
     // The enemy's submarines on and next to the paths of the convoys at sea raid them; what they sink is
     // left in lost_convoy_mpp_array for the collection, and a summary of the raids is shown.
     void handle_convoy_scripts();
@@ -456,16 +460,8 @@ public:
                                                 const Array<LinkedList<int32_t>>& convoy_country_id_array);
     virtual void play_mpp_collection_sound();
     virtual void play_liberation_sound();
-    // Where a joining country's starting unit goes: its start (or a free neighbour when the campaign varies
-    // the placement), else the first free tile within 5 (of the country, for a land unit); none when there is
-    // none.
-    std::shared_ptr<MapPosition> starting_unit_position(const Unit& unit, const MapPosition& start, int32_t country_id);
     // The activation events that answer a declaration of war on the victim (activation_scripts.cpp).
     virtual void handle_declaration_of_war_events(int32_t victim_id);
-    // The unit events of a country entering the war, tried once its starting units stand
-    // (rules/turn/joining_country_events.cpp).
-    void handle_unit_events_of_joining_country(int32_t country_id);
-    EventOutcome try_unit_event_of_joining_country(UnitEvent& event, int32_t country_id);
 
     // ---- the units a unit event brings (rules/turn/unit_event_units.cpp) ----
 
@@ -479,8 +475,6 @@ public:
     // when there is none. The search leaves the position as it found it.
     std::shared_ptr<MapPosition> event_unit_position(const UnitEvent& event, const std::shared_ptr<Unit>& unit,
                                                      EventOperateList operate_list);
-    // In e-mail and network games, the record that shows the other side a unit put on the map.
-    void record_unit_placed(const MapPosition& position, const std::shared_ptr<Unit>& unit);
     // The screen behind the turns-remaining notice: the buffer black, its panels drawn, the map area black,
     // the buffer on the window.
     virtual void draw_panels_over_black_map_to_screen();

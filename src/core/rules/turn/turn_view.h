@@ -4,14 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/map_position.h"
 
 namespace qvk {
 
 class LocalizationText;
+class ReplayStruct;
 
 // The sounds of the turn's rules.
 enum class TurnSound { storm, report, liberation };
@@ -24,6 +27,10 @@ public:
 
     // The computer plays the side whose turn it is.
     virtual bool turn_in_computer_turn() const = 0;
+    // A recorded turn is being played back (the computer's own, or the other player's).
+    virtual bool turn_playing_replay() const = 0;
+    // The player sees the window: news shown now, else kept for when they come back.
+    virtual bool turn_focused() const = 0;
     // The turn's phases write their debug logs.
     virtual bool turn_debug_logging() const = 0;
     // A keyed text of the player's language, and the whole list for the tables of names.
@@ -49,16 +56,28 @@ public:
     virtual void turn_mini_map(const MapPosition& p) = 0;
     virtual void turn_mini_map_redrawn() = 0;
     virtual void turn_mini_map_shown(bool with_scroll_box) = 0;
+    // Every unit's picture faces the enemy it is most concerned with.
+    virtual void turn_facing() = 0;
 
     // ---- news ----
 
     // The splash message for `delay` ms with the country's flag.
     virtual void turn_splash(int32_t delay, const std::string& text, int32_t country_id) = 0;
+    // A scripted event's splash, with its pictures and sounds.
+    virtual void turn_event_splash(int32_t delay, const std::string& text, int32_t country_id,
+                                   const std::vector<std::string>& images, const std::vector<std::string>& sounds) = 0;
+    // A line of news the player did not see, kept to be shown when they come back.
+    virtual void turn_missed_splash(const std::string& line) = 0;
     // The sound, when sound effects are on.
     virtual void turn_sound(TurnSound sound) = 0;
     // A line of the turn's activity summary, and of the research summary.
     virtual void turn_activity(const std::string& line) = 0;
     virtual void turn_research_news(const std::string& line) = 0;
+
+    // ---- the other player ----
+
+    // A record of the turn, for the other player of an e-mail or network game to see played back.
+    virtual void turn_record(const std::shared_ptr<ReplayStruct>& record) = 0;
 };
 
 } // namespace qvk

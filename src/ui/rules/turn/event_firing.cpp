@@ -1,49 +1,27 @@
-// What every fired scripted event does on the screen, and the pass that follows an answered decision.
+// What every fired scripted event does on the screen (the steps are the core's, rules/turn/event_firing.h), the
+// pass that follows an answered decision, and the event dialogs.
+#include "rules/turn/event_firing.h"
 #include "dialogs/messages/decision_message_main_dialog.h"
 #include "dialogs/splash/splash_message_dialog.h"
-#include "events/game_event.h"
-#include "events/media_names.h"
-#include "model/campaign.h"
 #include "support/failure.h"
-#include "support/vorn_delay.h"
 #include "window/game_window.h"
 
 namespace qvk {
 
 void GameWindow::center_map_on_event_country(int32_t country_id)
 {
-    const Country& country = *game->campaign->country_array.item(country_id);
-    if (country.capitals_list.is_empty()) throw Failure("country " + std::to_string(country_id) + " has no capital");
-    center_map_on_map_position(*country.capitals_list.first(), true);
-    wait_milliseconds(500);
+    qvk::center_map_on_event_country(*game, *this, country_id);
 }
 
 void GameWindow::show_event_popup(const GameEvent& event, int32_t country_id, const std::string& routine,
                                   std::optional<int32_t> summary_id)
 {
-    if (event.popup.empty()) return;
-    show_event_splash_message(5000, event.popup, country_id, media_names(event.image, routine),
-                              media_names(event.sound, routine));
-    draw_map_to_screen();
-    wait_milliseconds(500);
-    activity_summary_list.extend(event.popup + std::to_string(summary_id.value_or(country_id)));
+    qvk::show_event_popup(*this, event, country_id, routine, summary_id);
 }
 
-void GameWindow::redraw_map_after_event()
-{
-    draw_map_layers_on_map_surface();
-    draw_map_to_screen();
-    wait_milliseconds(500);
-}
+void GameWindow::redraw_map_after_event() { qvk::redraw_map_after_event(*this); }
 
-void GameWindow::redraw_map_and_mini_map_after_event()
-{
-    draw_map_layers_on_map_surface();
-    draw_map_to_screen();
-    draw_mini_map_to_screen();
-    draw_scroll_box_to_screen(map_offset_x, map_offset_y);
-    wait_milliseconds(500);
-}
+void GameWindow::redraw_map_and_mini_map_after_event() { qvk::redraw_map_and_mini_map_after_event(*this); }
 
 void GameWindow::handle_linked_scripts(int32_t decision_id)
 {
