@@ -457,7 +457,7 @@ TEST(Pictures, AnUncompressedBmpReadsAsSdlReadsIt)
     // A pixel beyond the palette of an 8-bit picture is left to SDL, which reads it or refuses it as before.
     const Bitmap picture = keyed_corner_picture();
     std::string beyond = uncompressed_bmp_bytes(picture, 8, false);
-    beyond[beyond.size() - 1] = char(200);
+    beyond[size_t(uint8_t(beyond[10]))] = char(200); // the first pixel of the bottom row
     const std::vector<ColorRef> sdl = sdl_reading(beyond);
     if (sdl.empty())
         EXPECT_THROW(decode_bmp(beyond), std::runtime_error);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -93,7 +92,10 @@ std::optional<UncompressedBmp> uncompressed_bmp(const uint8_t* header, uint64_t 
 // 8-bit picture lies beyond its palette (such a file is left to SDL's reading).
 BitmapPtr decoded_uncompressed_bmp(const UncompressedBmp& bmp, const uint8_t* bytes)
 {
-    std::array<ColorRef, 256> palette{};
+    // The entries beyond the palette hold a value no colour has, which every row's pixels are tested for at once.
+    constexpr ColorRef beyond_palette = ~color_bits;
+    std::array<ColorRef, 256> palette;
+    palette.fill(beyond_palette);
     for (uint32_t i = 0; i < bmp.palette_size; ++i) {
         const uint8_t* entry = bytes + bmp.palette_offset + 4 * i;
         palette[i] = rgb(entry[2], entry[1], entry[0]);
@@ -103,12 +105,9 @@ BitmapPtr decoded_uncompressed_bmp(const UncompressedBmp& bmp, const uint8_t* by
         const uint8_t* in = bytes + bmp.pixel_offset + bmp.stride * uint64_t(bmp.top_down ? y : bmp.height - 1 - y);
         ColorRef* out = bitmap->row(y);
         if (bmp.bits == 8) {
-            uint8_t highest = 0;
-            for (int32_t x = 0; x < bmp.width; ++x) {
-                highest = std::max(highest, in[x]);
-                out[x] = palette[in[x]];
-            }
-            if (highest >= bmp.palette_size) return nullptr;
+            ColorRef any = 0;
+            for (int32_t x = 0; x < bmp.width; ++x) any |= out[x] = palette[in[x]];
+            if ((any & beyond_palette) != 0) return nullptr;
         } else {
             const int step = bmp.bits / 8;
             for (int32_t x = 0; x < bmp.width; ++x, in += step) out[x] = rgb(in[2], in[1], in[0]);
