@@ -37,6 +37,7 @@ set(QVK_TEST_COSTS
   "StartScreensOnX.TheMainMenuAndTheCreditsAtEachPlaySize 14 20"
   "GameEndOnX.TheLastTurnEndsWithTheVictorySummaryAndTheWayBackToTheMainMenu 32 0"
   "HotseatOnX.TwoTurnsAreHandedOverWithPasswordsAndAWrongOneIsRefused 31 0"
+  "TurnsOnX.AnEmailTurnPlayedBackBringsTheViewToAMoveMadeOffIt 21 0"
   "GameScreenOnX.TheWholeGameScreenAtEachPlaySize 8 18"
   "DisplaySwitching.InAGameTheSurfacesFollowTheNewSizeAndTheViewStaysWhereItWas 8 17"
   "SetUpOnX.ANewGameIsSetUpThroughTheCampaignTheSideAndTheOptions 10 14"

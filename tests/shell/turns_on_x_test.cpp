@@ -23,6 +23,7 @@
 #include "model/country.h"
 #include "model/turn_file.h"
 #include "model/unit.h"
+#include "network/peer_program.h"
 #include "rules/engine/saved_game_entries.h"
 #include "shell/x_session.h"
 #include "support/options.h"
@@ -35,6 +36,7 @@ namespace qvk {
 namespace turns_on_x_test {
 
 using testing::box_differences;
+using testing::differences;
 using testing::wait_for;
 using testing::X;
 
@@ -193,6 +195,31 @@ public:
         return next;
     }
 
+    // Where the person is looking: the scroll positions whose box the mini map shows (one, unless the box
+    // of a neighbouring position covers the same pixels).
+    std::vector<Point> views_shown(const Bitmap& s) const
+    {
+        auto white = [&](int x, int y) { return s.pixel(x, y) == rgb(255, 255, 255); };
+        std::vector<Point> views;
+        const int32_t columns = twin_.max_visible_horizontal_tiles(), rows = twin_.max_visible_vertical_tiles();
+        for (int32_t oy = 0; oy + rows <= twin_.map_height; ++oy)
+            for (int32_t ox = 0; ox + columns <= twin_.map_width; ++ox) {
+                const Rect b = twin_.scroll_box_rect(ox, oy);
+                bool box = white(b.right, b.bottom);
+                for (int x = b.left; box && x < b.right; ++x) box = white(x, b.top) && white(x, b.bottom);
+                for (int y = b.top; box && y < b.bottom; ++y) box = white(b.left, y) && white(b.right, y);
+                if (box) views.push_back({ox, oy});
+            }
+        return views;
+    }
+    // A click on the mini map, at a part of it as a share of its width and height: the view goes there.
+    void look_at_mini_map(double across, double down)
+    {
+        const Rect m = twin_.mini_map_rect();
+        x_.click(m.left + int(m.width() * across), m.top + int(m.height() * down));
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    }
+
     X& x() { return x_; }
     const Rect& map() const { return map_; }
 
@@ -288,6 +315,7 @@ void run_axis_child()
     std::filesystem::create_directories(saves);
     open_first_turn(session, person, true);
     if (::testing::Test::HasFatalFailure()) return;
+    const Bitmap first_turn = x.screen(width, height);
     Bitmap shot(0, 0);
 
     // Two turns, each with the computer's after it.
@@ -297,7 +325,16 @@ void run_axis_child()
     shot = person.end_turn("turn_2");
     if (::testing::Test::HasFatalFailure()) return;
 
-    // Between turns: saved with Ctrl+S under a name, the main menu with Ctrl+Q, and the game loaded back.
+    // Between turns: the view taken far from where the game began, saved with Ctrl+S under a name, the main
+    // menu with Ctrl+Q, and the game loaded back, on that view.
+    const std::vector<Point> start_view = person.views_shown(first_turn);
+    ASSERT_EQ(start_view.size(), 1u) << "no view on the mini map of the first turn";
+    person.look_at_mini_map(0.1, 0.1);
+    shot = x.screen(width, height);
+    person.keep(shot, "turn_3_looking_away");
+    const std::vector<Point> view_saved = person.views_shown(shot);
+    ASSERT_EQ(view_saved.size(), 1u) << "no view on the mini map after a click on it";
+    EXPECT_NE(view_saved, start_view) << "the click on the mini map left the view where the game began";
     const Bitmap turn_3 = shot;
     x.control_key(XK_s);
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, turn_3, person.map()) > 2000; });
@@ -345,12 +382,17 @@ void run_axis_child()
     shot = person.wait_for_open_turn(turn_3, false);
     person.keep(shot, "turn_3_loaded");
     EXPECT_TRUE(person.turn_open(shot, turn_3)) << "the loaded game's turn did not open";
+    EXPECT_EQ(person.views_shown(shot), view_saved) << "the loaded game opened elsewhere than it was saved";
     person.expect_running("the load");
 
-    // The third turn, on the loaded game.
+    // The third turn, on the loaded game; its view as it ends is the one the next turn, and its autosave,
+    // open on.
     person.look_and_select("turn_3", true);
-    person.end_turn("turn_3");
+    const std::vector<Point> view_at_the_end = person.views_shown(x.screen(width, height));
+    ASSERT_EQ(view_at_the_end.size(), 1u) << "no view on the mini map at the end of the third turn";
+    shot = person.end_turn("turn_3");
     if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(person.views_shown(shot), view_at_the_end) << "the next turn opened elsewhere than the last ended";
 
     // The game taken on to its last day: back to the main menu, the autosave moved to the campaign's end
     // date with the history of the war over, and Continue.
@@ -372,6 +414,7 @@ void run_axis_child()
     shot = person.wait_for_open_turn(turn_3, false);
     person.keep(shot, "last_turn");
     ASSERT_TRUE(person.turn_open(shot, turn_3)) << "the last turn did not open";
+    EXPECT_EQ(person.views_shown(shot), view_at_the_end) << "Continue opened elsewhere than the last turn ended";
     person.look_and_select("last_turn", true);
 
     // Its end: the victory summary over the black map until a key, the box that the war is over, Enter, and
@@ -423,6 +466,102 @@ void run_allies_child()
     person.end_turn("turn_2");
 }
 
+// The Axis side's e-mail turn, played by another program: a unit goes next to an enemy far from where the
+// Allied player's view will open. Answers the turn file's place in the e-mail folder, and the move.
+std::optional<std::pair<std::string, testing::PeerWindow::Plan>> mailed_axis_turn(const testing::ProgramFolder& folder)
+{
+    testing::PeerProcess sender(folder, [](testing::PeerWindow& peer) {
+        peer.menu_choice = MultiplayerDialog::email;
+        peer.typed = {"ax", "ax"};
+        peer.on_menu_command(10);
+        if (!peer.game) {
+            post_quit_message(0);
+            return;
+        }
+        // The view the other side opens on is the one the game began on.
+        MapView opening = peer.map_view();
+        const MapPosition o = scaled_map_offsets(opening, *peer.game->campaign->center_position);
+        opening.map_offset_x = o.x;
+        opening.map_offset_y = o.y;
+        const std::optional<testing::PeerWindow::Plan> plan =
+            peer.find_plan([&](const MapPosition& p) { return !in_view_range(opening, p.x, p.y); });
+        if (plan && peer.move_by_presses(plan->unit, plan->destination))
+            peer.note("moved " + testing::logged_move({plan->unit, plan->destination}) + " beside " +
+                      std::to_string(plan->enemy.x) + " " + std::to_string(plan->enemy.y));
+        peer.on_menu_command(15);
+        post_quit_message(0);
+    });
+    EXPECT_EQ(sender.wait_for_exit(), 0) << sender.log();
+    const std::string log = sender.log();
+    const std::optional<testing::Move> move = testing::move_in(log, "moved ");
+    int ex = 0, ey = 0;
+    const size_t beside = log.find(" beside ");
+    if (!move || beside == std::string::npos || std::sscanf(log.c_str() + beside + 8, "%d %d", &ex, &ey) != 2) {
+        ADD_FAILURE() << "the sender made no move off the view:\n" << log;
+        return std::nullopt;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path() / "Multiplayer" / "Email"))
+        if (entry.path().extension() == ".sav")
+            return std::make_pair(std::filesystem::relative(entry.path(), folder.path()).string(),
+                                  testing::PeerWindow::Plan{move->from, move->to, MapPosition(ex, ey)});
+    ADD_FAILURE() << "the sender stored no turn:\n" << log;
+    return std::nullopt;
+}
+
+// The Allied player opens the mailed turn from the multiplayer menu, chooses a password, and watches the
+// Axis move played back: the view goes to it, though the turn opened elsewhere.
+void run_email_child()
+{
+    testing::ProgramFolder sender_folder;
+    sender_folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
+    const auto mailed = mailed_axis_turn(sender_folder);
+    if (!mailed) return;
+    const auto& [turn, plan] = *mailed;
+
+    Session session;
+    session.start(false);
+    if (::testing::Test::HasFatalFailure()) return;
+    X& x = session.x;
+    Person person(x, session.folder, *session.twin, session.game, "turns_email");
+    std::filesystem::create_directories((session.folder.path() / turn).parent_path());
+    std::filesystem::copy_file(sender_folder.path() / turn, session.folder.path() / turn);
+
+    const Point menu = testing::open_main_menu_on_x(x, session.folder, width, height);
+    const Bitmap dialog = *load_bmp(session.folder.path() / "Interface/multiplayer_dialog.bmp");
+    const Point button = main_menu_button(menu, 3);
+    x.click(button.x, button.y);
+    const int dialog_top = height / 2 - dialog.height() / 2;
+    Bitmap shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return differences(s, dialog, width / 2 - dialog.width() / 2 + 2, dialog_top + 10, 2, 10, 8,
+                           dialog.height() - 20) == 0;
+    });
+    person.keep(shot, "multiplayer_menu");
+    // Its fourth button: a game continued; the list holds the one turn.
+    x.click(width / 2, dialog_top + 110 + 3 * 64);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    person.keep(x.screen(width, height), "turn_list");
+    x.key(XK_Return);
+    // The Allies' first turn: their password, chosen and typed again.
+    for (int i = 0; i < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        person.keep(x.screen(width, height), "password_" + std::to_string(i + 1));
+        type(x, "al");
+        x.key(XK_Return);
+    }
+    shot = person.wait_for_open_turn(*session.twin->screen(), false);
+    person.keep(shot, "replayed");
+    ASSERT_TRUE(person.turn_open(shot, *session.twin->screen())) << "the Allied turn did not open";
+    person.expect_running("the replay");
+    const std::vector<Point> views = person.views_shown(shot);
+    ASSERT_EQ(views.size(), 1u) << "no view on the mini map after the replay";
+    MapView seen = session.twin->map_view();
+    seen.map_offset_x = views[0].x;
+    seen.map_offset_y = views[0].y;
+    EXPECT_TRUE(in_view_range(seen, plan.destination.x, plan.destination.y))
+        << "the replay left the view at " << views[0].x << " " << views[0].y << ", away from the move to "
+        << plan.destination.x << " " << plan.destination.y;
+}
+
 TEST(TurnsOnX, APersonPlaysTheAxisTurnAfterTurnSavesLoadsAndPlaysOnToTheVictorySummary)
 {
     if (std::getenv("QVK_XVFB_TURNS_AXIS")) {
@@ -442,6 +581,17 @@ TEST(TurnsOnX, APersonPlaysTheAlliesTurnAfterTurn)
     fixtures::expect_passes_on_xvfb({.switch_name = "QVK_XVFB_TURNS_ALLIES",
                                      .filter = "TurnsOnX.APersonPlaysTheAllies*",
                                      .log_name = "turns_allies"});
+}
+
+TEST(TurnsOnX, AnEmailTurnPlayedBackBringsTheViewToAMoveMadeOffIt)
+{
+    if (std::getenv("QVK_XVFB_TURNS_EMAIL")) {
+        run_email_child();
+        return;
+    }
+    fixtures::expect_passes_on_xvfb({.switch_name = "QVK_XVFB_TURNS_EMAIL",
+                                     .filter = "TurnsOnX.AnEmailTurnPlayedBack*",
+                                     .log_name = "turns_email"});
 }
 
 } // namespace turns_on_x_test

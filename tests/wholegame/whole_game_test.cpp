@@ -111,7 +111,10 @@ std::string stored_game_fault(SelfPlayWindow& window)
     const std::vector<uint8_t> before = uncompressed_stream(campaign);
     const TurnReading read = read_turn(turn_bytes(*window.saved_game_of_window()));
     if (!read.turn) return "the stored game was refused: " + read.refusal;
-    if (!same_graph(*read.turn->campaign, campaign)) return "the stored game reads back otherwise";
+    // The game as it stands, centred where the view is kept.
+    const std::shared_ptr<Campaign> kept = deep_copy(window.game->campaign);
+    kept->center_position = std::make_shared<MapPosition>(window.kept_view_centre());
+    if (!same_graph(*read.turn->campaign, *kept)) return "the stored game reads back otherwise";
     if (uncompressed_stream(campaign) != before) return "storing the game changed it";
     return {};
 }

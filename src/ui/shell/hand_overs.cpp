@@ -32,9 +32,22 @@ std::string MainWindow::play_mode_folder() const
            save_folder_of_play_mode(*game->options, text_of_key()).value_or(localized_text("#SAVE="));
 }
 
+MapPosition MainWindow::kept_view_centre() const
+{
+    MapView view = map_view();
+    if (person_view_offsets) {
+        view.map_offset_x = person_view_offsets->x;
+        view.map_offset_y = person_view_offsets->y;
+    }
+    return view_centre(view);
+}
+
 std::shared_ptr<SavedGame> MainWindow::saved_game_of_window() const
 {
-    return make_saved_game(deep_copy(game->campaign), original_campaign ? deep_copy(original_campaign) : nullptr,
+    // The game opens again on the person's view: the tile in its middle is kept as the campaign's centre.
+    std::shared_ptr<Campaign> campaign = deep_copy(game->campaign);
+    campaign->center_position = std::make_shared<MapPosition>(kept_view_centre());
+    return make_saved_game(std::move(campaign), original_campaign ? deep_copy(original_campaign) : nullptr,
                            last_campaign ? deep_copy(last_campaign) : nullptr, deep_copy(game->options), today(),
                            version_text(), losses_summary_list, activity_summary_list, research_summary_list,
                            victory_summary_list, reloads_count, reset_reloads_count, replay_list, master_play_time,
@@ -211,7 +224,13 @@ void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
         initialize_side_dependent_pictures();
         reset_war_map_surface();
     } else {
+        // The turn opens on this side's own view as it sent its last turn (the turn's start keeps it), not
+        // on the view of the side that sent this one; the game keeps the sender's, as after a replay, for the
+        // turn's start that goes back to it.
+        const std::shared_ptr<MapPosition> senders_view = turn->campaign->center_position;
+        if (turn->last_campaign) turn->campaign->center_position = turn->last_campaign->center_position;
         show_saved_game(*turn, std::move(turn->campaign));
+        game->campaign->center_position = senders_view;
     }
     last_campaign = deep_copy(game->campaign);
     ai_turn = playing_replay = false;

@@ -28,8 +28,7 @@ void MainWindow::change_cooperative_level(bool force)
         initialize_game_rect();
         initialize_map_rect();
         // The tile the new view will be centred on: the old top-left tile plus half the new view.
-        const MapPosition kept(map_offset_x + max_visible_horizontal_tiles() / 2,
-                               map_offset_y + max_visible_vertical_tiles() / 2);
+        const MapPosition kept = view_centre(map_view());
         if (initialized) release_surfaces();
 
         if (dd) {

@@ -284,8 +284,11 @@ public:
     // A saved game opened and its turn taken up: the computer's, or the person's, from the turn's start when
     // it was stored as the turn began. The saved game is handed over as by show_saved_game.
     void open_saved_game(SavedGame& saved, bool at_turn_start = false);
-    // The game as it stands, as a saved game.
+    // The game as it stands, as a saved game, its campaign centred on the person's view.
     std::shared_ptr<SavedGame> saved_game_of_window() const;
+    // The tile in the middle of the view a game saved now opens on: between a person's turns the view
+    // their next turn opens on, whatever the computer's turn scrolled to.
+    MapPosition kept_view_centre() const;
     // Stores the game into the folder under the file name; a failure is said and answers false.
     bool store_saved_game(const std::string& folder, const std::string& file_name);
     // The save folder of the game's play mode, as a game path.

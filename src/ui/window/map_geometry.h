@@ -87,6 +87,14 @@ std::optional<Point> mouse_map_position(const MapView& view, const DeviceContext
 // The scroll position that centres the view on the position, clamped to the map; the column is even.
 MapPosition scaled_map_offsets(const MapView& view, const MapPosition& position);
 
+// The tile in the middle of the view: its top-left tile plus half the view. Centring on it gives the same
+// scroll position back, so it is what a view is kept as.
+inline MapPosition view_centre(const MapView& view)
+{
+    return MapPosition(view.map_offset_x + max_visible_horizontal_tiles(view) / 2,
+                       view.map_offset_y + max_visible_vertical_tiles(view) / 2);
+}
+
 // The map position that a point of a picture of the whole map stands for (the mini map, the map dialog).
 MapPosition scaled_map_mouse_position(const Rect& picture, int32_t map_width, int32_t map_height, int32_t x, int32_t y);
 

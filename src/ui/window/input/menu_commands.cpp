@@ -204,9 +204,7 @@ void MainWindow::show_map_and_missed_messages()
     }
     draw_client_buffer_to_screen();
     draw_all_game_menu_buttons_to_screen();
-    center_map_on_map_position(
-        MapPosition(map_offset_x + max_visible_horizontal_tiles() / 2, map_offset_y + max_visible_vertical_tiles() / 2),
-        true);
+    center_map_on_map_position(view_centre(map_view()), true);
     rebuild_convoy_event_lists(false);
     game->calculate_naval_connection_map(true);
     draw_map_layers_on_map_surface();
