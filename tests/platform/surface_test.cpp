@@ -69,7 +69,8 @@ TEST(Surfaces, FastCopyOpaqueOrKeyed)
 
 // A keyed copy from a sheet copied from again and again takes only the runs of pixels that differ from the
 // key: every copy equals the pixel-by-pixel rule, for boxes across runs and rows, after the sheet is drawn
-// on and after its key changes.
+// on and after its key changes. The first rows are noise, the last ones long runs and long gaps around a
+// dither of every other pixel.
 TEST(Surfaces, RepeatedKeyedCopiesTakeThePixelsThatDifferFromTheKey)
 {
     constexpr int32_t w = 37, h = 11;
@@ -79,7 +80,9 @@ TEST(Surfaces, RepeatedKeyedCopiesTakeThePixelsThatDifferFromTheKey)
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
             const uint32_t r = next() % 5;
-            sprites.bitmap()->set_pixel(x, y, r < 2 ? key : r == 2 ? sprite_color : rgb(x * 6, y * 20, int(r) * 40));
+            const bool dither = x >= 22 && (x + y) % 2 == 0, long_gap = x >= 9 + y % 3 && x < 22;
+            const bool keyed = y < 8 ? r < 2 : long_gap || (x >= 22 && !dither);
+            sprites.bitmap()->set_pixel(x, y, keyed ? key : r == 2 ? sprite_color : rgb(x * 6, y * 20, int(r) * 40));
         }
     sprites.bitmap()->row(3)[5] = key | 0xFF000000u; // not the key on every bit: a pixel the copy takes
     ASSERT_EQ(sprites.set_color_key(DDCKEY_SRCBLT, {key, key}), DD_OK);
@@ -89,7 +92,8 @@ TEST(Surfaces, RepeatedKeyedCopiesTakeThePixelsThatDifferFromTheKey)
         Rect from;
     };
     const std::vector<Box> boxes = {{0, 0, {0, 0, w, h}},    {3, 2, {5, 1, 19, 9}},   {10, 4, {0, 3, 1, 4}},
-                                    {1, 1, {30, 0, 37, 11}}, {20, 7, {12, 2, 13, 3}}, {2, 5, {7, 6, 33, 10}}};
+                                    {1, 1, {30, 0, 37, 11}}, {20, 7, {12, 2, 13, 3}}, {2, 5, {7, 6, 33, 10}},
+                                    {4, 3, {3, 8, 29, 11}},  {0, 0, {23, 7, 36, 11}}};
     auto copy_and_compare = [&](ColorRef key_now, const char* when) {
         for (int pass = 0; pass < 3; ++pass)
             for (const Box& box : boxes) {

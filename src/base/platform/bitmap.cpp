@@ -36,6 +36,23 @@ void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
     for (; i < count; ++i) to[i] = from[i];
 }
 
+void keyed_copy_row(const ColorRef* from, ColorRef* to, int32_t count, ColorRef key)
+{
+    int32_t i = 0;
+#ifdef __SSE2__
+    const __m128i keys = _mm_set1_epi32(int32_t(key));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        const __m128i keyed = _mm_cmpeq_epi32(s, keys);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_or_si128(_mm_and_si128(keyed, d), _mm_andnot_si128(keyed, s)));
+    }
+#endif
+    for (; i < count; ++i)
+        if (from[i] != key) to[i] = from[i];
+}
+
 Bitmap::Bitmap(int32_t width, int32_t height, Format format) : width_(width), height_(height), format_(format)
 {
     if (width < 0 || height < 0)

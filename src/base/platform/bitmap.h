@@ -71,6 +71,10 @@ using BitmapPtr = std::shared_ptr<Bitmap>;
 // two rows lie a few bytes apart modulo a page, as the game's map surfaces can.
 void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count);
 
+// Copies the pixels of a row that differ from `key` (compared on every bit): the sprite copy of every map
+// layer, so four pixels at a time where the processor has vector registers.
+void keyed_copy_row(const ColorRef* from, ColorRef* to, int32_t count, ColorRef key);
+
 inline BitmapPtr make_bitmap(int32_t width, int32_t height, Bitmap::Format format = Bitmap::Format::color)
 {
     return std::make_shared<Bitmap>(width, height, format);

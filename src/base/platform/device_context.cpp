@@ -7,10 +7,6 @@
 #include <utility>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace qvk {
 
 namespace {
@@ -83,25 +79,6 @@ void copy_rows(Bitmap& destination, int32_t x, int32_t y, int32_t width, int32_t
     }
     for (int32_t j = span.j0; j < span.j1; ++j)
         row(first + (j - span.j0) * stride, destination.row(y + j) + x + span.i0, n);
-}
-
-// Copies the pixels of a row that differ from the key: the sprite copy of every map layer, so four
-// pixels at a time where the processor has vector registers.
-void keyed_copy_row(const ColorRef* s, ColorRef* d, int32_t n, ColorRef key)
-{
-    int32_t i = 0;
-#ifdef __SSE2__
-    const __m128i keys = _mm_set1_epi32(int32_t(key));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i to = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i keyed = _mm_cmpeq_epi32(from, keys);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                         _mm_or_si128(_mm_and_si128(keyed, to), _mm_andnot_si128(keyed, from)));
-    }
-#endif
-    for (; i < n; ++i)
-        if (s[i] != key) d[i] = s[i];
 }
 
 // Figures take their bounding box's corners in either order.

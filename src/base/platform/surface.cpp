@@ -76,19 +76,21 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
         Bitmap& to = *pixels();
         const Bitmap& from = *source.pixels_;
         const int32_t left = source_rect.left, right = source_rect.right;
+        const ColorRef k = key->low & color_bits;
         for (int32_t j = 0; j < h; ++j) {
             const int32_t y = source_rect.top + j;
-            const std::vector<OpaqueRuns::Run>& runs = source.opaque_runs_.known[size_t(y)]
-                                                           ? source.opaque_runs_.rows[size_t(y)]
-                                                           : source.learn_opaque_runs(y);
-            auto run = std::partition_point(runs.begin(), runs.end(),
-                                            [left](const OpaqueRuns::Run& r) { return r.end <= left; });
-            if (run == runs.end() || run->begin >= right) continue;
+            const auto [first, last] = source.opaque_runs(y);
+            const OpaqueRuns::Run* run =
+                std::partition_point(first, last, [left](const OpaqueRuns::Run& r) { return r.end <= left; });
+            if (run == last || run->begin >= right) continue;
             const ColorRef* row = from.row(y);
             ColorRef* into = to.row(destination.top + j) + (destination.left - left);
-            for (; run != runs.end() && run->begin < right; ++run) {
+            for (; run != last && run->begin < right; ++run) {
                 const int32_t a = std::max(run->begin, left), b = std::min(run->end, right);
-                copy_pixel_row(row + a, into + a, b - a);
+                if (run->mixed)
+                    keyed_copy_row(row + a, into + a, b - a, k);
+                else
+                    copy_pixel_row(row + a, into + a, b - a);
             }
         }
         return DD_OK;
@@ -121,8 +123,9 @@ bool Surface::opaque_runs_ready(ColorRef key) const
     if (o.bitmap == &bitmap && o.version == bitmap.version() && o.key == key) {
         if (!o.learning) {
             o.learning = true;
-            o.rows.assign(size_t(bitmap.height()), {});
-            o.known.assign(size_t(bitmap.height()), 0);
+            o.runs.clear();
+            o.first.assign(size_t(bitmap.height()), OpaqueRuns::unknown);
+            o.count.assign(size_t(bitmap.height()), 0);
         }
         return true;
     }
@@ -130,27 +133,39 @@ bool Surface::opaque_runs_ready(ColorRef key) const
     o.version = bitmap.version();
     o.key = key;
     o.learning = false;
-    o.rows.clear();
-    o.known.clear();
+    o.runs.clear();
+    o.first.clear();
+    o.count.clear();
     return false;
 }
 
-const std::vector<Surface::OpaqueRuns::Run>& Surface::learn_opaque_runs(int32_t y) const
+std::pair<const Surface::OpaqueRuns::Run*, const Surface::OpaqueRuns::Run*> Surface::opaque_runs(int32_t y) const
 {
     OpaqueRuns& o = opaque_runs_;
-    std::vector<OpaqueRuns::Run>& runs = o.rows[size_t(y)];
-    o.known[size_t(y)] = 1;
-    const Bitmap& bitmap = *pixels_;
-    const ColorRef* row = bitmap.row(y);
-    const int32_t width = bitmap.width();
-    for (int32_t x = 0; x < width;) {
-        while (x < width && row[x] == o.key) ++x;
-        const int32_t begin = x;
-        while (x < width && row[x] != o.key) ++x;
-        if (x > begin) runs.push_back({begin, x});
+    if (o.first[size_t(y)] == OpaqueRuns::unknown) {
+        // Opaque runs closer than this are joined into one stretch copied against the key: past it, the
+        // gap skipped pays for the extra copy call.
+        constexpr int32_t joined_gap = 8;
+        o.first[size_t(y)] = uint32_t(o.runs.size());
+        const Bitmap& bitmap = *pixels_;
+        const ColorRef* row = bitmap.row(y);
+        const int32_t width = bitmap.width();
+        for (int32_t x = 0; x < width;) {
+            while (x < width && row[x] == o.key) ++x;
+            const int32_t begin = x;
+            while (x < width && row[x] != o.key) ++x;
+            if (x == begin) continue;
+            if (!o.runs.empty() && o.count[size_t(y)] > 0 && begin - o.runs.back().end < joined_gap) {
+                o.runs.back().end = x;
+                o.runs.back().mixed = true;
+                continue;
+            }
+            o.runs.push_back({begin, x, false});
+            ++o.count[size_t(y)];
+        }
     }
-    runs.shrink_to_fit();
-    return runs;
+    const OpaqueRuns::Run* first = o.runs.data() + o.first[size_t(y)];
+    return {first, first + o.count[size_t(y)]};
 }
 
 DisplayResult Surface::blt_color_fill(const Rect& rect, ColorRef color)

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qvk {
@@ -120,25 +121,30 @@ public:
     void simulate_loss() { lost_ = true; }
 
 private:
-    // The runs of each row's pixels that differ from the key, learnt row by row as keyed copies read them,
-    // for the pixels and key they were found on: a sprite sheet's transparent corners are never visited
-    // again. Learnt only once the pixels have stayed the same from one keyed copy to the next, so a
-    // surface drawn between its copies is never scanned in vain.
+    // Where each row's pixels differ from the key, learnt row by row as keyed copies read them, for the
+    // pixels and key they were found on: a sprite sheet's transparent corners are never visited again.
+    // A row is held as spans: runs of opaque pixels copied whole, and stretches where opaque pixels and
+    // short gaps alternate (a dithered tint) copied pixel by pixel against the key, so that a dither costs
+    // no copy per pixel. Learnt only once the pixels have stayed the same from one keyed copy to the next,
+    // so a surface drawn between its copies is never scanned in vain.
     struct OpaqueRuns {
         struct Run {
             int32_t begin, end;
+            bool mixed; // holds pixels of the key too
         };
+        static constexpr uint32_t unknown = ~uint32_t(0);
         const Bitmap* bitmap = nullptr;
         uint64_t version = 0;
         ColorRef key = 0;
         bool learning = false;
-        std::vector<std::vector<Run>> rows;
-        std::vector<uint8_t> known;
+        std::vector<Run> runs;       // the rows' spans, each row's together, rows in the order learnt
+        std::vector<uint32_t> first; // per row: its first span in `runs`, or `unknown`
+        std::vector<uint32_t> count; // per row: how many
     };
     // Whether the runs of these pixels and key may serve a copy now (false on the first copy of new pixels).
     bool opaque_runs_ready(ColorRef key) const;
-    // The runs of a row not learnt yet.
-    const std::vector<OpaqueRuns::Run>& learn_opaque_runs(int32_t y) const;
+    // The spans of a row, learnt now if not yet.
+    std::pair<const OpaqueRuns::Run*, const OpaqueRuns::Run*> opaque_runs(int32_t y) const;
 
     const BitmapPtr& pixels() const
     {
