@@ -6,7 +6,8 @@
 // go or a unit moved a tile and back. The "AsPlayed" ones run with the display switches, fog and weather of
 // the sample data's own settings file (what a player runs) and print their time over the memcpy as "ratio":
 // a repaint with nothing changed, after a unit moved a tile, after a move that takes a tile, a cold repaint
-// (the season changed: everything drawn), a scroll by a screen and by one tile, and the war map.
+// (the season changed: everything drawn), a scroll by a screen and by one tile, and the war map (with
+// nothing changed, and after a tile changed hands).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -324,6 +325,29 @@ void BM_WarMapAsPlayed(benchmark::State& state)
         state, [](GameDrawWindow&) {}, [](GameDrawWindow& w) { w.reset_war_map_surface(); });
 }
 BENCHMARK(BM_WarMapAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// The war map drawn again after a tile near the middle of the view changed hands, as at an end of turn
+// that took one: the blocks that show the tile are painted again.
+void BM_WarMapTileTakenAsPlayed(benchmark::State& state)
+{
+    std::optional<MapPosition> place;
+    int32_t controller = 0;
+    bool taken = false;
+    as_played(
+        state,
+        [&](GameDrawWindow& w) {
+            Campaign& c = *w.game->campaign;
+            if (!place) {
+                place = unit_and_free_tile(w).second;
+                controller = c.tile_map.item(place->x, place->y)->control_id;
+            }
+            taken = !taken;
+            const Tile& t = *c.tile_map.item(place->x, place->y);
+            c.write_tile_holders(place->x, place->y, t.country_id, taken ? (controller == 1 ? 2 : 1) : controller);
+        },
+        [](GameDrawWindow& w) { w.reset_war_map_surface(); });
+}
+BENCHMARK(BM_WarMapTileTakenAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qvk

@@ -459,6 +459,17 @@ private:
         return !ground_clip.tiles[ground_clip.view.index(x, y)];
     }
     void paint_war_map_block();
+    // The war map as its last drawing left it: the key of what all its blocks read, each block's own key
+    // (the light, holders and resources of its tiles and of those its borders look at), and the picture
+    // they were shrunk into with its count of writes. A block whose keys are the same is not painted again.
+    struct KeptWarMap {
+        std::vector<uint64_t> key;
+        std::vector<std::vector<uint64_t>> blocks;
+        std::weak_ptr<Bitmap> picture;
+        uint64_t version = 0;
+    } kept_war_map;
+    std::vector<uint64_t> war_map_key() const;
+    std::vector<uint64_t> war_map_block_key() const;
     void draw_integer_map_values(const Map<int32_t>& values);
     void copy_to_screen(Surface& source, const Rect& source_rect, int32_t x, int32_t y, std::string_view label);
     std::optional<Rect> entry_box(int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t rise, int32_t height) const;

@@ -544,6 +544,7 @@ void GameDrawWindow::forget_kept_ground()
     kept_ground_key.clear();
     kept_ground_light = {};
     map_overlay = {};
+    kept_war_map = {};
 }
 
 } // namespace qvk

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "model/resource.h"
+#include "model/tile.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "window/game_draw_window.h"
@@ -17,11 +19,38 @@ void GameDrawWindow::paint_war_map_block()
     if (borders) draw_border_on_map_surface();
 }
 
+std::vector<uint64_t> GameDrawWindow::war_map_key() const
+{
+    std::vector<uint64_t> key = ground_key();
+    const Campaign& c = *game->campaign;
+    key.insert(key.end(), {uint64_t(borders), uint64_t(uint32_t(border_style)), c.resource_map.version()});
+    return key;
+}
+
+std::vector<uint64_t> GameDrawWindow::war_map_block_key() const
+{
+    const Campaign& c = *game->campaign;
+    const GroundLight light = ground_light();
+    std::vector<uint64_t> key(light.bits.begin(), light.bits.end());
+    key.insert(key.end(), {uint64_t(uint32_t(light.first_x)), uint64_t(uint32_t(light.first_y)),
+                           uint64_t(uint32_t(light.last_x)), uint64_t(uint32_t(light.last_y))});
+    // The borders and weather borders of a tile look at its neighbours up to two columns and a row away.
+    for (int32_t y = light.first_y - 1; y <= light.last_y + 1; ++y)
+        for (int32_t x = light.first_x - 2; x <= light.last_x + 2; ++x) {
+            if (!c.tile_map.valid_position(x, y)) continue;
+            const Tile* t = c.tile_map.item(x, y).get();
+            const Resource* r = c.resource_map.item(x, y).get();
+            key.push_back(t ? uint64_t(uint32_t(t->country_id)) << 32 | uint32_t(t->control_id) : ~uint64_t(0));
+            key.push_back(r ? uint64_t(uint32_t(r->id)) << 32 | uint32_t(r->index) : ~uint64_t(0));
+        }
+    return key;
+}
+
 void GameDrawWindow::draw_war_map_to_buffer()
 {
     guarded_window(*this, "draw_war_map_to_buffer", [&] {
         if (!war_map_buffer_surface || !map_surface) return;
-        erase_surface(*war_map_buffer_surface, {0, 0, game_rect.width() + 128, game_rect.height() + 64});
+        const Rect whole{0, 0, game_rect.width() + 128, game_rect.height() + 64};
         const int32_t block_w = std::min(640, map_rect.width()), block_h = std::min(320, map_rect.height());
         const int32_t across = map_pixel_width(map_width) - 128, down = map_pixel_height(map_height) - 64;
         if (across <= 0 || down <= 0 || block_w <= 0 || block_h <= 0) return;
@@ -43,18 +72,40 @@ void GameDrawWindow::draw_war_map_to_buffer()
         const int32_t dw = 1002 * block_w / across, dh = 584 * block_h / down;
         Rect source{64, 32, 64 + block_w, 32 + block_h};
         Rect target{0, 0, dw, dh};
-        map_offset_y = 0;
+        map_offset_x = map_offset_y = 0;
+        // Drawn anew when anything all blocks read has changed, or the picture was written since.
+        KeptWarMap last = std::move(kept_war_map);
+        kept_war_map = {};
+        std::vector<uint64_t> key = war_map_key();
+        const BitmapPtr& picture = war_map_buffer_surface->bitmap();
+        if (key != last.key || last.picture.lock() != picture || last.version != picture->version()) {
+            erase_surface(*war_map_buffer_surface, whole);
+            last.blocks.clear();
+        }
+        bool drawn = true;
+        size_t block = 0;
         while (map_offset_y <= map_height - 2) {
             map_offset_x = 0;
             source.right = source.left + block_w;
             target.left = 0;
             target.right = dw;
             while (map_offset_x <= map_width - 1) {
-                paint_war_map_block();
-                // A block of no columns (the map's last column alone) has nothing to shrink.
-                if (!lost_surfaces() && !source.empty() && !target.empty())
-                    log_direct_x_error("draw_war_map_to_buffer",
-                                       war_map_buffer_surface->blt(target, *map_surface, source, DDBLT_WAIT));
+                std::vector<uint64_t> block_key = war_map_block_key();
+                if (block >= last.blocks.size()) last.blocks.emplace_back();
+                if (block_key != last.blocks[block]) {
+                    paint_war_map_block();
+                    // A block of no columns (the map's last column alone) has nothing to shrink.
+                    if (lost_surfaces())
+                        drawn = false;
+                    else if (!source.empty() && !target.empty()) {
+                        const DisplayResult result =
+                            war_map_buffer_surface->blt(target, *map_surface, source, DDBLT_WAIT);
+                        log_direct_x_error("draw_war_map_to_buffer", result);
+                        drawn = drawn && result == DD_OK;
+                    }
+                    last.blocks[block] = std::move(block_key);
+                }
+                ++block;
                 map_offset_x += 10;
                 target.left = target.right;
                 target.right = target.left + dw;
@@ -71,6 +122,11 @@ void GameDrawWindow::draw_war_map_to_buffer()
                 source.bottom = 64 * (map_height - map_offset_y) - 32;
             }
         }
+        if (!drawn) return;
+        last.key = std::move(key);
+        last.picture = picture;
+        last.version = picture->version();
+        kept_war_map = std::move(last);
     });
 }
 
