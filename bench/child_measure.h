@@ -8,14 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace qvk::bench {
 
-// The kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:"); -1 when it cannot be read.
-inline double status_kb(const char* key)
+// The kilobytes of a line of /proc/<process>/status ("VmRSS:", "VmHWM:"), this process's unless another's
+// id is given; -1 when it cannot be read.
+inline double status_kb(const char* key, const std::string& process = "self")
 {
-    FILE* status = std::fopen("/proc/self/status", "r");
+    FILE* status = std::fopen(("/proc/" + process + "/status").c_str(), "r");
     if (!status) return -1;
     char line[256];
     double kb = -1;
