@@ -54,6 +54,8 @@ public:
     void turn_marker(const MapPosition& p) override { shown.push_back("marker " + cell(p)); }
     void turn_screen() override {}
     void turn_redraw() override { shown.push_back("redraw"); }
+    void turn_layers() override {}
+    void turn_explosion(const MapPosition& p) override { shown.push_back("explosion " + cell(p)); }
     void turn_mini_map(const MapPosition& p) override { shown.push_back("mini map " + cell(p)); }
     void turn_mini_map_redrawn() override { shown.push_back("mini map redrawn"); }
     void turn_mini_map_shown(bool) override { shown.push_back("mini map shown"); }

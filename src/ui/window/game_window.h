@@ -93,6 +93,8 @@ public:
     void turn_marker(const MapPosition& p) override;
     void turn_screen() override { draw_map_to_screen(); }
     void turn_redraw() override;
+    void turn_layers() override { draw_map_layers_on_map_surface(); }
+    void turn_explosion(const MapPosition& p) override { animate_explosion(p); }
     void turn_mini_map(const MapPosition& p) override { draw_update_mini_map_dc(p); }
     void turn_mini_map_redrawn() override { draw_map_on_mini_map_dc(); }
     void turn_mini_map_shown(bool with_scroll_box) override;
@@ -262,8 +264,6 @@ public:
     // Resources held out of the turn's update are let go: the event fires on its date, or before it when a
     // side's units come near one of its places.
     void handle_resource_scripts(int32_t decision_id);
-    std::optional<MapPosition> partisan_rising_tile(const PartisanEvent& event);
-    void raise_partisans(const PartisanEvent& event, const MapPosition& position);
     // A new unit of the kind for the country: a copy of the template of its row, commanded by its parent;
     // then the country's morale to start with, combat values and cost for it.
     std::shared_ptr<Unit> unit_from_template(int32_t kind, int32_t country_id) override;
@@ -533,8 +533,6 @@ private:
     void handle_linked_scripts(int32_t decision_id);
     void handle_decision_scripts(bool display_first, bool linked_pass, const std::string& routine);
     void handle_popup_scripts(bool display_first, const std::string& routine);
-    // The redraw after land changed hands, and its record for the other player of an e-mail or network game.
-    void finish_land_transfer(const GameEvent& event, int32_t country_id, int32_t transfer_id, int32_t replay_type);
     // Who takes a surrendered country's tile: its new controller and auxiliary controller; none when the
     // tile keeps both.
     struct TileHolder {

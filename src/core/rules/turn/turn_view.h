@@ -51,6 +51,10 @@ public:
     // The map shown as it stands, or its layers drawn again first.
     virtual void turn_screen() = 0;
     virtual void turn_redraw() = 0;
+    // The map's layers drawn again, not shown yet.
+    virtual void turn_layers() = 0;
+    // An explosion on the tile.
+    virtual void turn_explosion(const MapPosition& p) = 0;
     // The mini map's tile in the colour of its new holder; the whole mini map drawn again; the mini map
     // shown, with the box of the view over it when asked.
     virtual void turn_mini_map(const MapPosition& p) = 0;

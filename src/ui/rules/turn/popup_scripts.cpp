@@ -1,8 +1,6 @@
-// The campaign's story: messages shown when their date and conditions have come, when a turn opens or when
-// a turn ends. They change nothing in the game.
-#include "events/event_conditions.h"
-#include "events/popup_event.h"
-#include "model/campaign.h"
+// The window's routines of the campaign's story messages: the rules are the core's (rules/turn/popup_scripts.h).
+#include "rules/turn/popup_scripts.h"
+
 #include "support/failure.h"
 #include "window/game_window.h"
 
@@ -17,26 +15,7 @@ void GameWindow::handle_end_of_turn_popup_scripts() { handle_popup_scripts(false
 
 void GameWindow::handle_popup_scripts(bool display_first, const std::string& routine)
 {
-    guarded_window(*this, routine, [&] {
-        Campaign& campaign = *game->campaign;
-        walk_event_list(campaign.popup_event_list, Retirement::on_failed_roll, [&](PopupEvent& event) {
-            if (!event.flag || !event_date_reached(campaign, event.date)) return EventOutcome::skipped;
-            if (event.display_first != display_first) return EventOutcome::skipped;
-            // A popup meant for a game against the computer's Allies is told on the Axis turns, one meant for a
-            // game against its Axis on the Allied turns.
-            const bool for_this_side = event.ai == AiIdConstants::any ||
-                                       (event.ai == AiIdConstants::allied_computer && campaign.axis_turn) ||
-                                       (event.ai == AiIdConstants::axis_computer && !campaign.axis_turn);
-            if (!for_this_side) return EventOutcome::skipped;
-            if (!country_conditions_hold(campaign, event.variable_condition_list, ConditionForm::war_status) ||
-                !any_range_condition_holds(*game, event.list) ||
-                !event_level_variable_and_link_hold(campaign, *game->options, event, 0))
-                return EventOutcome::missed;
-            if (!event_trigger_roll(*game, event)) return EventOutcome::roll_failed;
-            show_event_popup(event, event.country_id, routine);
-            return EventOutcome::fired;
-        });
-    });
+    guarded_window(*this, routine, [&] { qvk::handle_popup_scripts(*game, *this, display_first, routine); });
 }
 
 } // namespace qvk

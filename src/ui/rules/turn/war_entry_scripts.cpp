@@ -1,7 +1,6 @@
-// War entry: a country not yet at war enters it, on its date and conditions, on the side it leans to.
-#include "events/event_conditions.h"
-#include "events/war_entry_event.h"
-#include "model/campaign.h"
+// The window's routine of war entry by script: the rule is the core's (rules/turn/war_entry_scripts.h).
+#include "rules/turn/war_entry_scripts.h"
+
 #include "support/failure.h"
 #include "window/game_window.h"
 
@@ -9,25 +8,8 @@ namespace qvk {
 
 void GameWindow::handle_war_entry_scripts(int32_t decision_id)
 {
-    guarded_window(*this, "handle_war_entry_scripts", [&] {
-        Campaign& campaign = *game->campaign;
-        walk_event_list(campaign.war_entry_event_list, Retirement::on_failed_roll, [&](WarEntryEvent& event) {
-            if (!event.flag || !event_date_reached(campaign, event.date)) return EventOutcome::skipped;
-            const Country& country = *campaign.country_array.item(event.country_id);
-            if (country.activation == Country::at_war || country.alignment != event.alignment || country.annexed ||
-                country.capitals_list.is_empty())
-                return EventOutcome::skipped;
-            if (!country_conditions_hold(campaign, event.list, ConditionForm::plain) ||
-                !event_level_variable_and_link_hold(campaign, *game->options, event, decision_id))
-                return EventOutcome::missed;
-            if (!event_trigger_roll(*game, event)) return EventOutcome::roll_failed;
-            center_map_on_event_country(event.country_id);
-            show_event_popup(event, event.country_id, "handle_war_entry_scripts");
-            handle_country_join(event.country_id, event.alignment);
-            redraw_map_after_event();
-            return EventOutcome::fired;
-        });
-    });
+    guarded_window(*this, "handle_war_entry_scripts",
+                   [&] { qvk::handle_war_entry_scripts(*game, *this, decision_id); });
 }
 
 } // namespace qvk
