@@ -6,7 +6,6 @@
 // campaign in a child of this process ("headless_rss_mb") to compare.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +24,7 @@
 #include "child_measure.h"
 #include "fixtures/build_folders.h"
 #include "fixtures/game_screen.h"
+#include "fixtures/x_input.h"
 
 namespace qvk {
 namespace {
@@ -51,62 +51,6 @@ Resident headless_game()
         return resident_of("self");
     });
 }
-
-// The X calls that play the player's mouse and keys, found at run time (the benchmark links no X library).
-struct XInput {
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-    void* (*open)(const char*) = nullptr;
-    int (*close)(void*) = nullptr;
-    unsigned char (*keycode)(void*, unsigned long) = nullptr;
-    int (*flush)(void*) = nullptr;
-    int (*fake_key)(void*, unsigned, int, unsigned long) = nullptr;
-    int (*fake_button)(void*, unsigned, int, unsigned long) = nullptr;
-    int (*fake_motion)(void*, int, int, int, unsigned long) = nullptr;
-    void* display = nullptr;
-
-    bool load(const std::string& name)
-    {
-        if (!x11 || !xtst) return false;
-        open = reinterpret_cast<decltype(open)>(dlsym(x11, "XOpenDisplay"));
-        close = reinterpret_cast<decltype(close)>(dlsym(x11, "XCloseDisplay"));
-        keycode = reinterpret_cast<decltype(keycode)>(dlsym(x11, "XKeysymToKeycode"));
-        flush = reinterpret_cast<decltype(flush)>(dlsym(x11, "XFlush"));
-        fake_key = reinterpret_cast<decltype(fake_key)>(dlsym(xtst, "XTestFakeKeyEvent"));
-        fake_button = reinterpret_cast<decltype(fake_button)>(dlsym(xtst, "XTestFakeButtonEvent"));
-        fake_motion = reinterpret_cast<decltype(fake_motion)>(dlsym(xtst, "XTestFakeMotionEvent"));
-        if (!open || !close || !keycode || !flush || !fake_key || !fake_button || !fake_motion) return false;
-        display = open(name.c_str());
-        return display != nullptr;
-    }
-    // Before the server goes: a connection that loses its server ends the process.
-    void disconnect()
-    {
-        if (display) close(display);
-        display = nullptr;
-    }
-    ~XInput() { disconnect(); }
-    void click(int x, int y)
-    {
-        fake_motion(display, -1, x, y, 0);
-        flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        fake_button(display, 1, 1, 0);
-        flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        fake_button(display, 1, 0, 0);
-        flush(display);
-    }
-    void key(unsigned long symbol)
-    {
-        const unsigned code = keycode(display, symbol);
-        fake_key(display, code, 1, 0);
-        flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        fake_key(display, code, 0, 0);
-        flush(display);
-    }
-};
 
 // A child process of the program with its environment; answers its id.
 pid_t start(const std::string& folder, const std::vector<std::string>& arguments,
@@ -202,14 +146,14 @@ Played played_to_the_game_screen()
     std::filesystem::copy(std::filesystem::path(fixtures::build_folder()) / "data", folder,
                           std::filesystem::copy_options::recursive);
     const auto [server, display] = start_x_server();
-    XInput input;
-    if (server > 0 && input.load(display)) {
+    testing::X input;
+    if (server > 0 && input.load(display.c_str())) {
         const pid_t game = start(folder.string(), {std::string(fixtures::build_folder()) + "/bin/qvkgame"},
                                  {{"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
         const std::string id = std::to_string(game);
         // The splash screens: a key, then a click.
         wait_seconds(4);
-        input.key(0x20);
+        input.key(XK_space);
         wait_seconds(0.5);
         input.click(screen_width / 2, screen_height / 2);
         wait_for_steady(game);
@@ -224,13 +168,14 @@ Played played_to_the_game_screen()
         const auto [sw, sh] = picture_size(folder / "Interface/choose_side_dialog.bmp");
         input.click(screen_width / 2 - sw / 2 + 140, screen_height / 2 - sh / 2 + 170);
         wait_seconds(2);
-        input.key(0xff0d);
+        input.key(XK_Return);
         wait_seconds(5);
         wait_for_steady(game);
         played.game_screen = resident_of(id);
         stop(game);
     }
-    input.disconnect();
+    // Before the server goes: a connection that loses its server ends the process.
+    if (input.display) input.close(input.display);
     stop(server);
     std::filesystem::remove_all(folder);
     return played;
