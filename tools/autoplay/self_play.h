@@ -168,11 +168,21 @@ public:
     void note_war_end();
     void note_last_state();
 
-    // Nobody watches: the map is not drawn, the computer's working texts are not written, the splashes
-    // only pass their time, and the pauses only move the test clock on.
+    // Nobody watches: the map is not drawn nor copied to the buffer or the screen (the animations' frames), the
+    // frame is not drawn again, the side to move keeps the panels' pictures of the first, the computer's
+    // working texts are not written, the splashes only pass their time, and the pauses only move the test
+    // clock on.
     void draw_map_layers_on_map_surface() override;
     void reset_war_map_surface() override {}
     void draw_map_to_screen() override {}
+    void draw_map_entry_to_screen(const MapPosition&) override {}
+    void draw_map_surface_to_buffer() override {}
+    void draw_map_entry_to_buffer(int32_t, int32_t, int32_t, int32_t) override {}
+    void draw_map_to_screen_from_buffer() override {}
+    void draw_map_entry_to_screen_from_buffer(const MapPosition&, int32_t, int32_t) override {}
+    void draw_reset_buffer_dc() override {}
+    void draw_client_buffer_to_screen() override {}
+    void initialize_side_dependent_pictures() override {}
     void draw_working_text_to_screen(const std::string&) override {}
     void show_splash_message(int32_t delay, const std::string&, int32_t) override { wait_milliseconds(delay); }
     void show_event_splash_message(int32_t delay, const std::string&, int32_t, const std::vector<std::string>&,

@@ -145,10 +145,10 @@ public:
     // ---- copies to the buffer and the screen (draw/map_copies.cpp) ----
     virtual void draw_map_to_screen();
     virtual void draw_map_entry_to_screen(const MapPosition& p);
-    void draw_map_surface_to_buffer();
-    void draw_map_entry_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy);
-    void draw_map_to_screen_from_buffer();
-    void draw_map_entry_to_screen_from_buffer(const MapPosition& p, int32_t dx, int32_t dy);
+    virtual void draw_map_surface_to_buffer();
+    virtual void draw_map_entry_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy);
+    virtual void draw_map_to_screen_from_buffer();
+    virtual void draw_map_entry_to_screen_from_buffer(const MapPosition& p, int32_t dx, int32_t dy);
     void draw_map_to_buffer_dc();
     // The message line cleared, then the whole screen as it stands into the client buffer: the backdrop of
     // a dialog or a menu opened over the game screen, and what the buffer restores after it closes.
