@@ -379,6 +379,12 @@ void GameDrawWindow::paint_kept_ground_layers()
             for (OverlayBlit& b : overlay.last_blits) b.at = {b.at.x + scroll_x, b.at.y + scroll_y};
             overlay.repainted = ground_clip.boxes;
             overlay.deferring = true;
+            // Without a scroll the surface differs from the last repaint's only in the ground painted again
+            // and where the copies over it differ: the map buffer and the window take those boxes alone.
+            if (scroll_x == 0 && scroll_y == 0) {
+                map_changes.whole = false;
+                map_changes.boxes = ground_clip.boxes;
+            }
         } else {
             overlay.last_blits.clear();
         }
