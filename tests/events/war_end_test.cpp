@@ -161,7 +161,7 @@ TEST_F(WarEndTest, AVictoryPositionOffTheMapIsAFailure)
 
 // The sample campaign "Europe 1939" as its victory events end it: the Axis by holding Paris with London (from
 // July 1940) or with Moscow (from July 1941), or by still holding Paris, Berlin and Rome when 1945 is over; the
-// Allies by taking Berlin and Rome from 1942 on; else a stalemate.
+// Allies by taking Berlin from 1942 on; else a stalemate.
 TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
 {
     ASSERT_TRUE(fixtures::sample_campaign()) << "the sample campaign is not in the build's data folder";
@@ -183,7 +183,7 @@ TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
     const char* west = "France is beaten and London has fallen: the Axis has won the war.";
     const char* east = "France is beaten and Moscow has fallen: the Axis has won the war.";
     const char* held = "The Allies could not free Europe: the Axis has won the war.";
-    const char* allied = "Berlin and Rome have fallen: the Allies have won.";
+    const char* allied = "Berlin has fallen: the Allies have won.";
     const Case cases[] = {
         {"the war as it starts, in its last month", Date(1945, 12, 1), [](Campaign&) {}, Outcome::undecided, 0, ""},
         {"the war as it starts, its end date come", Date(1945, 12, 31), [](Campaign&) {}, Outcome::undecided, 0, ""},
@@ -196,10 +196,10 @@ TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
          Outcome::undecided, 0, ""},
         {"Paris and Moscow taken", Date(1941, 8, 1), [&](Campaign& c) { hand_over(c, 2, C::germany); },
          Outcome::victory, A::axis, east},
-        {"Berlin and Rome taken before 1942", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 3, C::uk); },
-         Outcome::undecided, 0, ""},
-        {"Berlin and Rome taken", Date(1943, 6, 1), [&](Campaign& c) { hand_over(c, 3, C::uk); }, Outcome::victory,
-         A::allied, allied},
+        {"Berlin taken before 1942", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 3, C::uk); }, Outcome::undecided,
+         0, ""},
+        {"Berlin taken", Date(1943, 6, 1), [&](Campaign& c) { hand_over(c, 3, C::uk); }, Outcome::victory, A::allied,
+         allied},
     };
     for (const Case& c : cases) {
         auto campaign = fixtures::sample_campaign();

@@ -142,7 +142,7 @@ TEST(SampleCampaignHistory, SurrendersConvoysPartisansDecisionsAndVictoriesForBo
     std::map<int, int> victories;
     for (const auto& v : c->victory_event_list) ++victories[v->alignment];
     EXPECT_EQ(victories[A::axis], 3);   // Paris with London or Moscow, or Paris, Berlin and Rome held to the end
-    EXPECT_EQ(victories[A::allied], 1); // Berlin and Rome
+    EXPECT_EQ(victories[A::allied], 1); // Berlin
 }
 
 bool is_sea(const Campaign& c, const MapPosition& p)

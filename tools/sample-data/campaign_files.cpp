@@ -50,7 +50,7 @@ Picture victory_conditions(const SampleData& data)
     const char* lines[] = {"THE AXIS WINS BY HOLDING PARIS AND LONDON,",
                            "OR PARIS AND MOSCOW, OR BY STILL HOLDING PARIS,",
                            "BERLIN AND ROME WHEN THE WAR ENDS WITH 1945.",
-                           "THE ALLIES WIN BY HOLDING BERLIN AND ROME.",
+                           "THE ALLIES WIN BY TAKING BERLIN.",
                            "A COUNTRY SURRENDERS WHEN ITS CAPITALS FALL.",
                            "NEITHER AIM MET BY THE END: A STALEMATE."};
     // clang-format on

@@ -349,7 +349,7 @@ void partisans(Campaign& campaign, const Places& at)
 
 // Each side has an aim it can reach in a good war. The Axis wins by knocking out France and one of Britain or
 // the Soviet Union (Paris with London, or Paris with Moscow), or by still holding Paris, Berlin and Rome when
-// the war ends with 1945: the Allies have not freed Europe. The Allies win by taking Berlin and Rome. A war that
+// the war ends with 1945: the Allies have not freed Europe. The Allies win by taking Berlin. A war that
 // ends with neither aim met is a stalemate.
 void victories(Campaign& campaign, const Places& at)
 {
@@ -371,11 +371,7 @@ void victories(Campaign& campaign, const Places& at)
          Date(1941, 7, 1),
          {"Paris", "Moscow"},
          "France is beaten and Moscow has fallen: the Axis has won the war."},
-        {"Allied victory",
-         A::allied,
-         Date(1942, 1, 1),
-         {"Berlin", "Rome"},
-         "Berlin and Rome have fallen: the Allies have won."},
+        {"Allied victory", A::allied, Date(1942, 1, 1), {"Berlin"}, "Berlin has fallen: the Allies have won."},
         {"Axis victory at the end",
          A::axis,
          campaign.end_date,
