@@ -20,6 +20,7 @@
 
 #include "fixtures/game_screen.h"
 #include "model/tile.h"
+#include "support/months_and_seasons.h"
 
 namespace qvk {
 namespace {
@@ -283,7 +284,7 @@ void BM_ColdRepaintAsPlayed(benchmark::State& state)
         state,
         [](GameDrawWindow& w) {
             Campaign& c = *w.game->campaign;
-            c.season = c.season == 4 ? 1 : 4;
+            c.season = c.season == Season::winter ? Season::spring : Season::winter;
         },
         repaint);
 }

@@ -8,6 +8,7 @@
 #include "model/research.h"
 #include "model/resource.h"
 #include "support/country_ids.h"
+#include "support/months_and_seasons.h"
 #include "support/research_areas.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -185,7 +186,7 @@ TEST_F(ComputerUpgrades, TheWeatherPassNeedsTheWeatherOption)
 {
     auto corps = unit_of(C::uk, U::corps, 2, 3);
     defend({{2, 3}});
-    campaign().season = 4;
+    campaign().season = Season::winter;
     for (int turn = 0; turn < 20; ++turn) window.animate_upgrades_of_land_units();
     EXPECT_EQ(corps->level_1 + corps->level_2 + corps->level_3, 0);
     game().options->weather = true;

@@ -1,6 +1,7 @@
 // The convoy income summary: which majors get a block, how many strips the panel has, and the lines of
 // a block as they are drawn.
 #include "dialogs/splash/splash_convoy_mpp_summary_dialog.h"
+#include "support/months_and_seasons.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     {
         SplashTest::SetUp();
         window.game->campaign->axis_turn = true; // Germany and Italy have just collected
-        window.game->campaign->season = 2;
+        window.game->campaign->season = Season::summer;
         splash.when_shown = [](auto&) { test_input::key_press(VirtualKey::space, ' '); };
         for (int id = 1; id <= 6; ++id) {
             old_mpp.item(id) = country(id).mpp;

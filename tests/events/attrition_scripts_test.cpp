@@ -100,7 +100,7 @@ TEST_F(AttritionScripts, ASupplyEventWearsDownOnlyTheResourcesHeldAgainstItsCoun
              for (auto& item : e.list) std::dynamic_pointer_cast<SupplyEventStruct>(item)->max = 15;
          },
          10, 0, false},
-        {"another season", [](auto&, auto& e) { e.season_flag = SeasonConstants::winter; }, 10, 10, true},
+        {"another season", [](auto&, auto& e) { e.season_flag = season_index(Season::winter); }, 10, 10, true},
         {"any season", [](auto&, auto& e) { e.season_flag = 0; }, 10, 6, false},
         {"its date not come", [](auto&, auto& e) { e.date = Date(1941, 1, 1); }, 10, 10, true},
         {"nothing held against it", [](auto& t, auto&) { testing::tile(*t.campaign, 5, 2).control_id = C::italy; }, 10,

@@ -25,6 +25,7 @@
 #include "support/surface_type_ids.h"
 #include "support/tile_geometry.h"
 #include "support/unit_ids.h"
+#include <concepts>
 #include <gtest/gtest.h>
 #include <queue>
 #include <string>
@@ -33,10 +34,15 @@
 namespace qvk {
 namespace model_values_test {
 
+// A season is compared with seasons only: `season == 4` does not compile.
+static_assert(!std::equality_comparable_with<Season, int>);
+static_assert(season_index(Season::winter) == 4);
+
 TEST(Campaign, SetDateKeepsTheSeason)
 {
     struct Case {
-        int month, day, season;
+        int month, day;
+        Season season;
     };
     const Case cases[] = {
         {1, 1, SeasonConstants::winter},   {3, 20, SeasonConstants::winter}, {3, 21, SeasonConstants::spring},

@@ -9,6 +9,7 @@
 #include "rules/drawn_map.h"
 #include "rules/game.h"
 #include "support/country_ids.h"
+#include "support/months_and_seasons.h"
 #include "support/research_areas.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -25,7 +26,7 @@ inline std::shared_ptr<Campaign> german_convoy_campaign()
     place_resource(*campaign, 1, 0, ResourceIdConstants::city, TypeIdConstants::land, 10);
     campaign->economy->normalized = false;
     campaign->axis_turn = true;
-    campaign->season = 1;
+    campaign->season = Season::spring;
     for (int major = C::first_major; major <= C::last_major; ++major) {
         Research& research = *campaign->country_array.item(major)->research;
         research.level_array = Array<int>(0, ResearchConstants::highest_area);

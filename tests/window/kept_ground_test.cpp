@@ -18,6 +18,7 @@
 #include "model/tile.h"
 #include "model/unit.h"
 #include "model/weather.h"
+#include "support/months_and_seasons.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -256,7 +257,7 @@ const Case cases[] = {
      [](GameDrawWindow& w) {
          turn_the_weather(w);
          Campaign& c = *w.game->campaign;
-         c.season = c.season == 4 ? 1 : 4;
+         c.season = c.season == Season::winter ? Season::spring : Season::winter;
      }},
     {"the weather is switched off", [](GameDrawWindow& w) { w.game->options->weather = false; }},
     {"a range of movement is lit", light_a_range},

@@ -12,6 +12,7 @@
 #include "game_screen_window.h"
 #include "model/resource.h"
 #include "model/tile.h"
+#include "support/months_and_seasons.h"
 
 namespace qvk {
 namespace war_map_test {
@@ -112,7 +113,10 @@ const std::vector<Change> changes = {
          const Tile& t = *c.tile_map.item(p.x, p.y);
          c.write_tile_holders(p.x, p.y, t.country_id == 1 ? 2 : 1, t.control_id);
      }},
-    {"the_season_turns", [](GameDrawWindow& w) { w.game->campaign->season = w.game->campaign->season == 4 ? 1 : 4; }},
+    {"the_season_turns",
+     [](GameDrawWindow& w) {
+         w.game->campaign->season = w.game->campaign->season == Season::winter ? Season::spring : Season::winter;
+     }},
     {"national_colours_flipped", [](GameDrawWindow& w) { w.national_colors = !w.national_colors; }},
     {"borders_flipped", [](GameDrawWindow& w) { w.borders = !w.borders; }},
     {"a_resource_is_taken_away",

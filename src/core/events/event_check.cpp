@@ -180,7 +180,8 @@ void check_events(const Campaign& campaign, const MapSize& map)
     check_list(campaign.convoy_event_list, "convoy", [&](const ConvoyEvent& e, const std::string& what) {
         check_position(e.source_position, map, what + "'s source");
         check_position(e.destination_position, map, what + "'s destination");
-        check_bounds(e.season_decrease_array, SeasonConstants::spring, SeasonConstants::winter, what + "'s seasons");
+        check_bounds(e.season_decrease_array, season_index(Season::spring), season_index(Season::winter),
+                     what + "'s seasons");
         check_country_id(e.country_id, what + "'s country");
         check_range(e.transfer_id, CountryIdConstants::first_major, CountryIdConstants::last_major,
                     what + "'s destination country");
@@ -235,14 +236,14 @@ void check_events(const Campaign& campaign, const MapSize& map)
     check_list(campaign.supply_event_list, "supply", [&](const SupplyEvent& e, const std::string& what) {
         if (e.map_position) check_position(e.map_position, map, what + "'s unit position");
         check_country_id(e.country_id, what + "'s country");
-        check_range(e.season_flag, 0, SeasonConstants::winter, what + "'s season");
+        check_range(e.season_flag, 0, season_index(Season::winter), what + "'s season");
         check_variable_conditions(e.variable_condition_list, what);
         for (const auto& item : e.list)
             check_position(list_item<SupplyEventStruct>(item, what).map_position, map, what);
     });
     check_list(campaign.strength_event_list, "strength", [&](const StrengthEvent& e, const std::string& what) {
         check_country_id(e.country_id, what + "'s country");
-        check_range(e.season_flag, 0, SeasonConstants::winter, what + "'s season");
+        check_range(e.season_flag, 0, season_index(Season::winter), what + "'s season");
         check_variable_conditions(e.variable_condition_list, what);
         for (const auto& item : e.list) {
             const auto& centre = list_item<StrengthEventStruct>(item, what);

@@ -154,7 +154,7 @@ const ClassDescription& Campaign::description()
     return d;
 }
 
-int season_of(int month, int day)
+Season season_of(int month, int day)
 {
     if (month < 3 || (month == 3 && day <= 20)) return SeasonConstants::winter;
     if (month < 6 || (month == 6 && day <= 20)) return SeasonConstants::spring;

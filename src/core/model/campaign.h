@@ -15,6 +15,7 @@
 #include "model/tile.h"
 #include "model/unit.h"
 #include "model/weather.h"
+#include "support/months_and_seasons.h"
 #include "support/stored_containers.h"
 #include <cstdint>
 #include <memory>
@@ -193,7 +194,7 @@ public:
     bool d = false;
     bool scenario = false;
 
-    int season = 0; // SeasonConstants, kept by set_date
+    Season season = Season::all_seasons; // kept by set_date
     int countdown_start = 0;
     int min_land_operational_supply = 0;
     int min_land_connection_operational_supply = 0;
@@ -237,6 +238,6 @@ private:
 
 // The season a day falls in: winter up to 20 March, spring from 21 March, summer from 21 June, fall from
 // 21 September, winter again from 21 December.
-int season_of(int month, int day);
+Season season_of(int month, int day);
 
 } // namespace qvk

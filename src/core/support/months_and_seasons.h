@@ -2,6 +2,8 @@
 // values never change.
 #pragma once
 
+#include <cstdint>
+
 namespace qvk {
 
 struct MonthConstants {
@@ -19,13 +21,19 @@ struct MonthConstants {
     static constexpr int december = 12;
 };
 
-// A campaign's season; 0 marks a rule that holds in every season.
+// A campaign's season; all_seasons marks a rule that holds in every season. Stored as its number.
+enum class Season : int32_t { all_seasons = 0, spring = 1, summer = 2, fall = 3, winter = 4 };
+
 struct SeasonConstants {
-    static constexpr int all_seasons = 0;
-    static constexpr int spring = 1;
-    static constexpr int summer = 2;
-    static constexpr int fall = 3;
-    static constexpr int winter = 4;
+    static constexpr Season all_seasons = Season::all_seasons;
+    static constexpr Season spring = Season::spring;
+    static constexpr Season summer = Season::summer;
+    static constexpr Season fall = Season::fall;
+    static constexpr Season winter = Season::winter;
 };
+
+// The season's number: its place in the tables kept by season (0 for all seasons, then 1 to 4), and the
+// number an event's season flag names.
+constexpr int32_t season_index(Season season) { return static_cast<int32_t>(season); }
 
 } // namespace qvk

@@ -7,6 +7,7 @@
 #include "rules/resources/resource_calculations.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 #include "support/research_areas.h"
 #include "support/surface_type_ids.h"
 
@@ -36,7 +37,7 @@ std::vector<MapPosition> hunting_submarines(const ResourceCalculations& game)
 
 int32_t season_share(const ResourceCalculations& game, const ConvoyEvent& convoy)
 {
-    const int32_t season = game.campaign->season;
+    const int32_t season = season_index(game.campaign->season);
     if (!convoy.season_decrease_array.valid_index(season))
         throw Failure("the convoy " + convoy.name + " has no share for season " + std::to_string(season));
     return convoy.season_decrease_array.item(season);

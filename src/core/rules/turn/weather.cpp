@@ -9,6 +9,7 @@
 #include "rules/game.h"
 #include "rules/turn/debug_logs.h"
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 #include "support/weather_states.h"
 
 namespace qvk {
@@ -76,11 +77,12 @@ void handle_weather(Game& game, bool logging, const TextOfKey& texts)
             set_weather_log_header(game);
             static constexpr const char* season_keys[] = {
                 "#ALL_SEASONS=", "#SPRING=", "#SUMMER=", "#FALL=", "#WINTER="};
-            const bool known_season = campaign.season >= 0 && campaign.season <= 4;
-            write("\n" + debug_log_date(game) + " " +
-                  (known_season ? texts(season_keys[campaign.season]) : std::string()) + "\n");
+            const int32_t number = season_index(campaign.season);
+            const bool known_season = number >= 0 && number <= 4;
+            write("\n" + debug_log_date(game) + " " + (known_season ? texts(season_keys[number]) : std::string()) +
+                  "\n");
         }
-        const int32_t season = campaign.season;
+        const int32_t season = season_index(campaign.season);
         const Date& date = campaign.date;
         const bool first_turn = campaign.date == campaign.start_date;
         auto& zones = campaign.weather_zone_list;

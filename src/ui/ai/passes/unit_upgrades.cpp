@@ -15,6 +15,7 @@
 #include "rules/engine/unit_research_slots.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
@@ -40,10 +41,10 @@ bool weather_or_season_chance(Game& rules, const MapPosition& p)
         campaign.weather_zone_list.i_th(zone)->primary == 1 && rules.random_boolean(25))
         return true;
     switch (campaign.season) {
-    case 2: return rules.random_boolean(10);
-    case 1: return rules.random_boolean(20);
-    case 3: return rules.random_boolean(20);
-    case 4: return rules.random_boolean(25);
+    case Season::summer: return rules.random_boolean(10);
+    case Season::spring: return rules.random_boolean(20);
+    case Season::fall: return rules.random_boolean(20);
+    case Season::winter: return rules.random_boolean(25);
     default: return false;
     }
 }

@@ -16,6 +16,7 @@
 #include "support/constant_texts.h"
 #include "support/country_ids.h"
 #include "support/draw_text_routines.h"
+#include "support/months_and_seasons.h"
 #include "support/options.h"
 #include "support/political_alignments.h"
 #include "support/unit_ids.h"
@@ -401,10 +402,10 @@ std::vector<ConvoyMapDialog::PanelLine> ConvoyMapDialog::convoy_panel_lines() co
         return lines;
     }
     const ConvoyTotals totals = convoy_totals(g, convoy_event_list);
-    const std::string production = text("#CONVOY_MAP_TEXT_3=") + ":  " +
-                                   std::to_string(convoy_amount(g, *convoy, totals)) + " " + text("#MPP=") + " @ " +
-                                   std::to_string(convoy_season_rate(g, *convoy)) + "% (" +
-                                   name_of(season_text(application_support(window)), g.campaign->season) + ")";
+    const std::string production =
+        text("#CONVOY_MAP_TEXT_3=") + ":  " + std::to_string(convoy_amount(g, *convoy, totals)) + " " + text("#MPP=") +
+        " @ " + std::to_string(convoy_season_rate(g, *convoy)) + "% (" +
+        name_of(season_text(application_support(window)), season_index(g.campaign->season)) + ")";
     const std::string share = std::to_string(convoy->percentage) + "% " + text("#CONVOY_MAP_TEXT_6=") + " " +
                               name_of(names, s) + " " + text("#MPP=") + " (" + text("#CONVOY_MAP_TEXT_4=") + " " +
                               std::to_string(convoy->max_percentage) + "%)";

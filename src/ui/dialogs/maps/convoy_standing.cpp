@@ -7,6 +7,7 @@
 #include "rules/engine/rounding.h"
 #include "rules/game.h"
 #include "support/country_ids.h"
+#include "support/months_and_seasons.h"
 #include "support/political_alignments.h"
 
 namespace qvk {
@@ -110,7 +111,7 @@ bool controlled_by_side_to_move(const Game& game, const Country& c)
 
 int32_t convoy_season_rate(const Game& game, const ConvoyEvent& e)
 {
-    const int32_t season = game.campaign->season;
+    const int32_t season = season_index(game.campaign->season);
     return e.season_decrease_array.valid_index(season) ? e.season_decrease_array.item(season) : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 #include "window/splash_host.h"
 #include "window/state/game_play_state.h"
 #include "window/state/window_groups.h"
@@ -146,7 +147,7 @@ void SplashConvoyMppSummaryDialog::draw_summary_text()
                         ? host.window_text("#AND_MINORS=") + " " + host.window_text("#COLLECT=") + " "
                         : host.window_text("#COLLECTS=") + " ");
         };
-        const int32_t season = game.campaign->season;
+        const int32_t season = season_index(game.campaign->season);
         const std::string season_name = seasons.valid_index(season) ? seasons.item(season) : "";
 
         int32_t c = 0;

@@ -12,6 +12,7 @@
 #include "model/campaign.h"
 #include "model/resource.h"
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 #include "support/political_alignments.h"
 #include "support/vorn_delay.h"
 #include "window/game_window.h"
@@ -26,7 +27,7 @@ constexpr int32_t any_unit_type = 20;
 
 bool in_season(const Campaign& campaign, int32_t season_flag)
 {
-    return season_flag == 0 || season_flag == campaign.season;
+    return season_flag == 0 || season_flag == season_index(campaign.season);
 }
 
 bool country_fights(const Country& country)

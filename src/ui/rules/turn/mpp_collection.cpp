@@ -3,6 +3,7 @@
 #include "rules/engine/rounding.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 #include "support/political_alignments.h"
 #include "window/game_window.h"
 
@@ -67,7 +68,7 @@ void GameWindow::handle_mpp_collection()
             if (!is_major_country_id(receiver_id)) continue;
             Country& source = country(source_id);
             if (country(receiver_id).alignment != side || (source.alignment != side && !source.surrendered)) continue;
-            const int32_t decrease = terms->season_decrease_array.item(campaign.season);
+            const int32_t decrease = terms->season_decrease_array.item(season_index(campaign.season));
             int32_t amount = 0;
             if (is_major_country_id(source_id)) {
                 // A major passes on what it earned this turn, convoys received earlier in the list included.

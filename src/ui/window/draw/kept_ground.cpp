@@ -12,6 +12,7 @@
 #include "platform/bitmap_shift.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 #include "support/tile_geometry.h"
 #include "window/game_draw_window.h"
 #include "window/surface_table.h"
@@ -181,11 +182,11 @@ std::vector<uint64_t> GameDrawWindow::ground_key() const
     }
     // The campaign's layers, owners, weather and season, and the switches the passes read.
     // The tiles' holders are the ground light's, tile by tile.
-    key.insert(key.end(),
-               {address(&c), c.map_layers_version(), c.weather_map.version(), uint64_t(uint32_t(c.season)),
-                uint64_t(options.weather), uint64_t(national_colors), uint64_t(three_d_units), uint64_t(playing_replay),
-                uint64_t(terrain_position_selected), uint64_t(uint32_t(last_terrain_position_selected.x)),
-                uint64_t(uint32_t(last_terrain_position_selected.y))});
+    key.insert(key.end(), {address(&c), c.map_layers_version(), c.weather_map.version(),
+                           uint64_t(uint32_t(season_index(c.season))), uint64_t(options.weather),
+                           uint64_t(national_colors), uint64_t(three_d_units), uint64_t(playing_replay),
+                           uint64_t(terrain_position_selected), uint64_t(uint32_t(last_terrain_position_selected.x)),
+                           uint64_t(uint32_t(last_terrain_position_selected.y))});
     for (int32_t i = 1; i <= c.weather_zone_list.count(); ++i) {
         const Weather* w = c.weather_zone_list.i_th(i).get();
         key.push_back(address(w));

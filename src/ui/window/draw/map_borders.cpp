@@ -1,6 +1,7 @@
 // The lines along the tiles' edges: the borders of climate zones, of this turn's ground, of the ice, and of
 // countries; the storms over open sea; and the grid of tile outlines.
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {
@@ -144,7 +145,7 @@ void GameDrawWindow::draw_primary_weather_border_on_map_surface()
 void GameDrawWindow::draw_frozen_sea_border_on_map_surface()
 {
     guarded_window(*this, "draw_frozen_sea_border_on_map_surface", [&] {
-        const bool winter = game->campaign->season == 4;
+        const bool winter = game->campaign->season == Season::winter;
         auto iced_toward = [&](int32_t x, int32_t y, const MapPosition& n) {
             const Weather* own = weather_zone_at(x, y);
             const Weather* other = weather_zone_at(n.x, n.y);

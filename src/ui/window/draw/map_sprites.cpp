@@ -2,6 +2,7 @@
 // placement, the weather's pictures of tiles, rivers, terrain, resources and 3-D units, and the mirrored
 // sheets of units that face west.
 #include "support/failure.h"
+#include "support/months_and_seasons.h"
 #include "support/resource_ids.h"
 #include "window/draw/sprite_placement.h"
 #include "window/game_draw_window.h"
@@ -66,7 +67,7 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
 {
     const Weather* w = weather_zone_at(x, y);
     if (!w) return sprite;
-    const bool winter = game->campaign->season == 4, weather_on = game->options->weather;
+    const bool winter = game->campaign->season == Season::winter, weather_on = game->options->weather;
     const bool temperate_mud = w->zone == 0 && weather_on && w->primary == 1;
     const bool temperate_frozen = w->zone == 0 && weather_on && w->primary == 2;
     const SpriteArray* sheet = nullptr;

@@ -15,6 +15,7 @@
 #include "rules/commits/transport_commit.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
+#include "support/months_and_seasons.h"
 #include "support/options.h"
 #include "support/resource_ids.h"
 #include "support/stored_graph.h"
@@ -193,7 +194,7 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
         const bool flies = unit_kinds::is_aircraft(unit->id) || (paratroops && paratroops->prepared);
         const bool blocked = (unit_kinds::is_aircraft(unit->id) && !campaign.rebasing) ||
                              (flies && weather && weather->secondary >= 1 && weather->secondary <= 3) ||
-                             (unit->type_id == 2 && weather && campaign.season == 4 && weather->sea == 2);
+                             (unit->type_id == 2 && weather && campaign.season == Season::winter && weather->sea == 2);
         if (blocked) {
             const auto grounded = deep_copy(unit);
             grounded->set_action_points(0);

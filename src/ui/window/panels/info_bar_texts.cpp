@@ -14,6 +14,7 @@
 #include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/fog_states.h"
+#include "support/months_and_seasons.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
 #include "window/game_draw_window.h"
@@ -106,8 +107,9 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
         if (!zone) return;
         if (zone->secondary != 0)
             texts.middle = "(" + name_of(weather_text(*this), zone->secondary) + ") " + texts.middle;
-        const bool climate = feature ? zone->zone == 1 || zone->zone == 2
-                                     : zone->zone == 2 || (zone->zone == 1 && (land_tile || c.season == 4));
+        const bool climate = feature
+                                 ? zone->zone == 1 || zone->zone == 2
+                                 : zone->zone == 2 || (zone->zone == 1 && (land_tile || c.season == Season::winter));
         const std::string word = climate      ? name_of(climate_text(*this), zone->zone)
                                  : !land_tile ? name_of(weather_text(*this), zone->sea)
                                               : name_of(ground_condition_text(), zone->primary);
