@@ -2,6 +2,7 @@
 // stay for another time, and the first units each kind takes.
 #include <functional>
 
+#include "ai/firing_plan_template.h"
 #include "ai/passes/plan_assignment_passes.h"
 #include "ai/plan_pass_fixture.h"
 #include "events/activation_2_condition_event_struct.h"
@@ -21,37 +22,17 @@ protected:
         campaign->set_date(Date(1940, 5, 10));
     }
 
-    // A template of Germany that fires whenever it is tried: it repeats, it is dated today, its global variable
-    // stands in its range, its one activate condition holds whatever stands near its goal, and its roll
-    // always succeeds.
+    // A template of Germany that fires whenever it is tried, wanting `size` first units of at most 9.
     std::shared_ptr<PlanEvent> master(int plan_id, int size, std::vector<std::pair<int, int>> goals,
                                       std::vector<std::pair<int, int>> friendly = {}, const std::string& popup = "")
     {
-        auto made = std::make_shared<PlanEvent>();
-        made->country_id = C::germany;
-        made->id = plan_id;
+        auto made = testing::firing_plan_template(*campaign, plan_id, goals, popup);
         made->size = size;
         made->initial_size = 9;
-        made->popup = popup;
-        made->flag = true;
-        made->trigger = 100;
-        made->type = EventTypeConstants::repeating;
-        made->date = campaign->date;
-        made->global_variable = std::make_shared<GlobalVariableStruct>();
-        const int32_t variable = campaign->global_variables_array.item(1);
-        made->global_variable->make_global_variable(1, variable, variable);
-        made->link = std::make_shared<LinkStruct>();
-        made->link->make_link(0, 0);
-        for (auto [x, y] : goals) made->goal_position_list.extend(fixtures::position(x, y));
         for (auto [x, y] : friendly) made->friendly_position_list.extend(fixtures::position(x, y));
-        auto anything = std::make_shared<Activation2ConditionEventStruct>();
-        anything->map_position = fixtures::position(goals.front().first, goals.front().second);
-        anything->alignment = PoliticalAlignmentConstants::neutral;
-        made->activate_list.extend(anything);
-        campaign->master_plan_event_list.extend(made);
         return made;
     }
-    void activate() { plan_assignment::activate_master_plans(window, game().unit_position_list()); }
+    void activate() { plan_assignment::activate_master_plans(game(), window, game().unit_position_list()); }
     std::shared_ptr<PlanEvent> fired(int i = 1) const
     {
         return campaign->plan_event_list.count() >= i ? campaign->plan_event_list.i_th(i) : nullptr;

@@ -24,8 +24,7 @@
 //   units on the map: rules/turn/unit_levels.cpp, rules/turn/unit_facing.cpp
 //   the computer's turn: ai/passes/computer_turn.cpp, ai/passes/computer_chits.cpp,
 //     ai/passes/computer_script_events.cpp, ai/passes/loop_arrivals.cpp, ai/passes/plan_declarations_of_war.cpp,
-//     ai/passes/plan_primary_assignment.cpp, ai/passes/plan_secondary_assignment.cpp,
-//     ai/passes/plan_removals.cpp
+//     ai/passes/plan_passes.cpp
 //   the selection and the game menu: window/input/selection_bookkeeping.cpp, window/input/unit_flashing.cpp,
 //     window/input/game_menu_buttons.cpp, window/input/game_menu_tool_tips.cpp
 //   splashes and message boxes: dialogs/splash/window_splashes.cpp
@@ -113,6 +112,14 @@ public:
     void turn_activity(const std::string& line) override { activity_summary_list.extend(line); }
     void turn_research_news(const std::string& line) override { research_summary_list.extend(line); }
     void turn_record(const std::shared_ptr<ReplayStruct>& record) override { replay_list.extend(record); }
+
+    // ---- what the computer's passes of the core show ----
+    bool pass_debug_logging() const override { return debug_logging(); }
+    std::string pass_text(std::string_view key) const override { return window_text(key); }
+    void pass_script_event(const std::string& popup, int32_t country_id) override
+    {
+        announce_computer_script_event(popup, country_id);
+    }
 
     using AnimationWindow::AnimationWindow;
 
@@ -334,15 +341,13 @@ public:
     // Told of each step of the computer's turn as it begins, by its routine's name (a trace for tests).
     virtual void on_computer_turn_step(std::string_view /*routine*/) {}
 
-    // ---- the computer's plan handlers ----
-    // The side's plans that fail their conditions go, and the planning log is written
-    // (ai/passes/plan_removals.cpp).
+    // ---- the computer's plan handlers (the steps are the core's, ai/passes/plan_passes.h; the window's
+    //      routines in ai/passes/plan_passes.cpp) ----
+    // The side's plans that fail their conditions go, and the planning log is written.
     void handle_plan_removals();
-    // The side's plans are started from the campaign's master plans and given units
-    // (ai/passes/plan_primary_assignment.cpp).
+    // The side's plans are started from the campaign's master plans and given units.
     void handle_plan_primary_assignment();
-    // Units left without a plan get Offensive and Defensive plans near the nearest town
-    // (ai/passes/plan_secondary_assignment.cpp).
+    // Units left without a plan get Offensive and Defensive plans near the nearest town.
     void handle_plan_secondary_assignment();
     // Mature build-up plans become their operations and declare the wars they need
     // (ai/passes/plan_declarations_of_war.cpp).

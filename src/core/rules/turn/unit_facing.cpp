@@ -16,7 +16,7 @@ constexpr int32_t faces_east_bit = 8;
 constexpr int32_t faces_west_bit = 32;
 constexpr int32_t east_direction = 2;
 constexpr int32_t west_direction = 6;
-constexpr int32_t land_kind = 1;
+constexpr int32_t facing_land_kind = 1;
 constexpr int32_t naval_kind = 2;
 
 bool faces_east(const Unit& unit) { return (unit.edge_id & faces_east_bit) != 0; }
@@ -68,7 +68,7 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
             return nullptr;
         };
         auto target_of = [&](const MapPosition& p, int32_t c, int32_t kind) -> std::shared_ptr<MapPosition> {
-            const bool land = kind == land_kind;
+            const bool land = kind == facing_land_kind;
             const bool diagonal = rules.adjacent_diagonal_unit(1, p, kind, c, true);
             const bool straight = rules.adjacent_true_unit(1, p, kind, c, true);
             // Land units look at their diagonal neighbours first, ships at their straight ones.
@@ -89,7 +89,7 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
                 continue;
             }
             std::shared_ptr<MapPosition> target;
-            if (u.type_id == land_kind || u.type_id == naval_kind) target = target_of(*p, c, u.type_id);
+            if (u.type_id == facing_land_kind || u.type_id == naval_kind) target = target_of(*p, c, u.type_id);
 
             const Tile& tile = rules.tile_at(*p);
             const Country& owner = country(c);
@@ -102,7 +102,7 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
             // A target in the unit's own column turns it away from its capital, towards the front, only when
             // the enemy presses from that side: an enemy on a straight neighbour, or the weight within 5.
             auto pressed_from = [&](int32_t direction) {
-                return rules.adjacent_true_unit(1, *p, land_kind, c, true) ||
+                return rules.adjacent_true_unit(1, *p, facing_land_kind, c, true) ||
                        rules.weighted_enemy_unit_direction(*p, c, units, 5.0f) == direction;
             };
             const bool has_capital = !owner.capitals_list.is_empty();
@@ -123,7 +123,7 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
         for (const auto& p : units) {
             Unit& u = *campaign.unit_map.item(p->x, p->y);
             const int32_t kind = u.type_id;
-            if (kind != land_kind && kind != naval_kind) continue;
+            if (kind != facing_land_kind && kind != naval_kind) continue;
             const PositionList diagonal = rules.adjacent_diagonal_unit_position_list(*p, kind, u.country_id, false);
             const PositionList straight = rules.adjacent_true_unit_position_list(*p, kind, u.country_id, false);
             if (diagonal.count() + straight.count() < 2) continue;

@@ -22,7 +22,7 @@ using TileKind = TypeIdConstants;
 // The unit that makes room beside the port strikes after a contact whatever its kind; without one the
 // fighting kinds attack, with the artillery's support.
 bool any_kind(int32_t) { return true; }
-constexpr AnimateTransport::RoomMakersFight quay_fight{any_kind, landing_kinds::attacks_after_move};
+constexpr AnimateTransport::RoomMakersFight unloading_quay_fight{any_kind, landing_kinds::attacks_after_move};
 
 } // namespace
 
@@ -84,7 +84,7 @@ void AnimateTransport::unload_sea_transport(const MapPosition& at, const std::sh
         if (!end) return; // sunk on the way
         port = *end;
     }
-    make_room_for_unloading(port, quay_fight);
+    make_room_for_unloading(port, unloading_quay_fight);
     const std::shared_ptr<MapPosition> unload = game->calculate_best_transport_unload_position(port);
     land_troops(port_landing, port, unload ? std::optional(*unload) : std::nullopt, goal);
 }

@@ -12,6 +12,7 @@
 #include "support/constant_texts.h"
 #include "support/country_ids.h"
 #include "support/draw_text_routines.h"
+#include "support/fog_states.h"
 #include "support/options.h"
 #include "support/political_alignments.h"
 #include "support/research_areas.h"
@@ -33,7 +34,6 @@ namespace {
 
 using U = UnitIdConstants;
 using Row = PropertiesDialog::Row;
-constexpr int32_t in_plain_view = 3;
 constexpr int32_t amphibious_warfare = ResearchConstants::amphibious_warfare;
 
 bool transport_type(int32_t type) { return type == U::transport || type == U::amphibious_transport; }
@@ -118,7 +118,7 @@ bool PropertiesDialog::unit_in_view() const
 {
     const Game& g = game();
     const MapPosition& at = selection_state(*main_window).last_unit_position_selected;
-    return !g.options->fog_of_war || g.campaign->fog_of_war_map.item(at.x, at.y) == in_plain_view;
+    return !g.options->fog_of_war || g.campaign->fog_of_war_map.item(at.x, at.y) == FogConstants::full_view;
 }
 
 bool PropertiesDialog::computer_unit() const { return DialogHost(*main_window).computer_side_unit(*unit); }

@@ -28,13 +28,16 @@
 #include <string>
 #include <vector>
 
+#include "ai/passes/pass_view.h"
 #include "model/unit.h"
 #include "window/animation/animation_engine.h"
 #include "window/animation/pass_step.h"
 
 namespace qvk {
 
-class AnimateOpportunityMovement : public AnimationEngine {
+// The first layer of the computer's passes: it carries the view that the passes of the core tell what to
+// show; the game window implements it.
+class AnimateOpportunityMovement : public AnimationEngine, public PassView {
 public:
     using AnimationEngine::AnimationEngine;
 

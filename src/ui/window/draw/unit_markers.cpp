@@ -24,7 +24,7 @@ using U = UnitIdConstants;
 namespace {
 
 template <class T>
-const T* as(const Unit* u)
+const T* marker_as(const Unit* u)
 {
     return dynamic_cast<const T*>(u);
 }
@@ -174,11 +174,11 @@ std::optional<GameDrawWindow::ModeBox> GameDrawWindow::mode_box(const Unit& u, b
                                       : "#GROUND_MODE_INDICATOR=";
         return ModeBox{mode, key};
     };
-    if (const auto* sub = as<Sub>(&u))
+    if (const auto* sub = marker_as<Sub>(&u))
         return sub->mode == 1 ? std::optional<ModeBox>(ModeBox{4, "#SILENT_MODE_INDICATOR="}) : std::nullopt;
-    if (const auto* fleet = as<AirFleet>(&u)) return air(fleet->mode);
-    if (const auto* carrier = as<Carrier>(&u)) return air(carrier->mode);
-    if (const auto* paratroops = as<Paratroops>(&u)) {
+    if (const auto* fleet = marker_as<AirFleet>(&u)) return air(fleet->mode);
+    if (const auto* carrier = marker_as<Carrier>(&u)) return air(carrier->mode);
+    if (const auto* paratroops = marker_as<Paratroops>(&u)) {
         if (on_buffer || !paratroops->prepared || paratroops->unloaded) return std::nullopt;
         const Country* c = country(u.country_id);
         const int32_t colour = is_major_country_id(u.country_id) ? u.country_id
@@ -190,11 +190,11 @@ std::optional<GameDrawWindow::ModeBox> GameDrawWindow::mode_box(const Unit& u, b
                    ? std::optional<ModeBox>(ModeBox{3, "#PREPARATION_INDICATOR="})
                    : std::nullopt;
     }
-    if (const auto* engineers = as<Engineers>(&u))
+    if (const auto* engineers = marker_as<Engineers>(&u))
         return !on_buffer && engineers->fortification_start_date
                    ? std::optional<ModeBox>(ModeBox{3, "#FORTIFICATION_INDICATOR="})
                    : std::nullopt;
-    if (const auto* hq = as<Hq>(&u)) {
+    if (const auto* hq = marker_as<Hq>(&u)) {
         if (hq->mode == 1) return ModeBox{5, "#HQ_AUTO_ASSISTED_INDICATOR="};
         if (hq->mode == 2) return ModeBox{3, "#HQ_MANUAL_INDICATOR="};
     }
@@ -269,7 +269,7 @@ void GameDrawWindow::draw_unit_activation_on_map_surface()
                 if (x % 2 != 0 && y == last_y) continue;
                 const Unit* u = unit_at(x, y);
                 if (!u || !game->friendly_unit(*u) || (u->action_points == 0 && u->strikes == 0)) continue;
-                if (const auto* e = as<Engineers>(u); e && e->fortification_start_date) continue;
+                if (const auto* e = marker_as<Engineers>(u); e && e->fortification_start_date) continue;
                 const MapPosition p(x, y);
                 if ((selected_unit_on_second_move && p == last_unit_position_selected) ||
                     (unit_position_selected && selected_unit_is_moveable && p == last_unit_position_selected) ||

@@ -1,13 +1,16 @@
 // Plan removals: the computer drops the plans of the side to move whose goal is won or lost, whose balance
 // has tipped, whose conditions fail, whose time is up or which lack their units, and writes each removal to
 // the planning log when debug logs are on.
+#include "ai/passes/pass_view.h"
+#include "ai/passes/plan_passes.h"
 #include "model/campaign.h"
 #include "model/country.h"
+#include "rules/game.h"
+#include "rules/turn/debug_logs.h"
 #include "support/constant_texts.h"
 #include "support/failure.h"
 #include "support/plan_ids.h"
 #include "support/unit_ids.h"
-#include "window/game_window.h"
 
 namespace qvk {
 namespace {
@@ -176,31 +179,31 @@ private:
 
 } // namespace
 
-void GameWindow::handle_plan_removals()
+void handle_plan_removals(Game& game, PassView& view)
 {
-    guarded_window(*this, "handle_plan_removals", [&] {
-        Campaign& c = *game->campaign;
-        if (debug_logging()) set_planning_log_header();
+    guarded_engine("handle_plan_removals", [&] {
+        Campaign& c = *game.campaign;
+        if (view.pass_debug_logging()) set_planning_log_header(game);
         std::string log; // the lines of this pass's removals
         int32_t i = 1;
         while (i <= c.plan_event_list.count()) {
             const std::shared_ptr<PlanEvent> plan = c.plan_event_list.i_th(i);
             const std::string code =
-                game->friendly_country(plan->country_id) ? PlanReview(*game, *plan).failure() : std::string();
+                game.friendly_country(plan->country_id) ? PlanReview(game, *plan).failure() : std::string();
             if (code.empty()) {
                 ++i;
                 continue;
             }
-            if (debug_logging()) {
-                if (log.empty()) log = "\n" + debug_log_date() + "\n";
+            if (view.pass_debug_logging()) {
+                if (log.empty()) log = "\n" + debug_log_date(game) + "\n";
                 const MapPosition& goal = *plan->goal_position_list.first();
-                log += code + " " + window_text(country_text_key(plan->country_id)) + ":  " +
+                log += code + " " + view.pass_text(country_text_key(plan->country_id)) + ":  " +
                        AiPlanningCalculations::plan_type_names().item(plan->id) + " -> " + std::to_string(goal.x) +
                        "," + std::to_string(goal.y) + "\n";
             }
-            game->remove_plan(*plan); // the next plan moves up to i
+            game.remove_plan(*plan); // the next plan moves up to i
         }
-        if (!log.empty() && debug_logging()) append_debug_log("planning.log", log);
+        if (!log.empty() && view.pass_debug_logging()) append_debug_log(game, "planning.log", log);
     });
 }
 

@@ -1,6 +1,7 @@
 // The campaign's plan templates fired into plans of the computer: a template of the side to move whose
 // conditions hold is announced, copied into the plans in play and given its first units.
 #include "ai/calculations/plan_unit_rules.h"
+#include "ai/passes/pass_view.h"
 #include "ai/passes/plan_assignment_passes.h"
 #include "events/event_conditions.h"
 #include "model/campaign.h"
@@ -11,7 +12,6 @@
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 #include "support/vorn_delay.h"
-#include "window/game_window.h"
 
 namespace qvk::plan_assignment {
 namespace {
@@ -167,9 +167,8 @@ private:
 
 } // namespace
 
-void activate_master_plans(GameWindow& window, const PositionList& unit_positions)
+void activate_master_plans(Game& game, PassView& view, const PositionList& unit_positions)
 {
-    Game& game = *window.game;
     Campaign& c = *game.campaign;
     walk_event_list(c.master_plan_event_list, Retirement::on_failed_roll, [&](PlanEvent& master) {
         if (!game.friendly_country(master.country_id) || !master.flag || game.has_plan(master))
@@ -186,7 +185,7 @@ void activate_master_plans(GameWindow& window, const PositionList& unit_position
         if (!conditions_hold) return EventOutcome::missed;
         if (!event_trigger_roll(game, master)) return EventOutcome::roll_failed;
 
-        window.announce_computer_script_event(master.popup, master.country_id);
+        view.pass_script_event(master.popup, master.country_id);
         const std::shared_ptr<PlanEvent> plan = deep_copy(master);
         c.plan_event_list.extend(plan);
         plan->activate_list.wipe_out();

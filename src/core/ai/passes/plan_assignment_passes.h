@@ -6,13 +6,13 @@
 
 namespace qvk {
 
-class GameWindow;
+class PassView;
 
 namespace plan_assignment {
 
-// The templates of the side to move whose conditions hold become plans with their first units
-// (plan_activation.cpp).
-void activate_master_plans(GameWindow& window, const PositionList& unit_positions);
+// The templates of the side to move whose conditions hold are announced through the view and become plans
+// with their first units (plan_activation.cpp).
+void activate_master_plans(Game& game, PassView& view, const PositionList& unit_positions);
 // The plans of the side to move are topped up to the units they want; build-ups that cannot be are dropped
 // (plan_refills.cpp).
 void refill_plans(Game& game, const PositionList& unit_positions);

@@ -2,13 +2,13 @@
 // new plans fired from the campaign's templates, the plans refilled and given headquarters and support.
 #include "ai/calculations/plan_unit_rules.h"
 #include "ai/passes/plan_assignment_passes.h"
+#include "ai/passes/plan_passes.h"
 #include "model/campaign.h"
 #include "model/loop_circuit.h"
 #include "support/failure.h"
 #include "support/plan_ids.h"
 #include "support/unit_ids.h"
 #include "support/vorn_delay.h"
-#include "window/game_window.h"
 
 namespace qvk {
 namespace {
@@ -111,22 +111,21 @@ void assign_headquarters(Game& game)
 
 } // namespace
 
-void GameWindow::handle_plan_primary_assignment()
+void handle_plan_primary_assignment(Game& game, PassView& view)
 {
-    guarded_window(*this, "handle_plan_primary_assignment", [&] {
-        Game& g = *game;
-        recount_combat_units(g);
+    guarded_engine("handle_plan_primary_assignment", [&] {
+        recount_combat_units(game);
         process_pending_message();
-        const PositionList unit_positions = g.unit_position_list();
-        plan_assignment::activate_master_plans(*this, unit_positions);
+        const PositionList unit_positions = game.unit_position_list();
+        plan_assignment::activate_master_plans(game, view, unit_positions);
         process_pending_message();
-        plan_assignment::refill_plans(g, unit_positions);
+        plan_assignment::refill_plans(game, unit_positions);
         process_pending_message();
-        recount_support_units(g);
+        recount_support_units(game);
         process_pending_message();
-        assign_headquarters(g);
+        assign_headquarters(game);
         process_pending_message();
-        plan_assignment::assign_support_units(g);
+        plan_assignment::assign_support_units(game);
     });
 }
 

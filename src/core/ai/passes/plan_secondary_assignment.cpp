@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ai/calculations/plan_unit_rules.h"
+#include "ai/passes/plan_passes.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "support/country_ids.h"
@@ -13,7 +14,6 @@
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 #include "support/vorn_delay.h"
-#include "window/game_window.h"
 
 namespace qvk {
 namespace {
@@ -162,10 +162,10 @@ private:
 
 } // namespace
 
-void GameWindow::handle_plan_secondary_assignment()
+void handle_plan_secondary_assignment(Game& game)
 {
-    guarded_window(*this, "handle_plan_secondary_assignment", [&] {
-        SecondaryAssignment assignment(*game);
+    guarded_engine("handle_plan_secondary_assignment", [&] {
+        SecondaryAssignment assignment(game);
         const std::vector<int32_t> operations = {P::offensive, P::defensive};
         const std::vector<int32_t> build_up = {P::build_up_offensive};
         const std::vector<int32_t> supports(std::begin(plan_support_kinds), std::end(plan_support_kinds));

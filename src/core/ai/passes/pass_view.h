@@ -1,0 +1,29 @@
+// What the computer's passes show: a pass decides with the rules object and changes the game in the core, and
+// tells the view, step by step, what to announce. The game window shows it; a test records it; a game that
+// nobody watches shows nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qvk {
+
+class PassView {
+public:
+    virtual ~PassView() = default;
+
+    // ---- how the turn is watched ----
+
+    // The passes write their debug logs.
+    virtual bool pass_debug_logging() const = 0;
+    // A keyed text of the player's language.
+    virtual std::string pass_text(std::string_view key) const = 0;
+
+    // ---- news ----
+
+    // A fired script event's message: shown with the country's flag and kept for the turn's summary.
+    virtual void pass_script_event(const std::string& popup, int32_t country_id) = 0;
+};
+
+} // namespace qvk

@@ -1,0 +1,110 @@
+// The computer's plan steps played on the rules object alone, with a view that writes down what they show: no
+// window takes part.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ai/firing_plan_template.h"
+#include "ai/passes/plan_passes.h"
+#include "fixtures/recording_pass_view.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "rules/drawn_map.h"
+#include "support/plan_ids.h"
+#include "support/resource_ids.h"
+#include "temporary_folder.h"
+
+namespace qvk {
+namespace plan_steps_on_the_core_test {
+
+using C = CountryIdConstants;
+using P = PlanIdConstants;
+
+// A 10 x 4 land map: Germany holds columns 0 to 4, the UK the rest, both at war; the Axis moves, the computer
+// plays; a town of the UK at (6, 1).
+class PlanStepsOnTheCore : public ::testing::Test {
+protected:
+    PlanStepsOnTheCore()
+    {
+        campaign = testing::drawn_campaign(std::vector<std::string>(4, "LLLLLLLLLL"));
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 4; ++y)
+                testing::tile(*campaign, x, y).country_id = testing::tile(*campaign, x, y).control_id = C::germany;
+        for (int id : {C::germany, C::uk}) campaign->country_array.item(id)->activation = Country::at_war;
+        campaign->set_axis_turn(true);
+        campaign->set_date(Date(1940, 5, 10));
+        testing::place_resource(*campaign, 6, 1, ResourceIdConstants::city, TypeIdConstants::land);
+        game = fixtures::game_of(campaign, folder.game_path());
+        game->options->ai = true;
+        view.texts = {{"#GERMANY=", "Deutschland"}};
+    }
+
+    // A German offensive in play on the goal, with time left and a unit counted.
+    std::shared_ptr<PlanEvent> offensive(int x, int y)
+    {
+        auto made = std::make_shared<PlanEvent>();
+        made->country_id = C::germany;
+        made->id = P::offensive;
+        made->goal_position_list.extend(fixtures::position(x, y));
+        made->friendly_position_list.extend(fixtures::position(0, 0));
+        made->length = made->build_length = 10;
+        made->size = 1;
+        campaign->plan_event_list.extend(made);
+        return made;
+    }
+    std::string planning_log() const
+    {
+        std::ifstream in(folder.native() / "DEBUGLOGS" / "planning.log");
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string marker = "REMOVED PLANS \n=============\n";
+        const size_t at = text.str().find(marker);
+        return at == std::string::npos ? "(no header)" : text.str().substr(at + marker.size());
+    }
+
+    testing::TemporaryFolder folder;
+    std::shared_ptr<Campaign> campaign;
+    std::unique_ptr<Game> game;
+    fixtures::RecordingPassView view;
+};
+
+TEST_F(PlanStepsOnTheCore, AFiredTemplateIsToldToTheViewAndBecomesAPlan)
+{
+    testing::firing_plan_template(*campaign, P::garrison, {{2, 1}}, "Hold the Rhine");
+    handle_plan_primary_assignment(*game, view);
+    ASSERT_EQ(campaign->plan_event_list.count(), 1);
+    EXPECT_EQ(campaign->plan_event_list.first()->id, P::garrison);
+    EXPECT_EQ(view.shown, std::vector<std::string>{"script event Hold the Rhine flag " + std::to_string(C::germany)});
+
+    handle_plan_primary_assignment(*game, view); // its copy is in play: nothing more fires or shows
+    EXPECT_EQ(campaign->plan_event_list.count(), 1);
+    EXPECT_EQ(view.shown.size(), 1u);
+}
+
+TEST_F(PlanStepsOnTheCore, ARemovalIsLoggedInTheViewsWordsOnlyWhenTheViewAsks)
+{
+    for (const bool logging : {false, true}) {
+        view.logging = logging;
+        auto no_goal = offensive(7, 2);
+        handle_plan_removals(*game, view);
+        EXPECT_FALSE(campaign->plan_event_list.has(no_goal)) << logging;
+        EXPECT_EQ(std::filesystem::exists(folder.native() / "DEBUGLOGS" / "planning.log"), logging);
+    }
+    EXPECT_EQ(planning_log(), "\n05/10/1940\n|O|a Deutschland:  Offensive -> 7,2\n");
+    EXPECT_TRUE(view.shown.empty());
+}
+
+TEST_F(PlanStepsOnTheCore, AUnitWithoutAPlanIsGivenOne)
+{
+    auto corps = fixtures::unit(*campaign->country_array.item(C::germany), UnitIdConstants::corps, "Corps");
+    corps->control_id = C::germany;
+    game->add_unit(corps, MapPosition(3, 1));
+    handle_plan_secondary_assignment(*game);
+    ASSERT_NE(campaign->plan_map.item(3, 1), nullptr);
+    EXPECT_TRUE(campaign->plan_event_list.has(campaign->plan_map.item(3, 1)));
+}
+
+} // namespace plan_steps_on_the_core_test
+} // namespace qvk
