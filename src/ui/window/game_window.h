@@ -116,6 +116,7 @@ public:
     // ---- what the computer's passes of the core show ----
     bool pass_debug_logging() const override { return debug_logging(); }
     std::string pass_text(std::string_view key) const override { return window_text(key); }
+    void pass_working_line(const std::string& text) override { draw_working_text_to_screen(text); }
     void pass_script_event(const std::string& popup, int32_t country_id) override
     {
         announce_computer_script_event(popup, country_id);
@@ -355,8 +356,9 @@ public:
     // The planning country declares war on the target, with the news centred on the plan's goal.
     void declare_war_for_plan(const PlanEvent& plan, int32_t target_id);
 
-    // ---- the computer's purchase, diplomacy and research events (ai/passes/computer_script_events.cpp,
-    //      computer_chits.cpp) ----
+    // ---- the computer's purchase, diplomacy and research events (the passes are the core's,
+    //      ai/passes/events_in_force.h and computer_chits.h; the window's routines in
+    //      ai/passes/computer_script_events.cpp and computer_chits.cpp) ----
     // The side's events of each kind in force this turn: those of the master list whose conditions hold.
     virtual void handle_ai_purchases();
     virtual void handle_ai_diplomacy();

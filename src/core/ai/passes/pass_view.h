@@ -20,6 +20,11 @@ public:
     // A keyed text of the player's language.
     virtual std::string pass_text(std::string_view key) const = 0;
 
+    // ---- the working line ----
+
+    // The line under the map that tells what the computer does ("Thinking...", a pass's line).
+    virtual void pass_working_line(const std::string& text) = 0;
+
     // ---- news ----
 
     // A fired script event's message: shown with the country's flag and kept for the turn's summary.

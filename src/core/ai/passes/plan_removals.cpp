@@ -3,6 +3,7 @@
 // the planning log when debug logs are on.
 #include "ai/passes/pass_view.h"
 #include "ai/passes/plan_passes.h"
+#include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "rules/game.h"

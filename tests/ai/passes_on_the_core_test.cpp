@@ -1,4 +1,4 @@
-// The computer's plan steps played on the rules object alone, with a view that writes down what they show: no
+// The computer's passes played on the rules object alone, with a view that writes down what they show: no
 // window takes part.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,11 @@
 #include <sstream>
 
 #include "ai/firing_plan_template.h"
+#include "ai/passes/computer_chits.h"
+#include "ai/passes/events_in_force.h"
 #include "ai/passes/plan_passes.h"
+#include "events/activation_2_condition_event_struct.h"
+#include "events/purchase_event.h"
 #include "fixtures/recording_pass_view.h"
 #include "model/campaign.h"
 #include "model/country.h"
@@ -17,16 +21,16 @@
 #include "temporary_folder.h"
 
 namespace qvk {
-namespace plan_steps_on_the_core_test {
+namespace passes_on_the_core_test {
 
 using C = CountryIdConstants;
 using P = PlanIdConstants;
 
 // A 10 x 4 land map: Germany holds columns 0 to 4, the UK the rest, both at war; the Axis moves, the computer
 // plays; a town of the UK at (6, 1).
-class PlanStepsOnTheCore : public ::testing::Test {
+class PassesOnTheCore : public ::testing::Test {
 protected:
-    PlanStepsOnTheCore()
+    PassesOnTheCore()
     {
         campaign = testing::drawn_campaign(std::vector<std::string>(4, "LLLLLLLLLL"));
         for (int x = 0; x < 5; ++x)
@@ -70,7 +74,7 @@ protected:
     fixtures::RecordingPassView view;
 };
 
-TEST_F(PlanStepsOnTheCore, AFiredTemplateIsToldToTheViewAndBecomesAPlan)
+TEST_F(PassesOnTheCore, AFiredTemplateIsToldToTheViewAndBecomesAPlan)
 {
     testing::firing_plan_template(*campaign, P::garrison, {{2, 1}}, "Hold the Rhine");
     handle_plan_primary_assignment(*game, view);
@@ -83,7 +87,7 @@ TEST_F(PlanStepsOnTheCore, AFiredTemplateIsToldToTheViewAndBecomesAPlan)
     EXPECT_EQ(view.shown.size(), 1u);
 }
 
-TEST_F(PlanStepsOnTheCore, ARemovalIsLoggedInTheViewsWordsOnlyWhenTheViewAsks)
+TEST_F(PassesOnTheCore, ARemovalIsLoggedInTheViewsWordsOnlyWhenTheViewAsks)
 {
     for (const bool logging : {false, true}) {
         view.logging = logging;
@@ -96,7 +100,7 @@ TEST_F(PlanStepsOnTheCore, ARemovalIsLoggedInTheViewsWordsOnlyWhenTheViewAsks)
     EXPECT_TRUE(view.shown.empty());
 }
 
-TEST_F(PlanStepsOnTheCore, AUnitWithoutAPlanIsGivenOne)
+TEST_F(PassesOnTheCore, AUnitWithoutAPlanIsGivenOne)
 {
     auto corps = fixtures::unit(*campaign->country_array.item(C::germany), UnitIdConstants::corps, "Corps");
     corps->control_id = C::germany;
@@ -106,5 +110,30 @@ TEST_F(PlanStepsOnTheCore, AUnitWithoutAPlanIsGivenOne)
     EXPECT_TRUE(campaign->plan_event_list.has(campaign->plan_map.item(3, 1)));
 }
 
-} // namespace plan_steps_on_the_core_test
+TEST_F(PassesOnTheCore, AnEventPutInForceIsToldToTheViewAndTheChitsShowOnlyTheWorkingLine)
+{
+    auto purchase = std::make_shared<PurchaseEvent>();
+    purchase->country_id = C::germany;
+    purchase->popup = "Panzers";
+    purchase->flag = true;
+    purchase->trigger = 100;
+    purchase->type = EventTypeConstants::repeating;
+    purchase->date = campaign->date;
+    auto anywhere = std::make_shared<Activation2ConditionEventStruct>();
+    anywhere->map_position = fixtures::position(2, 1);
+    purchase->activate_list.extend(anywhere);
+    campaign->master_purchase_event_list.extend(purchase);
+    game->options->set_difficulty(0);
+    view.texts["#THINKING="] = "Denken";
+
+    handle_ai_purchases(*game, view);
+    handle_ai_diplomacy_assignment(*game, view);
+    handle_ai_research_assignment(*game, view);
+    ASSERT_EQ(campaign->purchase_event_list.count(), 1);
+    const std::vector<std::string> shown = {"script event Panzers flag " + std::to_string(C::germany),
+                                            "working line Denken...", "working line Denken..."};
+    EXPECT_EQ(view.shown, shown);
+}
+
+} // namespace passes_on_the_core_test
 } // namespace qvk
