@@ -135,5 +135,22 @@ TEST_F(PassesOnTheCore, AnEventPutInForceIsToldToTheViewAndTheChitsShowOnlyTheWo
     EXPECT_EQ(view.shown, shown);
 }
 
+TEST_F(PassesOnTheCore, AMatureOffensiveOnANeutralsGoalHasTheViewDeclareWar)
+{
+    testing::tile(*campaign, 7, 2).country_id = testing::tile(*campaign, 7, 2).control_id = C::norway;
+    auto offensive_plan = offensive(7, 2);
+    offensive_plan->id = P::build_up_offensive;
+    offensive_plan->build_length = offensive_plan->turns_passed = 2;
+    auto fleet_plan = offensive(8, 2);
+    fleet_plan->id = P::build_up_fleet;
+    fleet_plan->build_length = fleet_plan->turns_passed = 2;
+
+    handle_plan_declarations_of_war(*game, view);
+    EXPECT_EQ(offensive_plan->id, P::offensive);
+    EXPECT_EQ(fleet_plan->id, P::fleet);
+    EXPECT_EQ(view.shown,
+              std::vector<std::string>{"war " + std::to_string(C::germany) + " on " + std::to_string(C::norway)});
+}
+
 } // namespace passes_on_the_core_test
 } // namespace qvk

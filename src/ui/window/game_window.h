@@ -121,6 +121,10 @@ public:
     {
         announce_computer_script_event(popup, country_id);
     }
+    void pass_declaration_of_war(const PlanEvent& plan, int32_t target_id) override
+    {
+        declare_war_for_plan(plan, target_id);
+    }
 
     using AnimationWindow::AnimationWindow;
 
@@ -350,10 +354,10 @@ public:
     void handle_plan_primary_assignment();
     // Units left without a plan get Offensive and Defensive plans near the nearest town.
     void handle_plan_secondary_assignment();
-    // Mature build-up plans become their operations and declare the wars they need
-    // (ai/passes/plan_declarations_of_war.cpp).
+    // Mature build-up plans become their operations and declare the wars they need.
     virtual void handle_plan_declarations_of_war();
-    // The planning country declares war on the target, with the news centred on the plan's goal.
+    // The planning country declares war on the target, with the news centred on the plan's goal
+    // (ai/passes/plan_declarations_of_war.cpp).
     void declare_war_for_plan(const PlanEvent& plan, int32_t target_id);
 
     // ---- the computer's purchase, diplomacy and research events (the passes are the core's,

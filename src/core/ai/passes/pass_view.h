@@ -9,6 +9,8 @@
 
 namespace qvk {
 
+class PlanEvent;
+
 class PassView {
 public:
     virtual ~PassView() = default;
@@ -29,6 +31,10 @@ public:
 
     // A fired script event's message: shown with the country's flag and kept for the turn's summary.
     virtual void pass_script_event(const std::string& popup, int32_t country_id) = 0;
+    // The plan's country declares war on the target for the plan: the news, centred on the plan's goal, and
+    // the declaration carried out (the target joins the other side, its minors follow, the events that wait
+    // for it get their chance).
+    virtual void pass_declaration_of_war(const PlanEvent& plan, int32_t target_id) = 0;
 };
 
 } // namespace qvk

@@ -17,5 +17,8 @@ void handle_plan_primary_assignment(Game& game, PassView& view);
 // Units left without a plan get Offensive and Defensive plans near the nearest town; the operations get
 // headquarters and support (plan_secondary_assignment.cpp).
 void handle_plan_secondary_assignment(Game& game);
+// Mature build-up plans become their operations; the offensives and landings that need a war have the view
+// declare it on the owner of their goal (plan_declarations_of_war.cpp).
+void handle_plan_declarations_of_war(Game& game, PassView& view);
 
 } // namespace qvk
