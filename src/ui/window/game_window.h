@@ -117,6 +117,9 @@ public:
     bool pass_debug_logging() const override { return debug_logging(); }
     std::string pass_text(std::string_view key) const override { return window_text(key); }
     void pass_working_line(const std::string& text) override { draw_working_text_to_screen(text); }
+    void pass_redraw() override { turn_redraw(); }
+    void pass_wait(int32_t milliseconds) override { wait_milliseconds(milliseconds); }
+    void pass_mpp_shown() override { draw_mpp_text_to_screen(); }
     void pass_script_event(const std::string& popup, int32_t country_id) override
     {
         announce_computer_script_event(popup, country_id);

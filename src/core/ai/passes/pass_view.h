@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/map_position.h"
+
 namespace qvk {
 
 class PlanEvent;
@@ -26,6 +28,17 @@ public:
 
     // The line under the map that tells what the computer does ("Thinking...", a pass's line).
     virtual void pass_working_line(const std::string& text) = 0;
+
+    // ---- the map ----
+
+    // The map's layers drawn again and shown.
+    virtual void pass_redraw() = 0;
+    virtual void pass_wait(int32_t milliseconds) = 0;
+    // The side's MPP shown as they stand.
+    virtual void pass_mpp_shown() = 0;
+    // An upgrade the other side may see: the tile brought into view when it lies near the edge of it, the
+    // highlight of its unit (or resource) shown for a while.
+    virtual void pass_upgrade_shown(const MapPosition& p, bool resource) = 0;
 
     // ---- news ----
 

@@ -12,35 +12,21 @@ class AnimateUpgrades : public AnimateOpportunityMovement {
 public:
     using AnimateOpportunityMovement::AnimateOpportunityMovement;
 
-    // The computer's upgrades of its units (ai/passes/unit_upgrades.cpp): each pass raises one research level
-    // of each unit it accepts and charges the country for it. (1) land units and air fleets when the weather
-    // or the season gives a chance, (2) those of a major holding more than twice its income, (3) warships in
-    // port, (4) those of a major holding more than twice its income.
+    // The computer's upgrades (the passes are the core's, ai/passes/upgrades.h; the window's routines in
+    // ai/passes/unit_upgrades.cpp): (1) land units and air fleets when the weather or the season gives a
+    // chance, (2) those of a major holding more than twice its income, (3) warships in port, (4) those of a
+    // major holding more than twice its income; (5) the side's resources within reach of enemy bombers.
     void animate_upgrades_of_land_units();
     void animate_upgrades_of_land_units_special();
     void animate_upgrades_of_naval_units();
     void animate_upgrades_of_naval_units_special();
-    // (5) The side's resources within reach of enemy bombers rise one level (ai/passes/resource_upgrades.cpp).
     void animate_upgrades_of_resources();
     // What the unit would cost after raising each of its three levels by one, item k for level k; 0 where the
     // level cannot rise or its own country cannot pay the step.
     Array<int32_t> upgrade_helper(const Unit& unit);
 
-private:
-    enum class UpgradePass { land, land_special, naval, naval_special };
-    void upgrade_land_units(UpgradePass pass);
-    void upgrade_naval_units(UpgradePass pass);
-    bool land_upgrade_candidate(UpgradePass pass, const MapPosition& p, const Unit& unit,
-                                const Array<int32_t>& incomes);
-    bool naval_upgrade_candidate(UpgradePass pass, const MapPosition& p, const Unit& unit,
-                                 const Array<int32_t>& incomes);
-    void upgrade_unit(UpgradePass pass, const MapPosition& p, const std::shared_ptr<Unit>& unit);
-    // The first capital of the unit's country is threatened by neither land nor air.
-    bool capital_untroubled(int32_t country_id) const;
-    // The majors' incomes, rounded, for the wealth test of the special passes.
-    Array<int32_t> major_incomes();
-    // Draws the working line and the highlight of an upgrade the other side may see.
-    void show_upgrade(const std::string& line, const MapPosition& p, bool resource);
+    // What the passes show of an upgrade the other side may see.
+    void pass_upgrade_shown(const MapPosition& p, bool resource) override;
 };
 
 } // namespace qvk
