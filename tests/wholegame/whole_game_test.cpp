@@ -251,6 +251,19 @@ TEST(WholeGame, TheSameSeedPlaysTheSameGame)
     EXPECT_NE(lines_of(8), first) << "another seed, another game";
 }
 
+// Games between people, at one screen and by e-mail, hand each side-turn over as a person would: by e-mail
+// the turn is sent into the e-mail folder and opened from the list of saved games by the other side.
+TEST(WholeGame, GamesBetweenPeoplePlayTheirSideTurnsInEveryMode)
+{
+    for (const SelfPlaySettings::Mode mode : {SelfPlaySettings::Mode::hotseat, SelfPlaySettings::Mode::email}) {
+        SelfPlaySettings settings = sample_settings(same_seed_side_turns);
+        settings.mode = mode;
+        const SelfPlaySummary summary = play_whole_game(settings);
+        EXPECT_TRUE(summary.failures.empty()) << summary.failures.front();
+        EXPECT_EQ(summary.side_turns.size(), size_t(same_seed_side_turns));
+    }
+}
+
 // A data folder whose settings a player changed (another play size, the weather, the fog and research off,
 // sound on) plays the same game as the sample data folder: the game's settings as it ships them are played,
 // and the folder's own are left as they were.

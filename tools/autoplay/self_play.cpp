@@ -293,12 +293,16 @@ MultiplayerChoice::Choice SelfPlayWindow::run_multiplayer_dialog()
 
 std::optional<std::string> SelfPlayWindow::run_saved_game_dialog(std::vector<SavedGameEntry> entries)
 {
+    // The list comes before its files are read (the game's dialog reads them while it is shown).
+    SavedGameListing listing;
     std::optional<std::string> chosen;
-    for (const SavedGameEntry& entry : entries)
+    for (SavedGameEntry& entry : entries) {
+        read_saved_game_entry(entry, listing);
         if (entry.readable && !opened_turns.contains(entry.path)) {
             if (chosen) summary.failures.push_back("more than one turn to open: " + *chosen + ", " + entry.path);
             chosen = entry.path;
         }
+    }
     if (chosen) opened_turns.insert(*chosen);
     return chosen;
 }
