@@ -17,6 +17,7 @@
 #include "rules/supply_map_fixture.h"
 #include "rules/turn/country_join.h"
 #include "rules/turn/naval_damage_at_sea.h"
+#include "rules/turn/turn_handler_state.h"
 #include "rules/turn/turn_view.h"
 #include "support/country_ids.h"
 #include "support/localization_text.h"
@@ -43,6 +44,7 @@ public:
     bool turn_in_computer_turn() const override { return computer_turn; }
     bool turn_playing_replay() const override { return replay; }
     bool turn_focused() const override { return focused; }
+    TurnHandlerState& turn_state() override { return state; }
     bool turn_debug_logging() const override { return false; }
     std::string turn_text(std::string_view key) const override { return std::string(key); }
     const LocalizationText& turn_texts() const override { return texts; }
@@ -70,11 +72,18 @@ public:
         turn_splash(delay, text, country_id);
     }
     void turn_missed_splash(const std::string& line) override { shown.push_back("missed " + line); }
+    void turn_raider_summary(int32_t delay, const LinkedList<std::string>& lines, const LinkedList<int32_t>&) override
+    {
+        std::string line = "raider summary " + std::to_string(delay);
+        for (const std::string& text : lines) line += " / " + text;
+        shown.push_back(line);
+    }
     void turn_sound(TurnSound sound) override { shown.push_back("sound " + std::to_string(int(sound))); }
     void turn_activity(const std::string& line) override { shown.push_back("activity " + line); }
     void turn_research_news(const std::string& line) override { shown.push_back("research " + line); }
     void turn_record(const std::shared_ptr<ReplayStruct>& record) override { records.push_back(record->type); }
     std::vector<int> records; // the kinds recorded for the other player
+    TurnHandlerState state;
 
 private:
     ApplicationText texts;

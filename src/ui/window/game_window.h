@@ -42,11 +42,11 @@
 #include "model/map_position.h"
 #include "platform/rect.h"
 #include "rules/game.h"
+#include "rules/turn/turn_handler_state.h"
 #include "rules/turn/turn_view.h"
 #include "rules/turn/unit_event_units.h"
 #include "support/stored_containers.h"
 #include "window/animation/animation_window.h"
-#include "window/state/turn_handler_state.h"
 
 namespace qvk {
 
@@ -81,6 +81,7 @@ public:
     bool turn_in_computer_turn() const override { return ai_turn; }
     bool turn_playing_replay() const override { return playing_replay; }
     bool turn_focused() const override { return visible_with_focus(); }
+    TurnHandlerState& turn_state() override { return *this; }
     bool turn_debug_logging() const override { return debug_logging(); }
     std::string turn_text(std::string_view key) const override { return window_text(key); }
     const LocalizationText& turn_texts() const override;
@@ -108,6 +109,11 @@ public:
         show_event_splash_message(delay, text, country_id, images, sounds);
     }
     void turn_missed_splash(const std::string& line) override { missed_splash_list.extend(line); }
+    void turn_raider_summary(int32_t delay, const LinkedList<std::string>& lines,
+                             const LinkedList<int32_t>& countries) override
+    {
+        show_splash_raider_summary(delay, lines, countries);
+    }
     void turn_sound(TurnSound sound) override;
     void turn_activity(const std::string& line) override { activity_summary_list.extend(line); }
     void turn_research_news(const std::string& line) override { research_summary_list.extend(line); }
@@ -287,14 +293,8 @@ public:
     // give their kinds, names, strengths and experience), for a country at war on a date or near a side's
     // units, when there is room.
     void handle_unit_scripts(int32_t decision_id);
-    // Room at the event's place for the unit under its list's cursor; the look leaves the map as it was.
-    bool unit_event_has_room(const UnitEvent& event);
-    void bring_event_units(UnitEvent& event);
-    // The side that watches the screen sees the tile (always without the fog of war).
-    bool position_seen_by_viewer(const MapPosition& position) const;
     // Loops: the units the event's country commands on its start tiles leave the map as one circuit.
     void handle_loop_scripts(int32_t decision_id);
-    void send_units_on_loop(const LoopEvent& event);
     // Scripted attrition, each in its season: supply events wear down the resources the enemies of a country
     // hold, strength events the units of a side around listed places (never below strength 1).
     void handle_supply_scripts(int32_t decision_id);

@@ -1,4 +1,5 @@
 // What the game window shows of the turn's rules of the core (rules/turn/turn_view.h).
+#include "sound/sound.h"
 #include "support/localization_text.h"
 #include "window/game_window.h"
 
@@ -30,13 +31,16 @@ void GameWindow::turn_mini_map_shown(bool with_scroll_box)
     if (with_scroll_box) draw_scroll_box_to_screen(map_offset_x, map_offset_y);
 }
 
-void GameWindow::turn_sound(TurnSound sound)
+void GameWindow::turn_sound(TurnSound effect)
 {
     if (!sound_effects) return;
-    switch (sound) {
+    switch (effect) {
     case TurnSound::storm: play_storm_sound(); break;
     case TurnSound::report: play_report_sound(); break;
     case TurnSound::liberation: play_liberation_sound(); break;
+    case TurnSound::raiders:
+        if (sound) sound->play_surface_raiders_sound();
+        break;
     }
 }
 

@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "model/map_position.h"
+#include "support/stored_containers.h"
 
 namespace qvk {
 
 class LocalizationText;
 class ReplayStruct;
+struct TurnHandlerState;
 
 // The sounds of the turn's rules.
-enum class TurnSound { storm, report, liberation };
+enum class TurnSound { storm, report, liberation, raiders };
 
 class TurnView {
 public:
@@ -31,6 +33,8 @@ public:
     virtual bool turn_playing_replay() const = 0;
     // The player sees the window: news shown now, else kept for when they come back.
     virtual bool turn_focused() const = 0;
+    // What the turn's phases keep through an end of turn for the phases after them.
+    virtual TurnHandlerState& turn_state() = 0;
     // The turn's phases write their debug logs.
     virtual bool turn_debug_logging() const = 0;
     // A keyed text of the player's language, and the whole list for the tables of names.
@@ -74,6 +78,9 @@ public:
     virtual void turn_missed_splash(const std::string& line) = 0;
     // The sound, when sound effects are on.
     virtual void turn_sound(TurnSound sound) = 0;
+    // The summary of the convoys raided this turn for `delay` ms, one flag a line.
+    virtual void turn_raider_summary(int32_t delay, const LinkedList<std::string>& lines,
+                                     const LinkedList<int32_t>& countries) = 0;
     // A line of the turn's activity summary, and of the research summary.
     virtual void turn_activity(const std::string& line) = 0;
     virtual void turn_research_news(const std::string& line) = 0;
