@@ -68,8 +68,8 @@ TEST(Surfaces, FastCopyOpaqueOrKeyed)
 }
 
 // A keyed copy from a sheet copied from again and again takes only the runs of pixels that differ from the
-// key: every copy equals the pixel-by-pixel rule, for boxes across runs and rows, after the sheet is drawn
-// on and after its key changes. The first rows are noise, the last ones long runs and long gaps around a
+// key, and a box copied more than once its runs cut to it: every copy equals the pixel-by-pixel rule, for
+// boxes across runs and rows, after the sheet is drawn on and after its key changes. The first rows are noise, the last ones long runs and long gaps around a
 // dither of every other pixel.
 TEST(Surfaces, RepeatedKeyedCopiesTakeThePixelsThatDifferFromTheKey)
 {
@@ -95,7 +95,7 @@ TEST(Surfaces, RepeatedKeyedCopiesTakeThePixelsThatDifferFromTheKey)
                                     {1, 1, {30, 0, 37, 11}}, {20, 7, {12, 2, 13, 3}}, {2, 5, {7, 6, 33, 10}},
                                     {4, 3, {3, 8, 29, 11}},  {0, 0, {23, 7, 36, 11}}};
     auto copy_and_compare = [&](ColorRef key_now, const char* when) {
-        for (int pass = 0; pass < 3; ++pass)
+        for (int pass = 0; pass < 4; ++pass)
             for (const Box& box : boxes) {
                 Surface into = field(60, 24);
                 ASSERT_EQ(into.blt_fast(box.x, box.y, sprites, box.from, DDBLTFAST_SRCCOLORKEY), DD_OK);

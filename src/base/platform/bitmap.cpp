@@ -32,6 +32,10 @@ void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
         _mm_storeu_si128(d + 2, c);
         _mm_storeu_si128(d + 3, e);
     }
+    // The short rows of a sprite's edges, four pixels a step.
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
 #endif
     for (; i < count; ++i) to[i] = from[i];
 }

@@ -74,9 +74,22 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
         source.opaque_runs_ready(key->low & color_bits)) {
         // Only the opaque runs of each row, the same pixels as the copy below takes.
         Bitmap& to = *pixels();
+        const ColorRef k = key->low & color_bits;
+        if (const OpaqueRuns::Cut* cut = source.cut(source_rect)) {
+            const ptrdiff_t stride = to.width();
+            ColorRef* origin = to.data() + destination.top * stride + destination.left;
+            const ColorRef* from = cut->pixels.data();
+            for (const OpaqueRuns::Piece& piece : cut->pieces) {
+                ColorRef* into = origin + piece.y * stride + piece.x;
+                if (piece.mixed)
+                    keyed_copy_row(from + piece.at, into, piece.count, k);
+                else
+                    copy_pixel_row(from + piece.at, into, piece.count);
+            }
+            return DD_OK;
+        }
         const Bitmap& from = *source.pixels_;
         const int32_t left = source_rect.left, right = source_rect.right;
-        const ColorRef k = key->low & color_bits;
         for (int32_t j = 0; j < h; ++j) {
             const int32_t y = source_rect.top + j;
             const auto [first, last] = source.opaque_runs(y);
@@ -126,6 +139,7 @@ bool Surface::opaque_runs_ready(ColorRef key) const
             o.runs.clear();
             o.first.assign(size_t(bitmap.height()), OpaqueRuns::unknown);
             o.count.assign(size_t(bitmap.height()), 0);
+            forget_cuts(o);
         }
         return true;
     }
@@ -136,7 +150,55 @@ bool Surface::opaque_runs_ready(ColorRef key) const
     o.runs.clear();
     o.first.clear();
     o.count.clear();
+    forget_cuts(o);
     return false;
+}
+
+const Surface::OpaqueRuns::Cut* Surface::cut(const Rect& r) const
+{
+    // What one screen of the map copies from a sheet fits well within these; past them the cuts are made
+    // anew, so that a long game's scrolls never pile them up. A sheet's cells fit in 16 bits a side; a
+    // larger rectangle is copied by rows.
+    constexpr size_t most_rectangles = size_t(1) << 16, most_pixels = size_t(1) << 21;
+    constexpr int32_t most = 0xFFFF;
+    if (r.left > most || r.top > most || r.width() > most || r.height() > most ||
+        size_t(r.width()) * size_t(r.height()) > most_pixels / 16)
+        return nullptr;
+    OpaqueRuns& o = opaque_runs_;
+    const uint64_t name =
+        uint64_t(r.left) | uint64_t(r.top) << 16 | uint64_t(r.width()) << 32 | uint64_t(r.height()) << 48;
+    if (o.cut_of.size() >= most_rectangles) forget_cuts(o);
+    const auto [known, first] = o.cut_of.try_emplace(name, OpaqueRuns::seen_once);
+    if (first) return nullptr;
+    if (known->second != OpaqueRuns::seen_once) return &o.cuts[known->second];
+    OpaqueRuns::Cut cut;
+    for (int32_t j = 0; j < r.height(); ++j) {
+        const auto [begin, end] = opaque_runs(r.top + j);
+        const ColorRef* row = std::as_const(*pixels_).row(r.top + j);
+        for (const OpaqueRuns::Run* run =
+                 std::partition_point(begin, end, [&](const OpaqueRuns::Run& s) { return s.end <= r.left; });
+             run != end && run->begin < r.right; ++run) {
+            const int32_t a = std::max(run->begin, r.left), b = std::min(run->end, r.right);
+            cut.pieces.push_back({j, a - r.left, b - a, uint32_t(cut.pixels.size()), run->mixed});
+            cut.pixels.insert(cut.pixels.end(), row + a, row + b);
+        }
+    }
+    if (o.cut_pixels + cut.pixels.size() > most_pixels) {
+        forget_cuts(o);
+        o.cut_of.emplace(name, OpaqueRuns::seen_once);
+        return nullptr;
+    }
+    known->second = uint32_t(o.cuts.size());
+    o.cut_pixels += cut.pixels.size();
+    o.cuts.push_back(std::move(cut));
+    return &o.cuts.back();
+}
+
+void Surface::forget_cuts(OpaqueRuns& o)
+{
+    o.cut_of.clear();
+    o.cuts.clear();
+    o.cut_pixels = 0;
 }
 
 std::pair<const Surface::OpaqueRuns::Run*, const Surface::OpaqueRuns::Run*> Surface::opaque_runs(int32_t y) const

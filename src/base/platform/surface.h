@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -140,11 +141,30 @@ private:
         std::vector<Run> runs;       // the rows' spans, each row's together, rows in the order learnt
         std::vector<uint32_t> first; // per row: its first span in `runs`, or `unknown`
         std::vector<uint32_t> count; // per row: how many
+        // The rectangles copied again and again (a sheet's cells): their spans cut to them, with their
+        // pixels side by side, so that a copy reads a few kilobytes in a row instead of a line of the sheet
+        // per row, and never looks a span up.
+        struct Piece {
+            int32_t y, x, count; // from the rectangle's top left corner
+            uint32_t at;         // its first pixel in `pixels`
+            bool mixed;
+        };
+        struct Cut {
+            std::vector<Piece> pieces;
+            std::vector<ColorRef> pixels;
+        };
+        static constexpr uint32_t seen_once = ~uint32_t(0);
+        std::unordered_map<uint64_t, uint32_t> cut_of; // a rectangle: its cut in `cuts`, or `seen_once`
+        std::vector<Cut> cuts;
+        size_t cut_pixels = 0;
     };
     // Whether the runs of these pixels and key may serve a copy now (false on the first copy of new pixels).
     bool opaque_runs_ready(ColorRef key) const;
     // The spans of a row, learnt now if not yet.
     std::pair<const OpaqueRuns::Run*, const OpaqueRuns::Run*> opaque_runs(int32_t y) const;
+    // The cut of a rectangle copied before, made now if it was copied once; none the first time.
+    const OpaqueRuns::Cut* cut(const Rect& r) const;
+    static void forget_cuts(OpaqueRuns& o);
 
     const BitmapPtr& pixels() const
     {
