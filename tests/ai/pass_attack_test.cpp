@@ -227,7 +227,7 @@ TEST(PassAttack, AMoveEndsInTheAttacksThePassAllows)
         const auto end = map.window.move_pass_unit(map.home, map.from, choices);
         ASSERT_TRUE(end) << c.name;
         EXPECT_EQ(*end, map.from) << c.name;
-        EXPECT_FALSE(map.window.last_pass_move.contact) << c.name;
+        EXPECT_FALSE(map.window.pass_context.last_pass_move.contact) << c.name;
         EXPECT_EQ(map.window.strikes_resolved, c.attacks) << c.name;
     }
 }

@@ -345,7 +345,7 @@ TEST_F(PassStep, TheLastMoveTellsWhetherItMetAnEnemyAndWhetherItWasStruckFirst)
     campaign->fog_of_war_map.put(1, 3, 2);
 
     ASSERT_TRUE(window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress));
-    EXPECT_TRUE(window.last_pass_move.contact);
+    EXPECT_TRUE(window.pass_context.last_pass_move.contact);
 
     // An enemy beside the end that the pass does not look for.
     place_unit(*campaign, 6, 5, C::uk, U::corps);
@@ -355,8 +355,8 @@ TEST_F(PassStep, TheLastMoveTellsWhetherItMetAnEnemyAndWhetherItWasStruckFirst)
     const auto end = window.pass_step(MapPosition(6, 5), MapPosition(7, 5), choices, progress);
     ASSERT_TRUE(end);
     EXPECT_EQ(*end, MapPosition(7, 5));
-    EXPECT_FALSE(window.last_pass_move.contact);
-    EXPECT_FALSE(window.last_pass_move.ambushed);
+    EXPECT_FALSE(window.pass_context.last_pass_move.contact);
+    EXPECT_FALSE(window.pass_context.last_pass_move.ambushed);
 }
 
 TEST_F(PassStep, AnEnemyWarshipBesideTheEndIsMetWhereThePassLooksForOne)
@@ -376,7 +376,7 @@ TEST_F(PassStep, AnEnemyWarshipBesideTheEndIsMetWhereThePassLooksForOne)
         coast->unit_map.item(from.x, from.y)->action_points = 3;
         window.prepare_pass_movement(*coast->unit_map.item(from.x, from.y), from, OperationalMoves::none);
         ASSERT_TRUE(window.move_pass_unit(from, to, choices)) << looks;
-        EXPECT_EQ(window.last_pass_move.contact, looks) << looks;
+        EXPECT_EQ(window.pass_context.last_pass_move.contact, looks) << looks;
     }
 }
 
@@ -412,7 +412,7 @@ TEST_F(PassStep, AUnitTheReplayStopsShortOfItsPathsEndMeetsTheEnemyThereAndKeeps
     ASSERT_TRUE(end) << "the unit is not lost";
     EXPECT_EQ(*end, beside_hidden);
     EXPECT_EQ(at(beside_hidden.x, beside_hidden.y), mover.get());
-    EXPECT_TRUE(window.last_pass_move.contact);
+    EXPECT_TRUE(window.pass_context.last_pass_move.contact);
     EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "highlight 3,2"), window.calls.end());
     EXPECT_EQ(campaign->plan_map.item(beside_hidden.x, beside_hidden.y), plan) << "the plan entry went with it";
     EXPECT_EQ(campaign->plan_map.item(from.x, from.y), nullptr);

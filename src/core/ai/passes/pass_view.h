@@ -12,6 +12,7 @@
 namespace qvk {
 
 class PlanEvent;
+struct CombatFlags;
 
 class PassView {
 public:
@@ -39,6 +40,20 @@ public:
     // An upgrade the other side may see: the tile brought into view when it lies near the edge of it, the
     // highlight of its unit (or resource) shown for a while.
     virtual void pass_upgrade_shown(const MapPosition& p, bool resource) = 0;
+
+    // ---- the moves and attacks of the pass step ----
+
+    // The turn is the computer's (its paths are reckoned so).
+    virtual bool pass_in_computer_turn() const = 0;
+    // The records of the turn's list (the pass context's replay_list, which is the view's own) played on the
+    // map, each applied to the game: whether every one was played, none refused. The caller empties the list.
+    virtual bool pass_play() = 0;
+    // One attack, or a defensive fire, from the attacker's tile on the defender's: reckoned, its record put on
+    // the turn's list to be played, the strengths as they were before it.
+    virtual void pass_combat(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags) = 0;
+    // A hidden enemy met where a move ended shows itself: its tile highlighted, the message with the flag of its
+    // country for a second, the map drawn again.
+    virtual void pass_contact_shown(const MapPosition& hidden, const std::string& message, int32_t country_id) = 0;
 
     // ---- news ----
 

@@ -83,7 +83,7 @@ void AnimateCombat::advance_after_combat(const MapPosition& position, bool first
     PassStepChoices choices;
     choices.plan_entry = PlanEntryAfterMove::removed;
     const std::optional<MapPosition> end = move_pass_unit(position, *destination, choices);
-    if (!end || last_pass_move.contact || !first_sweep || unit->strikes == 0) return;
+    if (!end || pass_context.last_pass_move.contact || !first_sweep || unit->strikes == 0) return;
     // One more attack from the new tile, whatever strikes are left.
     const std::shared_ptr<MapPosition> target =
         game->calculate_weakest_attackable_enemy_position(*end, game->calculate_unit_strike_range_list(*end), true);

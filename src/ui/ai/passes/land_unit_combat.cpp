@@ -145,7 +145,7 @@ void AnimateCombat::land_combat_from_attack_position(const MapPosition& position
     choices.strikes_after_contact = true;
     choices.plan_entry = PlanEntryAfterMove::removed;
     const std::optional<MapPosition> end = move_pass_unit(position, *destination, choices);
-    if (!end || last_pass_move.contact) return;
+    if (!end || pass_context.last_pass_move.contact) return;
     if (first_sweep) {
         attack_with_artillery_support(*end, tag, first_target);
         return;

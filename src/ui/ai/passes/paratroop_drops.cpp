@@ -305,7 +305,7 @@ private:
 
         window_.unit_movement_list = game_.calculate_unit_movement_range_list(unit, landed, PositionList());
         const std::optional<MapPosition> end = window_.move_to_strike(landed, *onward, 0, true);
-        if (!end || !at_war(unit) || window_.last_pass_move.contact) return;
+        if (!end || !at_war(unit) || window_.pass_context.last_pass_move.contact) return;
         strike(*end, attack, true);
         unit.strikes = 0;
     }

@@ -50,7 +50,7 @@ void AnimateTransport::make_room_for_unloading(const MapPosition& port, const Ro
             choices.strikes_after_contact = true;
             choices.attack_rule = [&fight](const Unit& mover) { return fight.strikes_after_contact(mover.id); };
             const std::optional<MapPosition> end = move_pass_unit(p, *aside, choices);
-            if (end && !last_pass_move.contact && fight.attacks_after_move(unit->id) &&
+            if (end && !pass_context.last_pass_move.contact && fight.attacks_after_move(unit->id) &&
                 country_record(unit->country_id).activation == Country::at_war)
                 attack_with_artillery_support(*end);
         }

@@ -143,7 +143,7 @@ bool AnimateTransport::sail_one(const SailingForm& form, const MapPosition& at, 
     draw_pass_thinking_line(*ship, at, *destination, named, choices, progress);
     const std::optional<MapPosition> end = move_pass_unit(at, *destination, choices);
     if (end && on_route && build_up_done) pass_waypoint(route, *end, ship->control_id);
-    return last_pass_move.contact;
+    return pass_context.last_pass_move.contact;
 }
 
 int32_t AnimateTransport::choose_naval_movement_list(const SailingForm& form, const Unit& ship, const MapPosition& at)

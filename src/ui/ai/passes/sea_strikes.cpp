@@ -367,7 +367,7 @@ private:
         if (!worth_approaching()) return;
         window_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit_, from_, PositionList());
         const std::optional<MapPosition> end = window_.move_to_strike(from_, *attack_tile_, 0, true);
-        if (end && !window_.last_pass_move.contact && at_war_) strike_from(*end, true);
+        if (end && !window_.pass_context.last_pass_move.contact && at_war_) strike_from(*end, true);
         finish_move(end);
     }
 

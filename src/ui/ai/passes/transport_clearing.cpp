@@ -26,7 +26,7 @@ void AnimateTransport::clear_stop_tile(const MapPosition& stop)
     choices.strikes_after_contact = true;
     const std::optional<MapPosition> end = move_pass_unit(stop, *aside, choices);
     unit_movement_list = transport_range;
-    if (end && !last_pass_move.contact) strike_after_pass_move(*end);
+    if (end && !pass_context.last_pass_move.contact) strike_after_pass_move(*end);
     if (campaign.plan_map.item(stop.x, stop.y)) game->remove_entry_from_plan(stop);
 }
 
@@ -42,7 +42,8 @@ void AnimateTransport::clear_landing_tile(const MapPosition& tile)
         choices.strikes_after_contact = landing_kinds::attacks_after_move(unit->id);
         const std::optional<MapPosition> end = move_pass_unit(tile, *aside, choices);
         // Fighting units of a country at war attack from where they made room, with the artillery's support.
-        if (end && !last_pass_move.contact && country_record(unit->country_id).activation == Country::at_war &&
+        if (end && !pass_context.last_pass_move.contact &&
+            country_record(unit->country_id).activation == Country::at_war &&
             landing_kinds::attacks_after_move(unit->id) && !unit_kinds::is_aircraft(unit->id))
             attack_with_artillery_support(*end);
     }

@@ -181,7 +181,8 @@ void AnimateTransport::move_ship_aside(const MapPosition& ship)
     choices.carries_waypoints = true;
     choices.strikes_after_contact = true;
     // It strikes from its new tile unless an enemy it met there struck first.
-    if (const std::optional<MapPosition> end = move_pass_unit(ship, *aside, choices); end && !last_pass_move.contact)
+    if (const std::optional<MapPosition> end = move_pass_unit(ship, *aside, choices);
+        end && !pass_context.last_pass_move.contact)
         strike_after_pass_move(*end);
 }
 

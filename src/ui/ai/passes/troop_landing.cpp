@@ -129,7 +129,7 @@ void AnimateTransport::act_after_landing(const std::shared_ptr<LandUnit>& landed
     choices.plan_entry = PlanEntryAfterMove::kept;
     choices.strikes_after_contact = true;
     const std::optional<MapPosition> end = move_pass_unit(landing, *target, choices);
-    if (!end || last_pass_move.contact) return;
+    if (!end || pass_context.last_pass_move.contact) return;
     if (country_record(landed->country_id).activation != Country::at_war ||
         !landing_kinds::attacks_after_move(landed->id))
         return;

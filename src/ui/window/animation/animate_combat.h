@@ -50,7 +50,7 @@ private:
 
     // A move to strike from, through the passes' shared step, the plan entry left where it is (the passes
     // carry it after their strikes): where the unit ended, its own tile when it found no way, none when it
-    // was lost; last_pass_move tells what it met. With `strike_after_contact`, after a hidden enemy that did
+    // was lost; pass_context.last_pass_move tells what it met. With `strike_after_contact`, after a hidden enemy that did
     // not strike first the unit strikes once.
     std::optional<MapPosition> move_to_strike(const MapPosition& from, const MapPosition& to, int32_t range_kind,
                                               bool strike_after_contact);

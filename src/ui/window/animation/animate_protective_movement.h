@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "ai/passes/pass_step.h"
 #include "model/map_position.h"
 #include "support/function_ref.h"
 #include "window/animation/animate_restrengthening.h"
-#include "window/animation/pass_step.h"
 
 namespace qvk {
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "model/map_position.h"
+#include "rules/combat/combat_flags.h"
 #include "rules/commits/replay_view.h"
 #include "support/stored_containers.h"
 #include "window/game_draw_window.h"
@@ -32,18 +33,6 @@ class Tile;
 class Unit;
 
 using ReplayList = LinkedList<std::shared_ptr<ReplayStruct>>;
-
-// What kind of strike an attack is. The first three go on to the loss calculation; the other four name
-// the defensive fire it is, recorded as its replay kind (none of them: a plain attack).
-struct CombatFlags {
-    bool hidden_enemy_contact = false; // a surprise contact: the contact's readiness and terrain count
-    bool attack_variant = false;       // the attacker moved first: no bonus of an unmoved land attacker
-    bool defensive_fire = false;       // the fired-at unit fights outside its position
-    bool interceptor_fire = false;
-    bool escort_fire = false;
-    bool defensive_artillery_fire = false;
-    bool defensive_anti_air_fire = false;
-};
 
 class AnimationEngine : public GameDrawWindow, public ReplayView {
 public:
