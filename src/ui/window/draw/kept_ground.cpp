@@ -280,7 +280,9 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
                   dy = (kept.first_y - now.first_y) * TileConstants::row_pixel_height;
     const Rect bounds = map_surface->bounds();
     const Rect from = bounds.intersect(bounds.offset(-dx, -dy));
-    if (from.empty()) return false;
+    // Less than half the ground kept: painted anew, whole, costs less than the rest painted in boxes.
+    if (from.empty() || int64_t(from.width()) * from.height() * 2 < int64_t(bounds.width()) * bounds.height())
+        return false;
     // The kept ground moves by where it holds the surface's corner; the map surface takes it, or moves.
     kept_ground_origin = {wrapped(kept_ground_origin.x - dx, bounds.width()),
                           wrapped(kept_ground_origin.y - dy, bounds.height())};
