@@ -95,6 +95,10 @@ void ensure_video()
     // The system's quit comes only from a termination signal (SIGTERM, SIGINT): closing the window is a close
     // request of its own.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The window's pixels go to the display as an image of the window system's own: the frame is drawn in
+    // software already, and a texture of a graphics library to show it through would load that library's
+    // compiler and its buffers (about 90 MB) to copy the same pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlatformError(std::string("No video device: ") + SDL_GetError());
 }
 
