@@ -237,7 +237,7 @@ TEST(NavalProtection, ALoadedTransportInPortLandsItsTroopsBesideIt)
          [](Harbour& m) {
              m.window.game->options->weather = true;
              auto zone = std::make_shared<Weather>();
-             zone->sea = SeaConstants::ice;
+             zone->sea = SeaState::ice;
              m.campaign->weather_zone_list.extend(zone);
              m.campaign->weather_map.put(m.campaign->weather_zone_list.count(), m.portsmouth.x, m.portsmouth.y);
          },

@@ -148,11 +148,11 @@ TEST_F(TransportLoading, UnitsThatMayNotBoardStayAshore)
         {"iced sea, weather on", U::corps,
          [](LoadingCoast& t, LandUnit&) {
              t.game().options->weather = true;
-             t.campaign->weather_zone_list.first()->sea = 2;
+             t.campaign->weather_zone_list.first()->sea = SeaState::ice;
          },
          false},
         {"iced sea, weather off", U::corps,
-         [](LoadingCoast& t, LandUnit&) { t.campaign->weather_zone_list.first()->sea = 2; }, true},
+         [](LoadingCoast& t, LandUnit&) { t.campaign->weather_zone_list.first()->sea = SeaState::ice; }, true},
         {"partisans", U::partisans, none, true},
         {"an air fleet", U::air_fleet, none, false},
         {"engineers", U::engineers, none, true},

@@ -94,7 +94,7 @@ TEST_F(ConvoyScripts, WhatKeepsASubmarineOffTheConvoy)
         {"a season without convoys", {}, 0},
         {"an iced sea",
          [&](auto& t, Sub&) {
-             zone.sea = 2;
+             zone.sea = SeaState::ice;
              t.campaign->weather_map.put(1, 5, 0);
          },
          100},

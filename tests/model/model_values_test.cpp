@@ -25,6 +25,7 @@
 #include "support/surface_type_ids.h"
 #include "support/tile_geometry.h"
 #include "support/unit_ids.h"
+#include "support/weather_states.h"
 #include <concepts>
 #include <gtest/gtest.h>
 #include <queue>
@@ -37,6 +38,9 @@ namespace model_values_test {
 // A season is compared with seasons only: `season == 4` does not compile.
 static_assert(!std::equality_comparable_with<Season, int>);
 static_assert(season_index(Season::winter) == 4);
+// Likewise a sea state with sea states: `sea == 2` does not compile.
+static_assert(!std::equality_comparable_with<SeaState, int>);
+static_assert(sea_state_index(SeaState::ice) == 2);
 
 TEST(Campaign, SetDateKeepsTheSeason)
 {

@@ -144,7 +144,7 @@ const EstimateCase attacker_cases[] = {
     {"storms at sea over the target halve",
      [](CombatMap& c) {
          auto zone = std::make_shared<Weather>();
-         zone->sea = SeaConstants::storms;
+         zone->sea = SeaState::storms;
          c.map.campaign->weather_zone_list.extend(zone);
          c.map.campaign->weather_map.put(c.map.campaign->weather_zone_list.count(), 4, 2);
          c.map.weather = true;

@@ -92,7 +92,7 @@ TEST_F(ConvoyAdjustment, ARaiderNextToThePathStrikesAndOneFurtherOffOrOnIceDoesN
         window.game->active_convoy_event_list.wipe_out();
         window.game->active_convoy_event_path_list.wipe_out();
         campaign->weather_map.put(c.iced ? 1 : 0, c.x, c.y);
-        zone.sea = 2;
+        zone.sea = SeaState::ice;
         testing::place_unit(*campaign, c.x, c.y, C::uk, U::sub);
         auto event = convoy(10, 50);
         window.handle_dynamic_convoy_adjustment();

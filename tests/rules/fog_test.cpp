@@ -28,7 +28,7 @@ struct FogMap {
     int resource_fog(int x, int y) const { return map.campaign->resource_fog_of_war_map.item(x, y); }
 
     // A sky state over the whole map.
-    void sky(int secondary, int sea = SeaConstants::calm)
+    void sky(int secondary, SeaState sea = SeaState::calm)
     {
         auto zone = std::make_shared<Weather>();
         zone->secondary = secondary;
@@ -100,17 +100,17 @@ TEST_F(Fog, AirUnitsAreBlindedBySkyWeatherAndCarriersByStorms)
         const char* name;
         int spotter_type;
         int secondary;
-        int sea;
+        SeaState sea;
         int expected;
     };
     const Case cases[] = {
-        {"an air fleet in clear sky sees far", U::air_fleet, WeatherConstants::clear, SeaConstants::calm, 2},
+        {"an air fleet in clear sky sees far", U::air_fleet, WeatherConstants::clear, SeaState::calm, 2},
         {"an air fleet in rain or fog sees only its neighbours", U::air_fleet, WeatherConstants::rain_fog,
-         SeaConstants::calm, 1},
-        {"bombers in snow", U::strategic_bombers, WeatherConstants::snow, SeaConstants::calm, 1},
-        {"a corps in a sandstorm keeps its eyes", U::corps, WeatherConstants::sandstorms, SeaConstants::calm, 2},
-        {"a carrier in a storm", U::carrier, WeatherConstants::clear, SeaConstants::storms, 1},
-        {"a battleship in a storm keeps its eyes", U::battleship, WeatherConstants::clear, SeaConstants::storms, 2},
+         SeaState::calm, 1},
+        {"bombers in snow", U::strategic_bombers, WeatherConstants::snow, SeaState::calm, 1},
+        {"a corps in a sandstorm keeps its eyes", U::corps, WeatherConstants::sandstorms, SeaState::calm, 2},
+        {"a carrier in a storm", U::carrier, WeatherConstants::clear, SeaState::storms, 1},
+        {"a battleship in a storm keeps its eyes", U::battleship, WeatherConstants::clear, SeaState::storms, 2},
     };
     for (const Case& c : cases) {
         FogMap fresh;

@@ -67,7 +67,7 @@ void add_movement_features(Campaign& c, uint32_t seed, Options& options)
         auto weather = std::make_shared<Weather>();
         weather->primary = zone % 3;
         weather->secondary = zone; // clear, rain or fog, snow, sandstorms, and two skies no rule charges
-        weather->sea = zone % 2;
+        weather->sea = SeaState(zone % 2);
         weather->zone = zone == 4 ? WeatherZoneConstants::frozen : 0;
         c.weather_zone_list.extend(weather);
     }
@@ -174,7 +174,7 @@ int32_t range_step_cost(const Game& game, const Unit& unit, bool own, const MapP
             {land && weather->secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
             {land && weather->secondary == WeatherConstants::snow, MovementCostEntry::snow},
             {land && weather->secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
-            {unit.type_id == Kind::water && weather->sea == 1, MovementCostEntry::storms},
+            {unit.type_id == Kind::water && weather->sea == SeaState::storms, MovementCostEntry::storms},
         }};
         for (const auto& [holds, number] : cases) {
             if (!holds || entry(game, number) == 0) continue;
@@ -501,7 +501,7 @@ TEST(MovementFloodForms, NavalAndConvoyPathSearchesAreThoseOfTheStepTests)
                         if (convoy) return cost;
                         const Weather* weather = weather_on(*game, n, mover);
                         const int32_t storms = entry(*game, MovementCostEntry::storms);
-                        if (weather && weather->sea == 1 && storms != 0 &&
+                        if (weather && weather->sea == SeaState::storms && storms != 0 &&
                             (mover->id != U::amphibious_transport || storms > 1))
                             cost += storms;
                         if (zone_of_control_costs && mover)

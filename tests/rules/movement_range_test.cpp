@@ -185,7 +185,7 @@ TEST(MovementRange, StormsChargeShipsWhateverTheRoad)
     auto ship = place(*campaign, 2, 2, C::uk, U::destroyer);
     game->options->weather = true;
     campaign->weather_map.put(1, 4, 2);
-    campaign->weather_zone_list.i_th(1)->sea = 1;
+    campaign->weather_zone_list.i_th(1)->sea = SeaState::storms;
     campaign->road_map.put(terrain(0, 1 << 6), 4, 2);
     MovementRange range;
     game->unit_movement_range(*ship, MapPosition(2, 2), {}, range);

@@ -134,7 +134,7 @@ struct ReachMap : SupplyMap {
         placed->combat_target_info->sr = range;
         return placed;
     }
-    void bad_weather(int secondary, int sea = SeaConstants::calm)
+    void bad_weather(int secondary, SeaState sea = SeaState::calm)
     {
         auto zone = std::make_shared<Weather>();
         zone->secondary = secondary;
@@ -205,21 +205,21 @@ TEST(StrikeRanges, ByKindRangeWeatherAndWorstCase)
         int type;
         int range;
         int sky;
-        int sea;
+        SeaState sea;
         size_t plain_steps; // the steps the plain list covers, -1 for none
         int worst_steps;
     } cases[] = {
-        {U::corps, 0, -1, 0, 0, 0},
-        {U::artillery, 2, -1, 0, 2, 2},
-        {U::air_fleet, 5, WeatherConstants::clear, 0, 5, 3}, // the worst case halves, rounded up
-        {U::air_fleet, 1, WeatherConstants::clear, 0, 1, 1},
-        {U::strategic_bombers, 4, WeatherConstants::rain_fog, 0, 0, 2},
-        {U::tactical_bombers, 3, WeatherConstants::sandstorms, 0, 0, 2},
-        {U::air_fleet, 4, -1, 0, 4, 4},                    // no weather: both plain
-        {U::carrier, 2, WeatherConstants::snow, 0, 0, 0},  // a carrier is never halved
-        {U::carrier, 2, WeatherConstants::clear, 1, 0, 0}, // nor spared by storms
-        {U::carrier, 2, WeatherConstants::clear, 0, 2, 2},
-        {U::rockets, 3, WeatherConstants::snow, 0, 3, 3},
+        {U::corps, 0, -1, SeaState::calm, 0, 0},
+        {U::artillery, 2, -1, SeaState::calm, 2, 2},
+        {U::air_fleet, 5, WeatherConstants::clear, SeaState::calm, 5, 3}, // the worst case halves, rounded up
+        {U::air_fleet, 1, WeatherConstants::clear, SeaState::calm, 1, 1},
+        {U::strategic_bombers, 4, WeatherConstants::rain_fog, SeaState::calm, 0, 2},
+        {U::tactical_bombers, 3, WeatherConstants::sandstorms, SeaState::calm, 0, 2},
+        {U::air_fleet, 4, -1, SeaState::calm, 4, 4},                      // no weather: both plain
+        {U::carrier, 2, WeatherConstants::snow, SeaState::calm, 0, 0},    // a carrier is never halved
+        {U::carrier, 2, WeatherConstants::clear, SeaState::storms, 0, 0}, // nor spared by storms
+        {U::carrier, 2, WeatherConstants::clear, SeaState::calm, 2, 2},
+        {U::rockets, 3, WeatherConstants::snow, SeaState::calm, 3, 3},
     };
     for (const Case& c : cases) {
         ReachMap map;

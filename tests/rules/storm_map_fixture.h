@@ -21,7 +21,7 @@ struct StormMap : SupplyMap {
             campaign->damage_list.extend(damage);
         }
         auto zone = std::make_shared<Weather>();
-        zone->sea = SeaConstants::storms;
+        zone->sea = SeaState::storms;
         campaign->weather_zone_list.extend(zone);
         for (int& cell : campaign->weather_map.write_cells()) cell = campaign->weather_zone_list.count();
         weather = true;

@@ -91,7 +91,7 @@ public:
     void storm(int x, int y)
     {
         auto zone = std::make_shared<Weather>();
-        zone->sea = SeaConstants::storms;
+        zone->sea = SeaState::storms;
         campaign->weather_zone_list.extend(zone);
         campaign->weather_map.put(campaign->weather_zone_list.count(), x, y);
     }

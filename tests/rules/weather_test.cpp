@@ -133,7 +133,7 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
         window.handle_weather();
         std::vector<int> states;
         for (const auto& z : campaign->weather_zone_list)
-            states.insert(states.end(), {z->primary, z->secondary, z->sea});
+            states.insert(states.end(), {z->primary, z->secondary, sea_state_index(z->sea)});
         EXPECT_EQ(states, test.expected) << test.what;
     }
 }
@@ -162,7 +162,7 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
 
     const Weather& z = *campaign->weather_zone_list.first();
     EXPECT_EQ(z.primary, ground_roll <= 50 ? 1 : ground_roll <= 70 ? 2 : 0);
-    EXPECT_EQ(z.sea, sea_roll <= 30 ? 1 : sea_roll <= 60 ? 2 : 0);
+    EXPECT_EQ(z.sea, sea_roll <= 30 ? SeaState::storms : sea_roll <= 60 ? SeaState::ice : SeaState::calm);
     const char* ground_names[] = {"CLEAR", "MUD", "FROZEN"};
     const char* sea_names[] = {"CALM", "STORMS", "ICE"};
     const std::string expected =
@@ -172,7 +172,7 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
         std::to_string(ground_roll) + " " + ground_names[z.primary] + "\n" +
         "LAND (SEONDARY)\nZone= 1 Clear=100 Rain/Fog=0 Snow=0 Sandstorms=0 Random(%):  " + std::to_string(sky_roll) +
         " CLEAR\n" + "SEA\nZone= 1 Calm=40 Storms=30 Ice=30 Random(%):  " + std::to_string(sea_roll) + " " +
-        sea_names[z.sea] + "\n\n";
+        sea_names[sea_state_index(z.sea)] + "\n\n";
     EXPECT_EQ(folder.read("DEBUGLOGS\\weather.log"), expected);
 
     // The header stands once; a game between people writes no log.

@@ -143,7 +143,7 @@ void turn_the_weather(GameDrawWindow& w)
         Weather& zone = *c.weather_zone_list.i_th(i);
         zone.primary = (zone.primary + 1) % 3;
         zone.secondary = (zone.secondary + 1) % 4;
-        zone.sea = (zone.sea + 1) % 3;
+        zone.sea = SeaState((sea_state_index(zone.sea) + 1) % 3);
     }
 }
 

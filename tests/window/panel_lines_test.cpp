@@ -288,7 +288,7 @@ TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
     window.game->options->weather = true;
     Weather& zone = *c.weather_zone_list.i_th(c.weather_map.item(sea.x, sea.y));
     zone.secondary = 0;
-    zone.sea = 1;
+    zone.sea = SeaState::storms;
     zone.zone = 0;
     const auto weathered = window.info_bar_texts(sea.x, sea.y);
     EXPECT_EQ(weathered.right, zone.name);

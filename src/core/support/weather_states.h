@@ -2,6 +2,8 @@
 // values never change.
 #pragma once
 
+#include <cstdint>
+
 namespace qvk {
 
 // The sky state of a weather zone (WEATHER.secondary).
@@ -19,11 +21,10 @@ struct WeatherZoneConstants {
     static constexpr int desert = 2;
 };
 
-// The sea state of a weather zone (WEATHER.sea).
-struct SeaConstants {
-    static constexpr int calm = 0;
-    static constexpr int storms = 1;
-    static constexpr int ice = 2;
-};
+// The sea state of a weather zone (WEATHER.sea). Stored as its number.
+enum class SeaState : int32_t { calm = 0, storms = 1, ice = 2 };
+
+// The sea state's number: its place in the tables kept by sea state.
+constexpr int32_t sea_state_index(SeaState state) { return static_cast<int32_t>(state); }
 
 } // namespace qvk

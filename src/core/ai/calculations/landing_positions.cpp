@@ -24,8 +24,6 @@ using U = UnitIdConstants;
 constexpr int32_t approach_range = 8;
 // How far apart the land beside another port and the goal's land may lie.
 constexpr float other_port_reach = 5.0f;
-// The sea state that closes a port to landings.
-constexpr int32_t ice = 2;
 
 } // namespace
 
@@ -34,7 +32,7 @@ constexpr int32_t ice = 2;
 bool AiPositionCalculations::ice_bound(const MapPosition& sea) const
 {
     const int32_t zone = campaign->weather_map.item(sea.x, sea.y);
-    return options->weather && zone != 0 && campaign->weather_zone_list.i_th(zone)->sea == ice;
+    return options->weather && zone != 0 && campaign->weather_zone_list.i_th(zone)->sea == SeaState::ice;
 }
 
 bool AiPositionCalculations::bad_flying_weather(const MapPosition& position) const

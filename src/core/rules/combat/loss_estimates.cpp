@@ -131,9 +131,8 @@ bool CombatCalculations::weather_halves_loss(const Unit& attacker, const MapPosi
         one_of(attacker.id, {UnitId::air_fleet, UnitId::tactical_bombers, UnitId::strategic_bombers, UnitId::carrier});
     if (flies && weather->secondary >= WeatherConstants::rain_fog && weather->secondary <= WeatherConstants::sandstorms)
         return true;
-    if (attacker.id == UnitId::carrier && weather->sea == SeaConstants::storms) return true;
-    return weather->zone == WeatherZoneConstants::frozen || weather->primary == 2 ||
-           weather->sea == SeaConstants::storms;
+    if (attacker.id == UnitId::carrier && weather->sea == SeaState::storms) return true;
+    return weather->zone == WeatherZoneConstants::frozen || weather->primary == 2 || weather->sea == SeaState::storms;
 }
 
 int32_t CombatCalculations::calculate_estimated_attacker_losses(const MapPosition& attacker_position,

@@ -20,7 +20,7 @@ bool blinded_by_weather(const Unit& unit, const Weather& weather)
                        unit.id == UnitId::strategic_bombers || unit.id == UnitId::carrier;
     if (flies && weather.secondary >= WeatherConstants::rain_fog && weather.secondary <= WeatherConstants::sandstorms)
         return true;
-    return unit.id == UnitId::carrier && weather.sea == SeaConstants::storms;
+    return unit.id == UnitId::carrier && weather.sea == SeaState::storms;
 }
 
 } // namespace

@@ -90,7 +90,7 @@ UnitMovementCalculations::FloodRules::WeatherCharge UnitMovementCalculations::Fl
                        {land && zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
                        {land && zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
                        {land && zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
-                       {unit.type_id == TileKind::water && zone.sea == 1, MovementCostEntry::storms},
+                       {unit.type_id == TileKind::water && zone.sea == SeaState::storms, MovementCostEntry::storms},
                    });
     return {charge, entry != MovementCostEntry::storms};
 }

@@ -197,7 +197,7 @@ int32_t PathAndRangeCalculations::naval_path_step_cost(int32_t tile_cost, const 
     int32_t cost = tile_cost;
     const int32_t zone_number = campaign->weather_map.item(neighbour.x, neighbour.y);
     if (options->weather && zone_number != 0 && unit && unit->action_points != 1 &&
-        weather_zone(*campaign, zone_number).sea == 1) {
+        weather_zone(*campaign, zone_number).sea == SeaState::storms) {
         // Amphibious transports pay storms only when they cost more than one point.
         const int32_t storms = movement_cost_entry(*campaign, MovementCostEntry::storms);
         if (storms != 0 && (unit->id != UnitIdConstants::amphibious_transport || storms > 1)) cost += storms;

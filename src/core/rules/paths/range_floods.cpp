@@ -44,7 +44,7 @@ bool PathAndRangeCalculations::grounded_by_weather(const Unit& unit, const MapPo
                        unit.id == U::carrier;
     const bool bad_sky = zone.secondary == WeatherConstants::rain_fog || zone.secondary == WeatherConstants::snow ||
                          zone.secondary == WeatherConstants::sandstorms;
-    return (flies && bad_sky) || (unit.id == U::carrier && zone.sea == 1);
+    return (flies && bad_sky) || (unit.id == U::carrier && zone.sea == SeaState::storms);
 }
 
 bool PathAndRangeCalculations::queueable_range_tile(int32_t range, int32_t tile_kind, int32_t step_cost,

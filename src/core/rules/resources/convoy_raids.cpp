@@ -15,8 +15,6 @@ namespace qvk::convoy_raids {
 
 namespace {
 
-constexpr int32_t iced_sea = 2;
-
 const Country& country(const ResourceCalculations& game, int32_t id) { return *game.campaign->country_array.item(id); }
 
 } // namespace
@@ -77,8 +75,9 @@ bool may_strike(const ResourceCalculations& game, const Sub& sub, const MapPosit
         return false;
     const Campaign& campaign = *game.campaign;
     const int32_t zone = campaign.weather_map.item(position.x, position.y);
-    const int32_t sea = campaign.weather_zone_list.valid_index(zone) ? campaign.weather_zone_list.i_th(zone)->sea : 0;
-    return season_share(game, convoy) != 0 && sea != iced_sea && lost < amount;
+    const SeaState sea =
+        campaign.weather_zone_list.valid_index(zone) ? campaign.weather_zone_list.i_th(zone)->sea : SeaState::calm;
+    return season_share(game, convoy) != 0 && sea != SeaState::ice && lost < amount;
 }
 
 float strike_loss(ResourceCalculations& game, const Sub& sub, const ConvoyEvent& convoy, int32_t lost, int32_t amount)

@@ -79,7 +79,7 @@ void UnitSupplyCalculations::reset_and_decay_unit_supply(bool axis, const MapPos
         unit.set_supply(unit.supply - 1);
     } else if (unit.id == UnitId::amphibious_transport && just_moved) {
         const Weather* zone = weather ? weather_zone_at(position) : nullptr;
-        if (zone && zone->sea == SeaConstants::storms) {
+        if (zone && zone->sea == SeaState::storms) {
             // Against the computer only the computer's transports suffer storms.
             const bool computer_just_moved = options->axis_ai != axis_turn;
             if (!options->ai || (!debug_ai && computer_just_moved)) unit.set_supply(std::max(0, unit.supply - 2));

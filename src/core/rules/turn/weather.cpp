@@ -16,9 +16,8 @@ namespace qvk {
 
 namespace {
 
-// The ground states (Weather::primary) and sea states (Weather::sea).
+// The ground states (Weather::primary).
 enum Ground { clear_ground = 0, mud = 1, frozen = 2 };
-enum Sea { calm = 0, storms = 1, ice = 2 };
 
 using Chances = std::array<int32_t, 4>;
 
@@ -150,13 +149,13 @@ void handle_weather(Game& game, bool logging, const TextOfKey& texts)
                   " Storms=" + n(storm_chance) + " Ice=" + n(ice_chance) + " Random(%):  " + n(roll));
             // A transition period only brings storms or ice to a zone whose own season has them.
             if (roll <= storm_chance && own_season[1] != 0) {
-                zone.sea = storms;
+                zone.sea = SeaState::storms;
                 write(" STORMS\n");
             } else if (roll > storm_chance && roll <= storm_chance + ice_chance && own_season[2] != 0) {
-                zone.sea = ice;
+                zone.sea = SeaState::ice;
                 write(" ICE\n");
             } else {
-                zone.sea = calm;
+                zone.sea = SeaState::calm;
                 write(" CALM\n");
             }
         }

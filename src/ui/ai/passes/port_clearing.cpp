@@ -57,7 +57,7 @@ void AnimateProtectiveMovement::unload_transport(const MapPosition& tile, bool p
     const Resource* resource = campaign.resource_map.item(tile.x, tile.y).get();
     const int32_t zone = campaign.weather_map.item(tile.x, tile.y);
     const bool iced =
-        rules.options->weather && zone != 0 && campaign.weather_zone_list.i_th(zone)->sea == SeaConstants::ice;
+        rules.options->weather && zone != 0 && campaign.weather_zone_list.i_th(zone)->sea == SeaState::ice;
     const bool open_quay = resource && resource->id == ResourceIdConstants::port &&
                            rules.adjacent_empty_tile(tile, T::water, T::land, false) && !iced;
 

@@ -15,7 +15,7 @@ bool AnimateTransport::frozen_sea_at(const MapPosition& p) const
 {
     const Campaign& campaign = *game->campaign;
     const int32_t zone = campaign.weather_map.item(p.x, p.y);
-    return game->options->weather && zone != 0 && campaign.weather_zone_list.i_th(zone)->sea == 2;
+    return game->options->weather && zone != 0 && campaign.weather_zone_list.i_th(zone)->sea == SeaState::ice;
 }
 
 std::optional<MapPosition> AnimateTransport::first_boarding_tile(const Unit& unit, const PositionList& candidates) const

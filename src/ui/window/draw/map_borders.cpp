@@ -149,7 +149,7 @@ void GameDrawWindow::draw_frozen_sea_border_on_map_surface()
         auto iced_toward = [&](int32_t x, int32_t y, const MapPosition& n) {
             const Weather* own = weather_zone_at(x, y);
             const Weather* other = weather_zone_at(n.x, n.y);
-            return (!own || own->zone != 1) && other && other->zone == 1 && (winter || other->sea == 2);
+            return (!own || own->zone != 1) && other && other->zone == 1 && (winter || other->sea == SeaState::ice);
         };
         walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
             for (Edge e : walked_edges) {
@@ -180,7 +180,7 @@ void GameDrawWindow::draw_storms_on_map_surface()
         if (!game->options->weather) return;
         walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
             const Weather* w = weather_zone_at(x, y);
-            if (!w || t.edge_id != 0 || w->sea != 1) return;
+            if (!w || t.edge_id != 0 || w->sea != SeaState::storms) return;
             draw_sheet_sprite_on_map_surface(storm_surface, storm_sprite_array, t.index <= 72 ? 1 : t.index - 72, x, y);
             if (storm_light_test(MapPosition(x, y)))
                 draw_sheet_sprite_on_map_surface(light_tile_surface, tile_sprite_array, t.index, x, y);

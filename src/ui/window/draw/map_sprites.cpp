@@ -74,7 +74,7 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
     int32_t k = 0;
     if (s == tile_surface || s == light_tile_surface) {
         sheet = &tile_sprite_array;
-        k = w->zone == 1       ? (winter || w->sea == 2 ? 320 : 80)
+        k = w->zone == 1       ? (winter || w->sea == SeaState::ice ? 320 : 80)
             : w->zone == 2     ? 160
             : temperate_mud    ? 240
             : temperate_frozen ? 80

@@ -111,7 +111,7 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
                                  ? zone->zone == 1 || zone->zone == 2
                                  : zone->zone == 2 || (zone->zone == 1 && (land_tile || c.season == Season::winter));
         const std::string word = climate      ? name_of(climate_text(*this), zone->zone)
-                                 : !land_tile ? name_of(weather_text(*this), zone->sea)
+                                 : !land_tile ? name_of(weather_text(*this), sea_state_index(zone->sea))
                                               : name_of(ground_condition_text(), zone->primary);
         texts.middle = word + " " + texts.middle;
     };
