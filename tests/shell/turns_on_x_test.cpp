@@ -85,7 +85,8 @@ public:
     // The person's turn is open once the map shows, its end-turn button is lit, the unit box holds no
     // working text and all three have held for eight seconds (the turn's summaries come and go over the map
     // on the program's test clock, a second and a half each); with `new_date`, the date line must differ
-    // from the reference's too.
+    // from the reference's too. The computer's turn is worked out at the machine's own pace, so the wait
+    // allows for a loaded machine, as the computer's-turn screen test does.
     Bitmap wait_for_open_turn(const Bitmap& reference, bool new_date)
     {
         std::optional<std::chrono::steady_clock::time_point> open_since;
@@ -98,7 +99,7 @@ public:
                 if (open && !open_since) open_since = now;
                 return open && now - *open_since > std::chrono::seconds(8);
             },
-            std::chrono::seconds(60));
+            std::chrono::seconds(240));
     }
     bool turn_open(const Bitmap& s, const Bitmap& reference) const
     {
