@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -33,6 +34,15 @@ pid_t start_program(const std::filesystem::path& folder)
         _exit(127);
     }
     return game;
+}
+
+// Whether the process has a handler of its own for the signal: the mask of caught signals in its status.
+bool catches(pid_t game, int signal)
+{
+    std::ifstream status("/proc/" + std::to_string(game) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
 }
 
 // The program's status once it has ended within the time; none while it still runs (it is then killed).
@@ -60,7 +70,12 @@ TEST(Termination, TheProgramEndsOnTheSystemsAskWhateverItShows)
         folder.set_line("qvk.ini", "#ORIGINAL_SCREEN_HEIGHT=", "#ORIGINAL_SCREEN_HEIGHT= 1");
         const pid_t game = start_program(folder.path());
         ASSERT_GT(game, 0);
-        // Up, and waiting for the player's choice.
+        // Up, and waiting for the player's choice: the display is opened (which is when the program starts to
+        // hear the system's ask) however slowly a loaded machine starts it, and two seconds more have passed.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!catches(game, signal) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(catches(game, signal)) << "the program never came to hear the signal";
         std::this_thread::sleep_for(std::chrono::seconds(2));
         int status = 0;
         ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << "the program ended by itself";
