@@ -2,14 +2,17 @@
 // purchase events in force, their prices, names, levels and arrival dates, and their arrival on the map.
 #include <gtest/gtest.h>
 
+#include "ai/passes/computer_purchases.h"
 #include "ai/purchasing_window.h"
 #include "dialogs/production/production_entries.h"
 #include "events/plan_event.h"
 #include "events/purchase_event.h"
+#include "fixtures/recording_pass_view.h"
 #include "model/hq_struct.h"
 #include "model/land_unit.h"
 #include "model/production_struct.h"
 #include "model/reinforce_reformation_struct.h"
+#include "model/replay_actions.h"
 #include "model/unit_build_struct.h"
 #include "model/unit_classes.h"
 #include "rules/commits/purchase_commit.h"
@@ -109,6 +112,41 @@ TEST_F(ComputerPurchases, AUnitOfAnEventIsBoughtPaidForAndPlacedInTheSamePass)
     const std::vector<std::string> lines = {"Thinking.", "Thinking..", "Thinking...",
                                             "Purchasing/Placement(7): 1st Corps"};
     EXPECT_EQ(window.working_lines, lines);
+}
+
+TEST_F(ComputerPurchases, OnTheCoreThePurchaseIsToldAndItsPlacementPlayedThroughTheView)
+{
+    asks_for(U::corps, 1);
+    uk().mpp = 150;
+    EdgeList movement;
+    PositionList operate, placements;
+    ReplayList records;
+    PassContext context{movement, operate, placements, records, {}};
+    fixtures::RecordingPassView view;
+    view.texts = {{"#THINKING=", "Thinking"}, {"#PURCHASING=", "Purchasing"}, {"#PLACEMENT=", "Placement"}};
+    view.records = &records;
+    view.play = [&](const ReplayStruct& record) { // the placement, as the replay makes it
+        campaign().unit_map.put(record.unit, record.start_position->x, record.start_position->y);
+        return true;
+    };
+
+    animate_purchases(game(), context, view);
+
+    EXPECT_EQ(uk().mpp, 150 - 101);
+    ASSERT_TRUE(unit_at(4, 3));
+    EXPECT_EQ(unit_at(4, 3)->name, "1st Corps");
+    EXPECT_TRUE(uk().production_list.is_empty());
+    ASSERT_FALSE(placements.is_empty()); // where the unit could go: the first tile took it, as the line says
+    EXPECT_EQ(*placements.first(), MapPosition(4, 3));
+    EXPECT_TRUE(records.is_empty());
+    const std::vector<std::string> shown = {"working line Thinking.",
+                                            "working line Thinking..",
+                                            "mpp",
+                                            "working line Thinking...",
+                                            "working line Purchasing/Placement(7): 1st Corps",
+                                            "play " + std::to_string(ReplayAction::unit_placement) + " 4,3 -> -",
+                                            "wait 300"};
+    EXPECT_EQ(view.shown, shown);
 }
 
 TEST_F(ComputerPurchases, UnitsAreBoughtWhileTheStockAndTheBuildLimitAllow)

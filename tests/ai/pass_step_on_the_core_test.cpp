@@ -75,8 +75,9 @@ protected:
     std::shared_ptr<Unit> corps;
     EdgeList movement;
     PositionList operate;
+    PositionList placements;
     ReplayList records;
-    PassContext context{movement, operate, records, {}};
+    PassContext context{movement, operate, placements, records, {}};
     fixtures::RecordingPassView view;
     PassStepChoices choices;
     PassProgress progress;

@@ -1,8 +1,8 @@
 // What a computer turn keeps from one step of its passes to the next: the movement range and the operational
 // reach of the unit a pass is moving, the records made and not yet played, and what the last move met.
 //
-// The lists are the game window's own, named here: its map lights the range of the unit that moves, and an
-// attack it reckons goes to its record list. A test gives lists of its own.
+// The lists are the game window's own, named here: its map lights the range of the unit that moves (and the
+// tiles of a placement), and an attack it reckons goes to its record list. A test gives lists of its own.
 #pragma once
 
 #include "rules/commits/replay_application.h"
@@ -17,9 +17,10 @@ struct PassMoveReport {
 };
 
 struct PassContext {
-    EdgeList& unit_movement_list;    // the range of the unit the pass moves, each tile with its way there
-    PositionList& unit_operate_list; // the tiles it may reach by an operational move, else empty
-    ReplayList& replay_list;         // the records made and not yet played
+    EdgeList& unit_movement_list;               // the range of the unit the pass moves, each tile with its way there
+    PositionList& unit_operate_list;            // the tiles it may reach by an operational move, else empty
+    PositionList& unit_purchase_placement_list; // where a unit that arrives may be placed
+    ReplayList& replay_list;                    // the records made and not yet played
     PassMoveReport last_pass_move;
 };
 

@@ -44,7 +44,7 @@ bool ground_combat_unit(const LandUnit& unit)
     }
 }
 
-bool build_up_plan(const PlanEvent* plan)
+bool building_up_plan(const PlanEvent* plan)
 {
     return plan && plan->id >= P::build_up_offensive && plan->id <= P::build_up_transport_minor;
 }
@@ -79,7 +79,7 @@ void AnimateCombat::land_combat_sweep(bool first_sweep)
                                    (!plan || plan->id == P::offensive);
         if (free_to_leave) {
             land_combat_from_attack_position(position, first_sweep);
-        } else if (!build_up_plan(plan)) {
+        } else if (!building_up_plan(plan)) {
             land_combat_in_place(position, first_sweep,
                                  game->calculate_weakest_attackable_enemy_position(
                                      position, game->calculate_unit_strike_range_list(position), false),

@@ -1,11 +1,14 @@
 // The bought units of a major power and of its minor countries at war, as the production and new units
-// dialogs gather them from the countries' production queues; and the picture a unit takes on the unit sheet.
+// dialogs gather them from the countries' production queues (the picture a unit takes on the unit sheet is
+// model/unit_picture_numbers.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "model/unit_picture_numbers.h"
 
 namespace qvk {
 
@@ -32,15 +35,5 @@ bool new_units_available(const Campaign& campaign, int32_t major);
 // it belongs to the side to move) or else out of the queue of the first minor it leads that holds one.
 // True when an entry went.
 bool remove_placed_unit_from_production_lists(Campaign& campaign, int32_t major, const Unit& placed);
-
-// The place of a unit type in a block of 45 pictures or templates: HQ to rockets from 1, the tank group
-// at 11, the air fleet at 17, the tactical bombers at 23, the strategic bombers at 29, ships from 35.
-int32_t unit_block_position(int32_t unit_type_id);
-// The block of a country's pictures and templates: a major's own id, 7 for an Allied minor, 8 for an Axis
-// minor; 0 for a country of neither side.
-int32_t unit_block_of_country(const Campaign& campaign, int32_t country_id);
-// The unit's picture on the unit sheet; the four kinds whose picture follows research level 1 step along
-// with it. 0 when its country has no block.
-int32_t unit_picture_number(const Unit& unit, const Campaign& campaign);
 
 } // namespace qvk

@@ -36,11 +36,6 @@ std::vector<int32_t> purchase_unit_list(const Campaign& campaign, int32_t countr
     return list;
 }
 
-int32_t reformation_price(int32_t list_price, int32_t reformation_cost_percent)
-{
-    return rounded(double(list_price) * reformation_cost_percent * 0.01);
-}
-
 int32_t shown_list_price(const Unit& unit, int32_t list_price)
 {
     if (unit.id != UnitIdConstants::hq) return list_price;

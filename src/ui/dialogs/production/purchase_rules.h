@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "rules/engine/unit_prices.h"
 
 namespace qvk {
 
@@ -20,8 +21,6 @@ std::vector<int32_t> purchase_country_list(const Campaign& campaign, int32_t maj
 // The unit types 0 to 18 whose build limit for the country is not negative.
 std::vector<int32_t> purchase_unit_list(const Campaign& campaign, int32_t country_id);
 
-// The list price with a destroyed unit's re-formation percentage applied.
-int32_t reformation_price(int32_t list_price, int32_t reformation_cost_percent);
 // The list price as the cost line shows it: for an HQ with five percent of it for each rating point.
 int32_t shown_list_price(const Unit& unit, int32_t list_price);
 

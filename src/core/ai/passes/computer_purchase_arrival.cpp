@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/production/production_entries.h"
+#include "ai/passes/computer_purchases.h"
+#include "ai/passes/pass_view.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
@@ -14,14 +15,16 @@
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/resource.h"
+#include "model/unit_picture_numbers.h"
+#include "rules/game.h"
+#include "rules/turn/checked_country.h"
+#include "support/constant_texts.h"
 #include "support/country_ids.h"
-#include "support/failure.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
 #include "support/stored_graph.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animate_purchases.h"
 
 namespace qvk {
 namespace {
@@ -52,39 +55,10 @@ bool listed(const PositionList& list, const MapPosition& p)
     return false;
 }
 
-} // namespace
-
-int32_t AnimatePurchases::seazone_with_the_highest_enemy_unit_ratio()
+std::shared_ptr<MapPosition> desired_purchase_position(Game& rules, const PositionList& placements, const Unit& unit,
+                                                       int32_t& tag)
 {
-    return guarded_window(*this, "seazone_with_the_highest_enemy_unit_ratio", [&] {
-        Game& rules = *game;
-        rules.calculate_naval_connection_map(true);
-        std::array<int32_t, highest_counted_sea_area + 1> own{}, enemy{};
-        for (int32_t y = 0; y < map_height; ++y)
-            for (int32_t x = 0; x < map_width; ++x) {
-                const Unit* unit = rules.campaign->unit_map.item(x, y).get();
-                const int32_t zone = rules.naval_connection_map.item(x, y);
-                if (!unit || unit->type_id != TypeIdConstants::water || zone < 0 || zone > highest_counted_sea_area)
-                    continue;
-                ++(rules.friendly_unit(*unit) ? own : enemy)[size_t(zone)];
-            }
-        int32_t best = 0, result = -1;
-        for (int32_t zone = 0; zone <= highest_counted_sea_area; ++zone) {
-            const int32_t surplus = enemy[size_t(zone)] - own[size_t(zone)];
-            if (surplus > best) {
-                best = surplus;
-                result = zone;
-            }
-        }
-        return result;
-    });
-}
-
-std::shared_ptr<MapPosition> AnimatePurchases::desired_purchase_position(const Unit& unit, int32_t& tag)
-{
-    Game& rules = *game;
     const Campaign& campaign = *rules.campaign;
-    const PositionList& placements = unit_purchase_placement_list;
 
     // A goal of one of its country's Garrison plans among its placement tiles.
     for (const auto& plan : campaign.plan_event_list) {
@@ -121,7 +95,7 @@ std::shared_ptr<MapPosition> AnimatePurchases::desired_purchase_position(const U
         return r && r->id == ResourceIdConstants::port && !rules.sorted_threatened_port_by_land_list.has(p) &&
                !rules.sorted_threatened_port_by_air_list.has(p) && !rules.sorted_threatened_port_by_naval_list.has(p);
     };
-    const int32_t zone = seazone_with_the_highest_enemy_unit_ratio();
+    const int32_t zone = seazone_with_the_highest_enemy_unit_ratio(rules);
     if (unit.id == U::sub) {
         // A port on the sea where the enemy outnumbers the side, with an enemy ship of that sea to hunt.
         if (zone == -1) return nullptr;
@@ -145,10 +119,12 @@ std::shared_ptr<MapPosition> AnimatePurchases::desired_purchase_position(const U
     return nullptr;
 }
 
-bool AnimatePurchases::place_arrived_unit(const Country& country, const std::shared_ptr<Unit>& unit)
+// Places the due unit of a production entry; false when it has nowhere to go.
+bool place_arrived_unit(Game& rules, PassContext& context, PassView& view, const Country& country,
+                        const std::shared_ptr<Unit>& unit)
 {
-    Game& rules = *game;
     Campaign& campaign = *rules.campaign;
+    PositionList& unit_purchase_placement_list = context.unit_purchase_placement_list;
     unit->set_control_id(country.parent_id);
     unit->set_index(qvk::unit_picture_number(*unit, campaign));
     unit->set_morale(float(campaign.morale->initial_morale) * 0.1f);
@@ -157,7 +133,7 @@ bool AnimatePurchases::place_arrived_unit(const Country& country, const std::sha
 
     int32_t tag = PlacementTag::first_tile;
     std::shared_ptr<MapPosition> placed;
-    if (const auto desired = desired_purchase_position(*unit, tag))
+    if (const auto desired = desired_purchase_position(rules, unit_purchase_placement_list, *unit, tag))
         placed = rules.calculate_placement_position_nearest_desired_purchase_position(*unit, *desired,
                                                                                       unit_purchase_placement_list);
     if (!placed) {
@@ -166,23 +142,48 @@ bool AnimatePurchases::place_arrived_unit(const Country& country, const std::sha
     }
 
     if (!rules.options->fog_of_war || campaign.ai_fog_of_war_map.item(placed->x, placed->y) == 3)
-        draw_working_text_to_screen(window_text("#PURCHASING=") + "/" + window_text("#PLACEMENT=") + "(" +
-                                    std::to_string(tag) +
-                                    "): " + (unit->name.empty() ? unit_kind_text(unit->id) : unit->name));
+        view.pass_working_line(
+            view.pass_text("#PURCHASING=") + "/" + view.pass_text("#PLACEMENT=") + "(" + std::to_string(tag) +
+            "): " + (unit->name.empty() ? view.pass_text(unit_type_text_key(unit->id)) : unit->name));
     auto record = std::make_shared<ReplayStruct>();
     record->make(placed, nullptr, 0, 0, arrival_record, 0, {}, deep_copy(unit), false, false);
-    replay_list.extend(record);
-    animate_replay_list();
-    replay_list.wipe_out();
+    context.replay_list.extend(record);
+    view.pass_play();
+    context.replay_list.wipe_out();
     return true;
 }
 
-void AnimatePurchases::place_units_whose_date_has_come()
+} // namespace
+
+int32_t seazone_with_the_highest_enemy_unit_ratio(Game& rules)
 {
-    Campaign& campaign = *game->campaign;
+    rules.calculate_naval_connection_map(true);
+    std::array<int32_t, highest_counted_sea_area + 1> own{}, enemy{};
+    for (int32_t y = 0; y < rules.map_height; ++y)
+        for (int32_t x = 0; x < rules.map_width; ++x) {
+            const Unit* unit = rules.campaign->unit_map.item(x, y).get();
+            const int32_t zone = rules.naval_connection_map.item(x, y);
+            if (!unit || unit->type_id != TypeIdConstants::water || zone < 0 || zone > highest_counted_sea_area)
+                continue;
+            ++(rules.friendly_unit(*unit) ? own : enemy)[size_t(zone)];
+        }
+    int32_t best = 0, result = -1;
+    for (int32_t zone = 0; zone <= highest_counted_sea_area; ++zone) {
+        const int32_t surplus = enemy[size_t(zone)] - own[size_t(zone)];
+        if (surplus > best) {
+            best = surplus;
+            result = zone;
+        }
+    }
+    return result;
+}
+
+void place_units_whose_date_has_come(Game& game, PassContext& context, PassView& view)
+{
+    Campaign& campaign = *game.campaign;
     const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
     for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
-        Country& country = country_record(id);
+        Country& country = checked_country(campaign, id);
         const bool standing = !country.surrendered && !country.annexed;
         const bool takes_part =
             country.alignment == side && standing &&
@@ -192,8 +193,9 @@ void AnimatePurchases::place_units_whose_date_has_come()
         int32_t i = 1;
         while (i <= country.production_list.count()) {
             const std::shared_ptr<ProductionStruct> entry = country.production_list.i_th(i);
-            const bool placed = !(campaign.date < entry->date) && place_arrived_unit(country, entry->unit);
-            wait_milliseconds(300);
+            const bool placed =
+                !(campaign.date < entry->date) && place_arrived_unit(game, context, view, country, entry->unit);
+            view.pass_wait(300);
             if (placed)
                 country.production_list.remove_i_th(i);
             else
