@@ -292,6 +292,36 @@ TEST_F(GameScreen, AMiniTileOfAnOddColumnLiesHalfATileLowerAndNoControllerDrawsN
     }
 }
 
+// The mini map shown again (as every scroll shows it) is the mini map stretched afresh: after nothing
+// changed, after a mini tile changed colour, and into the client buffer as onto the window.
+TEST_F(GameScreen, TheMiniMapShownAgainIsTheMiniMapStretchedAfresh)
+{
+    const Rect r = window.mini_map_rect();
+    auto stretched_afresh = [&] {
+        DeviceContext expected(make_bitmap(r.width(), r.height()));
+        expected.stretch_blt(0, 0, r.width(), r.height(), *window.mini_map_dc, 0, 0, window.mini_map_dc->width(),
+                             window.mini_map_dc->height(), SRCCOPY);
+        return expected.bitmap()->pixels();
+    };
+    auto shown = [&](const DeviceContext& dc) {
+        DeviceContext part(make_bitmap(r.width(), r.height()));
+        part.bit_blt(0, 0, r.width(), r.height(), dc, r.left, r.top, SRCCOPY);
+        return part.bitmap()->pixels();
+    };
+    Campaign& c = *window.game->campaign;
+    const MapPosition p(3, 5);
+    Tile& tile = *c.tile_map.write(p.x, p.y);
+    tile.type_id = 1;
+    for (int32_t controller : {1, 1, 2, 5}) {
+        tile.control_id = controller;
+        window.draw_update_mini_map_dc(p);
+        window.draw_mini_map_to_screen();
+        EXPECT_EQ(shown(*window.client_dc), stretched_afresh()) << "controller " << controller;
+        window.draw_mini_map_to_buffer_dc();
+        EXPECT_EQ(shown(*window.client_buffer_dc), stretched_afresh()) << "controller " << controller;
+    }
+}
+
 TEST_F(GameScreen, TheScrollBoxFramesTheViewOnTheMiniMap)
 {
     const Rect r = window.mini_map_rect();

@@ -40,6 +40,16 @@ void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
     for (; i < count; ++i) to[i] = from[i];
 }
 
+void fill_pixel_row(ColorRef* to, int32_t count, ColorRef value)
+{
+    int32_t i = 0;
+#ifdef __SSE2__
+    const __m128i values = _mm_set1_epi32(int32_t(value));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), values);
+#endif
+    for (; i < count; ++i) to[i] = value;
+}
+
 void keyed_copy_row(const ColorRef* from, ColorRef* to, int32_t count, ColorRef key)
 {
     int32_t i = 0;

@@ -71,6 +71,10 @@ using BitmapPtr = std::shared_ptr<Bitmap>;
 // two rows lie a few bytes apart modulo a page, as the game's map surfaces can.
 void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count);
 
+// Sets `count` pixels of a row to `value`, four at a time where the processor has vector registers: the
+// black boxes the map's ground is painted into again.
+void fill_pixel_row(ColorRef* to, int32_t count, ColorRef value);
+
 // Copies the pixels of a row that differ from `key` (compared on every bit): the sprite copy of every map
 // layer, so four pixels at a time where the processor has vector registers.
 void keyed_copy_row(const ColorRef* from, ColorRef* to, int32_t count, ColorRef key);

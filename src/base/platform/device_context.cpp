@@ -217,8 +217,7 @@ bool DeviceContext::fill_rect(const Rect& rect, const Brush& brush)
     if (brush.style == Brush::Style::null) return true;
     const Rect area = rect.intersect({0, 0, bitmap_->width(), bitmap_->height()});
     const ColorRef value = bitmap_->store_value(brush.color);
-    for (int32_t y = area.top; y < area.bottom; ++y)
-        std::fill(bitmap_->row(y) + area.left, bitmap_->row(y) + area.right, value);
+    for (int32_t y = area.top; y < area.bottom; ++y) fill_pixel_row(bitmap_->row(y) + area.left, area.width(), value);
     return true;
 }
 

@@ -317,6 +317,13 @@ protected:
     void draw_game_menu_slots(DeviceContext& dc, bool blank);
     void draw_mpp_flags(DeviceContext& dc);
     void stretch_mini_map(DeviceContext& dc);
+    // The mini map as last stretched, and the pixels and count of writes it was stretched from: a scroll
+    // copies it again rather than stretching the mini map anew.
+    struct StretchedMiniMap {
+        std::optional<DeviceContext> picture;
+        std::weak_ptr<Bitmap> from;
+        uint64_t version = 0;
+    } stretched_mini_map;
     void draw_date_line(DeviceContext& dc);
     // The MPP values under the listed flags, onto `dc` over the buffer's background.
     void draw_mpp_values(DeviceContext& dc);

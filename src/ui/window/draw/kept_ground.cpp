@@ -52,6 +52,16 @@ public:
     {
         cells_of(box, [&](int32_t n) { mark(n); });
     }
+    // Marks the cells that lie wholly inside the box.
+    void mark_inside(const Rect& box)
+    {
+        cells_of(box, [&](int32_t n) {
+            const Rect c = Rect::from_size(n % columns_ * cell, n / columns_ * cell, cell, cell)
+                               .offset(bounds_.left, bounds_.top)
+                               .intersect(bounds_);
+            if (c.intersect(box) == c) mark(n);
+        });
+    }
     bool meets(const Rect& box) const
     {
         bool met = false;
@@ -65,18 +75,23 @@ public:
         return all;
     }
     int32_t marked() const { return int32_t(std::count(marks_.begin(), marks_.end(), uint8_t(1))); }
-    // Boxes over the marked cells that never overlap, the cells joined along each row.
-    std::vector<Rect> boxes() const
+    // Boxes over the marked cells that never overlap, the cells joined along each row; with `but`, a grid
+    // over the same bounds, only over the cells marked here and not there.
+    std::vector<Rect> boxes(const KeptGroundCells* but = nullptr) const
     {
+        auto in = [&](int32_t j, int32_t i) {
+            const size_t n = size_t(j) * columns_ + i;
+            return marks_[n] && !(but && but->marks_[n]);
+        };
         std::vector<Rect> cover;
         for (int32_t j = 0; j < rows_; ++j)
             for (int32_t i = 0; i < columns_;) {
-                if (!marks_[size_t(j) * columns_ + i]) {
+                if (!in(j, i)) {
                     ++i;
                     continue;
                 }
                 const int32_t first = i;
-                while (i < columns_ && marks_[size_t(j) * columns_ + i]) ++i;
+                while (i < columns_ && in(j, i)) ++i;
                 cover.push_back(Rect{first * cell, j * cell, std::min(i * cell, bounds_.width()),
                                      std::min((j + 1) * cell, bounds_.height())}
                                     .offset(bounds_.left, bounds_.top));
@@ -489,7 +504,10 @@ void GameDrawWindow::repaint_changed_map_overlay()
     // Past half the cells, the whole ground back and every copy whole costs less than the pieces.
     const bool most = changed.marked() * 2 > changed.count();
     const std::vector<Rect> boxes = most ? std::vector<Rect>{bounds} : joined_down(changed.boxes());
-    for (const Rect& box : boxes) restore_kept_ground(box);
+    // The ground painted again holds the kept ground already: only the rest is restored.
+    KeptGroundCells painted(bounds);
+    for (const Rect& box : overlay.repainted) painted.mark_inside(box);
+    for (const Rect& box : most ? boxes : joined_down(changed.boxes(&painted))) restore_kept_ground(box);
     for (const OverlayBlit& b : overlay.blits) {
         if (most) {
             make_overlay_blit(b, b.box());

@@ -58,8 +58,23 @@ void GameDrawWindow::stretch_mini_map(DeviceContext& dc)
 {
     if (!mini_map_dc) return;
     const Rect r = mini_map_rect();
-    dc.stretch_blt(r.left, r.top, r.width(), r.height(), *mini_map_dc, 0, 0, mini_map_pixel_width(map_width),
-                   mini_map_pixel_height(map_height), SRCCOPY);
+    const BitmapPtr& mini = mini_map_dc->bitmap();
+    StretchedMiniMap& kept = stretched_mini_map;
+    if (!mini || r.empty()) {
+        dc.stretch_blt(r.left, r.top, r.width(), r.height(), *mini_map_dc, 0, 0, mini_map_pixel_width(map_width),
+                       mini_map_pixel_height(map_height), SRCCOPY);
+        return;
+    }
+    const BitmapPtr& held = kept.picture ? kept.picture->bitmap() : nullptr;
+    if (!held || held->width() != r.width() || held->height() != r.height() || kept.from.lock() != mini ||
+        kept.version != mini->version()) {
+        kept.picture.emplace(make_bitmap(r.width(), r.height()));
+        kept.picture->stretch_blt(0, 0, r.width(), r.height(), *mini_map_dc, 0, 0, mini_map_pixel_width(map_width),
+                                  mini_map_pixel_height(map_height), SRCCOPY);
+        kept.from = mini;
+        kept.version = mini->version();
+    }
+    dc.bit_blt(r.left, r.top, r.width(), r.height(), *kept.picture, 0, 0, SRCCOPY);
 }
 
 void GameDrawWindow::draw_mini_map_to_screen()
