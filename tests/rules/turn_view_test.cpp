@@ -3,6 +3,7 @@
 // once; behind the fog of war the computer's ships are struck unseen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,13 @@
 #include "rules/supply_map_fixture.h"
 #include "rules/turn/country_join.h"
 #include "rules/turn/naval_damage_at_sea.h"
+#include "rules/turn/surrender.h"
 #include "rules/turn/turn_handler_state.h"
 #include "rules/turn/turn_view.h"
 #include "support/country_ids.h"
 #include "support/localization_text.h"
 #include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "support/unit_ids.h"
 #include "support/weather_states.h"
 
@@ -45,6 +48,8 @@ public:
     bool turn_playing_replay() const override { return replay; }
     bool turn_focused() const override { return focused; }
     TurnHandlerState& turn_state() override { return state; }
+    bool turn_all_sides_computer() const override { return false; }
+    PositionList turn_placement_list(const Unit&) override { return {}; }
     bool turn_debug_logging() const override { return false; }
     std::string turn_text(std::string_view key) const override { return std::string(key); }
     const LocalizationText& turn_texts() const override { return texts; }
@@ -53,10 +58,13 @@ public:
     void turn_default_cursor() override { shown.push_back("default cursor"); }
     void turn_centre(const MapPosition& p) override { shown.push_back("centre " + cell(p)); }
     void turn_highlight(const MapPosition& p) override { shown.push_back("highlight " + cell(p)); }
+    void turn_resource_highlight(const MapPosition& p) override { shown.push_back("resource highlight " + cell(p)); }
     void turn_marker(const MapPosition& p) override { shown.push_back("marker " + cell(p)); }
     void turn_screen() override {}
     void turn_redraw() override { shown.push_back("redraw"); }
     void turn_layers() override {}
+    void turn_entry(const MapPosition& p) override { shown.push_back("entry " + cell(p)); }
+    void turn_mpp_shown() override { shown.push_back("mpp"); }
     void turn_explosion(const MapPosition& p) override { shown.push_back("explosion " + cell(p)); }
     void turn_mini_map(const MapPosition& p) override { shown.push_back("mini map " + cell(p)); }
     void turn_mini_map_redrawn() override { shown.push_back("mini map redrawn"); }
@@ -70,6 +78,26 @@ public:
                            const std::vector<std::string>&) override
     {
         turn_splash(delay, text, country_id);
+    }
+    void turn_victory(const std::string& text, bool at_once) override
+    {
+        shown.push_back("victory " + text + (at_once ? " shown" : ""));
+    }
+    void turn_countdown(int32_t delay, const std::string& first, const std::string& second) override
+    {
+        shown.push_back("countdown " + std::to_string(delay) + " " + first + " / " + second);
+    }
+    void turn_convoy_summary(int32_t delay, const Array<int32_t>&, const Array<int32_t>&,
+                             const Array<LinkedList<int32_t>>&, const std::array<std::vector<int32_t>, 7>&,
+                             const Array<LinkedList<int32_t>>&, const Array<LinkedList<int32_t>>&) override
+    {
+        shown.push_back("convoy summary " + std::to_string(delay));
+    }
+    bool turn_decision(const std::string& message, const std::vector<std::string>&,
+                       const std::vector<std::string>&) override
+    {
+        shown.push_back("decision " + message);
+        return true;
     }
     void turn_missed_splash(const std::string& line) override { shown.push_back("missed " + line); }
     void turn_raider_summary(int32_t delay, const LinkedList<std::string>& lines, const LinkedList<int32_t>&) override
@@ -184,6 +212,73 @@ TEST(TurnView, ADeclarationOfWarIsRecordedForTheOtherPlayerAndShownAsEachWayOfPl
         if (c.told) expected.push_back("activity #AXIS= #DECLARED_WAR_ON= #NORWAY=" + norway_id);
         expected.push_back("facing");
         EXPECT_EQ(view.shown, expected);
+    }
+}
+
+// Paris, France's seat of government on (1, 0) of an 8 x 2 map (France owns and holds columns 0 to 3 and has
+// no unit there), has fallen to Germany as the Axis ends its turn. With Lyon on (3, 1) still French the
+// government moves there; without it France surrenders. The core alone decides, and tells the view each step.
+TEST(TurnView, AFallenSeatOfGovernmentMovesOrTheCountrySurrendersAsTheViewIsTold)
+{
+    using R = ResourceIdConstants;
+    const std::string france = std::to_string(C::france), germany = std::to_string(C::germany);
+    struct Case {
+        const char* way;
+        bool lyon;
+        std::vector<int32_t> surrendered;
+        std::vector<std::string> first_shown; // the view's first steps, in order
+        std::string summary;                  // the line of the activity summary
+    };
+    const Case cases[] = {
+        {"the government moves",
+         true,
+         {},
+         {"centre 3,1", "resource highlight 3,1", "sound " + std::to_string(int(TurnSound::government_moves)),
+          "splash 3000 #FRANCE= #MOVES_GOVERNMENT_TO= Lyon / " + france,
+          "activity #FRANCE= #MOVED_GOVERNMENT_TO= Lyon" + france, "redraw"},
+         "activity #FRANCE= #MOVED_GOVERNMENT_TO= Lyon" + france},
+        {"France surrenders",
+         false,
+         {C::france},
+         // The decisions that ask for its surrender come first (none here: the cursor waits after them).
+         {"wait cursor", "centre 1,0", "splash 3000 #FRANCE= #SURRENDERS= / " + france,
+          "activity #FRANCE= #SURRENDERED=" + france},
+         "activity #FRANCE= #SURRENDERED=" + france},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        auto campaign = uniform_campaign(8, 2);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 2; ++y) tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::france;
+        Country& country = *campaign->country_array.item(C::france);
+        place_resource(*campaign, 1, 0, R::capital)->name = "Paris";
+        country.capitals_list.extend(fixtures::position(1, 0));
+        tile(*campaign, 1, 0).control_id = C::germany;
+        if (c.lyon) {
+            place_resource(*campaign, 3, 1, R::city)->name = "Lyon";
+            country.capitals_list.extend(fixtures::position(3, 1));
+        }
+        campaign->axis_turn = true;
+        auto game = fixtures::game_of(campaign);
+        RecordingTurnView view;
+
+        handle_country_surrender(*game, view, LinkedList<int32_t>{C::france});
+
+        EXPECT_EQ(view.state.surrender_list.items(), c.surrendered);
+        EXPECT_EQ(country.surrendered, !c.lyon);
+        ASSERT_GE(view.shown.size(), c.first_shown.size());
+        EXPECT_EQ(
+            std::vector<std::string>(view.shown.begin(), view.shown.begin() + std::ptrdiff_t(c.first_shown.size())),
+            c.first_shown);
+        EXPECT_EQ(std::count(view.shown.begin(), view.shown.end(), c.summary), 1);
+        if (c.lyon) {
+            EXPECT_EQ(*country.capitals_list.first(), MapPosition(3, 1)) << "the new seat leads the capitals";
+            EXPECT_EQ(campaign->resource_map.item(3, 1)->id, R::capital);
+            EXPECT_EQ(campaign->resource_map.item(1, 0)->id, R::city);
+        } else {
+            EXPECT_EQ(country.occupier_id, C::germany);
+            EXPECT_EQ(tile(*campaign, 0, 0).control_id, C::germany) << "France's land goes to its conqueror";
+        }
     }
 }
 

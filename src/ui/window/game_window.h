@@ -11,8 +11,7 @@
 //   between turns: rules/turn/mpp_collection.cpp, rules/turn/turns_remaining.cpp, rules/turn/weather.cpp,
 //     rules/turn/naval_damage_at_sea.cpp, rules/turn/intelligence_reports.cpp
 //   war entry, surrender and liberation: rules/turn/country_join.cpp, rules/turn/joining_country.cpp,
-//     rules/turn/surrender.cpp, rules/turn/surrendered_country.cpp,
-//     rules/turn/surrender_events.cpp, rules/turn/liberation.cpp
+//     rules/turn/surrender.cpp, rules/turn/surrendered_country.cpp, rules/turn/liberation.cpp
 //   convoys: rules/turn/convoys.cpp, rules/turn/convoy_lists.cpp
 //   diplomacy and research: rules/turn/diplomacy.cpp, rules/turn/research.cpp
 //   scripted events: rules/turn/event_firing.cpp, rules/turn/activation_scripts.cpp,
@@ -82,6 +81,8 @@ public:
     bool turn_playing_replay() const override { return playing_replay; }
     bool turn_focused() const override { return visible_with_focus(); }
     TurnHandlerState& turn_state() override { return *this; }
+    bool turn_all_sides_computer() const override { return debug_ai; }
+    PositionList turn_placement_list(const Unit& unit) override { return calculate_unit_purchase_placement_list(unit); }
     bool turn_debug_logging() const override { return debug_logging(); }
     std::string turn_text(std::string_view key) const override { return window_text(key); }
     const LocalizationText& turn_texts() const override;
@@ -90,10 +91,13 @@ public:
     void turn_default_cursor() override { change_cursor_to_default(); }
     void turn_centre(const MapPosition& p) override { center_map_on_map_position(p, true); }
     void turn_highlight(const MapPosition& p) override;
+    void turn_resource_highlight(const MapPosition& p) override;
     void turn_marker(const MapPosition& p) override;
     void turn_screen() override { draw_map_to_screen(); }
     void turn_redraw() override;
     void turn_layers() override { draw_map_layers_on_map_surface(); }
+    void turn_entry(const MapPosition& p) override { draw_map_entry_to_screen(p); }
+    void turn_mpp_shown() override { draw_mpp_text_to_screen(); }
     void turn_explosion(const MapPosition& p) override { animate_explosion(p); }
     void turn_mini_map(const MapPosition& p) override { draw_update_mini_map_dc(p); }
     void turn_mini_map_redrawn() override { draw_map_on_mini_map_dc(); }
@@ -108,7 +112,22 @@ public:
     {
         show_event_splash_message(delay, text, country_id, images, sounds);
     }
+    // The decision dialog (rules/turn/decision_scripts.cpp).
+    bool turn_decision(const std::string& message, const std::vector<std::string>& images,
+                       const std::vector<std::string>& sounds) override;
     void turn_missed_splash(const std::string& line) override { missed_splash_list.extend(line); }
+    // The victory summary (rules/turn/victory_scripts.cpp) and the countdown (rules/turn/turns_remaining.cpp).
+    void turn_victory(const std::string& text, bool shown) override;
+    void turn_countdown(int32_t delay, const std::string& first, const std::string& second) override;
+    void turn_convoy_summary(int32_t delay, const Array<int32_t>& old_mpp_array, const Array<int32_t>& new_mpp_array,
+                             const Array<LinkedList<int32_t>>& convoy_mpp_array,
+                             const std::array<std::vector<int32_t>, 7>& lost_convoy_mpp_array,
+                             const Array<LinkedList<int32_t>>& convoy_season_decrease_array,
+                             const Array<LinkedList<int32_t>>& convoy_country_id_array) override
+    {
+        show_splash_convoy_mpp_summary(delay, old_mpp_array, new_mpp_array, convoy_mpp_array, lost_convoy_mpp_array,
+                                       convoy_season_decrease_array, convoy_country_id_array);
+    }
     void turn_raider_summary(int32_t delay, const LinkedList<std::string>& lines,
                              const LinkedList<int32_t>& countries) override
     {
@@ -263,18 +282,6 @@ public:
     // free unit events hand some of its units to a friend.
     void handle_surrender_1_scripts(int32_t decision_id);
     void handle_surrender_2_scripts(int32_t decision_id);
-    // A unit gives itself up on the screen and leaves the map.
-    void show_unit_surrender_notice(const MapPosition& position);
-    void hand_over_surrender_terms(const Surrender1Event& event);
-    void knock_out_country(const Surrender2Event& event, int32_t decision_id);
-    // The free unit events of the country, tried in turn: each that fires hands units of the country to its
-    // receiver (never the one in `kept_seat`), their positions added to `freed`.
-    void free_unit_events_pass(int32_t country_id, int32_t decision_id, const MapPosition* kept_seat,
-                               PositionValueList& freed);
-    void free_units_to(const FreeUnitEvent& event, int32_t country_id, const MapPosition* kept_seat,
-                       PositionValueList& freed);
-    // The side to move's units on the fallen country's soil carry its name and the year in their honours.
-    void award_battle_honours(int32_t country_id);
     // Where a bought unit may be placed: the rules' placement list (a test may choose the tiles instead).
     virtual PositionList calculate_unit_purchase_placement_list(const Unit& unit)
     {
@@ -496,17 +503,6 @@ public:
     // The weather's sound when the weather in view changes to rain, winter or sandstorm: whether one played.
     virtual bool play_weather_change_sound(int32_t weather_state);
 
-    // ---- the events of a falling country (rules/turn/surrender_events.cpp) ----
-    // A surrender event (of the country, with an answered decision when `linked`) fires for the falling
-    // country and gives it a rump territory: whether one fired.
-    bool surrender_events_fire(int32_t country_id, bool linked);
-    void transfer_rump_territory(const Surrender1Event& event, int32_t country_id);
-    // The end-of-turn decisions asked before a country surrenders, and the removal of those that no longer
-    // apply.
-    virtual void decisions_before_surrender();
-    // The free unit events of the surrendering country hand units to an ally; their positions go to `freed`.
-    virtual void free_units_of_surrendering_country(int32_t country_id, PositionValueList& freed);
-
     // The country's units travelling the loop circuits off the map leave them (rules/turn/loop_scripts.cpp).
     void remove_loop_units_of_country(int32_t country_id);
     // As a side's turn opens: the travellers of the side to move count one more turn (with `advance`), and
@@ -534,34 +530,8 @@ public:
 private:
     struct Dialogs;
     std::shared_ptr<Dialogs> dialogs_; // made at the first dialog's use
-    // The steps of a fired event (event_firing.cpp): the map centred on the country's first capital, the
-    // event's message with its summary line, the map redrawn; the decision's linked pass.
-    void center_map_on_event_country(int32_t country_id);
-    // The event's popup with the flag of `country_id`; its summary line ends with `summary_id` (the same
-    // country unless given).
-    void show_event_popup(const GameEvent& event, int32_t country_id, const std::string& routine,
-                          std::optional<int32_t> summary_id = std::nullopt);
-    void redraw_map_after_event();
-    // The map, the mini map and the scroll box redrawn after an event that changed the land.
-    void redraw_map_and_mini_map_after_event();
-    void handle_linked_scripts(int32_t decision_id);
-    void handle_decision_scripts(bool display_first, bool linked_pass, const std::string& routine);
     void handle_popup_scripts(bool display_first, const std::string& routine);
-    // Who takes a surrendered country's tile: its new controller and auxiliary controller; none when the
-    // tile keeps both.
-    struct TileHolder {
-        int32_t control_id = 0;
-        int32_t auxilary_id = 0;
-    };
-    std::optional<TileHolder> surrendered_tile_holder(const MapPosition& position, const Unit* unit,
-                                                      const Resource* resource, int32_t transfer_id);
-    void decide_fate_of_falling_country(int32_t country_id);
     bool convoy_list_has_source(const LinkedList<std::shared_ptr<ConvoyEvent>>& convoys, int32_t country_id) const;
-    // Moves the seat of government to the next capital the country's side holds: whether there was one.
-    bool move_government(int32_t country_id);
-    // The conqueror's units gain morale and the fallen country's lose it.
-    void change_morale_after_capital_falls(int32_t conqueror_id, int32_t fallen_id);
-    void surrender_country(int32_t country_id);
 
 protected:
     // The stages and steps of handle_end_turn (the play modes open a turn with them too).

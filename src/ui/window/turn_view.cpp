@@ -13,6 +13,12 @@ void GameWindow::turn_highlight(const MapPosition& p)
     draw_map_to_screen();
 }
 
+void GameWindow::turn_resource_highlight(const MapPosition& p)
+{
+    draw_resource_selection_highlight_on_map_surface(p);
+    draw_map_to_screen();
+}
+
 void GameWindow::turn_marker(const MapPosition& p)
 {
     draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 1, p.x, p.y);
@@ -38,6 +44,8 @@ void GameWindow::turn_sound(TurnSound effect)
     case TurnSound::storm: play_storm_sound(); break;
     case TurnSound::report: play_report_sound(); break;
     case TurnSound::liberation: play_liberation_sound(); break;
+    case TurnSound::government_moves: play_corps_army_movement2_sound(); break;
+    case TurnSound::mpp_collection: play_mpp_collection_sound(); break;
     case TurnSound::raiders:
         if (sound) sound->play_surface_raiders_sound();
         break;

@@ -3,6 +3,7 @@
 // shows it; a test records it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,16 +11,18 @@
 #include <vector>
 
 #include "model/map_position.h"
+#include "rules/engine/position_lists.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
 
 class LocalizationText;
 class ReplayStruct;
+class Unit;
 struct TurnHandlerState;
 
 // The sounds of the turn's rules.
-enum class TurnSound { storm, report, liberation, raiders };
+enum class TurnSound { storm, report, liberation, raiders, government_moves, mpp_collection };
 
 class TurnView {
 public:
@@ -35,6 +38,10 @@ public:
     virtual bool turn_focused() const = 0;
     // What the turn's phases keep through an end of turn for the phases after them.
     virtual TurnHandlerState& turn_state() = 0;
+    // The computer answers for every side, the person's too.
+    virtual bool turn_all_sides_computer() const = 0;
+    // Where a bought unit may be placed: the rules' placement list (a test may choose the tiles instead).
+    virtual PositionList turn_placement_list(const Unit& unit) = 0;
     // The turn's phases write their debug logs.
     virtual bool turn_debug_logging() const = 0;
     // A keyed text of the player's language, and the whole list for the tables of names.
@@ -50,13 +57,18 @@ public:
     virtual void turn_centre(const MapPosition& p) = 0;
     // The selection highlight on the tile, shown.
     virtual void turn_highlight(const MapPosition& p) = 0;
+    // The resource's selection highlight on the tile, shown.
+    virtual void turn_resource_highlight(const MapPosition& p) = 0;
     // The selection marker drawn on the tile alone.
     virtual void turn_marker(const MapPosition& p) = 0;
     // The map shown as it stands, or its layers drawn again first.
     virtual void turn_screen() = 0;
     virtual void turn_redraw() = 0;
-    // The map's layers drawn again, not shown yet.
+    // The map's layers drawn again, not shown yet; the one tile of them shown.
     virtual void turn_layers() = 0;
+    virtual void turn_entry(const MapPosition& p) = 0;
+    // The figures of MPP beside the flags, shown anew.
+    virtual void turn_mpp_shown() = 0;
     // An explosion on the tile.
     virtual void turn_explosion(const MapPosition& p) = 0;
     // The mini map's tile in the colour of its new holder; the whole mini map drawn again; the mini map
@@ -74,6 +86,9 @@ public:
     // A scripted event's splash, with its pictures and sounds.
     virtual void turn_event_splash(int32_t delay, const std::string& text, int32_t country_id,
                                    const std::vector<std::string>& images, const std::vector<std::string>& sounds) = 0;
+    // A yes/no decision put to the person, with the event's pictures and sounds: whether they said yes.
+    virtual bool turn_decision(const std::string& message, const std::vector<std::string>& images,
+                               const std::vector<std::string>& sounds) = 0;
     // A line of news the player did not see, kept to be shown when they come back.
     virtual void turn_missed_splash(const std::string& line) = 0;
     // The sound, when sound effects are on.
@@ -81,6 +96,19 @@ public:
     // The summary of the convoys raided this turn for `delay` ms, one flag a line.
     virtual void turn_raider_summary(int32_t delay, const LinkedList<std::string>& lines,
                                      const LinkedList<int32_t>& countries) = 0;
+    // The war is decided: the text goes into the victory summary and the panels are drawn around the map;
+    // when `shown`, the summary opens at once with the game-over sound.
+    virtual void turn_victory(const std::string& text, bool shown) = 0;
+    // The countdown: the two lines of the turn summary over the black map for `delay` ms.
+    virtual void turn_countdown(int32_t delay, const std::string& first, const std::string& second) = 0;
+    // Each major's stock before and after collection, and what its convoys brought, lost and lost to the
+    // season, for `delay` ms.
+    virtual void turn_convoy_summary(int32_t delay, const Array<int32_t>& old_mpp_array,
+                                     const Array<int32_t>& new_mpp_array,
+                                     const Array<LinkedList<int32_t>>& convoy_mpp_array,
+                                     const std::array<std::vector<int32_t>, 7>& lost_convoy_mpp_array,
+                                     const Array<LinkedList<int32_t>>& convoy_season_decrease_array,
+                                     const Array<LinkedList<int32_t>>& convoy_country_id_array) = 0;
     // A line of the turn's activity summary, and of the research summary.
     virtual void turn_activity(const std::string& line) = 0;
     virtual void turn_research_news(const std::string& line) = 0;

@@ -31,8 +31,6 @@ namespace {
 
 using U = UnitIdConstants;
 
-// A resource this strong on a free event position takes the units there without a search.
-constexpr int32_t strong_resource = 5;
 constexpr int32_t naval_search_range = 5;
 
 } // namespace
@@ -123,7 +121,7 @@ std::shared_ptr<MapPosition> event_unit_position(Game& game, const UnitEvent& ev
     Campaign& campaign = *game.campaign;
     const auto& resource = campaign.resource_map.item(m.x, m.y);
     // A missing resource counts as one of strength 0: the units look for a place.
-    if (!game.has_unit(m) && resource && resource->resource_strength() >= strong_resource)
+    if (!game.has_unit(m) && resource && resource->resource_strength() >= event_position_strong_resource)
         return std::make_shared<MapPosition>(m);
     if (unit->type_id == TypeIdConstants::land) {
         // The search is made as if the unit stood on the position, with the fog value it would have there:

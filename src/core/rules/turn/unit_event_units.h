@@ -13,6 +13,9 @@ class MapPosition;
 class Unit;
 class UnitEvent;
 
+// A resource this strong on a free event position takes the units there without a search.
+constexpr int32_t event_position_strong_resource = 5;
+
 // A unit of the kind for the country, deep-copied from its picture row's template.
 std::shared_ptr<Unit> unit_from_template(const Game& game, int32_t kind, int32_t country_id);
 // The initial morale, the country's combat values and the price of the unit's kind.

@@ -20,7 +20,6 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t strong_place_resource = 5;
 constexpr int32_t not_spotted = 1;
 
 // A country that fights: at war (or a major with a side), not fallen, with a capital.
@@ -65,7 +64,7 @@ bool unit_event_has_room(Game& game, const UnitEvent& event)
          tile.country_id != event.country_id))
         return false;
     const auto& resource = campaign.resource_map.item(m.x, m.y);
-    if (!game.has_unit(m) && resource && resource->resource_strength() >= strong_place_resource) return true;
+    if (!game.has_unit(m) && resource && resource->resource_strength() >= event_position_strong_resource) return true;
     // A trial unit of the kind under the list's cursor looks for a place and is dropped; the look leaves
     // nothing behind.
     if (event.unit_list.is_empty() || !event.unit_list.item()) return false;

@@ -1,44 +1,11 @@
-// What every fired scripted event does on the screen (the steps are the core's, rules/turn/event_firing.h), the
-// pass that follows an answered decision, and the event dialogs.
-#include "rules/turn/event_firing.h"
+// The dialogs of the scripted events: a decision put to the person, and an event's splash with its pictures and
+// sounds (the steps every fired event shows are the core's, rules/turn/event_firing.h).
 #include "dialogs/messages/decision_message_main_dialog.h"
 #include "dialogs/splash/splash_message_dialog.h"
 #include "support/failure.h"
 #include "window/game_window.h"
 
 namespace qvk {
-
-void GameWindow::center_map_on_event_country(int32_t country_id)
-{
-    qvk::center_map_on_event_country(*game, *this, country_id);
-}
-
-void GameWindow::show_event_popup(const GameEvent& event, int32_t country_id, const std::string& routine,
-                                  std::optional<int32_t> summary_id)
-{
-    qvk::show_event_popup(*this, event, country_id, routine, summary_id);
-}
-
-void GameWindow::redraw_map_after_event() { qvk::redraw_map_after_event(*this); }
-
-void GameWindow::redraw_map_and_mini_map_after_event() { qvk::redraw_map_and_mini_map_after_event(*this); }
-
-void GameWindow::handle_linked_scripts(int32_t decision_id)
-{
-    handle_surrender_1_scripts(decision_id);
-    handle_surrender_2_scripts(decision_id);
-    handle_surrender_status_update();
-    handle_war_entry_scripts(decision_id);
-    handle_activation_scripts(decision_id);
-    handle_annexation_scripts(decision_id);
-    handle_territory_scripts(decision_id);
-    handle_resource_scripts(decision_id);
-    handle_unit_scripts(decision_id);
-    handle_partisan_scripts(decision_id);
-    handle_loop_scripts(decision_id);
-    handle_supply_scripts(decision_id);
-    handle_strength_scripts(decision_id);
-}
 
 namespace {
 

@@ -1,5 +1,7 @@
-// The countdown notice: when a campaign counts down, the side to move learns how many turns are left.
-#include "model/campaign.h"
+// The window's routine of the countdown: the rule is the core's (rules/turn/turns_remaining.h); the window
+// shows the notice over the black map.
+#include "rules/turn/turns_remaining.h"
+
 #include "support/failure.h"
 #include "window/game_window.h"
 
@@ -7,17 +9,16 @@ namespace qvk {
 
 void GameWindow::handle_turns_remaining()
 {
-    guarded_window(*this, "handle_turns_remaining", [&] {
-        const Campaign& campaign = *game->campaign;
-        if (!campaign.show_countdown || game->turns_remaining() > campaign.countdown_start) return;
-        splash_summary_dialog_popup = true;
-        draw_panels_over_black_map_to_screen();
-        const std::string first = window_text(campaign.axis_turn ? "#SAVED_GAME_TEXT_7=" : "#SAVED_GAME_TEXT_8=");
-        const std::string second = std::to_string(game->turns_remaining()) + " " + window_text("#ADVANCED_TEXT_10=");
-        show_splash_turn_summary(5000, first, second);
-        splash_summary_dialog_popup = false;
-        dialog_popped_up = false;
-    });
+    guarded_window(*this, "handle_turns_remaining", [&] { qvk::handle_turns_remaining(*game, *this); });
+}
+
+void GameWindow::turn_countdown(int32_t delay, const std::string& first, const std::string& second)
+{
+    splash_summary_dialog_popup = true;
+    draw_panels_over_black_map_to_screen();
+    show_splash_turn_summary(delay, first, second);
+    splash_summary_dialog_popup = false;
+    dialog_popped_up = false;
 }
 
 } // namespace qvk

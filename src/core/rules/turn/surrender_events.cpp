@@ -1,6 +1,8 @@
 // What the campaign's events do for a falling country: a surrender event gives it a rump territory under a
 // new seat of government. (Its free unit events, which hand some of its units to an ally, are in
 // surrender_scripts.cpp.)
+#include "rules/turn/surrender_events.h"
+
 #include "events/event_conditions.h"
 #include "events/free_unit_event.h"
 #include "events/media_names.h"
@@ -9,12 +11,14 @@
 #include "model/production_struct.h"
 #include "model/resource.h"
 #include "model/transport.h"
+#include "rules/game.h"
+#include "rules/turn/checked_country.h"
+#include "rules/turn/surrender.h"
+#include "rules/turn/turn_view.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
-#include "support/vorn_delay.h"
-#include "window/game_window.h"
 
 namespace qvk {
 
@@ -40,11 +44,12 @@ EventOutcome surrender_kind_event_try(Game& game, const GameEvent& event, bool w
 
 } // namespace
 
-bool GameWindow::surrender_events_fire(int32_t country_id, bool linked)
+bool surrender_events_fire(Game& game, TurnView& view, int32_t country_id, bool linked)
 {
-    Campaign& campaign = *game->campaign;
-    const Country& falling = country_of(country_id);
-    const int32_t conqueror_alignment = country_of(game->tile_at(*falling.capitals_list.first()).control_id).alignment;
+    Campaign& campaign = *game.campaign;
+    const Country& falling = checked_country(campaign, country_id);
+    const int32_t conqueror_alignment =
+        checked_country(campaign, game.tile_at(*falling.capitals_list.first()).control_id).alignment;
     bool fired = false;
     // A miss after the candidacy retires a one-chance event, as a failed roll does.
     walk_event_list(campaign.surrender_1_event_list, Retirement::on_any_miss, [&](Surrender1Event& event) {
@@ -61,12 +66,12 @@ bool GameWindow::surrender_events_fire(int32_t country_id, bool linked)
         // The rump territory must lie in a country at war and in its own side's hands.
         if (event.list.is_empty()) return EventOutcome::missed;
         const MapPosition first = event_list_item<MapPosition>(event.list.first());
-        const Tile& rump = game->tile_at(first);
-        if (game->occupied_tile(rump) || country_of(rump.country_id).activation != Country::at_war)
+        const Tile& rump = game.tile_at(first);
+        if (game.occupied_tile(rump) || checked_country(campaign, rump.country_id).activation != Country::at_war)
             return EventOutcome::missed;
-        const EventOutcome outcome = surrender_kind_event_try(*game, event, false);
+        const EventOutcome outcome = surrender_kind_event_try(game, event, false);
         if (outcome == EventOutcome::fired) {
-            transfer_rump_territory(event, country_id);
+            transfer_rump_territory(game, view, event, country_id);
             fired = true;
         }
         return outcome;
@@ -74,28 +79,27 @@ bool GameWindow::surrender_events_fire(int32_t country_id, bool linked)
     return fired;
 }
 
-void GameWindow::transfer_rump_territory(const Surrender1Event& event, int32_t country_id)
+void transfer_rump_territory(Game& game, TurnView& view, const Surrender1Event& event, int32_t country_id)
 {
-    Campaign& campaign = *game->campaign;
-    Country& falling = country_of(country_id);
-    Country& receiver = country_of(event.transfer_id);
+    Campaign& campaign = *game.campaign;
+    Country& falling = checked_country(campaign, country_id);
+    Country& receiver = checked_country(campaign, event.transfer_id);
     const MapPosition first = event_list_item<MapPosition>(event.list.first());
-    falling.set_mirrored_units(country_of(game->tile_at(first).country_id).mirrored_units);
+    falling.set_mirrored_units(checked_country(campaign, game.tile_at(first).country_id).mirrored_units);
     if (!event.popup.empty()) {
-        center_map_on_map_position(first, true);
-        wait_milliseconds(500);
-        draw_resource_selection_highlight_on_map_surface(first);
-        draw_map_to_screen();
-        show_event_splash_message(5000, event.popup, event.transfer_id,
-                                  media_names(event.image, "handle_country_surrender"),
-                                  media_names(event.sound, "handle_country_surrender"));
-        activity_summary_list.extend(event.popup + std::to_string(event.transfer_id));
+        view.turn_centre(first);
+        view.turn_wait(500);
+        view.turn_resource_highlight(first);
+        view.turn_event_splash(5000, event.popup, event.transfer_id,
+                               media_names(event.image, "handle_country_surrender"),
+                               media_names(event.sound, "handle_country_surrender"));
+        view.turn_activity(event.popup + std::to_string(event.transfer_id));
     }
 
     // The old seat is a city again, and the side that took it gains in morale.
     const MapPosition old_seat = *falling.capitals_list.first();
     if (const auto& seat = campaign.resource_map.item(old_seat.x, old_seat.y)) seat->set_terrain_id(R::city);
-    change_morale_after_capital_falls(game->tile_at(old_seat).control_id, country_id);
+    change_morale_after_capital_falls(game, game.tile_at(old_seat).control_id, country_id);
     falling.capitals_list.remove_i_th(1);
 
     // The listed tiles pass to the receiver; a capital or city first in the list becomes its seat of
@@ -116,7 +120,7 @@ void GameWindow::transfer_rump_territory(const Surrender1Event& event, int32_t c
         const bool no_seat = receiver.capitals_list.is_empty();
         if (i == 1 && no_seat && (kind == R::capital || kind == R::city)) {
             if (kind == R::city) resource->set_terrain_id(R::capital);
-            make_seat_of(country_of(game->tile_at(p).country_id), p);
+            make_seat_of(checked_country(campaign, game.tile_at(p).country_id), p);
             follows = true;
         } else if (follows && (kind == R::capital || kind == R::city)) {
             if (kind == R::capital) resource->set_terrain_id(R::city);
@@ -126,13 +130,13 @@ void GameWindow::transfer_rump_territory(const Surrender1Event& event, int32_t c
             if (kind == R::capital) resource->set_terrain_id(R::city);
             follows = false;
         }
-        game->set_new_tile_country_id(p, event.transfer_id);
-        if (!game->occupied_tile(game->tile_at(p)))
-            game->set_new_tile_control(p,
-                                       is_major_country_id(event.transfer_id) || receiver.activation == Country::at_war
-                                           ? receiver.parent_id
-                                           : CountryIdConstants::neutral);
-        draw_update_mini_map_dc(p);
+        game.set_new_tile_country_id(p, event.transfer_id);
+        if (!game.occupied_tile(game.tile_at(p)))
+            game.set_new_tile_control(p,
+                                      is_major_country_id(event.transfer_id) || receiver.activation == Country::at_war
+                                          ? receiver.parent_id
+                                          : CountryIdConstants::neutral);
+        view.turn_mini_map(p);
     }
 
     // A land unit on order is lost when it could not be placed at the last tile of the new territory.
@@ -141,27 +145,25 @@ void GameWindow::transfer_rump_territory(const Surrender1Event& event, int32_t c
     for (const auto& order : falling.production_list) {
         if (!order->unit || order->unit->type_id != TypeIdConstants::land) continue;
         lost = true;
-        for (const auto& place : calculate_unit_purchase_placement_list(*order->unit))
+        for (const auto& place : view.turn_placement_list(*order->unit))
             if (place && *place == last) lost = false;
         if (lost) break;
     }
     if (lost) {
         // On the receiver's seat; a receiver the list gave no seat is shown at the new territory's end.
-        center_map_on_map_position(receiver.capitals_list.is_empty() ? last : *receiver.capitals_list.first(), true);
-        wait_milliseconds(500);
-        draw_map_to_screen();
-        const std::string text = window_text("#PRODUCTION_LOST=");
-        show_splash_message(3000, text, country_id);
-        activity_summary_list.extend(text + std::to_string(country_id));
+        view.turn_centre(receiver.capitals_list.is_empty() ? last : *receiver.capitals_list.first());
+        view.turn_wait(500);
+        view.turn_screen();
+        const std::string text = view.turn_text("#PRODUCTION_LOST=");
+        view.turn_splash(3000, text, country_id);
+        view.turn_activity(text + std::to_string(country_id));
         falling.production_list.wipe_out();
     }
 
-    verify_mirror_status_of_unit_map();
-    draw_map_layers_on_map_surface();
-    draw_map_to_screen();
-    draw_mini_map_to_screen();
-    draw_scroll_box_to_screen(map_offset_x, map_offset_y);
-    wait_milliseconds(500);
+    view.turn_facing();
+    view.turn_redraw();
+    view.turn_mini_map_shown(true);
+    view.turn_wait(500);
 }
 
 } // namespace qvk
