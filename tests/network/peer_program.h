@@ -97,7 +97,7 @@ struct PeerWindow : fixtures::PlayerWindow {
     void frame_shown()
     {
         if (watcher.empty() || !client_dc || !client_dc->bitmap()) return;
-        const std::vector<ColorRef>& pixels = client_dc->bitmap()->pixels();
+        const Pixels& pixels = client_dc->bitmap()->pixels();
         const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(ColorRef));
         const std::string digest = std::to_string(std::hash<std::string_view>()(bytes));
         std::ofstream("frames " + watcher + ".log", std::ios::app) << digest << "\n";

@@ -337,13 +337,15 @@ TEST(Pictures, UnreadableFilesFailNamingTheFile)
 }
 
 // The bytes of an uncompressed BMP of `bits` (8, 24 or 32) per pixel, bottom-up or top-down; an 8-bit picture
-// takes its colours from a palette of the picture's distinct colours.
-std::string uncompressed_bmp_bytes(const Bitmap& picture, int bits, bool top_down)
+// takes its colours from a palette of the picture's distinct colours, filled up to `palette_entries`.
+std::string uncompressed_bmp_bytes(const Bitmap& picture, int bits, bool top_down, size_t palette_entries = 0)
 {
     std::vector<ColorRef> palette;
-    if (bits == 8)
+    if (bits == 8) {
         for (ColorRef c : picture.pixels())
             if (std::find(palette.begin(), palette.end(), c) == palette.end()) palette.push_back(c);
+        palette.resize(std::max(palette.size(), palette_entries), rgb(1, 2, 3));
+    }
     const int32_t w = picture.width(), h = picture.height();
     const size_t stride = (size_t(w) * size_t(bits) + 31) / 32 * 4;
     const size_t offset = 54 + 4 * palette.size();
@@ -425,13 +427,13 @@ TEST(Pictures, TheLayoutOfABmpTellsItsSizeAndTopLeftPixelAsTheWholeReadingDoes)
 }
 
 // SDL's own reading of a BMP's bytes, in the bitmaps' colour layout; empty when SDL cannot read them.
-std::vector<ColorRef> sdl_reading(const std::string& bytes)
+Pixels sdl_reading(const std::string& bytes)
 {
     SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     if (!loaded) return {};
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XBGR8888, 0);
     SDL_FreeSurface(loaded);
-    std::vector<ColorRef> read;
+    Pixels read;
     for (int y = 0; y < pixels->h; ++y)
         for (int x = 0; x < pixels->w; ++x)
             read.push_back(
@@ -462,7 +464,7 @@ TEST(Pictures, AnUncompressedBmpReadsAsSdlReadsIt)
     const Bitmap picture = keyed_corner_picture();
     std::string beyond = uncompressed_bmp_bytes(picture, 8, false);
     beyond[size_t(uint8_t(beyond[10]))] = char(200); // the first pixel of the bottom row
-    const std::vector<ColorRef> sdl = sdl_reading(beyond);
+    const Pixels sdl = sdl_reading(beyond);
     if (sdl.empty())
         EXPECT_THROW(decode_bmp(beyond), std::runtime_error);
     else
@@ -486,7 +488,59 @@ TEST(Pictures, AnUncompressedBmpReadsAsSdlReadsIt)
     put(62, 0xA0, 1); // the bottom row: white, black, white
     put(66, 0x40, 1); // the top row: black, white, black
     const BitmapPtr read = decode_bmp(one_bit);
-    EXPECT_EQ(read->pixels(), (std::vector<ColorRef>{black, white, black, white, black, white}));
+    EXPECT_EQ(read->pixels(), (Pixels{black, white, black, white, black, white}));
+}
+
+TEST(Pictures, APictureOpenedReadsItsRowsAsTheyAreFirstLookedAt)
+{
+    testing::TemporaryFolder folder;
+    // 21 rows: the bands of rows read together end inside the picture and past its foot.
+    Bitmap picture(6, 21);
+    for (int32_t y = 0; y < 21; ++y)
+        for (int32_t x = 0; x < 6; ++x)
+            picture.set_pixel(x, y, rgb(uint8_t(11 * x + y), uint8_t(7 * y), uint8_t(x * y)));
+    const auto path = folder.native() / "rows.bmp";
+    const auto row_is = [](const Bitmap& read, const Bitmap& expected, int32_t y) {
+        return std::equal(expected.row(y), expected.row(y) + expected.width(), read.row(y));
+    };
+    struct Case {
+        int bits;
+        bool top_down;
+        size_t palette; // entries; fewer than 256: the picture is read whole
+    };
+    for (const Case c :
+         {Case{8, false, 256}, Case{8, true, 256}, Case{24, false, 0}, Case{32, true, 0}, Case{8, false, 0}}) {
+        SCOPED_TRACE(std::to_string(c.bits) + " bits, palette " + std::to_string(c.palette) +
+                     (c.top_down ? ", top-down" : ""));
+        write_picture_file(path, uncompressed_bmp_bytes(picture, c.bits, c.top_down, c.palette));
+        ASSERT_EQ(load_bmp(path)->pixels(), picture.pixels());
+        const std::shared_ptr<const Bitmap> opened = open_bmp(path);
+        ASSERT_EQ(opened->width(), 6);
+        ASSERT_EQ(opened->height(), 21);
+        // Rows looked at one by one, the foot first, are the picture's; reading them changes nothing.
+        const uint64_t version = opened->version();
+        for (const int32_t y : {20, 3, 11, 0, 19, 8}) EXPECT_TRUE(row_is(*opened, picture, y)) << "row " << y;
+        EXPECT_EQ(opened->version(), version);
+        EXPECT_EQ(opened->pixels(), picture.pixels());
+    }
+    // The file stays open: removed after the first look, the picture still reads whole.
+    write_picture_file(path, uncompressed_bmp_bytes(picture, 8, true, 256));
+    const std::shared_ptr<const Bitmap> removed = open_bmp(path);
+    EXPECT_TRUE(row_is(*removed, picture, 0));
+    std::filesystem::remove(path);
+    EXPECT_EQ(removed->pixels(), picture.pixels());
+    // Cut short after the first look: the rows read before stay, those no longer in the file are black.
+    const std::string bytes = uncompressed_bmp_bytes(picture, 8, true, 256);
+    write_picture_file(path, bytes);
+    const std::shared_ptr<const Bitmap> cut = open_bmp(path);
+    EXPECT_TRUE(row_is(*cut, picture, 0));
+    const size_t stride = 8, pixel_offset = 54 + 4 * 256;
+    std::filesystem::resize_file(path, pixel_offset + 16 * stride);
+    for (int32_t y = 0; y < 16; ++y) EXPECT_TRUE(row_is(*cut, picture, y)) << "row " << y;
+    for (int32_t y = 16; y < 21; ++y)
+        EXPECT_TRUE(std::all_of(cut->row(y), cut->row(y) + 6, [](ColorRef c) { return c == black; })) << "row " << y;
+    // A file that cannot be opened fails as its whole reading does.
+    EXPECT_THROW(open_bmp(folder.native() / "missing.bmp"), std::runtime_error);
 }
 
 TEST(Pictures, ASurfaceFromABmpReadsItsPixelsWhenFirstUsed)
@@ -513,7 +567,7 @@ TEST(Pictures, ASurfaceFromABmpReadsItsPixelsWhenFirstUsed)
     // A file gone before its first use leaves a black surface of its size, not a fault.
     SurfacePtr gone = dd.create_surface_from_file(folder.native() / "gone.bmp", description);
     std::filesystem::remove(folder.native() / "gone.bmp");
-    EXPECT_EQ(gone->bitmap()->pixels(), std::vector<ColorRef>(15, black));
+    EXPECT_EQ(gone->bitmap()->pixels(), Pixels(15, black));
     EXPECT_EQ(gone->top_left_pixel(), black);
 }
 

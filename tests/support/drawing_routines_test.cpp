@@ -59,7 +59,7 @@ TEST(TransparentBitmap, LeavesKeyPixelsAndNeverChangesTheSource)
 {
     DeviceContext sheet = two_sprite_sheet();
     sheet.set_bk_color(rgb(1, 2, 3));
-    const std::vector<ColorRef> before = sheet.bitmap()->pixels();
+    const Pixels before = sheet.bitmap()->pixels();
     DeviceContext dc = filled(6, 6, ground);
     draw_transparent_bitmap(dc, 1, 1, 4, 4, sheet, 4, 0, key);
     for (int32_t y = 1; y < 5; ++y) {

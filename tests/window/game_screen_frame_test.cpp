@@ -366,7 +366,7 @@ TEST(SheetFiles, ASheetIsReadWhenTheScreenFirstDrawsFromIt)
     window.draw_map_layers_on_map_surface();
     EXPECT_TRUE(window.tile_surface->pixels_read());
     EXPECT_FALSE(window.national_tile_surface->pixels_read());
-    const std::vector<ColorRef> plain = window.map_surface->bitmap()->pixels();
+    const Pixels plain = window.map_surface->bitmap()->pixels();
 
     window.national_colors = true;
     window.draw_map_layers_on_map_surface();

@@ -62,7 +62,7 @@ protected:
     }
 
     // The map buffer after the path to `to` with the given range weight (and planned cost), as pixels.
-    std::vector<ColorRef> path_picture(float weight, int32_t planned = 0)
+    Pixels path_picture(float weight, int32_t planned = 0)
     {
         window.unit_movement_list.wipe_out();
         auto origin = std::make_shared<MapPosition>(from), target = std::make_shared<MapPosition>(to);
@@ -96,7 +96,7 @@ TEST_F(PathCost, TheRangeWeightIsShownRoundedHalfAwayFromZero)
 
 TEST_F(PathCost, AnUnloadStepShowsOneWhateverTheGround)
 {
-    const std::vector<ColorRef> one_point = path_picture(1.0f);
+    const Pixels one_point = path_picture(1.0f);
     window.draw_map_surface_to_buffer();
     window.draw_weighted_unit_unload_path_to_buffer(to);
     EXPECT_EQ(window.map_buffer_surface->bitmap()->pixels(), one_point);

@@ -188,7 +188,7 @@ TEST_F(NumbersOnTheMap, AResourcesStrengthIsWrittenInsideItsBoxesOnly)
             EXPECT_EQ(lefts_from(number->texts, anchor), (std::vector<int32_t>{strength == 11 ? 5 : 4, 11}));
         }
 
-        const std::vector<ColorRef> before = window.map_surface->bitmap()->pixels();
+        const Pixels before = window.map_surface->bitmap()->pixels();
         window.draw_resource_strength_value_on_map_surface(resource.x, resource.y);
         const Bitmap& after = *window.map_surface->bitmap();
         std::vector<bool> box_written(number->texts.size(), false);

@@ -22,7 +22,7 @@ TEST_F(ScreenBackdrop, TheBufferTakesTheScreenAsItStandsWithTheMessageLineCleare
     window.draw_client_to_buffer_dc();
     EXPECT_EQ(window.client_buffer_bitmap->pixels(), window.screen()->pixels()) << "the buffer holds the screen";
     EXPECT_EQ(window.client_buffer_dc->get_pixel(patch.left + 5, patch.top + 5), ColorRef(0xFFFFFF));
-    const std::vector<ColorRef> shown = window.screen()->pixels();
+    const Pixels shown = window.screen()->pixels();
     window.draw_message_text_to_screen("");
     EXPECT_EQ(window.screen()->pixels(), shown) << "the message line was already clear";
 }

@@ -1,6 +1,8 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +17,8 @@ namespace qvk {
 namespace {
 
 constexpr uintptr_t huge_page_size = uintptr_t(2) << 20;
+// Storage from this size on is mapped from the system itself: the allocator's own would be written to zero.
+constexpr size_t mapped_size = size_t(1) << 20;
 
 } // namespace
 
@@ -67,24 +71,106 @@ void keyed_copy_row(const ColorRef* from, ColorRef* to, int32_t count, ColorRef 
         if (from[i] != key) to[i] = from[i];
 }
 
+void* zeroed_pages(size_t bytes)
+{
+    void* storage = nullptr;
+    if (bytes >= mapped_size) {
+        storage = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (storage == MAP_FAILED) storage = nullptr;
+    } else {
+        storage = std::calloc(std::max<size_t>(bytes, 1), 1);
+    }
+    if (!storage) throw std::bad_alloc();
+    return storage;
+}
+
+void release_zeroed_pages(void* storage, size_t bytes)
+{
+    if (bytes >= mapped_size)
+        munmap(storage, bytes);
+    else
+        std::free(storage);
+}
+
 Bitmap::Bitmap(int32_t width, int32_t height, Format format) : width_(width), height_(height), format_(format)
 {
     if (width < 0 || height < 0)
         throw std::invalid_argument("Bitmap: negative size " + std::to_string(width) + "x" + std::to_string(height));
     const size_t count = size_t(width) * size_t(height);
-    // A large picture (the sprite sheets) is laid in huge pages where the system grants them: its first
-    // writes then take a few hundred faults of the kernel instead of one for every four kilobytes.
+    pixels_.resize(count);
+    // A large picture drawn whole is laid in huge pages where the system grants them: its first writes then
+    // take a few hundred faults of the kernel instead of one for every four kilobytes.
     if (count * sizeof(ColorRef) >= huge_page_size * 2) {
-        pixels_.reserve(count);
         const auto start = (reinterpret_cast<uintptr_t>(pixels_.data()) + huge_page_size - 1) & ~(huge_page_size - 1);
         const auto end = (reinterpret_cast<uintptr_t>(pixels_.data() + count)) & ~(huge_page_size - 1);
         if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
     }
-    pixels_.assign(count, black);
+}
+
+Bitmap::Bitmap(int32_t width, int32_t height, std::unique_ptr<RowReader> reader)
+    : width_(width), height_(height), format_(Format::color)
+{
+    if (width <= 0 || height <= 0 || !reader)
+        throw std::invalid_argument("Bitmap: a picture read by rows needs a size and a reader");
+    // Small pages only: a huge page would hold two megabytes for the first row read in it.
+    pixels_.resize(size_t(width) * size_t(height));
+    bands_unread_ = ((size_t(height) - 1) >> band_shift) + 1;
+    band_read_.assign(bands_unread_, 0);
+    reader_ = std::move(reader);
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : version_(other.version_), width_(other.width_), height_(other.height_), format_(other.format_),
+      pixels_(other.pixels())
+{}
+
+Bitmap& Bitmap::operator=(const Bitmap& other)
+{
+    if (this == &other) return *this;
+    pixels_ = other.pixels();
+    version_ = other.version_;
+    width_ = other.width_;
+    height_ = other.height_;
+    format_ = other.format_;
+    reader_.reset();
+    band_read_.clear();
+    bands_unread_ = 0;
+    return *this;
+}
+
+Bitmap::~Bitmap() = default;
+
+void Bitmap::read_rows(int32_t top, int32_t bottom) const
+{
+    if (top >= bottom) return;
+    const size_t last = (size_t(bottom - 1) >> band_shift) + 1;
+    for (size_t band = size_t(top) >> band_shift; band < last;) {
+        if (band_read_[band]) {
+            ++band;
+            continue;
+        }
+        // The unread bands in a row come in one read.
+        size_t end = band + 1;
+        while (end < last && !band_read_[end]) ++end;
+        const auto from = int32_t(band << band_shift), to = std::min(height_, int32_t(end << band_shift));
+        // Rows that cannot be read stay black, as a picture that cannot be read at all does.
+        reader_->read(from, to, pixels_.data() + size_t(from) * size_t(width_));
+        std::fill(band_read_.begin() + ptrdiff_t(band), band_read_.begin() + ptrdiff_t(end), uint8_t(1));
+        bands_unread_ -= end - band;
+        band = end;
+    }
+    if (bands_unread_ == 0) {
+        reader_.reset();
+        band_read_ = {};
+    }
 }
 
 void Bitmap::fill(ColorRef c)
 {
+    // Every pixel is the fill's now: nothing is left to read.
+    reader_.reset();
+    band_read_ = {};
+    bands_unread_ = 0;
     ++version_;
     std::fill(pixels_.begin(), pixels_.end(), store_value(c));
 }

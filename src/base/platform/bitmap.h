@@ -3,21 +3,72 @@
 // Colour bitmaps hold 32-bit pixels in the game's colour layout (0x00BBGGRR, see color.h). Monochrome
 // bitmaps, used as masks, hold one bit per pixel, kept here as a pixel that is either black (0) or white
 // (0x00FFFFFF), so the raster operations treat both kinds alike. A new bitmap is black.
+//
+// A bitmap may also stand for a picture whose rows are read from where it lies (its file) as they are first
+// looked at, a band of rows at a time: a sprite sheet of which a game shows a few rows holds only those.
+// Reading rows is no change of the pixels (it keeps the `version`): they were the picture's all along.
 #pragma once
 
 #include "platform/color.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace qvk {
+
+// Storage whose pages come from the system zeroed and are not touched when the storage is made: a large
+// bitmap is black without a write, and its pages never written or read take no memory. Elements made
+// without a value are left as the fresh storage holds them (zero), so a vector of it is sized once, when made.
+void* zeroed_pages(size_t bytes);
+void release_zeroed_pages(void* storage, size_t bytes);
+
+template <class T>
+struct ZeroedPages {
+    using value_type = T;
+    ZeroedPages() = default;
+    template <class U>
+    ZeroedPages(const ZeroedPages<U>&)
+    {}
+    T* allocate(size_t n) { return static_cast<T*>(zeroed_pages(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) { release_zeroed_pages(p, n * sizeof(T)); }
+    template <class U>
+    void construct(U*)
+    {}
+    template <class U, class... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    friend bool operator==(const ZeroedPages&, const ZeroedPages&) { return true; }
+};
+
+using Pixels = std::vector<ColorRef, ZeroedPages<ColorRef>>;
+
+// Gives the rows of a picture, as a bitmap first looks at them.
+class RowReader {
+public:
+    virtual ~RowReader() = default;
+    // Writes rows `top` to `bottom - 1`, one after the other, into `rows`; false when they cannot be read
+    // (then it has written nothing).
+    virtual bool read(int32_t top, int32_t bottom, ColorRef* rows) = 0;
+};
 
 class Bitmap {
 public:
     enum class Format { color, monochrome };
 
     Bitmap(int32_t width, int32_t height, Format format = Format::color);
+    // A colour picture whose rows `reader` gives when they are first looked at; rows it cannot read stay black.
+    Bitmap(int32_t width, int32_t height, std::unique_ptr<RowReader> reader);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
+    ~Bitmap();
 
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
@@ -30,18 +81,34 @@ public:
     // a writer asks for its rows when it writes, never keeps them across other drawing.
     ColorRef* row(int32_t y)
     {
+        if (reader_ && !band_read_[size_t(y) >> band_shift]) read_rows(y, y + 1);
         ++version_;
         return pixels_.data() + size_t(y) * size_t(width_);
     }
-    const ColorRef* row(int32_t y) const { return pixels_.data() + size_t(y) * size_t(width_); }
+    const ColorRef* row(int32_t y) const
+    {
+        if (reader_ && !band_read_[size_t(y) >> band_shift]) read_rows(y, y + 1);
+        return pixels_.data() + size_t(y) * size_t(width_);
+    }
+    // Rows `top` to `bottom - 1`, for a reader that walks them from the first one's pixels.
+    const ColorRef* rows(int32_t top, int32_t bottom) const
+    {
+        if (reader_) read_rows(top, bottom);
+        return pixels_.data() + size_t(top) * size_t(width_);
+    }
     ColorRef* data()
     {
+        if (reader_) read_rows(0, height_);
         ++version_;
         return pixels_.data();
     }
-    const ColorRef* data() const { return pixels_.data(); }
+    const ColorRef* data() const { return rows(0, height_); }
     uint64_t version() const { return version_; }
-    const std::vector<ColorRef>& pixels() const { return pixels_; }
+    const Pixels& pixels() const
+    {
+        if (reader_) read_rows(0, height_);
+        return pixels_;
+    }
 
     // Unchecked pixel access; callers test `contains` first.
     ColorRef pixel(int32_t x, int32_t y) const { return row(y)[x]; }
@@ -57,11 +124,20 @@ public:
     void fill(ColorRef c);
 
 private:
+    // Rows are read from a reader in aligned bands of this many.
+    static constexpr int band_shift = 3;
+    void read_rows(int32_t top, int32_t bottom) const;
+
     uint64_t version_ = 0;
     int32_t width_;
     int32_t height_;
     Format format_;
-    std::vector<ColorRef> pixels_;
+    // Written by a const look at rows not read yet, too.
+    mutable Pixels pixels_;
+    // While rows are still to be read: where from, and which bands are read.
+    mutable std::unique_ptr<RowReader> reader_;
+    mutable std::vector<uint8_t> band_read_;
+    mutable size_t bands_unread_ = 0;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

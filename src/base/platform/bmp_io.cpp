@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -88,13 +90,99 @@ std::optional<UncompressedBmp> uncompressed_bmp(const uint8_t* header, uint64_t 
     return bmp;
 }
 
+using Palette = std::array<ColorRef, 256>;
+
+// One row of an uncompressed picture from its bytes in the file; answers the OR of what an 8-bit row
+// looked up, so that a caller may test the row for pixels beyond the palette at once.
+ColorRef decode_row(const UncompressedBmp& bmp, const Palette& palette, const uint8_t* in, ColorRef* out)
+{
+    ColorRef any = 0;
+    if (bmp.bits == 8) {
+        for (int32_t x = 0; x < bmp.width; ++x) any |= out[x] = palette[in[x]];
+    } else {
+        const int step = bmp.bits / 8;
+        for (int32_t x = 0; x < bmp.width; ++x, in += step) out[x] = rgb(in[2], in[1], in[0]);
+    }
+    return any;
+}
+
+// Reads `size` bytes at `offset` of a file; false when the file holds fewer or cannot be read.
+bool read_at(int descriptor, void* into, size_t size, uint64_t offset)
+{
+    auto* bytes = static_cast<uint8_t*>(into);
+    while (size > 0) {
+        const ssize_t got = pread(descriptor, bytes, size, off_t(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        bytes += got;
+        size -= size_t(got);
+        offset += uint64_t(got);
+    }
+    return true;
+}
+
+// The rows of an uncompressed BMP read from its open file as a bitmap asks for them.
+class BmpRows final : public RowReader {
+public:
+    explicit BmpRows(int descriptor) : descriptor_(descriptor) {}
+    ~BmpRows() override
+    {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    BmpRows(const BmpRows&) = delete;
+    BmpRows& operator=(const BmpRows&) = delete;
+
+    // Reads the header and the palette; false for a picture that is not read by rows: one of other bits, a
+    // compressed one, or an 8-bit one whose palette has fewer than 256 colours (a pixel beyond it makes the
+    // whole picture SDL's, which only a reading of every pixel can tell).
+    bool open()
+    {
+        struct stat status {};
+        uint8_t header[bmp_header_size];
+        if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
+            !read_at(descriptor_, header, sizeof header, 0))
+            return false;
+        const std::optional<UncompressedBmp> bmp = uncompressed_bmp(header, uint64_t(status.st_size));
+        if (!bmp) return false;
+        bmp_ = *bmp;
+        if (bmp_.bits != 8) return true;
+        uint8_t entries[4 * 256];
+        if (bmp_.palette_size != 256 || !read_at(descriptor_, entries, sizeof entries, bmp_.palette_offset))
+            return false;
+        for (size_t i = 0; i < 256; ++i) palette_[i] = rgb(entries[4 * i + 2], entries[4 * i + 1], entries[4 * i]);
+        return true;
+    }
+    int32_t width() const { return bmp_.width; }
+    int32_t height() const { return bmp_.height; }
+
+    bool read(int32_t top, int32_t bottom, ColorRef* rows) override
+    {
+        // Bottom-up files hold the picture's rows last first: the rows asked for are one stretch either way.
+        const int32_t count = bottom - top;
+        const int32_t first = bmp_.top_down ? top : bmp_.height - bottom;
+        bytes_.resize(size_t(count) * bmp_.stride);
+        if (!read_at(descriptor_, bytes_.data(), bytes_.size(), bmp_.pixel_offset + uint64_t(first) * bmp_.stride))
+            return false;
+        for (int32_t j = 0; j < count; ++j)
+            decode_row(bmp_, palette_, bytes_.data() + bmp_.stride * size_t(bmp_.top_down ? j : count - 1 - j),
+                       rows + size_t(j) * size_t(bmp_.width));
+        return true;
+    }
+
+private:
+    int descriptor_;
+    UncompressedBmp bmp_;
+    Palette palette_{};
+    std::vector<uint8_t> bytes_;
+};
+
 // The picture of an uncompressed BMP read straight from its bytes, each pixel once; none when a pixel of an
 // 8-bit picture lies beyond its palette (such a file is left to SDL's reading).
 BitmapPtr decoded_uncompressed_bmp(const UncompressedBmp& bmp, const uint8_t* bytes)
 {
     // The entries beyond the palette hold a value no colour has, which every row's pixels are tested for at once.
     constexpr ColorRef beyond_palette = ~color_bits;
-    std::array<ColorRef, 256> palette;
+    Palette palette;
     palette.fill(beyond_palette);
     for (uint32_t i = 0; i < bmp.palette_size; ++i) {
         const uint8_t* entry = bytes + bmp.palette_offset + 4 * i;
@@ -103,15 +191,7 @@ BitmapPtr decoded_uncompressed_bmp(const UncompressedBmp& bmp, const uint8_t* by
     BitmapPtr bitmap = make_bitmap(bmp.width, bmp.height);
     for (int32_t y = 0; y < bmp.height; ++y) {
         const uint8_t* in = bytes + bmp.pixel_offset + bmp.stride * uint64_t(bmp.top_down ? y : bmp.height - 1 - y);
-        ColorRef* out = bitmap->row(y);
-        if (bmp.bits == 8) {
-            ColorRef any = 0;
-            for (int32_t x = 0; x < bmp.width; ++x) any |= out[x] = palette[in[x]];
-            if ((any & beyond_palette) != 0) return nullptr;
-        } else {
-            const int step = bmp.bits / 8;
-            for (int32_t x = 0; x < bmp.width; ++x, in += step) out[x] = rgb(in[2], in[1], in[0]);
-        }
+        if ((decode_row(bmp, palette, in, bitmap->row(y)) & beyond_palette) != 0) return nullptr;
     }
     return bitmap;
 }
@@ -180,6 +260,14 @@ BitmapPtr load_bmp(const std::filesystem::path& file)
         throw std::runtime_error("Picture \"" + file.string() + "\" cannot be read: the file cannot be mapped");
     madvise(mapped.bytes, mapped.size, MADV_SEQUENTIAL);
     return picture_of_bytes({static_cast<const char*>(mapped.bytes), mapped.size}, file.string());
+}
+
+BitmapPtr open_bmp(const std::filesystem::path& file)
+{
+    auto rows = std::make_unique<BmpRows>(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!rows->open()) return load_bmp(file);
+    const int32_t width = rows->width(), height = rows->height();
+    return std::make_shared<Bitmap>(width, height, std::move(rows));
 }
 
 BitmapPtr decode_bmp(std::string_view bytes, std::string_view name) { return picture_of_bytes(bytes, name); }

@@ -67,7 +67,7 @@ void copy_rows(Bitmap& destination, int32_t x, int32_t y, int32_t width, int32_t
     const CopySpan span = clip_copy(x, y, width, height, destination, sx, sy, source);
     if (span.empty()) return;
     const int32_t n = span.i1 - span.i0;
-    const ColorRef* first = source.row(sy + span.j0) + sx + span.i0;
+    const ColorRef* first = source.rows(sy + span.j0, sy + span.j1) + sx + span.i0;
     ptrdiff_t stride = source.width();
     std::vector<ColorRef> block;
     if (&source == &destination) {

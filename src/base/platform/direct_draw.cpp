@@ -64,14 +64,15 @@ SurfacePtr DirectDraw::create_surface(const SurfaceDescription& description)
 SurfacePtr DirectDraw::create_surface_from_file(const std::filesystem::path& file, SurfaceDescription& description)
 {
     const uint32_t caps = (description.flags & DDSD_CAPS) ? description.caps : DDSCAPS_OFFSCREENPLAIN;
-    // A picture whose size and top-left pixel its header tells is read when it is first drawn: sheets of
-    // sprites that a game never shows never take memory.
+    // A picture whose size and top-left pixel its header tells is read when it is first drawn, and then only
+    // the rows drawn from: sheets of sprites that a game never shows, and the rows of a sheet it never
+    // shows, never take memory.
     if (const std::optional<BmpLayout> layout = read_bmp_layout(file)) {
         description.flags |= DDSD_WIDTH | DDSD_HEIGHT;
         description.width = layout->width;
         description.height = layout->height;
         return remember(std::make_shared<Surface>(
-            layout->width, layout->height, caps, [file] { return load_bmp(file); }, layout->top_left));
+            layout->width, layout->height, caps, [file] { return open_bmp(file); }, layout->top_left));
     }
     BitmapPtr picture;
     try {
