@@ -229,15 +229,25 @@ TEST(SdlSound, TheDeviceMixesInRealTimeAndStatusFollowsIt)
     WaveFormat format = pcm(2, 44100, 16);
     SoundBufferPtr a = device->create_buffer(format, tone(format, 60), SoundBufferDescription{});
     SoundBufferPtr b = device->create_buffer(format, tone(format, 60), SoundBufferDescription{});
+    // One of another rate and size, whose samples for the device are made as it first plays.
+    const WaveFormat small = pcm(1, 11025, 8);
+    SoundBufferPtr c = device->create_buffer(small, tone(small, 60), SoundBufferDescription{});
     a->play();
     b->play();
+    c->play();
     EXPECT_EQ(a->status(), SoundStatus::playing);
+    EXPECT_EQ(c->status(), SoundStatus::playing);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while ((a->status() == SoundStatus::playing || b->status() == SoundStatus::playing) &&
+    while ((a->status() == SoundStatus::playing || b->status() == SoundStatus::playing ||
+            c->status() == SoundStatus::playing) &&
            std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(a->status(), SoundStatus::stopped);
     EXPECT_EQ(b->status(), SoundStatus::stopped);
+    EXPECT_EQ(c->status(), SoundStatus::stopped);
+    c->play(); // again, from the samples made
+    EXPECT_EQ(c->status(), SoundStatus::playing);
+    c->stop();
     a->play();
     a->release(); // while the audio thread mixes it
     SUCCEED();

@@ -23,8 +23,11 @@ constexpr int device_channels = 2;
 class SoundMixer {
 public:
     struct Voice {
-        std::vector<int16_t> samples; // stereo at the device rate
+        std::vector<int16_t> samples; // stereo at the device rate, made at the first play
         size_t frames = 0;
+        // The wave as the buffer was made from it, until its samples are made.
+        std::vector<uint8_t> wave;
+        WaveFormat format;
         size_t position = 0;
         bool playing = false;
         bool looping = false;
@@ -177,6 +180,11 @@ int32_t SoundBuffer::play(uint32_t flags)
     auto guard = mixer_->lock();
     SoundMixer::Voice* v = mixer_->voice(id_);
     if (v->lost) return SoundResult::buffer_lost;
+    // The null device plays no samples.
+    if (!v->wave.empty() && !mixer_->is_null()) {
+        v->samples = convert(v->format, std::move(v->wave));
+        v->wave = {};
+    }
     v->looping = (flags & SoundPlay::looping) != 0;
     v->playing = v->frames > 0;
     return SoundResult::ok;
@@ -298,8 +306,11 @@ SoundBufferPtr SoundDevice::create_buffer(const WaveFormat& format, std::vector<
     if (data.size() < format.block_align)
         throw PlatformError("The sound buffer is empty", SoundResult::invalid_parameter);
     SoundMixer::Voice voice;
-    voice.samples = convert(format, std::move(data));
-    voice.frames = voice.samples.size() / device_channels;
+    // Converted here to know its length and to refuse what cannot be played, and again at its first play,
+    // to the same samples: until then the buffer holds its wave, a quarter of their size or less.
+    voice.frames = convert(format, data).size() / device_channels;
+    voice.wave = std::move(data);
+    voice.format = format;
     auto guard = mixer_->lock();
     int id = mixer_->add(std::move(voice));
     return std::make_shared<SoundBuffer>(mixer_, id, description.flags);
