@@ -290,6 +290,8 @@ private:
     bool operate_tile_accepted(const DestinationSearch& search, const MapPosition& p);
     float own_distance(const DestinationSearch& search, const MapPosition& from, const MapPosition& to);
     float land_distance(const DestinationSearch& search, const MapPosition& from, const MapPosition& to);
+    // The floors of own_distance to `to` where it is a land distance flood (distance_floors.h); none elsewhere.
+    const DistanceFloors* own_distance_floors(const DestinationSearch& search, const MapPosition& to);
     // The farthest position of the unit's route to the goal within its action points, or the goal itself.
     MapPosition desired_destination_position(const DestinationSearch& search);
 

@@ -11,6 +11,7 @@
 #include "model/map_edge.h"
 #include "model/paratroops.h"
 #include "model/resource.h"
+#include "rules/paths/distance_floors.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/resource_ids.h"
@@ -188,6 +189,13 @@ float AiPositionCalculations::own_distance(const DestinationSearch& search, cons
     return land_distance(search, from, to);
 }
 
+const DistanceFloors* AiPositionCalculations::own_distance_floors(const DestinationSearch& search,
+                                                                  const MapPosition& to)
+{
+    if (!search.land_unit || search.group == UnitGroup::air) return nullptr;
+    return land_distance_floors(to, true, search.neutral_destination);
+}
+
 MapPosition AiPositionCalculations::desired_destination_position(const DestinationSearch& search)
 {
     const MapPosition& start = search.unit_position;
@@ -310,11 +318,14 @@ std::shared_ptr<MapPosition> AiPositionCalculations::calculate_position_nearest_
                 float operate_best = ignore_current_distance
                                          ? no_candidate_distance
                                          : own_distance(search, unit_position, destination_position);
+                const DistanceFloors* floors = own_distance_floors(search, destination_position);
                 for (const std::shared_ptr<MapPosition>& p : unit_operate_list) {
                     if (!p) continue;
                     if (max_operate_distance != 0 &&
                         calculate_distance_between_positions(*p, destination_position) > float(max_operate_distance))
                         continue;
+                    // A tile whose distance cannot come below the best needs no flood.
+                    if (floors && floors->at_least(*p, operate_best)) continue;
                     const float distance = own_distance(search, *p, destination_position);
                     if (!(distance < operate_best)) continue;
                     if (moved && movement_tiles.item(*p) != 0) continue;

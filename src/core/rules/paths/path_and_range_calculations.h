@@ -17,6 +17,8 @@ template <class Cell>
 struct DistanceWork;
 struct LandDistanceCell;
 struct SeaDistanceCell;
+struct DistanceFloors;
+struct DistanceFloorsWork;
 
 class PathAndRangeCalculations : public UnitMovementCalculations {
 public:
@@ -47,6 +49,10 @@ public:
                                             bool allow_neutral_tiles);
     // The number of steps from start to target inside the start's sea area.
     virtual int32_t calculate_naval_distance(const MapPosition& start, const MapPosition& target);
+    // The floors of calculate_land_distance to `target` from every cell of its area (distance_floors.h), kept
+    // for the last targets asked; none when the flood reads the tiles themselves or a step costs less than
+    // nothing. Good until the map, the land connection map or the neutral ground changes.
+    const DistanceFloors* land_distance_floors(const MapPosition& target, bool terrain_costs, bool allow_neutral_tiles);
     // Whether the last land or naval distance reached its target; when not, its value is that of the last
     // cell the flood took.
     bool distance_reached_target() const { return last_distance_reached_target; }
@@ -326,6 +332,11 @@ public:
     // order; the plain scan stays for comparison.
     enum class UnitSearch { indexed, plain_scan };
     UnitSearch unit_search = UnitSearch::indexed;
+    // Whether a search that only compares land distances with the best so far first asks their floors
+    // (land_distance_floors) or floods for every cell. Both give the same answers; the floods alone stay for
+    // comparison.
+    enum class DistanceBounds { floors, floods_only };
+    DistanceBounds distance_bounds = DistanceBounds::floors;
 
 protected:
     using UnitMovementCalculations::UnitMovementCalculations;
@@ -336,6 +347,9 @@ private:
         const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
         const Map<int32_t>& connection_map, const NearestUnitTerms& terms, int32_t maximum_distance,
         FunctionRef<float(const MapPosition&, const MapPosition&)> route);
+    // The search behind land_distance_floors: false when a step costs less than nothing.
+    bool search_land_distance_floors(const MapPosition& target, bool terrain_costs, bool allow_neutral_tiles,
+                                     DistanceFloors& floors);
     template <class Cell, class Fill, class Step>
     int32_t area_distance(DistanceWork<Cell>& work, const Map<int32_t>& areas, const MapPosition& start,
                           const MapPosition& target, Fill&& fill, Step&& step);
@@ -426,9 +440,11 @@ private:
     struct ReleaseDistanceWork {
         void operator()(DistanceWork<LandDistanceCell>* work) const;
         void operator()(DistanceWork<SeaDistanceCell>* work) const;
+        void operator()(DistanceFloorsWork* work) const;
     };
     std::unique_ptr<DistanceWork<LandDistanceCell>, ReleaseDistanceWork> land_distance_work;
     std::unique_ptr<DistanceWork<SeaDistanceCell>, ReleaseDistanceWork> naval_distance_work;
+    std::unique_ptr<DistanceFloorsWork, ReleaseDistanceWork> distance_floors_work;
 };
 
 } // namespace qvk
