@@ -11,12 +11,14 @@
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
 #include "model/data_map_entry.h"
+#include "model/economy.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "rules/drawn_map.h"
 #include "rules/storm_map_fixture.h"
 #include "rules/supply_map_fixture.h"
 #include "rules/turn/country_join.h"
+#include "rules/turn/end_of_turn.h"
 #include "rules/turn/naval_damage_at_sea.h"
 #include "rules/turn/surrender.h"
 #include "rules/turn/turn_handler_state.h"
@@ -48,6 +50,15 @@ public:
     bool turn_playing_replay() const override { return replay; }
     bool turn_focused() const override { return focused; }
     TurnHandlerState& turn_state() override { return state; }
+    bool turn_sound_effects() const override { return false; }
+    int32_t turn_weather_in_view() const override { return 0; }
+    void turn_phase(std::string_view routine) override { phases.emplace_back(routine); }
+    void turn_frame(TurnFrame step) override { shown.push_back("frame " + std::to_string(int(step))); }
+    bool turn_weather_sound(int32_t) override { return false; }
+    void turn_side_to_move(bool computer) override { computer_turn = computer; }
+    void turn_hand_over(TurnHandOver next) override { hand_overs.push_back(next); }
+    std::vector<std::string> phases;
+    std::vector<TurnHandOver> hand_overs;
     bool turn_all_sides_computer() const override { return false; }
     PositionList turn_placement_list(const Unit&) override { return {}; }
     bool turn_debug_logging() const override { return false; }
@@ -279,6 +290,65 @@ TEST(TurnView, AFallenSeatOfGovernmentMovesOrTheCountrySurrendersAsTheViewIsTold
             EXPECT_EQ(country.occupier_id, C::germany);
             EXPECT_EQ(tile(*campaign, 0, 0).control_id, C::germany) << "France's land goes to its conqueror";
         }
+    }
+}
+
+// The end of turn on the core alone, over the small campaign (7-day turns, the date moving on once both sides
+// have played; the Axis ends its turn): the phases run in their order and the turn goes to whoever moves next;
+// a computer's side is played (here it does nothing) and closed in the same loop until a person moves again.
+TEST(TurnView, TheEndOfTurnRunsItsPhasesAndHandsTheTurnToWhoeverMovesNext)
+{
+    struct Case {
+        const char* game;
+        bool ai;
+        std::vector<TurnHandOver> hand_overs;
+        bool axis_turn;
+        Date date;
+    };
+    const Case cases[] = {
+        {"between two people", false, {TurnHandOver::person_turn}, false, Date(1940, 5, 1)},
+        {"the computer plays the Allies",
+         true,
+         {TurnHandOver::computer_turn_start, TurnHandOver::computer_turn, TurnHandOver::person_turn},
+         true,
+         Date(1940, 5, 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        auto campaign = fixtures::small_campaign();
+        campaign->economy->seasonal = false;
+        campaign->economy->turn_length = 7;
+        campaign->economy->alternate = false;
+        campaign->axis_started = true;
+        campaign->set_axis_turn(true);
+        campaign->set_date(Date(1940, 5, 1));
+        auto game = fixtures::game_of(campaign);
+        game->options->set_ai(c.ai);
+        game->options->set_axis_ai(false);
+        RecordingTurnView view;
+
+        handle_end_turn(*game, view);
+
+        EXPECT_EQ(view.hand_overs, c.hand_overs);
+        EXPECT_EQ(campaign->axis_turn, c.axis_turn);
+        EXPECT_EQ(campaign->date, c.date);
+        EXPECT_FALSE(view.computer_turn) << "a person moves next";
+        const std::vector<std::string> order = {"advance_date",
+                                                "handle_weather",
+                                                "handle_country_surrender",
+                                                "handle_end_of_turn_decision_scripts",
+                                                "handle_victory_scripts",
+                                                "calculate_naval_connection_map",
+                                                "calculate_supply",
+                                                "calculate_fog_of_war",
+                                                "reset_war_map_surface"};
+        auto from = view.phases.begin();
+        for (const std::string& phase : order) {
+            from = std::find(from, view.phases.end(), phase);
+            ASSERT_NE(from, view.phases.end()) << phase << " is missing or out of order";
+        }
+        const bool adjusted = std::count(view.phases.begin(), view.phases.end(), "handle_dynamic_convoy_adjustment");
+        EXPECT_EQ(adjusted, c.ai) << "the convoys are adjusted when the computer's side ends its turn";
     }
 }
 

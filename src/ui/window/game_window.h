@@ -81,6 +81,14 @@ public:
     bool turn_playing_replay() const override { return playing_replay; }
     bool turn_focused() const override { return visible_with_focus(); }
     TurnHandlerState& turn_state() override { return *this; }
+    bool turn_sound_effects() const override { return sound_effects; }
+    int32_t turn_weather_in_view() const override { return weather_category_in_view(); }
+    // The end of turn's frame, side and hand-overs (rules/turn/end_of_turn.cpp).
+    void turn_phase(std::string_view routine) override { phase(routine); }
+    void turn_frame(TurnFrame step) override;
+    bool turn_weather_sound(int32_t category) override { return play_weather_change_sound(category); }
+    void turn_side_to_move(bool computer) override;
+    void turn_hand_over(TurnHandOver next) override;
     bool turn_all_sides_computer() const override { return debug_ai; }
     PositionList turn_placement_list(const Unit& unit) override { return calculate_unit_purchase_placement_list(unit); }
     bool turn_debug_logging() const override { return debug_logging(); }
@@ -538,10 +546,7 @@ protected:
     void phase(std::string_view routine);
     void script_events(std::string_view handler);
     void calculate_both_fogs_of_war();
-    void close_turn();
-    void advance_date();
     int32_t weather_category_in_view() const;
-    void pass_turn();
     void start_turn_on_screen();
     void redraw_after_turn();
     void start_computer_turn();

@@ -21,6 +21,30 @@ class ReplayStruct;
 class Unit;
 struct TurnHandlerState;
 
+// The steps of the frame around the map as a turn passes.
+enum class TurnFrame {
+    boxes,              // the info bar, the unit box and the resource box as the turn ends
+    tray_stopped,       // the tray icon's blinking held while the turn closes, and started again
+    tray_started,       //
+    date,               // the date of the new turn
+    orders_cleared,     // the turn's unit lists and the selection gone
+    panels,             // the frame's panels with a blank game menu column
+    side_pictures,      // the pictures of the side to move
+    calculating_notice, // the notice while the next side's turn is worked out
+    war_map_reset,      // the war map made anew
+    turn_buttons_off,   // the war decided: the buttons of the turn off for good
+    after_turn,         // the map, the frame and the game menu drawn again
+};
+
+// Who acts once the end of turn is through.
+enum class TurnHandOver {
+    network_turn,        // the other side of a network game gets the game
+    decided_game,        // the war is decided: the other player learns it, the player here sees its outcome
+    person_turn,         // the person who moves next opens their turn
+    computer_turn_start, // the computer's side is told what a side is told as its turn opens
+    computer_turn,       // the computer plays the whole turn of the side to move
+};
+
 // The sounds of the turn's rules.
 enum class TurnSound { storm, report, liberation, raiders, government_moves, mpp_collection };
 
@@ -42,6 +66,10 @@ public:
     virtual bool turn_all_sides_computer() const = 0;
     // Where a bought unit may be placed: the rules' placement list (a test may choose the tiles instead).
     virtual PositionList turn_placement_list(const Unit& unit) = 0;
+    // Sound effects are on.
+    virtual bool turn_sound_effects() const = 0;
+    // The weather category of what the view shows (0 for fair).
+    virtual int32_t turn_weather_in_view() const = 0;
     // The turn's phases write their debug logs.
     virtual bool turn_debug_logging() const = 0;
     // A keyed text of the player's language, and the whole list for the tables of names.
@@ -78,6 +106,17 @@ public:
     virtual void turn_mini_map_shown(bool with_scroll_box) = 0;
     // Every unit's picture faces the enemy it is most concerned with.
     virtual void turn_facing() = 0;
+
+    // ---- the end of turn ----
+
+    // Told of each phase of the end of turn as it begins, by its routine's name.
+    virtual void turn_phase(std::string_view routine) = 0;
+    virtual void turn_frame(TurnFrame step) = 0;
+    // The weather's sound for the category now in view: whether one played.
+    virtual bool turn_weather_sound(int32_t category) = 0;
+    // The side to move is the computer's (its turn then plays as a recorded turn), or a person's.
+    virtual void turn_side_to_move(bool computer) = 0;
+    virtual void turn_hand_over(TurnHandOver next) = 0;
 
     // ---- news ----
 
