@@ -205,7 +205,7 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad)
         {"an initial unit off the map",
          [](Campaign& c) { c.country_array.item(C::germany)->initial_units_list.first()->x = 9; }},
         {"no centre position", [](Campaign& c) { c.center_position = nullptr; }},
-        {"a climate of 3", [](Campaign& c) { c.weather_zone_list.first()->zone = 3; }},
+        {"a climate of 3", [](Campaign& c) { c.weather_zone_list.first()->zone = Climate(3); }},
         {"a loop unit of type 22", [](Campaign& c) { on_a_loop(c)->unit->id = 22; }},
         {"a loop unit that is not there", [](Campaign& c) { on_a_loop(c)->unit = nullptr; }},
         {"a loop that ends off the map",

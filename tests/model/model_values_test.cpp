@@ -41,6 +41,9 @@ static_assert(season_index(Season::winter) == 4);
 // Likewise a sea state with sea states: `sea == 2` does not compile.
 static_assert(!std::equality_comparable_with<SeaState, int>);
 static_assert(sea_state_index(SeaState::ice) == 2);
+// And a climate with climates.
+static_assert(!std::equality_comparable_with<Climate, int>);
+static_assert(climate_index(Climate::desert) == 2);
 
 TEST(Campaign, SetDateKeepsTheSeason)
 {

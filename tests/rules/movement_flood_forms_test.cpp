@@ -68,7 +68,7 @@ void add_movement_features(Campaign& c, uint32_t seed, Options& options)
         weather->primary = zone % 3;
         weather->secondary = zone; // clear, rain or fog, snow, sandstorms, and two skies no rule charges
         weather->sea = SeaState(zone % 2);
-        weather->zone = zone == 4 ? WeatherZoneConstants::frozen : 0;
+        weather->zone = zone == 4 ? Climate::frozen : Climate::temperate;
         c.weather_zone_list.extend(weather);
     }
     c.season = SeasonConstants::winter;
@@ -152,7 +152,7 @@ bool river_runs_open(const Game& game, const MapPosition& at)
     const int32_t zone = game.campaign->weather_map.item(at.x, at.y);
     if (!game.options->weather || zone == 0) return true;
     const Weather& weather = *game.campaign->weather_zone_list.i_th(zone);
-    return !(weather.primary == 2 || weather.zone == WeatherZoneConstants::frozen);
+    return !(weather.primary == 2 || weather.zone == Climate::frozen);
 }
 
 // The step of a unit's own movement range, or of the range of the side not to move (no weather).

@@ -24,7 +24,8 @@ Array<Array<int>> periods(const Chances& season, const Chances& transition = {})
     return all;
 }
 
-std::shared_ptr<Weather> zone(const Chances& ground, const Chances& sky, const Chances& sea, int climate = 0)
+std::shared_ptr<Weather> zone(const Chances& ground, const Chances& sky, const Chances& sea,
+                              Climate climate = Climate::temperate)
 {
     auto weather = std::make_shared<Weather>();
     weather->name = "Zone";
@@ -80,7 +81,10 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
          one(zone({0, 0, 100}, {0, 100, 0, 0}, calm_sea)),
          {2, 0, 0}},
         {"snow falls on frozen ground", Date(1939, 11, 1), one(zone({0, 0, 100}, {0, 0, 100, 0}, calm_sea)), {2, 2, 0}},
-        {"sandstorms in a desert", Date(1939, 11, 1), one(zone(clear_ground, {0, 0, 0, 100}, calm_sea, 2)), {0, 3, 0}},
+        {"sandstorms in a desert",
+         Date(1939, 11, 1),
+         one(zone(clear_ground, {0, 0, 0, 100}, calm_sea, Climate::desert)),
+         {0, 3, 0}},
         {"no sandstorms outside a desert",
          Date(1939, 11, 1),
          one(zone(clear_ground, {0, 0, 0, 100}, calm_sea)),
@@ -119,7 +123,7 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
              for (int j : {2, 3}) muddy->adjacent_zone_list.extend(j);
              c.weather_zone_list.extend(muddy);
              c.weather_zone_list.extend(zone(clear_ground, clear_sky, calm_sea));
-             c.weather_zone_list.extend(zone(clear_ground, clear_sky, calm_sea, 2));
+             c.weather_zone_list.extend(zone(clear_ground, clear_sky, calm_sea, Climate::desert));
          },
          {0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };

@@ -88,7 +88,7 @@ MapPosition own_unit_on_view(GameDrawWindow& window)
 bool temperate(const Campaign& c, int32_t x, int32_t y)
 {
     const int32_t z = c.weather_map.item(x, y);
-    return z == 0 || (c.weather_zone_list.valid_index(z) && c.weather_zone_list.i_th(z)->zone == 0);
+    return z == 0 || (c.weather_zone_list.valid_index(z) && c.weather_zone_list.i_th(z)->zone == Climate::temperate);
 }
 
 void check_game_screen(testing::X& x, GameDrawWindow& window, int32_t width, int32_t height)

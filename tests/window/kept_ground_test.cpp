@@ -419,7 +419,7 @@ std::vector<Case> as_played_cases()
              if (!edge) {
                  auto zone = [&](int32_t x, int32_t y) {
                      const int32_t z = c.weather_map.item(x, y);
-                     return c.weather_zone_list.valid_index(z) ? c.weather_zone_list.i_th(z)->zone : -1;
+                     return c.weather_zone_list.valid_index(z) ? climate_index(c.weather_zone_list.i_th(z)->zone) : -1;
                  };
                  for (int32_t y = 0; y + 1 < c.tile_map.height() && !edge; ++y)
                      for (int32_t x = 0; x < c.tile_map.width() && !edge; x += 2) {

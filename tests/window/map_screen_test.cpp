@@ -18,7 +18,7 @@ namespace map_screen_test {
 bool temperate(const Campaign& c, int32_t x, int32_t y)
 {
     const int32_t z = c.weather_map.item(x, y);
-    return z == 0 || (c.weather_zone_list.valid_index(z) && c.weather_zone_list.i_th(z)->zone == 0);
+    return z == 0 || (c.weather_zone_list.valid_index(z) && c.weather_zone_list.i_th(z)->zone == Climate::temperate);
 }
 
 class MapScreen : public ::testing::Test {

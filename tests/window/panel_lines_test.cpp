@@ -289,7 +289,7 @@ TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
     Weather& zone = *c.weather_zone_list.i_th(c.weather_map.item(sea.x, sea.y));
     zone.secondary = 0;
     zone.sea = SeaState::storms;
-    zone.zone = 0;
+    zone.zone = Climate::temperate;
     const auto weathered = window.info_bar_texts(sea.x, sea.y);
     EXPECT_EQ(weathered.right, zone.name);
     EXPECT_EQ(weathered.middle, name_of(weather_text(window), 1) + " " + plain.middle);

@@ -440,7 +440,7 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
     for (const auto& z : rules.weather_zones) {
         auto weather = std::make_shared<Weather>();
         weather->name = z.name;
-        weather->zone = z.climate;
+        weather->zone = qvk::Climate(z.climate);
         // Seasons 1 to 4, then the four changes of season: early summer, early fall, early winter, early spring.
         static const int period_season[8] = {0, 1, 2, 3, 0, 2, 3, 0};
         weather->primary_seasonal_array = Array<Array<int>>(1, 8);

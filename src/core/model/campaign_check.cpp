@@ -184,7 +184,7 @@ void check_campaign(const Campaign& campaign)
     check_present(campaign.morale, "the morale rules");
     for (const auto& zone : campaign.weather_zone_list) {
         check_present(zone, "a weather zone");
-        check_range(zone->zone, WeatherZoneConstants::temperate, WeatherZoneConstants::desert,
+        check_range(climate_index(zone->zone), climate_index(Climate::temperate), climate_index(Climate::desert),
                     "the climate of weather zone " + zone->name);
         check_range(zone->secondary, WeatherConstants::clear, WeatherConstants::sandstorms,
                     "the sky of weather zone " + zone->name);

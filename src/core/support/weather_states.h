@@ -14,12 +14,11 @@ struct WeatherConstants {
     static constexpr int sandstorms = 3;
 };
 
-// The climate of a weather zone (WEATHER.zone).
-struct WeatherZoneConstants {
-    static constexpr int temperate = 0;
-    static constexpr int frozen = 1;
-    static constexpr int desert = 2;
-};
+// The climate of a weather zone (WEATHER.zone). Stored as its number.
+enum class Climate : int32_t { temperate = 0, frozen = 1, desert = 2 };
+
+// The climate's number: its place in the tables kept by climate.
+constexpr int32_t climate_index(Climate climate) { return static_cast<int32_t>(climate); }
 
 // The sea state of a weather zone (WEATHER.sea). Stored as its number.
 enum class SeaState : int32_t { calm = 0, storms = 1, ice = 2 };

@@ -456,7 +456,7 @@ private:
         // In winter the seas of frozen zones are closed.
         const int32_t zone_number = item(campaign_.weather_map, weather_cells_, cell);
         return !(options_.weather && zone_number != 0 && campaign_.season == SeasonConstants::winter &&
-                 weather_zone(campaign_, zone_number).zone == WeatherZoneConstants::frozen);
+                 weather_zone(campaign_, zone_number).zone == Climate::frozen);
     }
 
     // adjacent_resource(position, water, enemy, not neutral) of the cell: over layers read by the map's index

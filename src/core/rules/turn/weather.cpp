@@ -129,7 +129,7 @@ void handle_weather(Game& game, bool logging, const TextOfKey& texts)
                        (zone.primary == mud || zone.primary == frozen)) {
                 zone.secondary = WeatherConstants::snow;
                 write(" SNOW\n");
-            } else if (roll > rain && roll <= rain + sand && sand != 0 && zone.zone == WeatherZoneConstants::desert) {
+            } else if (roll > rain && roll <= rain + sand && sand != 0 && zone.zone == Climate::desert) {
                 zone.secondary = WeatherConstants::sandstorms;
                 write(" SANDSTORMS\n");
             } else {
@@ -191,8 +191,8 @@ void handle_weather(Game& game, bool logging, const TextOfKey& texts)
                 for (int32_t j = 1; j + 1 <= neighbours.count(); ++j) {
                     const Weather& one = *zones.i_th(neighbours.i_th(j));
                     const Weather& next = *zones.i_th(neighbours.i_th(j + 1));
-                    if ((one.primary == clear_ground && next.zone == WeatherZoneConstants::desert) ||
-                        (one.zone == WeatherZoneConstants::desert && next.primary == clear_ground))
+                    if ((one.primary == clear_ground && next.zone == Climate::desert) ||
+                        (one.zone == Climate::desert && next.primary == clear_ground))
                         zone.primary = clear_ground;
                 }
             }

@@ -123,8 +123,10 @@ void GameDrawWindow::draw_weather_zone_border_on_map_surface()
 {
     guarded_window(*this, "draw_weather_zone_border_on_map_surface", [&] {
         draw_land_weather_borders([](const Weather* own, const Weather* n) -> std::optional<int32_t> {
-            if (!n || n->zone == 0) return std::nullopt;
-            if ((!own || own->zone == 0) || (own->zone == 1 && n->zone == 2)) return n->zone * 24 - 24;
+            if (!n || n->zone == Climate::temperate) return std::nullopt;
+            if ((!own || own->zone == Climate::temperate) ||
+                (own->zone == Climate::frozen && n->zone == Climate::desert))
+                return climate_index(n->zone) * 24 - 24;
             return std::nullopt;
         });
     });
@@ -135,7 +137,8 @@ void GameDrawWindow::draw_primary_weather_border_on_map_surface()
     guarded_window(*this, "draw_primary_weather_border_on_map_surface", [&] {
         draw_land_weather_borders([](const Weather* own, const Weather* n) -> std::optional<int32_t> {
             if (!own || !n) return std::nullopt;
-            if ((own->zone == 0 && own->primary == 0 && n->primary != 0) || (own->primary == 1 && n->primary == 2))
+            if ((own->zone == Climate::temperate && own->primary == 0 && n->primary != 0) ||
+                (own->primary == 1 && n->primary == 2))
                 return n->primary == 1 ? 48 : 0;
             return std::nullopt;
         });
@@ -149,7 +152,8 @@ void GameDrawWindow::draw_frozen_sea_border_on_map_surface()
         auto iced_toward = [&](int32_t x, int32_t y, const MapPosition& n) {
             const Weather* own = weather_zone_at(x, y);
             const Weather* other = weather_zone_at(n.x, n.y);
-            return (!own || own->zone != 1) && other && other->zone == 1 && (winter || other->sea == SeaState::ice);
+            return (!own || own->zone != Climate::frozen) && other && other->zone == Climate::frozen &&
+                   (winter || other->sea == SeaState::ice);
         };
         walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
             for (Edge e : walked_edges) {

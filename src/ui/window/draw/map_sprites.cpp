@@ -68,32 +68,32 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
     const Weather* w = weather_zone_at(x, y);
     if (!w) return sprite;
     const bool winter = game->campaign->season == Season::winter, weather_on = game->options->weather;
-    const bool temperate_mud = w->zone == 0 && weather_on && w->primary == 1;
-    const bool temperate_frozen = w->zone == 0 && weather_on && w->primary == 2;
+    const bool temperate_mud = w->zone == Climate::temperate && weather_on && w->primary == 1;
+    const bool temperate_frozen = w->zone == Climate::temperate && weather_on && w->primary == 2;
     const SpriteArray* sheet = nullptr;
     int32_t k = 0;
     if (s == tile_surface || s == light_tile_surface) {
         sheet = &tile_sprite_array;
-        k = w->zone == 1       ? (winter || w->sea == SeaState::ice ? 320 : 80)
-            : w->zone == 2     ? 160
-            : temperate_mud    ? 240
-            : temperate_frozen ? 80
-                               : 0;
+        k = w->zone == Climate::frozen   ? (winter || w->sea == SeaState::ice ? 320 : 80)
+            : w->zone == Climate::desert ? 160
+            : temperate_mud              ? 240
+            : temperate_frozen           ? 80
+                                         : 0;
     } else if (s == river_surface || s == light_river_surface) {
         sheet = &river_sprite_array;
-        k = w->zone == 1 ? (winter ? 112 : 56) : temperate_frozen ? 56 : 0;
+        k = w->zone == Climate::frozen ? (winter ? 112 : 56) : temperate_frozen ? 56 : 0;
     } else if (s == terrain_surface || s == light_terrain_surface) {
         sheet = &terrain_sprite_array;
-        k = w->zone == 1 || temperate_frozen ? 152 : 0;
+        k = w->zone == Climate::frozen || temperate_frozen ? 152 : 0;
     } else if (s == resource_surface || s == light_resource_surface) {
         sheet = &resource_sprite_array;
         const auto& resource = game->campaign->resource_map.item(x, y);
-        k = w->zone == 1       ? (resource && resource->id == ResourceIdConstants::port && winter ? 136 : 68)
-            : temperate_frozen ? 68
-                               : 0;
+        k = w->zone == Climate::frozen ? (resource && resource->id == ResourceIdConstants::port && winter ? 136 : 68)
+            : temperate_frozen         ? 68
+                                       : 0;
     } else if (s == unit_surface && three_d_units) {
         sheet = &unit_sprite_array;
-        k = w->zone == 1 || temperate_frozen ? 360 : w->zone == 2 ? 720 : 0;
+        k = w->zone == Climate::frozen || temperate_frozen ? 360 : w->zone == Climate::desert ? 720 : 0;
     }
     if (k == 0) return sprite;
     // A variant the sheet does not hold draws nothing, never a cell outside the sheet.

@@ -107,10 +107,10 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
         if (!zone) return;
         if (zone->secondary != 0)
             texts.middle = "(" + name_of(weather_text(*this), zone->secondary) + ") " + texts.middle;
-        const bool climate = feature
-                                 ? zone->zone == 1 || zone->zone == 2
-                                 : zone->zone == 2 || (zone->zone == 1 && (land_tile || c.season == Season::winter));
-        const std::string word = climate      ? name_of(climate_text(*this), zone->zone)
+        const bool climate = feature ? zone->zone == Climate::frozen || zone->zone == Climate::desert
+                                     : zone->zone == Climate::desert ||
+                                           (zone->zone == Climate::frozen && (land_tile || c.season == Season::winter));
+        const std::string word = climate      ? name_of(climate_text(*this), climate_index(zone->zone))
                                  : !land_tile ? name_of(weather_text(*this), sea_state_index(zone->sea))
                                               : name_of(ground_condition_text(), zone->primary);
         texts.middle = word + " " + texts.middle;
