@@ -44,6 +44,9 @@ static_assert(sea_state_index(SeaState::ice) == 2);
 // And a climate with climates.
 static_assert(!std::equality_comparable_with<Climate, int>);
 static_assert(climate_index(Climate::desert) == 2);
+// And a ground state with ground states.
+static_assert(!std::equality_comparable_with<GroundState, int>);
+static_assert(ground_state_index(GroundState::frozen) == 2);
 
 TEST(Campaign, SetDateKeepsTheSeason)
 {

@@ -92,7 +92,7 @@ const EstimateCase defender_cases[] = {
     {"frozen ground halves",
      [](CombatMap& c) {
          auto zone = std::make_shared<Weather>();
-         zone->primary = 2;
+         zone->primary = GroundState::frozen;
          c.map.campaign->weather_zone_list.extend(zone);
          c.map.campaign->weather_map.put(c.map.campaign->weather_zone_list.count(), 4, 2);
          c.map.weather = true;

@@ -65,7 +65,7 @@ void add_movement_features(Campaign& c, uint32_t seed, Options& options)
     c.weather_zone_list = LinkedList<std::shared_ptr<Weather>>();
     for (int zone = 0; zone < 6; ++zone) {
         auto weather = std::make_shared<Weather>();
-        weather->primary = zone % 3;
+        weather->primary = GroundState(zone % 3);
         weather->secondary = zone; // clear, rain or fog, snow, sandstorms, and two skies no rule charges
         weather->sea = SeaState(zone % 2);
         weather->zone = zone == 4 ? Climate::frozen : Climate::temperate;
@@ -152,7 +152,7 @@ bool river_runs_open(const Game& game, const MapPosition& at)
     const int32_t zone = game.campaign->weather_map.item(at.x, at.y);
     if (!game.options->weather || zone == 0) return true;
     const Weather& weather = *game.campaign->weather_zone_list.i_th(zone);
-    return !(weather.primary == 2 || weather.zone == Climate::frozen);
+    return !(weather.primary == GroundState::frozen || weather.zone == Climate::frozen);
 }
 
 // The step of a unit's own movement range, or of the range of the side not to move (no weather).
@@ -169,8 +169,8 @@ int32_t range_step_cost(const Game& game, const Unit& unit, bool own, const MapP
     } else if (const Weather* weather = own ? weather_on(game, q, &unit) : nullptr) {
         const bool land = unit.type_id == Kind::land;
         const std::array<std::pair<bool, int>, 6> cases = {{
-            {land && weather->primary == 1, MovementCostEntry::mud},
-            {land && weather->primary == 2, MovementCostEntry::frozen_ground},
+            {land && weather->primary == GroundState::mud, MovementCostEntry::mud},
+            {land && weather->primary == GroundState::frozen, MovementCostEntry::frozen_ground},
             {land && weather->secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
             {land && weather->secondary == WeatherConstants::snow, MovementCostEntry::snow},
             {land && weather->secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},

@@ -57,7 +57,7 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
     auto mud = [](Campaign& c, Options& o) {
         o.weather = true;
         c.weather_map.put(1, 4, 2);
-        c.weather_zone_list.i_th(1)->primary = 1;
+        c.weather_zone_list.i_th(1)->primary = GroundState::mud;
     };
     auto two_germans_next_to_target = [](Campaign& c, Options&) {
         place(c, 5, 1, C::germany, U::corps);
@@ -770,7 +770,7 @@ TEST(MovementRange, AChargeBelowZeroCountsBeforeACellIsMet)
         auto campaign = testing::movement_campaign(std::vector<std::string>(7, "LLLLLLLLL"));
         for (auto& t : campaign->tile_map.write_cells()) t->movement_cost = tile_cost;
         campaign->movement_cost_list.put_i_th(mud_charge, MovementCostEntry::mud);
-        campaign->weather_zone_list.i_th(1)->primary = 1;
+        campaign->weather_zone_list.i_th(1)->primary = GroundState::mud;
         for (int y = 0; y < campaign->weather_map.height(); ++y)
             for (int x = 0; x < campaign->weather_map.width(); ++x) campaign->weather_map.put(1, x, y);
         auto unit = place(*campaign, 4, 3, C::uk, U::corps, 3);

@@ -38,7 +38,8 @@ inline std::shared_ptr<Campaign> movement_campaign(const std::vector<std::string
     set_movement_costs(*campaign);
     // Zone 1 temperate, zone 2 frozen; all clear until a test sets the weather.
     for (const auto& zone : campaign->weather_zone_list) {
-        zone->primary = zone->secondary = 0;
+        zone->primary = GroundState::clear;
+        zone->secondary = 0;
         zone->sea = SeaState::calm;
     }
     return campaign;

@@ -48,7 +48,7 @@ struct WeatherCase {
 // The rolls do not decide these cases: each is forced by its chances, whatever the draw.
 TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
 {
-    auto one = [](std::shared_ptr<Weather> only, int primary = 0) {
+    auto one = [](std::shared_ptr<Weather> only, GroundState primary = GroundState::clear) {
         return [only, primary](Campaign& c) {
             only->primary = primary;
             c.weather_zone_list.extend(only);
@@ -62,11 +62,11 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
         {"all mud", Date(1939, 11, 1), one(zone({0, 100, 0}, clear_sky, calm_sea)), {1, 0, 0}},
         {"frozen ground with any mud chance thaws through mud",
          Date(1939, 11, 1),
-         one(zone({99, 1, 0}, clear_sky, calm_sea), 2),
+         one(zone({99, 1, 0}, clear_sky, calm_sea), GroundState::frozen),
          {1, 0, 0}},
         {"frozen ground without a mud chance turns clear",
          Date(1939, 11, 1),
-         one(zone(clear_ground, clear_sky, calm_sea), 2),
+         one(zone(clear_ground, clear_sky, calm_sea), GroundState::frozen),
          {0, 0, 0}},
         {"May takes its transition chances even when they are all zero",
          Date(1940, 5, 10),
@@ -137,7 +137,7 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
         window.handle_weather();
         std::vector<int> states;
         for (const auto& z : campaign->weather_zone_list)
-            states.insert(states.end(), {z->primary, z->secondary, sea_state_index(z->sea)});
+            states.insert(states.end(), {ground_state_index(z->primary), z->secondary, sea_state_index(z->sea)});
         EXPECT_EQ(states, test.expected) << test.what;
     }
 }
@@ -165,7 +165,9 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
     window.handle_weather();
 
     const Weather& z = *campaign->weather_zone_list.first();
-    EXPECT_EQ(z.primary, ground_roll <= 50 ? 1 : ground_roll <= 70 ? 2 : 0);
+    EXPECT_EQ(z.primary, ground_roll <= 50   ? GroundState::mud
+                         : ground_roll <= 70 ? GroundState::frozen
+                                             : GroundState::clear);
     EXPECT_EQ(z.sea, sea_roll <= 30 ? SeaState::storms : sea_roll <= 60 ? SeaState::ice : SeaState::calm);
     const char* ground_names[] = {"CLEAR", "MUD", "FROZEN"};
     const char* sea_names[] = {"CALM", "STORMS", "ICE"};
@@ -173,7 +175,7 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
         "WEATHER ZONES\n=============\n1 = Baltic\n\n"
         "\n09/01/1939 Summer\n"
         "LAND (PRIMARY)\nZone= 1 Clear=30 Mud=50 Frozen=20 Random(%):  " +
-        std::to_string(ground_roll) + " " + ground_names[z.primary] + "\n" +
+        std::to_string(ground_roll) + " " + ground_names[ground_state_index(z.primary)] + "\n" +
         "LAND (SEONDARY)\nZone= 1 Clear=100 Rain/Fog=0 Snow=0 Sandstorms=0 Random(%):  " + std::to_string(sky_roll) +
         " CLEAR\n" + "SEA\nZone= 1 Calm=40 Storms=30 Ice=30 Random(%):  " + std::to_string(sea_roll) + " " +
         sea_names[sea_state_index(z.sea)] + "\n\n";

@@ -13,10 +13,10 @@ public:
     Array<Array<int>> secondary_seasonal_array; // sky: clear, rain or fog, snow, sandstorms
     Array<Array<int>> sea_seasonal_array;       // sea: calm, storms, ice
     LinkedList<int> adjacent_zone_list;
-    Climate zone = Climate::temperate; // climate
-    int primary = 0;                   // current ground state
-    int secondary = 0;                 // current sky state (WeatherConstants)
-    SeaState sea = SeaState::calm;     // current sea state
+    Climate zone = Climate::temperate;        // climate
+    GroundState primary = GroundState::clear; // current ground state
+    int secondary = 0;                        // current sky state (WeatherConstants)
+    SeaState sea = SeaState::calm;            // current sea state
 
     QVK_STORED_CLASS(Weather)
 };

@@ -6,6 +6,12 @@
 
 namespace qvk {
 
+// The ground state of a weather zone (WEATHER.primary). Stored as its number.
+enum class GroundState : int32_t { clear = 0, mud = 1, frozen = 2 };
+
+// The ground state's number: its place in the tables kept by ground state.
+constexpr int32_t ground_state_index(GroundState state) { return static_cast<int32_t>(state); }
+
 // The sky state of a weather zone (WEATHER.secondary).
 struct WeatherConstants {
     static constexpr int clear = 0;

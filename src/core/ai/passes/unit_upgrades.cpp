@@ -44,7 +44,7 @@ bool weather_or_season_chance(Game& rules, const MapPosition& p)
     const Campaign& campaign = *rules.campaign;
     const int32_t zone = campaign.weather_map.item(p.x, p.y);
     if (!campaign.weather_zone_list.is_empty() && zone != 0 && campaign.weather_zone_list.valid_index(zone) &&
-        campaign.weather_zone_list.i_th(zone)->primary == 1 && rules.random_boolean(25))
+        campaign.weather_zone_list.i_th(zone)->primary == GroundState::mud && rules.random_boolean(25))
         return true;
     switch (campaign.season) {
     case Season::summer: return rules.random_boolean(10);

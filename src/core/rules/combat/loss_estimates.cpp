@@ -132,7 +132,8 @@ bool CombatCalculations::weather_halves_loss(const Unit& attacker, const MapPosi
     if (flies && weather->secondary >= WeatherConstants::rain_fog && weather->secondary <= WeatherConstants::sandstorms)
         return true;
     if (attacker.id == UnitId::carrier && weather->sea == SeaState::storms) return true;
-    return weather->zone == Climate::frozen || weather->primary == 2 || weather->sea == SeaState::storms;
+    return weather->zone == Climate::frozen || weather->primary == GroundState::frozen ||
+           weather->sea == SeaState::storms;
 }
 
 int32_t CombatCalculations::calculate_estimated_attacker_losses(const MapPosition& attacker_position,

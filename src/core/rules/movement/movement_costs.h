@@ -54,7 +54,7 @@ inline bool frozen_river_at(const Campaign& campaign, const Options& options, in
     const int32_t zone_number = campaign.weather_map.item(x, y);
     if (!options.weather || zone_number == 0) return false;
     const Weather& zone = weather_zone(campaign, zone_number);
-    return zone.primary == 2 || zone.zone == Climate::frozen;
+    return zone.primary == GroundState::frozen || zone.zone == Climate::frozen;
 }
 
 // A weather charge a step may pay: whether its case holds, and its entry of the movement cost list.

@@ -85,8 +85,8 @@ UnitMovementCalculations::FloodRules::WeatherCharge UnitMovementCalculations::Fl
     // The first case that holds and costs something decides; a road leading back cancels all but storms.
     const auto [entry, charge] = first_weather_charge(
         campaign_, {
-                       {land && zone.primary == 1, MovementCostEntry::mud},
-                       {land && zone.primary == 2, MovementCostEntry::frozen_ground},
+                       {land && zone.primary == GroundState::mud, MovementCostEntry::mud},
+                       {land && zone.primary == GroundState::frozen, MovementCostEntry::frozen_ground},
                        {land && zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
                        {land && zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
                        {land && zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},

@@ -33,8 +33,8 @@ int32_t land_path_weather_charge(const Campaign& campaign, const Options& option
     const bool land = unit->type_id == TileKind::land;
     return first_weather_charge(campaign,
                                 {
-                                    {land && zone.primary == 1, MovementCostEntry::mud},
-                                    {land && zone.primary == 2, MovementCostEntry::frozen_ground},
+                                    {land && zone.primary == GroundState::mud, MovementCostEntry::mud},
+                                    {land && zone.primary == GroundState::frozen, MovementCostEntry::frozen_ground},
                                     {zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
                                     {zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
                                     {zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},

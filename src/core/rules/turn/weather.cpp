@@ -16,9 +16,6 @@ namespace qvk {
 
 namespace {
 
-// The ground states (Weather::primary).
-enum Ground { clear_ground = 0, mud = 1, frozen = 2 };
-
 using Chances = std::array<int32_t, 4>;
 
 // The chances of the season, read from index 0 up.
@@ -98,16 +95,16 @@ void handle_weather(Game& game, bool logging, const TextOfKey& texts)
             write("Zone= " + n(position) + " Clear=" + n(100 - mud_chance - frozen_chance) + " Mud=" + n(mud_chance) +
                   " Frozen=" + n(frozen_chance) + " Random(%):  " + n(roll));
             if (roll <= mud_chance && mud_chance != 0) {
-                zone.primary = mud;
+                zone.primary = GroundState::mud;
                 write(" MUD\n");
             } else if (roll > mud_chance && roll <= mud_chance + frozen_chance && frozen_chance != 0) {
-                zone.primary = frozen;
+                zone.primary = GroundState::frozen;
                 write(" FROZEN\n");
-            } else if (zone.primary == frozen && mud_chance != 0) {
-                zone.primary = mud; // frozen ground thaws through mud
+            } else if (zone.primary == GroundState::frozen && mud_chance != 0) {
+                zone.primary = GroundState::mud; // frozen ground thaws through mud
                 write(" MUD\n");
             } else {
-                zone.primary = clear_ground;
+                zone.primary = GroundState::clear;
                 write(" CLEAR\n");
             }
         }
@@ -122,11 +119,11 @@ void handle_weather(Game& game, bool logging, const TextOfKey& texts)
             write("Zone= " + n(position) + " Clear=" + n(100 - rain - snow - sand) + " Rain/Fog=" + n(rain) +
                   " Snow=" + n(snow) + " Sandstorms=" + n(sand) + " Random(%):  " + n(roll));
             // Snow and sandstorms both take the band just above rain.
-            if (roll <= rain && rain != 0 && (zone.primary == clear_ground || zone.primary == mud)) {
+            if (roll <= rain && rain != 0 && (zone.primary == GroundState::clear || zone.primary == GroundState::mud)) {
                 zone.secondary = WeatherConstants::rain_fog;
                 write(" RAIN/FOG\n");
             } else if (roll > rain && roll <= rain + snow && snow != 0 &&
-                       (zone.primary == mud || zone.primary == frozen)) {
+                       (zone.primary == GroundState::mud || zone.primary == GroundState::frozen)) {
                 zone.secondary = WeatherConstants::snow;
                 write(" SNOW\n");
             } else if (roll > rain && roll <= rain + sand && sand != 0 && zone.zone == Climate::desert) {
@@ -169,31 +166,31 @@ void handle_weather(Game& game, bool logging, const TextOfKey& texts)
             };
             auto each_frozen_zone = [&](auto&& neighbour_rule) {
                 for (int32_t i = 1; i <= zones.count(); ++i) {
-                    if (zones.i_th(i)->primary != frozen) continue;
+                    if (zones.i_th(i)->primary != GroundState::frozen) continue;
                     for (int32_t j : zones.i_th(i)->adjacent_zone_list) neighbour_rule(i, *zones.i_th(j), j);
                 }
             };
-            auto freeze_if = [&](int32_t state) {
+            auto freeze_if = [&](GroundState state) {
                 return [&, state](int32_t i, Weather& neighbour, int32_t j) {
                     if (neighbour.primary == state && ground(j)[2] > 0 && ground(j)[2] > ground(i)[2])
-                        neighbour.primary = frozen;
+                        neighbour.primary = GroundState::frozen;
                 };
             };
-            each_frozen_zone(freeze_if(mud));
-            each_frozen_zone(freeze_if(clear_ground));
+            each_frozen_zone(freeze_if(GroundState::mud));
+            each_frozen_zone(freeze_if(GroundState::clear));
             each_frozen_zone([&](int32_t, Weather& neighbour, int32_t j) {
-                if (neighbour.primary == clear_ground && ground(j)[1] > 0) neighbour.primary = mud;
+                if (neighbour.primary == GroundState::clear && ground(j)[1] > 0) neighbour.primary = GroundState::mud;
             });
             for (int32_t i = 1; i <= zones.count(); ++i) {
                 Weather& zone = *zones.i_th(i);
                 const auto& neighbours = zone.adjacent_zone_list;
-                if (zone.primary != mud || ground(i)[0] <= 0 || neighbours.count() <= 1) continue;
+                if (zone.primary != GroundState::mud || ground(i)[0] <= 0 || neighbours.count() <= 1) continue;
                 for (int32_t j = 1; j + 1 <= neighbours.count(); ++j) {
                     const Weather& one = *zones.i_th(neighbours.i_th(j));
                     const Weather& next = *zones.i_th(neighbours.i_th(j + 1));
-                    if ((one.primary == clear_ground && next.zone == Climate::desert) ||
-                        (one.zone == Climate::desert && next.primary == clear_ground))
-                        zone.primary = clear_ground;
+                    if ((one.primary == GroundState::clear && next.zone == Climate::desert) ||
+                        (one.zone == Climate::desert && next.primary == GroundState::clear))
+                        zone.primary = GroundState::clear;
                 }
             }
         }

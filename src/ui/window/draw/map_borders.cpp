@@ -137,9 +137,10 @@ void GameDrawWindow::draw_primary_weather_border_on_map_surface()
     guarded_window(*this, "draw_primary_weather_border_on_map_surface", [&] {
         draw_land_weather_borders([](const Weather* own, const Weather* n) -> std::optional<int32_t> {
             if (!own || !n) return std::nullopt;
-            if ((own->zone == Climate::temperate && own->primary == 0 && n->primary != 0) ||
-                (own->primary == 1 && n->primary == 2))
-                return n->primary == 1 ? 48 : 0;
+            if ((own->zone == Climate::temperate && own->primary == GroundState::clear &&
+                 n->primary != GroundState::clear) ||
+                (own->primary == GroundState::mud && n->primary == GroundState::frozen))
+                return n->primary == GroundState::mud ? 48 : 0;
             return std::nullopt;
         });
     });

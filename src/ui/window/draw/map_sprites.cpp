@@ -68,8 +68,8 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
     const Weather* w = weather_zone_at(x, y);
     if (!w) return sprite;
     const bool winter = game->campaign->season == Season::winter, weather_on = game->options->weather;
-    const bool temperate_mud = w->zone == Climate::temperate && weather_on && w->primary == 1;
-    const bool temperate_frozen = w->zone == Climate::temperate && weather_on && w->primary == 2;
+    const bool temperate_mud = w->zone == Climate::temperate && weather_on && w->primary == GroundState::mud;
+    const bool temperate_frozen = w->zone == Climate::temperate && weather_on && w->primary == GroundState::frozen;
     const SpriteArray* sheet = nullptr;
     int32_t k = 0;
     if (s == tile_surface || s == light_tile_surface) {

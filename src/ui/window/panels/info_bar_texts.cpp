@@ -112,7 +112,7 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
                                            (zone->zone == Climate::frozen && (land_tile || c.season == Season::winter));
         const std::string word = climate      ? name_of(climate_text(*this), climate_index(zone->zone))
                                  : !land_tile ? name_of(weather_text(*this), sea_state_index(zone->sea))
-                                              : name_of(ground_condition_text(), zone->primary);
+                                              : name_of(ground_condition_text(), ground_state_index(zone->primary));
         texts.middle = word + " " + texts.middle;
     };
     auto feature_text = [&](const Terrain& feature, const Array<std::string>& kinds) {
