@@ -262,11 +262,11 @@ TEST(TargetWeather, BadSkiesTakeCandidatesFromAircraftOnly)
     const struct {
         int attacker;
         bool weather;
-        int sky;
+        Sky sky;
         int left;
-    } cases[] = {{U::air_fleet, true, WeatherConstants::rain_fog, 0},  {U::air_fleet, true, WeatherConstants::snow, 0},
-                 {U::carrier, true, WeatherConstants::sandstorms, 0},  {U::air_fleet, true, WeatherConstants::clear, 2},
-                 {U::air_fleet, false, WeatherConstants::rain_fog, 2}, {U::corps, true, WeatherConstants::rain_fog, 2}};
+    } cases[] = {{U::air_fleet, true, Sky::rain_fog, 0},  {U::air_fleet, true, Sky::snow, 0},
+                 {U::carrier, true, Sky::sandstorms, 0},  {U::air_fleet, true, Sky::clear, 2},
+                 {U::air_fleet, false, Sky::rain_fog, 2}, {U::corps, true, Sky::rain_fog, 2}};
     for (const auto& c : cases) {
         TargetMap map;
         map.weather = c.weather;
@@ -281,7 +281,7 @@ TEST(TargetWeather, BadSkiesTakeCandidatesFromAircraftOnly)
         map.campaign->weather_map.put(zone_number, 3, 2);
         PositionValueList candidates = cells_at({{5, 2}, {3, 2}});
         map.game().calculate_weakest_attackable_enemy_position({4, 2}, candidates, false);
-        EXPECT_EQ(candidates.count(), c.left) << c.attacker << " " << c.sky;
+        EXPECT_EQ(candidates.count(), c.left) << c.attacker << " " << sky_index(c.sky);
         if (c.left == 0) {
             EXPECT_EQ(map.game().combat_mode, 0);
         }

@@ -39,7 +39,7 @@ struct CoastMap : SupplyMap {
         return placed;
     }
     // A weather zone over the cell with the sea state and the sky.
-    void zone(int x, int y, SeaState sea, int secondary)
+    void zone(int x, int y, SeaState sea, Sky secondary)
     {
         auto weather = std::make_shared<Weather>();
         weather->sea = sea;
@@ -74,14 +74,14 @@ TEST(LandingPositions, AnAmphibiousTransportLandsItsCargoNearestTheGoal)
         {"but not an ice-bound port",
          [](CoastMap& m) {
              m.port(4, 4, 5);
-             m.zone(4, 4, SeaState::ice, 0);
+             m.zone(4, 4, SeaState::ice, Sky::clear);
          },
          true,
          {}},
         {"ice counts only with the weather on",
          [](CoastMap& m) {
              m.port(4, 4, 5);
-             m.zone(4, 4, SeaState::ice, 0);
+             m.zone(4, 4, SeaState::ice, Sky::clear);
          },
          false,
          {{4, 3}}},
@@ -162,7 +162,7 @@ TEST(LandingPositions, ASeaTransportUnloadsOnlyInAnOpenPort)
         {"in an ice-bound port",
          [](CoastMap& m) {
              m.port(4, 4, 5);
-             m.zone(4, 4, SeaState::ice, 0);
+             m.zone(4, 4, SeaState::ice, Sky::clear);
          },
          true,
          {}},

@@ -275,13 +275,13 @@ TEST(NavalProtection, TroopsAroundTheQuayMakeRoomForALanding)
         const char* what;
         int first_kind;
         bool rebasing;
-        int sky;
+        Sky sky;
         size_t steps_aside; // which unit of the ring makes room
     } cases[] = {
-        {"a corps", U::corps, false, WeatherConstants::clear, 0},
-        {"an air fleet that may rebase", U::air_fleet, true, WeatherConstants::clear, 0},
-        {"an air fleet without rebasing", U::air_fleet, false, WeatherConstants::clear, 1},
-        {"an air fleet under snow", U::air_fleet, true, WeatherConstants::snow, 1},
+        {"a corps", U::corps, false, Sky::clear, 0},
+        {"an air fleet that may rebase", U::air_fleet, true, Sky::clear, 0},
+        {"an air fleet without rebasing", U::air_fleet, false, Sky::clear, 1},
+        {"an air fleet under snow", U::air_fleet, true, Sky::snow, 1},
     };
     for (const Case& c : cases) {
         Harbour map;

@@ -128,14 +128,14 @@ TEST(ParatroopDrops, WeatherAndOtherPlansKeepItOnTheGround)
     const struct {
         const char* name;
         int kind;
-        int sky;
+        Sky sky;
         bool drops;
-    } cases[] = {{"offensive, clear", P::offensive, WeatherConstants::clear, true},
-                 {"offensive, rain", P::offensive, WeatherConstants::rain_fog, false},
-                 {"offensive, snow", P::offensive, WeatherConstants::snow, false},
-                 {"transport, clear", P::transport, WeatherConstants::clear, true},
-                 {"build-up, clear", P::build_up_offensive, WeatherConstants::clear, false},
-                 {"defensive, clear", P::defensive, WeatherConstants::clear, false}};
+    } cases[] = {{"offensive, clear", P::offensive, Sky::clear, true},
+                 {"offensive, rain", P::offensive, Sky::rain_fog, false},
+                 {"offensive, snow", P::offensive, Sky::snow, false},
+                 {"transport, clear", P::transport, Sky::clear, true},
+                 {"build-up, clear", P::build_up_offensive, Sky::clear, false},
+                 {"defensive, clear", P::defensive, Sky::clear, false}};
     for (const auto& c : cases) {
         Drop drop;
         drop.weather = true;

@@ -225,7 +225,7 @@ public:
         return unit;
     }
     // A zone of the sky over the tile.
-    void sky(int x, int y, int secondary)
+    void sky(int x, int y, Sky secondary)
     {
         window.game->options->weather = true;
         auto zone = std::make_shared<Weather>();
@@ -292,15 +292,15 @@ TEST(ParatroopPreparation, AGoalInAnotherLandIsFarAtAnyDistanceAndBadWeatherHalv
 {
     struct Case {
         int opr;
-        int sky;
+        Sky sky;
         bool prepared;
     };
     // The paratroops on (2, 12) and the goal on (2, 15) across the water, 3 tiles apart.
-    const Case cases[] = {{5, WeatherConstants::rain_fog, true}, // 3 points
-                          {4, WeatherConstants::snow, false},    // 2 points
-                          {4, WeatherConstants::sandstorms, false},
-                          {4, WeatherConstants::clear, true}, // 4 points
-                          {3, WeatherConstants::clear, true}};
+    const Case cases[] = {{5, Sky::rain_fog, true}, // 3 points
+                          {4, Sky::snow, false},    // 2 points
+                          {4, Sky::sandstorms, false},
+                          {4, Sky::clear, true}, // 4 points
+                          {3, Sky::clear, true}};
     for (const Case& c : cases) {
         ParatroopDrop t;
         t.sky(2, 12, c.sky);
@@ -311,8 +311,8 @@ TEST(ParatroopPreparation, AGoalInAnotherLandIsFarAtAnyDistanceAndBadWeatherHalv
 
         t.window.handle_land_unit_reorganization();
 
-        EXPECT_EQ(unit->prepared, c.prepared) << "opr " << c.opr << " sky " << c.sky;
-        EXPECT_EQ(unit->action_points, c.prepared ? 0 : 3) << "opr " << c.opr << " sky " << c.sky;
+        EXPECT_EQ(unit->prepared, c.prepared) << "opr " << c.opr << " sky " << sky_index(c.sky);
+        EXPECT_EQ(unit->action_points, c.prepared ? 0 : 3) << "opr " << c.opr << " sky " << sky_index(c.sky);
     }
 }
 
@@ -418,7 +418,7 @@ TEST(AirRebasing, LandUnitsAndAircraftUnderABadSkyStay)
     AirReorganization t;
     t.window.game->options->weather = true;
     auto zone = std::make_shared<Weather>();
-    zone->secondary = WeatherConstants::sandstorms;
+    zone->secondary = Sky::sandstorms;
     t.campaign->weather_zone_list.extend(zone);
     t.campaign->weather_map.put(t.campaign->weather_zone_list.count(), 2, 4);
     auto grounded = t.ours(2, 4, U::air_fleet);

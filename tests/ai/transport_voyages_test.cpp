@@ -337,11 +337,11 @@ TEST_F(Harbour, WithNoLandTileFreeAnOwnUnitMakesRoomAndLeavesItsPlan)
 // on the tile it freed.
 TEST_F(Harbour, TheFirstOwnUnitBesideAFullQuayThatCanGoElsewhereMakesRoomAnAircraftToo)
 {
-    using W = WeatherConstants;
+    using W = Sky;
     struct Case {
         int first_kind; // of the unit on the first tile beside the port; the others are corps
         bool rebasing;
-        int sky;            // over the first tile
+        Sky sky;            // over the first tile
         size_t steps_aside; // the unit of the ring that makes room
         const char* what;
     } const cases[] = {

@@ -47,6 +47,10 @@ static_assert(climate_index(Climate::desert) == 2);
 // And a ground state with ground states.
 static_assert(!std::equality_comparable_with<GroundState, int>);
 static_assert(ground_state_index(GroundState::frozen) == 2);
+// And a sky with skies.
+static_assert(!std::equality_comparable_with<Sky, int>);
+static_assert(sky_index(Sky::sandstorms) == 3);
+static_assert(foul_sky(Sky::snow) && !foul_sky(Sky::clear));
 
 TEST(Campaign, SetDateKeepsTheSeason)
 {

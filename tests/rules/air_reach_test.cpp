@@ -137,7 +137,7 @@ TEST(AirReach, BadWeatherGroundsInterceptorsButNotTheirControl)
     AirMap map;
     map.flyer(6, 2, U::air_fleet);
     auto zone = std::make_shared<Weather>();
-    zone->secondary = WeatherConstants::rain_fog;
+    zone->secondary = Sky::rain_fog;
     map.campaign->weather_zone_list.extend(zone);
     map.campaign->weather_map.write(6, 2) = map.campaign->weather_zone_list.count();
     map.weather = true;

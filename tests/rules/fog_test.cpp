@@ -28,7 +28,7 @@ struct FogMap {
     int resource_fog(int x, int y) const { return map.campaign->resource_fog_of_war_map.item(x, y); }
 
     // A sky state over the whole map.
-    void sky(int secondary, SeaState sea = SeaState::calm)
+    void sky(Sky secondary, SeaState sea = SeaState::calm)
     {
         auto zone = std::make_shared<Weather>();
         zone->secondary = secondary;
@@ -99,18 +99,17 @@ TEST_F(Fog, AirUnitsAreBlindedBySkyWeatherAndCarriersByStorms)
     struct Case {
         const char* name;
         int spotter_type;
-        int secondary;
+        Sky secondary;
         SeaState sea;
         int expected;
     };
     const Case cases[] = {
-        {"an air fleet in clear sky sees far", U::air_fleet, WeatherConstants::clear, SeaState::calm, 2},
-        {"an air fleet in rain or fog sees only its neighbours", U::air_fleet, WeatherConstants::rain_fog,
-         SeaState::calm, 1},
-        {"bombers in snow", U::strategic_bombers, WeatherConstants::snow, SeaState::calm, 1},
-        {"a corps in a sandstorm keeps its eyes", U::corps, WeatherConstants::sandstorms, SeaState::calm, 2},
-        {"a carrier in a storm", U::carrier, WeatherConstants::clear, SeaState::storms, 1},
-        {"a battleship in a storm keeps its eyes", U::battleship, WeatherConstants::clear, SeaState::storms, 2},
+        {"an air fleet in clear sky sees far", U::air_fleet, Sky::clear, SeaState::calm, 2},
+        {"an air fleet in rain or fog sees only its neighbours", U::air_fleet, Sky::rain_fog, SeaState::calm, 1},
+        {"bombers in snow", U::strategic_bombers, Sky::snow, SeaState::calm, 1},
+        {"a corps in a sandstorm keeps its eyes", U::corps, Sky::sandstorms, SeaState::calm, 2},
+        {"a carrier in a storm", U::carrier, Sky::clear, SeaState::storms, 1},
+        {"a battleship in a storm keeps its eyes", U::battleship, Sky::clear, SeaState::storms, 2},
     };
     for (const Case& c : cases) {
         FogMap fresh;

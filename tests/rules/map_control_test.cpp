@@ -192,8 +192,8 @@ TEST(MapControl, DominantSkyOfTheLandInAnArea)
 {
     auto campaign = testing::uniform_campaign(10, 3);
     // Zone 1 clear, zone 2 rain.
-    campaign->weather_zone_list.i_th(1)->secondary = 0;
-    campaign->weather_zone_list.i_th(2)->secondary = 1;
+    campaign->weather_zone_list.i_th(1)->secondary = Sky::clear;
+    campaign->weather_zone_list.i_th(2)->secondary = Sky::rain_fog;
     auto game = fixtures::game_of(campaign);
     game->options->weather = true;
     // Row 1 of the even columns and row 0 of all: ten land cells counted in the rectangle (0, 0, 10, 2),

@@ -66,7 +66,7 @@ void add_movement_features(Campaign& c, uint32_t seed, Options& options)
     for (int zone = 0; zone < 6; ++zone) {
         auto weather = std::make_shared<Weather>();
         weather->primary = GroundState(zone % 3);
-        weather->secondary = zone; // clear, rain or fog, snow, sandstorms, and two skies no rule charges
+        weather->secondary = Sky(zone); // clear, rain or fog, snow, sandstorms, and two skies no rule charges
         weather->sea = SeaState(zone % 2);
         weather->zone = zone == 4 ? Climate::frozen : Climate::temperate;
         c.weather_zone_list.extend(weather);
@@ -171,9 +171,9 @@ int32_t range_step_cost(const Game& game, const Unit& unit, bool own, const MapP
         const std::array<std::pair<bool, int>, 6> cases = {{
             {land && weather->primary == GroundState::mud, MovementCostEntry::mud},
             {land && weather->primary == GroundState::frozen, MovementCostEntry::frozen_ground},
-            {land && weather->secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
-            {land && weather->secondary == WeatherConstants::snow, MovementCostEntry::snow},
-            {land && weather->secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
+            {land && weather->secondary == Sky::rain_fog, MovementCostEntry::rain_or_fog},
+            {land && weather->secondary == Sky::snow, MovementCostEntry::snow},
+            {land && weather->secondary == Sky::sandstorms, MovementCostEntry::sandstorms},
             {unit.type_id == Kind::water && weather->sea == SeaState::storms, MovementCostEntry::storms},
         }};
         for (const auto& [holds, number] : cases) {

@@ -87,7 +87,7 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
          [&](Campaign& c, Options& o) {
              mud(c, o);
              c.movement_cost_list.put_i_th(0, MovementCostEntry::mud);
-             c.weather_zone_list.i_th(1)->secondary = WeatherConstants::rain_fog;
+             c.weather_zone_list.i_th(1)->secondary = Sky::rain_fog;
          },
          U::corps, false, 30, 5},
         {"terrain of cost 0 lets the weather charge",
@@ -100,7 +100,7 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
          [](Campaign& c, Options& o) {
              o.weather = true;
              c.weather_map.put(1, 4, 2);
-             c.weather_zone_list.i_th(1)->secondary = WeatherConstants::snow;
+             c.weather_zone_list.i_th(1)->secondary = Sky::snow;
          },
          U::corps, false, 30, 7},
         {"weather off",

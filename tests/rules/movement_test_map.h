@@ -39,7 +39,7 @@ inline std::shared_ptr<Campaign> movement_campaign(const std::vector<std::string
     // Zone 1 temperate, zone 2 frozen; all clear until a test sets the weather.
     for (const auto& zone : campaign->weather_zone_list) {
         zone->primary = GroundState::clear;
-        zone->secondary = 0;
+        zone->secondary = Sky::clear;
         zone->sea = SeaState::calm;
     }
     return campaign;

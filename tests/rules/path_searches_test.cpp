@@ -151,7 +151,7 @@ TEST(PathSearches, LandStepCostsAsTheSwitchesSay)
     auto rain = [](Campaign& c, Options& o) {
         o.weather = true;
         c.weather_map.put(1, 4, 2);
-        c.weather_zone_list.i_th(1)->secondary = WeatherConstants::rain_fog;
+        c.weather_zone_list.i_th(1)->secondary = Sky::rain_fog;
     };
     const Case cases[] = {
         {"plain", [](Campaign&, Options&) {}, true, all_costs(), 1},

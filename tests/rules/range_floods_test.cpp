@@ -6,6 +6,7 @@
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 #include "support/weather_states.h"
+#include <optional>
 
 namespace qvk::testing {
 namespace range_floods_test {
@@ -134,7 +135,7 @@ struct ReachMap : SupplyMap {
         placed->combat_target_info->sr = range;
         return placed;
     }
-    void bad_weather(int secondary, SeaState sea = SeaState::calm)
+    void bad_weather(Sky secondary, SeaState sea = SeaState::calm)
     {
         auto zone = std::make_shared<Weather>();
         zone->secondary = secondary;
@@ -169,7 +170,7 @@ TEST(RangeFloods, AirFleetAndAntiAirListsHoldEveryCellInRangeOnceUnlessTheWeathe
     for (const auto& edge : edges) predecessor_listed = predecessor_listed || edge->node2 == last->node1;
     EXPECT_TRUE(predecessor_listed);
 
-    map.bad_weather(WeatherConstants::snow);
+    map.bad_weather(Sky::snow);
     map.striker(3, 4, U::anti_air, 1);
     auto grounded = map.game();
     EXPECT_EQ(grounded->calculate_air_fleet_range_list(MapPosition(6, 4), false).count(), 0);
@@ -204,27 +205,27 @@ TEST(StrikeRanges, ByKindRangeWeatherAndWorstCase)
     struct Case {
         int type;
         int range;
-        int sky;
+        std::optional<Sky> sky; // none: no weather
         SeaState sea;
         size_t plain_steps; // the steps the plain list covers, -1 for none
         int worst_steps;
     } cases[] = {
-        {U::corps, 0, -1, SeaState::calm, 0, 0},
-        {U::artillery, 2, -1, SeaState::calm, 2, 2},
-        {U::air_fleet, 5, WeatherConstants::clear, SeaState::calm, 5, 3}, // the worst case halves, rounded up
-        {U::air_fleet, 1, WeatherConstants::clear, SeaState::calm, 1, 1},
-        {U::strategic_bombers, 4, WeatherConstants::rain_fog, SeaState::calm, 0, 2},
-        {U::tactical_bombers, 3, WeatherConstants::sandstorms, SeaState::calm, 0, 2},
-        {U::air_fleet, 4, -1, SeaState::calm, 4, 4},                      // no weather: both plain
-        {U::carrier, 2, WeatherConstants::snow, SeaState::calm, 0, 0},    // a carrier is never halved
-        {U::carrier, 2, WeatherConstants::clear, SeaState::storms, 0, 0}, // nor spared by storms
-        {U::carrier, 2, WeatherConstants::clear, SeaState::calm, 2, 2},
-        {U::rockets, 3, WeatherConstants::snow, SeaState::calm, 3, 3},
+        {U::corps, 0, std::nullopt, SeaState::calm, 0, 0},
+        {U::artillery, 2, std::nullopt, SeaState::calm, 2, 2},
+        {U::air_fleet, 5, Sky::clear, SeaState::calm, 5, 3}, // the worst case halves, rounded up
+        {U::air_fleet, 1, Sky::clear, SeaState::calm, 1, 1},
+        {U::strategic_bombers, 4, Sky::rain_fog, SeaState::calm, 0, 2},
+        {U::tactical_bombers, 3, Sky::sandstorms, SeaState::calm, 0, 2},
+        {U::air_fleet, 4, std::nullopt, SeaState::calm, 4, 4}, // no weather: both plain
+        {U::carrier, 2, Sky::snow, SeaState::calm, 0, 0},      // a carrier is never halved
+        {U::carrier, 2, Sky::clear, SeaState::storms, 0, 0},   // nor spared by storms
+        {U::carrier, 2, Sky::clear, SeaState::calm, 2, 2},
+        {U::rockets, 3, Sky::snow, SeaState::calm, 3, 3},
     };
     for (const Case& c : cases) {
         ReachMap map;
         map.striker(6, 4, c.type, c.range);
-        if (c.sky >= 0) map.bad_weather(c.sky, c.sea);
+        if (c.sky) map.bad_weather(*c.sky, c.sea);
         auto game = map.game();
         const auto expected = [&](int steps) { return steps == 0 ? size_t(0) : cells_within(*game, {6, 4}, steps); };
         EXPECT_EQ(size_t(game->calculate_unit_strike_range_list(MapPosition(6, 4)).count()),

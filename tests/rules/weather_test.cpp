@@ -137,7 +137,8 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
         window.handle_weather();
         std::vector<int> states;
         for (const auto& z : campaign->weather_zone_list)
-            states.insert(states.end(), {ground_state_index(z->primary), z->secondary, sea_state_index(z->sea)});
+            states.insert(states.end(),
+                          {ground_state_index(z->primary), sky_index(z->secondary), sea_state_index(z->sea)});
         EXPECT_EQ(states, test.expected) << test.what;
     }
 }

@@ -142,7 +142,7 @@ void turn_the_weather(GameDrawWindow& w)
     for (int32_t i = 1; i <= c.weather_zone_list.count(); ++i) {
         Weather& zone = *c.weather_zone_list.i_th(i);
         zone.primary = GroundState((ground_state_index(zone.primary) + 1) % 3);
-        zone.secondary = (zone.secondary + 1) % 4;
+        zone.secondary = Sky((sky_index(zone.secondary) + 1) % 4);
         zone.sea = SeaState((sea_state_index(zone.sea) + 1) % 3);
     }
 }

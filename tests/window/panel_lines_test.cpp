@@ -287,7 +287,7 @@ TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
     EXPECT_TRUE(plain.right.empty());
     window.game->options->weather = true;
     Weather& zone = *c.weather_zone_list.i_th(c.weather_map.item(sea.x, sea.y));
-    zone.secondary = 0;
+    zone.secondary = Sky::clear;
     zone.sea = SeaState::storms;
     zone.zone = Climate::temperate;
     const auto weathered = window.info_bar_texts(sea.x, sea.y);

@@ -186,7 +186,7 @@ void check_campaign(const Campaign& campaign)
         check_present(zone, "a weather zone");
         check_range(climate_index(zone->zone), climate_index(Climate::temperate), climate_index(Climate::desert),
                     "the climate of weather zone " + zone->name);
-        check_range(zone->secondary, WeatherConstants::clear, WeatherConstants::sandstorms,
+        check_range(sky_index(zone->secondary), sky_index(Sky::clear), sky_index(Sky::sandstorms),
                     "the sky of weather zone " + zone->name);
     }
     // The units on their way round a loop come back onto the map: they are checked as the units on it.

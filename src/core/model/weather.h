@@ -15,7 +15,7 @@ public:
     LinkedList<int> adjacent_zone_list;
     Climate zone = Climate::temperate;        // climate
     GroundState primary = GroundState::clear; // current ground state
-    int secondary = 0;                        // current sky state (WeatherConstants)
+    Sky secondary = Sky::clear;               // current sky state
     SeaState sea = SeaState::calm;            // current sea state
 
     QVK_STORED_CLASS(Weather)

@@ -12,13 +12,14 @@ enum class GroundState : int32_t { clear = 0, mud = 1, frozen = 2 };
 // The ground state's number: its place in the tables kept by ground state.
 constexpr int32_t ground_state_index(GroundState state) { return static_cast<int32_t>(state); }
 
-// The sky state of a weather zone (WEATHER.secondary).
-struct WeatherConstants {
-    static constexpr int clear = 0;
-    static constexpr int rain_fog = 1;
-    static constexpr int snow = 2;
-    static constexpr int sandstorms = 3;
-};
+// The sky state of a weather zone (WEATHER.secondary). Stored as its number.
+enum class Sky : int32_t { clear = 0, rain_fog = 1, snow = 2, sandstorms = 3 };
+
+// The sky state's number: its place in the tables kept by sky state (the texts, the weather pictures).
+constexpr int32_t sky_index(Sky sky) { return static_cast<int32_t>(sky); }
+
+// Rain or fog, snow or sandstorms: the skies the map draws and that keep aircraft on the ground.
+constexpr bool foul_sky(Sky sky) { return sky == Sky::rain_fog || sky == Sky::snow || sky == Sky::sandstorms; }
 
 // The climate of a weather zone (WEATHER.zone). Stored as its number.
 enum class Climate : int32_t { temperate = 0, frozen = 1, desert = 2 };

@@ -39,8 +39,7 @@ bool AiPositionCalculations::bad_flying_weather(const MapPosition& position) con
 {
     const int32_t zone = campaign->weather_map.item(position.x, position.y);
     if (!options->weather || zone == 0) return false;
-    const int32_t secondary = campaign->weather_zone_list.i_th(zone)->secondary;
-    return secondary >= 1 && secondary <= 3;
+    return foul_sky(campaign->weather_zone_list.i_th(zone)->secondary);
 }
 
 bool AiPositionCalculations::amphibious_unload_gate_open(const MapPosition& sea) const

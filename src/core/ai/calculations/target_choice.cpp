@@ -31,9 +31,8 @@ std::shared_ptr<MapPosition> AiCombatCalculations::calculate_weakest_attackable_
             std::erase_if(candidate_list.items(), [&](const MapPosition& p) {
                 const int32_t zone = campaign->weather_map.item(p.x, p.y);
                 if (zone == 0) return false;
-                const int32_t sky = campaign->weather_zone_list.i_th(zone)->secondary;
-                return sky == WeatherConstants::rain_fog || sky == WeatherConstants::snow ||
-                       sky == WeatherConstants::sandstorms;
+                const Sky sky = campaign->weather_zone_list.i_th(zone)->secondary;
+                return sky == Sky::rain_fog || sky == Sky::snow || sky == Sky::sandstorms;
             });
         }
 

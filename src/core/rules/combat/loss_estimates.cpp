@@ -129,8 +129,7 @@ bool CombatCalculations::weather_halves_loss(const Unit& attacker, const MapPosi
     if (!weather) return false;
     const bool flies =
         one_of(attacker.id, {UnitId::air_fleet, UnitId::tactical_bombers, UnitId::strategic_bombers, UnitId::carrier});
-    if (flies && weather->secondary >= WeatherConstants::rain_fog && weather->secondary <= WeatherConstants::sandstorms)
-        return true;
+    if (flies && weather->secondary >= Sky::rain_fog && weather->secondary <= Sky::sandstorms) return true;
     if (attacker.id == UnitId::carrier && weather->sea == SeaState::storms) return true;
     return weather->zone == Climate::frozen || weather->primary == GroundState::frozen ||
            weather->sea == SeaState::storms;

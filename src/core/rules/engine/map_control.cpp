@@ -317,7 +317,7 @@ int32_t GameEngine::dominant_tile_category_in_area(int32_t x0, int32_t y0, int32
                     if (tile_at(x, y).type_id == TypeIdConstants::water) continue;
                     const int32_t zone = campaign->weather_map.item(x, y);
                     if (zone == 0) continue;
-                    const int32_t sky = campaign->weather_zone_list.i_th(zone)->secondary;
+                    const int32_t sky = sky_index(campaign->weather_zone_list.i_th(zone)->secondary);
                     if (sky >= 0 && sky < 4) ++count[sky];
                 }
             }

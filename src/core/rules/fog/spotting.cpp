@@ -18,8 +18,7 @@ bool blinded_by_weather(const Unit& unit, const Weather& weather)
 {
     const bool flies = unit.id == UnitId::air_fleet || unit.id == UnitId::tactical_bombers ||
                        unit.id == UnitId::strategic_bombers || unit.id == UnitId::carrier;
-    if (flies && weather.secondary >= WeatherConstants::rain_fog && weather.secondary <= WeatherConstants::sandstorms)
-        return true;
+    if (flies && weather.secondary >= Sky::rain_fog && weather.secondary <= Sky::sandstorms) return true;
     return unit.id == UnitId::carrier && weather.sea == SeaState::storms;
 }
 

@@ -87,9 +87,9 @@ UnitMovementCalculations::FloodRules::WeatherCharge UnitMovementCalculations::Fl
         campaign_, {
                        {land && zone.primary == GroundState::mud, MovementCostEntry::mud},
                        {land && zone.primary == GroundState::frozen, MovementCostEntry::frozen_ground},
-                       {land && zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
-                       {land && zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
-                       {land && zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
+                       {land && zone.secondary == Sky::rain_fog, MovementCostEntry::rain_or_fog},
+                       {land && zone.secondary == Sky::snow, MovementCostEntry::snow},
+                       {land && zone.secondary == Sky::sandstorms, MovementCostEntry::sandstorms},
                        {unit.type_id == TileKind::water && zone.sea == SeaState::storms, MovementCostEntry::storms},
                    });
     return {charge, entry != MovementCostEntry::storms};

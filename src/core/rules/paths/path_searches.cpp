@@ -35,9 +35,9 @@ int32_t land_path_weather_charge(const Campaign& campaign, const Options& option
                                 {
                                     {land && zone.primary == GroundState::mud, MovementCostEntry::mud},
                                     {land && zone.primary == GroundState::frozen, MovementCostEntry::frozen_ground},
-                                    {zone.secondary == WeatherConstants::rain_fog, MovementCostEntry::rain_or_fog},
-                                    {zone.secondary == WeatherConstants::snow, MovementCostEntry::snow},
-                                    {zone.secondary == WeatherConstants::sandstorms, MovementCostEntry::sandstorms},
+                                    {zone.secondary == Sky::rain_fog, MovementCostEntry::rain_or_fog},
+                                    {zone.secondary == Sky::snow, MovementCostEntry::snow},
+                                    {zone.secondary == Sky::sandstorms, MovementCostEntry::sandstorms},
                                 })
         .second;
 }

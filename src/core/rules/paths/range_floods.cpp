@@ -42,8 +42,8 @@ bool PathAndRangeCalculations::grounded_by_weather(const Unit& unit, const MapPo
     using U = UnitIdConstants;
     const bool flies = unit.id == U::air_fleet || unit.id == U::tactical_bombers || unit.id == U::strategic_bombers ||
                        unit.id == U::carrier;
-    const bool bad_sky = zone.secondary == WeatherConstants::rain_fog || zone.secondary == WeatherConstants::snow ||
-                         zone.secondary == WeatherConstants::sandstorms;
+    const bool bad_sky =
+        zone.secondary == Sky::rain_fog || zone.secondary == Sky::snow || zone.secondary == Sky::sandstorms;
     return (flies && bad_sky) || (unit.id == U::carrier && zone.sea == SeaState::storms);
 }
 

@@ -120,17 +120,17 @@ void handle_weather(Game& game, bool logging, const TextOfKey& texts)
                   " Snow=" + n(snow) + " Sandstorms=" + n(sand) + " Random(%):  " + n(roll));
             // Snow and sandstorms both take the band just above rain.
             if (roll <= rain && rain != 0 && (zone.primary == GroundState::clear || zone.primary == GroundState::mud)) {
-                zone.secondary = WeatherConstants::rain_fog;
+                zone.secondary = Sky::rain_fog;
                 write(" RAIN/FOG\n");
             } else if (roll > rain && roll <= rain + snow && snow != 0 &&
                        (zone.primary == GroundState::mud || zone.primary == GroundState::frozen)) {
-                zone.secondary = WeatherConstants::snow;
+                zone.secondary = Sky::snow;
                 write(" SNOW\n");
             } else if (roll > rain && roll <= rain + sand && sand != 0 && zone.zone == Climate::desert) {
-                zone.secondary = WeatherConstants::sandstorms;
+                zone.secondary = Sky::sandstorms;
                 write(" SANDSTORMS\n");
             } else {
-                zone.secondary = WeatherConstants::clear;
+                zone.secondary = Sky::clear;
                 write(" CLEAR\n");
             }
         }

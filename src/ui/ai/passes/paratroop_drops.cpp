@@ -168,9 +168,8 @@ private:
         if (!game_.options->weather) return false;
         const int32_t zone = campaign_.weather_map.item(p.x, p.y);
         if (zone == 0) return false;
-        const int32_t sky = campaign_.weather_zone_list.i_th(zone)->secondary;
-        return sky == WeatherConstants::rain_fog || sky == WeatherConstants::snow ||
-               sky == WeatherConstants::sandstorms;
+        const Sky sky = campaign_.weather_zone_list.i_th(zone)->secondary;
+        return sky == Sky::rain_fog || sky == Sky::snow || sky == Sky::sandstorms;
     }
 
     std::optional<MapPosition> node1_of(const std::shared_ptr<MapEdge>& attack) const

@@ -66,8 +66,8 @@ bool AnimateTransport::air_unit_grounded(const MapPosition& p) const
     if (!game->options->weather) return false;
     const int32_t zone = campaign.weather_map.item(p.x, p.y);
     if (zone == 0) return false;
-    const int32_t sky = campaign.weather_zone_list.i_th(zone)->secondary;
-    return sky == WeatherConstants::rain_fog || sky == WeatherConstants::snow || sky == WeatherConstants::sandstorms;
+    const Sky sky = campaign.weather_zone_list.i_th(zone)->secondary;
+    return sky == Sky::rain_fog || sky == Sky::snow || sky == Sky::sandstorms;
 }
 
 void AnimateTransport::move_directly(const MapPosition& from, const MapPosition& destination)

@@ -48,8 +48,8 @@ inline bool bad_flying_weather_at(const Game& game, const MapPosition& p)
     if (!game.options->weather) return false;
     const int zone = campaign.weather_map.item(p.x, p.y);
     if (zone == 0) return false;
-    const int sky = campaign.weather_zone_list.i_th(zone)->secondary;
-    return sky == WeatherConstants::rain_fog || sky == WeatherConstants::snow || sky == WeatherConstants::sandstorms;
+    const Sky sky = campaign.weather_zone_list.i_th(zone)->secondary;
+    return sky == Sky::rain_fog || sky == Sky::snow || sky == Sky::sandstorms;
 }
 
 } // namespace qvk

@@ -96,9 +96,9 @@ void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosi
         draw_unit_mode_to_buffer(p.x, p.y, dx, dy);
     const int zone = game->campaign->weather_map.item(p.x, p.y);
     if (game->options->weather && zone != 0 && game->campaign->weather_zone_list.valid_index(zone)) {
-        const int sky = game->campaign->weather_zone_list.i_th(zone)->secondary;
-        if (sky >= 1 && sky <= 3)
-            draw_sheet_sprite_to_buffer(weather_surface, weather_sprite_array, sky, p.x, p.y, dx, dy);
+        const Sky sky = game->campaign->weather_zone_list.i_th(zone)->secondary;
+        if (foul_sky(sky))
+            draw_sheet_sprite_to_buffer(weather_surface, weather_sprite_array, sky_index(sky), p.x, p.y, dx, dy);
     }
 }
 

@@ -65,7 +65,7 @@ MapPosition GameDrawWindow::selected_position() const
 bool GameDrawWindow::clear_weather_at(int32_t x, int32_t y) const
 {
     const Weather* w = weather_zone_at(x, y);
-    return !game->options->weather || !w || w->secondary == 0;
+    return !game->options->weather || !w || w->secondary == Sky::clear;
 }
 
 bool GameDrawWindow::lit_by_movement_range(const MapPosition& p, const Map<int>& fog, bool enemy_resources_free) const
@@ -95,9 +95,9 @@ bool GameDrawWindow::light_sheet_rule(const MapPosition& p, const Map<int>& fog)
 void GameDrawWindow::draw_weather_overlay_on_map_surface(int32_t x, int32_t y, bool lit)
 {
     const Weather* w = weather_zone_at(x, y);
-    if (!game->options->weather || !w || w->secondary < 1 || w->secondary > 3) return;
-    draw_sheet_sprite_on_map_surface(lit ? light_weather_surface : weather_surface, weather_sprite_array, w->secondary,
-                                     x, y);
+    if (!game->options->weather || !w || !foul_sky(w->secondary)) return;
+    draw_sheet_sprite_on_map_surface(lit ? light_weather_surface : weather_surface, weather_sprite_array,
+                                     sky_index(w->secondary), x, y);
 }
 
 // The air unit's range marks: intercept over own units and resources, escort over enemy ones, each within

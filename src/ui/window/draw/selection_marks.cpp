@@ -44,8 +44,8 @@ void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool t
     };
     auto weather = [&] {
         const Weather* w = weather_zone_at(x, y);
-        if (options.weather && w && w->secondary >= 1 && w->secondary <= 3)
-            sprite(weather_surface, weather_sprite_array, w->secondary);
+        if (options.weather && w && foul_sky(w->secondary))
+            sprite(weather_surface, weather_sprite_array, sky_index(w->secondary));
     };
     auto strength = [&] {
         if (unit_strength_values)

@@ -194,7 +194,7 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
         const bool flies = unit_kinds::is_aircraft(unit->id) || (paratroops && paratroops->prepared);
         const bool blocked =
             (unit_kinds::is_aircraft(unit->id) && !campaign.rebasing) ||
-            (flies && weather && weather->secondary >= 1 && weather->secondary <= 3) ||
+            (flies && weather && foul_sky(weather->secondary)) ||
             (unit->type_id == 2 && weather && campaign.season == Season::winter && weather->sea == SeaState::ice);
         if (blocked) {
             const auto grounded = deep_copy(unit);

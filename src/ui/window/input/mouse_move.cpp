@@ -105,8 +105,7 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     if (!target || !position_listed(unit_strike_range_list, pos)) return false;
     const int32_t zone = campaign.weather_map.item(pos.x, pos.y);
     if (options.weather && zone != 0 && unit_kinds::air_or_carrier(attacker_id)) {
-        const int32_t sky = campaign.weather_zone_list.i_th(zone)->secondary;
-        if (sky >= 1 && sky <= 3) return false;
+        if (foul_sky(campaign.weather_zone_list.i_th(zone)->secondary)) return false;
     }
     return true;
 }

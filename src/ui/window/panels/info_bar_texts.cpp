@@ -105,8 +105,8 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     const bool land_tile = tile->country_id != 0;
     auto weather_prefix = [&](bool feature) {
         if (!zone) return;
-        if (zone->secondary != 0)
-            texts.middle = "(" + name_of(weather_text(*this), zone->secondary) + ") " + texts.middle;
+        if (zone->secondary != Sky::clear)
+            texts.middle = "(" + name_of(weather_text(*this), sky_index(zone->secondary)) + ") " + texts.middle;
         const bool climate = feature ? zone->zone == Climate::frozen || zone->zone == Climate::desert
                                      : zone->zone == Climate::desert ||
                                            (zone->zone == Climate::frozen && (land_tile || c.season == Season::winter));
