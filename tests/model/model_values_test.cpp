@@ -25,6 +25,7 @@
 #include "support/surface_type_ids.h"
 #include "support/tile_geometry.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 #include "support/weather_states.h"
 #include <concepts>
 #include <gtest/gtest.h>
@@ -51,6 +52,8 @@ static_assert(ground_state_index(GroundState::frozen) == 2);
 static_assert(!std::equality_comparable_with<Sky, int>);
 static_assert(sky_index(Sky::sandstorms) == 3);
 static_assert(foul_sky(Sky::snow) && !foul_sky(Sky::clear));
+// The paratroops fly on the last picture of their row; mirrored, on its first.
+static_assert(mirrored_flying_picture(unit_picture(3, unit_pictures_per_row)) == unit_picture(3, 1));
 
 TEST(Campaign, SetDateKeepsTheSeason)
 {

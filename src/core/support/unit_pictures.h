@@ -13,6 +13,9 @@ inline constexpr int32_t unit_pictures_per_row = 45;
 // The picture in the slot (from 1) of the row.
 constexpr int32_t unit_picture(int32_t row, int32_t slot) { return unit_pictures_per_row * (row - 1) + slot; }
 
+// The paratroops' flying picture (the last of its row) mirrored: the first picture of the same row.
+constexpr int32_t mirrored_flying_picture(int32_t n) { return n - (unit_pictures_per_row - 1); }
+
 // The slot of a unit kind's first picture in a row: the kinds before the tank groups one each, then six
 // each, one a level, for tank groups, air fleets, tactical and strategic bombers, then the other kinds one
 // each.

@@ -13,6 +13,7 @@
 #include "support/failure.h"
 #include "support/political_alignments.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 #include "support/vorn_delay.h"
 #include "window/animation/animation_engine.h"
 #include "window/animation/slide_steps.h"
@@ -84,7 +85,7 @@ void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosi
     if (three_d_units && minor_hq) draw_unit_flag_to_buffer(p.x, p.y, dx, dy);
     int32_t sprite = unit.index;
     if (three_d_units && (unit.edge_id & 32))
-        sprite = form == UnitDrawing::air_slide && unit.id == U::paratroops ? unit.index - 44
+        sprite = form == UnitDrawing::air_slide && unit.id == U::paratroops ? mirrored_flying_picture(unit.index)
                                                                             : mirrored_picture_number(unit.index);
     draw_sheet_sprite_to_buffer(unit_surface, unit_sprite_array, sprite, p.x, p.y, dx, dy);
     if (!three_d_units && minor_hq) draw_unit_flag_to_buffer(p.x, p.y, dx, dy);
