@@ -20,6 +20,7 @@
 #include "model/unit_classes.h"
 #include "support/constant_texts.h"
 #include "support/country_ids.h"
+#include "support/edge_sets.h"
 #include "support/months_and_seasons.h"
 #include "support/political_alignments.h"
 #include "support/surface_type_ids.h"
@@ -52,6 +53,10 @@ static_assert(ground_state_index(GroundState::frozen) == 2);
 static_assert(!std::equality_comparable_with<Sky, int>);
 static_assert(sky_index(Sky::sandstorms) == 3);
 static_assert(foul_sky(Sky::snow) && !foul_sky(Sky::clear));
+// A unit's edge bits are a set of named bits: `edge_id & 32` does not compile.
+static_assert(!std::equality_comparable_with<EdgeSet, int>);
+static_assert(edge_bits(EdgeSet::faces_east | EdgeSet::faces_west) == 40);
+static_assert(!has(without(EdgeSet::faces_west | EdgeSet(1), EdgeSet::faces_west), EdgeSet::faces_west));
 // The paratroops fly on the last picture of their row; mirrored, on its first.
 static_assert(mirrored_flying_picture(unit_picture(3, unit_pictures_per_row)) == unit_picture(3, 1));
 

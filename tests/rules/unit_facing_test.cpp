@@ -3,6 +3,7 @@
 #include "fixtures/recording_windows.h"
 #include "rules/drawn_map.h"
 #include "support/country_ids.h"
+#include "support/edge_sets.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 
@@ -14,7 +15,8 @@ using U = UnitIdConstants;
 using testing::place_unit;
 using testing::tile;
 
-constexpr int east_bit = 8, west_bit = 32;
+constexpr EdgeSet east_bit = EdgeSet::faces_east, west_bit = EdgeSet::faces_west;
+constexpr EdgeSet other_bit = EdgeSet(1); // a bit the campaign file sets, which the facing keeps
 
 // A 12 x 8 map of British land with three-dimensional unit pictures. The British corps on (5, 3) has the
 // diagonal neighbours (6, 3), (6, 4), (4, 4), (4, 3) and the straight ones (5, 2), (7, 3), (5, 4), (3, 3).
@@ -33,8 +35,10 @@ protected:
     Unit& unit_at(int x, int y) { return *campaign->unit_map.item(x, y); }
     std::string facing(int x, int y)
     {
-        const int bits = unit_at(x, y).edge_id & (east_bit | west_bit);
-        return bits == east_bit ? "east" : bits == west_bit ? "west" : "both or none: " + std::to_string(bits);
+        const EdgeSet bits = EdgeSet(edge_bits(unit_at(x, y).edge_id) & edge_bits(east_bit | west_bit));
+        return bits == east_bit   ? "east"
+               : bits == west_bit ? "west"
+                                  : "both or none: " + std::to_string(edge_bits(bits));
     }
     std::string facing_of_corps_after(std::initializer_list<std::pair<int, int>> enemies)
     {
@@ -51,10 +55,10 @@ TEST_F(UnitFacing, WithoutThreeDimensionalPicturesEveryUnitFacesEast)
 {
     window.three_d_units = false;
     country(C::uk).mirrored_units = true;
-    place_unit(*campaign, 5, 3, C::uk, U::corps)->edge_id = west_bit | 1;
-    place_unit(*campaign, 4, 3, C::germany, U::corps)->edge_id = 0;
+    place_unit(*campaign, 5, 3, C::uk, U::corps)->edge_id = west_bit | other_bit;
+    place_unit(*campaign, 4, 3, C::germany, U::corps)->edge_id = EdgeSet::none;
     window.verify_mirror_status_of_unit_map();
-    EXPECT_EQ(unit_at(5, 3).edge_id, east_bit | 1); // the other bits stay
+    EXPECT_EQ(unit_at(5, 3).edge_id, east_bit | other_bit); // the other bits stay
     EXPECT_EQ(unit_at(4, 3).edge_id, east_bit);
 }
 

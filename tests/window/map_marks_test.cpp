@@ -21,22 +21,26 @@ TEST(MapMarks, AUnitFacingWestShowsItsMirroredPictureAndMarks)
     window.three_d_units = true;
     LandUnit unit;
     struct Case {
-        int32_t index, edge_id, picture;
+        int32_t index;
+        EdgeSet edge_id;
+        int32_t picture;
     };
-    for (Case c : {Case{3, 32, 43}, Case{45, 32, 1}, Case{46, 32, 90}, Case{3, 0, 3}, Case{3, 8, 3}}) {
+    constexpr EdgeSet west = EdgeSet::faces_west;
+    for (Case c : {Case{3, west, 43}, Case{45, west, 1}, Case{46, west, 90}, Case{3, EdgeSet::none, 3},
+                   Case{3, EdgeSet::faces_east, 3}}) {
         unit.index = c.index;
         unit.edge_id = c.edge_id;
         const int32_t n = window.unit_picture_number(unit);
-        EXPECT_EQ(n, c.picture) << c.index << " " << c.edge_id;
+        EXPECT_EQ(n, c.picture) << c.index << " " << edge_bits(c.edge_id);
         // The outline marks of the attachment, escort and range groups stand 360 pictures apart.
-        if (c.index == 3 && c.edge_id == 32) {
+        if (c.index == 3 && c.edge_id == west) {
             EXPECT_EQ(n + 360 * 2, 763);
             EXPECT_EQ(n + 360 * 3, 1123);
         }
     }
     window.three_d_units = false; // military counters have no mirrored pictures
     unit.index = 3;
-    unit.edge_id = 32;
+    unit.edge_id = EdgeSet::faces_west;
     EXPECT_EQ(window.unit_picture_number(unit), 3);
 }
 

@@ -103,7 +103,7 @@ std::shared_ptr<Unit> make_unit(const SampleData& data, int type, const CountryI
     unit->country_id = country.id;
     // A minor's units take orders from the major power that leads it.
     unit->control_id = country.id <= Ids::last_major ? country.id : country.parent;
-    unit->edge_id = country.mirrored ? 32 : 8;
+    unit->edge_id = country.mirrored ? EdgeSet::faces_west : EdgeSet::faces_east;
     unit->strength = 10;
     unit->action_points = info.combat[3];
     unit->strikes = info.combat[5];

@@ -2,6 +2,7 @@
 #include "model/combat_target_struct.h"
 #include "model/game_object.h"
 #include "model/kills_struct.h"
+#include "support/edge_sets.h"
 #include "support/stored_containers.h"
 #include <memory>
 #include <string>
@@ -18,10 +19,10 @@ public:
     LinkedList<std::string> battle_honours;
     std::shared_ptr<CombatTargetStruct> combat_target_info; // its own values, research effects included
     std::string name;
-    int id = 0;         // the unit type
-    int country_id = 0; // its own country
-    int control_id = 0; // the country that commands it
-    int edge_id = 0;    // facing: bit 3 faces east, bit 5 mirrored and facing west
+    int id = 0;                      // the unit type
+    int country_id = 0;              // its own country
+    int control_id = 0;              // the country that commands it
+    EdgeSet edge_id = EdgeSet::none; // facing: faces_east or faces_west (mirrored)
     int strength = 0;
     int action_points = 0;
     int strikes = 0;
@@ -49,7 +50,7 @@ public:
     void set_morale(float value) { morale = value; }
     void set_country_id(int value) { country_id = value; }
     void set_control_id(int value) { control_id = value; }
-    void set_edge_id(int value) { edge_id = value; }
+    void set_edge_id(EdgeSet value) { edge_id = value; }
     void set_combat_target_info(std::shared_ptr<CombatTargetStruct> value) { combat_target_info = std::move(value); }
 
     QVK_STORED_CLASS(Unit)

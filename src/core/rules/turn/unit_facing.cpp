@@ -5,6 +5,7 @@
 
 #include "model/campaign.h"
 #include "rules/game.h"
+#include "support/edge_sets.h"
 #include "support/failure.h"
 #include "support/surface_type_ids.h"
 
@@ -12,17 +13,15 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t faces_east_bit = 8;
-constexpr int32_t faces_west_bit = 32;
 constexpr int32_t east_direction = 2;
 constexpr int32_t west_direction = 6;
 constexpr int32_t facing_land_kind = 1;
 constexpr int32_t naval_kind = 2;
 
-bool faces_east(const Unit& unit) { return (unit.edge_id & faces_east_bit) != 0; }
-bool faces_west(const Unit& unit) { return (unit.edge_id & faces_west_bit) != 0; }
-void turn_east(Unit& unit) { unit.set_edge_id((unit.edge_id | faces_east_bit) & ~faces_west_bit); }
-void turn_west(Unit& unit) { unit.set_edge_id((unit.edge_id | faces_west_bit) & ~faces_east_bit); }
+bool faces_east(const Unit& unit) { return has(unit.edge_id, EdgeSet::faces_east); }
+bool faces_west(const Unit& unit) { return has(unit.edge_id, EdgeSet::faces_west); }
+void turn_east(Unit& unit) { unit.set_edge_id(without(unit.edge_id | EdgeSet::faces_east, EdgeSet::faces_west)); }
+void turn_west(Unit& unit) { unit.set_edge_id(without(unit.edge_id | EdgeSet::faces_west, EdgeSet::faces_east)); }
 
 struct NearestEnemySearch {
     bool land;

@@ -84,7 +84,7 @@ void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosi
     draw_counter_to_buffer(p.x, p.y, dx, dy);
     if (three_d_units && minor_hq) draw_unit_flag_to_buffer(p.x, p.y, dx, dy);
     int32_t sprite = unit.index;
-    if (three_d_units && (unit.edge_id & 32))
+    if (three_d_units && has(unit.edge_id, EdgeSet::faces_west))
         sprite = form == UnitDrawing::air_slide && unit.id == U::paratroops ? mirrored_flying_picture(unit.index)
                                                                             : mirrored_picture_number(unit.index);
     draw_sheet_sprite_to_buffer(unit_surface, unit_sprite_array, sprite, p.x, p.y, dx, dy);

@@ -134,7 +134,7 @@ bool GameDrawWindow::resource_values_visible(const Resource& r, const MapPositio
 
 int32_t GameDrawWindow::unit_picture_number(const Unit& unit) const
 {
-    return three_d_units && (unit.edge_id & 32) ? mirrored_picture_number(unit.index) : unit.index;
+    return three_d_units && has(unit.edge_id, EdgeSet::faces_west) ? mirrored_picture_number(unit.index) : unit.index;
 }
 
 void GameDrawWindow::draw_unit_mark_on_map_surface(const Unit& unit, int32_t group, int32_t military_sprite, int32_t x,

@@ -103,7 +103,7 @@ std::optional<Sprite> GameDrawWindow::weather_variant(const SurfacePtr& s, const
 
 const SurfacePtr& GameDrawWindow::mirrored_source(const SurfacePtr& s, const Unit* unit) const
 {
-    if (!three_d_units || !unit || !(unit->edge_id & 32)) return s;
+    if (!three_d_units || !unit || !has(unit->edge_id, EdgeSet::faces_west)) return s;
     if (s == unit_surface) return unit_mirrored_surface;
     if (s == three_d_flag_surface) return three_d_flag_mirrored_surface;
     if (s == unit_silhouettes_surface) return unit_silhouettes_mirrored_surface;
@@ -151,8 +151,8 @@ void GameDrawWindow::draw_sprite_on_map_surface(const SurfacePtr& surface, const
         if (!usable(map_surface) || !usable(source)) return;
         const std::optional<Sprite> variant = weather_variant(surface, sprite, x, y);
         if (!variant) return;
-        const PlacedSprite placed =
-            place_on_map_surface(placement, *variant, map_view(), x, y, {three_d_units, unit && (unit->edge_id & 32)});
+        const PlacedSprite placed = place_on_map_surface(
+            placement, *variant, map_view(), x, y, {three_d_units, unit && has(unit->edge_id, EdgeSet::faces_west)});
         blit_sprite(*map_surface, placed.at, *source, placed.sprite, "draw_sprite_on_map_surface");
     });
 }
@@ -169,7 +169,7 @@ void GameDrawWindow::draw_sprite_to_buffer(const SurfacePtr& surface, const Spri
         const std::optional<Sprite> variant = weather_variant(surface, sprite, x, y);
         if (!variant) return;
         const auto placed = place_on_map_buffer(placement, *variant, map_view(), x, y, dx, dy,
-                                                {three_d_units, unit && (unit->edge_id & 32)});
+                                                {three_d_units, unit && has(unit->edge_id, EdgeSet::faces_west)});
         if (placed) blit_sprite(*map_buffer_surface, placed->at, *source, placed->sprite, "draw_sprite_to_buffer");
     });
 }

@@ -83,7 +83,7 @@ void GameDrawWindow::draw_unit_flag(bool to_buffer, int32_t x, int32_t y, int32_
         return;
     }
     int32_t n = u->country_id;
-    if (u->edge_id & 32) n = 5 * ((n - 1) / 5) + 5 - (n - 1) % 5;
+    if (has(u->edge_id, EdgeSet::faces_west)) n = 5 * ((n - 1) / 5) + 5 - (n - 1) % 5;
     draw_unit_sprite(to_buffer, three_d_flag_surface, three_d_flag_sprite_array, n, x, y, dx, dy);
 }
 
@@ -210,7 +210,7 @@ void GameDrawWindow::draw_unit_mode(bool to_buffer, int32_t x, int32_t y, int32_
     if (!box || !mode_sprite_array.find(box->sprite)) return;
     draw_unit_sprite(to_buffer, mode_surface, mode_sprite_array, box->sprite, x, y, dx, dy);
     const Point origin = tile_origin(map_view(), x, y);
-    const int32_t px = origin.x + dx + ((u->edge_id & 32) ? 39 : 75);
+    const int32_t px = origin.x + dx + (has(u->edge_id, EdgeSet::faces_west) ? 39 : 75);
     const int32_t py = origin.y + dy + (three_d_units ? 37 : 30);
     const std::string letter = localized_text(box->key);
     write_text_on_map(to_buffer, letter, {px + 1, py - 1, px + 15, py + 11}, arial_14_semibold_font(), white_color);
