@@ -8,6 +8,7 @@
 
 #include "ai/passes/pass_context.h"
 #include "ai/passes/pass_step.h"
+#include "ai/passes/reorganization.h"
 #include "events/plan_event.h"
 #include "fixtures/recording_pass_view.h"
 #include "fixtures/rules_game.h"
@@ -51,7 +52,11 @@ protected:
         uk().research->level_array.put(0, 15);
         choices.key = "#PROTECTIVE_MOVEMENT=";
         choices.tag = "(4): ";
-        view.texts = {{"#PROTECTIVE_MOVEMENT=", "Protective movement"}, {"#COMBAT=", "Combat "}, {"#CORPS=", "Corps"}};
+        view.texts = {{"#PROTECTIVE_MOVEMENT=", "Protective movement"},
+                      {"#COMBAT=", "Combat "},
+                      {"#CORPS=", "Corps"},
+                      {"#THINKING=", "Thinking"},
+                      {"#REORGANIZATION=", "Reorganization"}};
         view.records = &records;
         view.play = [this](const ReplayStruct& record) {
             if (refuses) return false;
@@ -147,6 +152,24 @@ TEST_F(PassStepOnTheCore, AnAttackIsToldReckonedByTheViewPlayedAndItsLineCleared
     EXPECT_EQ(view.shown,
               (std::vector<std::string>{"working line Combat (9): Corps -> ", "combat 1,1 -> 2,1", "working line "}));
     EXPECT_EQ(corps->strikes, 0);
+}
+
+TEST_F(PassStepOnTheCore, AWeakUnitIsReorganisedTowardsAFriendlyTownThroughTheStep)
+{
+    testing::place_resource(*campaign, 1, 6, ResourceIdConstants::city)->name = "York";
+    corps->strength = 5;
+    game->calculate_land_connection_map(false);
+    game->sorted_offensive_land_unit_list.extend(MapPosition(1, 1));
+
+    handle_land_unit_reorganization(*game, context, view);
+
+    ASSERT_EQ(view.shown.size(), 4u);
+    EXPECT_EQ(view.shown[0], "working line Thinking...");
+    EXPECT_EQ(view.shown[1], "working line Reorganization(1): 1st Corps -> York");
+    EXPECT_EQ(view.shown[2].rfind(move_played(ReplayAction::move, "1,1", ""), 0), 0u) << view.shown[2];
+    EXPECT_EQ(view.shown[3], "mpp");
+    EXPECT_EQ(at(1, 1), nullptr); // the stand-in replay moved it on
+    EXPECT_EQ(corps->action_points, 0);
 }
 
 } // namespace pass_step_on_the_core_test

@@ -4,18 +4,21 @@
 // that moves leaves its plan.
 #include <memory>
 
+#include "ai/passes/pass_step.h"
+#include "ai/passes/pass_view.h"
+#include "ai/passes/reorganization.h"
 #include "ai/passes/reorganization_rules.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/raider_edge.h"
+#include "rules/commits/move_commit.h"
 #include "rules/game.h"
+#include "rules/turn/checked_country.h"
 #include "support/country_ids.h"
-#include "support/failure.h"
 #include "support/months_and_seasons.h"
 #include "support/plan_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animate_reorganization.h"
 
 namespace qvk {
 
@@ -31,31 +34,16 @@ constexpr int32_t range_avoiding_resources = 2;
 
 bool hunter(const Unit& unit) { return unit.id == U::sub || unit.id == U::destroyer; }
 
-} // namespace
+// Where a ship goes, and whether it keeps out of the enemy's reach on the way.
+struct NavalGoal {
+    MapPosition destination;
+    bool avoid_enemy_threats = false;
+};
 
-void AnimateReorganization::handle_naval_unit_reorganization()
+std::optional<NavalGoal> naval_reorganization_destination(Game& rules, const MapPosition& position, const Unit& unit,
+                                                          const PlanEvent* plan)
 {
-    guarded_window(*this, "handle_naval_unit_reorganization", [&] {
-        draw_pass_opening_line();
-        std::string dots = ".";
-        game->calculate_sub_to_be_moved_lists();
-        walk_pass_list(
-            *game->campaign, game->sorted_offensive_naval_unit_list,
-            [&](const MapPosition& p, const std::shared_ptr<Unit>& unit, const std::shared_ptr<PlanEvent>& plan) {
-                if (!unit || unit->action_points == 0) return;
-                if (unit->id == U::transport || unit->id == U::amphibious_transport) return;
-                draw_searching_text(dots);
-                if (const std::optional<NavalGoal> goal = naval_reorganization_destination(p, *unit, plan.get()))
-                    move_naval_unit_for_reorganization(p, *goal);
-            });
-    });
-}
-
-std::optional<AnimateReorganization::NavalGoal> AnimateReorganization::naval_reorganization_destination(
-    const MapPosition& position, const Unit& unit, const PlanEvent* plan)
-{
-    Game& rules = *game;
-    const bool war = country_at_war(country_record(unit.country_id));
+    const bool war = country_at_war(checked_country(*rules.campaign, unit.country_id));
     const bool strong = unit.strength > 5;
     const bool supplied = unit.supply > 5;
     auto safe_port = [&]() -> std::shared_ptr<MapPosition> {
@@ -122,9 +110,9 @@ std::optional<AnimateReorganization::NavalGoal> AnimateReorganization::naval_reo
     return goal_of(destination, avoid);
 }
 
-void AnimateReorganization::move_naval_unit_for_reorganization(const MapPosition& position, const NavalGoal& goal)
+void move_naval_unit_for_reorganization(Game& rules, PassContext& context, PassView& view, const MapPosition& position,
+                                        const NavalGoal& goal)
 {
-    Game& rules = *game;
     Campaign& campaign = *rules.campaign;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(position.x, position.y);
 
@@ -134,25 +122,26 @@ void AnimateReorganization::move_naval_unit_for_reorganization(const MapPosition
     if (!hunter(*unit) && rules.options->fog_of_war && !rules.random_boolean(50))
         range_kind = rules.random_boolean(50) ? range_avoiding_resources : own_range;
     if (range_kind == own_range)
-        unit_movement_list = rules.calculate_unit_movement_range_list(*unit, position, PositionList());
+        context.unit_movement_list = rules.calculate_unit_movement_range_list(*unit, position, PositionList());
     else
-        unit_movement_list = rules.calculate_unit_movement_range_list_for_ai_naval_units(
+        context.unit_movement_list = rules.calculate_unit_movement_range_list_for_ai_naval_units(
             *unit, position, true, range_kind == range_avoiding_resources_and_ships);
-    unit_operate_list.wipe_out();
+    context.unit_operate_list.wipe_out();
 
     auto nearest = [&] {
         std::shared_ptr<MapPosition> next = rules.calculate_position_nearest_desired_destination_position(
-            position, goal.destination, unit_movement_list, unit_operate_list, 0, 0, 0, goal.avoid_enemy_threats, false,
-            true);
+            position, goal.destination, context.unit_movement_list, context.unit_operate_list, 0, 0, 0,
+            goal.avoid_enemy_threats, false, true);
         if (!next && goal.avoid_enemy_threats)
             next = rules.calculate_position_nearest_desired_destination_position(
-                position, goal.destination, unit_movement_list, unit_operate_list, 0, 0, 0, false, false, true);
+                position, goal.destination, context.unit_movement_list, context.unit_operate_list, 0, 0, 0, false,
+                false, true);
         return next;
     };
     std::shared_ptr<MapPosition> next = nearest();
     // A hunter that gets nowhere on the computer's range tries its own once.
     if ((!next || *next == position) && hunter(*unit)) {
-        unit_movement_list = rules.calculate_unit_movement_range_list(*unit, position, PositionList());
+        context.unit_movement_list = rules.calculate_unit_movement_range_list(*unit, position, PositionList());
         range_kind = own_range;
         next = nearest();
     }
@@ -167,11 +156,29 @@ void AnimateReorganization::move_naval_unit_for_reorganization(const MapPosition
     choices.attacks_after_move = true;
     choices.strikes_after_contact = true;
     PassProgress progress;
-    draw_pass_thinking_line(*unit, position, *next, goal.destination, choices, progress);
-    if (!rules.edge_list_has_map_position(unit_movement_list, *next)) return;
-    move_pass_unit(position, *next, choices);
+    draw_pass_thinking_line(rules, view, *unit, position, *next, goal.destination, choices, progress);
+    if (!rules.edge_list_has_map_position(context.unit_movement_list, *next)) return;
+    move_pass_unit(rules, context, view, position, *next, choices);
     end_unit_turn(*unit);
     if (campaign.plan_map.item(position.x, position.y)) rules.remove_entry_from_plan(position);
+}
+
+} // namespace
+
+void handle_naval_unit_reorganization(Game& game, PassContext& context, PassView& view)
+{
+    draw_pass_opening_line(view);
+    std::string dots = ".";
+    game.calculate_sub_to_be_moved_lists();
+    walk_pass_list(
+        *game.campaign, game.sorted_offensive_naval_unit_list,
+        [&](const MapPosition& p, const std::shared_ptr<Unit>& unit, const std::shared_ptr<PlanEvent>& plan) {
+            if (!unit || unit->action_points == 0) return;
+            if (unit->id == U::transport || unit->id == U::amphibious_transport) return;
+            draw_searching_text(view, dots);
+            if (const std::optional<NavalGoal> goal = naval_reorganization_destination(game, p, *unit, plan.get()))
+                move_naval_unit_for_reorganization(game, context, view, p, *goal);
+        });
 }
 
 } // namespace qvk
