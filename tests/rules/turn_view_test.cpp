@@ -22,6 +22,7 @@
 #include "rules/turn/naval_damage_at_sea.h"
 #include "rules/turn/surrender.h"
 #include "rules/turn/turn_handler_state.h"
+#include "rules/turn/turn_start.h"
 #include "rules/turn/turn_view.h"
 #include "support/country_ids.h"
 #include "support/localization_text.h"
@@ -121,7 +122,13 @@ public:
     void turn_activity(const std::string& line) override { shown.push_back("activity " + line); }
     void turn_research_news(const std::string& line) override { shown.push_back("research " + line); }
     void turn_record(const std::shared_ptr<ReplayStruct>& record) override { records.push_back(record->type); }
-    std::vector<int> records; // the kinds recorded for the other player
+    void turn_summaries() override { shown.push_back("summaries"); }
+    void turn_loop_arrivals() override { shown.push_back("loop arrivals"); }
+    Campaign* turn_start_campaign() override { return turn_start.get(); }
+    void turn_opening_put_off() override { shown.push_back("put off"); }
+    void turn_new_units() override { shown.push_back("new units"); }
+    std::vector<int> records;             // the kinds recorded for the other player
+    std::shared_ptr<Campaign> turn_start; // the game as the turn began, when the view keeps one
     TurnHandlerState state;
 
 private:
@@ -309,7 +316,7 @@ TEST(TurnView, TheEndOfTurnRunsItsPhasesAndHandsTheTurnToWhoeverMovesNext)
         {"between two people", false, {TurnHandOver::person_turn}, false, Date(1940, 5, 1)},
         {"the computer plays the Allies",
          true,
-         {TurnHandOver::computer_turn_start, TurnHandOver::computer_turn, TurnHandOver::person_turn},
+         {TurnHandOver::computer_turn, TurnHandOver::person_turn},
          true,
          Date(1940, 5, 8)},
     };
@@ -349,6 +356,73 @@ TEST(TurnView, TheEndOfTurnRunsItsPhasesAndHandsTheTurnToWhoeverMovesNext)
         }
         const bool adjusted = std::count(view.phases.begin(), view.phases.end(), "handle_dynamic_convoy_adjustment");
         EXPECT_EQ(adjusted, c.ai) << "the convoys are adjusted when the computer's side ends its turn";
+        if (!c.ai) continue;
+        // The computer's side is told what a side is told as its turn opens, before it plays.
+        from = std::find(view.phases.begin(), view.phases.end(), "reset_war_map_surface");
+        for (const char* phase : {"calculate_fog_of_war", "handle_splash_summaries", "handle_loop_arrivals",
+                                  "handle_unit_intelligence_reports", "handle_beginning_of_turn_popup_scripts",
+                                  "animate_and_handle_artificial_intelligence"}) {
+            from = std::find(from, view.phases.end(), phase);
+            ASSERT_NE(from, view.phases.end()) << phase << " is missing or out of order in the computer's start";
+        }
+        EXPECT_EQ(std::count(view.shown.begin(), view.shown.end(), "loop arrivals"), 1);
+        EXPECT_EQ(std::count(view.shown.begin(), view.shown.end(), "new units"), 0) << "the computer buys its own";
+    }
+}
+
+// A person's turn opens on the core alone: the fog and the facing anew, the countdown, the person's own view
+// back, the last turn's summaries and the loops' travellers; then, with the player there, the intelligence
+// reports (copied into the game as the turn began), the opening scripts and the new units, which wait while
+// the player is away.
+TEST(TurnView, APersonsTurnOpensWithTheirViewTheSummariesAndTheNewUnitsOrWaitsForThem)
+{
+    struct Case {
+        const char* player;
+        bool focused;
+        std::string last; // what the view is told last
+        bool scripts;
+    };
+    auto frame = [](TurnFrame step) { return "frame " + std::to_string(int(step)); };
+    const std::string person_view = frame(TurnFrame::person_view), redrawn = frame(TurnFrame::after_turn);
+    const Case cases[] = {
+        {"at the screen", true, "new units", true},
+        {"away", false, "put off", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.player);
+        auto campaign = fixtures::small_campaign();
+        auto game = fixtures::game_of(campaign);
+        RecordingTurnView view;
+        view.focused = c.focused;
+        // The game as the turn began marks a unit as reported where the reports of this turn find none.
+        view.turn_start = std::make_shared<Campaign>(*campaign);
+        MapPosition unit_cell(0, 0);
+        for (int x = 0; x < campaign->unit_map.width(); ++x)
+            for (int y = 0; y < campaign->unit_map.height(); ++y)
+                if (campaign->unit_map.item(x, y)) unit_cell = MapPosition(x, y);
+        const std::shared_ptr<Unit> unit = campaign->unit_map.item(unit_cell.x, unit_cell.y);
+        ASSERT_TRUE(unit);
+        view.turn_start->intelligence_map.put(unit, unit_cell.x, unit_cell.y);
+
+        start_person_turn(*game, view);
+
+        const auto back = std::find(view.shown.begin(), view.shown.end(), person_view);
+        ASSERT_NE(back, view.shown.end()) << "the person's view comes back";
+        const std::vector<std::string> after_view = {person_view, redrawn, "summaries", "loop arrivals"};
+        ASSERT_GE(view.shown.end() - back, std::ptrdiff_t(after_view.size()));
+        EXPECT_EQ(std::vector<std::string>(back, back + std::ptrdiff_t(after_view.size())), after_view);
+        EXPECT_EQ(view.shown.back(), c.last);
+        const std::vector<std::string> first = {"calculate_fog_of_war",    "verify_mirror_status_of_unit_map",
+                                                "handle_turns_remaining",  "draw_map_layers_on_map_surface",
+                                                "handle_splash_summaries", "handle_loop_arrivals"};
+        ASSERT_GE(view.phases.size(), first.size());
+        EXPECT_EQ(std::vector<std::string>(view.phases.begin(), view.phases.begin() + std::ptrdiff_t(first.size())),
+                  first);
+        const bool scripts =
+            std::count(view.phases.begin(), view.phases.end(), "handle_beginning_of_turn_popup_scripts");
+        EXPECT_EQ(scripts, c.scripts);
+        EXPECT_EQ(view.turn_start->intelligence_map.item(unit_cell.x, unit_cell.y) == nullptr, c.focused)
+            << "the game as the turn began takes the intelligence map the reports leave";
     }
 }
 

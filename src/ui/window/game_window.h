@@ -89,6 +89,12 @@ public:
     bool turn_weather_sound(int32_t category) override { return play_weather_change_sound(category); }
     void turn_side_to_move(bool computer) override;
     void turn_hand_over(TurnHandOver next) override;
+    // The start of a side's turn (rules/turn/end_of_turn.cpp).
+    void turn_summaries() override { handle_splash_summaries(); }
+    void turn_loop_arrivals() override { handle_loop_arrivals(true); }
+    Campaign* turn_start_campaign() override;
+    void turn_opening_put_off() override;
+    void turn_new_units() override;
     bool turn_all_sides_computer() const override { return debug_ai; }
     PositionList turn_placement_list(const Unit& unit) override { return calculate_unit_purchase_placement_list(unit); }
     bool turn_debug_logging() const override { return debug_logging(); }
@@ -547,8 +553,7 @@ protected:
     void script_events(std::string_view handler);
     void calculate_both_fogs_of_war();
     int32_t weather_category_in_view() const;
-    void start_turn_on_screen();
-    void redraw_after_turn();
+    // The core's routines of the same names (rules/turn/turn_start.h).
     void start_computer_turn();
     void start_person_turn();
     void close_game();

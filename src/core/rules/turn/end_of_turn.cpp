@@ -28,6 +28,7 @@
 #include "rules/turn/resource_scripts.h"
 #include "rules/turn/surrender.h"
 #include "rules/turn/surrender_scripts.h"
+#include "rules/turn/turn_start.h"
 #include "rules/turn/turn_view.h"
 #include "rules/turn/unit_scripts.h"
 #include "rules/turn/victory_scripts.h"
@@ -59,7 +60,7 @@ void handle_end_turn(Game& game, TurnView& view)
                 view.turn_hand_over(TurnHandOver::person_turn);
                 return;
             }
-            view.turn_hand_over(TurnHandOver::computer_turn_start);
+            start_computer_turn(game, view);
             view.turn_phase("animate_and_handle_artificial_intelligence");
             view.turn_hand_over(TurnHandOver::computer_turn);
         }
@@ -282,6 +283,7 @@ void close_game(Game& game, TurnView& view)
     view.turn_phase("reset_war_map_surface");
     view.turn_frame(TurnFrame::war_map_reset);
     view.turn_side_to_move(false);
+    view.turn_phase("draw_map_layers_on_map_surface");
     view.turn_frame(TurnFrame::after_turn);
 }
 

@@ -10,6 +10,7 @@
 #include "support/constant_texts.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/stored_graph.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -57,6 +58,9 @@ void handle_unit_intelligence_reports(Game& game, TurnView& view)
             view.turn_wait(250);
             view.turn_default_cursor();
         }
+        // The game as the turn began knows what the reports revealed: the other side's replay shows it.
+        if (Campaign* turn_start = view.turn_start_campaign())
+            turn_start->set_intelligence_map(*deep_copy(game.campaign->intelligence_map));
     });
 }
 

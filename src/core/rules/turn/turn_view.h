@@ -16,6 +16,7 @@
 
 namespace qvk {
 
+class Campaign;
 class LocalizationText;
 class ReplayStruct;
 class Unit;
@@ -34,15 +35,15 @@ enum class TurnFrame {
     war_map_reset,      // the war map made anew
     turn_buttons_off,   // the war decided: the buttons of the turn off for good
     after_turn,         // the map, the frame and the game menu drawn again
+    person_view,        // the view the person had when they ended their turn, back
 };
 
 // Who acts once the end of turn is through.
 enum class TurnHandOver {
-    network_turn,        // the other side of a network game gets the game
-    decided_game,        // the war is decided: the other player learns it, the player here sees its outcome
-    person_turn,         // the person who moves next opens their turn
-    computer_turn_start, // the computer's side is told what a side is told as its turn opens
-    computer_turn,       // the computer plays the whole turn of the side to move
+    network_turn,  // the other side of a network game gets the game
+    decided_game,  // the war is decided: the other player learns it, the player here sees its outcome
+    person_turn,   // the person who moves next opens their turn (rules/turn/turn_start.h)
+    computer_turn, // the computer plays the whole turn of the side to move
 };
 
 // The sounds of the turn's rules.
@@ -117,6 +118,20 @@ public:
     // The side to move is the computer's (its turn then plays as a recorded turn), or a person's.
     virtual void turn_side_to_move(bool computer) = 0;
     virtual void turn_hand_over(TurnHandOver next) = 0;
+
+    // ---- the start of a side's turn ----
+
+    // The summaries the last turn left (losses, activity, research, the victory) shown to the person who
+    // moves, and emptied.
+    virtual void turn_summaries() = 0;
+    // The travellers of the loops one turn further on, those whose circuit is over back on the map.
+    virtual void turn_loop_arrivals() = 0;
+    // The game as the side's turn began, which the other side's replay starts from, or none.
+    virtual Campaign* turn_start_campaign() = 0;
+    // The player is away: the reports, the opening scripts and the new units wait until they come back.
+    virtual void turn_opening_put_off() = 0;
+    // The person is offered the new units due this turn.
+    virtual void turn_new_units() = 0;
 
     // ---- news ----
 

@@ -1,6 +1,8 @@
 // The window's routines of the end of a turn: the order of the turn is the core's (rules/turn/end_of_turn.h);
-// the window keeps the person's view for their next turn and opens the next side's turn on the screen.
+// the window keeps the person's view for their next turn; the start of the next side's turn is the core's too
+// (rules/turn/turn_start.h).
 #include "rules/turn/end_of_turn.h"
+#include "rules/turn/turn_start.h"
 
 #include "model/campaign.h"
 #include "support/failure.h"
@@ -32,66 +34,11 @@ void GameWindow::script_events(std::string_view handler) { qvk::script_events(*g
 
 void GameWindow::calculate_both_fogs_of_war() { qvk::calculate_both_fogs_of_war(*game); }
 
-void GameWindow::start_turn_on_screen()
-{
-    phase("calculate_fog_of_war");
-    calculate_both_fogs_of_war();
-    phase("verify_mirror_status_of_unit_map");
-    verify_mirror_status_of_unit_map();
-}
-
-void GameWindow::redraw_after_turn()
-{
-    phase("draw_map_layers_on_map_surface");
-    draw_map_layers_on_map_surface();
-    draw_reset_buffer_dc();
-    draw_client_buffer_to_screen();
-    draw_all_game_menu_buttons_to_screen();
-}
-
-void GameWindow::start_computer_turn()
-{
-    // 24. What the computer's side is told before it plays.
-    start_turn_on_screen();
-    redraw_after_turn();
-    phase("handle_splash_summaries");
-    handle_splash_summaries();
-    phase("handle_loop_arrivals");
-    handle_loop_arrivals(true);
-    phase("handle_unit_intelligence_reports");
-    handle_unit_intelligence_reports();
-    open_turn_scripts();
-}
+void GameWindow::start_computer_turn() { qvk::start_computer_turn(*game, *this); }
 
 void GameWindow::open_turn_scripts() { qvk::open_turn_scripts(*game, *this); }
 
-void GameWindow::start_person_turn()
-{
-    // 25. The person's turn on the screen, on the view they had when they ended their turn.
-    start_turn_on_screen();
-    phase("handle_turns_remaining");
-    handle_turns_remaining();
-    if (person_view_offsets) {
-        map_offset_x = person_view_offsets->x;
-        map_offset_y = person_view_offsets->y;
-        person_view_offsets.reset();
-    }
-    redraw_after_turn();
-    phase("handle_splash_summaries");
-    handle_splash_summaries();
-    phase("handle_loop_arrivals");
-    handle_loop_arrivals(true);
-    if (!visible_with_focus()) {
-        // The window's own handlers run the rest once the player is back.
-        new_units_dialog_skipped = true;
-        return;
-    }
-    phase("handle_unit_intelligence_reports");
-    handle_unit_intelligence_reports();
-    open_turn_scripts();
-    phase("new_units_command");
-    on_menu_command(MenuCommandIds::new_units); // the new units due this turn
-}
+void GameWindow::start_person_turn() { qvk::start_person_turn(*game, *this); }
 
 void GameWindow::show_decided_game()
 {
@@ -134,7 +81,19 @@ void GameWindow::turn_frame(TurnFrame step)
     case TurnFrame::calculating_notice: draw_calculating_supply_notice_to_screen(); break;
     case TurnFrame::war_map_reset: reset_war_map_surface(); break;
     case TurnFrame::turn_buttons_off: disable_game_menu_buttons(); break;
-    case TurnFrame::after_turn: redraw_after_turn(); break;
+    case TurnFrame::after_turn:
+        draw_map_layers_on_map_surface();
+        draw_reset_buffer_dc();
+        draw_client_buffer_to_screen();
+        draw_all_game_menu_buttons_to_screen();
+        break;
+    case TurnFrame::person_view:
+        if (person_view_offsets) {
+            map_offset_x = person_view_offsets->x;
+            map_offset_y = person_view_offsets->y;
+            person_view_offsets.reset();
+        }
+        break;
     }
 }
 
@@ -150,9 +109,18 @@ void GameWindow::turn_hand_over(TurnHandOver next)
     case TurnHandOver::network_turn: hand_over_network_turn(); break;
     case TurnHandOver::decided_game: hand_over_decided_game(); break;
     case TurnHandOver::person_turn: open_person_turn(); break;
-    case TurnHandOver::computer_turn_start: start_computer_turn(); break;
     case TurnHandOver::computer_turn: animate_and_handle_artificial_intelligence(); break;
     }
 }
+
+Campaign* GameWindow::turn_start_campaign() { return last_campaign.get(); }
+
+void GameWindow::turn_opening_put_off()
+{
+    // The window's own handlers run the rest once the player is back.
+    new_units_dialog_skipped = true;
+}
+
+void GameWindow::turn_new_units() { on_menu_command(MenuCommandIds::new_units); }
 
 } // namespace qvk

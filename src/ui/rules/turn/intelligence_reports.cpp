@@ -1,5 +1,5 @@
 // The window's routines of the intelligence reports: the reports are the core's
-// (rules/turn/intelligence_reports.h); the window keeps the last campaign's copy of the intelligence map.
+// (rules/turn/intelligence_reports.h).
 #include "rules/turn/intelligence_reports.h"
 
 #include "model/campaign.h"
@@ -16,10 +16,8 @@ std::string GameWindow::intelligence_report_text(const Unit& unit, const MapPosi
 
 void GameWindow::handle_unit_intelligence_reports()
 {
-    guarded_window(*this, "handle_unit_intelligence_reports", [&] {
-        qvk::handle_unit_intelligence_reports(*game, *this);
-        if (last_campaign) last_campaign->set_intelligence_map(*deep_copy(game->campaign->intelligence_map));
-    });
+    guarded_window(*this, "handle_unit_intelligence_reports",
+                   [&] { qvk::handle_unit_intelligence_reports(*game, *this); });
 }
 
 } // namespace qvk
