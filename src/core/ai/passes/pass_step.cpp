@@ -29,14 +29,14 @@ using R = ResourceIdConstants;
 
 std::string cell_text(const MapPosition& p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
 
+} // namespace
+
 PositionList position_list(const PositionValueList& values)
 {
     PositionList list;
     for (const MapPosition& p : values) list.extend(std::make_shared<MapPosition>(p));
     return list;
 }
-
-} // namespace
 
 std::optional<MapPosition> pass_step(Game& game, PassContext& context, PassView& view, const MapPosition& from,
                                      const MapPosition& goal, const PassStepChoices& choices, PassProgress& progress)

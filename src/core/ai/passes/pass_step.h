@@ -162,6 +162,8 @@ bool may_leave_position(Game& game, const MapPosition& position, const std::vect
 bool operational_move_allowed(Game& game, const Unit& unit, const MapPosition& position);
 // The price in MPP of one operational move of the unit.
 int32_t operational_move_cost(const Campaign& campaign, const Unit& unit);
+// The tiles of a list of values as the list of shared tiles that the movement searches take.
+PositionList position_list(const PositionValueList& values);
 
 // ---- a contact where a unit ended, also for the passes that put a unit down without a move ----
 

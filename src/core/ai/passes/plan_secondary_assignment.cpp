@@ -8,6 +8,7 @@
 #include "ai/passes/plan_passes.h"
 #include "model/campaign.h"
 #include "model/country.h"
+#include "rules/game.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/plan_ids.h"

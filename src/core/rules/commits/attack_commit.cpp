@@ -1,14 +1,21 @@
 #include "rules/commits/attack_commit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/campaign.h"
 #include "model/losses_struct.h"
 #include "model/reinforce_reformation_struct.h"
+#include "model/replay_actions.h"
+#include "model/replay_struct.h"
 #include "model/transport.h"
 #include "model/unit_kinds.h"
 #include "rules/commits/move_commit.h"
+#include "rules/commits/placement_commit.h"
 #include "rules/game.h"
+#include "support/options.h"
+#include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -72,6 +79,44 @@ void record_unit_destroyed_in_combat(Game& game, const Unit& unit, bool defender
     } else if (reformable) {
         game.add_build_list_name(owner, kind, name + "*");
     }
+}
+
+bool dive_submarine(Game& game, ReplayList& records, const MapPosition& submarine, bool computer_moving)
+{
+    using TileKind = TypeIdConstants;
+    const MapPosition& s = submarine;
+    const std::shared_ptr<Unit> sub = game.campaign->unit_map.item(s.x, s.y);
+    if (!sub) return false;
+    std::vector<MapPosition> candidates;
+    for (const MapPosition& p : game.calculate_range_list_from_position(s, 2, sub->type_id, true)) {
+        if (game.has_unit(p) || game.has_resource(p)) continue;
+        if (game.adjacent_units(1, p, TileKind::water, TileKind::water, false, true) ||
+            game.adjacent_units(1, p, TileKind::water, TileKind::water, false, false))
+            continue;
+        if (game.calculate_distance_between_naval_positions(s, p) > 2.0f) continue;
+        if (game.naval_connection_map.item(p.x, p.y) != game.naval_connection_map.item(s.x, s.y)) continue;
+        candidates.push_back(p);
+    }
+    if (candidates.empty()) return false;
+    const MapPosition new_position = candidates[size_t(game.random_integer(1, int32_t(candidates.size())) - 1)];
+    const Options& o = *game.options;
+    const bool record = o.email || o.network || computer_moving;
+    if (record) {
+        auto leaves = std::make_shared<ReplayStruct>();
+        leaves->make(std::make_shared<MapPosition>(s), nullptr, 0, 0, ReplayAction::unit_leaves, 0, {}, nullptr, false,
+                     false);
+        records.extend(leaves);
+    }
+    if (!computer_moving) remove_unit_and_clear_fog(game, s);
+    if (record) {
+        auto surfaces = std::make_shared<ReplayStruct>();
+        surfaces->make(std::make_shared<MapPosition>(new_position), nullptr, 0, 0, ReplayAction::unit_placement, 0, {},
+                       deep_copy(sub), false, false);
+        records.extend(surfaces);
+    }
+    if (computer_moving) return false;
+    place_unit_and_update_fog(game, sub, new_position);
+    return true;
 }
 
 } // namespace qvk

@@ -3,6 +3,8 @@
 // that reacted to the attack, and an attacker that had moved keeping a strike for another attack.
 #pragma once
 
+#include "rules/commits/replay_application.h"
+
 namespace qvk {
 
 class Game;
@@ -28,5 +30,12 @@ void keep_attacker_for_another_strike(Game& game, Unit& attacker, const MapPosit
 // cargo too) and gives its name back to its country's pool, starred when it may be formed again: when its
 // supply is at least its type's least for a re-formation. Partisans and transports give no name back.
 void record_unit_destroyed_in_combat(Game& game, const Unit& unit, bool defender);
+
+// The submarine on `submarine` dives away from an attack and comes up on a free sea tile drawn at random
+// among those within two points of movement, in the same waters, with no ship next to it. Its leaving and
+// its placement there go to `records` in a game whose turns are recorded (e-mail, network, or the
+// computer's move); the map changes at once unless the computer moves (then playing the records moves it).
+// Whether the map changed now.
+bool dive_submarine(Game& game, ReplayList& records, const MapPosition& submarine, bool computer_moving);
 
 } // namespace qvk

@@ -1,27 +1,21 @@
 // What the viewer sees of the map outside moves and attacks: spotted enemies, a submarine's dive, the
 // flashing of units that can still act and scrolling at the screen's edges.
 #include <algorithm>
-#include <vector>
 
 #include "model/campaign.h"
 #include "model/engineers.h"
-#include "model/replay_actions.h"
-#include "model/replay_struct.h"
 #include "model/unit.h"
 #include "platform/keys.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
+#include "rules/commits/attack_commit.h"
 #include "rules/commits/spotting_commit.h"
 #include "rules/game.h"
 #include "support/failure.h"
-#include "support/stored_graph.h"
-#include "support/surface_type_ids.h"
-#include "support/unit_ids.h"
+#include "support/options.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {
-
-using TileKind = TypeIdConstants;
 
 void AnimationEngine::animate_spotted_enemy_units(const MapPosition& position)
 {
@@ -45,42 +39,9 @@ void AnimationEngine::animate_submarine_dive_and_move(const MapPosition& /*attac
                                                       const MapPosition& submarine_position)
 {
     guarded_window(*this, "animate_submarine_dive_and_move", [&] {
-        const MapPosition& s = submarine_position;
-        const std::shared_ptr<Unit> sub = game->campaign->unit_map.item(s.x, s.y);
-        if (!sub) return;
-        std::vector<MapPosition> candidates;
-        for (const MapPosition& p : game->calculate_range_list_from_position(s, 2, sub->type_id, true)) {
-            if (game->has_unit(p) || game->has_resource(p)) continue;
-            if (game->adjacent_units(1, p, TileKind::water, TileKind::water, false, true) ||
-                game->adjacent_units(1, p, TileKind::water, TileKind::water, false, false))
-                continue;
-            if (game->calculate_distance_between_naval_positions(s, p) > 2.0f) continue;
-            if (game->naval_connection_map.item(p.x, p.y) != game->naval_connection_map.item(s.x, s.y)) continue;
-            candidates.push_back(p);
-        }
-        if (candidates.empty()) return;
-        const MapPosition new_position = candidates[size_t(game->random_integer(1, int32_t(candidates.size())) - 1)];
-        const Options& o = *game->options;
-        const bool computer_moving = o.ai && ai_turn;
-        const bool record = o.email || o.network || computer_moving;
-        if (record) {
-            auto leaves = std::make_shared<ReplayStruct>();
-            leaves->make(std::make_shared<MapPosition>(s), nullptr, 0, 0, ReplayAction::unit_leaves, 0, {}, nullptr,
-                         false, false);
-            replay_list.extend(leaves);
-        }
-        if (!computer_moving) remove_unit_and_update_fog_of_war_map(s);
-        if (record) {
-            auto surfaces = std::make_shared<ReplayStruct>();
-            surfaces->make(std::make_shared<MapPosition>(new_position), nullptr, 0, 0, ReplayAction::unit_placement, 0,
-                           {}, deep_copy(sub), false, false);
-            replay_list.extend(surfaces);
-        }
-        if (!computer_moving) {
-            add_unit_and_update_fog_of_war_map(sub, new_position);
-            draw_map_layers_on_map_surface();
-            draw_map_to_screen();
-        }
+        if (!dive_submarine(*game, replay_list, submarine_position, game->options->ai && ai_turn)) return;
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
     });
 }
 

@@ -1,8 +1,11 @@
 // Strategic bombers, tactical bombers and air fleets strike from where they stand. Every sortie first meets
 // the enemy's air defence over the target: anti-air fire, or else an interceptor, which a bomber's escort
 // may take on; an attacked submarine may dive away instead of being hit.
-#include <functional>
+#include <string>
 
+#include "ai/passes/combat_passes.h"
+#include "ai/passes/pass_step.h"
+#include "ai/passes/pass_view.h"
 #include "events/plan_event.h"
 #include "model/air_fleet.h"
 #include "model/campaign.h"
@@ -11,16 +14,16 @@
 #include "model/replay_struct.h"
 #include "model/resource.h"
 #include "model/tile.h"
+#include "rules/combat/combat_flags.h"
+#include "rules/commits/attack_commit.h"
 #include "rules/game.h"
-#include "support/failure.h"
+#include "rules/turn/checked_country.h"
+#include "support/options.h"
 #include "support/plan_ids.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animate_combat.h"
 
 namespace qvk {
-
-PositionList positions_of(const PositionValueList& values);
 
 namespace {
 
@@ -37,34 +40,40 @@ bool intercepts_by_itself(const AirFleet* fleet)
 
 } // namespace
 
-void AnimateCombat::animate_bomber_unit_combat()
+void animate_bomber_unit_combat(Game& game, PassContext& context, PassView& view)
 {
-    guarded_window(*this, "animate_bomber_unit_combat", [&] {
-        strike_from_where_they_stand(U::strategic_bombers, std::bind_front(&AnimateCombat::strike_from_the_air, this));
-    });
+    strike_from_where_they_stand(game, context, view, U::strategic_bombers, &strike_from_the_air);
 }
 
-void AnimateCombat::animate_tactical_bomber_unit_combat()
+void animate_tactical_bomber_unit_combat(Game& game, PassContext& context, PassView& view)
 {
-    guarded_window(*this, "animate_tactical_bomber_unit_combat", [&] {
-        strike_from_where_they_stand(U::tactical_bombers, std::bind_front(&AnimateCombat::strike_from_the_air, this));
-    });
+    strike_from_where_they_stand(game, context, view, U::tactical_bombers, &strike_from_the_air);
 }
 
-void AnimateCombat::animate_air_fleet_unit_combat()
+void animate_air_fleet_unit_combat(Game& game, PassContext& context, PassView& view)
 {
-    guarded_window(*this, "animate_air_fleet_unit_combat", [&] {
-        strike_from_where_they_stand(U::air_fleet, std::bind_front(&AnimateCombat::strike_from_the_air, this));
-    });
+    strike_from_where_they_stand(game, context, view, U::air_fleet, &strike_from_the_air);
 }
 
-bool AnimateCombat::strike_from_the_air(Unit& unit, const MapPosition& position, const MapPosition& target)
+void record_submarine_dive(Game& game, PassContext& context, PassView& view, const MapPosition& tile,
+                           const MapPosition& target)
 {
-    if (unit.id != U::strategic_bombers && spares_fortress(unit, position, target)) return false;
-    const std::vector<std::shared_ptr<Unit>> defenders = fly_sortie(unit, position, target);
-    animate_replay_list();
-    replay_list.wipe_out();
-    draw_working_text_to_screen("");
+    auto dive = std::make_shared<ReplayStruct>();
+    dive->make(std::make_shared<MapPosition>(tile), std::make_shared<MapPosition>(target), 0, 0,
+               ReplayAction::submarine_dive, 0, {}, nullptr, false, false);
+    context.replay_list.extend(dive);
+    if (dive_submarine(game, context.replay_list, target, game.options->ai && view.pass_in_computer_turn()))
+        view.pass_redraw();
+}
+
+bool strike_from_the_air(Game& game, PassContext& context, PassView& view, Unit& unit, const MapPosition& position,
+                         const MapPosition& target)
+{
+    if (unit.id != U::strategic_bombers && spares_fortress(game, context, unit, position, target)) return false;
+    const std::vector<std::shared_ptr<Unit>> defenders = fly_sortie(game, context, view, unit, position, target);
+    view.pass_play();
+    context.replay_list.wipe_out();
+    view.pass_working_line("");
     for (const auto& defender : defenders) {
         defender->action_points = 0;
         defender->strikes = 0;
@@ -72,13 +81,13 @@ bool AnimateCombat::strike_from_the_air(Unit& unit, const MapPosition& position,
     return true;
 }
 
-std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const MapPosition& position,
-                                                             const MapPosition& target)
+std::vector<std::shared_ptr<Unit>> fly_sortie(Game& game, PassContext& context, PassView& view, Unit& unit,
+                                              const MapPosition& position, const MapPosition& target)
 {
-    draw_combat_line(std::to_string(game->combat_mode), unit.id);
-    const Campaign& campaign = *game->campaign;
+    draw_combat_line(view, std::to_string(game.combat_mode), unit.id);
+    const Campaign& campaign = *game.campaign;
     const std::shared_ptr<Unit> defender = campaign.unit_map.item(target.x, target.y);
-    const int32_t defending_side = defender ? defender->control_id : game->tile_at(target).control_id;
+    const int32_t defending_side = defender ? defender->control_id : game.tile_at(target).control_id;
     const int32_t strength_before = unit.strength;
 
     // The units that fought the sortie, with the strengths to put back once it is recorded (the records
@@ -86,22 +95,22 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
     std::vector<std::shared_ptr<Unit>> fought;
     std::vector<int32_t> strengths;
     auto fight = [&](const MapPosition& from, const MapPosition& at, bool interceptor, bool escort, bool anti_air) {
-        animate_unit_combat_and_tile_control_update(from, at,
-                                                    {.defensive_fire = true,
-                                                     .interceptor_fire = interceptor,
-                                                     .escort_fire = escort,
-                                                     .defensive_anti_air_fire = anti_air});
-        return replay_list.last();
+        view.pass_combat(from, at,
+                         {.defensive_fire = true,
+                          .interceptor_fire = interceptor,
+                          .escort_fire = escort,
+                          .defensive_anti_air_fire = anti_air});
+        return context.replay_list.last();
     };
     auto unit_at = [&](const MapPosition& p) { return campaign.unit_map.item(p.x, p.y); };
 
-    const bool covered = game->enemy_anti_air_within_range_of_position(target, defending_side, true, false);
+    const bool covered = game.enemy_anti_air_within_range_of_position(target, defending_side, true, false);
     const bool anti_air_target =
         defender && defender->id == U::anti_air && defender->strength >= 5 && defender->action_points != 0;
     if (covered || anti_air_target) {
         // A battery the search cannot name does not fire.
         const auto battery =
-            covered ? game->enemy_anti_air_position_within_range_of_position(target, defending_side, true, false)
+            covered ? game.enemy_anti_air_position_within_range_of_position(target, defending_side, true, false)
                     : std::make_shared<MapPosition>(target);
         if (battery) {
             const std::shared_ptr<Unit> gun = unit_at(*battery);
@@ -112,12 +121,12 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
             gun->strength = record->value_1;
         }
     } else {
-        const bool fighters = game->enemy_air_fleet_within_range_of_position(
+        const bool fighters = game.enemy_air_fleet_within_range_of_position(
             target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true});
         const bool target_intercepts =
             bomber(unit.id) && !fighters && intercepts_by_itself(dynamic_cast<const AirFleet*>(defender.get()));
         const auto base =
-            fighters ? game->enemy_air_fleet_position_within_range_of_position(
+            fighters ? game.enemy_air_fleet_position_within_range_of_position(
                            target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true})
             : target_intercepts ? std::make_shared<MapPosition>(target)
                                 : nullptr;
@@ -126,9 +135,9 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
             fought.push_back(interceptor);
             strengths.push_back(interceptor->strength);
             const auto escort =
-                bomber(unit.id) && game->friendly_air_fleet_within_range_of_position(
+                bomber(unit.id) && game.friendly_air_fleet_within_range_of_position(
                                        target, unit.control_id, {.with_action_points = true, .escort_mode = true})
-                    ? game->friendly_air_fleet_position_within_range_of_position(
+                    ? game.friendly_air_fleet_position_within_range_of_position(
                           target, unit.control_id, {.with_action_points = true, .escort_mode = true})
                     : nullptr;
             if (escort) {
@@ -144,15 +153,11 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
         }
     }
 
-    if (!game->has_resource(target) && defender && defender->id == U::sub &&
-        game->submarine_dives_from_attack(unit, *defender)) {
-        auto dive = std::make_shared<ReplayStruct>();
-        dive->make(std::make_shared<MapPosition>(position), std::make_shared<MapPosition>(target), 0, 0,
-                   ReplayAction::submarine_dive, 0, {}, nullptr, false, false);
-        replay_list.extend(dive);
-        animate_submarine_dive_and_move(position, target);
+    if (!game.has_resource(target) && defender && defender->id == U::sub &&
+        game.submarine_dives_from_attack(unit, *defender)) {
+        record_submarine_dive(game, context, view, position, target);
     } else if (unit.strength != 0) {
-        animate_unit_combat_and_tile_control_update(position, target);
+        view.pass_combat(position, target, {});
     }
 
     unit.strength = strength_before;
@@ -162,25 +167,26 @@ std::vector<std::shared_ptr<Unit>> AnimateCombat::fly_sortie(Unit& unit, const M
 
 // A tactical bomber or air fleet of an offensive spares a fortress that is not the offensive's goal while it
 // could come nearer to the goal: it is kept for the moves of the later passes.
-bool AnimateCombat::spares_fortress(const Unit& unit, const MapPosition& position, const MapPosition& target)
+bool spares_fortress(Game& game, PassContext& context, const Unit& unit, const MapPosition& position,
+                     const MapPosition& target)
 {
-    const Campaign& campaign = *game->campaign;
+    const Campaign& campaign = *game.campaign;
     const PlanEvent* plan = campaign.plan_map.item(position.x, position.y).get();
     if (!plan || plan->id != PlanIdConstants::offensive || plan->goal_position_list.is_empty()) return false;
     const MapPosition goal = *plan->goal_position_list.first();
     const Resource* resource = campaign.resource_map.item(target.x, target.y).get();
     if (target == goal || !resource || resource->id != ResourceIdConstants::fortress) return false;
 
-    unit_movement_list = game->calculate_unit_movement_range_list(unit, position, PositionList());
-    unit_operate_list.wipe_out();
+    context.unit_movement_list = game.calculate_unit_movement_range_list(unit, position, PositionList());
+    context.unit_operate_list.wipe_out();
     if (campaign.operational_movement_air && unit.action_points != 0 &&
         unit.supply >= campaign.min_air_operational_supply &&
-        operational_move_cost(unit) <= country_record(unit.control_id).mpp)
-        unit_operate_list = positions_of(game->operate_places(position, false));
-    const auto nearest = game->calculate_position_nearest_desired_destination_position(
-        position, goal, unit_movement_list, unit_operate_list, 0, 0, 5, false, false, true);
-    return nearest && game->calculate_distance_between_land_positions(*nearest, goal, true, false) <
-                          game->calculate_distance_between_land_positions(position, goal, true, false);
+        operational_move_cost(campaign, unit) <= checked_country(campaign, unit.control_id).mpp)
+        context.unit_operate_list = position_list(game.operate_places(position, false));
+    const auto nearest = game.calculate_position_nearest_desired_destination_position(
+        position, goal, context.unit_movement_list, context.unit_operate_list, 0, 0, 5, false, false, true);
+    return nearest && game.calculate_distance_between_land_positions(*nearest, goal, true, false) <
+                          game.calculate_distance_between_land_positions(position, goal, true, false);
 }
 
 } // namespace qvk

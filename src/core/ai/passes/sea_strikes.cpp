@@ -7,21 +7,23 @@
 // again, then every ship left with action points, which strikes once.
 #include <optional>
 
+#include "ai/passes/combat_passes.h"
+#include "ai/passes/pass_step.h"
+#include "ai/passes/pass_view.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/map_edge.h"
-#include "model/replay_actions.h"
-#include "model/replay_struct.h"
 #include "model/resource.h"
 #include "model/tile.h"
+#include "rules/combat/combat_flags.h"
 #include "rules/game.h"
-#include "support/failure.h"
+#include "rules/turn/checked_country.h"
+#include "support/options.h"
 #include "support/plan_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 #include "support/vorn_delay.h"
-#include "window/animation/animate_combat.h"
 
 namespace qvk {
 
@@ -34,18 +36,16 @@ constexpr int32_t strike_action_point_entry = 12; // of the campaign's movement 
 
 using Route = std::shared_ptr<LinkedList<std::shared_ptr<MapPosition>>>;
 
-} // namespace
-
-class AnimateCombat::SeaStrikes {
+class SeaStrikes {
 public:
     // The destroyer hunt, or (whole_fleet) every warship and submarine against any target.
-    SeaStrikes(AnimateCombat& window, bool whole_fleet)
-        : window_(window), game_(*window.game), campaign_(*game_.campaign), whole_fleet_(whole_fleet)
+    SeaStrikes(Game& game, PassContext& context, PassView& view, bool whole_fleet)
+        : game_(game), context_(context), view_(view), campaign_(*game_.campaign), whole_fleet_(whole_fleet)
     {}
 
     void run()
     {
-        window_.draw_pass_opening_line();
+        draw_pass_opening_line(view_);
         for (const bool repeated : {true, false}) {
             const PositionValueList& positions = game_.sorted_offensive_naval_unit_list;
             for (int32_t i = 1; i <= positions.count(); ++i) {
@@ -57,8 +57,9 @@ public:
     }
 
 private:
-    AnimateCombat& window_;
     Game& game_;
+    PassContext& context_;
+    PassView& view_;
     Campaign& campaign_;
     const bool whole_fleet_;
     std::string dots_ = ".";
@@ -86,7 +87,7 @@ private:
         return kind && at_war(unit->country_id);
     }
 
-    bool at_war(int32_t country_id) const { return window_.country_record(country_id).activation == 100; }
+    bool at_war(int32_t country_id) const { return checked_country(campaign_, country_id).activation == 100; }
     std::shared_ptr<Unit> unit_at(const MapPosition& p) const { return campaign_.unit_map.item(p.x, p.y); }
     bool stands(const MapPosition& p) const { return game_.has_unit(p); }
 
@@ -103,10 +104,10 @@ private:
         target_resource_ = nullptr;
         interceptor_ = nullptr;
 
-        window_.draw_searching_text(dots_);
+        draw_searching_text(view_, dots_);
         route_ = campaign_.waypoint_map.item(from_.x, from_.y);
-        window_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit_, from_, PositionList());
-        if (!whole_fleet_) window_.unit_operate_list.wipe_out();
+        context_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit_, from_, PositionList());
+        if (!whole_fleet_) context_.unit_operate_list.wipe_out();
 
         choose_target();
         if (attack_tile_ && (whole_fleet_ || in_sight(*target_))) read_target();
@@ -122,7 +123,7 @@ private:
     void choose_target()
     {
         if (whole_fleet_ || !game_.enemy_units_within_range_of_position(1, from_, U::sub, 1.0f, true, false)) {
-            best_ = game_.calculate_best_attack_position(from_, from_, window_.unit_movement_list);
+            best_ = game_.calculate_best_attack_position(from_, from_, context_.unit_movement_list);
             if (!best_) return;
             attack_tile_ = *best_->node1;
             target_ = *best_->node2;
@@ -171,9 +172,9 @@ private:
 
     std::shared_ptr<MapPosition> nearest_tile_to(const MapPosition& goal)
     {
-        window_.unit_operate_list.wipe_out();
+        context_.unit_operate_list.wipe_out();
         return game_.calculate_position_nearest_desired_destination_position(
-            from_, goal, window_.unit_movement_list, window_.unit_operate_list, 0, 0, 0, false, false, true);
+            from_, goal, context_.unit_movement_list, context_.unit_operate_list, 0, 0, 0, false, false, true);
     }
 
     // ---- the strikes ----
@@ -192,7 +193,7 @@ private:
     void strike_once(const MapPosition& tile, bool moved)
     {
         const MapPosition target = *target_;
-        window_.draw_combat_line(combat_tag(), unit_->id);
+        draw_combat_line(view_, combat_tag(), unit_->id);
         const std::shared_ptr<Unit> defender = unit_at(target);
         const int32_t strength_before = unit_->strength;
         if (unit_->id == U::carrier &&
@@ -202,26 +203,21 @@ private:
             if (const auto base = game_.enemy_air_fleet_position_within_range_of_position(
                     target, {.within_spotting_range = true, .with_action_points = true, .intercept_mode = true})) {
                 interceptor_ = unit_at(*base);
-                window_.animate_unit_combat_and_tile_control_update(*base, tile,
-                                                                    {.defensive_fire = true, .interceptor_fire = true});
-                unit_->strength = window_.replay_list.last()->value_2;
+                view_.pass_combat(*base, tile, {.defensive_fire = true, .interceptor_fire = true});
+                unit_->strength = context_.replay_list.last()->value_2;
             }
         }
         if (!game_.has_resource(target) && defender && defender->id == U::sub &&
             game_.submarine_dives_from_attack(*unit_, *defender)) {
-            auto dive = std::make_shared<ReplayStruct>();
-            dive->make(std::make_shared<MapPosition>(tile), std::make_shared<MapPosition>(target), 0, 0,
-                       ReplayAction::submarine_dive, 0, {}, nullptr, false, false);
-            window_.replay_list.extend(dive);
-            window_.animate_submarine_dive_and_move(tile, target);
+            record_submarine_dive(game_, context_, view_, tile, target);
         } else if (unit_->strength != 0) {
-            window_.animate_unit_combat_and_tile_control_update(tile, target, {.attack_variant = moved});
+            view_.pass_combat(tile, target, {.attack_variant = moved});
         }
         // A carrier that moved goes on at the strength it had; the records carry the interception.
         if (moved && unit_->id == U::carrier) unit_->strength = strength_before;
-        window_.animate_replay_list();
-        window_.replay_list.wipe_out();
-        window_.draw_working_text_to_screen("");
+        view_.pass_play();
+        context_.replay_list.wipe_out();
+        view_.pass_working_line("");
     }
 
     void lower_strikes() { unit_->strikes = unit_->strikes >= 2 ? unit_->strikes - 1 : 0; }
@@ -258,7 +254,7 @@ private:
     void strike_from_where_it_stands()
     {
         strike_from(from_, false);
-        window_.draw_pass_opening_line();
+        draw_pass_opening_line(view_);
 
         if (!target_) return; // no target left: the unit keeps what it has for a later pass
         if (!stands(from_)) {
@@ -321,16 +317,16 @@ private:
         }
         const int32_t kind = onward_range_kind();
         if (kind == 0)
-            window_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit_, from_, PositionList());
+            context_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit_, from_, PositionList());
         else
-            window_.unit_movement_list =
+            context_.unit_movement_list =
                 game_.calculate_unit_movement_range_list_for_ai_naval_units(*unit_, from_, true, kind == 1);
         const auto tile = nearest_tile_to(destination);
         if (!tile || *tile == from_) {
             advance_route(from_, false);
             return;
         }
-        finish_move(window_.move_to_strike(from_, *tile, kind, false));
+        finish_move(move_to_strike(game_, context_, view_, from_, *tile, kind, false));
     }
 
     // Whether a ship moves to strike: near enough, or its target is worth the trip (a landing goal near, a
@@ -365,9 +361,9 @@ private:
     void approach_and_strike()
     {
         if (!worth_approaching()) return;
-        window_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit_, from_, PositionList());
-        const std::optional<MapPosition> end = window_.move_to_strike(from_, *attack_tile_, 0, true);
-        if (end && !window_.pass_context.last_pass_move.contact && at_war_) strike_from(*end, true);
+        context_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit_, from_, PositionList());
+        const std::optional<MapPosition> end = move_to_strike(game_, context_, view_, from_, *attack_tile_, 0, true);
+        if (end && !context_.last_pass_move.contact && at_war_) strike_from(*end, true);
         finish_move(end);
     }
 
@@ -401,14 +397,16 @@ private:
     }
 };
 
-void AnimateCombat::animate_destroyer_unit_combat()
+} // namespace
+
+void animate_destroyer_unit_combat(Game& game, PassContext& context, PassView& view)
 {
-    guarded_window(*this, "animate_destroyer_unit_combat", [&] { SeaStrikes(*this, false).run(); });
+    SeaStrikes(game, context, view, false).run();
 }
 
-void AnimateCombat::animate_naval_combat()
+void animate_naval_combat(Game& game, PassContext& context, PassView& view)
 {
-    guarded_window(*this, "animate_naval_combat", [&] { SeaStrikes(*this, true).run(); });
+    SeaStrikes(game, context, view, true).run();
 }
 
 } // namespace qvk
