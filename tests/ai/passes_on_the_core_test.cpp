@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ai/firing_plan_template.h"
+#include "ai/passes/assessment_displays.h"
 #include "ai/passes/computer_chits.h"
 #include "ai/passes/events_in_force.h"
 #include "ai/passes/plan_passes.h"
@@ -150,6 +151,22 @@ TEST_F(PassesOnTheCore, AMatureOffensiveOnANeutralsGoalHasTheViewDeclareWar)
     EXPECT_EQ(fleet_plan->id, P::fleet);
     EXPECT_EQ(view.shown,
               std::vector<std::string>{"war " + std::to_string(C::germany) + " on " + std::to_string(C::norway)});
+}
+
+TEST_F(PassesOnTheCore, TheAssessmentTextsNameAGoalWithoutATownInTheViewsWords)
+{
+    auto plan = offensive(2, 2);
+    plan->size = 3;
+    campaign->plan_map.put(plan, 1, 2);
+
+    EXPECT_EQ(artificial_intelligence_info(*game, view)
+                  .rfind(" -- Deutschland --\n"
+                         "Deutschland (2,2) [Offensive]  S=3  SR=0  CR=0  R=0  "
+                         "L=10  TP=0\n\n -- Threatened Cities (By Land)-- \n",
+                         0),
+              0u);
+    EXPECT_EQ(unit_plan_info(*game, view, MapPosition(1, 2)).rfind("Plan -> Deutschland: 2,2 (Offensive)\n\n", 0), 0u);
+    EXPECT_EQ(unit_plan_info(*game, view, MapPosition(3, 2)).rfind("Plan -> (None)\n\n", 0), 0u);
 }
 
 } // namespace passes_on_the_core_test
