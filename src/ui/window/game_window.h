@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/passes/computer_turn.h"
 #include "model/map_position.h"
 #include "platform/rect.h"
 #include "rules/game.h"
@@ -74,7 +75,7 @@ class InformationMessageMainDialog;
 class QuestionMessageMainDialog;
 class DecisionMessageMainDialog;
 
-class GameWindow : public AnimationWindow, public TurnHandlerState, public TurnView {
+class GameWindow : public AnimationWindow, public TurnHandlerState, public TurnView, public WindowPasses {
 public:
     // ---- what the turn's rules of the core show (window/turn_view.cpp) ----
     bool turn_in_computer_turn() const override { return ai_turn; }
@@ -365,8 +366,13 @@ public:
     // While the next side's turn is worked out: the map as it stands, "#CALCULATING_SUPPLY=" across its middle
     // (rules/turn/turn_screen.cpp).
     virtual void draw_calculating_supply_notice_to_screen();
-    // The computer plays the whole turn of the side to move (ai/passes/computer_turn.cpp).
+    // The computer plays the whole turn of the side to move: the core's routine of the same name
+    // (ai/passes/computer_turn.h), which asks the window for the passes still its own
+    // (ai/passes/computer_turn.cpp).
     virtual void animate_and_handle_artificial_intelligence();
+    void play_window_pass(WindowPass pass) override;
+    void pass_turn_begun() override;
+    void pass_step_begun(std::string_view routine) override { on_computer_turn_step(routine); }
     // Told of each step of the computer's turn as it begins, by its routine's name (a trace for tests).
     virtual void on_computer_turn_step(std::string_view /*routine*/) {}
 

@@ -25,6 +25,13 @@ public:
     // A keyed text of the player's language.
     virtual std::string pass_text(std::string_view key) const = 0;
 
+    // ---- the computer's turn (ai/passes/computer_turn.h) ----
+
+    // The turn begins: a window shows it is busy and stops the units' flashing.
+    virtual void pass_turn_begun() = 0;
+    // Told of each step of the turn as it begins, by its routine's name (a trace for tests).
+    virtual void pass_step_begun(std::string_view routine) = 0;
+
     // ---- the working line ----
 
     // The line under the map that tells what the computer does ("Thinking...", a pass's line).

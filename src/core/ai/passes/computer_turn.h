@@ -1,0 +1,56 @@
+// The computer's turn: the whole turn of the side to move, played by the computer in one fixed order of
+// assessments, plan steps and passes, each of which acts for the side to move and tells the view what it does.
+//
+// Nine blocks, each opened by a fresh assessment of the war so that every block sees the map the blocks
+// before it left. Every step is announced through the view's pass_step_begun as it begins and is followed by
+// one pending message of the platform, so that a window paints and takes input meanwhile. A pass that finds
+// nothing to do is announced all the same, so its place in the order stays visible.
+#pragma once
+
+#include <string_view>
+
+namespace qvk {
+
+class Game;
+class PassView;
+struct PassContext;
+
+// The passes that the window still plays itself; the turn asks the window for each in its place. A pass
+// leaves this list when it becomes the core's.
+enum class WindowPass {
+    animate_amphibious_transport,
+    animate_sea_transport,
+    animate_amphibious_transport_move_and_unload,
+    animate_sea_transport_move_and_unload,
+    animate_amphibious_transport_move,
+    animate_sea_transport_move,
+    animate_protective_movement_of_naval_units,
+    animate_protective_movement_of_special_units,
+    animate_protective_movement_of_land_units,
+    animate_protection_of_cities_and_fortifications,
+    animate_protection_of_capitals,
+    animate_protection_of_land_garrison_positions,
+    animate_protection_of_weak_fronts,
+    animate_replacement_of_garrisoned_positions,
+    animate_restrengthening_of_units_in_capitals,
+    animate_restrengthening_of_units_in_cities_and_fortifications,
+    animate_restrengthening_of_land_units,
+    animate_restrengthening_of_naval_units,
+    animate_restrengthening_of_land_units_special,
+    animate_fortification,
+    animate_paratroop_unit_combat,
+    animate_fleet_staging,
+    animate_fleet_movement,
+};
+
+class WindowPasses {
+public:
+    virtual ~WindowPasses() = default;
+    virtual void play_window_pass(WindowPass pass) = 0;
+};
+
+// The computer plays the whole turn of the side to move.
+void animate_and_handle_artificial_intelligence(Game& game, PassContext& context, PassView& view,
+                                                WindowPasses& window_passes);
+
+} // namespace qvk
