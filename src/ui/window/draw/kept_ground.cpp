@@ -115,40 +115,69 @@ std::vector<Rect> covering_boxes(const std::vector<Rect>& boxes, const Rect& bou
     return touched.boxes();
 }
 
-// For each cell of a grid, the copies that touch it, in their order: the copies' numbers, cell after cell.
-struct CellCopies {
-    std::vector<uint32_t> start; // the first of a cell's entries; one more than the cells, the last the end
-    std::vector<uint32_t> copies;
-};
-
-CellCopies copies_by_cell(const KeptGroundCells& grid, const std::vector<OverlayBlit>& blits)
+// A number for a copy, the same for copies that compare equal: what the matching below compares first.
+uint64_t blit_hash(const OverlayBlit& b)
 {
-    CellCopies c;
-    c.start.assign(size_t(grid.count()) + 1, 0);
-    for (const auto& b : blits) grid.cells_of(b.box(), [&](int32_t n) { ++c.start[size_t(n) + 1]; });
-    for (size_t n = 1; n < c.start.size(); ++n) c.start[n] += c.start[n - 1];
-    c.copies.resize(c.start.back());
-    std::vector<uint32_t> next(c.start.begin(), c.start.end() - 1);
-    for (uint32_t k = 0; k < blits.size(); ++k)
-        grid.cells_of(blits[k].box(), [&](int32_t n) { c.copies[next[size_t(n)]++] = k; });
-    return c;
+    uint64_t h = 0x9E3779B97F4A7C15u;
+    const auto mix = [&h](uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15u + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9u;
+    };
+    mix(address(b.pixels));
+    mix(b.version);
+    mix(b.key);
+    mix(uint64_t(uint32_t(b.from.left)) << 32 | uint32_t(b.from.top));
+    mix(uint64_t(uint32_t(b.from.right)) << 32 | uint32_t(b.from.bottom));
+    mix(uint64_t(uint32_t(b.at.x)) << 32 | uint32_t(b.at.y));
+    if (b.text) {
+        mix(std::hash<std::string>{}(b.text->text));
+        mix(address(b.text->font.get()));
+        mix(b.text->color);
+    }
+    return h;
 }
 
-// The cells where the two lists of copies leave different pixels over the same ground: those whose copies,
-// in order, differ.
+// The cells where the two lists of copies leave different pixels over the same ground. The copies of the
+// two lists are matched in order, each to an equal one, skipping over those that have no match near by
+// (a unit gone, the copies of a column come into the view): a cell that no unmatched copy touches has the
+// same copies in the same order in both lists. The unmatched copies mark the cells they touch.
 KeptGroundCells changed_cells(const std::vector<OverlayBlit>& before, const std::vector<OverlayBlit>& now,
                               const Rect& bounds)
 {
+    // How far ahead a copy's match is looked for.
+    constexpr size_t reach = 512;
     KeptGroundCells changed(bounds);
-    const CellCopies a = copies_by_cell(changed, before), b = copies_by_cell(changed, now);
-    for (int32_t n = 0; n < changed.count(); ++n) {
-        const uint32_t first_a = a.start[size_t(n)], count_a = a.start[size_t(n) + 1] - first_a;
-        const uint32_t first_b = b.start[size_t(n)], count_b = b.start[size_t(n) + 1] - first_b;
-        bool same = count_a == count_b;
-        for (uint32_t k = 0; same && k < count_a; ++k)
-            same = before[a.copies[first_a + k]] == now[b.copies[first_b + k]];
-        if (!same) changed.mark(n);
+    std::vector<uint64_t> a(before.size()), b(now.size());
+    std::transform(before.begin(), before.end(), a.begin(), blit_hash);
+    std::transform(now.begin(), now.end(), b.begin(), blit_hash);
+    // How many copies of `in` from `first` on come before one equal to `copy`; `reach` when none near by.
+    const auto distance = [](const std::vector<OverlayBlit>& in, const std::vector<uint64_t>& hashes, size_t first,
+                             const OverlayBlit& copy, uint64_t hash) {
+        const size_t last = std::min(hashes.size(), first + reach);
+        for (size_t k = first; k < last; ++k)
+            if (hashes[k] == hash && in[k] == copy) return k - first;
+        return reach;
+    };
+    size_t i = 0, j = 0;
+    while (i < before.size() && j < now.size()) {
+        if (a[i] == b[j] && before[i] == now[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const size_t gone = distance(before, a, i + 1, now[j], b[j]) + 1,
+                     come = distance(now, b, j + 1, before[i], a[i]) + 1;
+        if (gone <= reach && gone <= come) {
+            for (const size_t end = i + gone; i < end; ++i) changed.mark(before[i].box());
+        } else if (come <= reach) {
+            for (const size_t end = j + come; j < end; ++j) changed.mark(now[j].box());
+        } else {
+            changed.mark(before[i++].box());
+            changed.mark(now[j++].box());
+        }
     }
+    for (; i < before.size(); ++i) changed.mark(before[i].box());
+    for (; j < now.size(); ++j) changed.mark(now[j].box());
     return changed;
 }
 
@@ -508,6 +537,14 @@ void GameDrawWindow::repaint_changed_map_overlay()
     KeptGroundCells painted(bounds);
     for (const Rect& box : overlay.repainted) painted.mark_inside(box);
     for (const Rect& box : most ? boxes : joined_down(changed.boxes(&painted))) restore_kept_ground(box);
+    // The boxes by the rows of cells they span, so that a copy meets only the boxes of its own rows.
+    constexpr int32_t cell = KeptGroundCells::cell;
+    const int32_t rows = (bounds.height() + cell - 1) / cell;
+    std::vector<std::vector<uint32_t>> boxes_of_row(size_t(std::max(rows, 0)));
+    const auto row_of = [&](int32_t y) { return std::clamp((y - bounds.top) / cell, 0, rows - 1); };
+    for (uint32_t k = 0; k < boxes.size(); ++k)
+        for (int32_t r = row_of(boxes[k].top); r <= row_of(boxes[k].bottom - 1); ++r)
+            boxes_of_row[size_t(r)].push_back(k);
     for (const OverlayBlit& b : overlay.blits) {
         if (most) {
             make_overlay_blit(b, b.box());
@@ -518,8 +555,14 @@ void GameDrawWindow::repaint_changed_map_overlay()
             make_overlay_blit(b, b.box());
             continue;
         }
-        for (const Rect& box : boxes)
-            if (const Rect piece = b.box().intersect(box); !piece.empty()) make_overlay_blit(b, piece);
+        const Rect box = b.box().intersect(bounds);
+        const int32_t first = row_of(box.top);
+        for (int32_t r = first; r <= row_of(box.bottom - 1); ++r)
+            for (const uint32_t k : boxes_of_row[size_t(r)]) {
+                // A box of several rows is met once, in the first row the two share.
+                if (r != first && row_of(boxes[k].top) != r) continue;
+                if (const Rect piece = box.intersect(boxes[k]); !piece.empty()) make_overlay_blit(b, piece);
+            }
     }
     if (!map_changes.whole) map_changes.boxes = boxes;
 }
