@@ -5,7 +5,8 @@
 // points (on the generated maps a destroyer with that allowance on the water nearest the middle); and the land
 // and naval ranges of the plain generated map once more by a flood without rules, what the flood's own work
 // costs, with the rules' range's time over it (rules_ratio). With
-// the heap allocations per call and the time per cell taken. The range's storage is kept from call to call, as
+// the heap allocations per call and the time per cell taken. Every game plays with the fog of war and the
+// weather of the sample data folder's own settings file, as a player's game starts there. The range's storage is kept from call to call, as
 // the computer player keeps it, and so is each map's game: the benchmark library's repeated runs measure calls
 // on the same game, as the computer player makes them.
 #include "bench_maps.h"
@@ -14,16 +15,38 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "fixtures/build_folders.h"
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/map_neighbours.h"
 #include "support/political_alignments.h"
+#include "support/settings_text.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
 namespace {
+
+// The kept game of the map the argument names, with the fog of war and the weather switched as the sample data
+// folder's settings file switches them (a new game takes them from there).
+Game* played_game(int which)
+{
+    static std::array<bool, 3> taken{};
+    Game* game = kept_game(which);
+    if (game && !taken[size_t(which)]) {
+        taken[size_t(which)] = true;
+        ApplicationSettingsText settings;
+        const std::string file = std::string(fixtures::build_folder()) + "/data/qvk.ini";
+        if (!settings.verify_settings_file(file)) throw std::runtime_error(settings.last_settings_text_error_string);
+        settings.load_settings(file);
+        game->options->set_fog_of_war(int(settings.setting_value("#FOG_OF_WAR=")) == 1);
+        game->options->set_weather(int(settings.setting_value("#WEATHER=")) == 1);
+    }
+    return game;
+}
 
 struct Mover {
     std::shared_ptr<Unit> unit;
@@ -54,7 +77,7 @@ Mover strongest_ground_unit(const Game& game) { return strongest_unit(game, move
 
 int sample_allowance(bool (*moves)(const Unit&))
 {
-    const Game* game = kept_game(1);
+    const Game* game = played_game(1);
     if (!game) return 10;
     const Mover mover = strongest_unit(*game, moves);
     return mover.unit ? mover.unit->action_points : 10;
@@ -110,9 +133,9 @@ const Mover& mover_of(int which, int allowance)
 {
     static std::array<Mover, 3> movers;
     Mover& mover = movers[size_t(which)];
-    if (!mover.unit && kept_game(which))
-        mover =
-            which == 1 ? strongest_ground_unit(*kept_game(which)) : corps_in_the_middle(*kept_game(which), allowance);
+    if (!mover.unit && played_game(which))
+        mover = which == 1 ? strongest_ground_unit(*played_game(which))
+                           : corps_in_the_middle(*played_game(which), allowance);
     return mover;
 }
 
@@ -125,7 +148,7 @@ void measure_range(benchmark::State& state, const Mover& mover, int allowance, F
     static std::array<MovementRange, 3> ranges;
     MovementRange& range = ranges[size_t(which)];
     size_t cells = 0;
-    measure_on(state, kept_game(which), [&](Game& game) {
+    measure_on(state, played_game(which), [&](Game& game) {
         flood(game, mover, range);
         cells = range.entries().size();
     });
@@ -232,7 +255,7 @@ template <class Range>
 void measure_without_rules(benchmark::State& state, const Mover& mover, int32_t surface, int allowance,
                            Range&& by_rules)
 {
-    Game* game = kept_game(0);
+    Game* game = played_game(0);
     if (!game || !mover.unit) return state.SkipWithError("no generated map");
     MovementRange ruled, range;
     by_rules(*game, mover, ruled);
@@ -276,9 +299,9 @@ const Mover& ship_of(int which)
     static const int allowance = sample_allowance(moves_at_sea);
     static std::array<Mover, 3> ships;
     Mover& ship = ships[size_t(which)];
-    if (!ship.unit && kept_game(which))
-        ship = which == 1 ? strongest_unit(*kept_game(which), moves_at_sea)
-                          : destroyer_in_the_middle(*kept_game(which), mover_of(which, ground_allowance), allowance);
+    if (!ship.unit && played_game(which))
+        ship = which == 1 ? strongest_unit(*played_game(which), moves_at_sea)
+                          : destroyer_in_the_middle(*played_game(which), mover_of(which, ground_allowance), allowance);
     return ship;
 }
 

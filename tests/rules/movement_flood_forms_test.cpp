@@ -18,6 +18,8 @@
 #include "rules/paths/step_key_queue.h"
 #include "support/country_ids.h"
 #include "support/months_and_seasons.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 #include "support/weather_states.h"
@@ -414,6 +416,166 @@ TEST(MovementFloodForms, MovementRangesAreThoseOfTheStepTests)
             }
         }
         EXPECT_GE(ranges, 8) << "seed " << m.seed;
+    }
+}
+
+// Calls change(cell, n) for the cells up to six columns and three rows from the start (within the frame of the
+// map), the start excepted, n counting them from 0.
+template <class Change>
+void for_cells_around(const Game& game, const MapPosition& start, Change&& change)
+{
+    int n = 0;
+    for (int y = std::max(start.y - 3, 1); y <= std::min(start.y + 3, game.map_height - 2); ++y)
+        for (int x = std::max(start.x - 6, 1); x <= std::min(start.x + 6, game.map_width - 2); ++x)
+            if (!(x == start.x && y == start.y)) change(MapPosition(x, y), n++);
+}
+
+// The countries other than the mover's that own (or, with `controllers`, control) the cells around the start.
+std::vector<Country*> countries_around(const Game& game, const MapPosition& start, const Unit& mover, bool controllers)
+{
+    std::vector<Country*> countries;
+    for_cells_around(game, start, [&](const MapPosition& at, int) {
+        const int id = controllers ? game.tile_at(at).control_id : game.tile_at(at).country_id;
+        Country* country = game.campaign->country_array.item(id).get();
+        if (id != mover.country_id && id != C::sea &&
+            std::find(countries.begin(), countries.end(), country) == countries.end())
+            countries.push_back(country);
+    });
+    return countries;
+}
+
+void make_peace_or_war(Country& country)
+{
+    country.activation = country.activation == Country::at_war ? 40 : Country::at_war;
+}
+
+int32_t other_alignment(int32_t alignment)
+{
+    using A = PoliticalAlignmentConstants;
+    return alignment == A::axis ? A::allied : A::axis;
+}
+
+// The range of a mover once more after a change around it: a flood takes up the plain cells an earlier flood
+// met as it left them only while nothing those cells' facts depend on changed. Each change (made again, it
+// changes the cells once more) is made between two floods of the same form, for the same mover and then for
+// another of its country, and must reach some of the ranges; every range after it is that of the step tests.
+TEST(MovementFloodForms, PlainCellsOfEarlierFloodsFollowEveryChange)
+{
+    struct Change {
+        const char* name;
+        void (*make)(Game& game, const MapPosition& start, const Unit& mover);
+    };
+    const std::vector<Change> changes = {
+        {"units put around or taken away",
+         [](Game& game, const MapPosition& start, const Unit& mover) {
+             for_cells_around(game, start, [&](const MapPosition& at, int n) {
+                 if (n % 5 != 0) return;
+                 if (game.has_unit(at)) return game.remove_unit(at);
+                 const int owner = mover.country_id == C::uk ? C::france : C::uk;
+                 auto unit = fixtures::unit(*game.campaign->country_array.item(owner),
+                                            game.tile_at(at).type_id == Kind::water ? U::destroyer : U::corps, "Other");
+                 game.add_unit(unit, at);
+             });
+         }},
+        {"tiles change hands",
+         [](Game& game, const MapPosition& start, const Unit&) {
+             for_cells_around(game, start, [&](const MapPosition& at, int n) {
+                 if (n % 3 != 0 || game.tile_at(at).type_id == Kind::water) return;
+                 const int other =
+                     game.tile_at(at).country_id == C::first_minor + 8 ? C::first_minor : C::first_minor + 8;
+                 game.campaign->write_tile_holders(at.x, at.y, other, n % 2 == 0 ? other : C::neutral);
+             });
+         }},
+        {"the owners around make peace or go to war",
+         [](Game& game, const MapPosition& start, const Unit& mover) {
+             for (Country* owner : countries_around(game, start, mover, false)) make_peace_or_war(*owner);
+         }},
+        {"the mover's country makes peace or goes to war",
+         [](Game& game, const MapPosition&, const Unit& mover) {
+             make_peace_or_war(*game.campaign->country_array.item(mover.country_id));
+         }},
+        {"the controllers around change sides",
+         [](Game& game, const MapPosition& start, const Unit& mover) {
+             for (Country* controller : countries_around(game, start, mover, true))
+                 controller->alignment = other_alignment(controller->alignment);
+         }},
+        {"the weather switched",
+         [](Game& game, const MapPosition&, const Unit&) { game.options->weather = !game.options->weather; }},
+        {"the weather zones redrawn",
+         [](Game& game, const MapPosition& start, const Unit&) {
+             // Cells of no zone come under zones that charge land units (3) and ships (2).
+             for_cells_around(game, start, [&](const MapPosition& at, int n) {
+                 game.campaign->weather_map.put((game.campaign->weather_map.item(at.x, at.y) + 2 + n % 2) % 7, at.x,
+                                                at.y);
+             });
+         }},
+        {"resources put on the water and by it, or taken away",
+         [](Game& game, const MapPosition& start, const Unit&) {
+             for_cells_around(game, start, [&](const MapPosition& at, int n) {
+                 if (n % 4 != 0) return;
+                 std::shared_ptr<Resource> resource;
+                 if (!game.campaign->resource_map.item(at.x, at.y)) {
+                     resource = std::make_shared<Resource>();
+                     resource->id = n % 8 == 0 ? ResourceIdConstants::port : ResourceIdConstants::city;
+                     resource->strength = 5;
+                 }
+                 game.campaign->resource_map.put(resource, at.x, at.y);
+             });
+         }},
+        {"terrain, roads and rivers laid or taken away",
+         [](Game& game, const MapPosition& start, const Unit&) {
+             for_cells_around(game, start, [&](const MapPosition& at, int n) {
+                 Campaign& c = *game.campaign;
+                 auto toggle = [&](Map<std::shared_ptr<Terrain>>& layer, std::shared_ptr<Terrain> laid) {
+                     layer.put(layer.item(at.x, at.y) ? nullptr : std::move(laid), at.x, at.y);
+                 };
+                 if (n % 6 == 0) toggle(c.terrain_map, fixtures::feature(1, 0, impassable_terrain_cost));
+                 if (n % 6 == 2) toggle(c.terrain_map, fixtures::feature(1, 0, 2));
+                 if (n % 6 == 3) toggle(c.road_map, fixtures::feature(2, 0xFF, 0));
+                 if (n % 6 == 4) toggle(c.river_map, fixtures::feature(3, 0xFF, 0));
+             });
+         }},
+    };
+    enum class Form { own, exchanged, naval, naval_avoiding };
+    for (const Change& change : changes) {
+        auto game = movement_game(map_cases[3]);
+        int reached = 0, ranges = 0;
+        for (const int32_t kind : {Kind::land, Kind::water}) {
+            const std::vector<MapPosition> starts = starts_of(*game, kind, 37);
+            for (size_t s = 0; s < starts.size() && s < 6; ++s) {
+                const MapPosition start = starts[s];
+                const bool ship = kind == Kind::water;
+                auto unit = mover_on(*game, start, ship ? U::destroyer : U::corps, 5);
+                auto second = mover_on(*game, start, ship ? U::destroyer : U::tank_group, 6);
+                game->campaign->axis_turn = game->campaign->country_array.item(unit->country_id)->alignment ==
+                                            PoliticalAlignmentConstants::axis;
+                for (const Form form : {Form::own, Form::exchanged, Form::naval, Form::naval_avoiding}) {
+                    if (!ship && (form == Form::naval || form == Form::naval_avoiding)) continue;
+                    auto range_of = [&](const Unit& mover) {
+                        MovementRange fast;
+                        const bool avoiding = form == Form::naval_avoiding;
+                        if (form == Form::own) game->unit_movement_range(mover, start, {}, fast);
+                        if (form == Form::exchanged)
+                            game->unit_movement_range_for_ai_enemy_units(mover, start, {}, fast);
+                        if (form >= Form::naval)
+                            game->unit_movement_range_for_ai_naval_units(mover, start, avoiding, avoiding, fast);
+                        const Edges expected =
+                            form >= Form::naval
+                                ? naval_range_by_step_tests(*game, mover, start, avoiding, avoiding)
+                                : movement_range_by_step_tests(*game, mover, start, {}, form == Form::own);
+                        EXPECT_EQ(edges_of(fast), expected)
+                            << change.name << ", form " << int(form) << ", from (" << start.x << ", " << start.y << ")";
+                        return edges_of(fast);
+                    };
+                    const Edges before = range_of(*unit);
+                    change.make(*game, start, *unit);
+                    reached += range_of(*unit) != before;
+                    range_of(*second);
+                    ++ranges;
+                }
+            }
+        }
+        EXPECT_GT(reached, 0) << change.name << ": the change reaches none of the " << ranges << " ranges";
     }
 }
 

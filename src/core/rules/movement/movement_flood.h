@@ -14,8 +14,10 @@
 // every key.
 #pragma once
 
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "rules/movement/grid_bounds.h"
@@ -23,6 +25,26 @@
 #include "rules/movement/movement_range.h"
 
 namespace qvk {
+
+// What the facts of a plain cell (FloodRules::plain_facts) depend on, besides the answers of the countries asked:
+// the versions of the layers they read, the map's size, the mover's kind and countries, the plain rules of
+// the flood and the weather switch.
+struct PlainFactsKey {
+    uint64_t map_layers = 0, tile_control = 0, units = 0, resources = 0, weather_map = 0;
+    int32_t width = 0, height = 0;
+    int32_t mover_type = 0, mover_country = 0, mover_control = 0;
+    int32_t rules = 0; // which plain rules, with the computer's naval switches
+    bool weather = false, weather_may_charge = false, units_around = false, resources_around = false;
+    friend bool operator==(const PlainFactsKey&, const PlainFactsKey&) = default;
+};
+
+// The countries' answers a flood asked for (whether at war, the alignment), by country id below 64.
+struct KeptCountryAnswers {
+    static constexpr int32_t count = 64;
+    uint64_t asked = 0; // bit c: country c was asked
+    std::array<bool, count> at_war{};
+    std::array<int32_t, count> alignment{};
+};
 
 struct MovementFloodWork {
     // A step arriving with more points than its cell's limit is refused.
@@ -46,6 +68,9 @@ struct MovementFloodWork {
         uint32_t stamp = 0;  // the flood that met the cell; the fields below are that flood's
         uint8_t walk = 0;    // the bits above
         int8_t records = -1; // whether a taking of the cell is listed; -1 not asked yet
+        // The flood met it as a plain cell under the kept plain facts' mark: its facts, walk and arrival hold
+        // for every flood of that mark (0: none).
+        uint16_t facts_mark = 0;
         // What a step onto the cell costs at the least (every step, unless entered in full).
         int32_t arrival = 0;
         int32_t points = 0;       // the points of the route it was queued with last
@@ -66,6 +91,28 @@ struct MovementFloodWork {
     // The cells queued, by number in the grid, first in, first out; its size is its room, the flood keeps the
     // count.
     std::vector<int32_t> queue;
+
+    // The plain cells met by the last floods keep their facts for the next flood of the same key, while every
+    // country asked since answers as it did: the next flood takes them up without working them out again.
+    // Every flood drops the key as it starts; one that keeps its plain cells' facts sets it again once done.
+    std::optional<PlainFactsKey> plain_key;
+    KeptCountryAnswers plain_answers; // of every flood since the mark was taken
+    uint16_t plain_mark = 0;
+    // The mark of a flood under `key`: the kept one when the key is the last one and holds(plain_answers),
+    // else a new one (the facts of every cell then count as not met).
+    template <class Holds>
+    uint16_t plain_mark_for(const PlainFactsKey& key, Holds&& holds)
+    {
+        const bool kept = plain_key && *plain_key == key && holds(plain_answers);
+        plain_key.reset();
+        if (kept) return plain_mark;
+        plain_answers = {};
+        if (++plain_mark == 0) {
+            for (Cell& cell : cells) cell.facts_mark = 0;
+            plain_mark = 1;
+        }
+        return plain_mark;
+    }
 
     // A new flood over a map of that size.
     void start(int32_t width, int32_t height)

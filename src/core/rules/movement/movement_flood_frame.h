@@ -43,6 +43,11 @@ struct GroundBound {
 // is queued more than most_points + 1 times; campaign costs below zero could make the flood run for ever, and
 // it fails instead.
 //
+// With a `plain_mark` (not 0) the plain cells the flood meets keep that mark with their facts, and a cell that
+// holds it already is taken up as the earlier flood left it: the caller gives a mark only while nothing a plain
+// cell's facts depend on changed (MovementFloodWork::plain_mark_for), and keeps the key once the flood is done.
+// Every flood drops the kept key as it starts.
+//
 // The walk from a cell of the playable area compares each neighbour's gate with the taking's key
 // (movement_flood.h) and does no more for a step refused there: most steps of a flood go back to cells
 // already taken. A step that passes meets the cell first when it is new, is refused over land when the
@@ -51,11 +56,15 @@ struct GroundBound {
 template <bool water_rules, class Fill, class Plain, class Records>
 __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_t width, int32_t height,
                                                  const MapPosition& start, std::span<const MapPosition> pre_marked,
-                                                 int32_t most_points, GroundBound bound, int8_t listed, Fill&& fill,
-                                                 Plain&& plain, Records&& records, MovementRange& range)
+                                                 int32_t most_points, GroundBound bound, uint16_t plain_mark,
+                                                 int8_t listed, Fill&& fill, Plain&& plain, Records&& records,
+                                                 MovementRange& range)
 {
     using Cell = MovementFloodWork::Cell;
     using TileKind = TypeIdConstants;
+    work.plain_key.reset();
+    // Plain cells are met only in floods that mark no cell beforehand.
+    const uint16_t reused_mark = pre_marked.empty() ? plain_mark : 0;
     work.start(width, height);
     range.reset(width, height);
     const CellGrid& grid = work.bounds.grid;
@@ -84,11 +93,11 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         gates[q] = cell.limit == MovementFloodWork::closed ? base - MovementFloodWork::closed_gate_below_base
                                                            : base + cell.limit - cell.arrival;
     };
-    // The kept cell of newly worked out facts (worked out in locals first, then written once), and its new gate.
-    // A cell met from the walk of a cell of the playable area passed its gate, so it is known not to lie outside
-    // that area.
-    auto settle = [=](int32_t q, MovementRange::Cell at, const CellFacts& facts, int64_t limit, bool may_lie_outside)
-        __attribute__((always_inline))
+    // The kept cell of newly worked out facts (worked out in locals first, then written once) under the facts'
+    // mark, and its new gate. A cell met from the walk of a cell of the playable area passed its gate, so it is
+    // known not to lie outside that area.
+    auto settle = [=](int32_t q, MovementRange::Cell at, const CellFacts& facts, int64_t limit, bool may_lie_outside,
+                      uint16_t facts_mark) __attribute__((always_inline))
     {
         const bool varies = facts.river_edge != 0 || (facts.road_edge != 0 && facts.cancellable != 0);
         const bool leaves_in_full = facts.river_edge != 0;
@@ -113,6 +122,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             (leaves_in_full ? MovementFloodWork::leave_in_full : 0) | (on_frame ? MovementFloodWork::on_frame : 0) |
             (!water_rules && barring_of_cell_left(facts) != 0 ? MovementFloodWork::coastal : 0));
         cell.records = listed;
+        cell.facts_mark = facts_mark;
         cell.arrival = arrival;
         cell.at = at;
         cell.limit = limit;
@@ -156,7 +166,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         if (!pre_marked.empty()) [[unlikely]] // most floods mark nothing beforehand
             for (const MapPosition& cell : pre_marked) marked = marked || (cell.x == at.x && cell.y == at.y);
         const int64_t limit = !facts.enterable ? MovementFloodWork::closed : marked ? marked_limit : unvisited_limit;
-        return settle(q, at, facts, limit, may_lie_outside);
+        return settle(q, at, facts, limit, may_lie_outside, 0);
     };
     // The first meeting with a cell: a plain cell of the playable area (plain(q, x, y, index, facts) fills it)
     // in a few reads, any other under the full rules.
@@ -166,15 +176,30 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
             CellFacts facts;
             if (pre_marked.empty() &&
                 (*plain_facts)(q, at.x, at.y, size_t(at.y) * size_t(width) + size_t(at.x), facts)) {
-                if (facts.enterable) return settle(q, at, facts, unvisited_limit, false);
+                if (facts.enterable) return settle(q, at, facts, unvisited_limit, false, reused_mark);
                 // A closed cell refuses every step at its gate: nothing else of it is ever read.
                 Cell& cell = cells[q];
                 cell.stamp = stamp;
                 cell.limit = MovementFloodWork::closed;
+                cell.facts.enterable = false;
+                cell.facts_mark = reused_mark;
                 return gates[q] = base - MovementFloodWork::closed_gate_below_base;
             }
         }
         return meet_in_full.template operator()<may_lie_outside>(q, at);
+    };
+    // A plain cell an earlier flood of the mark met, met again: what meet gives it, but its facts, walk and
+    // arrival, which stay as they were.
+    auto meet_again = [=](int32_t q, Cell & cell) __attribute__((always_inline))
+    {
+        cell.stamp = stamp;
+        cell.records = listed;
+        if (!cell.facts.enterable) {
+            cell.limit = MovementFloodWork::closed;
+            return gates[q] = base - MovementFloodWork::closed_gate_below_base;
+        }
+        cell.limit = unvisited_limit;
+        return gates[q] = base + unvisited_limit - cell.arrival;
     };
     // A step that goes through: the cell is queued from `from` with the points reached.
     auto enter = [=](int32_t q, Cell & to, int64_t reached, const Cell& from) __attribute__((always_inline))
@@ -207,7 +232,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         // The start: its facts worked out first, before any step.
         CellFacts facts;
         fill(first, start.x, start.y, size_t(start.y) * size_t(width) + size_t(start.x), facts);
-        settle(first, {start.x, start.y}, facts, facts.enterable ? marked_limit : MovementFloodWork::closed, true);
+        settle(first, {start.x, start.y}, facts, facts.enterable ? marked_limit : MovementFloodWork::closed, true, 0);
         Cell& start_cell = cells[first];
         start_cell.points = 0;
         start_cell.from = start_cell.at;
@@ -249,7 +274,10 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
                         return;
                     }
                 }
-                if (key > meet.template operator()<false>(q, {from.at.x + dx, from.at.y + dy})) return;
+                const int64_t gate = reused_mark != 0 && to.facts_mark == reused_mark
+                                         ? meet_again(q, to)
+                                         : meet.template operator()<false>(q, {from.at.x + dx, from.at.y + dy});
+                if (key > gate) return;
             }
             if (coastal && ((barring_of_cell_left(from.facts) & barring_of_cell_entered(to.facts)) >> direction & 1))
                 return;

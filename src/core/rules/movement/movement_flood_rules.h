@@ -6,15 +6,18 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "model/campaign.h"
 #include "rules/engine/map_neighbours.h"
 #include "rules/engine/tile_facts.h"
 #include "rules/movement/movement_cell_facts.h"
 #include "rules/movement/movement_costs.h"
+#include "rules/movement/movement_flood.h"
 #include "rules/movement/unit_movement_calculations.h"
 #include "support/months_and_seasons.h"
 #include "support/resource_ids.h"
@@ -337,13 +340,77 @@ public:
         return true;
     }
 
+    // What plain_facts<kind> gives depends on besides the answers of the countries it asks about (note_answers):
+    // none when the mover's countries lie beyond the answers kept, so that its facts are kept for no other flood.
+    template <PlainRules kind>
+    std::optional<PlainFactsKey> plain_facts_key(bool avoid_enemy_resources = false,
+                                                 bool avoid_enemy_ships = false) const
+    {
+        static_assert(kept_answers == KeptCountryAnswers::count);
+        if (uint32_t(mover_country_) >= uint32_t(kept_answers) || uint32_t(mover_control_) >= uint32_t(kept_answers))
+            return std::nullopt;
+        PlainFactsKey key;
+        key.map_layers = campaign_.map_layers_version();
+        key.tile_control = campaign_.tile_control_version();
+        key.units = campaign_.unit_map_version();
+        key.resources = campaign_.resources_version();
+        key.weather_map = campaign_.weather_map.version();
+        key.width = width_;
+        key.height = height_;
+        key.mover_type = mover_type_;
+        key.mover_country = mover_country_;
+        key.mover_control = mover_control_;
+        key.rules = int32_t(kind) | (avoid_enemy_resources ? 4 : 0) | (avoid_enemy_ships ? 8 : 0);
+        key.weather = options_.weather;
+        key.weather_may_charge = weather_may_charge_;
+        key.units_around = units_around_ != nullptr;
+        key.resources_around = resources_around_ != nullptr;
+        return key;
+    }
+    // The answers of the countries this flood asked about, added to `kept`.
+    void note_answers(KeptCountryAnswers& kept) const
+    {
+        for (uint64_t asked = asked_ & ~kept.asked; asked != 0; asked &= asked - 1) {
+            const int32_t id = std::countr_zero(asked);
+            kept.at_war[size_t(id)] = answers_[size_t(id)].at_war;
+            kept.alignment[size_t(id)] = answers_[size_t(id)].alignment;
+        }
+        kept.asked |= asked_;
+    }
+    // Every country of `kept` answers as it did (a country now missing does not).
+    bool answers_hold(const KeptCountryAnswers& kept) const
+    {
+        const auto& countries = campaign_.country_array;
+        for (uint64_t asked = kept.asked; asked != 0; asked &= asked - 1) {
+            const int32_t id = std::countr_zero(asked);
+            if (!countries.valid_index(id)) return false;
+            const auto& country = countries.item(id);
+            if (!country || (country->activation == Country::at_war) != kept.at_war[size_t(id)] ||
+                country->alignment != kept.alignment[size_t(id)])
+                return false;
+        }
+        return true;
+    }
+
+    // The mark of a flood of this mover whose plain cells' facts follow `key` in `work` (0 for a flood that keeps
+    // none): the kept one while the key and the answers hold.
+    uint16_t plain_mark_in(MovementFloodWork& work, const std::optional<PlainFactsKey>& key) const
+    {
+        if (!key) return 0;
+        return work.plain_mark_for(*key, [&](const KeptCountryAnswers& kept) { return answers_hold(kept); });
+    }
+    // After a flood that kept its plain cells' facts under `key`: the key, and the answers they depend on.
+    void keep_plain_facts_in(MovementFloodWork& work, const std::optional<PlainFactsKey>& key) const
+    {
+        if (!key) return;
+        work.plain_key = *key;
+        note_answers(work.plain_answers);
+    }
+
     // mover_matches when the answers it needs were looked up before: 1 or 0, else -1.
     int8_t known_match(int32_t controller, int32_t owner) const
     {
-        auto known = [&](int32_t country_id) {
-            return uint32_t(country_id) < uint32_t(kept_answers) && known_[size_t(country_id)];
-        };
-        if (!known(mover_control_) || !known(controller) || !known(owner) || mover_at_war_ < 0) return -1;
+        if (!looked_up(mover_control_) || !looked_up(controller) || !looked_up(owner) || mover_at_war_ < 0) return -1;
         return mover_matches(controller, owner) ? 1 : 0;
     }
 
@@ -523,9 +590,12 @@ private:
     // A country's activation and alignment, looked up at its first question; a missing country fails.
     Answer answer(int32_t country_id) const
     {
-        if (uint32_t(country_id) < uint32_t(kept_answers) && known_[size_t(country_id)])
-            return answers_[size_t(country_id)];
+        if (looked_up(country_id)) return answers_[size_t(country_id)];
         return first_answer(country_id);
+    }
+    bool looked_up(int32_t country_id) const
+    {
+        return uint32_t(country_id) < uint32_t(kept_answers) && ((asked_ >> country_id) & 1) != 0;
     }
     // Out of the floods' meetings: a flood asks about few countries.
     __attribute__((noinline)) Answer first_answer(int32_t country_id) const
@@ -534,7 +604,7 @@ private:
         const Answer found{country.activation == Country::at_war, country.alignment};
         if (uint32_t(country_id) < uint32_t(kept_answers)) {
             answers_[size_t(country_id)] = found;
-            known_[size_t(country_id)] = true;
+            asked_ |= uint64_t(1) << country_id;
         }
         return found;
     }
@@ -557,8 +627,8 @@ private:
     // Else a step is never charged for the weather: a flood of the other side's view never is, nor one whose
     // layer's read cannot fail while the weather cannot charge.
     const bool weather_may_charge_;
-    mutable std::array<bool, kept_answers> known_{};
     mutable std::array<Answer, kept_answers> answers_;
+    mutable uint64_t asked_ = 0;                           // bit c: answers_[c] was looked up
     mutable int8_t mover_at_war_ = -1;                     // not asked yet
     mutable int8_t tiles_complete_ = -1;                   // the kept tile facts hold every tile; -1 not asked yet
     mutable std::array<int8_t, kept_answers> ground_open_; // by owner, -1 not asked yet

@@ -1,6 +1,7 @@
 // Movement ranges: where a unit can go this turn, what each cell costs it and from where it is reached.
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "model/campaign.h"
@@ -157,10 +158,14 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
         constexpr FloodRules::PlainRules plain_rules =
             water_rules ? FloodRules::PlainRules::ship : FloodRules::PlainRules::ground_unit;
         const bool plain_cells = !flier && unit.type_id == (water_rules ? TileKind::water : TileKind::land);
+        // Their facts stay for the next floods of the same key.
+        const std::optional<PlainFactsKey> key =
+            plain_cells && pre_marked.empty() ? rules.plain_facts_key<plain_rules>() : std::nullopt;
+        MovementFloodWork& work = *movement_flood_work;
         // Fliers pay one point a step, whatever the tile costs.
         run_movement_flood<water_rules>(
-            *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points,
-            flier ? GroundBound{} : ground_bound(*campaign, kept, water_rules), listed,
+            work, map_width, map_height, start, pre_marked, unit.action_points,
+            flier ? GroundBound{} : ground_bound(*campaign, kept, water_rules), rules.plain_mark_in(work, key), listed,
             [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
                 fill_cell(KeptReads(cells, cell, x, y, index), water_rules, flier, facts);
             },
@@ -168,10 +173,11 @@ void UnitMovementCalculations::movement_range(const Unit& unit, const MapPositio
                 return plain_cells && rules.plain_facts<plain_rules>(cells, cell, x, y, index, facts);
             },
             records, range);
+        rules.keep_plain_facts_in(work, key);
     };
     auto tile_flood = [&]<bool water_rules>() {
         run_movement_flood<water_rules>(
-            *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points, {}, listed,
+            *movement_flood_work, map_width, map_height, start, pre_marked, unit.action_points, {}, 0, listed,
             [&](int32_t, int32_t x, int32_t y, size_t, CellFacts& facts) {
                 const MapPosition p(x, y);
                 fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), water_rules, flies, facts);
@@ -228,9 +234,12 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
         if (rules.kept_layers_hold_the_map()) {
             const KeptTileFacts& kept = static_tile_facts();
             const KeptCells cells(kept, kept_tile_control_facts());
+            const std::optional<PlainFactsKey> key =
+                rules.plain_facts_key<FloodRules::PlainRules::computer_ship>(avoid_enemy_resources, avoid_enemy_ships);
+            MovementFloodWork& work = *movement_flood_work;
             run_movement_flood<true>(
-                *movement_flood_work, map_width, map_height, start, {}, unit.action_points,
-                ground_bound(*campaign, kept, true), 1,
+                work, map_width, map_height, start, {}, unit.action_points, ground_bound(*campaign, kept, true),
+                rules.plain_mark_in(work, key), 1,
                 [&](int32_t cell, int32_t x, int32_t y, size_t index, CellFacts& facts) {
                     fill_cell(KeptReads(cells, cell, x, y, index), facts);
                 },
@@ -239,9 +248,10 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
                         cells, cell, x, y, index, facts, avoid_enemy_resources, avoid_enemy_ships);
                 },
                 records, range);
+            rules.keep_plain_facts_in(work, key);
         } else {
             run_movement_flood<true>(
-                *movement_flood_work, map_width, map_height, start, {}, unit.action_points, {}, 1,
+                *movement_flood_work, map_width, map_height, start, {}, unit.action_points, {}, 0, 1,
                 [&](int32_t, int32_t x, int32_t y, size_t, CellFacts& facts) {
                     const MapPosition p(x, y);
                     fill_cell(TileReads(*campaign, rules.layers, tile_in(rules.layers, p), p), facts);
