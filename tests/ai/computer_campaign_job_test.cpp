@@ -67,7 +67,7 @@ Snapshot snapshot(const Campaign& c)
 
 // What one side did in one computer turn.
 struct SideTurn {
-    int side = 0;
+    Alignment side = Alignment::neutral;
     Date date;
     int bought = 0, research_chits = 0, diplomacy_chits = 0, ships_sailed = 0, landed = 0;
     std::set<int> research_areas;
@@ -178,7 +178,7 @@ protected:
         ASSERT_NO_THROW(check_campaign(*campaign));
     }
 
-    int sum(int side, int SideTurn::*field, const Date& from = Date(1939, 1, 1),
+    int sum(Alignment side, int SideTurn::*field, const Date& from = Date(1939, 1, 1),
             const Date& to = Date(2000, 1, 1)) const
     {
         int total = 0;
@@ -197,14 +197,14 @@ protected:
 TEST_F(ComputerPlaysBothSides, EachSideBuysResearchesAndCourtsFromTheFirstTurns)
 {
     ASSERT_NO_FATAL_FAILURE(play_until(Date(1940, 1, 1)));
-    for (int side : {A::axis, A::allied}) {
-        EXPECT_GT(sum(side, &SideTurn::bought), 0) << side << "\n" << window.summary();
-        EXPECT_GT(sum(side, &SideTurn::research_chits), 0) << side << "\n" << window.summary();
-        EXPECT_GT(sum(side, &SideTurn::diplomacy_chits), 0) << side << "\n" << window.summary();
+    for (const Alignment side : {A::axis, A::allied}) {
+        EXPECT_GT(sum(side, &SideTurn::bought), 0) << alignment_index(side) << "\n" << window.summary();
+        EXPECT_GT(sum(side, &SideTurn::research_chits), 0) << alignment_index(side) << "\n" << window.summary();
+        EXPECT_GT(sum(side, &SideTurn::diplomacy_chits), 0) << alignment_index(side) << "\n" << window.summary();
         std::set<int> areas;
         for (const SideTurn& t : window.turns)
             if (t.side == side) areas.insert(t.research_areas.begin(), t.research_areas.end());
-        EXPECT_GE(areas.size(), 2u) << side << "\n" << window.summary();
+        EXPECT_GE(areas.size(), 2u) << alignment_index(side) << "\n" << window.summary();
     }
 }
 
@@ -218,15 +218,15 @@ TEST_F(ComputerPlaysBothSides, EachSideBuysResearchesAndCourtsFromTheFirstTurns)
 TEST_F(ComputerPlaysBothSides, ThePlansDeclareWarsLandTroopsAndSailTheFleets)
 {
     ASSERT_NO_FATAL_FAILURE(play_until(Date(1942, 3, 1)));
-    std::map<int, std::set<int>> wars;
+    std::map<Alignment, std::set<int>> wars;
     for (const SideTurn& t : window.turns) wars[t.side].insert(t.wars.begin(), t.wars.end());
-    for (int side : {A::axis, A::allied}) {
-        EXPECT_FALSE(wars[side].empty()) << side << "\n" << window.summary();
-        EXPECT_GT(sum(side, &SideTurn::landed), 0) << side << "\n" << window.summary();
-        EXPECT_GT(sum(side, &SideTurn::ships_sailed), 0) << side << "\n" << window.summary();
+    for (const Alignment side : {A::axis, A::allied}) {
+        EXPECT_FALSE(wars[side].empty()) << alignment_index(side) << "\n" << window.summary();
+        EXPECT_GT(sum(side, &SideTurn::landed), 0) << alignment_index(side) << "\n" << window.summary();
+        EXPECT_GT(sum(side, &SideTurn::ships_sailed), 0) << alignment_index(side) << "\n" << window.summary();
         for (int year : {1939, 1940, 1941, 1942})
             EXPECT_GT(sum(side, &SideTurn::bought, Date(year, 1, 1), Date(year + 1, 1, 1)), 0)
-                << side << " " << year << "\n"
+                << alignment_index(side) << " " << year << "\n"
                 << window.summary();
     }
     // Germany's build-ups open its wars on the Low Countries, Denmark and the Soviet Union.
@@ -234,7 +234,7 @@ TEST_F(ComputerPlaysBothSides, ThePlansDeclareWarsLandTroopsAndSailTheFleets)
                        CountryIdConstants::ussr})
         EXPECT_TRUE(wars[A::axis].count(victim)) << victim << "\n" << window.summary();
     // The research funded in the computer's turns raises each side's levels in several areas.
-    for (int side : {A::axis, A::allied}) {
+    for (const Alignment side : {A::axis, A::allied}) {
         std::set<int> raised;
         for (int id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
             const Country& country = *campaign->country_array.item(id);
@@ -242,7 +242,7 @@ TEST_F(ComputerPlaysBothSides, ThePlansDeclareWarsLandTroopsAndSailTheFleets)
             for (int area = 0; area <= 17; ++area)
                 if (country.research->level_array.item(area) > 0) raised.insert(area);
         }
-        EXPECT_GE(raised.size(), 2u) << side << "\n" << window.summary();
+        EXPECT_GE(raised.size(), 2u) << alignment_index(side) << "\n" << window.summary();
     }
 }
 #endif

@@ -28,7 +28,8 @@ std::shared_ptr<Activation2ConditionEventStruct> always(int x = 4, int y = 3)
     return c;
 }
 
-std::shared_ptr<Activation2ConditionEventStruct> units_near(int alignment, int min_units, int max_units, int distance)
+std::shared_ptr<Activation2ConditionEventStruct> units_near(Alignment alignment, int min_units, int max_units,
+                                                            int distance)
 {
     auto c = always();
     c->alignment = alignment;

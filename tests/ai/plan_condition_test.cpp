@@ -37,7 +37,7 @@ protected:
         return *game;
     }
 
-    static std::shared_ptr<Activation2ConditionEventStruct> near(int x, int y, int alignment, int min_units,
+    static std::shared_ptr<Activation2ConditionEventStruct> near(int x, int y, Alignment alignment, int min_units,
                                                                  int max_units, int distance = 2)
     {
         auto condition = std::make_shared<Activation2ConditionEventStruct>();
@@ -94,7 +94,7 @@ TEST_F(PlanConditions, ACountryConditionBelowWarAsksForACountryNotYetAtWar)
     struct Case {
         int condition_activation;
         bool condition_flag;
-        int country_alignment;
+        Alignment country_alignment;
         int country_activation;
         bool surrendered;
         bool fails;
@@ -119,7 +119,7 @@ TEST_F(PlanConditions, ACountryConditionBelowWarAsksForACountryNotYetAtWar)
         plan.list.wipe_out();
         plan.list.extend(condition);
         SCOPED_TRACE(::testing::Message() << c.condition_activation << " " << c.country_activation << " "
-                                          << c.country_alignment << " " << c.surrendered);
+                                          << alignment_index(c.country_alignment) << " " << c.surrendered);
         EXPECT_EQ(rules().plan_variable_condition_failure(plan), c.fails);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(PlanConditions, PositionConditionsCountTheUnitsOfASideWithinTheDrawnRange
     testing::place_unit(*campaign, 2, 2, C::germany, U::corps);
     testing::place_unit(*campaign, 2, 3, C::germany, U::corps);
     struct Case {
-        int alignment;
+        Alignment alignment;
         int min_units, max_units;
         int distance;
         bool holds;
@@ -177,7 +177,7 @@ TEST_F(PlanConditions, PositionConditionsCountTheUnitsOfASideWithinTheDrawnRange
         {A::axis, -1, -1, 3, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.alignment << " " << c.min_units << " " << c.distance);
+        SCOPED_TRACE(::testing::Message() << alignment_index(c.alignment) << " " << c.min_units << " " << c.distance);
         plan.activate_list.wipe_out();
         plan.activate_list.extend(near(2, 0, c.alignment, c.min_units, c.max_units, c.distance));
         plan.cancel_list = plan.activate_list;

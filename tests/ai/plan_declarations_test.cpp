@@ -118,7 +118,8 @@ TEST_F(PlanDeclarations, AWarIsDeclaredOnceAndOnlyForTheSideToMoveAndOnlyOnANeut
 TEST_F(PlanDeclarations, NoWarIsDeclaredOnThePlannerOrItsOwnSide)
 {
     const struct {
-        int planner, owner, owner_alignment;
+        int planner, owner;
+        Alignment owner_alignment;
         bool declared;
     } cases[] = {{C::usa, C::usa, PoliticalAlignmentConstants::allied, false},
                  {C::uk, C::norway, PoliticalAlignmentConstants::allied, false},

@@ -261,7 +261,7 @@ TEST_F(ReplayedRecords, AJoinOfACountryWithoutACapitalDoesNothing)
 {
     country(C::norway).capitals_list.wipe_out();
     const int before = country(C::norway).activation;
-    play({record(12, std::nullopt, std::nullopt, PoliticalAlignmentConstants::allied, C::norway)});
+    play({record(12, std::nullopt, std::nullopt, alignment_index(PoliticalAlignmentConstants::allied), C::norway)});
     EXPECT_EQ(country(C::norway).activation, before);
 }
 

@@ -68,7 +68,9 @@ TEST_F(DiplomacyScreen, AChitCostsTheFriendlyOrTheEnemyPriceOfAMajorOrAMinor)
 {
     Country& uk = country(C::uk);
     const struct {
-        int target, alignment, price;
+        int target;
+        Alignment alignment;
+        int price;
     } cases[] = {
         {C::usa, A::allied, 30},     // a major of its own side
         {C::germany, A::axis, 40},   // a major of the other side

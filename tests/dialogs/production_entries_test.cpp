@@ -55,7 +55,7 @@ TEST_F(ProductionEntriesTest, AMajorGathersItsOwnQueueThenItsMinorsAtWarInIdOrde
     queue(C::germany, 1, Date(1941, 1, 1));
     EXPECT_EQ(production_entries_of_major(*campaign, C::uk), (ProductionEntries{own, benelux, canada}));
 
-    country(C::uk).alignment = 0; // a neutral major brings nothing of its own
+    country(C::uk).alignment = Alignment::neutral; // a neutral major brings nothing of its own
     EXPECT_EQ(production_entries_of_major(*campaign, C::uk), (ProductionEntries{benelux, canada}));
 }
 

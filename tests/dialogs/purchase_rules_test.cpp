@@ -10,12 +10,14 @@
 #include "model/unit_classes.h"
 #include "support/country_ids.h"
 #include "support/draw_text_routines.h"
+#include "support/political_alignments.h"
 #include "support/research_areas.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
 namespace purchase_rules_test {
 
+using A = Alignment;
 using C = CountryIdConstants;
 using U = UnitIdConstants;
 
@@ -44,12 +46,15 @@ protected:
 TEST_F(PurchaseRulesTest, TheCountryListHoldsTheMajorAndItsMinorsOfTheSideToMoveAtWar)
 {
     struct Case {
-        int activation, alignment, parent;
+        int activation;
+        Alignment alignment;
+        int parent;
         bool surrendered, listed;
     };
     const Case cases[] = {
-        {100, 2, C::uk, false, true}, {99, 2, C::uk, false, false},   {100, 1, C::uk, false, false},
-        {100, 2, C::uk, true, false}, {100, 2, C::usa, false, false},
+        {100, A::allied, C::uk, false, true},   {99, A::allied, C::uk, false, false},
+        {100, A::axis, C::uk, false, false},    {100, A::allied, C::uk, true, false},
+        {100, A::allied, C::usa, false, false},
     };
     for (const Case& c : cases) {
         Country& canada = country(C::canada);
@@ -59,7 +64,8 @@ TEST_F(PurchaseRulesTest, TheCountryListHoldsTheMajorAndItsMinorsOfTheSideToMove
         canada.surrendered = c.surrendered;
         const std::vector<int32_t> expected =
             c.listed ? std::vector<int32_t>{C::uk, C::canada} : std::vector<int32_t>{C::uk};
-        EXPECT_EQ(purchase_country_list(campaign(), C::uk), expected) << c.activation << c.alignment << c.parent;
+        EXPECT_EQ(purchase_country_list(campaign(), C::uk), expected)
+            << c.activation << alignment_index(c.alignment) << c.parent;
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(ConvoySummaryTest, ASenderShowsWhatItSentAndAFallenMajorItsMinors)
     country(C::italy).mpp -= 25;
     country(C::italy).set_surrendered(true);
     country(C::romania).parent_id = C::italy;
-    country(C::romania).alignment = 1;
+    country(C::romania).alignment = Alignment::axis;
     country(C::romania).activation = Country::at_war;
     show();
     EXPECT_EQ(splash.major_country_list, (std::vector<int32_t>{C::germany, C::italy}));
@@ -136,8 +136,8 @@ bool overlap(const Rect& a, const Rect& b)
 TEST_F(ConvoySummaryTest, TheAlliedBlocksLinesStandApartFromEachOtherAndTheFlags)
 {
     window.game->campaign->axis_turn = false;
-    for (int id : {C::uk, C::france, C::usa, C::ussr}) country(id).alignment = 2;
-    country(C::canada).alignment = 2;
+    for (int id : {C::uk, C::france, C::usa, C::ussr}) country(id).alignment = Alignment::allied;
+    country(C::canada).alignment = Alignment::allied;
     country(C::canada).parent_id = C::uk;
     country(C::canada).activation = Country::at_war;
     new_mpp.item(C::uk) += 1250;

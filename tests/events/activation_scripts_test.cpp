@@ -27,7 +27,7 @@ protected:
         }
         campaign->set_date(Date(1940, 6, 1));
     }
-    static std::shared_ptr<ActivationEventStruct> change(int min, int max, int alignment)
+    static std::shared_ptr<ActivationEventStruct> change(int min, int max, Alignment alignment)
     {
         auto a = std::make_shared<ActivationEventStruct>();
         a->min = min;
@@ -35,7 +35,7 @@ protected:
         a->alignment = alignment;
         return a;
     }
-    std::shared_ptr<Activation3Event> push_italy(int amount, int alignment, int type = 0)
+    std::shared_ptr<Activation3Event> push_italy(int amount, Alignment alignment, int type = 0)
     {
         auto e = event<Activation3Event>("Italy leans", type, "Mussolini speaks");
         e->date = Date(1940, 5, 1);
@@ -47,7 +47,7 @@ protected:
     // An event that pushes Italy by 10 towards the Axis when the political event happens to the country
     // (0 for any) with the side behind it.
     std::shared_ptr<Activation1Event> watcher(const std::string& name, int country_id, int political_event,
-                                              int alignment, int type)
+                                              Alignment alignment, int type)
     {
         auto e = event<Activation1Event>(name, type, "");
         e->activation = change(10, 10, A::axis);
@@ -77,9 +77,13 @@ TEST_F(ActivationScripts, TheChangeTowardsOrAwayFromASide)
 {
     const struct {
         const char* what;
-        int country_id, alignment, activation;
-        int change_alignment, amount;
-        int alignment_after, activation_after;
+        int country_id;
+        Alignment alignment;
+        int activation;
+        Alignment change_alignment;
+        int amount;
+        Alignment alignment_after;
+        int activation_after;
     } cases[] = {
         {"a neutral country takes the side first", C::albania, A::neutral, 20, A::allied, 25, A::allied, 45},
         {"towards its own side", C::albania, A::axis, 20, A::axis, 25, A::axis, 45},

@@ -65,7 +65,8 @@ public:
     }
     // Two places, (2, 2) and (3, 2) next to it, each with a radius of 1; the second place's units lose two
     // more than the first's.
-    std::shared_ptr<StrengthEvent> winter(int loss, int alignment, int country_id = 0, const std::string& popup = "")
+    std::shared_ptr<StrengthEvent> winter(int loss, Alignment alignment, int country_id = 0,
+                                          const std::string& popup = "")
     {
         auto e = event<StrengthEvent>("General Winter", 0, popup);
         e->date = Date(1940, 6, 1);

@@ -29,7 +29,8 @@ protected:
     Campaign& campaign;
 };
 
-std::shared_ptr<VariableConditionEventStruct> condition(int country_id, int alignment, int activation, bool surrendered)
+std::shared_ptr<VariableConditionEventStruct> condition(int country_id, Alignment alignment, int activation,
+                                                        bool surrendered)
 {
     auto c = std::make_shared<VariableConditionEventStruct>();
     c->country_id = country_id;
@@ -42,9 +43,11 @@ std::shared_ptr<VariableConditionEventStruct> condition(int country_id, int alig
 TEST_F(EventConditions, CountryConditionsInBothForms)
 {
     struct Case {
-        int alignment, activation;
+        Alignment alignment;
+        int activation;
         bool surrendered;
-        int wanted_alignment, wanted_activation;
+        Alignment wanted_alignment;
+        int wanted_activation;
         bool wanted_surrendered;
         bool plain, war_status;
     };
@@ -66,7 +69,7 @@ TEST_F(EventConditions, CountryConditionsInBothForms)
         france.activation = c.activation;
         france.surrendered = c.surrendered;
         const auto wanted = condition(C::france, c.wanted_alignment, c.wanted_activation, c.wanted_surrendered);
-        const std::string what = "alignment " + std::to_string(c.alignment) + " activation " +
+        const std::string what = "alignment " + std::to_string(alignment_index(c.alignment)) + " activation " +
                                  std::to_string(c.activation) + " asked " + std::to_string(c.wanted_activation);
         EXPECT_EQ(country_condition_holds(campaign, *wanted, ConditionForm::plain), c.plain) << what;
         EXPECT_EQ(country_condition_holds(campaign, *wanted, ConditionForm::war_status), c.war_status) << what;

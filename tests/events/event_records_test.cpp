@@ -177,7 +177,7 @@ std::shared_ptr<E> event(std::string name)
     return e;
 }
 
-std::shared_ptr<VariableConditionEventStruct> country_condition(int country_id, int alignment, int activation)
+std::shared_ptr<VariableConditionEventStruct> country_condition(int country_id, Alignment alignment, int activation)
 {
     auto c = std::make_shared<VariableConditionEventStruct>();
     c->country_id = country_id;
@@ -186,7 +186,7 @@ std::shared_ptr<VariableConditionEventStruct> country_condition(int country_id, 
     return c;
 }
 
-std::shared_ptr<Activation2ConditionEventStruct> range_condition(int x, int y, int alignment)
+std::shared_ptr<Activation2ConditionEventStruct> range_condition(int x, int y, Alignment alignment)
 {
     auto c = std::make_shared<Activation2ConditionEventStruct>();
     c->map_position = fixtures::position(x, y);
@@ -202,8 +202,8 @@ std::shared_ptr<Campaign> campaign_with_events()
     auto war_entry = event<WarEntryEvent>("Italy joins");
     war_entry->date = Date(1940, 6, 10);
     war_entry->country_id = C::italy;
-    war_entry->alignment = 1;
-    war_entry->list.extend(country_condition(C::france, 2, 100));
+    war_entry->alignment = Alignment::axis;
+    war_entry->list.extend(country_condition(C::france, Alignment::allied, 100));
     campaign->war_entry_event_list.extend(war_entry);
 
     auto popup = event<PopupEvent>("News");
@@ -211,8 +211,8 @@ std::shared_ptr<Campaign> campaign_with_events()
     popup->image = "war.bmp,front.bmp";
     popup->sound = "drums.wav";
     popup->date = Date(1939, 9, 1);
-    popup->variable_condition_list.extend(country_condition(C::germany, 1, 100));
-    popup->list.extend(range_condition(1, 1, 0));
+    popup->variable_condition_list.extend(country_condition(C::germany, Alignment::axis, 100));
+    popup->list.extend(range_condition(1, 1, Alignment::neutral));
     popup->display_first = true;
     popup->country_id = C::germany;
     campaign->popup_event_list.extend(popup);
@@ -223,12 +223,12 @@ std::shared_ptr<Campaign> campaign_with_events()
     decision->decision = 7;
     decision->ai_response = 60;
     decision->country_id = C::uk;
-    decision->list.extend(range_condition(2, 1, 2));
+    decision->list.extend(range_condition(2, 1, Alignment::allied));
     decision->set_link(link(3, 1));
     campaign->decision_event_list.extend(decision);
 
     auto victory = event<VictoryEvent>("Paris and London");
-    victory->alignment = 1;
+    victory->alignment = Alignment::axis;
     victory->list.extend(fixtures::position(0, 0));
     victory->list.extend(fixtures::position(5, 3));
     campaign->victory_event_list.extend(victory);
@@ -247,7 +247,8 @@ std::shared_ptr<Campaign> campaign_with_events()
 
     auto plan = std::make_shared<PlanEvent>();
     plan->make_plan_event({}, "Attack", "", 50, true, 2, C::germany, 1, 4, 3, 2, 5, 0, {fixtures::position(1, 1)},
-                          Date(1940, 5, 10), 0, {}, {}, {range_condition(1, 2, 2)}, {}, variable(2, 1, 50), link(0, 0));
+                          Date(1940, 5, 10), 0, {}, {}, {range_condition(1, 2, Alignment::allied)}, {},
+                          variable(2, 1, 50), link(0, 0));
     campaign->master_plan_event_list.extend(plan);
     return campaign;
 }
@@ -317,7 +318,7 @@ TEST(EventCheck, RefusesEventsThatReadOutsideTheirArraysOrTheMap)
                  ->country_id = -1;
          }},
         {"a range condition in a country list", "war entry event 1 \"Italy joins\"'s list holds ACTIVATION_2",
-         [](Campaign& c) { c.war_entry_event_list.first()->list.put_i_th(range_condition(0, 0, 1), 1); }},
+         [](Campaign& c) { c.war_entry_event_list.first()->list.put_i_th(range_condition(0, 0, Alignment::axis), 1); }},
         {"global variable 11", "popup event 1 \"News\"'s global variable number is 11",
          [](Campaign& c) { c.popup_event_list.first()->global_variable->v = 11; }},
         {"global variable 0", "popup event 1 \"News\"'s global variable number is 0",

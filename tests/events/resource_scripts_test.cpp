@@ -23,7 +23,7 @@ protected:
         campaign->resource_event_list.extend(e);
         return e;
     }
-    static std::shared_ptr<Activation2ConditionEventStruct> near(int alignment, int units)
+    static std::shared_ptr<Activation2ConditionEventStruct> near(Alignment alignment, int units)
     {
         auto rc = std::make_shared<Activation2ConditionEventStruct>();
         rc->map_position = std::make_shared<MapPosition>(4, 1);

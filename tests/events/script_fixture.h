@@ -90,7 +90,7 @@ protected:
         e->make_game_event({}, name, popup, "", "", 100, true, type, 0, 0, any_variable(), link(0, 0));
         return e;
     }
-    static std::shared_ptr<VariableConditionEventStruct> condition(int country_id, int alignment, int activation)
+    static std::shared_ptr<VariableConditionEventStruct> condition(int country_id, Alignment alignment, int activation)
     {
         auto c = std::make_shared<VariableConditionEventStruct>();
         c->country_id = country_id;

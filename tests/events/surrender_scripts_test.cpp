@@ -173,8 +173,8 @@ protected:
         testing::place_resource(*campaign, 5, 0, R::city);
         testing::place_resource(*campaign, 5, 1, R::city);
     }
-    std::shared_ptr<Surrender1Event> terms(int receiver, std::vector<MapPosition> tiles, int surrendered_to = A::allied,
-                                           int type = 0)
+    std::shared_ptr<Surrender1Event> terms(int receiver, std::vector<MapPosition> tiles,
+                                           Alignment surrendered_to = A::allied, int type = 0)
     {
         auto e = event<Surrender1Event>("terms", type, "");
         for (const MapPosition& p : tiles) e->list.extend(std::make_shared<MapPosition>(p));

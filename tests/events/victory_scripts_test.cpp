@@ -12,7 +12,7 @@ namespace victory_scripts_test {
 class VictoryScripts : public testing::ScriptTest {
 protected:
     // A victory of the side for holding the positions.
-    std::shared_ptr<VictoryEvent> victory(int alignment, std::initializer_list<std::pair<int, int>> cells,
+    std::shared_ptr<VictoryEvent> victory(Alignment alignment, std::initializer_list<std::pair<int, int>> cells,
                                           const std::string& popup = "The Axis wins")
     {
         auto e = event<VictoryEvent>("Victory", 0, popup);

@@ -32,7 +32,7 @@ public:
     }
 
     // A victory of the side for holding the cells, from the campaign's first day, sure to fire.
-    std::shared_ptr<VictoryEvent> victory(int alignment, std::initializer_list<std::pair<int, int>> cells,
+    std::shared_ptr<VictoryEvent> victory(Alignment alignment, std::initializer_list<std::pair<int, int>> cells,
                                           const std::string& popup)
     {
         auto any_variable = std::make_shared<GlobalVariableStruct>();
@@ -60,15 +60,16 @@ TEST_F(WarEndTest, EachWayTheWarEndsOrGoesOn)
         Date date;
         std::function<void(WarEndTest&)> set_up;
         Outcome outcome;
-        int winner;
+        Alignment winner;
         const char* popup;
         int left; // victory events left in the list
     };
     const Case cases[] = {
-        {"no victory, days before the end", Date(1940, 5, 1), [](WarEndTest&) {}, Outcome::undecided, 0, "", 0},
-        {"no victory, on the end date", Date(1940, 5, 15), [](WarEndTest&) {}, Outcome::undecided, 0, "", 0},
-        {"no victory, the end date passed: stalemate", Date(1940, 5, 22), [](WarEndTest&) {}, Outcome::stalemate, 0, "",
+        {"no victory, days before the end", Date(1940, 5, 1), [](WarEndTest&) {}, Outcome::undecided, A::neutral, "",
          0},
+        {"no victory, on the end date", Date(1940, 5, 15), [](WarEndTest&) {}, Outcome::undecided, A::neutral, "", 0},
+        {"no victory, the end date passed: stalemate", Date(1940, 5, 22), [](WarEndTest&) {}, Outcome::stalemate,
+         A::neutral, "", 0},
         {"the Axis holds its positions", Date(1940, 5, 1),
          [](WarEndTest& t) {
              t.victory(A::axis, {{4, 0}, {5, 1}}, "The Axis wins");
@@ -88,12 +89,12 @@ TEST_F(WarEndTest, EachWayTheWarEndsOrGoesOn)
          [](WarEndTest& t) {
              t.victory(A::axis, {{0, 0}}, "The Axis wins");
          },
-         Outcome::undecided, 0, "", 1},
+         Outcome::undecided, A::neutral, "", 1},
         {"the missed victory goes with the stalemate", Date(1940, 5, 22),
          [](WarEndTest& t) {
              t.victory(A::axis, {{0, 0}}, "The Axis wins");
          },
-         Outcome::stalemate, 0, "", 0},
+         Outcome::stalemate, A::neutral, "", 0},
         {"a victory without a text still ends the war", Date(1940, 5, 1),
          [](WarEndTest& t) { t.victory(A::allied, {}, ""); }, Outcome::victory, A::allied, "", 0},
         {"a war decided before is not decided again", Date(1940, 5, 22),
@@ -101,7 +102,7 @@ TEST_F(WarEndTest, EachWayTheWarEndsOrGoesOn)
              t.campaign->set_game_over(true);
              t.victory(A::allied, {{0, 0}}, "The Allies win");
          },
-         Outcome::undecided, 0, "", 1},
+         Outcome::undecided, A::neutral, "", 1},
     };
     for (const Case& c : cases) {
         campaign->victory_event_list.wipe_out();
@@ -177,7 +178,7 @@ TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
         Date date;
         std::function<void(Campaign&)> set_up;
         Outcome outcome;
-        int winner;
+        Alignment winner;
         const char* popup;
     };
     const char* west = "France is beaten and London has fallen: the Axis has won the war.";
@@ -185,19 +186,22 @@ TEST(SampleWarEnd, TheSampleCampaignEndsWithItsLastTurnAtTheLatest)
     const char* held = "The Allies could not free Europe: the Axis has won the war.";
     const char* allied = "Berlin has fallen: the Allies have won.";
     const Case cases[] = {
-        {"the war as it starts, in its last month", Date(1945, 12, 1), [](Campaign&) {}, Outcome::undecided, 0, ""},
-        {"the war as it starts, its end date come", Date(1945, 12, 31), [](Campaign&) {}, Outcome::undecided, 0, ""},
-        {"the war as it starts, its end date passed", Date(1946, 1, 30), [](Campaign&) {}, Outcome::stalemate, 0, ""},
+        {"the war as it starts, in its last month", Date(1945, 12, 1), [](Campaign&) {}, Outcome::undecided, A::neutral,
+         ""},
+        {"the war as it starts, its end date come", Date(1945, 12, 31), [](Campaign&) {}, Outcome::undecided,
+         A::neutral, ""},
+        {"the war as it starts, its end date passed", Date(1946, 1, 30), [](Campaign&) {}, Outcome::stalemate,
+         A::neutral, ""},
         {"Paris, Berlin and Rome held to the end", Date(1946, 1, 30), [&](Campaign& c) { hand_over(c, 4, C::germany); },
          Outcome::victory, A::axis, held},
         {"Paris and London taken", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 1, C::germany); },
          Outcome::victory, A::axis, west},
         {"Paris and Moscow taken before July 1941", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 2, C::germany); },
-         Outcome::undecided, 0, ""},
+         Outcome::undecided, A::neutral, ""},
         {"Paris and Moscow taken", Date(1941, 8, 1), [&](Campaign& c) { hand_over(c, 2, C::germany); },
          Outcome::victory, A::axis, east},
         {"Berlin taken before 1942", Date(1941, 6, 1), [&](Campaign& c) { hand_over(c, 3, C::uk); }, Outcome::undecided,
-         0, ""},
+         A::neutral, ""},
         {"Berlin taken", Date(1943, 6, 1), [&](Campaign& c) { hand_over(c, 3, C::uk); }, Outcome::victory, A::allied,
          allied},
     };

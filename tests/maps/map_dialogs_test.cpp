@@ -261,7 +261,8 @@ TEST_F(WarMap, WarIsDeclaredOnlyWhereItMayBeAndOnlyAfterYes)
     struct Case {
         const char* what;
         int32_t id;
-        int alignment, activation;
+        Alignment alignment;
+        int activation;
         int32_t button; // 0 yes, 1 no
         std::string said;
         bool declared;

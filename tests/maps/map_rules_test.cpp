@@ -87,7 +87,8 @@ TEST(CountryFlags, AFlagAndItsFrameStayInsideThePicture)
 TEST(CountryFlags, TheFrameShowsTheSideAndWhetherItIsAtWar)
 {
     struct Case {
-        int alignment, activation;
+        Alignment alignment;
+        int activation;
         FlagFrame expected;
     } cases[] = {
         {A::allied, 100, allied_at_war_frame}, {A::allied, 99, leaning_allied_frame}, {A::axis, 100, axis_at_war_frame},
@@ -97,7 +98,7 @@ TEST(CountryFlags, TheFrameShowsTheSideAndWhetherItIsAtWar)
         Country country;
         country.alignment = c.alignment;
         country.activation = c.activation;
-        EXPECT_EQ(side_frame(country), c.expected) << c.alignment << " " << c.activation;
+        EXPECT_EQ(side_frame(country), c.expected) << alignment_index(c.alignment) << " " << c.activation;
     }
 }
 

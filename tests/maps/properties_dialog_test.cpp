@@ -221,7 +221,7 @@ TEST_F(Properties, ATilesStatusSaysWhoHoldsItAndOnWhatTerms)
         int32_t owner, holder;
         bool surrendered;
         int32_t occupier;
-        int owner_alignment;
+        Alignment owner_alignment;
         std::string status;
     } cases[] = {
         {"liberated", C::poland, C::uk, true, C::germany, A::allied, text("#LIBERATED=") + arrow + nation(C::uk)},
@@ -229,10 +229,11 @@ TEST_F(Properties, ATilesStatusSaysWhoHoldsItAndOnWhatTerms)
          text("#SURRENDERED=") + arrow + nation(C::germany)},
         {"occupied", C::poland, C::germany, false, 0, A::allied, text("#OCCUPIED=") + arrow + nation(C::germany)},
         {"held by the neutral pseudo-country", C::poland, C::neutral, false, 0, A::allied,
-         alignment_text(window).item(A::allied) + ":40%"},
+         alignment_text(window).item(alignment_index(A::allied)) + ":40%"},
         {"a neutral owner's tile held by another", C::sweden, C::germany, false, 0, A::neutral,
-         alignment_text(window).item(A::neutral)},
-        {"the owner's own", C::poland, C::poland, false, 0, A::allied, alignment_text(window).item(A::allied) + ":40%"},
+         alignment_text(window).item(alignment_index(A::neutral))},
+        {"the owner's own", C::poland, C::poland, false, 0, A::allied,
+         alignment_text(window).item(alignment_index(A::allied)) + ":40%"},
         {"the sea", C::sea, C::sea, false, 0, A::neutral, ""},
     };
     for (const Case& c : cases) {

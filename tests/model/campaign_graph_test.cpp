@@ -163,7 +163,7 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad)
         {"a short country array", [](Campaign& c) { c.country_array = Array<std::shared_ptr<Country>>(0, 44); }},
         {"a parent outside the countries", [](Campaign& c) { c.country_array.item(20)->parent_id = 46; }},
         {"an occupier below 0", [](Campaign& c) { c.country_array.item(20)->occupier_id = -1; }},
-        {"an alignment of 3", [](Campaign& c) { c.country_array.item(C::uk)->alignment = 3; }},
+        {"an alignment of 3", [](Campaign& c) { c.country_array.item(C::uk)->alignment = static_cast<Alignment>(3); }},
         {"short research arrays",
          [](Campaign& c) { c.country_array.item(C::uk)->research->level_array = Array<int>(0, 16); }},
         {"combat templates for 21 types",

@@ -57,6 +57,10 @@ static_assert(foul_sky(Sky::snow) && !foul_sky(Sky::clear));
 static_assert(!std::equality_comparable_with<EdgeSet, int>);
 static_assert(edge_bits(EdgeSet::faces_east | EdgeSet::faces_west) == 40);
 static_assert(!has(without(EdgeSet::faces_west | EdgeSet(1), EdgeSet::faces_west), EdgeSet::faces_west));
+// A country's side is compared with sides only: `alignment == 1` does not compile.
+static_assert(!std::equality_comparable_with<Alignment, int>);
+static_assert(alignment_index(Alignment::allied) == 2);
+static_assert(PoliticalAlignmentConstants::axis == Alignment::axis);
 // The paratroops fly on the last picture of their row; mirrored, on its first.
 static_assert(mirrored_flying_picture(unit_picture(3, unit_pictures_per_row)) == unit_picture(3, 1));
 
@@ -400,7 +404,7 @@ TEST(Constants, DirectionMaskText)
     EXPECT_EQ(direction_mask_text(0xFF),
               "North + North East + East + South East + South + South West + West + North West");
     EXPECT_EQ(&direction_names(), &direction_names());
-    EXPECT_EQ(alignment_names().item(PoliticalAlignmentConstants::allied), "Allied");
+    EXPECT_EQ(alignment_names().item(alignment_index(PoliticalAlignmentConstants::allied)), "Allied");
 }
 
 // A text list whose keys are those of a few constant tables, one of them missing from the loaded file.

@@ -119,7 +119,7 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         ProgramFolder sample;
         const std::shared_ptr<SavedGame> turn = first_game(sample);
         Campaign& campaign = *turn->campaign;
-        const int32_t joined_side =
+        const Alignment joined_side =
             campaign.axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
         campaign.set_axis_turn(!campaign.axis_turn);
         for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
@@ -131,19 +131,19 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         return stored(*turn);
     }();
     // The host's turn as it could end (the date the turn leads to, the joined side to move), changed as given.
-    auto host_turn = [](const std::function<void(Campaign&, int32_t host_side)>& change) {
+    auto host_turn = [](const std::function<void(Campaign&, Alignment host_side)>& change) {
         ProgramFolder sample;
         const std::shared_ptr<SavedGame> turn = first_game(sample);
         Campaign& campaign = *turn->campaign;
-        const int32_t host_side =
+        const Alignment host_side =
             campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         campaign.set_date(campaign.date_after_turn());
         campaign.set_axis_turn(!campaign.axis_turn);
         change(campaign, host_side);
         return stored(*turn);
     };
-    const std::string turn_ten_years_on = host_turn([](Campaign& c, int32_t) { c.set_date(c.date.plus_days(3652)); });
-    const std::string turn_of_neutrals_at_war = host_turn([](Campaign& c, int32_t host_side) {
+    const std::string turn_ten_years_on = host_turn([](Campaign& c, Alignment) { c.set_date(c.date.plus_days(3652)); });
+    const std::string turn_of_neutrals_at_war = host_turn([](Campaign& c, Alignment host_side) {
         for (int32_t id = CountryIdConstants::neutral + 1; id <= CountryIdConstants::highest_id; ++id) {
             Country& country = *c.country_array.item(id);
             if (country.alignment != PoliticalAlignmentConstants::neutral || country.is_at_war()) continue;
@@ -151,14 +151,14 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
             country.activation = Country::at_war;
         }
     });
-    const std::string turn_that_surrenders_this_side = host_turn([](Campaign& c, int32_t host_side) {
+    const std::string turn_that_surrenders_this_side = host_turn([](Campaign& c, Alignment host_side) {
         for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
             Country& major = *c.country_array.item(id);
             if (major.alignment != host_side) major.set_surrendered(true);
         }
     });
     // A decided war is not handed on: its last turn still names the side that sent it.
-    const std::string turn_that_ends_the_war = host_turn([](Campaign& c, int32_t) {
+    const std::string turn_that_ends_the_war = host_turn([](Campaign& c, Alignment) {
         c.set_game_over(true);
         c.set_axis_turn(!c.axis_turn);
     });

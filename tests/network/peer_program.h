@@ -189,20 +189,20 @@ inline void move_and_end_turn(PeerWindow& peer)
     peer.note(peer.game ? "the game stayed" : "at the main menu");
 }
 
-// The side of a unit's country, 1 the Axis, 2 the Allies, 0 none.
-inline int side_of(const Campaign& campaign, const Unit& unit)
+// The side of a unit's country, neutral when it has none.
+inline Alignment side_of(const Campaign& campaign, const Unit& unit)
 {
     const auto& countries = campaign.country_array;
     return countries.valid_index(unit.country_id) && countries.item(unit.country_id)
                ? countries.item(unit.country_id)->alignment
-               : 0;
+               : Alignment::neutral;
 }
 
 // Changes what the viewer's fog hides of the other side, so that a screen which shows any of it shows
 // something else: the MPP of the other side's powers, and the strength and action points of its units on
 // tiles the viewer does not see whole (1 hidden, 2 seen without strength). The unit at `moving`, which the
 // other side's move brings into view, stays as it is. Answers how many units were changed.
-inline int change_hidden_secrets(Campaign& campaign, int other_side, const Map<int>& viewer_fog,
+inline int change_hidden_secrets(Campaign& campaign, Alignment other_side, const Map<int>& viewer_fog,
                                  std::optional<MapPosition> moving = std::nullopt)
 {
     for (const auto& country : campaign.country_array.items())

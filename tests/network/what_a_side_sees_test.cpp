@@ -23,7 +23,7 @@ using testing::PeerProcess;
 using testing::PeerWindow;
 using testing::ProgramFolder;
 
-constexpr int axis = 1, allies = 2;
+constexpr Alignment axis = Alignment::axis, allies = Alignment::allied;
 
 void set_up_folder(ProgramFolder& folder)
 {
@@ -60,8 +60,8 @@ void expect_same_frames(const ProgramFolder& plain, const ProgramFolder& changed
 
 // ---- hotseat: the Axis moves and ends its turn, the screen is handed over, the Allies give their password ----
 
-// `secrets`: 0 none, else the side whose hidden facts change (hidden from the other side) before the move.
-void play_hotseat(PeerWindow& peer, int secrets)
+// `secrets`: neutral for none, else the side whose hidden facts change (hidden from the other side) before the move.
+void play_hotseat(PeerWindow& peer, Alignment secrets)
 {
     peer.menu_choice = MultiplayerDialog::hotseat;
     peer.typed = {"pass", "pass", "pass", "pass"}; // each side chooses one and types it again
@@ -95,7 +95,8 @@ TEST(WhatASideSees, HotseatTheHandOverShowsNeitherSideWhatItsFogHides)
 {
     ProgramFolder plain, axis_changed, allies_changed;
     std::string logs;
-    const std::pair<ProgramFolder*, int> runs[] = {{&plain, 0}, {&axis_changed, axis}, {&allies_changed, allies}};
+    const std::pair<ProgramFolder*, Alignment> runs[] = {
+        {&plain, Alignment::neutral}, {&axis_changed, axis}, {&allies_changed, allies}};
     for (auto [folder, secrets] : runs) {
         set_up_folder(*folder);
         PeerProcess run(*folder, [secrets = secrets](PeerWindow& peer) {

@@ -202,7 +202,9 @@ TEST_F(ControlUpdates, CutOffTerritoryIsSettledAndTheMiniMapDrawnAgain)
 TEST_F(ControlUpdates, CountriesNotYetAtWarLoseTheirInitialUnitsFromTheMap)
 {
     struct Case {
-        int country_id, alignment, activation;
+        int country_id;
+        Alignment alignment;
+        int activation;
         bool removed;
     };
     const Case cases[] = {

@@ -198,17 +198,17 @@ TEST_F(CountryJoin, ActivationShiftsTowardsASideTurnsOverBelowNothingAndJoinsAtA
     Country& sweden = country(C::sweden);
     sweden.alignment = PoliticalAlignmentConstants::neutral;
     sweden.activation = 10;
-    EXPECT_FALSE(window.shift_activation(C::sweden, PoliticalAlignmentConstants::axis, 30, 1));
+    EXPECT_FALSE(window.shift_activation(C::sweden, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
     EXPECT_EQ(sweden.alignment, PoliticalAlignmentConstants::axis);
     EXPECT_EQ(sweden.activation, 40);
-    EXPECT_FALSE(window.shift_activation(C::sweden, PoliticalAlignmentConstants::allied, 50, 2));
+    EXPECT_FALSE(window.shift_activation(C::sweden, PoliticalAlignmentConstants::allied, 50, Alignment::allied));
     EXPECT_EQ(sweden.alignment, PoliticalAlignmentConstants::allied);
     EXPECT_EQ(sweden.activation, 10);
-    EXPECT_TRUE(window.shift_activation(C::sweden, PoliticalAlignmentConstants::allied, 95, 2));
+    EXPECT_TRUE(window.shift_activation(C::sweden, PoliticalAlignmentConstants::allied, 95, Alignment::allied));
     EXPECT_EQ(sweden.activation, Country::at_war);
     Country& ussr = country(C::ussr);
     ussr.activation = 10;
-    EXPECT_FALSE(window.shift_activation(C::ussr, PoliticalAlignmentConstants::axis, 30, 1));
+    EXPECT_FALSE(window.shift_activation(C::ussr, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
     EXPECT_EQ(ussr.activation, 0); // a major never turns over
     EXPECT_EQ(ussr.alignment, PoliticalAlignmentConstants::allied);
 }

@@ -43,7 +43,8 @@ TEST(CountryStateSetters, EachSetterChangesItsOwnFieldOnly)
     const Case cases[] = {
         {"prepared_for_war", [](Country& c) { c.set_prepared_for_war(true); },
          [](const Country& c) { EXPECT_TRUE(c.prepared_for_war); }},
-        {"alignment", [](Country& c) { c.set_alignment(2); }, [](const Country& c) { EXPECT_EQ(c.alignment, 2); }},
+        {"alignment", [](Country& c) { c.set_alignment(Alignment::allied); },
+         [](const Country& c) { EXPECT_EQ(c.alignment, Alignment::allied); }},
         {"surrendered", [](Country& c) { c.set_surrendered(true); },
          [](const Country& c) { EXPECT_TRUE(c.surrendered); }},
         {"parent_id", [](Country& c) { c.set_parent_id(4); }, [](const Country& c) { EXPECT_EQ(c.parent_id, 4); }},

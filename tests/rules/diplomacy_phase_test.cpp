@@ -50,7 +50,11 @@ TEST_F(DiplomacyPhase, ASuccessMovesTheCountryTowardsTheLeadersSide)
 {
     struct Case {
         const char* what;
-        int target, alignment, activation, new_alignment, new_activation;
+        int target;
+        Alignment alignment;
+        int activation;
+        Alignment new_alignment;
+        int new_activation;
     };
     const Case cases[] = {
         {"a neutral minor leans to the Axis", C::sweden, A::neutral, 0, A::axis, 12},

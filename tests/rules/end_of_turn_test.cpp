@@ -555,7 +555,7 @@ TEST(EndOfTurnSampleCampaign, TheWarEndsWithTheLastPairOfTurns)
     EXPECT_TRUE(campaign->game_over);
     EXPECT_GT(campaign->date, campaign->end_date);
     EXPECT_EQ(window.game->war_end.outcome, WarEnd::Outcome::stalemate);
-    EXPECT_EQ(window.game->war_end.winner, 0);
+    EXPECT_EQ(window.game->war_end.winner, Alignment::neutral);
     const std::string shown = "victory splash 0 Stalemate";
     EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), shown), 1);
     auto sound = std::find(window.calls.begin(), window.calls.end(), "game over sound");

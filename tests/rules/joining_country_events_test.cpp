@@ -72,7 +72,7 @@ protected:
         auto l = std::make_shared<LinkStruct>();
         l->make_link(0, 0);
         e->make_game_event({}, "Norwegian reserves", "", "", "", 100, true, type, 0, 0, g, l);
-        e->list.extend(range_condition(0, 0));
+        e->list.extend(range_condition(Alignment::neutral, 0));
         e->date = campaign->date;
         e->map_position = fixtures::position(2, 1);
         e->country_id = C::norway;
@@ -86,7 +86,7 @@ protected:
         return e;
     }
     // A range condition at (5, 1): the units of the alignment within 0..2 steps, count between the bounds.
-    static std::shared_ptr<Activation2ConditionEventStruct> range_condition(int alignment, int units)
+    static std::shared_ptr<Activation2ConditionEventStruct> range_condition(Alignment alignment, int units)
     {
         auto c = std::make_shared<Activation2ConditionEventStruct>();
         c->map_position = fixtures::position(5, 1);

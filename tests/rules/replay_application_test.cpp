@@ -96,9 +96,9 @@ public:
         shown.push_back("adjacent control " + cell(p));
     }
     void replay_war_declared(int32_t country_id) override { shown.push_back("war on " + std::to_string(country_id)); }
-    void replay_country_joined(int32_t country_id, int32_t side) override
+    void replay_country_joined(int32_t country_id, Alignment side) override
     {
-        shown.push_back("join " + std::to_string(country_id) + " " + std::to_string(side));
+        shown.push_back("join " + std::to_string(country_id) + " " + std::to_string(alignment_index(side)));
     }
 };
 

@@ -88,7 +88,7 @@ TEST_F(SampleSupply, EveryLandUnitWhereItsSidesSupplyReachesStartsInSupply)
         for (int32_t y = 0; y < game->map_height; ++y) {
             const auto& unit = campaign->unit_map.item(x, y);
             if (!unit || unit->type_id != TypeIdConstants::land) continue;
-            const int32_t side = campaign->country_array.item(unit->control_id)->alignment;
+            const Alignment side = campaign->country_array.item(unit->control_id)->alignment;
             ASSERT_TRUE(side == A::axis || side == A::allied) << unit->name << " at " << x << "," << y;
             const int32_t reached = (side == A::axis ? axis_map : allied_map).item(x, y);
             if (reached <= 0) continue;

@@ -139,7 +139,7 @@ TEST(SampleCampaignHistory, SurrendersConvoysPartisansDecisionsAndVictoriesForBo
         EXPECT_FALSE(d->popup.empty()) << d->name;
     }
 
-    std::map<int, int> victories;
+    std::map<Alignment, int> victories;
     for (const auto& v : c->victory_event_list) ++victories[v->alignment];
     EXPECT_EQ(victories[A::axis], 3);   // Paris with London or Moscow, or Paris, Berlin and Rome held to the end
     EXPECT_EQ(victories[A::allied], 1); // Berlin
@@ -157,8 +157,8 @@ TEST(SampleCampaignHistory, EachSidesPlansHoldOpenLandAndSail)
     using P = PlanIdConstants;
     auto c = sample();
     ASSERT_TRUE(c);
-    std::map<std::pair<int, int>, int> kinds;   // (alignment, plan kind) -> templates
-    std::map<int, std::set<int>> neutral_goals; // alignment -> owners of build-up goals neutral at the start
+    std::map<std::pair<Alignment, int>, int> kinds;   // (alignment, plan kind) -> templates
+    std::map<Alignment, std::set<int>> neutral_goals; // alignment -> owners of build-up goals neutral at the start
     for (const auto& plan : c->master_plan_event_list) {
         const Country& country = *c->country_array.item(plan->country_id);
         ++kinds[{country.alignment, plan->id}];
@@ -214,13 +214,14 @@ TEST(SampleCampaignHistory, EachSidesPlansHoldOpenLandAndSail)
         EXPECT_LE(std::abs(counted_from.x - home.x), 2) << plan->name;
         EXPECT_LE(std::abs(counted_from.y - home.y), 1) << plan->name;
     }
-    for (int side : {A::axis, A::allied}) {
-        EXPECT_GE((kinds[{side, P::garrison}]), 1) << side;
-        EXPECT_GE((kinds[{side, P::offensive}]), 1) << side;
-        EXPECT_GE((kinds[{side, P::build_up_offensive}]), 1) << side;
-        EXPECT_GE((kinds[{side, P::build_up_amphibious}]), 1) << side;
-        EXPECT_GE((kinds[{side, P::build_up_fleet}]), 2) << side;
-        EXPECT_FALSE(neutral_goals[side].empty()) << side << ": no war of its own";
+    for (const Alignment s : {A::axis, A::allied}) {
+        const int side = alignment_index(s);
+        EXPECT_GE((kinds[{s, P::garrison}]), 1) << side;
+        EXPECT_GE((kinds[{s, P::offensive}]), 1) << side;
+        EXPECT_GE((kinds[{s, P::build_up_offensive}]), 1) << side;
+        EXPECT_GE((kinds[{s, P::build_up_amphibious}]), 1) << side;
+        EXPECT_GE((kinds[{s, P::build_up_fleet}]), 2) << side;
+        EXPECT_FALSE(neutral_goals[s].empty()) << side << ": no war of its own";
     }
     EXPECT_GE((kinds[{A::allied, P::build_up_transport}]), 1);
     for (int victim : {C::benelux, C::netherlands, C::denmark, C::norway, C::yugoslavia, C::greece, C::ussr})

@@ -15,7 +15,7 @@ TEST(SampleTables, CountriesAreReadInIdOrder)
     auto countries = qvk::sample::read_countries(source + "/countries.txt");
     ASSERT_EQ(countries.size(), 46u);
     EXPECT_EQ(countries[5].name, "Germany");
-    EXPECT_EQ(countries[5].alignment, 1);
+    EXPECT_EQ(countries[5].alignment, qvk::Alignment::axis);
     EXPECT_EQ(countries[5].flag_pattern, "cross");
     EXPECT_EQ(countries[5].flag_colours.size(), 3u);
     EXPECT_EQ(countries[10].controller, 5); // Austria, held by Germany

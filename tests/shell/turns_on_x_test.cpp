@@ -171,7 +171,7 @@ public:
             for (int32_t y = 0; y < twin_.map_height; ++y) {
                 const Unit* u = c.unit_map.item(x, y).get();
                 if (!u || (u->action_points <= 0 && u->strikes <= 0) ||
-                    c.country_array.item(u->control_id)->alignment != (axis ? 1 : 2))
+                    c.country_array.item(u->control_id)->alignment != (axis ? Alignment::axis : Alignment::allied))
                     continue;
                 twin_.center_map_on_map_position(MapPosition(x, y), false);
                 return twin_.mouse_map_position(MapPosition(x, y));

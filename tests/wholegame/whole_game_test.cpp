@@ -94,7 +94,7 @@ std::vector<std::string> unspent_piles(const Game& game, const SideTurn& turn)
     const Campaign& campaign = *game.campaign;
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
         const Country& country = *campaign.country_array.item(id);
-        const int32_t side = turn.axis ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        const Alignment side = turn.axis ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         if (country.alignment != side || country.surrendered || country.activation != Country::at_war) continue;
         const float income = game.calculate_military_production_points_from_country(id, id);
         if (float(country.mpp) > 4.0f * income + 250.0f)
@@ -184,7 +184,7 @@ TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
                 if (piles.size() < 10) piles.push_back(pile);
             const Campaign& campaign = *window.game->campaign;
             campaign_end = iso_date(campaign.end_date);
-            const int32_t side = turn.axis ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+            const Alignment side = turn.axis ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
             for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
                 const Country& country = *campaign.country_array.item(id);
                 if (country.alignment != side || country.activation != Country::at_war || country.surrendered) continue;

@@ -115,7 +115,8 @@ TEST_F(GameScreen, PanelPicturesFollowTheWindowsWidth)
 TEST_F(GameScreen, TheFlagsListTheAlliesThenTheAxisEachByIdWithoutTheNeutral)
 {
     Campaign& c = *window.game->campaign;
-    const int alignments[] = {0, 1, 2, 2, 0, 1, 2};
+    using A = Alignment;
+    const Alignment alignments[] = {A::neutral, A::axis, A::allied, A::allied, A::neutral, A::axis, A::allied};
     for (int id = 1; id <= 6; ++id) {
         c.country_array.item(id)->alignment = alignments[id];
         c.country_array.item(id)->surrendered = false;

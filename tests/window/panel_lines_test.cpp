@@ -239,7 +239,7 @@ TEST_F(PanelLines, ResourceValueAndEfficiency)
     ASSERT_TRUE(resource) << "the sample campaign has cities";
     const Tile& tile = *c.tile_map.item(at.x, at.y);
     Country& owner = *c.country_array.item(tile.country_id);
-    owner.alignment = 2;
+    owner.alignment = Alignment::allied;
     owner.activation = 100;
     c.axis_turn = false;
     resource->strength = 8;

@@ -60,7 +60,7 @@ std::vector<int32_t> placed_chits(const Country& country)
 }
 
 // The side of an alignment in a SidePair: 0 the Axis, 1 the Allies; -1 for the neutrals.
-int side_of(int32_t alignment)
+int side_of(Alignment alignment)
 {
     return alignment == PoliticalAlignmentConstants::axis     ? 0
            : alignment == PoliticalAlignmentConstants::allied ? 1

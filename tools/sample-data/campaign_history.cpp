@@ -27,7 +27,7 @@ using C = CountryIdConstants;
 using A = PoliticalAlignmentConstants;
 using T = EventTypeConstants;
 
-std::shared_ptr<ActivationEventStruct> push(int min, int max, int alignment)
+std::shared_ptr<ActivationEventStruct> push(int min, int max, Alignment alignment)
 {
     auto a = std::make_shared<ActivationEventStruct>();
     a->min = min;
@@ -41,25 +41,28 @@ void war_entries(Campaign& campaign)
     struct Entry {
         const char* name;
         Date date;
-        int country_id, alignment;
+        int country_id;
+        Alignment alignment;
         const char* popup;
-        int condition_country, condition_alignment; // a country that must be at war first (0 for none)
+        int condition_country; // a country that must be at war first (0 for none)
+        Alignment condition_alignment;
     };
     const Entry entries[] = {
         {"Italy enters the war", Date(1940, 6, 10), C::italy, A::axis,
-         "Italy declares war on France and the United Kingdom.", 0, 0},
+         "Italy declares war on France and the United Kingdom.", 0, A::neutral},
         {"Greece is attacked", Date(1940, 10, 28), C::greece, A::allied,
          "Italy invades Greece: the Greeks join the Allies.", C::italy, A::axis},
         {"Yugoslavia resists", Date(1941, 4, 6), C::yugoslavia, A::allied,
          "Yugoslavia refuses the Axis and is drawn into the war.", C::italy, A::axis},
-        {"Barbarossa", Date(1941, 6, 22), C::ussr, A::allied, "Germany invades the Soviet Union.", 0, 0},
+        {"Barbarossa", Date(1941, 6, 22), C::ussr, A::allied, "Germany invades the Soviet Union.", 0, A::neutral},
         {"Romania marches east", Date(1941, 6, 22), C::romania, A::axis, "Romania joins the war on the Axis side.",
          C::ussr, A::allied},
         {"Finland's war of continuation", Date(1941, 6, 26), C::finland, A::axis,
          "Finland takes up arms against the Soviet Union.", C::ussr, A::allied},
         {"Hungary joins the crusade", Date(1941, 6, 27), C::hungary, A::axis,
          "Hungary declares war on the Soviet Union.", C::ussr, A::allied},
-        {"Pearl Harbor", Date(1941, 12, 8), C::usa, A::allied, "Pearl Harbor: the United States enter the war.", 0, 0},
+        {"Pearl Harbor", Date(1941, 12, 8), C::usa, A::allied, "Pearl Harbor: the United States enter the war.", 0,
+         A::neutral},
         {"Bulgaria declares war", Date(1941, 12, 13), C::bulgaria, A::axis,
          "Bulgaria declares war on the United Kingdom and the United States.", C::usa, A::allied},
     };
@@ -80,7 +83,8 @@ void activations(Campaign& campaign)
     struct Push {
         const char* name;
         Date date;
-        int country_id, min, max, alignment;
+        int country_id, min, max;
+        Alignment alignment;
         int decision; // the decision whose yes starts it (0 for none)
         const char* popup;
     };
@@ -355,7 +359,7 @@ void victories(Campaign& campaign, const Places& at)
 {
     struct Aim {
         const char* name;
-        int alignment;
+        Alignment alignment;
         Date date;
         std::vector<std::string> held;
         const char* popup;

@@ -27,7 +27,8 @@ using U = UnitIdConstants;
 
 // A country's state that an event waits for: at war on its side, or fallen.
 struct Condition {
-    int country_id, alignment;
+    int country_id;
+    Alignment alignment;
     bool surrendered = false;
 };
 
@@ -42,7 +43,10 @@ LinkedList<std::shared_ptr<Stored>> conditions(const std::vector<Condition>& wan
     return list;
 }
 
-int alignment_of(int country_id) { return country_id == C::germany || country_id == C::italy ? A::axis : A::allied; }
+Alignment alignment_of(int country_id)
+{
+    return country_id == C::germany || country_id == C::italy ? A::axis : A::allied;
+}
 
 // The capital of each major power: where its computer events look for its own units.
 const char* capital_of(int country_id)

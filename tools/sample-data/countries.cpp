@@ -34,9 +34,9 @@ std::vector<CountryInfo> read_countries(const std::string& path)
         std::istringstream fields(line);
         CountryInfo c;
         std::string colour, flag;
-        int mirrored = 0;
-        fields >> c.id >> c.map_letter >> colour >> flag >> c.alignment >> c.parent >> c.allied_parent >>
-            c.axis_parent >> c.activation >> c.mpp >> c.industry >> mirrored >> c.controller;
+        int mirrored = 0, alignment = 0;
+        fields >> c.id >> c.map_letter >> colour >> flag >> alignment >> c.parent >> c.allied_parent >> c.axis_parent >>
+            c.activation >> c.mpp >> c.industry >> mirrored >> c.controller;
         std::getline(fields >> std::ws, c.name);
         if (!fields && !fields.eof()) throw std::runtime_error(path + ":" + std::to_string(number) + ": bad line");
         if (c.id != static_cast<int>(countries.size()))
@@ -44,6 +44,7 @@ std::vector<CountryInfo> read_countries(const std::string& path)
         while (!c.name.empty() && (c.name.back() == '\r' || c.name.back() == ' ')) c.name.pop_back();
         c.colour = parse_colour(colour);
         c.mirrored = mirrored != 0;
+        c.alignment = static_cast<Alignment>(alignment);
         auto colon = flag.find(':');
         c.flag_pattern = flag.substr(0, colon);
         std::istringstream list(colon == std::string::npos ? "" : flag.substr(colon + 1));

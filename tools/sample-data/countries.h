@@ -3,6 +3,7 @@
 #pragma once
 
 #include "picture.h"
+#include "support/political_alignments.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ struct CountryInfo {
     Colour colour;
     std::string flag_pattern; // "v3", "nordic", ...
     std::vector<Colour> flag_colours;
-    int alignment = 0, parent = 0, allied_parent = 0, axis_parent = 0;
+    Alignment alignment = Alignment::neutral;
+    int parent = 0, allied_parent = 0, axis_parent = 0;
     int activation = 0, mpp = 0, industry = 0;
     bool mirrored = false;
     int controller = 0;

@@ -8,6 +8,7 @@
 #include "events/game_event.h"
 #include "events/variable_condition_event_struct.h"
 #include "model/map_position.h"
+#include "support/political_alignments.h"
 
 #include <map>
 #include <memory>
@@ -71,7 +72,7 @@ std::shared_ptr<E> event(const std::string& name, const std::string& popup, int 
 }
 
 // A country condition: the country leans to the side with at least the activation (100: at war).
-inline std::shared_ptr<VariableConditionEventStruct> leaning(int country_id, int alignment, int activation)
+inline std::shared_ptr<VariableConditionEventStruct> leaning(int country_id, Alignment alignment, int activation)
 {
     auto c = std::make_shared<VariableConditionEventStruct>();
     c->country_id = country_id;
@@ -83,7 +84,7 @@ inline std::shared_ptr<VariableConditionEventStruct> leaning(int country_id, int
 
 // Units of the side (and of the country, when not 0) near the place.
 inline std::shared_ptr<Activation2ConditionEventStruct> units_near(const MapPosition& place, int distance, int units,
-                                                                   int alignment, int country_id)
+                                                                   Alignment alignment, int country_id)
 {
     auto r = std::make_shared<Activation2ConditionEventStruct>();
     r->map_position = std::make_shared<MapPosition>(place);

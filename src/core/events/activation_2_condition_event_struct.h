@@ -1,5 +1,6 @@
 #pragma once
 #include "model/map_position.h"
+#include "support/political_alignments.h"
 #include "support/stored_containers.h"
 #include <cstdint>
 #include <memory>
@@ -15,8 +16,8 @@ public:
     int32_t max_distance = 0;
     int32_t min_units = 0; // 0 asks for no unit
     int32_t max_units = 0;
-    int32_t alignment = 0;  // 1 Axis, 2 Allied, 0 none
-    int32_t country_id = 0; // 0 for any country of the side
+    Alignment alignment = Alignment::neutral; // neutral for none
+    int32_t country_id = 0;                   // 0 for any country of the side
 
     QVK_STORED_CLASS(Activation2ConditionEventStruct)
 };

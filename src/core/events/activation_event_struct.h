@@ -1,4 +1,5 @@
 #pragma once
+#include "support/political_alignments.h"
 #include "support/stored_containers.h"
 #include <cstdint>
 
@@ -9,7 +10,7 @@ class ActivationEventStruct : public Stored {
 public:
     int32_t min = 0;
     int32_t max = 0;
-    int32_t alignment = 0; // 1 Axis, 2 Allied, 0 none
+    Alignment alignment = Alignment::neutral; // neutral for none
 
     QVK_STORED_CLASS(ActivationEventStruct)
 };

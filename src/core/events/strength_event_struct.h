@@ -1,5 +1,6 @@
 #pragma once
 #include "model/map_position.h"
+#include "support/political_alignments.h"
 #include "support/stored_containers.h"
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@ public:
     int32_t max_distance = 0;
     int32_t min_strength_loss = 0;
     int32_t max_strength_loss = 0;
-    int32_t alignment = 0;  // 1 Axis, 2 Allied
+    Alignment alignment = Alignment::neutral;
     int32_t country_id = 0; // 0 for any country of the side
 
     QVK_STORED_CLASS(StrengthEventStruct)

@@ -1,5 +1,6 @@
 #pragma once
 #include "events/game_event.h"
+#include "support/political_alignments.h"
 #include <cstdint>
 
 namespace qvk {
@@ -8,7 +9,7 @@ namespace qvk {
 class VictoryEvent : public GameEvent {
 public:
     Date date;
-    int32_t alignment = 0; // the side that wins: 1 Axis, 2 Allied
+    Alignment alignment = Alignment::neutral; // the side that wins
 
     QVK_STORED_CLASS(VictoryEvent)
 };

@@ -2,6 +2,7 @@
 // fired and the war ends in a stalemate.
 #pragma once
 
+#include "support/political_alignments.h"
 #include <cstdint>
 #include <string>
 
@@ -10,8 +11,8 @@ namespace qvk {
 struct WarEnd {
     enum class Outcome { undecided, victory, stalemate };
     Outcome outcome = Outcome::undecided;
-    int32_t winner = 0; // the alignment that won a victory: 1 Axis, 2 Allied; 0 otherwise
-    std::string popup;  // the victory's text (it may be empty); empty in a stalemate
+    Alignment winner = Alignment::neutral; // the side that won a victory; neutral otherwise
+    std::string popup;                     // the victory's text (it may be empty); empty in a stalemate
 
     bool decided() const { return outcome != Outcome::undecided; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "events/game_event.h"
+#include "support/political_alignments.h"
 #include <cstdint>
 
 namespace qvk {
@@ -8,9 +9,9 @@ namespace qvk {
 // `list` holds its country conditions (VariableConditionEventStruct).
 class WarEntryEvent : public GameEvent {
 public:
-    Date date;              // the first date of a try
-    int32_t country_id = 0; // the country that enters the war
-    int32_t alignment = 0;  // the side it enters on; it must lean there already
+    Date date;                                // the first date of a try
+    int32_t country_id = 0;                   // the country that enters the war
+    Alignment alignment = Alignment::neutral; // the side it enters on; it must lean there already
 
     QVK_STORED_CLASS(WarEntryEvent)
 };

@@ -60,8 +60,8 @@ void check_country(const Country& country, int index, const MapSize& map)
     check_country_id(country.allied_parent_id, what + "'s Allied parent");
     check_country_id(country.axis_parent_id, what + "'s Axis parent");
     check_country_id(country.occupier_id, what + "'s occupier");
-    check_range(country.alignment, PoliticalAlignmentConstants::neutral, PoliticalAlignmentConstants::allied,
-                what + "'s alignment");
+    check_range(alignment_index(country.alignment), alignment_index(Alignment::neutral),
+                alignment_index(Alignment::allied), what + "'s alignment");
 
     check_present(country.losses, what + "'s losses");
     check_bounds(country.losses->unit_losses_array, 0, last_unit_type, what + "'s unit losses");

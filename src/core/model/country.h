@@ -7,6 +7,7 @@
 #include "model/production_struct.h"
 #include "model/research.h"
 #include "model/unit_build_struct.h"
+#include "support/political_alignments.h"
 #include <memory>
 #include <string>
 
@@ -37,7 +38,7 @@ public:
     int allied_parent_id = 0;
     int axis_parent_id = 0;
     int occupier_id = 0;
-    int alignment = 0; // PoliticalAlignmentConstants
+    Alignment alignment = Alignment::neutral;
     int build_flag = 0;
     int scorched_earth_flag = 0;
     int mpp = 0;
@@ -61,7 +62,7 @@ public:
     void set_surrendered_once(bool value) { surrendered_once = value; }
     void set_annexed(bool value) { annexed = value; }
     void set_mirrored_units(bool value) { mirrored_units = value; }
-    void set_alignment(int value) { alignment = value; }
+    void set_alignment(Alignment value) { alignment = value; }
     void set_parent_id(int value) { parent_id = value; }
     void set_occupier_id(int value) { occupier_id = value; }
     void set_id(int value) { id = value; }

@@ -26,7 +26,7 @@ const Country* country_at(const Campaign& campaign, int32_t id)
     return campaign.country_array.valid_index(id) ? campaign.country_array.item(id).get() : nullptr;
 }
 
-int32_t alignment_of(const Campaign& campaign, int32_t id)
+Alignment alignment_of(const Campaign& campaign, int32_t id)
 {
     const Country* country = country_at(campaign, id);
     return country ? country->alignment : Side::neutral;
@@ -100,7 +100,7 @@ bool event_could_surrender(const Campaign& before, const Campaign& after, int32_
 // A major of the side has diplomacy chits on the country: the diplomacy phase at the end of that side's turn
 // may move it towards that side by one success, and into the war when that success can bring its readiness
 // on that side to 100.
-bool courted_by(const Campaign& before, const Country& country, int32_t id, int32_t side, bool into_war)
+bool courted_by(const Campaign& before, const Country& country, int32_t id, Alignment side, bool into_war)
 {
     const int32_t leaning = country.alignment == side            ? country.activation
                             : country.alignment == Side::neutral ? 0
@@ -118,9 +118,9 @@ bool courted_by(const Campaign& before, const Country& country, int32_t id, int3
 
 // The first country whose side, war or surrender changed in the other side's turn in a way no rule of that
 // turn explains; empty when there is none.
-std::string country_refusal(const Campaign& before, const Campaign& after, int32_t this_side)
+std::string country_refusal(const Campaign& before, const Campaign& after, Alignment this_side)
 {
-    const int32_t other_side = this_side == Side::axis ? Side::allied : Side::axis;
+    const Alignment other_side = this_side == Side::axis ? Side::allied : Side::axis;
     for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
         const Country* was = country_at(before, id);
         const Country* is = country_at(after, id);
@@ -167,7 +167,7 @@ bool war_end_explained(const Campaign& before, const Campaign& after)
 
 } // namespace
 
-std::string other_side_turn_refusal(const Campaign& before, const Campaign& after, int32_t side)
+std::string other_side_turn_refusal(const Campaign& before, const Campaign& after, Alignment side)
 {
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
         const Country* was = country_at(before, id);

@@ -16,6 +16,7 @@
 #include "model/campaign.h"
 #include "model/replay_struct.h"
 #include "model/saved_game.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 
@@ -60,6 +61,6 @@ std::string replay_list_refusal(const Campaign& start, const LinkedList<std::sha
 //   diplomacy chits on it could move it (into the war only when one success reaches full readiness);
 // - the war ends only by a victory event whose side holds all it asks on the turn's date, or past the
 //   campaign's end date.
-std::string other_side_turn_refusal(const Campaign& before, const Campaign& after, int32_t side);
+std::string other_side_turn_refusal(const Campaign& before, const Campaign& after, Alignment side);
 
 } // namespace qvk

@@ -2,13 +2,20 @@
 // change.
 #pragma once
 
+#include <cstdint>
+
 namespace qvk {
 
-// A country's side.
+// A country's side, and the side an event names (neutral where it names none). Stored as its number.
+enum class Alignment : int32_t { neutral = 0, axis = 1, allied = 2 };
+
 struct PoliticalAlignmentConstants {
-    static constexpr int neutral = 0;
-    static constexpr int axis = 1;
-    static constexpr int allied = 2;
+    static constexpr Alignment neutral = Alignment::neutral;
+    static constexpr Alignment axis = Alignment::axis;
+    static constexpr Alignment allied = Alignment::allied;
 };
+
+// The side's number: its place in the tables kept by side (0 neutral, 1 axis, 2 allied).
+constexpr int32_t alignment_index(Alignment alignment) { return static_cast<int32_t>(alignment); }
 
 } // namespace qvk

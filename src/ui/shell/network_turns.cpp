@@ -191,7 +191,7 @@ void MainWindow::take_network_turn(const std::shared_ptr<SavedGame>& turn)
     if (!game || !initialized) return open_network_game_screen(turn);
 
     refuse_network_actions(turn->replay_list);
-    const int32_t this_side =
+    const Alignment this_side =
         turn->options->axis_ai ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
     const std::string changed = other_side_turn_refusal(*game->campaign, *turn->campaign, this_side);
     if (!changed.empty()) throw Failure("The other player sent a game that cannot come from its turn: " + changed);

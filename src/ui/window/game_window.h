@@ -199,14 +199,14 @@ public:
     // The country goes to war on the side (1 Axis, 2 Allies): full activation, its territory to its
     // controlling major, the chits placed on it cleared, its starting units on the map when it was not
     // leaning to war before.
-    void handle_country_join(int32_t country_id, int32_t side) override;
+    void handle_country_join(int32_t country_id, Alignment side) override;
     // The side to move declares war on the country: it joins the other side, its minors follow, and the
     // activation events that wait for a declaration of war get their chance.
     void handle_declaration_of_war(int32_t country_id) override;
     // Moves the country's activation by the amount towards the side (against it when it leans the other
     // way); a country that reaches 100 joins on `join_side`, without one on the side it then leans to.
     // Returns whether it joined; `before_join` runs just before it joins.
-    bool shift_activation(int32_t country_id, int32_t side, int32_t amount, std::optional<int32_t> join_side,
+    bool shift_activation(int32_t country_id, Alignment side, int32_t amount, std::optional<Alignment> join_side,
                           const std::function<void()>& before_join = {});
     // A joining country's tiles pass to its controlling major; a minor's resources restart at strength 5.
     void animate_and_update_control_id_for_a_joining_country(int32_t country_id);

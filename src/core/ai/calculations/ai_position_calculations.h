@@ -245,7 +245,7 @@ private:
 
     // ---- the tests of the convoy searches ----
     // The convoy sails for the side of the alignment.
-    bool convoy_of_side(const ConvoyEvent& convoy, int32_t alignment) const;
+    bool convoy_of_side(const ConvoyEvent& convoy, Alignment alignment) const;
     bool map_border_tile(const MapPosition& p) const;
     bool within_one_sea_step(const MapPosition& a, const MapPosition& b);
     // An enemy ship of a country at war lies beside the tile.

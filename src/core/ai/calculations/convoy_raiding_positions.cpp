@@ -28,7 +28,7 @@ using TileKind = TypeIdConstants;
 
 // ---------------------------------------------------------------------------------------------- shared
 
-bool AiPositionCalculations::convoy_of_side(const ConvoyEvent& convoy, int32_t alignment) const
+bool AiPositionCalculations::convoy_of_side(const ConvoyEvent& convoy, Alignment alignment) const
 {
     const Country& source = country(convoy.country_id);
     return alignment_of(convoy.transfer_id) == alignment && (source.alignment == alignment || source.surrendered);
@@ -199,7 +199,7 @@ std::shared_ptr<RaiderEdge> AiPositionCalculations::calculate_nearest_convoy_rai
         for (int32_t i = 1; i <= convoys.count() && best != 0.0f; ++i) {
             const ConvoyEvent& convoy = *convoys.i_th(i);
             if (!convoy_of_side(convoy, friendly_alignment())) continue;
-            const int32_t convoy_side = alignment_of(convoy.country_id);
+            const Alignment convoy_side = alignment_of(convoy.country_id);
             for (const MapPosition& p : convoy_path(i)) {
                 if (best == 0.0f) break;
                 if (map_border_tile(p) || !same_sea_area(p, unit_position)) continue;

@@ -241,7 +241,7 @@ void AiPlanningCalculations::remove_all_plans(int32_t country_id)
 void AiPlanningCalculations::increment_plans()
 {
     guarded_engine("increment_plans", [&] {
-        const int32_t moving =
+        const Alignment moving =
             campaign->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         for (const auto& plan : campaign->plan_event_list)
             if (alignment_of(plan->country_id) == moving) plan->turns_passed += 1;

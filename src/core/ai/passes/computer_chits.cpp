@@ -21,7 +21,7 @@ namespace {
 
 constexpr int32_t free_chit_chance = 15;
 
-int32_t side_to_move(const Campaign& campaign)
+Alignment side_to_move(const Campaign& campaign)
 {
     return campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
 }
@@ -38,7 +38,7 @@ void handle_ai_diplomacy_assignment(Game& rules, PassView& view)
 {
     guarded_engine("handle_ai_diplomacy_assignment", [&] {
         view.pass_working_line(view.pass_text("#THINKING=") + "...");
-        const int32_t side = side_to_move(*rules.campaign);
+        const Alignment side = side_to_move(*rules.campaign);
 
         // The side's majors at war take their chits off countries that have joined the war.
         for (int32_t major = 1; major <= 6; ++major) {
@@ -72,7 +72,7 @@ void handle_ai_research_assignment(Game& rules, PassView& view)
 {
     guarded_engine("handle_ai_research_assignment", [&] {
         view.pass_working_line(view.pass_text("#THINKING=") + "...");
-        const int32_t side = side_to_move(*rules.campaign);
+        const Alignment side = side_to_move(*rules.campaign);
 
         // The chits of areas researched to the end come off, and half their price comes back.
         for (int32_t major = 1; major <= 6; ++major) {

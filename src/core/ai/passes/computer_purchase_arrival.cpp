@@ -181,7 +181,7 @@ int32_t seazone_with_the_highest_enemy_unit_ratio(Game& rules)
 void place_units_whose_date_has_come(Game& game, PassContext& context, PassView& view)
 {
     Campaign& campaign = *game.campaign;
-    const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+    const Alignment side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
     for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
         Country& country = checked_country(campaign, id);
         const bool standing = !country.surrendered && !country.annexed;

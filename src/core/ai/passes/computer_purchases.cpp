@@ -150,7 +150,7 @@ void complete_purchase(Game& rules, PassView& view, const Purchase& purchase, co
 void reform_destroyed_units(Game& rules, PassView& view)
 {
     Campaign& campaign = *rules.campaign;
-    const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+    const Alignment side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
     const auto admitted = [&](const Purchase& p) {
         return p.price <= p.payer->mpp &&
                (rules.options->soft_build_limits ||

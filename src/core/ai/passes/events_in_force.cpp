@@ -40,7 +40,7 @@ bool country_standing(const Country& country) { return !country.surrendered && !
 template <class Event>
 void choose_events(Game& rules, PassView& view, const ScriptKind<Event>& kind)
 {
-    const int32_t side =
+    const Alignment side =
         rules.campaign->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
     walk_event_list(kind.master, Retirement::on_failed_roll, [&](const Event& event) {
         if (checked_country(*rules.campaign, event.country_id).alignment != side || !event.flag || kind.in_force(event))

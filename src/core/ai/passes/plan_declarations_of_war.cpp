@@ -42,7 +42,7 @@ void handle_plan_declarations_of_war(Game& game, PassView& view)
 {
     guarded_engine("handle_plan_declarations_of_war", [&] {
         Campaign& campaign = *game.campaign;
-        const int32_t side =
+        const Alignment side =
             campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         // By index: a declaration runs the events that answer it, and they may add plans.
         for (int32_t i = 1; i <= campaign.plan_event_list.count(); ++i) {

@@ -17,7 +17,7 @@ using P = PlanIdConstants;
 using U = UnitIdConstants;
 using namespace plan_rules;
 
-int32_t alignment_of(const Campaign& campaign, int32_t country_id)
+Alignment alignment_of(const Campaign& campaign, int32_t country_id)
 {
     return campaign.country_array.item(country_id)->alignment;
 }

@@ -21,7 +21,7 @@ namespace qvk {
 int32_t nation_set_of(const Campaign& campaign, const Unit& unit)
 {
     if (is_major_country_id(unit.country_id)) return unit.country_id;
-    const int32_t alignment = campaign.country_array.item(unit.country_id)->alignment;
+    const Alignment alignment = campaign.country_array.item(unit.country_id)->alignment;
     return alignment == PoliticalAlignmentConstants::axis     ? 8
            : alignment == PoliticalAlignmentConstants::allied ? 7
                                                               : 0;

@@ -161,8 +161,8 @@ std::string replay_record_refusal(const Game& game, const ReplayList& list, int3
     case ReplayAction::territory:
         if (r.country_id <= 0 || !country_exists(r.country_id))
             return "no such country " + std::to_string(r.country_id);
-        if (r.type == ReplayAction::country_join && r.value_1 != PoliticalAlignmentConstants::axis &&
-            r.value_1 != PoliticalAlignmentConstants::allied)
+        if (r.type == ReplayAction::country_join && r.value_1 != alignment_index(Alignment::axis) &&
+            r.value_1 != alignment_index(Alignment::allied))
             return "no such side " + std::to_string(r.value_1);
         if ((r.type == ReplayAction::annexation || r.type == ReplayAction::territory) &&
             (r.value_1 <= 0 || !country_exists(r.value_1)))

@@ -13,6 +13,7 @@
 
 #include "model/map_position.h"
 #include "rules/engine/position_lists.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 
@@ -121,7 +122,7 @@ public:
     // One tile next to a land unit of (control_id, country_id) changes hands when undefended.
     virtual void replay_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) = 0;
     virtual void replay_war_declared(int32_t country_id) = 0;
-    virtual void replay_country_joined(int32_t country_id, int32_t side) = 0;
+    virtual void replay_country_joined(int32_t country_id, Alignment side) = 0;
 };
 
 } // namespace qvk

@@ -38,7 +38,7 @@ void ReplaySteps::replay_country_join(const ReplayStruct& r)
 {
     if (checked_country(*game.campaign, r.country_id).capitals_list.is_empty()) return;
     centre_on_capital(r.country_id);
-    view.replay_country_joined(r.country_id, r.value_1);
+    view.replay_country_joined(r.country_id, static_cast<Alignment>(r.value_1));
     view.replay_redraw();
     view.pause();
 }

@@ -150,12 +150,12 @@ const ResourcesAround& GameEngine::resources_around() const
 
 // ---------------------------------------------------------------------------------------------- sides
 
-int32_t GameEngine::friendly_alignment() const
+Alignment GameEngine::friendly_alignment() const
 {
     return campaign->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
 }
 
-int32_t GameEngine::enemy_alignment() const
+Alignment GameEngine::enemy_alignment() const
 {
     return campaign->axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
 }

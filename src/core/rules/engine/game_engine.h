@@ -30,6 +30,7 @@
 #include "rules/engine/unit_index.h"
 #include "rules/engine/units_around.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
 #include "support/stored_containers.h"
 
 namespace qvk {
@@ -272,9 +273,9 @@ protected:
         return *found;
     }
     [[noreturn]] static void fail_missing_country(int32_t country_id);
-    int32_t alignment_of(int32_t country_id) const { return country(country_id).alignment; }
-    int32_t friendly_alignment() const;
-    int32_t enemy_alignment() const;
+    Alignment alignment_of(int32_t country_id) const { return country(country_id).alignment; }
+    Alignment friendly_alignment() const;
+    Alignment enemy_alignment() const;
 
     [[noreturn]] static void fail_for_missing_tile(int32_t x, int32_t y);
     // The kept owners and controllers hold the campaign's state (they may lack tiles).

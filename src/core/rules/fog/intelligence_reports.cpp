@@ -32,7 +32,7 @@ std::vector<FogOfWarCalculations::IntelligenceReport> FogOfWarCalculations::calc
             shuffled.push_back(*remaining.i_th(i));
             remaining.remove_i_th(i);
         }
-        const int32_t alignment = friendly_alignment();
+        const Alignment alignment = friendly_alignment();
         for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
             const Country& major = country(id);
             if (major.alignment != alignment) continue;

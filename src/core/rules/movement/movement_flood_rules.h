@@ -20,6 +20,7 @@
 #include "rules/movement/movement_flood.h"
 #include "rules/movement/unit_movement_calculations.h"
 #include "support/months_and_seasons.h"
+#include "support/political_alignments.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/weather_states.h"
@@ -181,7 +182,7 @@ public:
         if (mover_at_war_ < 0) mover_at_war_ = at_war(mover_country_) ? 1 : 0;
         return mover_at_war_ != 0;
     }
-    int32_t alignment(int32_t country_id) const { return answer(country_id).alignment; }
+    Alignment alignment(int32_t country_id) const { return answer(country_id).alignment; }
     // unit_tile_alignment_match for the mover, of a tile of that controller and owner.
     bool mover_matches(int32_t controller, int32_t owner) const
     {
@@ -422,8 +423,8 @@ public:
     const FloodSides sides;
     const CellLayers layers;
     // The side whose view the flood takes (the side to move, or the other for the estimate), and the other.
-    const int32_t own_alignment;
-    const int32_t other_alignment;
+    const Alignment own_alignment;
+    const Alignment other_alignment;
 
 private:
     struct WeatherCharge {
@@ -498,7 +499,7 @@ private:
     {
         const Unit* standing = item(campaign_.unit_map, unit_cells_, cell).get();
         if (!standing) return true;
-        const int32_t side = alignment(standing->control_id);
+        const Alignment side = alignment(standing->control_id);
         if (side == own_alignment) return true;
         return side == other_alignment && options_.fog_of_war && item(campaign_.fog_of_war_map, fog_cells_, cell) == 1;
     }
@@ -583,7 +584,7 @@ private:
 
     struct Answer {
         bool at_war;
-        int32_t alignment;
+        Alignment alignment;
     };
     static constexpr int32_t kept_answers = 64;
     static constexpr int32_t kept_zones = 32;

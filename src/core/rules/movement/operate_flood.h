@@ -232,7 +232,7 @@ public:
 
 private:
     struct Answer {
-        int32_t alignment = 0;
+        Alignment alignment = Alignment::neutral;
         bool at_war = false;
         bool cooperative = false;
     };

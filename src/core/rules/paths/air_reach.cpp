@@ -47,7 +47,7 @@ bool PathAndRangeCalculations::side_admits(const Unit& unit, int32_t country_id,
 
 std::vector<int32_t> PathAndRangeCalculations::side_majors(bool enemy) const
 {
-    const int32_t alignment = enemy ? enemy_alignment() : friendly_alignment();
+    const Alignment alignment = enemy ? enemy_alignment() : friendly_alignment();
     std::vector<int32_t> majors;
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
         const Country& major = country(id);

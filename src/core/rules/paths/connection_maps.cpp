@@ -283,7 +283,7 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
             const int32_t* owner = control.owner.data();
             const auto& resources = campaign->resource_map.cells();
             const bool resources_known = resources.size() == campaign->tile_map.cells().size();
-            const int32_t enemy =
+            const Alignment enemy =
                 campaign->axis_turn ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
             const CountryAnswers enemies(campaign->country_array,
                                          [enemy](const Country& country) { return country.alignment == enemy; });

@@ -10,7 +10,7 @@ int32_t PathAndRangeCalculations::weighted_enemy_unit_direction(const MapPositio
 {
     return guarded_engine("weighted_enemy_unit_direction", [&] {
         constexpr int32_t east_direction = 2, west_direction = 6;
-        const int32_t alignment = alignment_of(country_id);
+        const Alignment alignment = alignment_of(country_id);
         int32_t east = 0, west = 0, direction = 0;
         for (const auto& q : positions) {
             const auto& unit = campaign->unit_map.item(q->x, q->y);

@@ -14,7 +14,7 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
     const Map<int32_t>& connection_map, const NearestUnitTerms& terms, int32_t maximum_distance,
     FunctionRef<float(const MapPosition&, const MapPosition&)> route)
 {
-    const int32_t alignment = alignment_of(country_id);
+    const Alignment alignment = alignment_of(country_id);
     const float maximum = static_cast<float>(maximum_distance);
     float best_distance = 10000.0f;
     float last_distance = 10000.0f;

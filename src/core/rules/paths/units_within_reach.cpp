@@ -175,7 +175,7 @@ int32_t PathAndRangeCalculations::unit_search_radius(int32_t country_id, int32_t
 
 std::vector<int32_t> PathAndRangeCalculations::reach_majors(bool enemy, bool at_war_only) const
 {
-    const int32_t alignment = enemy ? enemy_alignment() : friendly_alignment();
+    const Alignment alignment = enemy ? enemy_alignment() : friendly_alignment();
     std::vector<int32_t> majors;
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
         const Country& major = country(id);

@@ -9,7 +9,7 @@ namespace qvk {
 bool ResourceCalculations::has_active_minor(int32_t major_id) const
 {
     return guarded_engine("has_active_minor", [&] {
-        const int32_t major_alignment = alignment_of(major_id);
+        const Alignment major_alignment = alignment_of(major_id);
         for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
             const Country& minor = country(id);
             if (minor.alignment == major_alignment && minor.activation == Country::at_war &&

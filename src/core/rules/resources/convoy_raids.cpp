@@ -69,7 +69,7 @@ bool may_strike(const ResourceCalculations& game, const Sub& sub, const MapPosit
                 const ConvoyEvent& convoy, int32_t lost, int32_t amount)
 {
     const Country& source = country(game, convoy.country_id);
-    const int32_t raider_side = country(game, sub.country_id).alignment;
+    const Alignment raider_side = country(game, sub.country_id).alignment;
     const bool hostile = source.surrendered ? raider_side == source.alignment : raider_side != source.alignment;
     if (!hostile || game.adjacent_units(1, position, TypeIdConstants::water, TypeIdConstants::water, false, true))
         return false;

@@ -6,7 +6,7 @@
 
 namespace qvk {
 
-Array<int32_t> MilitaryAndCountryCalculations::diplomatic_activity_of(int32_t alignment) const
+Array<int32_t> MilitaryAndCountryCalculations::diplomatic_activity_of(Alignment alignment) const
 {
     Array<int32_t> activity(1, CountryIdConstants::highest_id);
     for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
@@ -35,7 +35,7 @@ Array<int32_t> MilitaryAndCountryCalculations::calculate_highest_friendly_diplom
     return guarded_engine("calculate_highest_friendly_diplomatic_activity", [&] {
         Array<int32_t> leader(1, CountryIdConstants::highest_id);
         Array<int32_t> best(1, CountryIdConstants::highest_id);
-        const int32_t side = friendly_alignment();
+        const Alignment side = friendly_alignment();
         // In id order, a later major leads only with strictly more: the lowest id wins a tie.
         for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
             const Country& power = country(major);

@@ -74,9 +74,9 @@ private:
     // The countries whose seat of government (not under neutral control) has an owner `surrendered` or not,
     // held by a country of their own side or of the other one.
     LinkedList<int32_t> countries_by_seat_holder(bool surrendered, bool own_side) const;
-    Array<int32_t> diplomatic_activity_of(int32_t alignment) const;
+    Array<int32_t> diplomatic_activity_of(Alignment alignment) const;
     template <class Record, class Count>
-    void count_side(int32_t alignment, Array<std::shared_ptr<Record>>& records, Count&& count);
+    void count_side(Alignment alignment, Array<std::shared_ptr<Record>>& records, Count&& count);
     template <class Owns>
     void count_resources(int32_t country_id, Owns&& owns);
 };

@@ -50,7 +50,7 @@ int ResourceData::*const resource_type_counter[ResourceIdConstants::highest_id +
 } // namespace
 
 template <class Record, class Count>
-void MilitaryAndCountryCalculations::count_side(int32_t alignment, Array<std::shared_ptr<Record>>& records,
+void MilitaryAndCountryCalculations::count_side(Alignment alignment, Array<std::shared_ptr<Record>>& records,
                                                 Count&& count)
 {
     using C = CountryIdConstants;

@@ -20,7 +20,7 @@ void ResourceCalculations::wipe_out_production_lists_for_surrendered_or_annexed_
 bool ResourceCalculations::new_units_available() const
 {
     return guarded_engine("new_units_available", [&] {
-        const int32_t side = friendly_alignment();
+        const Alignment side = friendly_alignment();
         auto has_due_unit = [&](int32_t id) {
             const Country& owner = country(id);
             if (owner.alignment != side) return false;

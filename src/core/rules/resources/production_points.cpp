@@ -76,7 +76,7 @@ float ResourceCalculations::calculate_military_production_points(int32_t major_i
     });
 }
 
-void ResourceCalculations::collect_side_military_production_points(int32_t alignment)
+void ResourceCalculations::collect_side_military_production_points(Alignment alignment)
 {
     const bool computer_side =
         options->ai && (alignment == PoliticalAlignmentConstants::axis ? options->axis_ai : !options->axis_ai);

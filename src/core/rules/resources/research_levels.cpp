@@ -12,7 +12,7 @@ Array<int32_t> MilitaryAndCountryCalculations::calculate_highest_enemy_research_
 {
     return guarded_engine("calculate_highest_enemy_research_levels", [&] {
         Array<int32_t> highest(0, ResearchConstants::highest_area);
-        const int32_t enemy = enemy_alignment();
+        const Alignment enemy = enemy_alignment();
         for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
             const Country& power = country(major);
             if (power.alignment != enemy) continue;

@@ -94,8 +94,8 @@ private:
     // The income of the eligible tiles that pass the test, normalised.
     template <class Counts>
     float normalised_income(Counts&& counts, bool industrial_technology) const;
-    void collect_side_military_production_points(int32_t alignment);
-    void calculate_side_resource_strength(int32_t alignment);
+    void collect_side_military_production_points(Alignment alignment);
+    void calculate_side_resource_strength(Alignment alignment);
     // The strength a connected resource takes.
     void update_connected_resource(Resource& resource, const Tile& tile, const MapPosition& position) const;
     // The maximum strength of the resource's type: a fortress takes the fortification's.

@@ -37,7 +37,7 @@ void ResourceCalculations::calculate_allied_resource_strength()
                    [&] { calculate_side_resource_strength(PoliticalAlignmentConstants::allied); });
 }
 
-void ResourceCalculations::calculate_side_resource_strength(int32_t alignment)
+void ResourceCalculations::calculate_side_resource_strength(Alignment alignment)
 {
     clear_map(connected_resource_map, map_width, map_height);
     const PositionValueList held = held_resource_positions();

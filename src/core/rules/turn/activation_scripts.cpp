@@ -38,7 +38,7 @@ bool may_change_activation(const Country& country)
 
 void announce_war_entry(Game& game, TurnView& view, int32_t country_id, bool shown)
 {
-    const int32_t alignment = checked_country(*game.campaign, country_id).alignment;
+    const Alignment alignment = checked_country(*game.campaign, country_id).alignment;
     if (alignment != A::axis && alignment != A::allied) return;
     const std::string text = view.turn_text(country_text_key(country_id)) + " " +
                              view.turn_text(alignment == A::axis ? "#JOINS_THE_AXIS=" : "#JOINS_THE_ALLIES=");
@@ -141,7 +141,7 @@ void handle_declaration_of_war_events(Game& game, TurnView& view, int32_t victim
 {
     Campaign& campaign = *game.campaign;
     auto country_of = [&](int32_t id) -> Country& { return checked_country(campaign, id); };
-    const int32_t declaring_side = campaign.axis_turn ? A::axis : A::allied;
+    const Alignment declaring_side = campaign.axis_turn ? A::axis : A::allied;
     const bool shown = !view.turn_playing_replay() || view.turn_in_computer_turn();
     walk_event_list(campaign.activation_1_event_list, Retirement::on_any_miss, [&](Activation1Event& event) {
         const Activation1ConditionEventStruct& condition = *event.condition;
@@ -167,7 +167,7 @@ void handle_declaration_of_war_events(Game& game, TurnView& view, int32_t victim
         const ActivationEventStruct& change = *event.activation;
         const int32_t amount = game.random_integer(change.min, change.max);
         if (shift_activation(game, view, event.country_id, change.alignment, amount, change.alignment) && shown) {
-            const int32_t alignment = country_of(event.country_id).alignment;
+            const Alignment alignment = country_of(event.country_id).alignment;
             if (alignment == A::axis || alignment == A::allied)
                 show_or_keep_message(
                     view, 3000,

@@ -115,7 +115,7 @@ void handle_dynamic_convoy_adjustment(Game& rules)
             if (is_major_country_id(source)) major_loss[source] += lost;
         }
         // The side's own majors send more where little was lost and less where much was.
-        const int32_t side =
+        const Alignment side =
             campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         for (const Convoy& convoy : convoys) {
             const int32_t source = convoy.event->country_id;

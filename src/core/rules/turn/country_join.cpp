@@ -23,7 +23,7 @@ using A = PoliticalAlignmentConstants;
 
 } // namespace
 
-void handle_country_join(Game& game, TurnView& view, int32_t country_id, int32_t side)
+void handle_country_join(Game& game, TurnView& view, int32_t country_id, Alignment side)
 {
     guarded_engine("handle_country_join", [&] {
         const Campaign& campaign = *game.campaign;
@@ -46,8 +46,8 @@ void handle_country_join(Game& game, TurnView& view, int32_t country_id, int32_t
         const Options& options = *game.options;
         if (!view.turn_playing_replay() && (options.email || options.network)) {
             auto record = std::make_shared<ReplayStruct>();
-            record->make(nullptr, nullptr, joining.alignment, 0, ReplayAction::country_join, country_id, {}, nullptr,
-                         false, false);
+            record->make(nullptr, nullptr, alignment_index(joining.alignment), 0, ReplayAction::country_join,
+                         country_id, {}, nullptr, false, false);
             view.turn_record(record);
         }
         if (places_units && (!view.turn_playing_replay() || view.turn_in_computer_turn()))
@@ -57,8 +57,8 @@ void handle_country_join(Game& game, TurnView& view, int32_t country_id, int32_t
     });
 }
 
-bool shift_activation(Game& game, TurnView& view, int32_t country_id, int32_t side, int32_t amount,
-                      std::optional<int32_t> join_side, const std::function<void()>& before_join)
+bool shift_activation(Game& game, TurnView& view, int32_t country_id, Alignment side, int32_t amount,
+                      std::optional<Alignment> join_side, const std::function<void()>& before_join)
 {
     Country& shifted = checked_country(*game.campaign, country_id);
     if (shifted.alignment == A::neutral) shifted.set_alignment(side);
@@ -98,7 +98,7 @@ void handle_declaration_of_war(Game& game, TurnView& view, int32_t country_id)
 {
     guarded_engine("handle_declaration_of_war", [&] {
         Campaign& campaign = *game.campaign;
-        const int32_t victim_side = campaign.axis_turn ? A::allied : A::axis;
+        const Alignment victim_side = campaign.axis_turn ? A::allied : A::axis;
         handle_country_join(game, view, country_id, victim_side);
         const bool shown = !view.turn_playing_replay() || view.turn_in_computer_turn();
         auto name = [&](int32_t id) { return view.turn_text(country_text_key(id)); };

@@ -31,7 +31,7 @@ void handle_diplomacy(Game& game, TurnView& view)
         const Array<int32_t> enemy = game.calculate_enemy_diplomatic_activity();
         const Array<int32_t> friendly = game.calculate_friendly_diplomatic_activity();
         const Array<int32_t> leaders = game.calculate_highest_friendly_diplomatic_activity();
-        const int32_t side = campaign.axis_turn ? A::axis : A::allied;
+        const Alignment side = campaign.axis_turn ? A::axis : A::allied;
         auto n = [](int32_t value) { return std::to_string(value); };
         auto name = [&](int32_t id) { return view.turn_text(country_text_key(id)); };
         auto effective = [&](int32_t target) { return std::max(friendly.item(target) - enemy.item(target), 0); };

@@ -31,7 +31,7 @@ void handle_country_liberation(Game& game, TurnView& view, const LinkedList<int3
             view.turn_wait(500);
             animate_and_update_control_id_for_a_liberated_country(game, view, id);
             view.turn_activity(summary_line(text, id));
-            const int32_t winners =
+            const Alignment winners =
                 campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
             for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
                 const Country& power = *campaign.country_array.item(major);

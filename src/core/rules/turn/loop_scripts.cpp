@@ -35,7 +35,7 @@ void handle_loop_scripts(Game& game, TurnView& view, int32_t decision_id)
     guarded_engine("handle_loop_scripts", [&] {
         Campaign& campaign = *game.campaign;
         walk_event_list(campaign.loop_event_list, Retirement::on_failed_roll, [&](LoopEvent& event) {
-            const int32_t side = checked_country(campaign, event.country_id).alignment;
+            const Alignment side = checked_country(campaign, event.country_id).alignment;
             const bool moves = (side == A::axis && campaign.axis_turn) || (side == A::allied && !campaign.axis_turn);
             if (!event.flag || !moves) return EventOutcome::skipped;
             bool anyone_there = false;

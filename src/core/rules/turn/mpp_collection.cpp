@@ -34,7 +34,7 @@ void handle_mpp_collection(Game& game, TurnView& view)
         Game& rules = game;
         const auto& lost_convoy_mpp_array = view.turn_state().lost_convoy_mpp_array;
         Campaign& campaign = *rules.campaign;
-        const int32_t side =
+        const Alignment side =
             campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         auto country = [&](int32_t id) -> Country& {
             auto&& found = campaign.country_array.item(id);

@@ -62,7 +62,7 @@ void handle_partisan_scripts(Game& game, TurnView& view, int32_t decision_id)
 std::optional<MapPosition> partisan_rising_tile(Game& game, const PartisanEvent& event)
 {
     auto country_of = [&](int32_t id) -> Country& { return checked_country(*game.campaign, id); };
-    const int32_t side = country_of(event.country_id).alignment;
+    const Alignment side = country_of(event.country_id).alignment;
     for (const auto& item : event.list) {
         const MapPosition& p = event_list_item<MapPosition>(item);
         const Tile& tile = game.tile_at(p);

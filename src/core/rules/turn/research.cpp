@@ -29,7 +29,7 @@ void handle_research_development_levels(Game& game, TurnView& view)
         TurnPhaseLog log(game, view.turn_debug_logging(), "research.log", [&] { set_research_log_header(game, view); });
         auto write = [&](const std::string& text) { log.write(text); };
         const Array<int32_t> highest = game.calculate_highest_enemy_research_levels();
-        const int32_t side =
+        const Alignment side =
             campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         auto n = [](int32_t value) { return std::to_string(value); };
         for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {

@@ -34,7 +34,7 @@ void handle_country_surrender(Game& game, TurnView& view, const LinkedList<int32
         Campaign& campaign = *game.campaign;
         view.turn_state().surrender_list.wipe_out();
         // Only the countries of the other side fall at the end of a side's turn.
-        const int32_t other_side = campaign.axis_turn ? A::allied : A::axis;
+        const Alignment other_side = campaign.axis_turn ? A::allied : A::axis;
         for (const int32_t id : falling) {
             if (checked_country(campaign, id).alignment == other_side) decide_fate_of_falling_country(game, view, id);
             game.calculate_land_connection_map(false);
@@ -157,7 +157,7 @@ void surrender_country(Game& game, TurnView& view, int32_t country_id)
     award_battle_honours(game, view, country_id);
 
     const Morale& morale = *campaign.morale;
-    const int32_t winners = campaign.axis_turn ? A::axis : A::allied;
+    const Alignment winners = campaign.axis_turn ? A::axis : A::allied;
     for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
         const Country& power = checked_country(campaign, major);
         if (power.alignment == winners && power.activation == Country::at_war)

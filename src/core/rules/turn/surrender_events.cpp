@@ -48,7 +48,7 @@ bool surrender_events_fire(Game& game, TurnView& view, int32_t country_id, bool 
 {
     Campaign& campaign = *game.campaign;
     const Country& falling = checked_country(campaign, country_id);
-    const int32_t conqueror_alignment =
+    const Alignment conqueror_alignment =
         checked_country(campaign, game.tile_at(*falling.capitals_list.first()).control_id).alignment;
     bool fired = false;
     // A miss after the candidacy retires a one-chance event, as a failed roll does.

@@ -55,7 +55,7 @@ void free_units_to(Game& game, const FreeUnitEvent& event, int32_t country_id, c
                    PositionValueList& freed)
 {
     Campaign& campaign = *game.campaign;
-    const int32_t side = checked_country(campaign, country_id).alignment;
+    const Alignment side = checked_country(campaign, country_id).alignment;
     if (side != checked_country(campaign, event.transfer_id).alignment) return;
     for (int32_t x = 0; x < game.map_width; ++x)
         for (int32_t y = 0; y < game.map_height; ++y) {
@@ -107,7 +107,7 @@ void handle_surrender_1_scripts(Game& game, TurnView& view, int32_t decision_id)
     guarded_engine("handle_surrender_1_scripts", [&] {
         Campaign& campaign = *game.campaign;
         for (const int32_t surrendered_id : view.turn_state().surrender_list) {
-            const int32_t occupier_side =
+            const Alignment occupier_side =
                 checked_country(campaign, checked_country(campaign, surrendered_id).occupier_id).alignment;
             walk_event_list(campaign.surrender_1_event_list, Retirement::on_any_miss, [&](Surrender1Event& event) {
                 if (!event.flag || event.country_id != surrendered_id || event.surrendered_to != occupier_side)
@@ -232,7 +232,7 @@ void handle_surrender_2_scripts(Game& game, TurnView& view, int32_t decision_id)
 {
     guarded_engine("handle_surrender_2_scripts", [&] {
         Campaign& campaign = *game.campaign;
-        const int32_t side = campaign.axis_turn ? A::axis : A::allied;
+        const Alignment side = campaign.axis_turn ? A::axis : A::allied;
         walk_event_list(campaign.surrender_2_event_list, Retirement::on_failed_roll, [&](Surrender2Event& event) {
             if (!event.flag || !event_date_reached(campaign, event.date)) return EventOutcome::skipped;
             const Country& conqueror = checked_country(campaign, event.transfer_id);
@@ -259,7 +259,7 @@ void knock_out_country(Game& game, TurnView& view, const Surrender2Event& event,
 {
     Campaign& campaign = *game.campaign;
     Country& country = checked_country(campaign, event.country_id);
-    const int32_t conqueror_side = checked_country(campaign, event.transfer_id).alignment;
+    const Alignment conqueror_side = checked_country(campaign, event.transfer_id).alignment;
     center_map_on_event_country(game, view, event.country_id);
     // The conqueror's flag on the splash; the summary names the fallen country.
     show_event_popup(view, event, event.transfer_id, "handle_surrender_2_scripts", event.country_id);

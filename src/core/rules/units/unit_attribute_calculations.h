@@ -99,7 +99,7 @@ private:
     Unit& unit_at(const MapPosition& position) const;
     // Runs the per-country routine for every major power of the alignment, in id order; minors' units are
     // reached through their controlling major.
-    void for_each_major(std::string_view routine, int alignment,
+    void for_each_major(std::string_view routine, Alignment alignment,
                         void (UnitAttributeCalculations::*per_country)(int32_t));
 };
 

@@ -33,12 +33,12 @@ int entrenchment_limit(const Campaign& campaign, const Resource* resource, const
     return campaign.terrain_defence_list.i_th(entry)->me;
 }
 
-constexpr int axis = PoliticalAlignmentConstants::axis;
-constexpr int allied = PoliticalAlignmentConstants::allied;
+constexpr Alignment axis = PoliticalAlignmentConstants::axis;
+constexpr Alignment allied = PoliticalAlignmentConstants::allied;
 
 } // namespace
 
-void UnitAttributeCalculations::for_each_major(std::string_view routine, int alignment,
+void UnitAttributeCalculations::for_each_major(std::string_view routine, Alignment alignment,
                                                void (UnitAttributeCalculations::*per_country)(int32_t))
 {
     guarded_engine(routine, [&] {

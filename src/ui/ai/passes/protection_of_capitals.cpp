@@ -32,7 +32,7 @@ void AnimateProtectiveMovement::animate_protection_of_capitals()
     guarded_window(*this, "animate_protection_of_capitals", [&] {
         Game& rules = *game;
         Campaign& campaign = *rules.campaign;
-        const int32_t side =
+        const Alignment side =
             campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         // The countries whose capitals the side defends: its own at war, and those surrendered to it.
         std::vector<int32_t> countries;

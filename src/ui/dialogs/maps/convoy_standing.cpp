@@ -103,8 +103,8 @@ bool convoy_runs(const Game& game, const ConvoyEvent& e)
 
 bool controlled_by_side_to_move(const Game& game, const Country& c)
 {
-    const int32_t own = game.campaign->axis_turn ? A::axis : A::allied;
-    const int32_t other = own == A::axis ? A::allied : A::axis;
+    const Alignment own = game.campaign->axis_turn ? A::axis : A::allied;
+    const Alignment other = own == A::axis ? A::allied : A::axis;
     if (c.alignment == own) return !c.surrendered;
     return c.alignment == other && c.surrendered && country_of(game, c.occupier_id).alignment == own;
 }

@@ -170,8 +170,9 @@ std::string PropertiesDialog::status_text() const
     if (tile->control_id != CountryIdConstants::neutral && owner.alignment != PoliticalAlignmentConstants::neutral &&
         owner.alignment != holder.alignment)
         return texts.localized_text("#OCCUPIED=") + arrow + name_of(names, tile->control_id);
-    if (owner.alignment == PoliticalAlignmentConstants::neutral) return name_of(sides, 0);
-    return name_of(sides, owner.alignment) + ":" + std::to_string(owner.activation) + "%";
+    if (owner.alignment == PoliticalAlignmentConstants::neutral)
+        return name_of(sides, alignment_index(Alignment::neutral));
+    return name_of(sides, alignment_index(owner.alignment)) + ":" + std::to_string(owner.activation) + "%";
 }
 
 std::string PropertiesDialog::sides_text() const

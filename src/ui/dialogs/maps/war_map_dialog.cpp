@@ -293,7 +293,8 @@ void WarMapDialog::draw_text_to_buffer()
                                    colour, black_color, true, false, false);
         };
         const Array<std::string> alignments = alignment_text(application_support(*main_window));
-        const std::string alignment = alignments.valid_index(c.alignment) ? alignments.item(c.alignment) : "";
+        const std::string alignment =
+            alignments.valid_index(alignment_index(c.alignment)) ? alignments.item(alignment_index(c.alignment)) : "";
         draw(country_text(application_support(*main_window)).item(id) + " (" + alignment + ":" +
                  std::to_string(c.activation) + "%)",
              country_line_rectangle(), text_centred);

@@ -16,17 +16,15 @@ namespace qvk {
 
 namespace {
 
-using Alignment = PoliticalAlignmentConstants;
-
 const Country* major(const Campaign& campaign, int32_t id)
 {
     return campaign.country_array.valid_index(id) ? campaign.country_array.item(id).get() : nullptr;
 }
 
-int32_t side_to_move(const Campaign& campaign) { return campaign.axis_turn ? Alignment::axis : Alignment::allied; }
+Alignment side_to_move(const Campaign& campaign) { return campaign.axis_turn ? Alignment::axis : Alignment::allied; }
 
 // The majors of one alignment that pass the test, in id order, appended to the list.
-void append_majors(std::vector<int32_t>& list, const Campaign& campaign, int32_t alignment,
+void append_majors(std::vector<int32_t>& list, const Campaign& campaign, Alignment alignment,
                    const std::function<bool(const Country&)>& test)
 {
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id)

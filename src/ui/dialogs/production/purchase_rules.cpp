@@ -17,7 +17,7 @@ namespace qvk {
 std::vector<int32_t> purchase_country_list(const Campaign& campaign, int32_t major)
 {
     std::vector<int32_t> list{major};
-    const int32_t side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+    const Alignment side = campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
     for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
         const Country* c = campaign.country_array.item(id).get();
         if (c && c->alignment == side && c->activation == Country::at_war && !c->surrendered && c->parent_id == major)

@@ -57,7 +57,8 @@ void DiplomacyDialog::draw_status_text_to_buffer()
         const int32_t c = last_country_selected;
         const Country& target = country(c);
         const Array<std::string> names = country_text(application_support(*main_window));
-        std::string alignment = " " + alignment_text(application_support(*main_window)).item(target.alignment);
+        std::string alignment =
+            " " + alignment_text(application_support(*main_window)).item(alignment_index(target.alignment));
         if (is_minor_country_id(c) && target.alignment == A::axis)
             alignment += " -> " + names.item(target.axis_parent_id);
         else if (is_minor_country_id(c) && target.alignment == A::allied)

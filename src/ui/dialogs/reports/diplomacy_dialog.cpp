@@ -71,7 +71,7 @@ bool DiplomacyDialog::all_chits_placed() const
     return d.max_chits == d.total_diplomacy_chits();
 }
 
-int32_t DiplomacyDialog::side_to_move() const { return campaign().axis_turn ? A::axis : A::allied; }
+Alignment DiplomacyDialog::side_to_move() const { return campaign().axis_turn ? A::axis : A::allied; }
 
 int32_t DiplomacyDialog::chit_price(const Country& major, const Country& target, int32_t target_id)
 {

@@ -18,6 +18,7 @@
 #include "dialogs/game_dialog.h"
 #include "dialogs/production/major_flag_strip.h"
 #include "platform/text.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 
@@ -130,7 +131,7 @@ private:
     Country& country(int32_t id) const;
     Diplomacy& major_diplomacy() const; // of the chosen major
     bool all_chits_placed() const;
-    int32_t side_to_move() const;
+    Alignment side_to_move() const;
     void set_cost();
     void draw_row(int32_t row);
     void draw_box_text(const std::string& value, const Rect& r, TextFormat format, ColorRef color);

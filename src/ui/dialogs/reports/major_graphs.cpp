@@ -190,7 +190,7 @@ std::vector<int32_t> reported_majors(const Campaign& campaign)
 {
     using C = CountryIdConstants;
     std::vector<int32_t> ids;
-    for (const int32_t side : {PoliticalAlignmentConstants::allied, PoliticalAlignmentConstants::axis})
+    for (const Alignment side : {PoliticalAlignmentConstants::allied, PoliticalAlignmentConstants::axis})
         for (int32_t id = C::first_major; id <= C::last_major; ++id) {
             const Country& c = *campaign.country_array.item(id);
             if (c.alignment == side && !(campaign.objectives && c.surrendered)) ids.push_back(id);

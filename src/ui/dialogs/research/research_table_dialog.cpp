@@ -104,7 +104,7 @@ void ResearchTableDialog::draw_research_level_text_to_buffer()
 {
     guarded("draw_research_level_text_to_buffer", [&] {
         const Campaign& campaign = *game_play_state(*main_window).game->campaign;
-        const int32_t moving =
+        const Alignment moving =
             campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
         for (size_t k = 0; k < major_country_list.size(); ++k) {
             const Country& major = *campaign.country_array.item(major_country_list[k]);

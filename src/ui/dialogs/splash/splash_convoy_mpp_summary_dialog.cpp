@@ -9,6 +9,7 @@
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "support/months_and_seasons.h"
+#include "support/political_alignments.h"
 #include "window/splash_host.h"
 #include "window/state/game_play_state.h"
 #include "window/state/window_groups.h"
@@ -77,7 +78,7 @@ void SplashConvoyMppSummaryDialog::set_dialog_height()
     line_count = 0;
     if (in_play && convoy_mpp_array) {
         const Game& game = *in_play;
-        const int32_t side = game.campaign->axis_turn ? 1 : 2;
+        const Alignment side = game.campaign->axis_turn ? Alignment::axis : Alignment::allied;
         for (int32_t m = 1; m <= 6; ++m) {
             const Country& country = country_of(game, m);
             if (country.alignment != side || (country.surrendered && !game.has_active_minor(m))) continue;

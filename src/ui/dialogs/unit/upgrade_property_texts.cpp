@@ -197,8 +197,9 @@ std::string UpgradeDialog::resource_status_text() const
     if (tile->control_id != CountryIdConstants::neutral && owner.alignment != PoliticalAlignmentConstants::neutral &&
         owner.alignment != controller.alignment)
         return localized_text("#OCCUPIED=") + " -> " + countries.item(tile->control_id);
-    if (owner.alignment == PoliticalAlignmentConstants::neutral) return alignment_names().item(0);
-    return alignment_names().item(owner.alignment) + ":" + std::to_string(owner.activation) + "%";
+    if (owner.alignment == PoliticalAlignmentConstants::neutral)
+        return alignment_names().item(alignment_index(Alignment::neutral));
+    return alignment_names().item(alignment_index(owner.alignment)) + ":" + std::to_string(owner.activation) + "%";
 }
 
 void UpgradeDialog::draw_resource_text_to_buffer()

@@ -9,13 +9,13 @@ namespace qvk {
 
 Country& GameWindow::country_of(int32_t id) const { return checked_country(*game->campaign, id); }
 
-void GameWindow::handle_country_join(int32_t country_id, int32_t side)
+void GameWindow::handle_country_join(int32_t country_id, Alignment side)
 {
     guarded_window(*this, "handle_country_join", [&] { qvk::handle_country_join(*game, *this, country_id, side); });
 }
 
-bool GameWindow::shift_activation(int32_t country_id, int32_t side, int32_t amount, std::optional<int32_t> join_side,
-                                  const std::function<void()>& before_join)
+bool GameWindow::shift_activation(int32_t country_id, Alignment side, int32_t amount,
+                                  std::optional<Alignment> join_side, const std::function<void()>& before_join)
 {
     return qvk::shift_activation(*game, *this, country_id, side, amount, join_side, before_join);
 }

@@ -108,7 +108,7 @@ public:
     // Every unit's picture faces the enemy it is most concerned with.
     virtual void verify_mirror_status_of_unit_map() {}
     virtual void handle_declaration_of_war(int32_t /*country_id*/) {}
-    virtual void handle_country_join(int32_t /*country_id*/, int32_t /*side*/) {}
+    virtual void handle_country_join(int32_t /*country_id*/, Alignment /*side*/) {}
     // The window's shared splash message dialog, shown for `delay` ms with the country's flag.
     virtual void show_splash_message(int32_t /*delay*/, const std::string& /*message*/, int32_t /*country_id*/) {}
 
@@ -213,7 +213,7 @@ public:
         animate_adjacent_tile_control_after_land_unit_move_on_map_surface(control_id, country_id, p);
     }
     void replay_war_declared(int32_t country_id) override { handle_declaration_of_war(country_id); }
-    void replay_country_joined(int32_t country_id, int32_t side) override { handle_country_join(country_id, side); }
+    void replay_country_joined(int32_t country_id, Alignment side) override { handle_country_join(country_id, side); }
 };
 
 } // namespace qvk

@@ -34,8 +34,8 @@ struct AnimationEngine::TileControlStep {
     const Country& controller;
     int32_t mover_control_id;
     int32_t mover_country_id;
-    int32_t mover_alignment;
-    int32_t control_alignment;
+    Alignment mover_alignment;
+    Alignment control_alignment;
 
     bool held_by_mover_side() const { return controller.alignment == control_alignment; }
     bool owner_on_mover_side() const { return owner.alignment == mover_alignment; }

@@ -8,6 +8,7 @@
 #include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/surface_type_ids.h"
 #include "window/game_draw_window.h"
 
@@ -105,11 +106,11 @@ void GameDrawWindow::draw_raider_marker(const Unit& raider, int32_t x, int32_t y
         if (!lost_surfaces()) blit_sprite(*map_surface, at, *unit_surface, s, "draw_raiders_on_map_surface");
     }
     const Country* c = country(raider.country_id);
-    const int32_t box = is_major_country_id(raider.country_id)   ? raider.control_id
-                        : !c                                     ? 0
-                        : c->alignment == 1                      ? 8
-                        : c->alignment == 0 || c->alignment == 2 ? 7
-                                                                 : 0;
+    const int32_t box = is_major_country_id(raider.country_id)                                    ? raider.control_id
+                        : !c                                                                      ? 0
+                        : c->alignment == Alignment::axis                                         ? 8
+                        : c->alignment == Alignment::neutral || c->alignment == Alignment::allied ? 7
+                                                                                                  : 0;
     draw_sheet_sprite_on_map_surface(strength_surface, strength_sprite_array, box, x, y);
     if (lost_surfaces()) return;
     const Size s = text_size("?", arial_black_16_font());

@@ -7,6 +7,7 @@
 #include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/resource_ids.h"
 #include "window/game_draw_window.h"
 
@@ -63,9 +64,9 @@ void GameDrawWindow::draw_resource_strength_on_map_surface(int32_t x, int32_t y)
         const bool strong = r->resource_strength() >= 6;
         int32_t sprite = 0;
         if (owner->activation == Country::at_war) {
-            if (controller && controller->alignment == 2)
+            if (controller && controller->alignment == Alignment::allied)
                 sprite = strong ? 1 : 4;
-            else if (controller && controller->alignment == 1)
+            else if (controller && controller->alignment == Alignment::axis)
                 sprite = strong ? 2 : 5;
         } else if (is_major_country_id(t->country_id)) {
             sprite = strong ? 3 : 6;
@@ -104,7 +105,7 @@ void GameDrawWindow::draw_resource_level_on_map_surface(int32_t x, int32_t y)
         const Country* owner = country(t->country_id);
         int32_t column = t->control_id;
         if (!is_major_country_id(t->country_id) && !game->occupied_tile(*t))
-            column = owner && owner->alignment == 1 ? 8 : 7;
+            column = owner && owner->alignment == Alignment::axis ? 8 : 7;
         draw_sheet_sprite_on_map_surface(resource_level_surface, resource_level_sprite_array, column, x, y);
         draw_resource_level_value_on_map_surface(x, y);
     });

@@ -13,6 +13,7 @@
 #include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/unit_ids.h"
 #include "support/unit_pictures.h"
 #include "window/game_draw_window.h"
@@ -41,14 +42,14 @@ int32_t GameDrawWindow::counter_colour_column(const Unit& u) const
 {
     if (is_major_country_id(u.country_id)) return u.control_id;
     const Country* c = country(u.country_id);
-    return c && c->alignment == 1 ? 8 : 7;
+    return c && c->alignment == Alignment::axis ? 8 : 7;
 }
 
 int32_t GameDrawWindow::level_colour_column(const Unit& u) const
 {
     if (is_major_country_id(u.country_id)) return u.control_id;
     const Country* c = country(u.country_id);
-    return c && c->alignment == 1 && c->activation == Country::at_war ? 8 : 7;
+    return c && c->alignment == Alignment::axis && c->activation == Country::at_war ? 8 : 7;
 }
 
 void GameDrawWindow::draw_unit_sprite(bool to_buffer, const SurfacePtr& surface, const SpriteArray& sheet, int32_t n,
@@ -181,11 +182,11 @@ std::optional<GameDrawWindow::ModeBox> GameDrawWindow::mode_box(const Unit& u, b
     if (const auto* paratroops = marker_as<Paratroops>(&u)) {
         if (on_buffer || !paratroops->prepared || paratroops->unloaded) return std::nullopt;
         const Country* c = country(u.country_id);
-        const int32_t colour = is_major_country_id(u.country_id) ? u.country_id
-                               : !c                              ? 0
-                               : c->alignment == 2               ? 7
-                               : c->alignment == 1               ? 8
-                                                                 : 0;
+        const int32_t colour = is_major_country_id(u.country_id)   ? u.country_id
+                               : !c                                ? 0
+                               : c->alignment == Alignment::allied ? 7
+                               : c->alignment == Alignment::axis   ? 8
+                                                                   : 0;
         return u.index != unit_picture(colour, unit_pictures_per_row)
                    ? std::optional<ModeBox>(ModeBox{3, "#PREPARATION_INDICATOR="})
                    : std::nullopt;

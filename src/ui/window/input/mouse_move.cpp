@@ -88,10 +88,10 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
         target = resource && resource->id == ResourceIdConstants::port;
     if (!unit || fogged) {
         const Tile& tile = game->tile_at(pos);
-        const int32_t controller_alignment = country_record(tile.control_id).alignment;
-        const int32_t own_alignment = country_record(attacker.control_id).alignment;
+        const Alignment controller_alignment = country_record(tile.control_id).alignment;
+        const Alignment own_alignment = country_record(attacker.control_id).alignment;
         target = resource && own_activation == 100 && country_record(tile.country_id).activation == 100 &&
-                 controller_alignment != own_alignment && controller_alignment != 0 &&
+                 controller_alignment != own_alignment && controller_alignment != Alignment::neutral &&
                  ((attacker_id >= U::air_fleet && attacker_id <= U::carrier) ||
                   ((attacker_id == U::artillery || attacker_id == U::rockets) &&
                    !game->edge_list_has_map_position(unit_movement_list, pos)));

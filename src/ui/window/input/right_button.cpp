@@ -62,8 +62,8 @@ void MainWindow::open_production_view_of_flag(int x, int y)
     const auto rects = screen_layout().mpp_flag_rectangles();
     for (size_t k = 0; k < countries.size() && k < rects.size(); ++k) {
         if (!mouse_on_rect(rects[k], x, y)) continue;
-        const int32_t alignment = country_record(countries[k]).alignment;
-        const bool own_side = (alignment == 1) == campaign.axis_turn;
+        const Alignment alignment = country_record(countries[k]).alignment;
+        const bool own_side = (alignment == Alignment::axis) == campaign.axis_turn;
         if (game->options->fog_of_war && !own_side) continue;
         if (Sound* s = effects()) s->play_menu_selection_sound();
         run_game_production_dialog(countries[k]);

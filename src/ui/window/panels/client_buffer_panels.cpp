@@ -7,6 +7,7 @@
 #include "model/country.h"
 #include "support/drawing_routines.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {
@@ -159,7 +160,7 @@ std::vector<int32_t> GameDrawWindow::mpp_flag_country_ids() const
     std::vector<int32_t> ids;
     if (!game || !game->campaign) return ids;
     const Campaign& c = *game->campaign;
-    for (int32_t alignment : {2, 1})
+    for (const Alignment alignment : {Alignment::allied, Alignment::axis})
         for (int32_t id = 1; id <= 6; ++id) {
             const Country* major = country(id);
             if (major && major->alignment == alignment && !(c.objectives && major->surrendered)) ids.push_back(id);

@@ -53,7 +53,7 @@ bool GameDrawWindow::mpp_hidden(int32_t country_id) const
     if (power->surrendered && !game->has_active_minor(country_id)) return true;
     const Options& options = *game->options;
     if (!options.fog_of_war || (options.ai && debug_ai)) return false;
-    const int32_t side_to_move =
+    const Alignment side_to_move =
         game->campaign->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
     // Only the viewer's own side shows: the side to move, or the other side while it watches a replay, the
     // computer's turn or, in a network game, the other player's turn.
@@ -71,7 +71,7 @@ void GameDrawWindow::draw_mpp_values(DeviceContext& dc)
 {
     const auto rects = screen_layout().mpp_flag_rectangles();
     const std::vector<int32_t> ids = mpp_flag_country_ids();
-    const int32_t side_to_move =
+    const Alignment side_to_move =
         game->campaign->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
     for (size_t k = 0; k < ids.size() && k < 6; ++k) {
         const Country& power = *country(ids[k]);

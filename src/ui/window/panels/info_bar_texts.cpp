@@ -15,6 +15,7 @@
 #include "support/failure.h"
 #include "support/fog_states.h"
 #include "support/months_and_seasons.h"
+#include "support/political_alignments.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
 #include "window/game_draw_window.h"
@@ -69,24 +70,25 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     const std::string owner_name = name_of(countries, tile->country_id);
     const Weather* zone = options.weather ? weather_zone_at(x, y) : nullptr;
     if (tile->country_id != 0 && owner) {
-        const int32_t controller_alignment = controller ? controller->alignment : 0;
+        const Alignment controller_alignment = controller ? controller->alignment : Alignment::neutral;
         if (owner->surrendered && owner->alignment == controller_alignment) {
             texts.right =
                 owner_name + " (" + localized_text("#LIBERATED=") + " -> " + name_of(countries, tile->control_id) + ")";
         } else if (owner->surrendered && !c.objectives) {
             texts.right = owner_name + " (" + localized_text("#SURRENDERED=") + " -> " +
                           name_of(countries, owner->occupier_id) + ")";
-        } else if (owner->alignment != 0 && tile->control_id != neutral_controller &&
+        } else if (owner->alignment != Alignment::neutral && tile->control_id != neutral_controller &&
                    owner->alignment != controller_alignment) {
             texts.right =
                 owner_name + " (" + localized_text("#OCCUPIED=") + " -> " + name_of(countries, tile->control_id) + ")";
-        } else if (owner->alignment == 0) {
-            texts.right = owner_name + " (" + name_of(alignments, 0) + ")";
+        } else if (owner->alignment == Alignment::neutral) {
+            texts.right = owner_name + " (" + name_of(alignments, alignment_index(Alignment::neutral)) + ")";
         } else {
-            texts.right = owner_name + " (" + name_of(alignments, owner->alignment) + ":" +
+            texts.right = owner_name + " (" + name_of(alignments, alignment_index(owner->alignment)) + ":" +
                           std::to_string(owner->activation) + "%)";
             const bool viewer_axis = c.axis_turn != seen_by_side_not_to_move();
-            const bool own_side = viewer_axis ? owner->alignment == 1 : owner->alignment == 2;
+            const bool own_side =
+                viewer_axis ? owner->alignment == Alignment::axis : owner->alignment == Alignment::allied;
             if (is_major_country_id(tile->country_id) && (!options.fog_of_war || own_side)) {
                 int32_t industry = owner->industrial_modifier;
                 if (owner->research && owner->research->level_array.valid_index(17) &&

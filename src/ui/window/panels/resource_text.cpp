@@ -28,8 +28,8 @@ std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Re
     const Tile* tile = tile_at(p);
     const Country* owner = tile ? country(tile->country_id) : nullptr;
     const Country* controller = tile ? country(tile->control_id) : nullptr;
-    const int32_t owner_alignment = owner ? owner->alignment : PoliticalAlignmentConstants::neutral;
-    const int32_t controller_alignment = controller ? controller->alignment : PoliticalAlignmentConstants::neutral;
+    const Alignment owner_alignment = owner ? owner->alignment : PoliticalAlignmentConstants::neutral;
+    const Alignment controller_alignment = controller ? controller->alignment : PoliticalAlignmentConstants::neutral;
     const bool at_war = owner && owner->activation == Country::at_war;
     const bool minor_not_at_war = tile && is_minor_country_id(tile->country_id) && !at_war;
     const bool friendly = game->friendly_resource(resource, p);
@@ -43,7 +43,7 @@ std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Re
     if (owner_alignment == PoliticalAlignmentConstants::neutral)
         status = status_label + L("#NEUTRAL=");
     else if (!defender && !at_war)
-        status = status_label + name_of(alignment_text(*this), owner_alignment) + " (" +
+        status = status_label + name_of(alignment_text(*this), alignment_index(owner_alignment)) + " (" +
                  std::to_string(owner ? owner->activation : 0) + "%)";
     else if (owner_alignment == PoliticalAlignmentConstants::axis)
         status = controller_alignment == PoliticalAlignmentConstants::axis
