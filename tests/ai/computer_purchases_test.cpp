@@ -121,7 +121,7 @@ TEST_F(ComputerPurchases, OnTheCoreThePurchaseIsToldAndItsPlacementPlayedThrough
     EdgeList movement;
     PositionList operate, placements;
     ReplayList records;
-    PassContext context{movement, operate, placements, records, {}};
+    PassContext context{movement, operate, placements, records, {}, {}};
     fixtures::RecordingPassView view;
     view.texts = {{"#THINKING=", "Thinking"}, {"#PURCHASING=", "Purchasing"}, {"#PLACEMENT=", "Placement"}};
     view.records = &records;

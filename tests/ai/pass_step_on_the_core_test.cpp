@@ -82,7 +82,7 @@ protected:
     PositionList operate;
     PositionList placements;
     ReplayList records;
-    PassContext context{movement, operate, placements, records, {}};
+    PassContext context{movement, operate, placements, records, {}, {}};
     fixtures::RecordingPassView view;
     PassStepChoices choices;
     PassProgress progress;

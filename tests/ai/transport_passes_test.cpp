@@ -301,7 +301,7 @@ protected:
         landed->action_points = 1;
         landed->unloaded = true;
     }
-    bool may_go_on(const AnimateTransport::LandingForm& form, MapPosition goal = {0, 3})
+    bool may_go_on(const LandingForm& form, MapPosition goal = {0, 3})
     {
         return window.landed_unit_may_go_on(form, landed.get(), {2, 1}, goal);
     }
@@ -330,38 +330,38 @@ TEST_F(Landing, AUnitLandedOnATownTheEnemyCanReachHoldsItElseItGoesOn)
         if (game().has_unit({3, 1})) game().remove_unit({3, 1});
         if (c.resource >= 0) place_resource(*campaign, 2, 1, c.resource);
         if (c.enemy >= 0) put(3, 1, C::germany, c.enemy);
-        EXPECT_EQ(may_go_on(AnimateTransport::goal_landing), c.goes_on) << c.what;
+        EXPECT_EQ(may_go_on(goal_landing), c.goes_on) << c.what;
     }
 }
 
 TEST_F(Landing, AUnitThatCannotActOrLandedOnItsGoalStays)
 {
-    EXPECT_TRUE(may_go_on(AnimateTransport::goal_landing));
-    EXPECT_FALSE(may_go_on(AnimateTransport::goal_landing, {2, 1})) << "landed on the goal";
-    EXPECT_TRUE(may_go_on(AnimateTransport::port_landing, {2, 1})) << "unloaded in port beside the goal";
-    EXPECT_TRUE(may_go_on(AnimateTransport::coast_landing, {2, 1}));
+    EXPECT_TRUE(may_go_on(goal_landing));
+    EXPECT_FALSE(may_go_on(goal_landing, {2, 1})) << "landed on the goal";
+    EXPECT_TRUE(may_go_on(port_landing, {2, 1})) << "unloaded in port beside the goal";
+    EXPECT_TRUE(may_go_on(coast_landing, {2, 1}));
     landed->action_points = 0;
-    EXPECT_FALSE(may_go_on(AnimateTransport::port_landing));
-    EXPECT_FALSE(window.landed_unit_may_go_on(AnimateTransport::port_landing, nullptr, {2, 1}, {0, 3}));
+    EXPECT_FALSE(may_go_on(port_landing));
+    EXPECT_FALSE(window.landed_unit_may_go_on(port_landing, nullptr, {2, 1}, {0, 3}));
 }
 
 TEST(LandingCount, EveryUnitOfAMinorPlanCountsAgainstItsSizeElseOnlyFightingUnits)
 {
     struct Case {
-        const AnimateTransport::LandingForm& form;
+        const LandingForm& form;
         int plan, unit;
         bool counts;
     };
     const Case cases[] = {
-        {AnimateTransport::goal_landing, Plan::amphibious, U::corps, true},
-        {AnimateTransport::goal_landing, Plan::amphibious, U::artillery, false},
-        {AnimateTransport::goal_landing, Plan::amphibious, U::hq, false},
-        {AnimateTransport::goal_landing, Plan::amphibious_minor, U::artillery, true},
-        {AnimateTransport::goal_landing, Plan::transport_minor, U::anti_tank, false},
-        {AnimateTransport::port_landing, Plan::transport, U::rockets, false},
-        {AnimateTransport::port_landing, Plan::transport, U::tank_group, true},
-        {AnimateTransport::port_landing, Plan::transport_minor, U::anti_air, true},
-        {AnimateTransport::port_landing, Plan::amphibious_minor, U::anti_air, false},
+        {goal_landing, Plan::amphibious, U::corps, true},
+        {goal_landing, Plan::amphibious, U::artillery, false},
+        {goal_landing, Plan::amphibious, U::hq, false},
+        {goal_landing, Plan::amphibious_minor, U::artillery, true},
+        {goal_landing, Plan::transport_minor, U::anti_tank, false},
+        {port_landing, Plan::transport, U::rockets, false},
+        {port_landing, Plan::transport, U::tank_group, true},
+        {port_landing, Plan::transport_minor, U::anti_air, true},
+        {port_landing, Plan::amphibious_minor, U::anti_air, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AnimateTransport::landing_counts_against_plan(c.form, c.plan, c.unit), c.counts)
@@ -383,9 +383,9 @@ protected:
 TEST_F(PlanList, APlanIsListedByItsCountryKindAndFirstGoalAndFoundByItsPlace)
 {
     EXPECT_FALSE(window.plan_list_has_plan(*plan(Plan::amphibious, {{0, 0}}))) << "an empty list";
-    window.plan_list.extend(plan(Plan::amphibious, {{0, 0}, {1, 0}}));
-    window.plan_list.extend(plan(Plan::amphibious_minor, {{0, 0}}));
-    window.plan_list.extend(plan(Plan::amphibious, {{2, 0}}));
+    window.pass_context.transport_plans.plan_list.extend(plan(Plan::amphibious, {{0, 0}, {1, 0}}));
+    window.pass_context.transport_plans.plan_list.extend(plan(Plan::amphibious_minor, {{0, 0}}));
+    window.pass_context.transport_plans.plan_list.extend(plan(Plan::amphibious, {{2, 0}}));
     auto german = plan(Plan::amphibious, {{2, 0}});
     german->country_id = C::germany;
     struct Case {

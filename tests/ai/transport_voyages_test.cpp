@@ -132,7 +132,7 @@ TEST_F(OpenSea, AFleetsLineNamesAnUnnamedShipByItsKindAndAGoalWithoutAResourceBy
 TEST_F(OpenSea, DestroyersSubmarinesAndEveryShipWithoutTheFogTakeTheSafestRangeOthersOftenNot)
 {
     struct Case {
-        const AnimateTransport::SailingForm& form;
+        const SailingForm& form;
         int ship;
         bool fog;
         std::set<int> kinds; // the range kinds drawn over many ships
@@ -143,9 +143,9 @@ TEST_F(OpenSea, DestroyersSubmarinesAndEveryShipWithoutTheFogTakeTheSafestRangeO
         {AnimateFleet::fleet_staging, U::battleship, false, {1}},
         {AnimateFleet::fleet_movement, U::cruiser, true, {0, 1, 2}},
         {AnimateFleet::fleet_staging, U::carrier, true, {0, 1, 2}},
-        {AnimateTransport::amphibious_sailing, U::amphibious_transport, false, {1}},
-        {AnimateTransport::amphibious_sailing, U::amphibious_transport, true, {1, 2}},
-        {AnimateTransport::sea_sailing, U::transport, true, {1, 2}},
+        {amphibious_sailing, U::amphibious_transport, false, {1}},
+        {amphibious_sailing, U::amphibious_transport, true, {1, 2}},
+        {sea_sailing, U::transport, true, {1, 2}},
     };
     for (const Case& c : cases) {
         window.game->options->fog_of_war = c.fog;
@@ -483,7 +483,7 @@ TEST_F(Beach, TroopsLandedOnATownAnEnemyCorpsCanReachHoldItAndStrikeIt)
     CombatTargetStruct& arms = *cargo->combat_target_info;
     for (float* attack : {&arms.sa, &arms.ta, &arms.aa, &arms.ba, &arms.na, &arms.ca, &arms.ua, &arms.ra})
         *attack = 3.0f;
-    window.land_troops(AnimateTransport::coast_landing, {3, 1}, MapPosition(2, 1), {2, 1});
+    window.land_troops(coast_landing, {3, 1}, MapPosition(2, 1), {2, 1});
     EXPECT_FALSE(where(ship.get())) << "the transport is gone once unloaded";
     EXPECT_EQ(where(cargo.get()), MapPosition(2, 1)) << "it holds the town";
     EXPECT_TRUE(drew_combat());
@@ -497,7 +497,7 @@ TEST_F(Beach, WithNoTileToLandOnTheTransportKeepsItsTroopsAndLeavesItsPlan)
     landing->initial_size = 3;
     landing->size = 3;
     campaign->plan_map.put(landing, 3, 1);
-    window.land_troops(AnimateTransport::goal_landing, {3, 1}, std::nullopt, {2, 1});
+    window.land_troops(goal_landing, {3, 1}, std::nullopt, {2, 1});
     EXPECT_EQ(where(ship.get()), MapPosition(3, 1));
     EXPECT_EQ(ship->unit, cargo);
     EXPECT_FALSE(where(cargo.get()));

@@ -1,10 +1,12 @@
 // What a computer turn keeps from one step of its passes to the next: the movement range and the operational
-// reach of the unit a pass is moving, the records made and not yet played, and what the last move met.
+// reach of the unit a pass is moving, the records made and not yet played, what the last move met, and the
+// transport plans a landing pass has met.
 //
 // The lists are the game window's own, named here: its map lights the range of the unit that moves (and the
 // tiles of a placement), and an attack it reckons goes to its record list. A test gives lists of its own.
 #pragma once
 
+#include "ai/passes/transport_plan_state.h"
 #include "rules/commits/replay_application.h"
 #include "rules/engine/position_lists.h"
 
@@ -22,6 +24,7 @@ struct PassContext {
     PositionList& unit_purchase_placement_list; // where a unit that arrives may be placed
     ReplayList& replay_list;                    // the records made and not yet played
     PassMoveReport last_pass_move;
+    TransportPlanState transport_plans;
 };
 
 } // namespace qvk

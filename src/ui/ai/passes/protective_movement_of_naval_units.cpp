@@ -28,7 +28,7 @@ const Transport* loaded_transport(const Campaign& campaign, const MapPosition& p
 
 // The unit that makes room beside the port for a landing fights from its new tile unless it is an HQ.
 bool not_hq(int32_t unit_id) { return unit_id != U::hq; }
-constexpr AnimateTransport::RoomMakersFight quay_fight{not_hq, not_hq};
+constexpr RoomMakersFight quay_fight{not_hq, not_hq};
 
 // The ship's move for the naval pass: along its path, the contact with a hidden enemy, the attacks; the pass
 // keeps the plan books itself.

@@ -63,7 +63,7 @@ public:
 
     // What the computer's turn keeps from one step of a pass to the next: the window's movement, operate,
     // placement and record lists, and what the last move_pass_unit met where it ended (last_pass_move).
-    PassContext pass_context{unit_movement_list, unit_operate_list, unit_purchase_placement_list, replay_list, {}};
+    PassContext pass_context{unit_movement_list, unit_operate_list, unit_purchase_placement_list, replay_list, {}, {}};
 
 protected:
     // ---- a contact where a unit ended, also for the passes that put a unit down without a move ----

@@ -1,6 +1,8 @@
 // Sea transports at the end of their route sail into a friendly port near their plan's goal and put their
 // troops ashore beside it, making room on the quay and beside it when their own units are in the way.
 #include "ai/passes/landing_unit_kinds.h"
+#include "ai/passes/pass_step.h"
+#include "ai/passes/transport.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/transport.h"
@@ -9,7 +11,6 @@
 #include "support/plan_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animate_transport.h"
 
 namespace qvk {
 
@@ -22,31 +23,13 @@ using TileKind = TypeIdConstants;
 // The unit that makes room beside the port strikes after a contact whatever its kind; without one the
 // fighting kinds attack, with the artillery's support.
 bool any_kind(int32_t) { return true; }
-constexpr AnimateTransport::RoomMakersFight unloading_quay_fight{any_kind, landing_kinds::attacks_after_move};
+constexpr RoomMakersFight unloading_quay_fight{any_kind, landing_kinds::attacks_after_move};
 
-} // namespace
-
-void AnimateTransport::animate_sea_transport_move_and_unload()
+std::shared_ptr<PlanEvent> unloading_sea_transport_plan(Game& game, const MapPosition& at)
 {
-    guarded_window(*this, "animate_sea_transport_move_and_unload", [&] {
-        draw_pass_opening_line();
-        std::string dots = ".";
-        for (int32_t x = 0; x < map_width; ++x)
-            for (int32_t y = 0; y < map_height; ++y) {
-                const MapPosition at(x, y);
-                const std::shared_ptr<PlanEvent> plan = unloading_sea_transport_plan(at);
-                if (!plan) continue;
-                draw_searching_text(dots);
-                unload_sea_transport(at, plan);
-            }
-    });
-}
-
-std::shared_ptr<PlanEvent> AnimateTransport::unloading_sea_transport_plan(const MapPosition& at) const
-{
-    const Campaign& campaign = *game->campaign;
+    const Campaign& campaign = *game.campaign;
     const auto* transport = dynamic_cast<const Transport*>(campaign.unit_map.item(at.x, at.y).get());
-    if (!transport || !game->friendly_unit(*transport) || transport->type_id != TileKind::water ||
+    if (!transport || !game.friendly_unit(*transport) || transport->type_id != TileKind::water ||
         transport->id != U::transport || transport->action_points == 0 || transport->moved)
         return nullptr;
     const std::shared_ptr<PlanEvent>& plan = campaign.plan_map.item(at.x, at.y);
@@ -57,19 +40,20 @@ std::shared_ptr<PlanEvent> AnimateTransport::unloading_sea_transport_plan(const 
     return plan;
 }
 
-void AnimateTransport::unload_sea_transport(const MapPosition& at, const std::shared_ptr<PlanEvent>& plan)
+void unload_sea_transport(Game& game, PassContext& context, PassView& view, const MapPosition& at,
+                          const std::shared_ptr<PlanEvent>& plan)
 {
-    const Unit& transport = *game->campaign->unit_map.item(at.x, at.y);
+    const Unit& transport = *game.campaign->unit_map.item(at.x, at.y);
     if (plan->goal_position_list.is_empty()) return;
     const MapPosition goal = *plan->goal_position_list.first();
     std::shared_ptr<MapPosition> disembark;
-    const int32_t list_kind = search_landing_range(transport, at, [&] {
-        disembark = game->calculate_best_transport_disembark_position(at, goal, unit_movement_list);
+    const int32_t list_kind = search_landing_range(game, context, transport, at, [&] {
+        disembark = game.calculate_best_transport_disembark_position(at, goal, context.unit_movement_list);
         return disembark != nullptr;
     });
     if (!disembark) return;
     const MapPosition port_tile = *disembark;
-    clear_stop_tile(port_tile);
+    clear_stop_tile(game, context, view, port_tile);
 
     MapPosition port = at;
     if (!(port_tile == at)) {
@@ -79,14 +63,30 @@ void AnimateTransport::unload_sea_transport(const MapPosition& at, const std::sh
         choices.unit_kind_only_under_fog = true;
         choices.movement_list_kind = list_kind;
         PassProgress progress;
-        draw_pass_thinking_line(transport, at, port_tile, goal, choices, progress);
-        const std::optional<MapPosition> end = move_pass_unit(at, port_tile, choices);
+        draw_pass_thinking_line(game, view, transport, at, port_tile, goal, choices, progress);
+        const std::optional<MapPosition> end = move_pass_unit(game, context, view, at, port_tile, choices);
         if (!end) return; // sunk on the way
         port = *end;
     }
-    make_room_for_unloading(port, unloading_quay_fight);
-    const std::shared_ptr<MapPosition> unload = game->calculate_best_transport_unload_position(port);
-    land_troops(port_landing, port, unload ? std::optional(*unload) : std::nullopt, goal);
+    make_room_for_unloading(game, context, view, port, unloading_quay_fight);
+    const std::shared_ptr<MapPosition> unload = game.calculate_best_transport_unload_position(port);
+    land_troops(game, context, view, port_landing, port, unload ? std::optional(*unload) : std::nullopt, goal);
+}
+
+} // namespace
+
+void animate_sea_transport_move_and_unload(Game& game, PassContext& context, PassView& view)
+{
+    draw_pass_opening_line(view);
+    std::string dots = ".";
+    for (int32_t x = 0; x < game.map_width; ++x)
+        for (int32_t y = 0; y < game.map_height; ++y) {
+            const MapPosition at(x, y);
+            const std::shared_ptr<PlanEvent> plan = unloading_sea_transport_plan(game, at);
+            if (!plan) continue;
+            draw_searching_text(view, dots);
+            unload_sea_transport(game, context, view, at, plan);
+        }
 }
 
 } // namespace qvk
