@@ -82,7 +82,13 @@ TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnI
                                                   "animate_upgrades_of_resources",
                                                   "handle_plan_declarations_of_war",
                                                   "animate_land_unit_combat",
-                                                  "animate_naval_combat"};
+                                                  "animate_naval_combat",
+                                                  "animate_amphibious_transport",
+                                                  "animate_sea_transport",
+                                                  "animate_amphibious_transport_move_and_unload",
+                                                  "animate_sea_transport_move_and_unload",
+                                                  "animate_amphibious_transport_move",
+                                                  "animate_sea_transport_move"};
     size_t asked = 0, window_steps = 0;
     for (size_t i = 0; i < view.shown.size(); ++i) {
         const std::string& line = view.shown[i];
@@ -102,7 +108,7 @@ TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnI
         if (window_asked) ++window_steps;
     }
     EXPECT_EQ(asked, window_steps);
-    EXPECT_EQ(asked, 38u) << "every pass the window still plays, in each of its places";
+    EXPECT_EQ(asked, 27u) << "every pass the window still plays, in each of its places";
     for (const std::string& routine : core_passes)
         EXPECT_NE(std::ranges::find(announced, routine), announced.end()) << routine << " was not played";
 }

@@ -14,6 +14,7 @@
 #include "ai/passes/pass_view.h"
 #include "ai/passes/plan_passes.h"
 #include "ai/passes/reorganization.h"
+#include "ai/passes/transport.h"
 #include "ai/passes/upgrades.h"
 #include "model/campaign.h"
 #include "rules/game.h"
@@ -157,8 +158,8 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         // 1. The side's plans, its transports loaded, its special units and towns protected.
         turn.assessment("#DEFENSIVE_ASSESSMENT=");
         turn.plan_sequence(true);
-        QVK_WINDOW_PASS(animate_amphibious_transport);
-        QVK_WINDOW_PASS(animate_sea_transport);
+        QVK_CONTEXT_PASS(animate_amphibious_transport);
+        QVK_CONTEXT_PASS(animate_sea_transport);
         QVK_WINDOW_PASS(animate_protective_movement_of_naval_units);
         QVK_WINDOW_PASS(animate_protective_movement_of_special_units);
         QVK_WINDOW_PASS(animate_protective_movement_of_special_units);
@@ -196,8 +197,8 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         QVK_CONTEXT_PASS(animate_naval_combat);
         QVK_CONTEXT_PASS(animate_naval_combat);
         fleets();
-        QVK_WINDOW_PASS(animate_amphibious_transport_move_and_unload);
-        QVK_WINDOW_PASS(animate_sea_transport_move_and_unload);
+        QVK_CONTEXT_PASS(animate_amphibious_transport_move_and_unload);
+        QVK_CONTEXT_PASS(animate_sea_transport_move_and_unload);
         naval_attacks();
         QVK_CONTEXT_PASS(animate_land_unit_combat);
         air_and_artillery_attacks();
@@ -212,16 +213,16 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         // 7. Reorganisation: transports loaded and sent, land, air and naval units moved where they serve.
         turn.assessment("#REORGANIZATION=");
         turn.plan_sequence(true);
-        QVK_WINDOW_PASS(animate_amphibious_transport);
-        QVK_WINDOW_PASS(animate_sea_transport);
+        QVK_CONTEXT_PASS(animate_amphibious_transport);
+        QVK_CONTEXT_PASS(animate_sea_transport);
         QVK_CONTEXT_PASS(handle_land_unit_reorganization);
         QVK_CONTEXT_PASS(handle_air_unit_reorganization);
-        QVK_WINDOW_PASS(animate_sea_transport_move_and_unload);
+        QVK_CONTEXT_PASS(animate_sea_transport_move_and_unload);
         QVK_CONTEXT_PASS(handle_naval_unit_reorganization);
-        QVK_WINDOW_PASS(animate_amphibious_transport_move_and_unload);
-        QVK_WINDOW_PASS(animate_amphibious_transport_move);
-        QVK_WINDOW_PASS(animate_sea_transport_move_and_unload);
-        QVK_WINDOW_PASS(animate_sea_transport_move);
+        QVK_CONTEXT_PASS(animate_amphibious_transport_move_and_unload);
+        QVK_CONTEXT_PASS(animate_amphibious_transport_move);
+        QVK_CONTEXT_PASS(animate_sea_transport_move_and_unload);
+        QVK_CONTEXT_PASS(animate_sea_transport_move);
 
         // 8. The fleets once more.
         turn.assessment("#REORGANIZATION=");

@@ -18,12 +18,6 @@ struct PassContext;
 // The passes that the window still plays itself; the turn asks the window for each in its place. A pass
 // leaves this list when it becomes the core's.
 enum class WindowPass {
-    animate_amphibious_transport,
-    animate_sea_transport,
-    animate_amphibious_transport_move_and_unload,
-    animate_sea_transport_move_and_unload,
-    animate_amphibious_transport_move,
-    animate_sea_transport_move,
     animate_protective_movement_of_naval_units,
     animate_protective_movement_of_special_units,
     animate_protective_movement_of_land_units,

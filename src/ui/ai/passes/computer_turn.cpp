@@ -23,12 +23,6 @@ void GameWindow::play_window_pass(WindowPass pass)
 {
     using P = WindowPass;
     switch (pass) {
-    case P::animate_amphibious_transport: animate_amphibious_transport(); break;
-    case P::animate_sea_transport: animate_sea_transport(); break;
-    case P::animate_amphibious_transport_move_and_unload: animate_amphibious_transport_move_and_unload(); break;
-    case P::animate_sea_transport_move_and_unload: animate_sea_transport_move_and_unload(); break;
-    case P::animate_amphibious_transport_move: animate_amphibious_transport_move(); break;
-    case P::animate_sea_transport_move: animate_sea_transport_move(); break;
     case P::animate_protective_movement_of_naval_units: animate_protective_movement_of_naval_units(); break;
     case P::animate_protective_movement_of_special_units: animate_protective_movement_of_special_units(); break;
     case P::animate_protective_movement_of_land_units: animate_protective_movement_of_land_units(); break;
