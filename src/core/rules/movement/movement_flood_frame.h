@@ -245,8 +245,6 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         if (head >= take_limit)
             throw Failure("The movement costs of the campaign fall below zero: the movement flood never ends.");
         const int32_t p = queue.cells[head];
-        // The next cell's record, asked for now: a taking starts with its loads.
-        if (head + 1 != queue.tail) __builtin_prefetch(&cells[queue.cells[head + 1]]);
         Cell& from = cells[p];
         const int32_t points = from.points;
         if (from.records < 0) [[unlikely]]
@@ -260,7 +258,10 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
         auto passed = [&]<bool coastal>(int32_t q, int direction, int dx, int dy) __attribute__((always_inline))
         {
             Cell& to = cells[q];
-            if (to.stamp != stamp) {
+            if (to.stamp != stamp && reused_mark != 0 && to.facts_mark == reused_mark) {
+                // Met again as an earlier flood left it: its gate is exact, below the one the bound would give.
+                if (key > meet_again(q, to)) return;
+            } else if (to.stamp != stamp) {
                 if (bound.ground) {
                     // A cell refused so keeps a gate that refuses the steps of this flood the bound refuses, at
                     // one compare (it stays not met: a step with fewer points comes back here).
@@ -274,10 +275,7 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
                         return;
                     }
                 }
-                const int64_t gate = reused_mark != 0 && to.facts_mark == reused_mark
-                                         ? meet_again(q, to)
-                                         : meet.template operator()<false>(q, {from.at.x + dx, from.at.y + dy});
-                if (key > gate) return;
+                if (key > meet.template operator()<false>(q, {from.at.x + dx, from.at.y + dy})) return;
             }
             if (coastal && ((barring_of_cell_left(from.facts) & barring_of_cell_entered(to.facts)) >> direction & 1))
                 return;
