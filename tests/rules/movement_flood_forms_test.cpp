@@ -449,7 +449,7 @@ void make_peace_or_war(Country& country)
     country.activation = country.activation == Country::at_war ? 40 : Country::at_war;
 }
 
-int32_t other_alignment(int32_t alignment)
+Alignment other_alignment(Alignment alignment)
 {
     using A = PoliticalAlignmentConstants;
     return alignment == A::axis ? A::allied : A::axis;

@@ -23,6 +23,7 @@
 #include "rules/movement/grid_bounds.h"
 #include "rules/movement/movement_cell_facts.h"
 #include "rules/movement/movement_range.h"
+#include "support/political_alignments.h"
 
 namespace qvk {
 
@@ -43,7 +44,7 @@ struct KeptCountryAnswers {
     static constexpr int32_t count = 64;
     uint64_t asked = 0; // bit c: country c was asked
     std::array<bool, count> at_war{};
-    std::array<int32_t, count> alignment{};
+    std::array<Alignment, count> alignment{};
 };
 
 struct MovementFloodWork {
