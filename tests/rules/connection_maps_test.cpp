@@ -440,5 +440,61 @@ TEST(ConnectionMaps, AreThoseOfTheStepTestsOnLargeMaps)
     }
 }
 
+// The land areas of each kind are numbered again only when the map or the neutral ground changed since that
+// kind's last numbering: numbered in turns with and without neutral ground while the neutral country takes
+// land, gives it back, and control moves between countries at war, each map is the one the step tests number.
+TEST(ConnectionMaps, KeptLandAreasFollowTheNeutralGroundAndTheMap)
+{
+    auto campaign = fixtures::generated_campaign(38, 22, 7u);
+    auto game = fixtures::game_of(campaign);
+    auto reference = [&](bool neutral) {
+        Map<int32_t> areas(game->map_width, game->map_height);
+        FloodWork work;
+        number_connected_areas(
+            areas, work, NeighbourBounds::playable,
+            [&](int x, int y) {
+                const Tile& t = game->tile_at(x, y);
+                return areas.item(x, y) == 0 && in_playable_area(x, y, game->map_width, game->map_height) &&
+                       t.type_id == TypeIdConstants::land && (neutral || t.control_id != C::neutral);
+            },
+            [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& v) {
+                return game->queueable_land_connection_tile(p, q, v, neutral);
+            });
+        return areas;
+    };
+    std::vector<MapPosition> land;
+    for (int x = 1; x < game->map_width - 1; ++x)
+        for (int y = 1; y < game->map_height - 1; ++y)
+            if (game->tile_at(x, y).type_id == TypeIdConstants::land) land.emplace_back(x, y);
+    ASSERT_GT(land.size(), 40u);
+    auto check = [&](const std::string& step) {
+        for (const bool neutral : {false, true, false, true}) {
+            game->calculate_land_connection_map(neutral);
+            EXPECT_EQ(game->land_connection_map.cells(), reference(neutral).cells())
+                << step << ", neutral ground " << neutral;
+        }
+    };
+    check("at the start");
+    // Through the campaign's holders' writer (the tile control version alone moves) and through the tile layer.
+    for (size_t i = 0; i < land.size(); i += 9) {
+        const MapPosition& p = land[i];
+        const Tile& t = game->tile_at(p.x, p.y);
+        campaign->write_tile_holders(p.x, p.y, t.country_id, C::neutral);
+    }
+    check("neutral land taken through the holders");
+    const MapPosition& given_back = land[9];
+    campaign->write_tile_holders(given_back.x, given_back.y, game->tile_at(given_back.x, given_back.y).country_id,
+                                 C::germany);
+    check("one tile given back");
+    // Control moves between countries at war only: the areas stay as they were.
+    const MapPosition& other = land[1];
+    campaign->write_tile_holders(other.x, other.y, game->tile_at(other.x, other.y).country_id, C::uk);
+    check("control moved between countries at war");
+    tile(*campaign, land[18].x, land[18].y).control_id = C::france;
+    check("neutral land taken back through the tile layer");
+    tile(*campaign, land[4].x, land[4].y).edge_id = 10240;
+    check("a tile's sides closed");
+}
+
 } // namespace connection_maps_test
 } // namespace qvk

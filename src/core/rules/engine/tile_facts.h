@@ -15,6 +15,7 @@
 #include "rules/engine/cell_grid.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
+#include "support/country_ids.h"
 #include "support/stored_containers.h"
 #include "support/surface_type_ids.h"
 
@@ -141,6 +142,14 @@ struct KeptTileControl {
     std::vector<int32_t> owner;      // its country_id, `border` outside the map
     std::vector<uint8_t> shaped;     // its edge_id is not 0 (taken with the owners, as it follows the tile layer)
 };
+
+// Marks the cells under neutral control (1, else 0), by cell of the grid.
+inline void mark_neutral_cells(const KeptTileControl& control, std::vector<uint8_t>& marks)
+{
+    marks.resize(control.controller.size());
+    std::transform(control.controller.begin(), control.controller.end(), marks.begin(),
+                   [](int32_t c) { return uint8_t(c == CountryIdConstants::neutral); });
+}
 
 // The kept work of the map control, by cell of the grid (the controllers are the kept ones): the control values
 // worked out and the hand-over floods' marks, narrow so that the passes over the map touch few lines of memory,

@@ -235,6 +235,30 @@ void PathAndRangeCalculations::ReleaseDistanceWork::operator()(DistanceWork<SeaD
     delete work;
 }
 
+bool PathAndRangeCalculations::KeptLandAreas::holds(const KeptTileFacts& kept, const KeptTileControl* control,
+                                                    int32_t width, int32_t height)
+{
+    if (!numbered || facts_version != kept.version || areas.size() != size_t(width) * size_t(height)) return false;
+    if (control && control_version != control->version) {
+        mark_neutral_cells(*control, marks);
+        if (marks != neutral) return false;
+        control_version = control->version;
+    }
+    return true;
+}
+
+void PathAndRangeCalculations::KeptLandAreas::keep(const KeptTileFacts& kept, const KeptTileControl* control,
+                                                   const Map<int32_t>& numbered_areas)
+{
+    numbered = true;
+    facts_version = kept.version;
+    areas = numbered_areas.cells();
+    if (control) {
+        control_version = control->version;
+        mark_neutral_cells(*control, neutral);
+    }
+}
+
 void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_tiles)
 {
     guarded_engine("calculate_land_connection_map", [&] {
@@ -243,6 +267,12 @@ void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_
         if (kept.tiles_complete && (!control || control->complete)) {
             const TileFact* facts = kept.crossings.data();
             const int32_t* controller = control ? control->controller.data() : nullptr;
+            // The same facts and neutral ground as the last numbering of this kind: its areas again.
+            KeptLandAreas& numbered = kept_land_areas[allow_neutral_tiles ? 1 : 0];
+            if (numbered.holds(kept, control, map_width, map_height)) {
+                land_connection_map.write_cells() = numbered.areas;
+                return;
+            }
             area_work.start(map_width, map_height);
             // Land and coasts; only they are asked whether they are under neutral control.
             open_frame_cells(area_work, AreaFrame::land, [&](int32_t, int32_t, int32_t c) {
@@ -251,6 +281,7 @@ void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_
                 return !controller || controller[c] != CountryIdConstants::neutral;
             });
             number_land_areas(land_connection_map, area_work, facts);
+            numbered.keep(kept, control, land_connection_map);
             return;
         }
         clear_map(land_connection_map, map_width, map_height);

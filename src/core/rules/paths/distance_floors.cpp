@@ -51,13 +51,6 @@ using TileKind = TypeIdConstants;
 constexpr uint8_t may_start = 1; // in the target's area and in the flood's bounds: a flood may start there
 constexpr uint8_t may_enter = 2; // and the flood may step onto it
 
-void mark_neutral(const KeptTileControl& control, std::vector<uint8_t>& marks)
-{
-    marks.resize(control.controller.size());
-    std::transform(control.controller.begin(), control.controller.end(), marks.begin(),
-                   [](int32_t c) { return uint8_t(c == CountryIdConstants::neutral); });
-}
-
 } // namespace
 
 const DistanceFloors* PathAndRangeCalculations::land_distance_floors(const MapPosition& target, bool terrain_costs,
@@ -78,7 +71,7 @@ const DistanceFloors* PathAndRangeCalculations::land_distance_floors(const MapPo
         const std::vector<int32_t>& areas = land_connection_map.cells();
         bool neutral_marked = false;
         auto neutral_now = [&]() -> const std::vector<uint8_t>& {
-            if (!neutral_marked) mark_neutral(control, work.neutral_now);
+            if (!neutral_marked) mark_neutral_cells(control, work.neutral_now);
             neutral_marked = true;
             return work.neutral_now;
         };

@@ -2,6 +2,8 @@
 // one area lie apart.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -19,6 +21,8 @@ struct LandDistanceCell;
 struct SeaDistanceCell;
 struct DistanceFloors;
 struct DistanceFloorsWork;
+struct KeptTileFacts;
+struct KeptTileControl;
 
 class PathAndRangeCalculations : public UnitMovementCalculations {
 public:
@@ -445,6 +449,21 @@ private:
     std::unique_ptr<DistanceWork<LandDistanceCell>, ReleaseDistanceWork> land_distance_work;
     std::unique_ptr<DistanceWork<SeaDistanceCell>, ReleaseDistanceWork> naval_distance_work;
     std::unique_ptr<DistanceFloorsWork, ReleaseDistanceWork> distance_floors_work;
+    // The last land areas numbered on the kept facts, without and with neutral ground, and what they were
+    // numbered from: the kept facts' version and, without neutral ground, which cells were neutral-held (the
+    // control version and the marks; a version that moved with the same marks leaves the areas as they are).
+    struct KeptLandAreas {
+        bool numbered = false;
+        uint64_t facts_version = 0;
+        uint64_t control_version = 0;
+        std::vector<uint8_t> neutral;
+        std::vector<uint8_t> marks; // the marks of the control asked
+        std::vector<int32_t> areas;
+        // Whether the areas hold for those facts and control (none: neutral ground is part of the areas).
+        bool holds(const KeptTileFacts& kept, const KeptTileControl* control, int32_t width, int32_t height);
+        void keep(const KeptTileFacts& kept, const KeptTileControl* control, const Map<int32_t>& numbered_areas);
+    };
+    std::array<KeptLandAreas, 2> kept_land_areas;
 };
 
 } // namespace qvk
