@@ -1,12 +1,17 @@
 // The range floods and the strike ranges on small drawn maps.
 #include <gtest/gtest.h>
 
+#include "fixtures/generated_campaign.h"
+#include "rules/paths/range_flood.h"
 #include "rules/supply_map_fixture.h"
 #include "support/country_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 #include "support/weather_states.h"
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace qvk::testing {
 namespace range_floods_test {
@@ -293,6 +298,78 @@ TEST(StrikeRanges, TheBestAttackListKeepsCandidatesInRangeAndEachSharedObjectOnc
     EXPECT_EQ(best.i_th(3), twin);
     EXPECT_EQ(game->calculate_best_attack_unit_strike_range_list(MapPosition(6, 4), nullptr, &second, false).count(),
               2);
+}
+
+// The strike ranges are kept by start, range and crossing rule: on a generated map, each unit kind's list asked
+// again anywhere is the strike flood's own, and a tile whose sides change is struck as its new sides allow.
+TEST(StrikeRanges, KeptListsAreThoseOfTheStrikeFlood)
+{
+    auto campaign = fixtures::generated_campaign(37, 23, 2024u);
+    auto game = fixtures::game_of(campaign);
+    auto flood = [&](const Unit& unit, const MapPosition& start, bool worst_case) {
+        Cells cells;
+        game->strike_flood(unit, start, worst_case, [&](const MapPosition& p) {
+            if (!(p == start)) cells.emplace_back(p.x, p.y);
+            return true;
+        });
+        return cells;
+    };
+    struct Kind {
+        int type;
+        int tile_kind; // the kind of tile it is tried on (-1: every one)
+    };
+    const Kind kinds[] = {{U::corps, TypeIdConstants::land},
+                          {U::artillery, TypeIdConstants::land},
+                          {U::battleship, TypeIdConstants::water},
+                          {U::carrier, TypeIdConstants::water},
+                          {U::air_fleet, -1}};
+    // Range-1 lists of the kinds at the same cell: they differ where the crossing rules part them.
+    std::map<std::pair<int, int>, std::set<Cells>> range_one_lists;
+    auto unit_of = [&](int type) { return fixtures::unit(*campaign->country_array.item(C::uk), type, "Unit"); };
+    for (const Kind& kind : kinds)
+        for (const int range : {1, 2, 3}) {
+            const std::shared_ptr<Unit> unit = unit_of(kind.type);
+            unit->combat_target_info->sr = range;
+            for (int x = 0; x < game->map_width; ++x)
+                for (int y = 0; y < game->map_height; ++y) {
+                    const int tile_kind = game->tile_at(x, y).type_id;
+                    if (kind.tile_kind >= 0 && tile_kind != kind.tile_kind &&
+                        tile_kind != TypeIdConstants::land_and_water)
+                        continue;
+                    const MapPosition at(x, y);
+                    if (game->campaign->unit_map.item(x, y)) continue;
+                    game->add_unit(unit, at);
+                    const Cells expected = flood(*unit, at, false);
+                    for (int asked = 0; asked < 2; ++asked) {
+                        EXPECT_EQ(pairs(game->calculate_unit_strike_range_list(at)), expected)
+                            << "type " << kind.type << " range " << range << " at " << x << "," << y;
+                        EXPECT_EQ(pairs(game->calculate_worst_case_air_unit_strike_range_list(at)),
+                                  flood(*unit, at, true));
+                    }
+                    if (range == 1) range_one_lists[{x, y}].insert(expected);
+                    game->remove_unit(at);
+                }
+        }
+    EXPECT_TRUE(std::any_of(range_one_lists.begin(), range_one_lists.end(),
+                            [](const auto& cell) { return cell.second.size() > 1; }));
+    // A corps on a land tile whose eastern sides close strikes its land neighbours there no longer.
+    for (int x = 2; x < game->map_width - 2; ++x)
+        for (int y = 1; y < game->map_height - 1; ++y) {
+            if (game->tile_at(x, y).type_id != TypeIdConstants::land ||
+                game->tile_at(x + 1, y).type_id != TypeIdConstants::land || game->campaign->unit_map.item(x, y))
+                continue;
+            const MapPosition at(x, y);
+            const std::shared_ptr<Unit> corps = unit_of(U::corps);
+            corps->combat_target_info->sr = 1;
+            game->add_unit(corps, at);
+            const Cells before = pairs(game->calculate_unit_strike_range_list(at));
+            tile(*campaign, x, y).edge_id = 10240; // closes north, north east, east, south east, south
+            const Cells after = pairs(game->calculate_unit_strike_range_list(at));
+            EXPECT_EQ(after, flood(*corps, at, false));
+            EXPECT_NE(after, before);
+            return;
+        }
+    ADD_FAILURE() << "no land tile with a land neighbour";
 }
 
 } // namespace range_floods_test

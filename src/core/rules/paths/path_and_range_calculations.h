@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "rules/movement/unit_movement_calculations.h"
@@ -214,6 +215,10 @@ public:
                                         const Map<int32_t>& distance_map, bool worst_case) const;
     // The unit's strike range from the start after the weather there.
     int32_t effective_strike_range(const Unit& unit, const MapPosition& start, bool worst_case) const;
+    // Which coastlines a unit that strikes only its neighbours strikes across: a ship's, a ground unit's, or
+    // every one.
+    enum class StrikeCrossing : uint8_t { any, by_sea, by_land };
+    static StrikeCrossing strike_crossing(const Unit& unit);
     // Value form of the strike floods: cells in the order taken; `taken` may stop the flood by returning
     // false.
     template <class Taken>
@@ -381,6 +386,9 @@ private:
     // The edges of the step tree of the air fleet and anti-air floods.
     template <class Queueable>
     EdgeList range_tree(const MapPosition& position, Queueable&& queueable);
+    // The cells of the unit's strike flood from the start but the start, in the order taken, from the kept
+    // lists.
+    PositionValueList kept_strike_range(const Unit& unit, const MapPosition& start, bool worst_case);
     // The strike test with the effective strike range worked out.
     bool strike_step_open(const Unit& unit, int32_t range, const MapPosition& from, const MapPosition& to,
                           const Map<int32_t>& visited_map, const Map<int32_t>& distance_map) const;
@@ -464,6 +472,15 @@ private:
         void keep(const KeptTileFacts& kept, const KeptTileControl* control, const Map<int32_t>& numbered_areas);
     };
     std::array<KeptLandAreas, 2> kept_land_areas;
+    // The strike floods taken, by start cell, range and (at range 1) crossing rule: a strike flood reads
+    // nothing but the map's size and, at range 1, the kinds and sides of the tiles, so they hold while the
+    // map layers and the map's size stay as they are.
+    struct KeptStrikeRanges {
+        uint64_t layers_version = 0;
+        int32_t width = 0, height = 0;
+        std::unordered_map<uint64_t, PositionValueList> lists;
+    };
+    KeptStrikeRanges kept_strike_ranges;
 };
 
 } // namespace qvk

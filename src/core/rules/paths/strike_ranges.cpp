@@ -36,20 +36,61 @@ bool PathAndRangeCalculations::strike_step_open(const Unit& unit, int32_t range,
     if (visited_map.item(to.x, to.y) != 0) return false;
     if (range != 1) return true;
     // A unit that strikes only its neighbours strikes across no coastline it could not cross.
+    const StrikeCrossing crossing = strike_crossing(unit);
+    if (crossing == StrikeCrossing::any) return true;
     const int32_t from_kind = tile_at(from).type_id;
     const int32_t to_kind = tile_at(to).type_id;
-    if (unit.type_id == TileKind::water && unit.id != U::carrier) {
+    if (crossing == StrikeCrossing::by_sea) {
         if (from_kind != TileKind::water) return true;
         if (to_kind == TileKind::land) return valid_adjacent_tile(from, to, TileKind::water, TileKind::land);
         return valid_adjacent_tile(from, to, TileKind::water, TileKind::water);
     }
-    if (unit.type_id == TileKind::land && unit.id != U::artillery && unit.id != U::rockets &&
-        !unit_kinds::is_aircraft(unit.id)) {
-        if (from_kind == TileKind::water) return true;
-        if (to_kind == TileKind::land) return valid_adjacent_tile(from, to, TileKind::land, TileKind::land);
-        if (to_kind == TileKind::water) return valid_adjacent_tile(from, to, TileKind::land, TileKind::water);
-    }
+    if (from_kind == TileKind::water) return true;
+    if (to_kind == TileKind::land) return valid_adjacent_tile(from, to, TileKind::land, TileKind::land);
+    if (to_kind == TileKind::water) return valid_adjacent_tile(from, to, TileKind::land, TileKind::water);
     return true;
+}
+
+PathAndRangeCalculations::StrikeCrossing PathAndRangeCalculations::strike_crossing(const Unit& unit)
+{
+    if (unit.type_id == TileKind::water && unit.id != U::carrier) return StrikeCrossing::by_sea;
+    if (unit.type_id == TileKind::land && unit.id != U::artillery && unit.id != U::rockets &&
+        !unit_kinds::is_aircraft(unit.id))
+        return StrikeCrossing::by_land;
+    return StrikeCrossing::any;
+}
+
+PositionValueList PathAndRangeCalculations::kept_strike_range(const Unit& unit, const MapPosition& start,
+                                                              bool worst_case)
+{
+    auto flooded = [&] {
+        PositionValueList cells;
+        strike_flood(unit, start, worst_case, [&](const MapPosition& p) {
+            if (!(p == start)) cells.extend(p);
+            return true;
+        });
+        return cells;
+    };
+    const int32_t range = effective_strike_range(unit, start, worst_case);
+    constexpr int32_t range_bits = 16;
+    if (range < 0 || range >= (1 << range_bits) || start.x < 0 || start.x >= map_width || start.y < 0 ||
+        start.y >= map_height)
+        return flooded();
+    KeptStrikeRanges& kept = kept_strike_ranges;
+    const uint64_t layers = campaign->map_layers_version();
+    if (kept.layers_version != layers || kept.width != map_width || kept.height != map_height) {
+        kept.lists.clear();
+        kept.layers_version = layers;
+        kept.width = map_width;
+        kept.height = map_height;
+    }
+    // Only a range of 1 follows the crossing rule.
+    const uint64_t crossing = range == 1 ? uint64_t(strike_crossing(unit)) : 0;
+    const uint64_t cell = uint64_t(start.y) * uint64_t(map_width) + uint64_t(start.x);
+    const uint64_t key = (cell << (range_bits + 2)) | (uint64_t(range) << 2) | crossing;
+    const auto found = kept.lists.find(key);
+    if (found != kept.lists.end()) return found->second;
+    return kept.lists.emplace(key, flooded()).first->second;
 }
 
 bool PathAndRangeCalculations::queable_unit_strike_range_tile(const Unit& unit, int32_t step, const MapPosition& start,
@@ -67,26 +108,14 @@ bool PathAndRangeCalculations::queable_unit_strike_range_tile(const Unit& unit, 
 PositionValueList PathAndRangeCalculations::calculate_unit_strike_range_list(const MapPosition& position)
 {
     return guarded_engine("calculate_unit_strike_range_list", [&] {
-        const Unit& unit = unit_on(position, "calculate_unit_strike_range_list");
-        PositionValueList cells;
-        strike_flood(unit, position, false, [&](const MapPosition& p) {
-            if (!(p == position)) cells.extend(p);
-            return true;
-        });
-        return cells;
+        return kept_strike_range(unit_on(position, "calculate_unit_strike_range_list"), position, false);
     });
 }
 
 PositionValueList PathAndRangeCalculations::calculate_worst_case_air_unit_strike_range_list(const MapPosition& position)
 {
     return guarded_engine("calculate_worst_case_air_unit_strike_range_list", [&] {
-        const Unit& unit = unit_on(position, "calculate_worst_case_air_unit_strike_range_list");
-        PositionValueList cells;
-        strike_flood(unit, position, true, [&](const MapPosition& p) {
-            if (!(p == position)) cells.extend(p);
-            return true;
-        });
-        return cells;
+        return kept_strike_range(unit_on(position, "calculate_worst_case_air_unit_strike_range_list"), position, true);
     });
 }
 
