@@ -372,5 +372,77 @@ TEST(StrikeRanges, KeptListsAreThoseOfTheStrikeFlood)
     ADD_FAILURE() << "no land tile with a land neighbour";
 }
 
+// The range floods' orders are kept by start and terms: on a generated map, every cell's order by steps of 1
+// and by the tiles' costs (with and without terrain), over land and over water, is the flood's own, asked
+// once and again; a tile whose cost changes is flooded as it now stands.
+TEST(RangeFloods, KeptOrdersAreThoseOfTheFlood)
+{
+    auto campaign = fixtures::generated_campaign(37, 23, 7u);
+    auto game = fixtures::game_of(campaign);
+    enum Costs { unit_steps, tile_costs, without_terrain };
+    auto flood = [&](const MapPosition& start, int range, int kind, Costs costs) {
+        FloodWork work;
+        Cells cells;
+        range_flood_frame(
+            work, game->map_width, game->map_height, start,
+            [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
+                int32_t step = 1;
+                if (costs != unit_steps) {
+                    step = game->tile_at(n).movement_cost;
+                    const Terrain* terrain = campaign->terrain_map.item(n.x, n.y).get();
+                    if (terrain && costs == tile_costs) step += terrain->movement_cost;
+                }
+                if (!game->queueable_range_tile(range, kind, step, p, n, work.visited_map.map(),
+                                                work.distance_map.map()))
+                    return std::nullopt;
+                return step;
+            },
+            [&](const MapPosition& p) {
+                cells.emplace_back(p.x, p.y);
+                return true;
+            });
+        return cells;
+    };
+    auto kept = [&](const MapPosition& start, int range, int kind, Costs costs) {
+        FloodWork work;
+        const auto order = costs == unit_steps
+                               ? game->unit_step_flood_order(work, start, range, kind)
+                               : game->tile_cost_flood_order(work, start, range, kind, costs == without_terrain);
+        Cells cells;
+        for (const MapPosition& p : *order) cells.emplace_back(p.x, p.y);
+        return cells;
+    };
+    size_t longest = 0;
+    for (int x = 0; x < game->map_width; ++x)
+        for (int y = 0; y < game->map_height; ++y)
+            for (const int range : {0, 2, 5})
+                for (const int kind : {TypeIdConstants::land, TypeIdConstants::water})
+                    for (const Costs costs : {unit_steps, tile_costs, without_terrain}) {
+                        const MapPosition start(x, y);
+                        const Cells expected = flood(start, range, kind, costs);
+                        longest = std::max(longest, expected.size());
+                        for (int asked = 0; asked < 2; ++asked)
+                            EXPECT_EQ(kept(start, range, kind, costs), expected)
+                                << x << "," << y << " range " << range << " kind " << kind << " costs " << costs;
+                    }
+    EXPECT_GT(longest, 20u);
+    // A land cell's neighbour made dear to enter: the order from the cell follows.
+    for (int x = 2; x < game->map_width - 2; ++x)
+        for (int y = 1; y < game->map_height - 1; ++y) {
+            const MapPosition start(x, y), beside(x + 1, y);
+            if (game->tile_at(x, y).type_id != TypeIdConstants::land ||
+                game->tile_at(x + 1, y).type_id != TypeIdConstants::land)
+                continue;
+            const Cells before = kept(start, 3, TypeIdConstants::land, without_terrain);
+            if (std::find(before.begin(), before.end(), std::pair{beside.x, beside.y}) == before.end()) continue;
+            tile(*campaign, beside.x, beside.y).movement_cost = 9;
+            const Cells after = kept(start, 3, TypeIdConstants::land, without_terrain);
+            EXPECT_EQ(after, flood(start, 3, TypeIdConstants::land, without_terrain));
+            EXPECT_NE(after, before);
+            return;
+        }
+    ADD_FAILURE() << "no land cell whose land neighbour a flood takes";
+}
+
 } // namespace range_floods_test
 } // namespace qvk::testing

@@ -188,6 +188,26 @@ public:
     EdgeList calculate_air_fleet_range_list(const MapPosition& position, bool ignore_weather);
     // The same for the anti-air unit on the position; no weather grounds it.
     EdgeList calculate_anti_air_range_list(const MapPosition& position);
+    // ---- kept flood orders (range_floods.cpp) ----
+    // The floods that read nothing but the map's size and its layers (the strike floods; the range floods
+    // over cells of a kind by steps of 1 or by the tiles' movement costs, with or without their terrain's)
+    // take the same cells in the same order whenever they start from the same cell on the same terms: each
+    // order (the start first) is kept by its start and terms while the map layers and the map's size stay as
+    // they are, and a caller walks it as the flood would have taken the cells. An order is shared, so that a
+    // walk over it stays whole whatever the calls it makes keep.
+    enum class KeptFlood : uint8_t { strike, unit_steps, tile_costs, tile_costs_without_terrain };
+    using FloodOrder = std::shared_ptr<const std::vector<MapPosition>>;
+    // The kept order of the flood of that kind from the start with that range and variant (a tile kind, a
+    // crossing rule), made by flood(take) calling take(p) for every cell taken the first time it is asked;
+    // terms beyond what a key holds are flooded every time.
+    template <class Flood>
+    FloodOrder kept_flood_order(KeptFlood kind, const MapPosition& start, int32_t range, int32_t variant,
+                                Flood&& flood);
+    // The range flood's cells over cells of the kind by steps of 1, and by the tiles' movement costs (and
+    // their terrain's unless ignored), through the work storage given.
+    FloodOrder unit_step_flood_order(FloodWork& work, const MapPosition& start, int32_t range, int32_t tile_kind);
+    FloodOrder tile_cost_flood_order(FloodWork& work, const MapPosition& start, int32_t range, int32_t tile_kind,
+                                     bool ignore_terrain);
     bool queueable_range_tile(int32_t range, int32_t tile_kind, int32_t step_cost, const MapPosition& from,
                               const MapPosition& to, const Map<int32_t>& visited_map,
                               const Map<int32_t>& cost_map) const;
@@ -387,7 +407,7 @@ private:
     template <class Queueable>
     EdgeList range_tree(const MapPosition& position, Queueable&& queueable);
     // The cells of the unit's strike flood from the start but the start, in the order taken, from the kept
-    // lists.
+    // orders.
     PositionValueList kept_strike_range(const Unit& unit, const MapPosition& start, bool worst_case);
     // The strike test with the effective strike range worked out.
     bool strike_step_open(const Unit& unit, int32_t range, const MapPosition& from, const MapPosition& to,
@@ -472,15 +492,17 @@ private:
         void keep(const KeptTileFacts& kept, const KeptTileControl* control, const Map<int32_t>& numbered_areas);
     };
     std::array<KeptLandAreas, 2> kept_land_areas;
-    // The strike floods taken, by start cell, range and (at range 1) crossing rule: a strike flood reads
-    // nothing but the map's size and, at range 1, the kinds and sides of the tiles, so they hold while the
-    // map layers and the map's size stay as they are.
-    struct KeptStrikeRanges {
+    // The kept flood orders (kept_flood_order), for the map layers' version and the map's size they were
+    // flooded on, with the number of cells they hold together.
+    struct KeptFloodOrders {
         uint64_t layers_version = 0;
         int32_t width = 0, height = 0;
-        std::unordered_map<uint64_t, PositionValueList> lists;
+        size_t cells = 0;
+        std::unordered_map<uint64_t, FloodOrder> orders;
     };
-    KeptStrikeRanges kept_strike_ranges;
+    KeptFloodOrders kept_flood_orders;
+    // The kept orders, emptied first when the map layers or the map's size changed or they grew too large.
+    KeptFloodOrders& current_flood_orders();
 };
 
 } // namespace qvk

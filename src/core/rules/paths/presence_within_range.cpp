@@ -20,19 +20,12 @@ bool PathAndRangeCalculations::units_present(int32_t wanted, const MapPosition& 
         if (could_count < wanted) return false;
     }
     int32_t count = 0;
-    FloodWork& work = range_flood_work;
-    range_flood_frame(
-        work, map_width, map_height, position,
-        [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
-            if (!queueable_range_tile(range, tile_kind, 1, p, n, work.visited_map.map(), work.distance_map.map()))
-                return std::nullopt;
-            return 1;
-        },
-        [&](const MapPosition& p) {
-            const Unit* unit = campaign->unit_map.item(p.x, p.y).get();
-            if (unit && counts(*unit)) ++count;
-            return unit_search == UnitSearch::plain_scan || count < wanted;
-        });
+    const FloodOrder order = unit_step_flood_order(range_flood_work, position, range, tile_kind);
+    for (const MapPosition& p : *order) {
+        const Unit* unit = campaign->unit_map.item(p.x, p.y).get();
+        if (unit && counts(*unit)) ++count;
+        if (unit_search != UnitSearch::plain_scan && count >= wanted) break;
+    }
     return count >= wanted;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -49,24 +50,38 @@ void range_flood_frame(FloodWork& work, int32_t width, int32_t height, const Map
     range_flood_frame(work, width, height, start, admit, taken, [](const MapPosition&, const MapPosition&) {});
 }
 
+template <class Flood>
+PathAndRangeCalculations::FloodOrder PathAndRangeCalculations::kept_flood_order(KeptFlood kind,
+                                                                                const MapPosition& start, int32_t range,
+                                                                                int32_t variant, Flood&& flood)
+{
+    auto flooded = [&] {
+        auto cells = std::make_shared<std::vector<MapPosition>>();
+        flood([&](const MapPosition& p) { cells->push_back(p); });
+        return FloodOrder(std::move(cells));
+    };
+    constexpr int32_t range_bits = 16, variant_bits = 6, kind_bits = 2;
+    if (range < 0 || range >= (1 << range_bits) || variant < 0 || variant >= (1 << variant_bits) || start.x < 0 ||
+        start.x >= map_width || start.y < 0 || start.y >= map_height)
+        return flooded();
+    KeptFloodOrders& kept = current_flood_orders();
+    const uint64_t cell = uint64_t(start.y) * uint64_t(map_width) + uint64_t(start.x);
+    const uint64_t key =
+        (((cell << range_bits | uint64_t(range)) << variant_bits | uint64_t(variant)) << kind_bits) | uint64_t(kind);
+    if (const auto found = kept.orders.find(key); found != kept.orders.end()) return found->second;
+    FloodOrder order = flooded();
+    kept.cells += order->size();
+    kept.orders.emplace(key, order);
+    return order;
+}
+
 template <class Reached>
 void PathAndRangeCalculations::range_flood(FloodWork& work, const MapPosition& start, int32_t range, int32_t tile_kind,
                                            bool ignore_terrain, Reached&& reached)
 {
-    range_flood_frame(
-        work, map_width, map_height, start,
-        [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
-            int32_t step = tile_at(n).movement_cost;
-            const Terrain* terrain = campaign->terrain_map.item(n.x, n.y).get();
-            if (terrain && !ignore_terrain) step += terrain->movement_cost;
-            if (!queueable_range_tile(range, tile_kind, step, p, n, work.visited_map.map(), work.distance_map.map()))
-                return std::nullopt;
-            return step;
-        },
-        [&](const MapPosition& p) {
-            if (!(p == start)) reached(p);
-            return true;
-        });
+    const FloodOrder order = tile_cost_flood_order(work, start, range, tile_kind, ignore_terrain);
+    // The start is taken first.
+    for (size_t i = 1; i < order->size(); ++i) reached((*order)[i]);
 }
 
 // The units on the cells (in scan order) that a flood of `range` steps from the position could take, for

@@ -1,5 +1,6 @@
 // The range floods: the cells within a movement budget of a position, whether one position lies within it of
 // another, and the cells within the strike range of an air fleet or an anti-air unit.
+#include <algorithm>
 #include <string>
 
 #include "model/terrain.h"
@@ -62,6 +63,67 @@ bool PathAndRangeCalculations::queueable_range_tile(int32_t range, int32_t tile_
     });
 }
 
+PathAndRangeCalculations::KeptFloodOrders& PathAndRangeCalculations::current_flood_orders()
+{
+    // About 16 MB of cells at the most: a game asks far fewer.
+    constexpr size_t most_cells = size_t(1) << 21;
+    KeptFloodOrders& kept = kept_flood_orders;
+    const uint64_t layers = campaign->map_layers_version();
+    if (kept.layers_version != layers || kept.width != map_width || kept.height != map_height ||
+        kept.cells > most_cells) {
+        kept.orders.clear();
+        kept.cells = 0;
+        kept.layers_version = layers;
+        kept.width = map_width;
+        kept.height = map_height;
+    }
+    return kept;
+}
+
+PathAndRangeCalculations::FloodOrder PathAndRangeCalculations::unit_step_flood_order(FloodWork& work,
+                                                                                     const MapPosition& start,
+                                                                                     int32_t range, int32_t tile_kind)
+{
+    return kept_flood_order(KeptFlood::unit_steps, start, range, tile_kind, [&](auto&& take) {
+        range_flood_frame(
+            work, map_width, map_height, start,
+            [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
+                if (!queueable_range_tile(range, tile_kind, 1, p, n, work.visited_map.map(), work.distance_map.map()))
+                    return std::nullopt;
+                return 1;
+            },
+            [&](const MapPosition& p) {
+                take(p);
+                return true;
+            });
+    });
+}
+
+PathAndRangeCalculations::FloodOrder PathAndRangeCalculations::tile_cost_flood_order(FloodWork& work,
+                                                                                     const MapPosition& start,
+                                                                                     int32_t range, int32_t tile_kind,
+                                                                                     bool ignore_terrain)
+{
+    const KeptFlood kind = ignore_terrain ? KeptFlood::tile_costs_without_terrain : KeptFlood::tile_costs;
+    return kept_flood_order(kind, start, range, tile_kind, [&](auto&& take) {
+        range_flood_frame(
+            work, map_width, map_height, start,
+            [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
+                int32_t step = tile_at(n).movement_cost;
+                const Terrain* terrain = campaign->terrain_map.item(n.x, n.y).get();
+                if (terrain && !ignore_terrain) step += terrain->movement_cost;
+                if (!queueable_range_tile(range, tile_kind, step, p, n, work.visited_map.map(),
+                                          work.distance_map.map()))
+                    return std::nullopt;
+                return step;
+            },
+            [&](const MapPosition& p) {
+                take(p);
+                return true;
+            });
+    });
+}
+
 PositionValueList PathAndRangeCalculations::calculate_range_list_from_position(const MapPosition& start, int32_t range,
                                                                                int32_t tile_kind, bool ignore_terrain)
 {
@@ -78,23 +140,8 @@ bool PathAndRangeCalculations::position_within_range_of_other_position(const Map
                                                                        int32_t tile_kind)
 {
     return guarded_engine("position_within_range_of_other_position", [&] {
-        bool found = false;
-        FloodWork& work = range_flood_work;
-        range_flood_frame(
-            work, map_width, map_height, position,
-            [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
-                int32_t step = tile_at(n).movement_cost;
-                if (const Terrain* terrain = campaign->terrain_map.item(n.x, n.y).get()) step += terrain->movement_cost;
-                if (!queueable_range_tile(range, tile_kind, step, p, n, work.visited_map.map(),
-                                          work.distance_map.map()))
-                    return std::nullopt;
-                return step;
-            },
-            [&](const MapPosition& p) {
-                found = p == other_position;
-                return !found;
-            });
-        return found;
+        const FloodOrder order = tile_cost_flood_order(range_flood_work, position, range, tile_kind, false);
+        return std::find(order->begin(), order->end(), other_position) != order->end();
     });
 }
 

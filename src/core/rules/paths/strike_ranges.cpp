@@ -63,34 +63,19 @@ PathAndRangeCalculations::StrikeCrossing PathAndRangeCalculations::strike_crossi
 PositionValueList PathAndRangeCalculations::kept_strike_range(const Unit& unit, const MapPosition& start,
                                                               bool worst_case)
 {
-    auto flooded = [&] {
-        PositionValueList cells;
+    const int32_t range = effective_strike_range(unit, start, worst_case);
+    // Only a range of 1 follows the crossing rule.
+    const int32_t crossing = range == 1 ? int32_t(strike_crossing(unit)) : 0;
+    const FloodOrder order = kept_flood_order(KeptFlood::strike, start, range, crossing, [&](auto&& take) {
         strike_flood(unit, start, worst_case, [&](const MapPosition& p) {
-            if (!(p == start)) cells.extend(p);
+            take(p);
             return true;
         });
-        return cells;
-    };
-    const int32_t range = effective_strike_range(unit, start, worst_case);
-    constexpr int32_t range_bits = 16;
-    if (range < 0 || range >= (1 << range_bits) || start.x < 0 || start.x >= map_width || start.y < 0 ||
-        start.y >= map_height)
-        return flooded();
-    KeptStrikeRanges& kept = kept_strike_ranges;
-    const uint64_t layers = campaign->map_layers_version();
-    if (kept.layers_version != layers || kept.width != map_width || kept.height != map_height) {
-        kept.lists.clear();
-        kept.layers_version = layers;
-        kept.width = map_width;
-        kept.height = map_height;
-    }
-    // Only a range of 1 follows the crossing rule.
-    const uint64_t crossing = range == 1 ? uint64_t(strike_crossing(unit)) : 0;
-    const uint64_t cell = uint64_t(start.y) * uint64_t(map_width) + uint64_t(start.x);
-    const uint64_t key = (cell << (range_bits + 2)) | (uint64_t(range) << 2) | crossing;
-    const auto found = kept.lists.find(key);
-    if (found != kept.lists.end()) return found->second;
-    return kept.lists.emplace(key, flooded()).first->second;
+    });
+    // The start is taken first.
+    PositionValueList cells;
+    if (!order->empty()) cells.items().assign(order->begin() + 1, order->end());
+    return cells;
 }
 
 bool PathAndRangeCalculations::queable_unit_strike_range_tile(const Unit& unit, int32_t step, const MapPosition& start,

@@ -94,21 +94,13 @@ void PathAndRangeCalculations::units_reaching(const MapPosition& position, int32
                                              });
         if (candidates_left == 0) return;
     }
-    const int32_t tile_kind = flood_kind_of(unit_kind);
-    FloodWork& work = reach_flood_work;
-    range_flood_frame(
-        work, map_width, map_height, position,
-        [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
-            if (!queueable_range_tile(range, tile_kind, 1, p, n, work.visited_map.map(), work.distance_map.map()))
-                return std::nullopt;
-            return 1;
-        },
-        [&](const MapPosition& p) {
-            const std::shared_ptr<Unit> unit = campaign->unit_map.item(p.x, p.y);
-            if (!unit || !reach_candidate(*unit, p, position, unit_kind, control_country)) return true;
-            if (unit_reaches(*unit, p, position, with_strike_range) && on_reach(p)) return false;
-            return --candidates_left != 0;
-        });
+    const FloodOrder order = unit_step_flood_order(reach_flood_work, position, range, flood_kind_of(unit_kind));
+    for (const MapPosition& p : *order) {
+        const std::shared_ptr<Unit> unit = campaign->unit_map.item(p.x, p.y);
+        if (!unit || !reach_candidate(*unit, p, position, unit_kind, control_country)) continue;
+        if (unit_reaches(*unit, p, position, with_strike_range) && on_reach(p)) return;
+        if (--candidates_left == 0) return;
+    }
 }
 
 bool PathAndRangeCalculations::units_within_range_of_position(int32_t wanted, const MapPosition& position,
