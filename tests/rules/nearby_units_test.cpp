@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/generated_campaign.h"
 #include "rules/drawn_map.h"
 #include "support/country_ids.h"
+#include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -191,6 +193,52 @@ TEST_F(NearbyUnits, WithoutStraightDistanceAConnectedSearchMeasuresTheWayOverLan
     EXPECT_EQ(nearest_land(target, C::uk, 10, {.connected = true, .enemy = true, .straight_distance = true}),
               south_shore);
     EXPECT_EQ(nearest_land(target, C::uk, 10, {.connected = true, .enemy = true}), west_shore);
+}
+
+// A search over candidates in column order looks only at the columns near the target, and finds what the
+// search over every candidate finds: units of both sides on land and at sea over a generated map, every
+// target cell, several limits, connected or not.
+TEST(NearbyUnitsInColumns, FindTheNearestOfTheWholeList)
+{
+    auto campaign = fixtures::generated_campaign(60, 30, 99u);
+    for (int x = 1; x < 59; ++x)
+        for (int y = 1; y < 29; ++y) {
+            if ((x * 7 + y * 13) % 5 != 0) continue;
+            const int kind = campaign->tile_map.item(x, y)->type_id;
+            const int country = (x + y) % 3 == 0 ? C::germany : C::uk;
+            if (kind == TypeIdConstants::land) place_unit(*campaign, x, y, country, U::corps);
+            if (kind == TypeIdConstants::water) place_unit(*campaign, x, y, country, U::destroyer);
+        }
+    auto game = fixtures::game_of(campaign);
+    const PositionList units = game->unit_position_list();
+    ASSERT_GT(units.count(), 100);
+    int found = 0;
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 30; ++y)
+            for (const int maximum : {0, 1, 3, 8, 40})
+                for (const bool connected : {false, true}) {
+                    const MapPosition target(x, y);
+                    auto land = [&](bool in_columns) {
+                        return game->calculate_nearest_land_unit_position(target, C::uk, units,
+                                                                          {.connected = connected,
+                                                                           .enemy = true,
+                                                                           .straight_distance = true,
+                                                                           .in_columns = in_columns},
+                                                                          maximum);
+                    };
+                    auto naval = [&](bool in_columns) {
+                        return game->calculate_nearest_naval_unit_position(target, C::germany, units,
+                                                                           {.connected = connected,
+                                                                            .enemy = true,
+                                                                            .straight_distance = true,
+                                                                            .in_columns = in_columns},
+                                                                           maximum);
+                    };
+                    EXPECT_EQ(land(true), land(false)) << x << "," << y << " within " << maximum;
+                    EXPECT_EQ(naval(true), naval(false)) << x << "," << y << " within " << maximum;
+                    found += land(false) != nullptr;
+                }
+    EXPECT_GT(found, 1000);
 }
 
 } // namespace nearby_units_test

@@ -22,7 +22,14 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
     // A walk over the grid takes at least one step for every two columns, so a candidate more than twice the
     // reach (or 1) columns away is neither in reach nor next to the target: it changes nothing of the walk.
     const int64_t widest = 2 * std::max<int64_t>(maximum_distance, 1);
-    for (const auto& p : candidates) {
+    auto first = candidates.begin(), last = candidates.end();
+    if (terms.in_columns) {
+        const int64_t west = int64_t(target.x) - widest, east = int64_t(target.x) + widest;
+        first = std::lower_bound(first, last, west, [](const auto& p, int64_t x) { return p->x < x; });
+        last = std::upper_bound(first, last, east, [](int64_t x, const auto& p) { return x < p->x; });
+    }
+    for (auto at = first; at != last; ++at) {
+        const std::shared_ptr<MapPosition>& p = *at;
         // A candidate next to the target or on it cannot be beaten by much: the walk ends there.
         if (last_distance <= 1.0f) break;
         if (std::abs(int64_t(p->x) - int64_t(target.x)) > widest) continue;
@@ -60,7 +67,8 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::calculate_nearest_land_un
         const NearestUnitTerms walk{.connected = terms.connected,
                                     .enemy = terms.enemy,
                                     .at_war = terms.at_war,
-                                    .straight_distance = terms.straight_distance};
+                                    .straight_distance = terms.straight_distance,
+                                    .in_columns = terms.in_columns};
         return nearest_unit_position(target, country_id, candidates, TypeIdConstants::land, land_connection_map, walk,
                                      maximum_distance, [&](const MapPosition& from, const MapPosition& to) {
                                          return calculate_distance_between_land_positions(from, to, terms.terrain_costs,

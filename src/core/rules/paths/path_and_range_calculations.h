@@ -150,6 +150,9 @@ public:
         bool straight_distance = false;
         bool terrain_costs = false;
         bool allow_neutral_tiles = false;
+        // The candidates stand column by column from the west (as unit_position_list gives them): only those
+        // near enough the target's column are looked at.
+        bool in_columns = false;
     };
     std::shared_ptr<MapPosition> calculate_nearest_land_unit_position(const MapPosition& target, int32_t country_id,
                                                                       const PositionList& candidates,
@@ -161,6 +164,7 @@ public:
         bool enemy = false;
         bool at_war = false;
         bool straight_distance = false;
+        bool in_columns = false;
     };
     std::shared_ptr<MapPosition> calculate_nearest_naval_unit_position(const MapPosition& target, int32_t country_id,
                                                                        const PositionList& candidates,

@@ -35,6 +35,7 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
 {
     guarded_engine("verify_mirror_status_of_unit_map", [&] {
         const Campaign& campaign = *rules.campaign;
+        // Column by column from the west: the nearest-unit searches look only at the columns near each unit.
         const PositionList units = rules.unit_position_list();
         auto country = [&](int32_t id) -> const Country& { return *campaign.country_array.item(id); };
 
@@ -45,16 +46,20 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
         };
         auto nearest_visible_enemy = [&](const MapPosition& p, int32_t c, bool same_area,
                                          const NearestEnemySearch& search) -> std::shared_ptr<MapPosition> {
-            auto found =
-                search.land
-                    ? rules.calculate_nearest_land_unit_position(
-                          p, c, units,
-                          {.connected = same_area, .enemy = true, .at_war = search.at_war, .straight_distance = true},
-                          search.maximum_distance)
-                    : rules.calculate_nearest_naval_unit_position(
-                          p, c, units,
-                          {.connected = same_area, .enemy = true, .at_war = search.at_war, .straight_distance = true},
-                          search.maximum_distance);
+            auto found = search.land ? rules.calculate_nearest_land_unit_position(p, c, units,
+                                                                                  {.connected = same_area,
+                                                                                   .enemy = true,
+                                                                                   .at_war = search.at_war,
+                                                                                   .straight_distance = true,
+                                                                                   .in_columns = true},
+                                                                                  search.maximum_distance)
+                                     : rules.calculate_nearest_naval_unit_position(p, c, units,
+                                                                                   {.connected = same_area,
+                                                                                    .enemy = true,
+                                                                                    .at_war = search.at_war,
+                                                                                    .straight_distance = true,
+                                                                                    .in_columns = true},
+                                                                                   search.maximum_distance);
             return found && hidden(*found) ? nullptr : found;
         };
 
