@@ -170,8 +170,9 @@ public:
 
     // Nobody watches: the map is not drawn nor copied to the buffer or the screen (the animations' frames), the
     // frame is not drawn again, the side to move keeps the panels' pictures of the first, the computer's
-    // working texts are not written, the splashes only pass their time, and the pauses only move the test
-    // clock on.
+    // working texts are not written, the mini map, its box, the MPP, the unit box and the info bar's place are
+    // not put on the screen at every centring and move, the splashes only pass their time, and the pauses
+    // only move the test clock on.
     void draw_map_layers_on_map_surface() override;
     void reset_war_map_surface() override {}
     void draw_map_to_screen() override {}
@@ -184,6 +185,11 @@ public:
     void draw_client_buffer_to_screen() override {}
     void initialize_side_dependent_pictures() override {}
     void draw_working_text_to_screen(const std::string&) override {}
+    void draw_mini_map_to_screen() override {}
+    void draw_scroll_box_to_screen(int32_t, int32_t) override {}
+    void draw_mpp_text_to_screen() override {}
+    void draw_unit_box_to_screen() override {}
+    void draw_map_position_text_to_screen(int32_t, int32_t) override {}
     void show_splash_message(int32_t delay, const std::string&, int32_t) override { wait_milliseconds(delay); }
     void show_event_splash_message(int32_t delay, const std::string&, int32_t, const std::vector<std::string>&,
                                    const std::vector<std::string>&) override
