@@ -202,6 +202,14 @@ void repaint(GameDrawWindow& w)
     w.draw_map_to_screen();
 }
 
+// What the end of a turn draws when the season or the weather changed (and a loaded game or a repainted
+// window): the layers, then the map shown on the window.
+void redrawn(GameDrawWindow& w)
+{
+    w.draw_map_layers_on_map_surface();
+    w.draw_map_to_screen();
+}
+
 // What a scroll draws: the map repainted onto the window, the position text, the mini map and its box.
 void scrolled(GameDrawWindow& w)
 {
@@ -286,7 +294,7 @@ void BM_ColdRepaintAsPlayed(benchmark::State& state)
             Campaign& c = *w.game->campaign;
             c.season = c.season == Season::winter ? Season::spring : Season::winter;
         },
-        repaint);
+        redrawn);
 }
 BENCHMARK(BM_ColdRepaintAsPlayed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
 
