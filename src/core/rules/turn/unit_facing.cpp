@@ -3,10 +3,13 @@
 // The facing is kept in two bits of the unit's edge_id: bit 3 faces east, bit 5 is mirrored and faces west.
 #include "rules/turn/unit_facing.h"
 
+#include <array>
+
 #include "model/campaign.h"
 #include "rules/game.h"
 #include "support/edge_sets.h"
 #include "support/failure.h"
+#include "support/political_alignments.h"
 #include "support/surface_type_ids.h"
 
 namespace qvk {
@@ -44,16 +47,31 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
             const Map<int32_t>& fog = playing_replay ? campaign.ai_fog_of_war_map : campaign.fog_of_war_map;
             return rules.options->fog_of_war && fog.item(position.x, position.y) == 1;
         };
+        // The units the searches can find, by their surface and by the side they are enemies of: the searches
+        // pass over every other unit without a look at its distance, and facing moves no unit and changes no
+        // side, so these lists (still in column order) find what the list of every unit finds.
+        constexpr int32_t sides = 3;
+        std::array<std::array<PositionList, sides>, 2> enemies_of; // [naval][the searcher's alignment index]
+        for (const auto& p : units) {
+            const Unit& u = *campaign.unit_map.item(p->x, p->y);
+            if (u.type_id != facing_land_kind && u.type_id != naval_kind) continue;
+            const int32_t own_side = alignment_index(country(u.country_id).alignment);
+            for (int32_t side = 0; side < sides; ++side)
+                if (own_side != side) enemies_of[u.type_id == naval_kind ? 1 : 0][size_t(side)].extend(p);
+        }
         auto nearest_visible_enemy = [&](const MapPosition& p, int32_t c, bool same_area,
                                          const NearestEnemySearch& search) -> std::shared_ptr<MapPosition> {
-            auto found = search.land ? rules.calculate_nearest_land_unit_position(p, c, units,
+            const int32_t side = alignment_index(country(c).alignment);
+            const PositionList& candidates =
+                side >= 0 && side < sides ? enemies_of[search.land ? 0 : 1][size_t(side)] : units;
+            auto found = search.land ? rules.calculate_nearest_land_unit_position(p, c, candidates,
                                                                                   {.connected = same_area,
                                                                                    .enemy = true,
                                                                                    .at_war = search.at_war,
                                                                                    .straight_distance = true,
                                                                                    .in_columns = true},
                                                                                   search.maximum_distance)
-                                     : rules.calculate_nearest_naval_unit_position(p, c, units,
+                                     : rules.calculate_nearest_naval_unit_position(p, c, candidates,
                                                                                    {.connected = same_area,
                                                                                     .enemy = true,
                                                                                     .at_war = search.at_war,
