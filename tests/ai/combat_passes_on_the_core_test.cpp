@@ -19,12 +19,7 @@ using U = UnitIdConstants;
 
 // A British gun on (4, 2) with two strikes and German corps on three of its neighbours; the computer plays
 // the Allies.
-struct Battery : testing::TargetMap {
-    EdgeList movement;
-    PositionList operate;
-    PositionList placements;
-    ReplayList records;
-    PassContext context{movement, operate, placements, records, {}};
+struct Battery : testing::TargetMap, fixtures::PassLists {
     fixtures::RecordingPassView view;
     std::shared_ptr<Unit> gun;
 

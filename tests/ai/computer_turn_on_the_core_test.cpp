@@ -57,7 +57,7 @@ protected:
     PositionList operate;
     PositionList placements;
     ReplayList records;
-    PassContext context{movement, operate, placements, records, {}};
+    PassContext context{movement, operate, placements, records, {}, {}};
     fixtures::RecordingPassView view;
     AskedWindowPasses window_passes{view};
 };
@@ -88,7 +88,9 @@ TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnI
                                                   "animate_amphibious_transport_move_and_unload",
                                                   "animate_sea_transport_move_and_unload",
                                                   "animate_amphibious_transport_move",
-                                                  "animate_sea_transport_move"};
+                                                  "animate_sea_transport_move",
+                                                  "animate_protection_of_capitals",
+                                                  "animate_protection_of_weak_fronts"};
     size_t asked = 0, window_steps = 0;
     for (size_t i = 0; i < view.shown.size(); ++i) {
         const std::string& line = view.shown[i];
@@ -108,7 +110,7 @@ TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnI
         if (window_asked) ++window_steps;
     }
     EXPECT_EQ(asked, window_steps);
-    EXPECT_EQ(asked, 27u) << "every pass the window still plays, in each of its places";
+    EXPECT_EQ(asked, 18u) << "every pass the window still plays, in each of its places";
     for (const std::string& routine : core_passes)
         EXPECT_NE(std::ranges::find(announced, routine), announced.end()) << routine << " was not played";
 }

@@ -13,6 +13,7 @@
 #include "ai/passes/pass_step.h"
 #include "ai/passes/pass_view.h"
 #include "ai/passes/plan_passes.h"
+#include "ai/passes/protective_movement.h"
 #include "ai/passes/reorganization.h"
 #include "ai/passes/transport.h"
 #include "ai/passes/upgrades.h"
@@ -160,15 +161,15 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         turn.plan_sequence(true);
         QVK_CONTEXT_PASS(animate_amphibious_transport);
         QVK_CONTEXT_PASS(animate_sea_transport);
-        QVK_WINDOW_PASS(animate_protective_movement_of_naval_units);
-        QVK_WINDOW_PASS(animate_protective_movement_of_special_units);
-        QVK_WINDOW_PASS(animate_protective_movement_of_special_units);
-        QVK_WINDOW_PASS(animate_protection_of_cities_and_fortifications);
-        QVK_WINDOW_PASS(animate_protection_of_cities_and_fortifications);
+        QVK_CONTEXT_PASS(animate_protective_movement_of_naval_units);
+        QVK_CONTEXT_PASS(animate_protective_movement_of_special_units);
+        QVK_CONTEXT_PASS(animate_protective_movement_of_special_units);
+        QVK_CONTEXT_PASS(animate_protection_of_cities_and_fortifications);
+        QVK_CONTEXT_PASS(animate_protection_of_cities_and_fortifications);
 
         // 2. Capitals, opportunities, and the units in capitals and towns brought back to strength.
         turn.assessment("#DEFENSIVE_ASSESSMENT=");
-        QVK_WINDOW_PASS(animate_protection_of_capitals);
+        QVK_CONTEXT_PASS(animate_protection_of_capitals);
         opportunities();
         QVK_WINDOW_PASS(animate_restrengthening_of_units_in_capitals);
         QVK_WINDOW_PASS(animate_restrengthening_of_units_in_cities_and_fortifications);
@@ -177,12 +178,12 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         turn.assessment("#DEFENSIVE_ASSESSMENT=");
         QVK_WINDOW_PASS(animate_protective_movement_of_land_units);
         QVK_WINDOW_PASS(animate_fortification);
-        QVK_WINDOW_PASS(animate_replacement_of_garrisoned_positions);
-        QVK_WINDOW_PASS(animate_protection_of_land_garrison_positions);
+        QVK_CONTEXT_PASS(animate_replacement_of_garrisoned_positions);
+        QVK_CONTEXT_PASS(animate_protection_of_land_garrison_positions);
 
         // 4. Weak fronts, once the campaign has left its first date.
         turn.assessment("#DEFENSIVE_ASSESSMENT=");
-        if (!(campaign.date == campaign.start_date)) QVK_WINDOW_PASS(animate_protection_of_weak_fronts);
+        if (!(campaign.date == campaign.start_date)) QVK_CONTEXT_PASS(animate_protection_of_weak_fronts);
 
         // 5. The offensive: air and artillery first, then paratroops, fleets, landings and the land attacks.
         turn.assessment("#OFFENSIVE_PLANNING=");

@@ -18,14 +18,7 @@ struct PassContext;
 // The passes that the window still plays itself; the turn asks the window for each in its place. A pass
 // leaves this list when it becomes the core's.
 enum class WindowPass {
-    animate_protective_movement_of_naval_units,
-    animate_protective_movement_of_special_units,
     animate_protective_movement_of_land_units,
-    animate_protection_of_cities_and_fortifications,
-    animate_protection_of_capitals,
-    animate_protection_of_land_garrison_positions,
-    animate_protection_of_weak_fronts,
-    animate_replacement_of_garrisoned_positions,
     animate_restrengthening_of_units_in_capitals,
     animate_restrengthening_of_units_in_cities_and_fortifications,
     animate_restrengthening_of_land_units,

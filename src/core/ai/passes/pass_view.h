@@ -48,6 +48,10 @@ public:
     // highlight of its unit (or resource) shown for a while.
     virtual void pass_upgrade_shown(const MapPosition& p, bool resource) = 0;
 
+    // A unit bought on a tile is announced: the message with the flag of its country for a second, a short
+    // pause, and the tile brought into view when it lies near the edge of it.
+    virtual void pass_purchase_shown(const MapPosition& p, const std::string& message, int32_t country_id) = 0;
+
     // ---- the moves and attacks of the pass step ----
 
     // The turn is the computer's (its paths are reckoned so).

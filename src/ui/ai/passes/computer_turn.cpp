@@ -23,14 +23,7 @@ void GameWindow::play_window_pass(WindowPass pass)
 {
     using P = WindowPass;
     switch (pass) {
-    case P::animate_protective_movement_of_naval_units: animate_protective_movement_of_naval_units(); break;
-    case P::animate_protective_movement_of_special_units: animate_protective_movement_of_special_units(); break;
     case P::animate_protective_movement_of_land_units: animate_protective_movement_of_land_units(); break;
-    case P::animate_protection_of_cities_and_fortifications: animate_protection_of_cities_and_fortifications(); break;
-    case P::animate_protection_of_capitals: animate_protection_of_capitals(); break;
-    case P::animate_protection_of_land_garrison_positions: animate_protection_of_land_garrison_positions(); break;
-    case P::animate_protection_of_weak_fronts: animate_protection_of_weak_fronts(); break;
-    case P::animate_replacement_of_garrisoned_positions: animate_replacement_of_garrisoned_positions(); break;
     case P::animate_restrengthening_of_units_in_capitals: animate_restrengthening_of_units_in_capitals(); break;
     case P::animate_restrengthening_of_units_in_cities_and_fortifications:
         animate_restrengthening_of_units_in_cities_and_fortifications();

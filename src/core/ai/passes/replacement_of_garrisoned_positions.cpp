@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/passes/protective_choices.h"
+#include "ai/passes/transport.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/land_unit.h"
@@ -12,7 +13,6 @@
 #include "rules/game.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animate_protective_movement.h"
 
 namespace qvk {
 
@@ -28,46 +28,44 @@ using protective::air_kinds;
 
 } // namespace
 
-void AnimateProtectiveMovement::animate_replacement_of_garrisoned_positions()
+void ProtectiveMovement::animate_replacement_of_garrisoned_positions()
 {
-    guarded_window(*this, "animate_replacement_of_garrisoned_positions", [&] {
-        Game& rules = *game;
-        Campaign& campaign = *rules.campaign;
-        draw_pass_opening_line();
-        const std::vector<GarrisonEntry> entries = garrison_entries(true);
-        // The first sweep frees the towns and works, and may bring a corps by rail; the second frees any tile,
-        // for a corps that walks in.
-        for (const bool first_sweep : {true, false})
-            for (const GarrisonEntry& entry : entries) {
-                const MapPosition& g = *entry.position;
-                const Resource* resource = campaign.resource_map.item(g.x, g.y).get();
-                const std::shared_ptr<LandUnit> garrison = land_unit_at(g);
-                const bool on_town_or_work = resource && resource->id >= R::village;
-                if ((first_sweep && !on_town_or_work) || !garrison || garrison->action_points == 0 ||
-                    garrison->id == U::corps || garrison->id > U::strategic_bombers || busy_unit(*garrison))
-                    continue;
-                if (!bumpable_land_garrison_position(g, entry.plan->country_id, first_sweep) ||
-                    rules.sorted_threatened_city_by_land_list.has(g))
-                    continue;
-                if (!free_garrison_unit(g, first_sweep ? "(R1): " : "(R2): ")) continue;
+    Game& rules = game;
+    Campaign& campaign = *rules.campaign;
+    draw_pass_opening_line(view);
+    const std::vector<GarrisonEntry> entries = garrison_entries(true);
+    // The first sweep frees the towns and works, and may bring a corps by rail; the second frees any tile,
+    // for a corps that walks in.
+    for (const bool first_sweep : {true, false})
+        for (const GarrisonEntry& entry : entries) {
+            const MapPosition& g = *entry.position;
+            const Resource* resource = campaign.resource_map.item(g.x, g.y).get();
+            const std::shared_ptr<LandUnit> garrison = land_unit_at(g);
+            const bool on_town_or_work = resource && resource->id >= R::village;
+            if ((first_sweep && !on_town_or_work) || !garrison || garrison->action_points == 0 ||
+                garrison->id == U::corps || garrison->id > U::strategic_bombers || busy_unit(*garrison))
+                continue;
+            if (!bumpable_land_garrison_position(g, entry.plan->country_id, first_sweep) ||
+                rules.sorted_threatened_city_by_land_list.has(g))
+                continue;
+            if (!free_garrison_unit(g, first_sweep ? "(R1): " : "(R2): ")) continue;
 
-                const MapPosition place(g.x, g.y);
-                if (!rules.friendly_tile(rules.tile_at(place)) || land_unit_at(place)) continue;
-                if (const auto corps = garrison_corps(place, *entry.plan, false))
-                    enter_garrison(*corps, place, entry.plan, false,
-                                   first_sweep ? "(R1a): " : "(R2a): ", UnitKindSet::every_kind());
-                else if (first_sweep)
-                    if (const auto by_rail = garrison_corps(place, *entry.plan, true))
-                        enter_garrison(*by_rail, place, entry.plan, true, "(R1b): ", UnitKindSet());
-            }
-    });
+            const MapPosition place(g.x, g.y);
+            if (!rules.friendly_tile(rules.tile_at(place)) || land_unit_at(place)) continue;
+            if (const auto corps = garrison_corps(place, *entry.plan, false))
+                enter_garrison(*corps, place, entry.plan, false,
+                               first_sweep ? "(R1a): " : "(R2a): ", UnitKindSet::every_kind());
+            else if (first_sweep)
+                if (const auto by_rail = garrison_corps(place, *entry.plan, true))
+                    enter_garrison(*by_rail, place, entry.plan, true, "(R1b): ", UnitKindSet());
+        }
 }
 
-bool AnimateProtectiveMovement::free_garrison_unit(const MapPosition& g, const std::string& tag)
+bool ProtectiveMovement::free_garrison_unit(const MapPosition& g, const std::string& tag)
 {
-    Game& rules = *game;
+    Game& rules = game;
     const std::shared_ptr<LandUnit> unit = land_unit_at(g);
-    unit_movement_list = rules.calculate_unit_movement_range_list(*unit, g, PositionList());
+    context.unit_movement_list = rules.calculate_unit_movement_range_list(*unit, g, PositionList());
     const bool at_war = unit_at_war(*unit);
     // Towards the nearest enemy land unit of its area within a short march, else the nearest anywhere, else
     // the nearest enemy town, else the first free tile it can reach.
@@ -80,18 +78,18 @@ bool AnimateProtectiveMovement::free_garrison_unit(const MapPosition& g, const s
             {.connected = true, .enemy = true, .at_war = at_war, .straight_distance = true}, 1000);
     if (!target) target = rules.calculate_nearest_city_position(g, true, true, at_war);
     if (!target)
-        for (const auto& edge : unit_movement_list)
+        for (const auto& edge : context.unit_movement_list)
             if (!rules.has_unit(*edge->node2)) {
                 target = std::make_shared<MapPosition>(*edge->node2);
                 break;
             }
     if (!target) return false;
 
-    unit_operate_list.wipe_out();
-    const bool by_land = !air_kinds.has(unit->id) && operational_move_allowed(*unit, g);
+    context.unit_operate_list.wipe_out();
+    const bool by_land = !air_kinds.has(unit->id) && operational_move_allowed(game, *unit, g);
     if (by_land || air_operational_move_allowed(*unit))
         for (const MapPosition& p : rules.operate_places(g, false))
-            unit_operate_list.extend(std::make_shared<MapPosition>(p));
+            context.unit_operate_list.extend(std::make_shared<MapPosition>(p));
     ProtectiveMoveChoices how;
     how.step.key = "#REORGANIZATION=";
     how.step.tag = tag;
@@ -99,24 +97,24 @@ bool AnimateProtectiveMovement::free_garrison_unit(const MapPosition& g, const s
     how.attackers = UnitKindSet::every_kind().without(support_kinds);
     // The garrison's place stays in the plan's counts for the corps that takes it over.
     how.plan_rule = ProtectivePlanRule::cleared;
-    const std::optional<MapPosition> destination = pass_destination(g, *target, how.step);
-    if (!destination || (air_kinds.has(unit->id) && air_unit_grounded(g))) return false;
+    const std::optional<MapPosition> destination = pass_destination(game, context, g, *target, how.step);
+    if (!destination || (air_kinds.has(unit->id) && air_unit_grounded(game, g))) return false;
     if (!(rules.calculate_distance_between_land_positions(*destination, *target, true, false) <
           rules.calculate_distance_between_land_positions(g, *target, true, false)))
         return false;
     PassProgress progress;
     protective_move(g, *destination, *target, how, progress);
-    draw_mpp_text_to_screen();
+    view.pass_mpp_shown();
     return true;
 }
 
-std::shared_ptr<MapPosition> AnimateProtectiveMovement::garrison_corps(const MapPosition& g, const PlanEvent& plan,
-                                                                       bool by_rail)
+std::shared_ptr<MapPosition> ProtectiveMovement::garrison_corps(const MapPosition& g, const PlanEvent& plan,
+                                                                bool by_rail)
 {
     const bool at_war = tile_owner_at_war(g);
     // The plan's own country first, then any country of the side.
     for (const bool own_country_only : {true, false}) {
-        protective::ReadiestUnit readiest(*game);
+        protective::ReadiestUnit readiest(game);
         auto eligible = [&](const LandUnit& unit, const MapPosition& q) {
             return unit.action_points != 0 && (!own_country_only || unit.country_id == plan.country_id) &&
                    plan_spares_unit(q) && !guard_must_stay(q, towns_and_works);
@@ -125,6 +123,11 @@ std::shared_ptr<MapPosition> AnimateProtectiveMovement::garrison_corps(const Map
         if (readiest.chosen) return readiest.chosen;
     }
     return nullptr;
+}
+
+void animate_replacement_of_garrisoned_positions(Game& game, PassContext& context, PassView& view)
+{
+    ProtectiveMovement(game, context, view).animate_replacement_of_garrisoned_positions();
 }
 
 } // namespace qvk

@@ -13,7 +13,6 @@
 #include "support/plan_ids.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animate_protective_movement.h"
 
 namespace qvk {
 
@@ -66,71 +65,69 @@ constexpr CityDefenderBlock support_by_rail{
 
 } // namespace
 
-void AnimateProtectiveMovement::animate_protection_of_cities_and_fortifications()
+void ProtectiveMovement::animate_protection_of_cities_and_fortifications()
 {
-    guarded_window(*this, "animate_protection_of_cities_and_fortifications", [&] {
-        draw_pass_opening_line();
-        PassProgress progress;
-        // Each sweep tries its blocks in order for a target until one sends or places a unit; none stands
-        // for the purchase of a corps.
-        const CityDefenderBlock* const capital_blocks[] = {&capital_on_foot, &capital_by_rail, nullptr};
-        const CityDefenderBlock* const city_blocks[] = {&city_on_foot, &city_by_rail, nullptr, &support_on_foot,
-                                                        &support_by_rail};
-        for (const bool capitals_only : {true, false}) {
-            const std::span<const CityDefenderBlock* const> blocks =
-                capitals_only ? std::span<const CityDefenderBlock* const>(capital_blocks)
-                              : std::span<const CityDefenderBlock* const>(city_blocks);
-            for (int32_t x = 0; x < map_width; ++x)
-                for (int32_t y = 0; y < map_height; ++y) {
-                    const MapPosition target(x, y);
-                    if (!city_protection_target(target, capitals_only)) continue;
-                    for (const CityDefenderBlock* block : blocks) {
-                        if (!block) {
-                            // A corps queued for production leaves the town empty for the blocks after.
-                            if (game->campaign->purchases &&
-                                purchase_city_defender(target, "#PROTECT_CITIES=", capitals_only ? "(C): " : "(3): ") ==
-                                    CityDefenderPurchase::placed)
-                                break;
-                            continue;
-                        }
-                        if (const std::shared_ptr<MapPosition> found = city_defender(target, *block)) {
-                            ProtectiveMoveChoices how;
-                            how.step.key = "#PROTECT_CITIES=";
-                            how.step.tag = block->tag;
-                            how.step.mpp_text_after_operational_move = true;
-                            how.plan_rule = ProtectivePlanRule::shrunk_and_removed;
-                            how.attackers = block->attackers;
-                            move_straight_to(*found, target, block->by_rail, how, progress);
+    draw_pass_opening_line(view);
+    PassProgress progress;
+    // Each sweep tries its blocks in order for a target until one sends or places a unit; none stands
+    // for the purchase of a corps.
+    const CityDefenderBlock* const capital_blocks[] = {&capital_on_foot, &capital_by_rail, nullptr};
+    const CityDefenderBlock* const city_blocks[] = {&city_on_foot, &city_by_rail, nullptr, &support_on_foot,
+                                                    &support_by_rail};
+    for (const bool capitals_only : {true, false}) {
+        const std::span<const CityDefenderBlock* const> blocks =
+            capitals_only ? std::span<const CityDefenderBlock* const>(capital_blocks)
+                          : std::span<const CityDefenderBlock* const>(city_blocks);
+        for (int32_t x = 0; x < game.map_width; ++x)
+            for (int32_t y = 0; y < game.map_height; ++y) {
+                const MapPosition target(x, y);
+                if (!city_protection_target(target, capitals_only)) continue;
+                for (const CityDefenderBlock* block : blocks) {
+                    if (!block) {
+                        // A corps queued for production leaves the town empty for the blocks after.
+                        if (game.campaign->purchases &&
+                            purchase_city_defender(target, "#PROTECT_CITIES=", capitals_only ? "(C): " : "(3): ") ==
+                                CityDefenderPurchase::placed)
                             break;
-                        }
+                        continue;
+                    }
+                    if (const std::shared_ptr<MapPosition> found = city_defender(target, *block)) {
+                        ProtectiveMoveChoices how;
+                        how.step.key = "#PROTECT_CITIES=";
+                        how.step.tag = block->tag;
+                        how.step.mpp_text_after_operational_move = true;
+                        how.plan_rule = ProtectivePlanRule::shrunk_and_removed;
+                        how.attackers = block->attackers;
+                        move_straight_to(*found, target, block->by_rail, how, progress);
+                        break;
                     }
                 }
-        }
-    });
+            }
+    }
 }
 
-bool AnimateProtectiveMovement::city_protection_target(const MapPosition& p, bool capitals_only) const
+bool ProtectiveMovement::city_protection_target(const MapPosition& p, bool capitals_only) const
 {
-    const Resource* resource = game->campaign->resource_map.item(p.x, p.y).get();
-    if (!resource || !game->friendly_resource(*resource, p) || land_unit_at(p)) return false;
+    const Resource* resource = game.campaign->resource_map.item(p.x, p.y).get();
+    if (!resource || !game.friendly_resource(*resource, p) || land_unit_at(p)) return false;
     const bool kind_wanted =
         capitals_only ? resource->id == R::capital : resource->id >= R::village && resource->id <= R::capital;
     return kind_wanted && enemy_land_threat(p);
 }
 
-bool AnimateProtectiveMovement::defender_may_leave(const MapPosition& p, bool fortify_keeps) const
+bool ProtectiveMovement::defender_may_leave(const MapPosition& p, bool fortify_keeps) const
 {
-    const Resource* resource = game->campaign->resource_map.item(p.x, p.y).get();
+    const Resource* resource = game.campaign->resource_map.item(p.x, p.y).get();
     if (!resource || resource->id <= R::mine) return true;
-    const PlanEvent* plan = game->campaign->plan_map.item(p.x, p.y).get();
+    const PlanEvent* plan = game.campaign->plan_map.item(p.x, p.y).get();
     const bool keeps_capital =
         plan && resource->id == R::capital &&
         (plan->id == PlanIdConstants::garrison || (fortify_keeps && plan->id == PlanIdConstants::fortify));
     return !keeps_capital && !enemy_land_threat(p);
 }
 
-std::shared_ptr<MapPosition> AnimateProtectiveMovement::city_defender(const MapPosition& target,
-                                                                      const CityDefenderBlock& block)
+std::shared_ptr<MapPosition> ProtectiveMovement::city_defender(const MapPosition& target,
+                                                               const CityDefenderBlock& block)
 {
     const bool at_war = tile_owner_at_war(target);
     for (int32_t k = 0; k < block.kind_count; ++k) {
@@ -138,7 +135,7 @@ std::shared_ptr<MapPosition> AnimateProtectiveMovement::city_defender(const MapP
             return !(block.busy_left_alone && busy_unit(unit)) && defender_may_leave(q, block.fortify_keeps);
         };
         std::shared_ptr<MapPosition> first;
-        protective::ReadiestUnit readiest(*game);
+        protective::ReadiestUnit readiest(game);
         walk_replacements(target, block.kinds[size_t(k)], at_war, block.by_rail, eligible,
                           [&](const LandUnit& unit, const MapPosition& q) {
                               if (block.readiest) return readiest(unit, q);
@@ -148,6 +145,11 @@ std::shared_ptr<MapPosition> AnimateProtectiveMovement::city_defender(const MapP
         if (const auto found = block.readiest ? readiest.chosen : first) return found;
     }
     return nullptr;
+}
+
+void animate_protection_of_cities_and_fortifications(Game& game, PassContext& context, PassView& view)
+{
+    ProtectiveMovement(game, context, view).animate_protection_of_cities_and_fortifications();
 }
 
 } // namespace qvk

@@ -3,12 +3,13 @@
 // at sea where the enemy is much the stronger, and ships in a port with enemy troops beside it, sail for one too.
 #include <vector>
 
+#include "ai/passes/protective_choices.h"
+#include "ai/passes/transport.h"
 #include "model/campaign.h"
 #include "model/transport.h"
 #include "rules/game.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animate_protective_movement.h"
 
 namespace qvk {
 
@@ -17,7 +18,7 @@ namespace {
 using U = UnitIdConstants;
 using T = TypeIdConstants;
 
-bool transport_kind(int32_t unit_id) { return unit_id == U::transport || unit_id == U::amphibious_transport; }
+bool transport_ship(int32_t unit_id) { return unit_id == U::transport || unit_id == U::amphibious_transport; }
 
 // The transport on the tile with the troops it carries; none for any other unit.
 const Transport* loaded_transport(const Campaign& campaign, const MapPosition& p)
@@ -45,64 +46,62 @@ PassStepChoices naval_move(const char* tag, bool attack_loop)
 
 } // namespace
 
-void AnimateProtectiveMovement::animate_protective_movement_of_naval_units()
+void ProtectiveMovement::animate_protective_movement_of_naval_units()
 {
-    guarded_window(*this, "animate_protective_movement_of_naval_units", [&] {
-        land_troops_in_port();
-        bring_damaged_ships_in();
-        take_ships_out_of_danger(false);
-        take_ships_out_of_danger(true);
-    });
+    land_troops_in_port();
+    bring_damaged_ships_in();
+    take_ships_out_of_danger(false);
+    take_ships_out_of_danger(true);
 }
 
-std::shared_ptr<MapPosition> AnimateProtectiveMovement::naval_goal_port(const MapPosition& tile, bool at_war)
+std::shared_ptr<MapPosition> ProtectiveMovement::naval_goal_port(const MapPosition& tile, bool at_war)
 {
-    Game& rules = *game;
-    if (auto port = rules.calculate_nearest_non_threatened_empty_port_position(tile, unit_movement_list, true, at_war))
+    Game& rules = game;
+    if (auto port =
+            rules.calculate_nearest_non_threatened_empty_port_position(tile, context.unit_movement_list, true, at_war))
         return port;
     if (auto port = rules.calculate_nearest_non_threatened_port_position(tile, true, at_war)) return port;
     return rules.calculate_nearest_port_position(tile, true, false, at_war);
 }
 
-std::optional<MapPosition> AnimateProtectiveMovement::naval_destination(const MapPosition& tile,
-                                                                        const MapPosition& port)
+std::optional<MapPosition> ProtectiveMovement::naval_destination(const MapPosition& tile, const MapPosition& port)
 {
-    unit_operate_list.wipe_out(); // ships never move operationally
+    context.unit_operate_list.wipe_out(); // ships never move operationally
     // A ship already lying in the port it heads for stays there: the search would take it to the nearest
     // other tile.
     if (port == tile) return tile;
     PassStepChoices choices;
     choices.search =
         NearestTileSearch{.avoid_enemy_threats = true, .ignore_current_distance = true, .relaxed_retry = true};
-    return pass_destination(tile, port, choices);
+    return pass_destination(game, context, tile, port, choices);
 }
 
 // (5) A loaded transport lying in a port, serving no plan, lands its troops from there.
-void AnimateProtectiveMovement::land_troops_in_port()
+void ProtectiveMovement::land_troops_in_port()
 {
-    const Campaign& campaign = *game->campaign;
-    draw_pass_opening_line();
+    const Campaign& campaign = *game.campaign;
+    draw_pass_opening_line(view);
     PassProgress progress;
-    for (int32_t x = 0; x < map_width; ++x)
-        for (int32_t y = 0; y < map_height; ++y) {
+    for (int32_t x = 0; x < game.map_width; ++x)
+        for (int32_t y = 0; y < game.map_height; ++y) {
             const MapPosition p(x, y);
             const Transport* transport = loaded_transport(campaign, p);
-            if (!campaign.resource_map.item(x, y) || !transport || !game->friendly_unit(*transport) ||
+            if (!campaign.resource_map.item(x, y) || !transport || !game.friendly_unit(*transport) ||
                 transport->action_points == 0 || transport->moved || campaign.plan_map.item(x, y))
                 continue;
-            draw_searching_text(progress.dots);
-            make_room_for_unloading(p, quay_fight);
+            draw_searching_text(view, progress.dots);
+            make_room_for_unloading(game, context, view, p, quay_fight);
             unload_transport(p, true);
         }
 }
 
 // (6) Damaged ships at sea (in a plan or not) and loaded transports serving no plan sail for port, from the
 // end of the ranked naval list back to its start; in a port only such a transport is taken.
-void AnimateProtectiveMovement::bring_damaged_ships_in()
+void ProtectiveMovement::bring_damaged_ships_in()
 {
-    Game& rules = *game;
+    Game& rules = game;
     const Campaign& campaign = *rules.campaign;
-    draw_pass_opening_line();
+    draw_pass_opening_line(view);
     PassProgress progress;
     std::vector<MapPosition> ships; // a copy: the moves do not change the walk
     for (const MapPosition& p : rules.sorted_offensive_naval_unit_list) ships.push_back(p);
@@ -116,28 +115,28 @@ void AnimateProtectiveMovement::bring_damaged_ships_in()
         if (unit->strength > 5 && !transport_without_plan) continue;
         if (campaign.resource_map.item(p.x, p.y) && !transport_without_plan) continue;
 
-        draw_searching_text(progress.dots);
-        unit_movement_list = rules.calculate_unit_movement_range_list(*unit, p, PositionList());
+        draw_searching_text(view, progress.dots);
+        context.unit_movement_list = rules.calculate_unit_movement_range_list(*unit, p, PositionList());
         const std::shared_ptr<MapPosition> port = naval_goal_port(p, unit_at_war(*unit));
         if (!port) continue;
         clear_destination_port(*port);
         // The port may be free now.
-        unit_movement_list = rules.calculate_unit_movement_range_list(*unit, p, PositionList());
+        context.unit_movement_list = rules.calculate_unit_movement_range_list(*unit, p, PositionList());
         std::optional<MapPosition> destination = naval_destination(p, *port);
         // A free port in reach is where the ship goes, whatever tile the search found.
         if (!(destination && *destination == *port) && !rules.has_unit(*port) &&
-            rules.edge_list_has_map_position(unit_movement_list, *port))
+            rules.edge_list_has_map_position(context.unit_movement_list, *port))
             destination = *port;
         if (!destination || *destination == p) {
-            if (transport_kind(unit->id)) unload_transport(p, false);
+            if (transport_ship(unit->id)) unload_transport(p, false);
             continue;
         }
         // Transports strike only when a hidden enemy met on the way held back.
-        const PassStepChoices choices = naval_move("(6): ", !transport_kind(unit->id));
-        draw_pass_thinking_line(*unit, p, *destination, *port, choices, progress);
-        const std::optional<MapPosition> end = move_pass_unit(p, *destination, choices);
-        if (end && transport_kind(unit->id) && unit->action_points > 0) {
-            make_room_for_unloading(*end, quay_fight);
+        const PassStepChoices choices = naval_move("(6): ", !transport_ship(unit->id));
+        draw_pass_thinking_line(game, view, *unit, p, *destination, *port, choices, progress);
+        const std::optional<MapPosition> end = move_pass_unit(game, context, view, p, *destination, choices);
+        if (end && transport_ship(unit->id) && unit->action_points > 0) {
+            make_room_for_unloading(game, context, view, *end, quay_fight);
             unload_transport(*end, false);
         }
     }
@@ -145,24 +144,24 @@ void AnimateProtectiveMovement::bring_damaged_ships_in()
 
 // (7) Ships at sea, but transports and subs, where the enemy's naval or air threat is more than twice the
 // side's defence; (8) ships, subs too, in a port that enemy troops stand beside. Both sail for a safe port.
-void AnimateProtectiveMovement::take_ships_out_of_danger(bool in_port)
+void ProtectiveMovement::take_ships_out_of_danger(bool in_port)
 {
-    Game& rules = *game;
+    Game& rules = game;
     const Campaign& campaign = *rules.campaign;
     auto threatened_at_sea = [&](const Unit& unit, const MapPosition& p) {
-        if (transport_kind(unit.id) || unit.id == U::sub) return false;
+        if (transport_ship(unit.id) || unit.id == U::sub) return false;
         return rules.tactical_naval_threat_map.item(p.x, p.y) >
                    2.0f * rules.tactical_naval_defence_map.item(p.x, p.y) ||
                rules.tactical_air_threat_map.item(p.x, p.y) > 2.0f * rules.tactical_air_defence_map.item(p.x, p.y);
     };
     auto besieged_in_port = [&](const Unit& unit, const MapPosition& p) {
-        return !transport_kind(unit.id) && rules.adjacent_units(1, p, T::water, T::land, true, true);
+        return !transport_ship(unit.id) && rules.adjacent_units(1, p, T::water, T::land, true, true);
     };
 
-    draw_pass_opening_line();
+    draw_pass_opening_line(view);
     PassProgress progress;
-    for (int32_t x = 0; x < map_width; ++x)
-        for (int32_t y = 0; y < map_height; ++y) {
+    for (int32_t x = 0; x < game.map_width; ++x)
+        for (int32_t y = 0; y < game.map_height; ++y) {
             const MapPosition p(x, y);
             const std::shared_ptr<Unit> unit = campaign.unit_map.item(x, y);
             const bool on_resource = campaign.resource_map.item(x, y) != nullptr;
@@ -171,17 +170,22 @@ void AnimateProtectiveMovement::take_ships_out_of_danger(bool in_port)
                 continue;
             if (in_port ? !besieged_in_port(*unit, p) : !threatened_at_sea(*unit, p)) continue;
 
-            draw_searching_text(progress.dots);
-            unit_movement_list = rules.calculate_unit_movement_range_list(*unit, p, PositionList());
+            draw_searching_text(view, progress.dots);
+            context.unit_movement_list = rules.calculate_unit_movement_range_list(*unit, p, PositionList());
             const std::shared_ptr<MapPosition> port = naval_goal_port(p, unit_at_war(*unit));
             if (!port) continue;
             const std::optional<MapPosition> destination = naval_destination(p, *port);
             if (!destination) continue;
             const PassStepChoices choices = naval_move(in_port ? "(8): " : "(7): ", true);
-            draw_pass_thinking_line(*unit, p, *destination, *port, choices, progress);
-            move_pass_unit(p, *destination, choices);
+            draw_pass_thinking_line(game, view, *unit, p, *destination, *port, choices, progress);
+            move_pass_unit(game, context, view, p, *destination, choices);
             if (campaign.plan_map.item(x, y)) rules.remove_entry_from_plan(p);
         }
+}
+
+void animate_protective_movement_of_naval_units(Game& game, PassContext& context, PassView& view)
+{
+    ProtectiveMovement(game, context, view).animate_protective_movement_of_naval_units();
 }
 
 } // namespace qvk

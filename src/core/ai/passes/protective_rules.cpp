@@ -16,7 +16,6 @@
 #include "support/plan_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animate_protective_movement.h"
 
 namespace qvk {
 
@@ -34,33 +33,33 @@ constexpr std::array<int32_t, 5> sparing_plan_kinds{P::fortify, P::build_up_flee
 
 } // namespace
 
-std::shared_ptr<LandUnit> AnimateProtectiveMovement::land_unit_at(const MapPosition& p) const
+std::shared_ptr<LandUnit> ProtectiveMovement::land_unit_at(const MapPosition& p) const
 {
-    return std::dynamic_pointer_cast<LandUnit>(game->campaign->unit_map.item(p.x, p.y));
+    return std::dynamic_pointer_cast<LandUnit>(game.campaign->unit_map.item(p.x, p.y));
 }
 
-bool AnimateProtectiveMovement::enemy_land_threat(const MapPosition& p) const
+bool ProtectiveMovement::enemy_land_threat(const MapPosition& p) const
 {
     return std::any_of(land_threat_kinds.begin(), land_threat_kinds.end(), [&](int32_t kind) {
-        return game->enemy_units_within_range_of_position(1, p, kind, 1.0f, true, false);
+        return game.enemy_units_within_range_of_position(1, p, kind, 1.0f, true, false);
     });
 }
 
-bool AnimateProtectiveMovement::plan_spares_unit(const MapPosition& p) const
+bool ProtectiveMovement::plan_spares_unit(const MapPosition& p) const
 {
-    const PlanEvent* plan = game->campaign->plan_map.item(p.x, p.y).get();
+    const PlanEvent* plan = game.campaign->plan_map.item(p.x, p.y).get();
     return !plan ||
            std::find(sparing_plan_kinds.begin(), sparing_plan_kinds.end(), plan->id) != sparing_plan_kinds.end();
 }
 
-bool AnimateProtectiveMovement::guard_must_stay(const MapPosition& p, std::span<const int32_t> guarded_kinds) const
+bool ProtectiveMovement::guard_must_stay(const MapPosition& p, std::span<const int32_t> guarded_kinds) const
 {
-    const Resource* resource = game->campaign->resource_map.item(p.x, p.y).get();
+    const Resource* resource = game.campaign->resource_map.item(p.x, p.y).get();
     return resource && std::find(guarded_kinds.begin(), guarded_kinds.end(), resource->id) != guarded_kinds.end() &&
            enemy_land_threat(p);
 }
 
-bool AnimateProtectiveMovement::busy_unit(const Unit& unit)
+bool ProtectiveMovement::busy_unit(const Unit& unit)
 {
     if (const auto* engineers = dynamic_cast<const Engineers*>(&unit); engineers && unit.id == U::engineers)
         return engineers->fortification_start_date != nullptr;
@@ -69,67 +68,67 @@ bool AnimateProtectiveMovement::busy_unit(const Unit& unit)
     return false;
 }
 
-bool AnimateProtectiveMovement::tile_owner_at_war(const MapPosition& p) const
+bool ProtectiveMovement::tile_owner_at_war(const MapPosition& p) const
 {
-    const Tile& tile = game->tile_at(p);
-    return game->campaign->country_array.item(tile.country_id)->activation == Country::at_war;
+    const Tile& tile = game.tile_at(p);
+    return game.campaign->country_array.item(tile.country_id)->activation == Country::at_war;
 }
 
-void AnimateProtectiveMovement::walk_replacements(const MapPosition& target, int32_t unit_kind, bool at_war,
-                                                  bool by_rail, ReplacementTest eligible, ReplacementTest consider)
+void ProtectiveMovement::walk_replacements(const MapPosition& target, int32_t unit_kind, bool at_war, bool by_rail,
+                                           ReplacementTest eligible, ReplacementTest consider)
 {
-    Game& rules = *game;
+    Game& rules = game;
     if (!by_rail) {
         // The list is empty exactly when no unit of the kind can reach the target.
         for (const auto& q :
              rules.friendly_unit_position_within_range_of_position(target, unit_kind, 1.0f, at_war, false)) {
             auto unit = land_unit_at(*q);
             if (!unit) continue;
-            unit_movement_list = rules.calculate_unit_movement_range_list(*unit, *q, PositionList());
-            if (rules.edge_list_has_map_position(unit_movement_list, target) && eligible(*unit, *q) &&
+            context.unit_movement_list = rules.calculate_unit_movement_range_list(*unit, *q, PositionList());
+            if (rules.edge_list_has_map_position(context.unit_movement_list, target) && eligible(*unit, *q) &&
                 consider(*unit, *q))
                 return;
         }
         return;
     }
     for (const auto& q : rules.unit_position_list()) {
-        unit_operate_list.wipe_out();
+        context.unit_operate_list.wipe_out();
         auto unit = land_unit_at(*q);
         if (!unit || !rules.friendly_unit(*unit) || unit->id != unit_kind || !eligible(*unit, *q) ||
-            !operational_move_allowed(*unit, *q))
+            !operational_move_allowed(game, *unit, *q))
             continue;
         const PositionValueList& reach = rules.operate_places(*q, false);
-        for (const MapPosition& place : reach) unit_operate_list.extend(std::make_shared<MapPosition>(place));
+        for (const MapPosition& place : reach) context.unit_operate_list.extend(std::make_shared<MapPosition>(place));
         if (reach.has(target) && consider(*unit, *q)) return;
     }
 }
 
-bool AnimateProtectiveMovement::unit_at_war(const Unit& unit) const
+bool ProtectiveMovement::unit_at_war(const Unit& unit) const
 {
-    return game->campaign->country_array.item(unit.country_id)->activation == Country::at_war;
+    return game.campaign->country_array.item(unit.country_id)->activation == Country::at_war;
 }
 
-bool AnimateProtectiveMovement::tile_threatened(const MapPosition& p, float factor) const
+bool ProtectiveMovement::tile_threatened(const MapPosition& p, float factor) const
 {
-    const Game& rules = *game;
+    const Game& rules = game;
     return rules.tactical_land_threat_map.item(p.x, p.y) > factor * rules.tactical_land_defence_map.item(p.x, p.y) ||
            rules.tactical_air_threat_map.item(p.x, p.y) > factor * rules.tactical_air_defence_map.item(p.x, p.y);
 }
 
-bool AnimateProtectiveMovement::air_operational_move_allowed(const Unit& unit) const
+bool ProtectiveMovement::air_operational_move_allowed(const Unit& unit) const
 {
-    const Campaign& campaign = *game->campaign;
+    const Campaign& campaign = *game.campaign;
     return campaign.operational_movement_air && unit.supply >= campaign.min_air_operational_supply &&
-           country_record(unit.control_id).mpp >= operational_move_cost(unit);
+           checked_country(*game.campaign, unit.control_id).mpp >= operational_move_cost(*game.campaign, unit);
 }
 
-std::vector<GarrisonEntry> AnimateProtectiveMovement::garrison_entries(bool held) const
+std::vector<GarrisonEntry> ProtectiveMovement::garrison_entries(bool held) const
 {
     std::vector<GarrisonEntry> entries;
-    for (const auto& plan : game->campaign->plan_event_list) {
+    for (const auto& plan : game.campaign->plan_event_list) {
         if (plan->id != PlanIdConstants::garrison) continue;
         for (const auto& goal : plan->goal_position_list)
-            if (game->tile_at(*goal).type_id == TypeIdConstants::land && game->has_unit(*goal) == held)
+            if (game.tile_at(*goal).type_id == TypeIdConstants::land && game.has_unit(*goal) == held)
                 entries.push_back({goal, plan});
     }
     return entries;

@@ -3,6 +3,7 @@
 // the production queue.
 #include <string>
 
+#include "ai/passes/protective_choices.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/production_struct.h"
@@ -10,16 +11,18 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "model/unit.h"
+#include "rules/commits/placement_commit.h"
 #include "rules/commits/purchase_commit.h"
+#include "rules/commits/replay_application.h"
 #include "rules/engine/rounding.h"
 #include "rules/game.h"
+#include "rules/turn/unit_levels.h"
 #include "support/country_ids.h"
 #include "support/research_areas.h"
 #include "support/resource_ids.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 #include "support/unit_pictures.h"
-#include "window/animation/animate_protective_movement.h"
 
 namespace qvk {
 
@@ -29,9 +32,9 @@ using U = UnitIdConstants;
 
 } // namespace
 
-std::shared_ptr<Unit> AnimateProtectiveMovement::corps_template(int32_t sprite_set) const
+std::shared_ptr<Unit> ProtectiveMovement::corps_template(int32_t sprite_set) const
 {
-    const SpriteDataList* templates = game->unit_sprite_data_list.get();
+    const SpriteDataList* templates = game.unit_sprite_data_list.get();
     const int32_t item = unit_kind_picture(sprite_set, U::corps);
     if (!templates || !templates->valid_index(item))
         throw Failure("no corps picture of sprite set " + std::to_string(sprite_set));
@@ -40,19 +43,19 @@ std::shared_ptr<Unit> AnimateProtectiveMovement::corps_template(int32_t sprite_s
     return copy;
 }
 
-int32_t AnimateProtectiveMovement::city_defender_price(int32_t owner_id) const
+int32_t ProtectiveMovement::city_defender_price(int32_t owner_id) const
 {
-    const Country& owner = *game->campaign->country_array.item(owner_id);
+    const Country& owner = *game.campaign->country_array.item(owner_id);
     const int32_t base = owner.unit_build_info->cost_array.item(U::corps);
     const int32_t increment = owner.research->increment_array.item(ResearchConstants::production_technology);
     const int32_t level = owner.research->level_array.item(ResearchConstants::production_technology);
     return base - rounded(base * increment * 0.01 * level);
 }
 
-CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const MapPosition& target,
-                                                                       const std::string& key, const std::string& tag)
+CityDefenderPurchase ProtectiveMovement::purchase_city_defender(const MapPosition& target, const std::string& key,
+                                                                const std::string& tag)
 {
-    Game& rules = *game;
+    Game& rules = game;
     Campaign& campaign = *rules.campaign;
     const Options& options = *rules.options;
     const Tile& tile = rules.tile_at(target);
@@ -71,10 +74,12 @@ CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const Map
     // The corps would stand on the target: the controller's placement list for a corps of its own, in its
     // sprites (a minor that holds its own town wears the minor sprites of its side).
     auto placeable = [&] {
-        const std::shared_ptr<Unit> probe = corps_template(sprite_row(controller_id));
+        const std::shared_ptr<Unit> probe = corps_template(unit_sprite_row(game, controller_id));
         probe->country_id = probe->control_id = controller_id;
-        unit_purchase_placement_list = rules.calculate_unit_purchase_placement_list(*probe);
-        return position_listed(unit_purchase_placement_list, target);
+        context.unit_purchase_placement_list = rules.calculate_unit_purchase_placement_list(*probe);
+        for (const std::shared_ptr<MapPosition>& q : context.unit_purchase_placement_list)
+            if (q && *q == target) return true;
+        return false;
     };
     const int32_t price = city_defender_price(owner_id);
     const bool minor_builds = placeable() && is_minor_country_id(owner_id) && !owner.surrendered &&
@@ -84,14 +89,14 @@ CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const Map
 
     // Whose unit: a major's own; a minor's, led by its parent, when its controller could pay the full price;
     // else the controller's.
-    int32_t country_id = controller_id, control_id = controller_id, sprite_set = sprite_row(controller_id);
+    int32_t country_id = controller_id, control_id = controller_id, sprite_set = unit_sprite_row(game, controller_id);
     const int32_t full_price = owner.unit_build_info->cost_array.item(U::corps);
     if (is_major_country_id(owner_id)) {
         country_id = control_id = sprite_set = owner_id;
     } else if (!owner.surrendered && controller.mpp >= full_price && below_limit(owner_id)) {
         country_id = owner_id;
         control_id = owner.parent_id;
-        sprite_set = sprite_row(owner_id);
+        sprite_set = unit_sprite_row(game, owner_id);
     }
     const Country& builder = *campaign.country_array.item(country_id);
 
@@ -127,25 +132,17 @@ CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const Map
             builder.unit_build_info->limit_array.item(corps->id) - rules.number_of_unit_type(country_id, corps->id);
         if (left < 1) corps->exceeded_builds = -left + 1;
     }
-    set_unit_levels(corps);
+    set_unit_levels(game, *corps);
     rules.set_updated_unit_research_values(*corps, false, false, list_price);
 
     // The line of a move onto the target from the target itself: hidden where the computer does not see it.
     PassStepChoices line;
     line.key = key;
     line.tag = tag;
-    if (const std::string text = pass_thinking_line(*corps, target, target, target, line); !text.empty())
-        draw_working_text_to_screen(text);
-    if (!options.fog_of_war && !options.production_delay) {
-        show_splash_message(1000, window_text("#PURCHASING=") + "...", country_id);
-        draw_map_to_screen();
-        wait_milliseconds(250);
-        if (target.x <= map_offset_x + 1 || target.x >= map_offset_x + max_visible_horizontal_tiles() - 2 ||
-            target.y <= map_offset_y + 1 || target.y >= map_offset_y + max_visible_vertical_tiles() - 2) {
-            center_map_on_map_position(target, true);
-            wait_milliseconds(500);
-        }
-    }
+    if (const std::string text = pass_thinking_line(game, view, *corps, target, target, target, line); !text.empty())
+        view.pass_working_line(text);
+    if (!options.fog_of_war && !options.production_delay)
+        view.pass_purchase_shown(target, view.pass_text("#PURCHASING=") + "...", country_id);
 
     CityDefenderPurchase result = CityDefenderPurchase::queued;
     if (options.production_delay) {
@@ -154,13 +151,12 @@ CityDefenderPurchase AnimateProtectiveMovement::purchase_city_defender(const Map
         order->date = arrival;
         campaign.country_array.item(country_id)->production_list.extend(deep_copy(*order));
     } else {
-        add_unit_and_update_fog_of_war_map(corps, target);
-        draw_map_layers_on_map_surface();
-        draw_map_to_screen();
+        place_unit_and_update_fog(game, corps, target);
+        view.pass_redraw();
         result = CityDefenderPurchase::placed;
     }
     controller.set_mpp(controller.mpp - price);
-    draw_mpp_text_to_screen();
+    view.pass_mpp_shown();
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ai/passes/protective_choices.h"
+#include "ai/passes/transport.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/combat_target_struct.h"
@@ -16,7 +17,6 @@
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
-#include "window/animation/animate_protective_movement.h"
 
 namespace qvk {
 
@@ -34,29 +34,26 @@ constexpr UnitKindSet not_sent_by_land{U::hq,       U::air_fleet, U::tactical_bo
 
 } // namespace
 
-void AnimateProtectiveMovement::animate_protection_of_weak_fronts()
+void ProtectiveMovement::animate_protection_of_weak_fronts()
 {
-    guarded_window(*this, "animate_protection_of_weak_fronts", [&] {
-        Game& rules = *game;
-        PassProgress progress;
-        draw_pass_opening_line();
-        for (const MapPosition& city : rules.sorted_threatened_city_by_land_list) {
-            // Enemy land forces could reach the town and strike it this turn.
-            const bool threatened = std::any_of(land_threat_kinds.begin(), land_threat_kinds.end(), [&](int32_t kind) {
-                return rules.enemy_units_within_range_of_position(1, city, kind, 1.0f, true, true);
-            });
-            if (threatened) reinforce_weak_front(city, false, progress);
-        }
-        draw_pass_opening_line();
-        for (const MapPosition& city : rules.sorted_threatened_city_by_air_list)
-            reinforce_weak_front(city, true, progress);
-        draw_pass_opening_line();
-    });
+    Game& rules = game;
+    PassProgress progress;
+    draw_pass_opening_line(view);
+    for (const MapPosition& city : rules.sorted_threatened_city_by_land_list) {
+        // Enemy land forces could reach the town and strike it this turn.
+        const bool threatened = std::any_of(land_threat_kinds.begin(), land_threat_kinds.end(), [&](int32_t kind) {
+            return rules.enemy_units_within_range_of_position(1, city, kind, 1.0f, true, true);
+        });
+        if (threatened) reinforce_weak_front(city, false, progress);
+    }
+    draw_pass_opening_line(view);
+    for (const MapPosition& city : rules.sorted_threatened_city_by_air_list) reinforce_weak_front(city, true, progress);
+    draw_pass_opening_line(view);
 }
 
-void AnimateProtectiveMovement::reinforce_weak_front(const MapPosition& city, bool by_air, PassProgress& progress)
+void ProtectiveMovement::reinforce_weak_front(const MapPosition& city, bool by_air, PassProgress& progress)
 {
-    Game& rules = *game;
+    Game& rules = game;
     const Campaign& campaign = *rules.campaign;
     const Resource* town = campaign.resource_map.item(city.x, city.y).get();
     if (!town) return;
@@ -88,7 +85,7 @@ void AnimateProtectiveMovement::reinforce_weak_front(const MapPosition& city, bo
         std::optional<MapPosition> destination;
         std::optional<MapPosition> end;
         if (!by_air) {
-            draw_searching_text(progress.dots);
+            draw_searching_text(view, progress.dots);
             how.step.accepts = [&](const MapPosition& from, const MapPosition& to) {
                 const float there = rules.calculate_distance_between_land_positions(to, city, true, false);
                 return there < rules.calculate_distance_between_land_positions(from, city, true, false) && there < 4.0f;
@@ -97,33 +94,34 @@ void AnimateProtectiveMovement::reinforce_weak_front(const MapPosition& city, bo
             if (!moved.moved) continue;
             end = moved.end;
         } else {
-            unit_movement_list = rules.calculate_unit_movement_range_list(*unit, q, PositionList());
-            unit_operate_list.wipe_out();
-            if ((!air_kinds.has(unit->id) && operational_move_allowed(*unit, q)) || air_operational_move_allowed(*unit))
+            context.unit_movement_list = rules.calculate_unit_movement_range_list(*unit, q, PositionList());
+            context.unit_operate_list.wipe_out();
+            if ((!air_kinds.has(unit->id) && operational_move_allowed(game, *unit, q)) ||
+                air_operational_move_allowed(*unit))
                 for (const MapPosition& p : rules.operate_places(q, false))
-                    unit_operate_list.extend(std::make_shared<MapPosition>(p));
+                    context.unit_operate_list.extend(std::make_shared<MapPosition>(p));
             const float strike_range = float(unit->combat_target_info->strike_range());
             how.step.accepts = [&](const MapPosition& from, const MapPosition& to) {
                 const float there = rules.calculate_distance_between_positions(to, city);
                 return !rules.cancel_air_fleet_move(from, to) && !rules.cancel_anti_air_move(from, to) &&
                        there < rules.calculate_distance_between_positions(from, city) && there < strike_range;
             };
-            const bool grounded = unit->id == U::air_fleet && air_unit_grounded(q);
-            destination = grounded ? std::nullopt : pass_destination(q, city, how.step);
+            const bool grounded = unit->id == U::air_fleet && air_unit_grounded(game, q);
+            destination = grounded ? std::nullopt : pass_destination(game, context, q, city, how.step);
             if (!destination) continue;
             // Straight onto the tile, or there by an operational move; no path, no hidden enemy, no attack.
-            draw_pass_thinking_line(*unit, q, *destination, city, how.step, progress);
-            if (rules.edge_list_has_map_position(unit_movement_list, *destination)) {
-                move_directly(q, *destination);
+            draw_pass_thinking_line(game, view, *unit, q, *destination, city, how.step, progress);
+            if (rules.edge_list_has_map_position(context.unit_movement_list, *destination)) {
+                move_directly(game, context, view, q, *destination);
                 if (campaign.unit_map.item(destination->x, destination->y) == unit) end = destination;
             } else {
                 PassStepChoices step = how.step;
                 step.plan_entry = PlanEntryAfterMove::kept;
-                end = move_pass_unit(q, *destination, step);
+                end = move_pass_unit(game, context, view, q, *destination, step);
             }
             if (campaign.plan_map.item(q.x, q.y)) rules.remove_entry_from_plan(q);
         }
-        draw_mpp_text_to_screen();
+        view.pass_mpp_shown();
         if (!end) continue;
         // A unit that reached the town itself makes it count as defended.
         const float d = rules.calculate_distance_between_positions(*end, city);
@@ -132,9 +130,9 @@ void AnimateProtectiveMovement::reinforce_weak_front(const MapPosition& city, bo
     }
 }
 
-bool AnimateProtectiveMovement::weak_front_candidate(const MapPosition& q, const MapPosition& city, bool by_air) const
+bool ProtectiveMovement::weak_front_candidate(const MapPosition& q, const MapPosition& city, bool by_air) const
 {
-    Game& rules = *game;
+    Game& rules = game;
     const Campaign& campaign = *rules.campaign;
     const std::shared_ptr<LandUnit> unit = land_unit_at(q);
     if (!unit) return false;
@@ -165,10 +163,16 @@ bool AnimateProtectiveMovement::weak_front_candidate(const MapPosition& q, const
     // The town's owner, or its controller where a unit holds it, cooperates with the unit's country; or the
     // unit's controller holds the town.
     const Tile& tile = rules.tile_at(city);
-    const bool cooperative = country_record(unit->country_id).cooperative;
-    if (cooperative && country_record(tile.country_id).cooperative) return true;
-    if (cooperative && rules.occupied_tile(tile) && country_record(tile.control_id).cooperative) return true;
+    const bool cooperative = checked_country(*game.campaign, unit->country_id).cooperative;
+    if (cooperative && checked_country(*game.campaign, tile.country_id).cooperative) return true;
+    if (cooperative && rules.occupied_tile(tile) && checked_country(*game.campaign, tile.control_id).cooperative)
+        return true;
     return tile.control_id == unit->control_id;
+}
+
+void animate_protection_of_weak_fronts(Game& game, PassContext& context, PassView& view)
+{
+    ProtectiveMovement(game, context, view).animate_protection_of_weak_fronts();
 }
 
 } // namespace qvk
