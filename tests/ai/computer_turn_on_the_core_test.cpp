@@ -90,7 +90,9 @@ TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnI
                                                   "animate_amphibious_transport_move",
                                                   "animate_sea_transport_move",
                                                   "animate_protection_of_capitals",
-                                                  "animate_protection_of_weak_fronts"};
+                                                  "animate_protection_of_weak_fronts",
+                                                  "animate_fleet_staging",
+                                                  "animate_fleet_movement"};
     size_t asked = 0, window_steps = 0;
     for (size_t i = 0; i < view.shown.size(); ++i) {
         const std::string& line = view.shown[i];
@@ -110,7 +112,7 @@ TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnI
         if (window_asked) ++window_steps;
     }
     EXPECT_EQ(asked, window_steps);
-    EXPECT_EQ(asked, 18u) << "every pass the window still plays, in each of its places";
+    EXPECT_EQ(asked, 10u) << "every pass the window still plays, in each of its places";
     for (const std::string& routine : core_passes)
         EXPECT_NE(std::ranges::find(announced, routine), announced.end()) << routine << " was not played";
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "ai/passes/fleet.h"
 #include "ai/transport_fixture.h"
 #include "model/resource.h"
 #include "model/tile.h"
@@ -138,11 +139,11 @@ TEST_F(OpenSea, DestroyersSubmarinesAndEveryShipWithoutTheFogTakeTheSafestRangeO
         std::set<int> kinds; // the range kinds drawn over many ships
     };
     const Case cases[] = {
-        {AnimateFleet::fleet_movement, U::destroyer, true, {1}},
-        {AnimateFleet::fleet_movement, U::sub, true, {1}},
-        {AnimateFleet::fleet_staging, U::battleship, false, {1}},
-        {AnimateFleet::fleet_movement, U::cruiser, true, {0, 1, 2}},
-        {AnimateFleet::fleet_staging, U::carrier, true, {0, 1, 2}},
+        {fleet_movement, U::destroyer, true, {1}},
+        {fleet_movement, U::sub, true, {1}},
+        {fleet_staging, U::battleship, false, {1}},
+        {fleet_movement, U::cruiser, true, {0, 1, 2}},
+        {fleet_staging, U::carrier, true, {0, 1, 2}},
         {amphibious_sailing, U::amphibious_transport, false, {1}},
         {amphibious_sailing, U::amphibious_transport, true, {1, 2}},
         {sea_sailing, U::transport, true, {1, 2}},

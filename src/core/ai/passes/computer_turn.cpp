@@ -9,6 +9,7 @@
 #include "ai/passes/computer_chits.h"
 #include "ai/passes/computer_purchases.h"
 #include "ai/passes/events_in_force.h"
+#include "ai/passes/fleet.h"
 #include "ai/passes/pass_context.h"
 #include "ai/passes/pass_step.h"
 #include "ai/passes/pass_view.h"
@@ -148,12 +149,12 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         };
         // The fleets gather, attack, sail and attack again.
         auto fleets = [&] {
-            QVK_WINDOW_PASS(animate_fleet_staging);
+            QVK_CONTEXT_PASS(animate_fleet_staging);
             naval_attacks();
-            QVK_WINDOW_PASS(animate_fleet_staging);
-            QVK_WINDOW_PASS(animate_fleet_movement);
+            QVK_CONTEXT_PASS(animate_fleet_staging);
+            QVK_CONTEXT_PASS(animate_fleet_movement);
             naval_attacks();
-            QVK_WINDOW_PASS(animate_fleet_movement);
+            QVK_CONTEXT_PASS(animate_fleet_movement);
         };
 
         // 1. The side's plans, its transports loaded, its special units and towns protected.

@@ -26,8 +26,6 @@ enum class WindowPass {
     animate_restrengthening_of_land_units_special,
     animate_fortification,
     animate_paratroop_unit_combat,
-    animate_fleet_staging,
-    animate_fleet_movement,
 };
 
 class WindowPasses {

@@ -33,8 +33,6 @@ void GameWindow::play_window_pass(WindowPass pass)
     case P::animate_restrengthening_of_land_units_special: animate_restrengthening_of_land_units_special(); break;
     case P::animate_fortification: animate_fortification(); break;
     case P::animate_paratroop_unit_combat: animate_paratroop_unit_combat(); break;
-    case P::animate_fleet_staging: animate_fleet_staging(); break;
-    case P::animate_fleet_movement: animate_fleet_movement(); break;
     }
 }
 

@@ -1,54 +1,19 @@
-// The warships of the computer's fleet plans: those of a build-up sail their route to the staging waters and
-// wait there for the build-up to end; those of a fleet sail their route, then for the plan's goal.
-#include "events/plan_event.h"
+// The window's routines of the computer's fleets: the passes themselves are the core's (ai/passes/fleet.h).
+#include "ai/passes/fleet.h"
+
 #include "support/failure.h"
-#include "support/plan_ids.h"
-#include "support/unit_ids.h"
 #include "window/animation/animate_fleet.h"
 
 namespace qvk {
 
-namespace {
-
-using U = UnitIdConstants;
-using Plan = PlanIdConstants;
-
-} // namespace
-
-const SailingForm AnimateFleet::fleet_staging{.routine = "animate_fleet_staging",
-                                              .key = "#NAVAL=",
-                                              .tag = "(1): ",
-                                              .lowest_kind = U::battleship,
-                                              .highest_kind = U::sub,
-                                              .plan_ids = {Plan::build_up_fleet, Plan::build_up_fleet},
-                                              .route_points = 1,
-                                              .waits_for_build_up = true,
-                                              .names_waypoint = true,
-                                              .fights_contact = true,
-                                              .fleet_draws = true,
-                                              .bare_goal_cell = true};
-
-const SailingForm AnimateFleet::fleet_movement{.routine = "animate_fleet_movement",
-                                               .key = "#NAVAL=",
-                                               .tag = "(2): ",
-                                               .lowest_kind = U::battleship,
-                                               .highest_kind = U::sub,
-                                               .plan_ids = {Plan::fleet, Plan::fleet},
-                                               .route_points = 1,
-                                               .fights_contact = true,
-                                               .fleet_draws = true,
-                                               .bare_goal_cell = true};
-
 void AnimateFleet::animate_fleet_staging()
 {
-    guarded_window(*this, "animate_fleet_staging",
-                   [&] { sail_along_routes(*game, pass_context, *this, fleet_staging); });
+    guarded_window(*this, "animate_fleet_staging", [&] { qvk::animate_fleet_staging(*game, pass_context, *this); });
 }
 
 void AnimateFleet::animate_fleet_movement()
 {
-    guarded_window(*this, "animate_fleet_movement",
-                   [&] { sail_along_routes(*game, pass_context, *this, fleet_movement); });
+    guarded_window(*this, "animate_fleet_movement", [&] { qvk::animate_fleet_movement(*game, pass_context, *this); });
 }
 
 } // namespace qvk

@@ -1,6 +1,7 @@
 // A layer of the animation line of the window chain: the computer's fleets, carried out on screen.
 // The ten animation layers are one line over the animation engine; this one comes after AnimateTransport.
-// The passes live in ai/passes/fleet_passes.cpp, over the route sailing the transports use.
+// The passes are the core's (ai/passes/fleet.h); the routines here call them on the window's pass context
+// (ai/passes/fleet_passes.cpp in the window).
 #pragma once
 
 #include "window/animation/animate_transport.h"
@@ -11,12 +12,8 @@ class AnimateFleet : public AnimateTransport {
 public:
     using AnimateTransport::AnimateTransport;
 
-    // The ships of the computer's fleet plans go to their staging tiles, then toward their goals.
     void animate_fleet_staging();
     void animate_fleet_movement();
-
-    static const SailingForm fleet_staging;
-    static const SailingForm fleet_movement;
 };
 
 } // namespace qvk
