@@ -30,16 +30,7 @@ using Phases = std::vector<std::string>;
 // gives a side to the computer.
 class EndOfTurn : public ::testing::Test {
 protected:
-    EndOfTurn()
-    {
-        campaign->economy->seasonal = false;
-        campaign->economy->turn_length = 7;
-        campaign->economy->alternate = false;
-        campaign->axis_started = true;
-        campaign->set_axis_turn(true);
-        campaign->set_date(Date(1940, 5, 1));
-        window.set_game(fixtures::game_of(campaign));
-    }
+    EndOfTurn() { window.set_game(fixtures::game_of(campaign)); }
 
     Options& options() { return *window.game->options; }
 
@@ -50,7 +41,7 @@ protected:
         return found == window.phases.end() ? -1 : int(found - window.phases.begin());
     }
 
-    std::shared_ptr<Campaign> campaign = fixtures::small_campaign();
+    std::shared_ptr<Campaign> campaign = fixtures::weekly_small_campaign();
     fixtures::RecordingWindow window;
     clock::ScopedTestClock test_clock;
 };

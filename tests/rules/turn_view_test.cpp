@@ -322,13 +322,7 @@ TEST(TurnView, TheEndOfTurnRunsItsPhasesAndHandsTheTurnToWhoeverMovesNext)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
-        auto campaign = fixtures::small_campaign();
-        campaign->economy->seasonal = false;
-        campaign->economy->turn_length = 7;
-        campaign->economy->alternate = false;
-        campaign->axis_started = true;
-        campaign->set_axis_turn(true);
-        campaign->set_date(Date(1940, 5, 1));
+        auto campaign = fixtures::weekly_small_campaign();
         auto game = fixtures::game_of(campaign);
         game->options->set_ai(c.ai);
         game->options->set_axis_ai(false);

@@ -2,6 +2,8 @@
 // the simple records (a submarine's dive, interceptors, a unit that leaves the map, a reinforcement).
 #include "rules/commits/replay_application.h"
 
+#include <utility>
+
 #include "model/campaign.h"
 #include "model/paratroops.h"
 #include "model/replay_actions.h"
@@ -20,6 +22,21 @@
 #include "support/unit_ids.h"
 
 namespace qvk {
+
+void play_replay_list(Game& game, ReplayList& list, ReplayView& view, const std::function<void()>& after_record)
+{
+    ReplayList playing = std::move(list);
+    list = ReplayList();
+    for (int32_t cursor = 1; cursor <= playing.count(); ++cursor) {
+        const std::string refusal = replay_record_refusal(game, playing, cursor);
+        if (refusal.empty())
+            apply_replay_record(game, playing, cursor, view);
+        else
+            view.replay_refused(cursor, refusal);
+        if (after_record) after_record();
+    }
+    list = std::move(playing);
+}
 
 bool unit_motorisable(const Unit& unit)
 {

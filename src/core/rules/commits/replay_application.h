@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,12 @@ bool is_replay_continuation(const ReplayList& list, int32_t index, int32_t type)
 
 // Applies the record at the cursor. A record may take the continuation records behind it off the list.
 void apply_replay_record(Game& game, ReplayList& list, int32_t cursor, ReplayView& view);
+
+// The list's records applied one by one, each tested first; a refused one is skipped and told to the view
+// (replay_refused). The routines a record calls may record again (a join records its units) into the list: in
+// the walk it is a fresh one, dropped after it, so that the walk sees only what was played; the list is whole
+// again afterwards. `after_record` follows each record.
+void play_replay_list(Game& game, ReplayList& list, ReplayView& view, const std::function<void()>& after_record);
 
 // Whether the unit kind shows its motorised picture on a long move.
 bool unit_motorisable(const Unit& unit);

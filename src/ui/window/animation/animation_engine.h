@@ -164,8 +164,7 @@ private:
     void record_combat(const MapPosition* start, const MapPosition* end, int32_t value_1, int32_t value_2, int32_t type,
                        std::shared_ptr<Unit> unit);
 
-    // the replay: the list walked, its cursor an index from 1
-    ReplayList playing_list;
+    // the replay: a record the walk refuses
     void refuse_record(int32_t cursor, const std::string& reason);
 
 public:

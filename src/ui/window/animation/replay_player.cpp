@@ -23,16 +23,7 @@ void AnimationEngine::animate_replay_list()
         animating_replay = true;
         replay_working_text = ".";
         replay_refusals.wipe_out();
-        // The routines a record calls may record again (a join records its units): they go to a fresh list,
-        // which is dropped, so that the walk sees only what was played.
-        playing_list = std::move(replay_list);
-        replay_list = ReplayList();
-        for (int32_t cursor = 1; cursor <= playing_list.count(); ++cursor) {
-            const std::string refusal = replay_record_refusal(*game, playing_list, cursor);
-            if (refusal.empty())
-                apply_replay_record(*game, playing_list, cursor, *this);
-            else
-                refuse_record(cursor, refusal);
+        play_replay_list(*game, replay_list, *this, [&] {
             const Options& o = *game->options;
             if (!o.ai && !o.network) {
                 replay_working_text += ".";
@@ -40,9 +31,7 @@ void AnimationEngine::animate_replay_list()
                 draw_working_text_to_screen(replay_working_text);
             }
             change_cursot_to_wait();
-        }
-        replay_list = std::move(playing_list);
-        playing_list = ReplayList();
+        });
         animating_replay = false;
     });
 }

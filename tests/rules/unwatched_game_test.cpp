@@ -1,0 +1,90 @@
+// A game nobody watches, on the core alone: two people hand their turns over through the unwatched view, each
+// turn opening as a person's does; a recorded turn is applied to the game through it, a record that does not
+// fit refused and kept.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fixtures/rules_game.h"
+#include "fixtures/small_campaign.h"
+#include "model/campaign.h"
+#include "model/economy.h"
+#include "model/replay_actions.h"
+#include "model/replay_struct.h"
+#include "rules/drawn_map.h"
+#include "rules/turn/end_of_turn.h"
+#include "rules/turn/turn_start.h"
+#include "rules/unwatched_view.h"
+#include "support/country_ids.h"
+#include "support/localization_text.h"
+#include "support/unit_ids.h"
+
+namespace qvk::testing {
+namespace unwatched_game_test {
+
+TEST(UnwatchedGame, TwoPeopleHandTheirTurnsOverAndEachTurnOpensAsAPersonsDoes)
+{
+    auto campaign = fixtures::weekly_small_campaign();
+    auto game = fixtures::game_of(campaign);
+    game->options->set_ai(false);
+    ApplicationText texts;
+    UnwatchedView view(*game, texts);
+    std::vector<TurnHandOver> hand_overs;
+    std::vector<std::string> phases;
+    view.on_phase = [&](std::string_view routine) { phases.emplace_back(routine); };
+    view.hand_over = [&](TurnHandOver next) {
+        hand_overs.push_back(next);
+        if (next == TurnHandOver::person_turn) start_person_turn(*game, view);
+    };
+
+    for (int side_turn = 1; side_turn <= 4; ++side_turn) {
+        SCOPED_TRACE("side-turn " + std::to_string(side_turn));
+        view.activity_summary_list.extend("a line of the turn before");
+        phases.clear();
+
+        handle_end_turn(*game, view);
+
+        EXPECT_EQ(campaign->axis_turn, side_turn % 2 == 0) << "the other side moves";
+        EXPECT_EQ(hand_overs.size(), size_t(side_turn));
+        EXPECT_EQ(hand_overs.back(), TurnHandOver::person_turn);
+        EXPECT_NE(std::find(phases.begin(), phases.end(), "new_units_command"), phases.end())
+            << "the person's turn opened";
+        EXPECT_TRUE(view.activity_summary_list.is_empty()) << "the summaries went as the turn opened";
+        EXPECT_FALSE(view.ai_turn);
+    }
+    EXPECT_EQ(campaign->date, Date(1940, 5, 15)) << "two weeks: both sides played twice";
+}
+
+TEST(UnwatchedGame, ARecordedTurnIsAppliedAndARecordThatDoesNotFitIsRefusedAndKept)
+{
+    auto campaign = uniform_campaign(6, 4);
+    auto game = fixtures::game_of(campaign);
+    ApplicationText texts;
+    UnwatchedView view(*game, texts);
+    // Two corps to place: one on an empty tile, one where a unit stands.
+    auto placed = place_unit(*campaign, 1, 1, CountryIdConstants::uk, UnitIdConstants::corps);
+    auto refused = place_unit(*campaign, 2, 1, CountryIdConstants::uk, UnitIdConstants::corps);
+    campaign->unit_map.put(nullptr, 1, 1);
+    campaign->unit_map.put(nullptr, 2, 1);
+    place_unit(*campaign, 4, 2, CountryIdConstants::uk, UnitIdConstants::corps);
+    for (const auto& [unit, x, y] : {std::tuple{placed, 3, 2}, std::tuple{refused, 4, 2}}) {
+        auto record = std::make_shared<ReplayStruct>();
+        record->make(std::make_shared<MapPosition>(x, y), nullptr, 0, 0, ReplayAction::unit_placement, 0, {}, unit,
+                     false, false);
+        view.replay_list.extend(record);
+    }
+
+    EXPECT_FALSE(view.pass_play()) << "one record was refused";
+
+    EXPECT_EQ(campaign->unit_map.item(3, 2), placed);
+    EXPECT_NE(campaign->unit_map.item(4, 2), refused);
+    ASSERT_EQ(view.replay_refusals.count(), 1);
+    EXPECT_EQ(view.replay_refusals.first(), "record 2: its tile is taken");
+    EXPECT_EQ(view.replay_list.count(), 2) << "the list is whole again after the walk";
+}
+
+} // namespace unwatched_game_test
+} // namespace qvk::testing
