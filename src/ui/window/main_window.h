@@ -235,6 +235,8 @@ public:
     // are made, the first turn's state worked out, and the first turn opened for the player or the computer.
     // A game between people picks no side: each side may choose a password instead.
     void start_new_game(PlayMode mode = PlayMode::computer);
+    // The frame's steps of the turn, with the notice of a new game's first turn.
+    void turn_frame(TurnFrame step) override;
     // Back from the choice of side or the options of a new game: no game, the main menu again.
     void give_up_new_game();
     // The steps a new game and an opened saved game share: the game screen built for the rules object's

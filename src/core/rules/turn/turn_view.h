@@ -36,6 +36,7 @@ enum class TurnFrame {
     turn_buttons_off,   // the war decided: the buttons of the turn off for good
     after_turn,         // the map, the frame and the game menu drawn again
     person_view,        // the view the person had when they ended their turn, back
+    first_turn_notice,  // the notice while a new game's first turn is worked out
 };
 
 // Who acts once the end of turn is through.

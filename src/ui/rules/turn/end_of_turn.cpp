@@ -87,6 +87,7 @@ void GameWindow::turn_frame(TurnFrame step)
         draw_client_buffer_to_screen();
         draw_all_game_menu_buttons_to_screen();
         break;
+    case TurnFrame::first_turn_notice: break; // the main window's (input/start_game.cpp)
     case TurnFrame::person_view:
         if (person_view_offsets) {
             map_offset_x = person_view_offsets->x;

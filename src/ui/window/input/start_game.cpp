@@ -5,6 +5,7 @@
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "model/campaign.h"
+#include "rules/turn/game_start.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/options.h"
@@ -119,19 +120,8 @@ void MainWindow::start_new_game(PlayMode mode)
     options->email = mode == PlayMode::email;
     options->network = mode == PlayMode::network;
     original_campaign = nullptr;
-    set_game(Game::load_sprite_data_files(choice.campaign, options, program_folder()));
+    set_game(new_game_of_campaign(choice.campaign, options, program_folder(), debug_ai));
     Campaign& campaign = *game->campaign;
-    game->make_script_variable_arrays();
-    game->set_debug_ai(debug_ai);
-    for (auto* plans : {&campaign.master_garrison_event_list, &campaign.master_fortification_event_list,
-                        &campaign.master_offensive_event_list, &campaign.master_amphibious_event_list,
-                        &campaign.master_transport_event_list, &campaign.master_amphibious_minor_event_list,
-                        &campaign.master_transport_minor_event_list, &campaign.master_fleet_event_list}) {
-        for (const auto& plan : *plans) campaign.master_plan_event_list.extend(plan);
-        plans->wipe_out();
-    }
-    options->set_difficulty(0);
-    options->set_computer_experience_bonus(0.0f);
 
     // 10-14. The side, the options and the display settings. A campaign with its `t` switch gives the player
     // the side that moves first, without fog of war. Once the sides are known, the scripted events meant for
@@ -181,33 +171,8 @@ void MainWindow::start_new_game(PlayMode mode)
     build_game_screen();
 
     // 24-27. The first turn's state: each country's worth for a plunder counted afresh from what it holds.
-    game->reset_maximum_surrender_mpp();
-    game->calculate_maximum_surrender_mpp();
-    game->remove_neutral_units_from_unit_map();
-    game->wipe_out_production_lists_for_surrendered_or_annexed_countries();
-    game->verify_integrity_of_unit_cost_values();
-    game->calculate_fog_of_war(true);
-    draw_small_message_popup_to_screen(localized_text("#CALCULATING_SUPPLY="), false);
-    game->set_annexed_countries_to_proper_control();
-    handle_weather();
-    rebuild_convoy_event_lists(false);
-    game->calculate_naval_connection_map(true);
-    game->calculate_axis_resource_strength();
-    game->calculate_allied_resource_strength();
-    game->calculate_map_supply(campaign.axis_turn);
-    game->calculate_axis_supply();
-    game->calculate_allied_supply();
-    game->set_unsupplied_naval_units_to_partial_supply();
-    if (campaign.axis_turn)
-        game->calculate_axis_entrenchment();
-    else
-        game->calculate_allied_entrenchment();
-    game->calculate_allied_action_points();
-    game->calculate_axis_action_points();
-    game->calculate_initial_unit_morale();
-    game->calculate_unit_strikes();
     last_campaign = nullptr;
-    verify_mirror_status_of_unit_map();
+    prepare_first_turn(*game, *this);
     if (campaign.center_position) center_map_on_map_position(*campaign.center_position, false);
 
     // 28-33. The window's lists, the game menu and the timers of the game screen.
@@ -231,6 +196,15 @@ void MainWindow::start_new_game(PlayMode mode)
 
     // 34-38. Who moves first, and the opening of that turn.
     open_turn_on_screen();
+}
+
+void MainWindow::turn_frame(TurnFrame step)
+{
+    // The notice of a new game's first turn is the main window's small popup.
+    if (step == TurnFrame::first_turn_notice)
+        draw_small_message_popup_to_screen(localized_text("#CALCULATING_SUPPLY="), false);
+    else
+        GameWindow::turn_frame(step);
 }
 
 void MainWindow::build_game_screen()
