@@ -33,8 +33,7 @@ TEST(UnwatchedNewGame, TheSampleCampaignIsSetUpAndPlayedBetweenTwoPeopleOnTheCor
     auto options = std::make_shared<Options>();
     options->hotseat = true;
     const size_t master_plans = campaign->master_offensive_event_list.count() +
-                                campaign->master_garrison_event_list.count() +
-                                campaign->master_plan_event_list.count();
+                                campaign->master_garrison_event_list.count() + campaign->master_plan_event_list.count();
     std::unique_ptr<Game> game = new_game_of_campaign(campaign, options, fixtures::sample_data_folder(), false);
     EXPECT_TRUE(campaign->master_offensive_event_list.is_empty()) << "the master plans are gathered in one list";
     EXPECT_GE(size_t(campaign->master_plan_event_list.count()), master_plans);

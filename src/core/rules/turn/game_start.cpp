@@ -20,10 +20,10 @@ std::unique_ptr<Game> new_game_of_campaign(std::shared_ptr<Campaign> campaign, s
     Campaign& c = *game->campaign;
     game->make_script_variable_arrays();
     game->set_debug_ai(debug_ai);
-    for (auto* plans : {&c.master_garrison_event_list, &c.master_fortification_event_list,
-                        &c.master_offensive_event_list, &c.master_amphibious_event_list,
-                        &c.master_transport_event_list, &c.master_amphibious_minor_event_list,
-                        &c.master_transport_minor_event_list, &c.master_fleet_event_list}) {
+    for (auto* plans :
+         {&c.master_garrison_event_list, &c.master_fortification_event_list, &c.master_offensive_event_list,
+          &c.master_amphibious_event_list, &c.master_transport_event_list, &c.master_amphibious_minor_event_list,
+          &c.master_transport_minor_event_list, &c.master_fleet_event_list}) {
         for (const auto& plan : *plans) c.master_plan_event_list.extend(plan);
         plans->wipe_out();
     }
