@@ -183,7 +183,7 @@ BENCHMARK(BM_EnemyUnitMovementRange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kM
 // own before it is timed.
 class FloodWithoutRules {
 public:
-    FloodWithoutRules(const Game& game, int32_t surface)
+    FloodWithoutRules(const Game& game, TypeId surface)
         : grid_(CellGrid::of(game.map_width, game.map_height)), cost_(grid_.count, closed), at_(grid_.count),
           from_(grid_.count), best_(grid_.count, INT64_MAX), queue_(1024)
     {
@@ -252,8 +252,7 @@ bool same_takings(const MovementRange& a, const MovementRange& b)
 // same cells as `by_rules` (the rules' range of that mover); the counter "rules_ratio" is the rules' range's
 // time over the flood's, the two timed in turns in the same run.
 template <class Range>
-void measure_without_rules(benchmark::State& state, const Mover& mover, int32_t surface, int allowance,
-                           Range&& by_rules)
+void measure_without_rules(benchmark::State& state, const Mover& mover, TypeId surface, int allowance, Range&& by_rules)
 {
     Game* game = played_game(0);
     if (!game || !mover.unit) return state.SkipWithError("no generated map");

@@ -57,7 +57,7 @@ BENCHMARK(BM_FriendlyAndEnemyUnitPositionsWithinReach)->Arg(0)->Arg(1)->Unit(ben
 void BM_PresenceWithinRange(benchmark::State& state)
 {
     every_cell(state, [](Game& game, const MapPosition& p) {
-        const int kind = game.tile_at(p).type_id;
+        const TypeId kind = game.tile_at(p).type_id;
         benchmark::DoNotOptimize(game.any_axis_units_within_range_of_position(3, p, kind, 5));
         benchmark::DoNotOptimize(game.any_allied_units_within_range_of_position(1, p, kind, 3));
         benchmark::DoNotOptimize(game.any_country_units_within_range_of_position(1, p, kind, 4, C::germany));

@@ -218,7 +218,8 @@ TEST_F(Assessment, OnlyTheUnitsThatTheFiveMoveLandFloodTakesCount)
     unit_at(8, 1, C::germany, U::army);  // two columns east twice: two moves
     unit_at(4, 3, C::germany, U::army);  // two rows away, but across the water
     unit_at(18, 1, C::germany, U::army); // seven moves east: beyond five
-    const PositionValueList flood = rules().calculate_range_list_from_position(MapPosition(4, 1), 5, 1, false);
+    const PositionValueList flood =
+        rules().calculate_range_list_from_position(MapPosition(4, 1), 5, TypeId::land, false);
     ASSERT_TRUE(flood.has(MapPosition(8, 1)));
     ASSERT_FALSE(flood.has(MapPosition(4, 3)));
     ASSERT_FALSE(flood.has(MapPosition(18, 1)));

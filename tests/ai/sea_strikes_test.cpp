@@ -229,7 +229,7 @@ TEST(SeaStrikes, AfterItsStrikesAShipSailsOnAlongItsRoute)
               game.calculate_distance_between_naval_positions({4, 4}, {1, 3}));
     EXPECT_EQ(fleet.campaign->waypoint_map.item(end.first, end.second), route);
     EXPECT_EQ(fleet.campaign->plan_map.item(end.first, end.second), plan);
-    const bool passed = game.position_within_range_of_other_position({1, 3}, {end.first, end.second}, 3, 2);
+    const bool passed = game.position_within_range_of_other_position({1, 3}, {end.first, end.second}, 3, TypeId::water);
     EXPECT_EQ(route->count(), passed ? 2 : 3);
     EXPECT_EQ(*route->first(), MapPosition(4, 4)); // the first position is never removed
     EXPECT_EQ(fleet.ship->action_points, 0);

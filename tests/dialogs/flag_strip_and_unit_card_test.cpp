@@ -212,7 +212,7 @@ TEST_F(FlagStripTest, GainingTheFocusAfterTheDisplayCameBackRestoresTheSurfacesO
 TEST(UnitCardNumbers, ColourColumnsCounterStylesAndLevelMarks)
 {
     auto campaign = fixtures::small_campaign();
-    auto unit_of = [](int country, int control, int type) {
+    auto unit_of = [](int country, int control, TypeId type) {
         Unit u;
         u.country_id = country;
         u.control_id = control;
@@ -220,21 +220,23 @@ TEST(UnitCardNumbers, ColourColumnsCounterStylesAndLevelMarks)
         return u;
     };
     // Majors by their controller, minors by their side.
-    EXPECT_EQ(unit_card_colour_column(unit_of(C::france, C::uk, 1), *campaign), 1);
-    EXPECT_EQ(unit_card_colour_column(unit_of(C::germany, C::germany, 1), *campaign), 5);
-    EXPECT_EQ(unit_card_colour_column(unit_of(C::canada, C::uk, 1), *campaign), 7);       // Allied minor
-    EXPECT_EQ(unit_card_colour_column(unit_of(C::benelux, C::uk, 1), *campaign), 7);      // neutral minor
-    EXPECT_EQ(unit_card_colour_column(unit_of(C::hungary, C::germany, 1), *campaign), 8); // Axis minor
+    EXPECT_EQ(unit_card_colour_column(unit_of(C::france, C::uk, TypeId::land), *campaign), 1);
+    EXPECT_EQ(unit_card_colour_column(unit_of(C::germany, C::germany, TypeId::land), *campaign), 5);
+    EXPECT_EQ(unit_card_colour_column(unit_of(C::canada, C::uk, TypeId::land), *campaign), 7);       // Allied minor
+    EXPECT_EQ(unit_card_colour_column(unit_of(C::benelux, C::uk, TypeId::land), *campaign), 7);      // neutral minor
+    EXPECT_EQ(unit_card_colour_column(unit_of(C::hungary, C::germany, TypeId::land), *campaign), 8); // Axis minor
     campaign->country_array.item(C::benelux)->alignment = PoliticalAlignmentConstants::axis;
-    EXPECT_EQ(unit_card_colour_column(unit_of(C::benelux, C::germany, 1), *campaign), 8);
+    EXPECT_EQ(unit_card_colour_column(unit_of(C::benelux, C::germany, TypeId::land), *campaign), 8);
 
     struct Counter {
-        int type, land, naval, expected;
+        TypeId type;
+        int land, naval, expected;
     };
-    for (const Counter& c : {Counter{1, 0, 0, 3}, Counter{1, 1, 0, 11}, Counter{1, 2, 0, 0}, Counter{2, 0, 1, 11},
-                             Counter{2, 1, 2, 0}, Counter{3, 0, 0, 0}})
+    constexpr TypeId L = TypeId::land, W = TypeId::water, B = TypeId::land_and_water;
+    for (const Counter& c : {Counter{L, 0, 0, 3}, Counter{L, 1, 0, 11}, Counter{L, 2, 0, 0}, Counter{W, 0, 1, 11},
+                             Counter{W, 1, 2, 0}, Counter{B, 0, 0, 0}})
         EXPECT_EQ(unit_counter_sprite_number(unit_of(C::usa, C::usa, c.type), 3, c.land, c.naval), c.expected)
-            << c.type << c.land << c.naval;
+            << type_id_index(c.type) << c.land << c.naval;
 
     struct Level {
         int column, research, value, expected;
@@ -250,7 +252,7 @@ TEST_F(FlagStripTest, TheCardLaysCounterMarksAndActivationAtTheirOffsetsAndLeave
     Unit unit;
     unit.country_id = C::hungary; // an Axis minor: column 8
     unit.control_id = C::germany;
-    unit.type_id = 1;
+    unit.type_id = TypeId::land;
     unit.level_1 = 2;
     unit.level_2 = 1;
     unit.level_3 = 3;
@@ -285,7 +287,7 @@ TEST_F(FlagStripTest, AUnitWithoutLevelsOrOfAnotherKindShowsNoMarksAndNoCounter)
     Unit unit;
     unit.country_id = C::uk;
     unit.control_id = C::uk;
-    unit.type_id = 3;
+    unit.type_id = TypeId::land_and_water;
     StripDialog dialog;
     dialog.main_window = &window;
     dialog.client_buffer_dc.emplace(make_bitmap(300, 200));

@@ -48,7 +48,7 @@ protected:
         entry->unit = new_unit_of_type(type);
         entry->unit->country_id = country_id;
         entry->unit->control_id = country_id;
-        entry->unit->type_id = type >= U::battleship ? 2 : 1;
+        entry->unit->type_id = type >= U::battleship ? TypeId::water : TypeId::land;
         entry->date = date;
         country(country_id).production_list.extend(entry);
         return entry;

@@ -175,7 +175,8 @@ TEST_F(UnitScripts, WhenAnEventBringsItsUnitsAndWhetherItStays)
 TEST_F(UnitScripts, TheFirstUnitTakesThePortTheOthersLookFurtherAndShipsGoToSea)
 {
     ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
-    const PositionValueList water = window.game->calculate_range_list_from_position(MapPosition(2, 1), 5, 2, true);
+    const PositionValueList water =
+        window.game->calculate_range_list_from_position(MapPosition(2, 1), 5, TypeId::water, true);
     ASSERT_GE(water.count(), 2);
     reserves({U::corps, U::army, U::destroyer, U::cruiser});
     window.handle_unit_scripts(0);

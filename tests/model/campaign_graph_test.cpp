@@ -183,7 +183,7 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad)
          [](Campaign& c) { c.country_array.item(C::germany)->production_list.first()->unit->id = -1; }},
         {"a tile owner of 46", [](Campaign& c) { c.tile_map.write(2, 2)->country_id = 46; }},
         {"a missing tile", [](Campaign& c) { c.tile_map.put(nullptr, 2, 2); }},
-        {"a surface of 0", [](Campaign& c) { c.tile_map.write(0, 0)->type_id = 0; }},
+        {"a surface of 0", [](Campaign& c) { c.tile_map.write(0, 0)->type_id = TypeId::none; }},
         {"a weather zone that does not exist", [](Campaign& c) { c.weather_map.put(3, 1, 1); }},
         {"a unit map of another size", [](Campaign& c) { c.unit_map = Map<std::shared_ptr<Unit>>(5, 4); }},
         {"a resource type of 8", [](Campaign& c) { c.resource_map.item(0, 0)->id = 8; }},

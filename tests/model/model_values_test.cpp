@@ -61,6 +61,11 @@ static_assert(!has(without(EdgeSet::faces_west | EdgeSet(1), EdgeSet::faces_west
 static_assert(!std::equality_comparable_with<Alignment, int>);
 static_assert(alignment_index(Alignment::allied) == 2);
 static_assert(PoliticalAlignmentConstants::axis == Alignment::axis);
+// A surface is compared with surfaces only: `type_id == 2` does not compile; it is stored as its number.
+static_assert(!std::equality_comparable_with<TypeId, int>);
+static_assert(type_id_index(TypeId::land_and_water) == 3 && type_id_index(TypeId{}) == 0);
+static_assert(TypeIdConstants::water == TypeId::water);
+static_assert(StoredValue<TypeId>::kind == Kind::integer);
 // The paratroops fly on the last picture of their row; mirrored, on its first.
 static_assert(mirrored_flying_picture(unit_picture(3, unit_pictures_per_row)) == unit_picture(3, 1));
 
@@ -262,14 +267,17 @@ TEST(Units, TheClassFollowsTheType)
     struct Case {
         int id;
         const ClassDescription& stored_class;
-        int surface;
+        TypeId surface;
     };
+    constexpr TypeId land = TypeId::land, water = TypeId::water;
     const Case cases[] = {
-        {0, Hq::description(), 1},         {1, LandUnit::description(), 1},  {4, Engineers::description(), 1},
-        {5, Paratroops::description(), 1}, {11, AirFleet::description(), 1}, {13, LandUnit::description(), 1},
-        {14, Unit::description(), 2},      {16, Unit::description(), 2},     {17, Carrier::description(), 2},
-        {18, Sub::description(), 2},       {19, LandUnit::description(), 1}, {20, Transport::description(), 2},
-        {21, Transport::description(), 2},
+        {0, Hq::description(), land},          {1, LandUnit::description(), land},
+        {4, Engineers::description(), land},   {5, Paratroops::description(), land},
+        {11, AirFleet::description(), land},   {13, LandUnit::description(), land},
+        {14, Unit::description(), water},      {16, Unit::description(), water},
+        {17, Carrier::description(), water},   {18, Sub::description(), water},
+        {19, LandUnit::description(), land},   {20, Transport::description(), water},
+        {21, Transport::description(), water},
     };
     for (const Case& c : cases) {
         auto unit = new_unit_of_type(c.id);
@@ -447,8 +455,9 @@ TEST(Constants, TextArraysHaveTheirBoundsAndTexts)
     EXPECT_EQ(month_text(texts).item(MonthConstants::december), "text of #DECEMBER=");
     const Array<std::string> surfaces = surface_type_text(texts);
     EXPECT_FALSE(surfaces.valid_index(0));
-    EXPECT_EQ(surfaces.item(TypeIdConstants::land_and_water), "text of #LAND_+_WATER=");
-    EXPECT_EQ(surfaces.item(TypeIdConstants::water), texts.localized_text("#WATER=")); // a missing key's text
+    EXPECT_EQ(surfaces.item(type_id_index(TypeIdConstants::land_and_water)), "text of #LAND_+_WATER=");
+    EXPECT_EQ(surfaces.item(type_id_index(TypeIdConstants::water)),
+              texts.localized_text("#WATER=")); // a missing key's text
 }
 
 } // namespace model_values_test

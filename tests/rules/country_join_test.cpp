@@ -138,7 +138,7 @@ TEST_F(CountryJoin, AVariedPlacementPicksAFreeNeighbourFromARandomPlaceOfTheList
         twin->rnd = window.game->rnd;
         MapPosition expected(2, 2);
         if (c.varied) {
-            const PositionValueList near = twin->calculate_range_list_from_position(expected, 1, 1, true);
+            const PositionValueList near = twin->calculate_range_list_from_position(expected, 1, TypeId::land, true);
             ASSERT_FALSE(near.is_empty());
             for (int i = twin->random_integer(1, near.count()); i <= near.count(); ++i)
                 if (tile(*campaign, near.i_th(i).x, near.i_th(i).y).country_id == C::norway) {
@@ -162,7 +162,7 @@ TEST_F(CountryJoin, AVariedPlacementPassesOverTakenTilesAndTownsAndFallsBackToTh
     norway.initial_units_list.first()->y = 2;
     // Every neighbour of the start is taken or holds a village.
     auto game = fixtures::game_of(campaign);
-    const PositionValueList near = game->calculate_range_list_from_position(MapPosition(2, 2), 1, 1, true);
+    const PositionValueList near = game->calculate_range_list_from_position(MapPosition(2, 2), 1, TypeId::land, true);
     ASSERT_GT(near.count(), 2);
     for (int i = 1; i <= near.count(); ++i) {
         const MapPosition& p = near.i_th(i);

@@ -120,7 +120,7 @@ TEST(CrossingRules, StepTestsAndFloodStepsFollowTheRules)
                 const NeighbourOffset offset = neighbour_offset(origin.x, d);
                 const MapPosition to(origin.x + offset.dx, origin.y + offset.dy);
                 const bool open = !listed_land_closed(edge, d);
-                ASSERT_EQ(land->valid_adjacent_tile(origin, to, 1, 1), open) << edge << " " << d;
+                ASSERT_EQ(land->valid_adjacent_tile(origin, to, TypeId::land, TypeId::land), open) << edge << " " << d;
                 ASSERT_EQ(land->queueable_land_connection_tile(origin, to, nothing_visited, false), open);
                 ASSERT_EQ(land->queueable_land_connection_tile_special(origin, to, nothing_visited), open);
                 ASSERT_EQ(land->queueable_land_distance_tile(1, origin, to, nothing_visited, nothing_visited, false),
@@ -128,7 +128,8 @@ TEST(CrossingRules, StepTestsAndFloodStepsFollowTheRules)
 
                 testing::tile(*sea->campaign, to.x, to.y).edge_id = edge;
                 const bool sea_open = !listed_sea_closed(edge, d);
-                ASSERT_EQ(sea->valid_adjacent_tile(origin, to, 2, 2), sea_open) << edge << " " << d;
+                ASSERT_EQ(sea->valid_adjacent_tile(origin, to, TypeId::water, TypeId::water), sea_open)
+                    << edge << " " << d;
                 ASSERT_EQ(sea->queueable_naval_connection_tile(origin, to, nothing_visited, false), sea_open);
                 ASSERT_EQ(sea->queueable_coastal_position_tile_from_sea_position(5, origin, to, nothing_visited,
                                                                                  nothing_visited),

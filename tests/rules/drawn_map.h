@@ -57,7 +57,7 @@ inline std::shared_ptr<Unit> place_unit(Campaign& campaign, int x, int y, int co
 }
 
 inline std::shared_ptr<Resource> place_resource(Campaign& campaign, int x, int y, int resource_id,
-                                                int type_id = TypeIdConstants::land, int strength = 5)
+                                                TypeId type_id = TypeIdConstants::land, int strength = 5)
 {
     auto resource = std::make_shared<Resource>();
     resource->id = resource_id;

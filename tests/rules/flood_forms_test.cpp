@@ -140,7 +140,7 @@ std::unique_ptr<Game> featured_game(int width, int height, uint32_t seed)
 }
 
 // Every `stride`-th cell of a kind, column by column.
-std::vector<MapPosition> sample_cells(const Game& game, int32_t kind, int stride)
+std::vector<MapPosition> sample_cells(const Game& game, TypeId kind, int stride)
 {
     std::vector<MapPosition> cells;
     int count = 0;

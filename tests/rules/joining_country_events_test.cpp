@@ -232,7 +232,8 @@ TEST_F(JoiningCountryEvents, TheUnitsAreTheirCountrysTemplatesWithTheEventsValue
 TEST_F(JoiningCountryEvents, AShipThatCannotStandOnThePositionTakesTheFirstFreeWaterWithinFive)
 {
     city->strength = 4; // too weak to take the units in
-    const PositionValueList water = window.game->calculate_range_list_from_position(MapPosition(2, 1), 5, 2, true);
+    const PositionValueList water =
+        window.game->calculate_range_list_from_position(MapPosition(2, 1), 5, TypeId::water, true);
     ASSERT_GE(water.count(), 2);
     window.game->add_unit(fixtures::unit(country(C::uk), U::destroyer, "HMS Hardy"), water.first());
     event({U::destroyer});

@@ -30,7 +30,7 @@ struct FloodAnswers {
 };
 
 // Every `stride`-th cell of a kind, column by column.
-std::vector<MapPosition> cells_of_kind(const Campaign& campaign, int32_t kind, int stride)
+std::vector<MapPosition> cells_of_kind(const Campaign& campaign, TypeId kind, int stride)
 {
     std::vector<MapPosition> cells;
     int count = 0;

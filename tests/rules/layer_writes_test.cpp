@@ -277,7 +277,7 @@ TEST(LayerWrites, ReadsLeaveTheVersionAndEachWriteTakesANewOne)
     EXPECT_EQ(campaign->resources_version(), resources);
     testing::place(*campaign, 1, 1, C::uk, U::corps);
     EXPECT_NE(campaign->unit_map_version(), units);
-    testing::place_resource(*campaign, 0, 1, ResourceIdConstants::city, 1, 5);
+    testing::place_resource(*campaign, 0, 1, ResourceIdConstants::city, TypeId::land, 5);
     EXPECT_NE(campaign->resources_version(), resources);
 }
 

@@ -112,7 +112,7 @@ std::unique_ptr<Game> movement_game(const MapCase& m)
 
 // Every `stride`-th cell of a kind, column by column, and cells on the frame of the map, where the floods
 // walk with the map's own bounds.
-std::vector<MapPosition> starts_of(const Game& game, int32_t kind, int stride)
+std::vector<MapPosition> starts_of(const Game& game, TypeId kind, int stride)
 {
     std::vector<MapPosition> cells;
     int count = 0;
@@ -383,7 +383,7 @@ TEST(MovementFloodForms, MovementRangesAreThoseOfTheStepTests)
     for (const MapCase& m : map_cases) {
         auto game = movement_game(m);
         int ranges = 0;
-        for (const int32_t kind : {Kind::land, Kind::water}) {
+        for (const TypeId kind : {Kind::land, Kind::water}) {
             const std::vector<MapPosition> starts = starts_of(*game, kind, m.stride);
             for (size_t s = 0; s < starts.size(); ++s) {
                 const MapPosition start = starts[s];
@@ -540,7 +540,7 @@ TEST(MovementFloodForms, PlainCellsOfEarlierFloodsFollowEveryChange)
     for (const Change& change : changes) {
         auto game = movement_game(map_cases[3]);
         int reached = 0, ranges = 0;
-        for (const int32_t kind : {Kind::land, Kind::water}) {
+        for (const TypeId kind : {Kind::land, Kind::water}) {
             const std::vector<MapPosition> starts = starts_of(*game, kind, 37);
             for (size_t s = 0; s < starts.size() && s < 6; ++s) {
                 const MapPosition start = starts[s];
@@ -583,7 +583,7 @@ TEST(MovementFloodForms, PlainCellsOfEarlierFloodsFollowEveryChange)
 TEST(MovementFloodForms, RangesOfThousandsOfTakingsAreThoseOfTheStepTests)
 {
     auto game = movement_game(map_cases[0]);
-    auto longest = [&](int32_t kind, auto&& range_of) {
+    auto longest = [&](TypeId kind, auto&& range_of) {
         Edges best;
         for (const MapPosition& start : starts_of(*game, kind, 61)) {
             Edges edges = range_of(start);

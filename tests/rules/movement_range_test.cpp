@@ -369,7 +369,7 @@ TEST(MovementTileTest, EveryRuleOfWhereAUnitMayGo)
         auto campaign = testing::movement_campaign(test.rows);
         auto game = fixtures::game_of(campaign);
         auto unit = place(*campaign, 2, 1, C::uk, test.unit_type, 3);
-        if (std::string(test.name) == "a unit of land and water surface") unit->type_id = 3;
+        if (std::string(test.name) == "a unit of land and water surface") unit->type_id = TypeId::land_and_water;
         test.set_up(*campaign, *game->options);
         Map<int32_t> points(5, 4), visited(5, 4);
         EXPECT_EQ(

@@ -204,7 +204,7 @@ TEST(NearbyUnitsInColumns, FindTheNearestOfTheWholeList)
     for (int x = 1; x < 59; ++x)
         for (int y = 1; y < 29; ++y) {
             if ((x * 7 + y * 13) % 5 != 0) continue;
-            const int kind = campaign->tile_map.item(x, y)->type_id;
+            const TypeId kind = campaign->tile_map.item(x, y)->type_id;
             const int country = (x + y) % 3 == 0 ? C::germany : C::uk;
             if (kind == TypeIdConstants::land) place_unit(*campaign, x, y, country, U::corps);
             if (kind == TypeIdConstants::water) place_unit(*campaign, x, y, country, U::destroyer);

@@ -30,7 +30,7 @@ protected:
     Campaign& campaign = *game->campaign;
     const MapPosition centre{4, 4};
 
-    bool step(MapPosition from, MapPosition to, int medium, int wanted) const
+    bool step(MapPosition from, MapPosition to, TypeId medium, TypeId wanted) const
     {
         return game->valid_adjacent_tile(from, to, medium, wanted);
     }
@@ -104,35 +104,39 @@ TEST_F(NeighbourQueries, StepTestByMediumAndWantedKind)
     Campaign& m = *g->campaign;
     const MapPosition land(2, 1), water(3, 1), coast(4, 2);
     // Onto water with wanted kind land: false whatever the flags; onto a coast the flags decide.
-    EXPECT_FALSE(g->valid_adjacent_tile(land, water, 1, 1));
-    EXPECT_TRUE(g->valid_adjacent_tile(MapPosition(3, 2), coast, 1, 1));
-    tile(m, 3, 2).edge_id = 10240;                                        // closes north to south through the east
-    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 2), coast, 1, 1)); // south east
-    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 2), coast, 1, 3)); // wanted coast: as wanted land
+    EXPECT_FALSE(g->valid_adjacent_tile(land, water, TypeId::land, TypeId::land));
+    EXPECT_TRUE(g->valid_adjacent_tile(MapPosition(3, 2), coast, TypeId::land, TypeId::land));
+    tile(m, 3, 2).edge_id = 10240; // closes north to south through the east
+    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 2), coast, TypeId::land, TypeId::land)); // south east
+    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 2), coast, TypeId::land,
+                                        TypeId::land_and_water)); // wanted coast: as wanted land
     // Wanted coast with a land or water neighbour is false.
-    EXPECT_FALSE(g->valid_adjacent_tile(land, MapPosition(1, 1), 1, 3));
-    EXPECT_FALSE(g->valid_adjacent_tile(land, water, 2, 3));
+    EXPECT_FALSE(g->valid_adjacent_tile(land, MapPosition(1, 1), TypeId::land, TypeId::land_and_water));
+    EXPECT_FALSE(g->valid_adjacent_tile(land, water, TypeId::water, TypeId::land_and_water));
     // A medium of 0 or 3 gives false; the origin as its own neighbour gives true.
-    EXPECT_FALSE(g->valid_adjacent_tile(land, MapPosition(1, 1), 0, 1));
-    EXPECT_FALSE(g->valid_adjacent_tile(land, MapPosition(1, 1), 3, 1));
-    EXPECT_TRUE(g->valid_adjacent_tile(land, land, 1, 1));
-    EXPECT_FALSE(g->valid_adjacent_tile(land, land, 1, 2)); // the kind gate still applies
+    EXPECT_FALSE(g->valid_adjacent_tile(land, MapPosition(1, 1), TypeId::none, TypeId::land));
+    EXPECT_FALSE(g->valid_adjacent_tile(land, MapPosition(1, 1), TypeId::land_and_water, TypeId::land));
+    EXPECT_TRUE(g->valid_adjacent_tile(land, land, TypeId::land, TypeId::land));
+    EXPECT_FALSE(g->valid_adjacent_tile(land, land, TypeId::land, TypeId::water)); // the kind gate still applies
 
     // Landing from the sea: a sea cell without a country never bars it; one with a country and a shape
     // asks the side of the land tile that faces the sea.
     tile(m, 2, 1).edge_id = 32770; // bits 1 and 15 close east (among others) on the land tile
-    EXPECT_TRUE(g->valid_adjacent_tile(water, land, 2, 1));
+    EXPECT_TRUE(g->valid_adjacent_tile(water, land, TypeId::water, TypeId::land));
     tile(m, 3, 1).country_id = C::uk;
     tile(m, 3, 1).edge_id = 1;
-    EXPECT_FALSE(g->valid_adjacent_tile(water, land, 2, 1)); // the step west meets the land tile's east side
+    EXPECT_FALSE(g->valid_adjacent_tile(water, land, TypeId::water,
+                                        TypeId::land)); // the step west meets the land tile's east side
     tile(m, 2, 1).edge_id = 0;
-    EXPECT_TRUE(g->valid_adjacent_tile(water, land, 2, 1));
+    EXPECT_TRUE(g->valid_adjacent_tile(water, land, TypeId::water, TypeId::land));
 
     // From land onto water: the coastline of the water tile entered.
     tile(m, 3, 1).edge_id = (1 << 2) | (1 << 4); // 2+4 closes the east step from land into it
-    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(1, 1), water, 1, 2));
-    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(3, 0), water, 1, 2)); // south: 2+4 closes it too
-    EXPECT_TRUE(g->valid_adjacent_tile(MapPosition(4, 1), water, 1, 2));  // south west: it does not
+    EXPECT_FALSE(g->valid_adjacent_tile(MapPosition(1, 1), water, TypeId::land, TypeId::water));
+    EXPECT_FALSE(
+        g->valid_adjacent_tile(MapPosition(3, 0), water, TypeId::land, TypeId::water)); // south: 2+4 closes it too
+    EXPECT_TRUE(
+        g->valid_adjacent_tile(MapPosition(4, 1), water, TypeId::land, TypeId::water)); // south west: it does not
 }
 
 TEST_F(NeighbourQueries, SeaStepOntoACoastReadsTheCoastsFlagsWhenTheOriginHasAShape)
@@ -142,12 +146,12 @@ TEST_F(NeighbourQueries, SeaStepOntoACoastReadsTheCoastsFlagsWhenTheOriginHasASh
     const MapPosition sea(0, 1), coast(2, 1);
     tile(m, 2, 1).edge_id = (1 << 10) | (1 << 12); // bars the sea step east into the coast
     // Open water without a country: no rule applies.
-    EXPECT_TRUE(g->valid_adjacent_tile(sea, coast, 2, 3));
+    EXPECT_TRUE(g->valid_adjacent_tile(sea, coast, TypeId::water, TypeId::land_and_water));
     // A sea cell with a country and a shape: the coast's own flags decide.
     tile(m, 0, 1).country_id = C::uk;
     tile(m, 0, 1).edge_id = 1;
-    EXPECT_FALSE(g->valid_adjacent_tile(sea, coast, 2, 3));
-    EXPECT_FALSE(g->valid_adjacent_tile(sea, coast, 2, 2));
+    EXPECT_FALSE(g->valid_adjacent_tile(sea, coast, TypeId::water, TypeId::land_and_water));
+    EXPECT_FALSE(g->valid_adjacent_tile(sea, coast, TypeId::water, TypeId::water));
 }
 
 // ------------------------------------------------------------------------------------------- tiles
@@ -155,22 +159,23 @@ TEST_F(NeighbourQueries, SeaStepOntoACoastReadsTheCoastsFlagsWhenTheOriginHasASh
 TEST_F(NeighbourQueries, TileQueriesAnswerFromTheWalk)
 {
     // All eight count: the position answer is the west neighbour, the list all eight from north east.
-    EXPECT_TRUE(game->adjacent_tile_type(centre, 1, 1, false));
-    EXPECT_EQ(cells(game->adjacent_tile_type_position(centre, 1, 1, false)), (Cells{{2, 4}}));
-    EXPECT_EQ(cells(game->adjacent_tile_type_list(centre, 1, 1, false)), around_4_4);
-    EXPECT_EQ(cells(game->adjacent_empty_tile_list(centre, 1, 1, false)), around_4_4);
+    EXPECT_TRUE(game->adjacent_tile_type(centre, TypeId::land, TypeId::land, false));
+    EXPECT_EQ(cells(game->adjacent_tile_type_position(centre, TypeId::land, TypeId::land, false)), (Cells{{2, 4}}));
+    EXPECT_EQ(cells(game->adjacent_tile_type_list(centre, TypeId::land, TypeId::land, false)), around_4_4);
+    EXPECT_EQ(cells(game->adjacent_empty_tile_list(centre, TypeId::land, TypeId::land, false)), around_4_4);
     // None counts: false, none, empty.
-    EXPECT_FALSE(game->adjacent_tile_type(centre, 1, 2, false));
-    EXPECT_EQ(game->adjacent_tile_type_position(centre, 1, 2, false), nullptr);
-    EXPECT_TRUE(game->adjacent_tile_type_list(centre, 1, 2, false).is_empty());
+    EXPECT_FALSE(game->adjacent_tile_type(centre, TypeId::land, TypeId::water, false));
+    EXPECT_EQ(game->adjacent_tile_type_position(centre, TypeId::land, TypeId::water, false), nullptr);
+    EXPECT_TRUE(game->adjacent_tile_type_list(centre, TypeId::land, TypeId::water, false).is_empty());
     // Units fill the west and south neighbours: the empty tile answer moves to east.
     place_unit(campaign, 2, 4, C::uk, U::corps);
     place_unit(campaign, 4, 5, C::uk, U::corps);
-    EXPECT_EQ(cells(game->adjacent_empty_tile_position(centre, 1, 1, false)), (Cells{{6, 4}}));
-    EXPECT_EQ(game->adjacent_empty_tile_list(centre, 1, 1, false).count(), 6);
+    EXPECT_EQ(cells(game->adjacent_empty_tile_position(centre, TypeId::land, TypeId::land, false)), (Cells{{6, 4}}));
+    EXPECT_EQ(game->adjacent_empty_tile_list(centre, TypeId::land, TypeId::land, false).count(), 6);
     // A closed side leaves the neighbour out.
     tile(campaign, 4, 4).edge_id = 10240; // north to south through the east
-    EXPECT_EQ(cells(game->adjacent_tile_type_list(centre, 1, 1, false)), (Cells{{3, 4}, {3, 3}, {2, 4}}));
+    EXPECT_EQ(cells(game->adjacent_tile_type_list(centre, TypeId::land, TypeId::land, false)),
+              (Cells{{3, 4}, {3, 3}, {2, 4}}));
 }
 
 TEST_F(NeighbourQueries, CoastFlagLetsNeutralLandAndWaterThrough)
@@ -181,24 +186,26 @@ TEST_F(NeighbourQueries, CoastFlagLetsNeutralLandAndWaterThrough)
     const MapPosition at(2, 2);
     // With the flag the neutral land counts and the neutral coast does not; without it neither. East,
     // (4, 2), is in the last column.
-    EXPECT_EQ(cells(g->adjacent_empty_tile_list(at, 1, 1, true)), (Cells{{3, 1}, {1, 1}, {2, 1}, {2, 3}}));
-    EXPECT_EQ(cells(g->adjacent_empty_tile_list(at, 1, 1, false)), (Cells{{3, 1}, {1, 1}, {2, 1}}));
-    const Cells water_with_flag = cells(g->adjacent_empty_tile_list(at, 1, 2, true));
+    EXPECT_EQ(cells(g->adjacent_empty_tile_list(at, TypeId::land, TypeId::land, true)),
+              (Cells{{3, 1}, {1, 1}, {2, 1}, {2, 3}}));
+    EXPECT_EQ(cells(g->adjacent_empty_tile_list(at, TypeId::land, TypeId::land, false)),
+              (Cells{{3, 1}, {1, 1}, {2, 1}}));
+    const Cells water_with_flag = cells(g->adjacent_empty_tile_list(at, TypeId::land, TypeId::water, true));
     EXPECT_EQ(water_with_flag, (Cells{{3, 2}}));
-    EXPECT_TRUE(g->adjacent_empty_tile_list(at, 1, 2, false).is_empty());
+    EXPECT_TRUE(g->adjacent_empty_tile_list(at, TypeId::land, TypeId::water, false).is_empty());
 }
 
 TEST_F(NeighbourQueries, NeutralNeighbourIsNeutralControlOrAnOwnerNotAtWar)
 {
-    EXPECT_FALSE(game->adjacent_neutral_tile(centre, 1));
+    EXPECT_FALSE(game->adjacent_neutral_tile(centre, TypeId::land));
     tile(campaign, 5, 3).country_id = C::sweden; // activation 10 in the fixture
-    EXPECT_TRUE(game->adjacent_neutral_tile(centre, 1));
+    EXPECT_TRUE(game->adjacent_neutral_tile(centre, TypeId::land));
     campaign.country_array.item(C::sweden)->activation = 99;
-    EXPECT_TRUE(game->adjacent_neutral_tile(centre, 1));
+    EXPECT_TRUE(game->adjacent_neutral_tile(centre, TypeId::land));
     campaign.country_array.item(C::sweden)->activation = 100;
-    EXPECT_FALSE(game->adjacent_neutral_tile(centre, 1));
+    EXPECT_FALSE(game->adjacent_neutral_tile(centre, TypeId::land));
     tile(campaign, 5, 3).control_id = C::neutral;
-    EXPECT_TRUE(game->adjacent_neutral_tile(centre, 1));
+    EXPECT_TRUE(game->adjacent_neutral_tile(centre, TypeId::land));
 }
 
 // ------------------------------------------------------------------------------------------- resources
@@ -209,35 +216,36 @@ TEST_F(NeighbourQueries, ResourceQueriesLookAtTheWholeMap)
     campaign.axis_turn = false; // the UK's resources are friendly
     place_resource(campaign, 0, 5, R::city);
     place_resource(campaign, 0, 6, R::city);
-    EXPECT_TRUE(game->adjacent_resource(MapPosition(1, 5), 1, false, false));
-    EXPECT_EQ(cells(game->adjacent_tile_type_list(MapPosition(1, 5), 1, 1, false)),
+    EXPECT_TRUE(game->adjacent_resource(MapPosition(1, 5), TypeId::land, false, false));
+    EXPECT_EQ(cells(game->adjacent_tile_type_list(MapPosition(1, 5), TypeId::land, TypeId::land, false)),
               (Cells{{2, 5}, {2, 6}, {1, 4}, {3, 5}, {1, 6}}));
     // South west (0, 6) comes before north west (0, 5) in the walk.
-    EXPECT_EQ(cells(game->adjacent_resource_type_position(MapPosition(1, 5), 1, R::city, 0, false)), (Cells{{0, 5}}));
+    EXPECT_EQ(cells(game->adjacent_resource_type_position(MapPosition(1, 5), TypeId::land, R::city, 0, false)),
+              (Cells{{0, 5}}));
     // From (5, 0) they see (6, 0), row 0 of an even column.
     place_resource(campaign, 6, 0, R::mine);
-    EXPECT_TRUE(game->adjacent_resource_type(MapPosition(5, 0), 1, R::mine, 0, false));
+    EXPECT_TRUE(game->adjacent_resource_type(MapPosition(5, 0), TypeId::land, R::mine, 0, false));
 }
 
 TEST_F(NeighbourQueries, ResourceSidesStrengthAndNeutralControl)
 {
     campaign.axis_turn = false; // the Allies move: the UK's resources are friendly
     auto mine = place_resource(campaign, 5, 3, R::mine, TypeIdConstants::land, 4);
-    EXPECT_TRUE(game->adjacent_resource(centre, 1, false, false));
-    EXPECT_FALSE(game->adjacent_resource(centre, 1, true, false));
+    EXPECT_TRUE(game->adjacent_resource(centre, TypeId::land, false, false));
+    EXPECT_FALSE(game->adjacent_resource(centre, TypeId::land, true, false));
     // Strength at the minimum counts, one less does not.
-    EXPECT_TRUE(game->adjacent_resource_type(centre, 1, R::mine, 4, false));
-    EXPECT_FALSE(game->adjacent_resource_type(centre, 1, R::mine, 5, false));
-    EXPECT_FALSE(game->adjacent_resource_type(centre, 1, R::city, 0, false));
+    EXPECT_TRUE(game->adjacent_resource_type(centre, TypeId::land, R::mine, 4, false));
+    EXPECT_FALSE(game->adjacent_resource_type(centre, TypeId::land, R::mine, 5, false));
+    EXPECT_FALSE(game->adjacent_resource_type(centre, TypeId::land, R::city, 0, false));
     // Under neutral control: neither side's, but the neutral flag counts it.
     tile(campaign, 5, 3).control_id = C::neutral;
-    EXPECT_FALSE(game->adjacent_resource(centre, 1, false, false));
-    EXPECT_TRUE(game->adjacent_resource(centre, 1, false, true));
-    EXPECT_TRUE(game->adjacent_resource(centre, 1, true, true));
+    EXPECT_FALSE(game->adjacent_resource(centre, TypeId::land, false, false));
+    EXPECT_TRUE(game->adjacent_resource(centre, TypeId::land, false, true));
+    EXPECT_TRUE(game->adjacent_resource(centre, TypeId::land, true, true));
     // The step is asked for the resource's own kind: a port (coastal) on a land tile does not count.
     tile(campaign, 5, 3).control_id = C::uk;
     mine->type_id = TypeIdConstants::land_and_water;
-    EXPECT_FALSE(game->adjacent_resource(centre, 1, false, false));
+    EXPECT_FALSE(game->adjacent_resource(centre, TypeId::land, false, false));
 }
 
 // ------------------------------------------------------------------------------------------- units
@@ -245,32 +253,32 @@ TEST_F(NeighbourQueries, ResourceSidesStrengthAndNeutralControl)
 TEST_F(NeighbourQueries, AdjacentUnitsCountsOnlyReachableUnitsOfTheSide)
 {
     campaign.axis_turn = false; // the Allies move: German units are the enemy
-    EXPECT_TRUE(game->adjacent_units(0, centre, 1, 1, true, false));
+    EXPECT_TRUE(game->adjacent_units(0, centre, TypeId::land, TypeId::land, true, false));
     for (auto [x, y] : around_4_4) place_unit(campaign, x, y, C::germany, U::corps);
-    EXPECT_EQ(game->adjacent_unit_count(centre, 1, 1, true, false), 8);
-    EXPECT_EQ(game->adjacent_unit_count(centre, 1, 2, true, false), 0);
-    EXPECT_EQ(game->adjacent_unit_count(centre, 1, 1, false, false), 0);
-    EXPECT_TRUE(game->adjacent_units(8, centre, 1, 1, true, false));
-    EXPECT_FALSE(game->adjacent_units(9, centre, 1, 1, true, false));
-    EXPECT_EQ(cells(game->adjacent_unit_list(centre, 1, 1, true, false)), around_4_4);
+    EXPECT_EQ(game->adjacent_unit_count(centre, TypeId::land, TypeId::land, true, false), 8);
+    EXPECT_EQ(game->adjacent_unit_count(centre, TypeId::land, TypeId::water, true, false), 0);
+    EXPECT_EQ(game->adjacent_unit_count(centre, TypeId::land, TypeId::land, false, false), 0);
+    EXPECT_TRUE(game->adjacent_units(8, centre, TypeId::land, TypeId::land, true, false));
+    EXPECT_FALSE(game->adjacent_units(9, centre, TypeId::land, TypeId::land, true, false));
+    EXPECT_EQ(cells(game->adjacent_unit_list(centre, TypeId::land, TypeId::land, true, false)), around_4_4);
     // Kind 3 asks for coastal neighbours: none here.
-    EXPECT_EQ(game->adjacent_unit_count(centre, 1, 3, true, false), 0);
+    EXPECT_EQ(game->adjacent_unit_count(centre, TypeId::land, TypeId::land_and_water, true, false), 0);
 
     // A closed side hides the units behind it from adjacent_units, not from the diagonal and corner queries.
     tile(campaign, 4, 4).edge_id = 10240;
-    EXPECT_EQ(game->adjacent_unit_count(centre, 1, 1, true, false), 3);
-    EXPECT_TRUE(game->adjacent_diagonal_unit(4, centre, 1, C::uk, true));
-    EXPECT_TRUE(game->adjacent_true_unit(4, centre, 1, C::uk, true));
-    EXPECT_EQ(cells(game->adjacent_true_unit_position_list(centre, 1, C::uk, true)),
+    EXPECT_EQ(game->adjacent_unit_count(centre, TypeId::land, TypeId::land, true, false), 3);
+    EXPECT_TRUE(game->adjacent_diagonal_unit(4, centre, TypeId::land, C::uk, true));
+    EXPECT_TRUE(game->adjacent_true_unit(4, centre, TypeId::land, C::uk, true));
+    EXPECT_EQ(cells(game->adjacent_true_unit_position_list(centre, TypeId::land, C::uk, true)),
               (Cells{{4, 3}, {6, 4}, {4, 5}, {2, 4}}));
     tile(campaign, 4, 4).edge_id = 0;
 
     // With the at-war flag, the unit's own country must be at war; its controller does not matter.
     campaign.unit_map.item(5, 3)->country_id = C::hungary; // activation 10, still controlled by Germany
-    EXPECT_EQ(game->adjacent_unit_count(centre, 1, 1, true, true), 7);
-    EXPECT_EQ(game->adjacent_unit_count(centre, 1, 1, true, false), 8);
+    EXPECT_EQ(game->adjacent_unit_count(centre, TypeId::land, TypeId::land, true, true), 7);
+    EXPECT_EQ(game->adjacent_unit_count(centre, TypeId::land, TypeId::land, true, false), 8);
     campaign.country_array.item(C::hungary)->activation = 99;
-    EXPECT_EQ(game->adjacent_unit_count(centre, 1, 1, true, true), 7);
+    EXPECT_EQ(game->adjacent_unit_count(centre, TypeId::land, TypeId::land, true, true), 7);
 }
 
 TEST_F(NeighbourQueries, UnitQueriesExamineTheMapBorder)
@@ -278,8 +286,9 @@ TEST_F(NeighbourQueries, UnitQueriesExamineTheMapBorder)
     // From column 0 the western neighbours are off the map; from column 1 only the west one.
     place_unit(campaign, 0, 4, C::germany, U::corps); // south west of (1, 3), north west of (1, 4)
     campaign.axis_turn = false;
-    EXPECT_EQ(game->adjacent_unit_count(MapPosition(1, 3), 1, 1, true, false), 1);
-    EXPECT_EQ(cells(game->adjacent_unit_list(MapPosition(0, 3), 1, 1, true, false)), (Cells{{0, 4}}));
+    EXPECT_EQ(game->adjacent_unit_count(MapPosition(1, 3), TypeId::land, TypeId::land, true, false), 1);
+    EXPECT_EQ(cells(game->adjacent_unit_list(MapPosition(0, 3), TypeId::land, TypeId::land, true, false)),
+              (Cells{{0, 4}}));
 }
 
 TEST_F(NeighbourQueries, AxisAndAlliedUnitsGoByTheController)
@@ -289,21 +298,22 @@ TEST_F(NeighbourQueries, AxisAndAlliedUnitsGoByTheController)
     unit->control_id = C::uk;
     for (bool axis_turn : {true, false}) {
         campaign.axis_turn = axis_turn;
-        EXPECT_TRUE(game->adjacent_allied_units(1, centre, 1, 1));
-        EXPECT_FALSE(game->adjacent_axis_units(1, centre, 1, 1));
+        EXPECT_TRUE(game->adjacent_allied_units(1, centre, TypeId::land, TypeId::land));
+        EXPECT_FALSE(game->adjacent_axis_units(1, centre, TypeId::land, TypeId::land));
     }
     // The diagonal query goes by the unit's own country.
-    EXPECT_TRUE(game->adjacent_diagonal_unit(1, centre, 1, C::uk, true));
-    EXPECT_FALSE(game->adjacent_diagonal_unit(1, centre, 1, C::germany, true));
-    EXPECT_EQ(cells(game->adjacent_diagonal_unit_position_list(centre, 1, C::italy, false)), (Cells{{5, 3}}));
+    EXPECT_TRUE(game->adjacent_diagonal_unit(1, centre, TypeId::land, C::uk, true));
+    EXPECT_FALSE(game->adjacent_diagonal_unit(1, centre, TypeId::land, C::germany, true));
+    EXPECT_EQ(cells(game->adjacent_diagonal_unit_position_list(centre, TypeId::land, C::italy, false)),
+              (Cells{{5, 3}}));
 }
 
 TEST_F(NeighbourQueries, NeutralUnitsCountOnlyAgainstAReferenceCountry)
 {
     place_unit(campaign, 5, 3, C::sweden, U::corps);
-    EXPECT_TRUE(game->adjacent_diagonal_unit(1, centre, 1, C::germany, true));
-    EXPECT_FALSE(game->adjacent_units(1, centre, 1, 1, true, false));
-    EXPECT_FALSE(game->adjacent_units(1, centre, 1, 1, false, false));
+    EXPECT_TRUE(game->adjacent_diagonal_unit(1, centre, TypeId::land, C::germany, true));
+    EXPECT_FALSE(game->adjacent_units(1, centre, TypeId::land, TypeId::land, true, false));
+    EXPECT_FALSE(game->adjacent_units(1, centre, TypeId::land, TypeId::land, false, false));
 }
 
 TEST_F(NeighbourQueries, HiddenUnitAnswerIsTheLastInTheWalk)
@@ -312,10 +322,11 @@ TEST_F(NeighbourQueries, HiddenUnitAnswerIsTheLastInTheWalk)
     place_unit(campaign, 2, 4, C::uk, U::corps);      // west
     campaign.fog_of_war_map.put(1, 4, 3);
     campaign.fog_of_war_map.put(1, 2, 4);
-    EXPECT_EQ(cells(game->adjacent_hidden_unit_position(centre, 1, 1, 1)), (Cells{{2, 4}}));
-    EXPECT_TRUE(game->adjacent_hidden_unit(centre, 1, 1, 1));
-    EXPECT_FALSE(game->adjacent_hidden_unit(centre, 1, 3, 1)); // kind 3 asks for coastal neighbours
-    EXPECT_FALSE(game->adjacent_hidden_unit(centre, 1, 1, 3));
+    EXPECT_EQ(cells(game->adjacent_hidden_unit_position(centre, TypeId::land, TypeId::land, 1)), (Cells{{2, 4}}));
+    EXPECT_TRUE(game->adjacent_hidden_unit(centre, TypeId::land, TypeId::land, 1));
+    EXPECT_FALSE(game->adjacent_hidden_unit(centre, TypeId::land, TypeId::land_and_water,
+                                            1)); // kind 3 asks for coastal neighbours
+    EXPECT_FALSE(game->adjacent_hidden_unit(centre, TypeId::land, TypeId::land, 3));
 }
 
 TEST_F(NeighbourQueries, CapitalShipIsTheFirstInTheWalk)
@@ -325,13 +336,13 @@ TEST_F(NeighbourQueries, CapitalShipIsTheFirstInTheWalk)
     m.axis_turn = false;
     place_unit(m, 5, 4, C::germany, U::sub);        // south east: a sub never counts
     place_unit(m, 4, 5, C::germany, U::battleship); // south
-    EXPECT_EQ(cells(g->adjacent_capital_ship_position(centre, 2, true, false)), (Cells{{4, 5}}));
+    EXPECT_EQ(cells(g->adjacent_capital_ship_position(centre, TypeId::water, true, false)), (Cells{{4, 5}}));
     place_unit(m, 3, 4, C::germany, U::cruiser); // south west comes before south
-    EXPECT_EQ(cells(g->adjacent_capital_ship_position(centre, 2, true, false)), (Cells{{3, 4}}));
+    EXPECT_EQ(cells(g->adjacent_capital_ship_position(centre, TypeId::water, true, false)), (Cells{{3, 4}}));
     // A ship without action points is skipped when it must be movable.
     m.unit_map.item(3, 4)->action_points = 0;
-    EXPECT_EQ(cells(g->adjacent_capital_ship_position(centre, 2, true, true)), (Cells{{4, 5}}));
-    EXPECT_FALSE(g->adjacent_capital_ship(centre, 2, false, false));
+    EXPECT_EQ(cells(g->adjacent_capital_ship_position(centre, TypeId::water, true, true)), (Cells{{4, 5}}));
+    EXPECT_FALSE(g->adjacent_capital_ship(centre, TypeId::water, false, false));
 }
 
 } // namespace neighbour_queries_test

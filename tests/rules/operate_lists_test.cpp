@@ -503,8 +503,8 @@ TEST(OperateList, ChangesBetweenTwoListsAreSeen)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLLLLLL"));
     campaign->min_land_connection_operational_supply = 3;
-    testing::place_resource(*campaign, 2, 2, R::city, 1, 5);
-    testing::place_resource(*campaign, 8, 2, R::city, 1, 4);
+    testing::place_resource(*campaign, 2, 2, R::city, TypeId::land, 5);
+    testing::place_resource(*campaign, 8, 2, R::city, TypeId::land, 4);
     testing::place(*campaign, 2, 2, C::uk, U::corps);
     auto game = fixtures::game_of(campaign);
     auto reaches_second = [&] {
@@ -537,8 +537,8 @@ TEST(OperateList, EachListCrossesTheGroundOfItsOwnMap)
     auto two_cities = [](const std::vector<std::string>& rows) {
         auto campaign = testing::movement_campaign(rows);
         campaign->min_land_connection_operational_supply = 3;
-        testing::place_resource(*campaign, 2, 2, R::city, 1, 5);
-        testing::place_resource(*campaign, 8, 2, R::city, 1, 4);
+        testing::place_resource(*campaign, 2, 2, R::city, TypeId::land, 5);
+        testing::place_resource(*campaign, 8, 2, R::city, TypeId::land, 4);
         testing::place(*campaign, 2, 2, C::uk, U::corps);
         return campaign;
     };

@@ -123,8 +123,8 @@ TEST(ProductionPoints, TheIncomeOfOneCountryLeavesIndustrialTechnologyOut)
 TEST(ProductionPoints, ASideCollectsWithTheComputersBonusRoundedAndStocksSaturate)
 {
     auto campaign = income_campaign();
-    place_resource(*campaign, 1, 0, R::city);       // British: 25
-    place_resource(*campaign, 2, 0, R::mine, 1, 3); // German: 3 x 3 = 9
+    place_resource(*campaign, 1, 0, R::city);                  // British: 25
+    place_resource(*campaign, 2, 0, R::mine, TypeId::land, 3); // German: 3 x 3 = 9
     tile(*campaign, 2, 0).country_id = C::germany;
     tile(*campaign, 2, 0).control_id = C::germany;
     campaign->country_array.item(C::germany)->mpp = 100;

@@ -39,13 +39,13 @@ TEST(RangeFloods, TheStartIsNeverListedAndTheNeighboursComeInTheAdjacencyOrder)
 {
     SupplyMap map{std::vector<std::string>(5, std::string(9, 'L'))};
     auto game = map.game();
-    EXPECT_EQ(pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 1, 1, true)),
+    EXPECT_EQ(pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 1, TypeId::land, true)),
               (Cells{{5, 1}, {5, 2}, {3, 2}, {3, 1}, {4, 1}, {6, 2}, {4, 3}, {2, 2}}));
-    EXPECT_EQ(pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 0, 1, true)), Cells{});
+    EXPECT_EQ(pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 0, TypeId::land, true)), Cells{});
     // A budget below every neighbour's cost.
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 5; ++y) tile(*map.campaign, x, y).movement_cost = 2;
-    EXPECT_EQ(pairs(map.game()->calculate_range_list_from_position(MapPosition(4, 2), 1, 1, true)), Cells{});
+    EXPECT_EQ(pairs(map.game()->calculate_range_list_from_position(MapPosition(4, 2), 1, TypeId::land, true)), Cells{});
 }
 
 TEST(RangeFloods, TerrainCostsUnlessIgnoredButImpassableTerrainNeverOpens)
@@ -54,10 +54,10 @@ TEST(RangeFloods, TerrainCostsUnlessIgnoredButImpassableTerrainNeverOpens)
     map.forest(5, 1, 3);
     map.forest(5, 2, -1);
     auto game = map.game();
-    const Cells ignoring = pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 1, 1, true));
+    const Cells ignoring = pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 1, TypeId::land, true));
     EXPECT_TRUE(holds(ignoring, 5, 1));
     EXPECT_FALSE(holds(ignoring, 5, 2));
-    const Cells counting = pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 1, 1, false));
+    const Cells counting = pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 1, TypeId::land, false));
     EXPECT_FALSE(holds(counting, 5, 1));
     EXPECT_FALSE(holds(counting, 5, 2));
     EXPECT_TRUE(holds(counting, 3, 2));
@@ -67,7 +67,7 @@ TEST(RangeFloods, AWaterFloodEntersWaterAndCoastButNeverLand)
 {
     SupplyMap map{{"LLLLLLL", "LLLCLLL", "WWWWWWW", "WWWWWWW", "LLLLLLL"}};
     auto game = map.game();
-    const Cells reached = pairs(game->calculate_range_list_from_position(MapPosition(3, 1), 3, 2, true));
+    const Cells reached = pairs(game->calculate_range_list_from_position(MapPosition(3, 1), 3, TypeId::water, true));
     EXPECT_FALSE(reached.empty());
     for (auto [x, y] : reached) EXPECT_NE(tile(*map.campaign, x, y).type_id, TypeIdConstants::land) << x << "," << y;
 }
@@ -76,26 +76,28 @@ TEST(RangeFloods, AClosedLandSideStopsALandStepButNotAStepOntoACoast)
 {
     SupplyMap map{std::vector<std::string>(5, std::string(9, 'L'))};
     tile(*map.campaign, 4, 2).edge_id = closed_north_east;
-    EXPECT_FALSE(holds(pairs(map.game()->calculate_range_list_from_position(MapPosition(4, 2), 1, 1, true)), 5, 1));
+    EXPECT_FALSE(
+        holds(pairs(map.game()->calculate_range_list_from_position(MapPosition(4, 2), 1, TypeId::land, true)), 5, 1));
     tile(*map.campaign, 5, 1).type_id = TypeIdConstants::land_and_water;
-    EXPECT_TRUE(holds(pairs(map.game()->calculate_range_list_from_position(MapPosition(4, 2), 1, 1, true)), 5, 1));
+    EXPECT_TRUE(
+        holds(pairs(map.game()->calculate_range_list_from_position(MapPosition(4, 2), 1, TypeId::land, true)), 5, 1));
 }
 
 TEST(RangeFloods, TheOuterColumnsAndTheLastRowStayOutButAStartOnTheEdgeRunsAlongIt)
 {
     SupplyMap map{std::vector<std::string>(6, std::string(10, 'L'))};
     auto game = map.game();
-    for (auto [x, y] : pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 8, 1, true))) {
+    for (auto [x, y] : pairs(game->calculate_range_list_from_position(MapPosition(4, 2), 8, TypeId::land, true))) {
         EXPECT_TRUE(x > 0 && x < 9 && y < 5) << x << "," << y;
         if (x % 2 == 0) {
             EXPECT_GT(y, 0) << x;
         }
     }
     // From the bottom row only the steps along it stay there; from column 0 the column up and down.
-    const Cells bottom = pairs(game->calculate_range_list_from_position(MapPosition(4, 5), 1, 1, true));
+    const Cells bottom = pairs(game->calculate_range_list_from_position(MapPosition(4, 5), 1, TypeId::land, true));
     EXPECT_TRUE(holds(bottom, 6, 5));
     EXPECT_TRUE(holds(bottom, 2, 5));
-    const Cells west = pairs(game->calculate_range_list_from_position(MapPosition(0, 2), 1, 1, true));
+    const Cells west = pairs(game->calculate_range_list_from_position(MapPosition(0, 2), 1, TypeId::land, true));
     EXPECT_TRUE(holds(west, 0, 1));
     EXPECT_TRUE(holds(west, 0, 3));
 }
@@ -106,7 +108,7 @@ TEST(RangeFloods, ACheaperLongerWayDoesNotLowerACostOnceQueued)
     // way round through (5, 2) and (7, 2) comes to it, so (9, 1), 4 away by that way, stays out of a budget of 6.
     SupplyMap map{{"WWWWWWWWWWW", "WWWWWLWLWLW", "WWWWLLWLWWW", "WWWWWWWWWWW", "WWWWWWWWWWW"}};
     tile(*map.campaign, 5, 1).movement_cost = 5;
-    EXPECT_EQ(pairs(map.game()->calculate_range_list_from_position(MapPosition(4, 2), 6, 1, true)),
+    EXPECT_EQ(pairs(map.game()->calculate_range_list_from_position(MapPosition(4, 2), 6, TypeId::land, true)),
               (Cells{{5, 1}, {5, 2}, {7, 1}, {7, 2}}));
 }
 
@@ -115,17 +117,19 @@ TEST(RangeFloods, APositionWithinRangeOfAnother)
     SupplyMap map{{"LLLLLLL", "LLLCLLL", "WWWWWWW", "WWWWWWW", "LLLLLLL"}};
     map.forest(5, 1, 2);
     auto game = map.game();
+    constexpr TypeId L = TypeId::land, W = TypeId::water;
     struct Case {
         MapPosition from, to;
-        int range, kind;
+        int range;
+        TypeId kind;
         bool within;
     } cases[] = {
-        {{3, 1}, {3, 1}, 0, 2, true},                                 // the start itself, even of the wrong kind
-        {{1, 1}, {1, 1}, 0, 2, true},  {{3, 1}, {3, 3}, 2, 2, true},  // by sea from the coast
-        {{3, 1}, {3, 3}, 1, 2, false}, {{1, 0}, {3, 3}, 5, 2, false}, // an inland start goes nowhere at sea
-        {{1, 1}, {3, 3}, 5, 2, true},                                 // a start beside the sea does
-        {{3, 1}, {5, 1}, 2, 1, false},                                // the forest costs 3 to enter
-        {{3, 1}, {5, 1}, 3, 1, true},  {{3, 1}, {3, 4}, 9, 1, false}, // no land way over the strait
+        {{3, 1}, {3, 1}, 0, W, true},                                 // the start itself, even of the wrong kind
+        {{1, 1}, {1, 1}, 0, W, true},  {{3, 1}, {3, 3}, 2, W, true},  // by sea from the coast
+        {{3, 1}, {3, 3}, 1, W, false}, {{1, 0}, {3, 3}, 5, W, false}, // an inland start goes nowhere at sea
+        {{1, 1}, {3, 3}, 5, W, true},                                 // a start beside the sea does
+        {{3, 1}, {5, 1}, 2, L, false},                                // the forest costs 3 to enter
+        {{3, 1}, {5, 1}, 3, L, true},  {{3, 1}, {3, 4}, 9, L, false}, // no land way over the strait
     };
     for (const Case& c : cases)
         EXPECT_EQ(game->position_within_range_of_other_position(c.from, c.to, c.range, c.kind), c.within)
@@ -154,7 +158,7 @@ struct ReachMap : SupplyMap {
 // The cells within `steps` of the centre of a uniform map, as the flood counts them.
 size_t cells_within(Game& game, const MapPosition& centre, int steps)
 {
-    return size_t(game.calculate_range_list_from_position(centre, steps, 1, true).count());
+    return size_t(game.calculate_range_list_from_position(centre, steps, TypeId::land, true).count());
 }
 
 TEST(RangeFloods, AirFleetAndAntiAirListsHoldEveryCellInRangeOnceUnlessTheWeatherGrounds)
@@ -316,13 +320,13 @@ TEST(StrikeRanges, KeptListsAreThoseOfTheStrikeFlood)
     };
     struct Kind {
         int type;
-        int tile_kind; // the kind of tile it is tried on (-1: every one)
+        TypeId tile_kind; // the kind of tile it is tried on (none: every one)
     };
     const Kind kinds[] = {{U::corps, TypeIdConstants::land},
                           {U::artillery, TypeIdConstants::land},
                           {U::battleship, TypeIdConstants::water},
                           {U::carrier, TypeIdConstants::water},
-                          {U::air_fleet, -1}};
+                          {U::air_fleet, TypeId::none}};
     // Range-1 lists of the kinds at the same cell: they differ where the crossing rules part them.
     std::map<std::pair<int, int>, std::set<Cells>> range_one_lists;
     auto unit_of = [&](int type) { return fixtures::unit(*campaign->country_array.item(C::uk), type, "Unit"); };
@@ -332,8 +336,8 @@ TEST(StrikeRanges, KeptListsAreThoseOfTheStrikeFlood)
             unit->combat_target_info->sr = range;
             for (int x = 0; x < game->map_width; ++x)
                 for (int y = 0; y < game->map_height; ++y) {
-                    const int tile_kind = game->tile_at(x, y).type_id;
-                    if (kind.tile_kind >= 0 && tile_kind != kind.tile_kind &&
+                    const TypeId tile_kind = game->tile_at(x, y).type_id;
+                    if (kind.tile_kind != TypeId::none && tile_kind != kind.tile_kind &&
                         tile_kind != TypeIdConstants::land_and_water)
                         continue;
                     const MapPosition at(x, y);
@@ -380,7 +384,7 @@ TEST(RangeFloods, KeptOrdersAreThoseOfTheFlood)
     auto campaign = fixtures::generated_campaign(37, 23, 7u);
     auto game = fixtures::game_of(campaign);
     enum Costs { unit_steps, tile_costs, without_terrain };
-    auto flood = [&](const MapPosition& start, int range, int kind, Costs costs) {
+    auto flood = [&](const MapPosition& start, int range, TypeId kind, Costs costs) {
         FloodWork work;
         Cells cells;
         range_flood_frame(
@@ -403,7 +407,7 @@ TEST(RangeFloods, KeptOrdersAreThoseOfTheFlood)
             });
         return cells;
     };
-    auto kept = [&](const MapPosition& start, int range, int kind, Costs costs) {
+    auto kept = [&](const MapPosition& start, int range, TypeId kind, Costs costs) {
         FloodWork work;
         const auto order = costs == unit_steps
                                ? game->unit_step_flood_order(work, start, range, kind)
@@ -416,14 +420,15 @@ TEST(RangeFloods, KeptOrdersAreThoseOfTheFlood)
     for (int x = 0; x < game->map_width; ++x)
         for (int y = 0; y < game->map_height; ++y)
             for (const int range : {0, 2, 5})
-                for (const int kind : {TypeIdConstants::land, TypeIdConstants::water})
+                for (const TypeId kind : {TypeIdConstants::land, TypeIdConstants::water})
                     for (const Costs costs : {unit_steps, tile_costs, without_terrain}) {
                         const MapPosition start(x, y);
                         const Cells expected = flood(start, range, kind, costs);
                         longest = std::max(longest, expected.size());
                         for (int asked = 0; asked < 2; ++asked)
                             EXPECT_EQ(kept(start, range, kind, costs), expected)
-                                << x << "," << y << " range " << range << " kind " << kind << " costs " << costs;
+                                << x << "," << y << " range " << range << " kind " << type_id_index(kind) << " costs "
+                                << costs;
                     }
     EXPECT_GT(longest, 20u);
     // A land cell's neighbour made dear to enter: the order from the cell follows.

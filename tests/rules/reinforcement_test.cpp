@@ -215,8 +215,8 @@ protected:
 
 TEST_F(BesiegedTown, ACutOffTownLimitsReinforcementToFive)
 {
-    ASSERT_TRUE(game->adjacent_tile_type(town, 1, 1, false));
-    ASSERT_FALSE(game->adjacent_empty_tile(town, 1, 1, false));
+    ASSERT_TRUE(game->adjacent_tile_type(town, TypeId::land, TypeId::land, false));
+    ASSERT_FALSE(game->adjacent_empty_tile(town, TypeId::land, TypeId::land, false));
     EXPECT_EQ(game->calculate_max_reinforcement_points(town), 3);
 }
 

@@ -68,7 +68,7 @@ TEST_F(UnitFacing, WithoutAnEnemyAUnitFacesItsDefaultWay)
         bool own_mirrored;
         int tile_owner;
         bool owner_mirrored;
-        int tile_kind;
+        TypeId tile_kind;
         const char* expected;
     };
     const Case cases[] = {

@@ -102,8 +102,8 @@ TEST(UnitsWithinReach, WhatATestChangesIsPutBackWhenAFailurePassesThrough)
     EXPECT_EQ(paratroops->action_points, 3);
     EXPECT_TRUE(game->options->fog_of_war);
     // The index of units followed the unit map through it.
-    EXPECT_FALSE(game->any_axis_units_within_range_of_position(2, target, 1, 0));
-    EXPECT_TRUE(game->any_axis_units_within_range_of_position(1, target, 1, 0));
+    EXPECT_FALSE(game->any_axis_units_within_range_of_position(2, target, TypeId::land, 0));
+    EXPECT_TRUE(game->any_axis_units_within_range_of_position(1, target, TypeId::land, 0));
 }
 
 TEST(UnitsWithinReach, WithStrikeRangeAUnitCountsThatStrikesFromACellItCanReach)
@@ -211,27 +211,30 @@ TEST(Presence, UnitsOfTheSideOrTheCountryOnTheCellsTheFloodTakes)
     map.mover(6, 3, U::sub, C::germany);   // at sea
     map.mover(6, 5, U::corps, C::germany); // beyond the strait
     auto game = map.game();
+    constexpr TypeId L = TypeId::land, W = TypeId::water;
     struct Case {
         const char* what;
-        int wanted, x, y, kind, range;
+        int wanted, x, y;
+        TypeId kind;
+        int range;
         bool axis;
     } cases[] = {
-        {"none wanted", 0, 1, 5, 1, 0, true},
-        {"the unit on the position", 1, 6, 1, 1, 0, true},
-        {"range 0 holds only the position", 2, 6, 1, 1, 0, false},
-        {"the minor under Axis control", 2, 6, 1, 1, 1, true},
-        {"the strait stops the land flood", 4, 6, 1, 1, 9, false},
-        {"the land flood", 2, 6, 1, 1, 9, true},
-        {"by sea from land: the ship beside it", 1, 6, 2, 2, 1, true},
+        {"none wanted", 0, 1, 5, L, 0, true},
+        {"the unit on the position", 1, 6, 1, L, 0, true},
+        {"range 0 holds only the position", 2, 6, 1, L, 0, false},
+        {"the minor under Axis control", 2, 6, 1, L, 1, true},
+        {"the strait stops the land flood", 4, 6, 1, L, 9, false},
+        {"the land flood", 2, 6, 1, L, 9, true},
+        {"by sea from land: the ship beside it", 1, 6, 2, W, 1, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(game->any_axis_units_within_range_of_position(c.wanted, MapPosition(c.x, c.y), c.kind, c.range),
                   c.axis)
             << c.what;
-    EXPECT_FALSE(game->any_allied_units_within_range_of_position(1, MapPosition(6, 1), 1, 9));
-    EXPECT_TRUE(game->any_country_units_within_range_of_position(1, MapPosition(6, 1), 1, 1, C::hungary));
-    EXPECT_FALSE(game->any_country_units_within_range_of_position(3, MapPosition(6, 1), 1, 9, C::germany));
-    EXPECT_TRUE(game->any_country_units_within_range_of_position(1, MapPosition(6, 1), 1, 9, C::germany));
+    EXPECT_FALSE(game->any_allied_units_within_range_of_position(1, MapPosition(6, 1), TypeId::land, 9));
+    EXPECT_TRUE(game->any_country_units_within_range_of_position(1, MapPosition(6, 1), TypeId::land, 1, C::hungary));
+    EXPECT_FALSE(game->any_country_units_within_range_of_position(3, MapPosition(6, 1), TypeId::land, 9, C::germany));
+    EXPECT_TRUE(game->any_country_units_within_range_of_position(1, MapPosition(6, 1), TypeId::land, 9, C::germany));
 }
 
 } // namespace units_within_reach_test

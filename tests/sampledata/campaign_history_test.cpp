@@ -209,7 +209,7 @@ TEST(SampleCampaignHistory, EachSidesPlansHoldOpenLandAndSail)
         // The units it starts with are counted over the surface they stand on, land for troops and the sea for
         // a fleet, near home: from a coast tile the count would keep to the coast alone.
         const MapPosition& counted_from = *plan->activate_list.first()->map_position;
-        const int surface = plan->id == P::build_up_fleet ? TypeIdConstants::water : TypeIdConstants::land;
+        const TypeId surface = plan->id == P::build_up_fleet ? TypeIdConstants::water : TypeIdConstants::land;
         EXPECT_EQ(c->tile_map.item(counted_from.x, counted_from.y)->type_id, surface) << plan->name;
         EXPECT_LE(std::abs(counted_from.x - home.x), 2) << plan->name;
         EXPECT_LE(std::abs(counted_from.y - home.y), 1) << plan->name;

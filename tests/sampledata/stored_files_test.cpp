@@ -216,8 +216,8 @@ TEST(SampleStoredFiles, TheCampaignIsEurope1939)
             terrain += c->terrain_map.item(x, y) != nullptr;
             // Ships stand at sea or in port, everything else on land (a port is land too).
             if (auto u = c->unit_map.item(x, y)) {
-                const int shunned = u->type_id == qvk::TypeIdConstants::water ? qvk::TypeIdConstants::land
-                                                                              : qvk::TypeIdConstants::water;
+                const qvk::TypeId shunned = u->type_id == qvk::TypeIdConstants::water ? qvk::TypeIdConstants::land
+                                                                                      : qvk::TypeIdConstants::water;
                 EXPECT_NE(tile->type_id, shunned) << x << "," << y;
             }
         }

@@ -135,9 +135,9 @@ void run_child()
         for (int32_t py = 0; py < twin.map_height && !other; ++py) {
             const Unit* u = twin.unit_at({px, py});
             const std::optional<Point> at = twin.mouse_map_position({px, py});
-            if (u && twin.game->friendly_unit(*u) && u->type_id == 1 && !(MapPosition{px, py} == plan->destination) &&
-                at && at->x > map.left + 40 && at->x < map.left + map.width() / 2 && at->y > map.top + 40 &&
-                at->y < map.top + map.height() / 2)
+            if (u && twin.game->friendly_unit(*u) && u->type_id == TypeId::land &&
+                !(MapPosition{px, py} == plan->destination) && at && at->x > map.left + 40 &&
+                at->x < map.left + map.width() / 2 && at->y > map.top + 40 && at->y < map.top + map.height() / 2)
                 other = MapPosition{px, py};
         }
     ASSERT_TRUE(other) << "no other Axis unit on view";

@@ -119,7 +119,7 @@ void run_child()
     std::shared_ptr<Unit> probe = new_unit_of_type(UnitIdConstants::corps);
     probe->country_id = majors.front();
     probe->control_id = campaign.country_array.item(majors.front())->parent_id;
-    probe->type_id = 1;
+    probe->type_id = TypeId::land;
     const PositionList tiles = twin.calculate_unit_purchase_placement_list(*probe);
     std::optional<Point> target;
     for (int32_t i = 1; i <= tiles.count() && !target; ++i)

@@ -254,7 +254,7 @@ TEST_F(GameScreen, TheMiniMapHasTwoPixelsAPositionInTheControllersColour)
     for (int32_t y = 0; y + 1 < window.map_height; y += 7)
         for (int32_t x = 0; x < window.map_width; x += 2) {
             const Tile& t = *c.tile_map.item(x, y);
-            const bool on_land = t.type_id == 1 || t.type_id == 3;
+            const bool on_land = t.type_id == TypeId::land || t.type_id == TypeId::land_and_water;
             if (on_land && !sheet.find(t.control_id)) continue;
             const Sprite& s = sheet.item(on_land ? t.control_id : sheet.count());
             EXPECT_EQ(window.mini_map_dc->get_pixel(2 * x, 2 * y), sprite_pixel(tiles, s, 0, 0)) << x << "," << y;
@@ -271,7 +271,7 @@ TEST_F(GameScreen, AMiniTileOfAnOddColumnLiesHalfATileLowerAndNoControllerDrawsN
     const ColorRef untouched = rgb(255, 0, 255);
     auto clear = [&] { mini.fill_rect({0, 0, mini.width(), mini.height()}, untouched); };
     Tile& odd = *c.tile_map.write(3, 5);
-    odd.type_id = 1;
+    odd.type_id = TypeId::land;
     odd.control_id = 5;
     clear();
     window.draw_update_mini_map_dc(MapPosition(3, 5));
@@ -312,7 +312,7 @@ TEST_F(GameScreen, TheMiniMapShownAgainIsTheMiniMapStretchedAfresh)
     Campaign& c = *window.game->campaign;
     const MapPosition p(3, 5);
     Tile& tile = *c.tile_map.write(p.x, p.y);
-    tile.type_id = 1;
+    tile.type_id = TypeId::land;
     for (int32_t controller : {1, 1, 2, 5}) {
         tile.control_id = controller;
         window.draw_update_mini_map_dc(p);

@@ -61,7 +61,7 @@ TEST_F(InfoBarAfterMenu, TheInfoBarDescribesTheTileUnderThePointerOnceTheMenuHas
     for (int32_t x = 0; x < window.map_width && !unit; ++x)
         for (int32_t y = 0; y < window.map_height && !unit; ++y)
             if (const Unit* u = campaign.unit_map.item(x, y).get();
-                u && window.game->friendly_unit(*u) && u->type_id == 1)
+                u && window.game->friendly_unit(*u) && u->type_id == TypeId::land)
                 unit = MapPosition{x, y};
     ASSERT_TRUE(unit) << "no land unit of the side to move";
     window.center_map_on_map_position(*unit, true);

@@ -56,8 +56,9 @@ protected:
         // A land unit on view that is not an aircraft or paratroops, with the tile below it free of units.
         for (int32_t y = view.map_offset_y + 1; y < view.map_offset_y + 6 && from.x < 0; ++y)
             for (int32_t x = view.map_offset_x + 2; x < view.map_offset_x + 12 && from.x < 0; x += 2)
-                if (const auto& u = c.unit_map.item(x, y); u && u->type_id == 1 && u->id != 5 && u->id != 11 &&
-                                                           u->id != 12 && u->id != 13 && !c.unit_map.item(x, y + 1))
+                if (const auto& u = c.unit_map.item(x, y); u && u->type_id == TypeId::land && u->id != 5 &&
+                                                           u->id != 11 && u->id != 12 && u->id != 13 &&
+                                                           !c.unit_map.item(x, y + 1))
                     from = MapPosition(x, y);
         ASSERT_GE(from.x, 0);
         to = MapPosition(from.x, from.y + 1);

@@ -283,7 +283,7 @@ TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
             }
     const auto plain = window.info_bar_texts(sea.x, sea.y);
     EXPECT_EQ(plain.middle, "(" + std::to_string(sea.x) + ", " + std::to_string(sea.y) + ")");
-    EXPECT_EQ(plain.left, name_of(surface_type_text(window), c.tile_map.item(sea.x, sea.y)->type_id));
+    EXPECT_EQ(plain.left, name_of(surface_type_text(window), type_id_index(c.tile_map.item(sea.x, sea.y)->type_id)));
     EXPECT_TRUE(plain.right.empty());
     window.game->options->weather = true;
     Weather& zone = *c.weather_zone_list.i_th(c.weather_map.item(sea.x, sea.y));
@@ -304,7 +304,7 @@ TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
     window.game->options->fog_of_war = true;
     c.fog_of_war_map.write(p.x, p.y) = 1;
     EXPECT_EQ(window.info_bar_texts(p.x, p.y).left,
-              name_of(surface_type_text(window), c.tile_map.item(p.x, p.y)->type_id));
+              name_of(surface_type_text(window), type_id_index(c.tile_map.item(p.x, p.y)->type_id)));
     c.fog_of_war_map.write(p.x, p.y) = 3;
     EXPECT_EQ(window.info_bar_texts(p.x, p.y).left, name_of(unit_type_text(window), c.unit_map.item(p.x, p.y)->id));
 }
@@ -413,7 +413,7 @@ TEST(LossEstimate, TheUnitOnAStruckResourceIsBackOnTheMapAfterAFailure)
     ASSERT_TRUE(defender);
     auto rockets = std::make_shared<LandUnit>();
     rockets->id = 9;
-    rockets->type_id = 1;
+    rockets->type_id = TypeId::land;
     rockets->control_id = 5;
     rockets->country_id = 5;
     const MapPosition source(city.x + 2, city.y);

@@ -130,8 +130,8 @@ TEST_F(PlayingATurn, SelectMoveAttackGiveACommandAndEndTheTurn)
     std::optional<MapPosition> other;
     for (int32_t x = 0; x < window.map_width && !other; ++x)
         for (int32_t y = 0; y < window.map_height && !other; ++y)
-            if (const Unit* u = unit_at({x, y});
-                u && window.game->friendly_unit(*u) && u->type_id == 1 && !(MapPosition{x, y} == plan->destination))
+            if (const Unit* u = unit_at({x, y}); u && window.game->friendly_unit(*u) && u->type_id == TypeId::land &&
+                                                 !(MapPosition{x, y} == plan->destination))
                 other = MapPosition{x, y};
     ASSERT_TRUE(other);
     const Point other_point = point_of(*other);

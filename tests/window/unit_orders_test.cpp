@@ -75,16 +75,20 @@ struct UnitOrders : ::testing::Test {
 TEST_F(UnitOrders, DisbandingGivesBackAShareOfTheCostForTheLowerOfStrengthAndSupply)
 {
     struct Case {
-        int32_t strength, supply, cost, type_id, refund;
+        int32_t strength, supply, cost;
+        TypeId type_id;
+        int32_t refund;
     };
-    for (const Case& c : {Case{10, 4, 100, 1, 8}, Case{10, 4, 100, 2, 2}, Case{3, 9, 100, 1, 6}, Case{0, 9, 100, 1, 0},
-                          Case{10, 10, 55, 1, 11}}) {
+    constexpr TypeId land = TypeId::land, water = TypeId::water;
+    for (const Case& c : {Case{10, 4, 100, land, 8}, Case{10, 4, 100, water, 2}, Case{3, 9, 100, land, 6},
+                          Case{0, 9, 100, land, 0}, Case{10, 10, 55, land, 11}}) {
         Unit unit;
         unit.strength = c.strength;
         unit.supply = c.supply;
         unit.cost = c.cost;
         unit.type_id = c.type_id;
-        EXPECT_EQ(MainWindow::disband_refund(unit), c.refund) << c.strength << " " << c.supply << " " << c.type_id;
+        EXPECT_EQ(MainWindow::disband_refund(unit), c.refund)
+            << c.strength << " " << c.supply << " " << type_id_index(c.type_id);
     }
     // The command: asked, paid to the unit's own country, the unit gone.
     const MapPosition p{4, 1};

@@ -352,7 +352,7 @@ void diplomacy(Campaign& campaign, const Places& at)
 // Where a plan looks for the units it starts with. The count of units near a tile runs over tiles of that
 // tile's own surface, and from a coast (a port) over coast tiles only; so a plan that sets out from a port
 // counts from the land beside it, and a fleet from the sea beside it, where its troops and ships stand.
-MapPosition off_the_coast(const Campaign& campaign, const MapPosition& home, int surface)
+MapPosition off_the_coast(const Campaign& campaign, const MapPosition& home, TypeId surface)
 {
     if (campaign.tile_map.item(home.x, home.y)->type_id != TypeIdConstants::land_and_water) return home;
     for (int direction = 0; direction < 8; ++direction) {

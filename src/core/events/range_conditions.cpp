@@ -17,7 +17,7 @@ bool range_condition_holds(PathAndRangeCalculations& game, const Activation2Cond
     if (!condition.map_position) throw Failure("a range condition has no position");
     const MapPosition& place = *condition.map_position;
     const Campaign& campaign = *game.campaign;
-    const int32_t tile_kind = campaign.tile_map.item(place.x, place.y)->type_id;
+    const TypeId tile_kind = campaign.tile_map.item(place.x, place.y)->type_id;
     if (wanted < 0) return false;
     if (wanted == 0 && condition.alignment == A::neutral) return true;
     if (condition.alignment != A::axis && condition.alignment != A::allied) return false;

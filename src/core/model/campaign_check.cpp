@@ -125,8 +125,8 @@ void check_maps(const Campaign& campaign)
         for (int y = 0; y < tiles.height(); ++y) {
             const auto& tile = tiles.item(x, y);
             if (!tile) fault("the tile" + at(x, y) + " is missing");
-            check_range(tile->type_id, TypeIdConstants::land, TypeIdConstants::land_and_water,
-                        "the surface of the tile" + at(x, y));
+            check_range(type_id_index(tile->type_id), type_id_index(TypeIdConstants::land),
+                        type_id_index(TypeIdConstants::land_and_water), "the surface of the tile" + at(x, y));
             check_range(tile->movement_cost, 0, highest_movement_cost, "the movement cost of the tile" + at(x, y));
             check_country_id(tile->country_id, "the owner of the tile" + at(x, y));
             check_country_id(tile->control_id, "the controller of the tile" + at(x, y));

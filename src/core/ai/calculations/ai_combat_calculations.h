@@ -26,7 +26,7 @@ public:
     PositionList enemy_resource_position_list() const;
     // The neighbours adjacent_tile_type_position counts: of the kind, steppable for the medium, with `coast`
     // a neutral-controlled one left out only when it is coastal, without it always.
-    PositionList adjacent_tile_type_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+    PositionList adjacent_tile_type_list(const MapPosition& position, TypeId medium, TypeId wanted_kind,
                                          bool coast) const;
 
     // The position of `candidate_list` (a copy of it) that the unit on the attacker's position should attack,

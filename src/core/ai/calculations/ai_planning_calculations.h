@@ -143,7 +143,7 @@ private:
     // The threat and defence maps of land or sea: for each cell assessed(p, unit on p), a range flood over the
     // surface, in which each unit that counts adds its weighed power to the threat (enemy) or the defence.
     template <class Assessed, class Counts>
-    void calculate_tactical_surface_maps(Map<float>& threat_map, Map<float>& defence_map, int32_t surface,
+    void calculate_tactical_surface_maps(Map<float>& threat_map, Map<float>& defence_map, TypeId surface,
                                          bool ignore_terrain, bool own_cell_defends, Assessed&& assessed,
                                          Counts&& counts);
     // The side to move's towns (villages, cities, capitals, fortresses) or ports where threat > defence.

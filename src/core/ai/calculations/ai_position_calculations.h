@@ -46,12 +46,12 @@ public:
 
     // A neighbour of the kind a mover can step to, with `coast` a neutral-controlled neighbour left out only
     // when it is coastal, without it always; no empty-cell test.
-    std::shared_ptr<MapPosition> adjacent_tile_type_position(const MapPosition& position, int32_t medium,
-                                                             int32_t wanted_kind, bool coast) const;
+    std::shared_ptr<MapPosition> adjacent_tile_type_position(const MapPosition& position, TypeId medium,
+                                                             TypeId wanted_kind, bool coast) const;
     // A land neighbour under neutral control, or whose owner is not at war.
-    bool adjacent_neutral_tile(const MapPosition& position, int32_t medium) const;
+    bool adjacent_neutral_tile(const MapPosition& position, TypeId medium) const;
     // A resource of the kind with at least the strength, of the other side (enemy) or of the side to move.
-    std::shared_ptr<MapPosition> adjacent_resource_type_position(const MapPosition& position, int32_t medium,
+    std::shared_ptr<MapPosition> adjacent_resource_type_position(const MapPosition& position, TypeId medium,
                                                                  int32_t resource_id, int32_t minimum_strength,
                                                                  bool enemy) const;
     // Whether an edge of the list reaches the position.

@@ -21,8 +21,8 @@ using R = ResourceIdConstants;
 constexpr std::array<int32_t, 4> city_kinds = {R::village, R::city, R::capital, R::fortress};
 constexpr std::array<int32_t, 1> port_kinds = {R::port};
 
-constexpr int land_step = TypeIdConstants::land;
-constexpr int sea_step = TypeIdConstants::water;
+constexpr TypeId land_step = TypeIdConstants::land;
+constexpr TypeId sea_step = TypeIdConstants::water;
 
 } // namespace
 
@@ -124,7 +124,7 @@ std::shared_ptr<MapPosition> AiPositionCalculations::nearest_resource_search(
     const std::span<const int32_t> kinds =
         cities ? std::span<const int32_t>(city_kinds) : std::span<const int32_t>(port_kinds);
     if (neighbour_step) {
-        const int medium = cities ? land_step : sea_step;
+        const TypeId medium = cities ? land_step : sea_step;
         for (int32_t kind : kinds) {
             if (!adjacent_resource_type(position, medium, kind, 0, enemy)) continue;
             std::shared_ptr<MapPosition> neighbour = adjacent_resource_type_position(position, medium, kind, 0, enemy);

@@ -21,8 +21,8 @@ PositionList AiCombatCalculations::enemy_resource_position_list() const
     });
 }
 
-PositionList AiCombatCalculations::adjacent_tile_type_list(const MapPosition& position, int32_t medium,
-                                                           int32_t wanted_kind, bool coast) const
+PositionList AiCombatCalculations::adjacent_tile_type_list(const MapPosition& position, TypeId medium,
+                                                           TypeId wanted_kind, bool coast) const
 {
     return guarded_engine("adjacent_tile_type_list",
                           [&] { return tile_type_hits(position, medium, wanted_kind, coast).list(); });

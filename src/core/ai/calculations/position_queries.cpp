@@ -16,14 +16,14 @@ using TileKind = TypeIdConstants;
 } // namespace
 
 std::shared_ptr<MapPosition> AiPositionCalculations::adjacent_tile_type_position(const MapPosition& position,
-                                                                                 int32_t medium, int32_t wanted_kind,
+                                                                                 TypeId medium, TypeId wanted_kind,
                                                                                  bool coast) const
 {
     return guarded_engine("adjacent_tile_type_position",
                           [&] { return tile_type_hits(position, medium, wanted_kind, coast).last(); });
 }
 
-bool AiPositionCalculations::adjacent_neutral_tile(const MapPosition& position, int32_t medium) const
+bool AiPositionCalculations::adjacent_neutral_tile(const MapPosition& position, TypeId medium) const
 {
     return guarded_engine("adjacent_neutral_tile", [&] {
         return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::playable,
@@ -38,8 +38,10 @@ bool AiPositionCalculations::adjacent_neutral_tile(const MapPosition& position, 
     });
 }
 
-std::shared_ptr<MapPosition> AiPositionCalculations::adjacent_resource_type_position(
-    const MapPosition& position, int32_t medium, int32_t resource_id, int32_t minimum_strength, bool enemy) const
+std::shared_ptr<MapPosition> AiPositionCalculations::adjacent_resource_type_position(const MapPosition& position,
+                                                                                     TypeId medium, int32_t resource_id,
+                                                                                     int32_t minimum_strength,
+                                                                                     bool enemy) const
 {
     return guarded_engine("adjacent_resource_type_position", [&] {
         return resource_type_hits(position, medium, resource_id, minimum_strength, enemy).last();

@@ -27,7 +27,7 @@ std::vector<int32_t> neighbour_resources(const Unit& unit)
     return {R::port};
 }
 
-int32_t neighbour_medium(const Unit& unit) { return unit.type_id == Ground::land ? Ground::land : Ground::water; }
+TypeId neighbour_medium(const Unit& unit) { return unit.type_id == Ground::land ? Ground::land : Ground::water; }
 
 } // namespace
 

@@ -31,9 +31,8 @@ float AiPlanningCalculations::weighted_power(const Map<float>& power_map, const 
 
 template <class Assessed, class Counts>
 void AiPlanningCalculations::calculate_tactical_surface_maps(Map<float>& threat_map, Map<float>& defence_map,
-                                                             int32_t surface, bool ignore_terrain,
-                                                             bool own_cell_defends, Assessed&& assessed,
-                                                             Counts&& counts)
+                                                             TypeId surface, bool ignore_terrain, bool own_cell_defends,
+                                                             Assessed&& assessed, Counts&& counts)
 {
     clear_map(threat_map, map_width, map_height);
     clear_map(defence_map, map_width, map_height);

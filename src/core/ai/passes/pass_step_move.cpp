@@ -28,7 +28,7 @@ namespace qvk {
 namespace {
 
 constexpr int32_t operational_move_record = ReplayAction::operational_move;
-constexpr int32_t any_kind = TypeIdConstants::land_and_water;
+constexpr TypeId any_kind = TypeIdConstants::land_and_water;
 
 // Where the unit stands, none when it is off the map.
 std::optional<MapPosition> position_of(const Campaign& campaign, const Unit& unit)

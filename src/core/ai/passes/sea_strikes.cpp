@@ -31,7 +31,7 @@ namespace {
 
 using U = UnitIdConstants;
 
-constexpr int32_t sea_steps = TypeIdConstants::water;
+constexpr TypeId sea_steps = TypeIdConstants::water;
 constexpr int32_t strike_action_point_entry = 12; // of the campaign's movement cost list
 
 using Route = std::shared_ptr<LinkedList<std::shared_ptr<MapPosition>>>;

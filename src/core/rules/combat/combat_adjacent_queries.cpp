@@ -5,7 +5,7 @@
 
 namespace qvk {
 
-bool CombatCalculations::adjacent_resource_type(const MapPosition& position, int32_t medium, int32_t resource_id,
+bool CombatCalculations::adjacent_resource_type(const MapPosition& position, TypeId medium, int32_t resource_id,
                                                 int32_t minimum_strength, bool enemy) const
 {
     return guarded_engine("adjacent_resource_type", [&] {
@@ -13,15 +13,15 @@ bool CombatCalculations::adjacent_resource_type(const MapPosition& position, int
     });
 }
 
-bool CombatCalculations::adjacent_axis_units(int32_t minimum, const MapPosition& position, int32_t medium,
-                                             int32_t kind) const
+bool CombatCalculations::adjacent_axis_units(int32_t minimum, const MapPosition& position, TypeId medium,
+                                             TypeId kind) const
 {
     return guarded_engine("adjacent_axis_units",
                           [&] { return adjacent_units(minimum, position, medium, kind, !campaign->axis_turn, false); });
 }
 
-bool CombatCalculations::adjacent_allied_units(int32_t minimum, const MapPosition& position, int32_t medium,
-                                               int32_t kind) const
+bool CombatCalculations::adjacent_allied_units(int32_t minimum, const MapPosition& position, TypeId medium,
+                                               TypeId kind) const
 {
     return guarded_engine("adjacent_allied_units",
                           [&] { return adjacent_units(minimum, position, medium, kind, campaign->axis_turn, false); });

@@ -18,11 +18,11 @@ public:
     // ---- what lies next to a position (combat_adjacent_queries.cpp; the other forms are the root's) ----
 
     // A resource of the kind with at least the strength, of the other side (enemy) or of the side to move.
-    bool adjacent_resource_type(const MapPosition& position, int32_t medium, int32_t resource_id,
+    bool adjacent_resource_type(const MapPosition& position, TypeId medium, int32_t resource_id,
                                 int32_t minimum_strength, bool enemy) const;
     // adjacent_units for the Axis (Allied) units, whichever side moves.
-    bool adjacent_axis_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind) const;
-    bool adjacent_allied_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind) const;
+    bool adjacent_axis_units(int32_t minimum, const MapPosition& position, TypeId medium, TypeId kind) const;
+    bool adjacent_allied_units(int32_t minimum, const MapPosition& position, TypeId medium, TypeId kind) const;
 
     // ---- loss estimates (loss_estimates.cpp) ----
 

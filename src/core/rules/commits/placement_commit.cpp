@@ -10,7 +10,10 @@ namespace qvk {
 int fog_value_of_placed_unit(const Game& game, const Unit& unit, const MapPosition& position)
 {
     if (game.friendly_unit(unit)) return 3;
-    for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
+    for (auto [medium, kind] : {std::pair{TypeId::land, TypeId::land},
+                                {TypeId::water, TypeId::water},
+                                {TypeId::land, TypeId::water},
+                                {TypeId::water, TypeId::land}})
         if (game.adjacent_units(1, position, medium, kind, false, false)) return 3;
     return 1;
 }

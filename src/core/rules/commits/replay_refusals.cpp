@@ -183,7 +183,7 @@ std::string replay_record_refusal(const Game& game, const ReplayList& list, int3
         if (const auto* transport = dynamic_cast<const Transport*>(placed);
             transport && transport->unit && dynamic_cast<const Transport*>(transport->unit.get()))
             return "a transport carries a transport";
-        const int32_t ground = game.tile_at(*r.start_position).type_id;
+        const TypeId ground = game.tile_at(*r.start_position).type_id;
         const bool naval = placed->type_id == TypeIdConstants::water;
         if ((naval && ground == TypeIdConstants::land) || (!naval && ground == TypeIdConstants::water))
             return "the unit cannot stand on its tile";

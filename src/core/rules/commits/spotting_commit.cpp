@@ -17,7 +17,10 @@ namespace {
 // A tile is watched when a unit of the side to move stands next to it, over land or sea.
 bool watched(const Game& game, const MapPosition& p)
 {
-    for (auto [medium, kind] : {std::pair{1, 1}, {2, 2}, {1, 2}, {2, 1}})
+    for (auto [medium, kind] : {std::pair{TypeId::land, TypeId::land},
+                                {TypeId::water, TypeId::water},
+                                {TypeId::land, TypeId::water},
+                                {TypeId::water, TypeId::land}})
         if (game.adjacent_units(1, p, medium, kind, false, false)) return true;
     return false;
 }

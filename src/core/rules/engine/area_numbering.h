@@ -109,10 +109,11 @@ inline void number_land_areas(Map<int32_t>& areas, AreaWork& work, const TileFac
         areas, work,
         [area_of, facts](int32_t, int32_t, int32_t c) {
             // Nearly every cell is numbered or closed by the time the scan reaches it: one branch, not two.
-            return (area_of[c] == 0) & (facts[c].kind == TypeIdConstants::land);
+            return (area_of[c] == 0) & (facts[c].kind == type_id_index(TypeIdConstants::land));
         },
         [facts](int32_t p, int32_t q, int direction) {
-            return (facts[q].kind != TypeIdConstants::land) | (((facts[p].land_exits >> direction) & 1) != 0);
+            return (facts[q].kind != type_id_index(TypeIdConstants::land)) |
+                   (((facts[p].land_exits >> direction) & 1) != 0);
         });
 }
 

@@ -183,8 +183,8 @@ public:
 
     // Whether a mover on `medium` (1 land, 2 sea) standing on `origin` can step onto `neighbour`, which must
     // offer `wanted_kind` (1 land, 2 water, 3 land and water). Reads the tile kinds and shape flags only.
-    bool valid_adjacent_tile(const MapPosition& origin, const MapPosition& neighbour, int32_t medium,
-                             int32_t wanted_kind) const;
+    bool valid_adjacent_tile(const MapPosition& origin, const MapPosition& neighbour, TypeId medium,
+                             TypeId wanted_kind) const;
 
     // ---- adjacent tiles and resources: a position answer is the counting neighbour last in the walk ----
     // The forms of these families that a calculation class asks are declared by the first class of the chain
@@ -196,8 +196,8 @@ public:
 
     // Empty neighbours a mover can step to; with `coast` a neutral-controlled neighbour is left out only
     // when it is coastal, without it always.
-    std::shared_ptr<MapPosition> adjacent_empty_tile_position(const MapPosition& position, int32_t medium,
-                                                              int32_t wanted_kind, bool coast) const;
+    std::shared_ptr<MapPosition> adjacent_empty_tile_position(const MapPosition& position, TypeId medium,
+                                                              TypeId wanted_kind, bool coast) const;
     // A loop position of the country's loop events a ship can reach, with `empty` one without a unit.
     bool adjacent_loop(const MapPosition& position, int32_t country_id, bool empty) const;
     std::shared_ptr<MapPosition> adjacent_loop_position(const MapPosition& position, int32_t country_id,
@@ -208,26 +208,26 @@ public:
     // ---- adjacent units ----
 
     // The neighbours that adjacent_units counts.
-    PositionList adjacent_unit_list(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+    PositionList adjacent_unit_list(const MapPosition& position, TypeId medium, TypeId kind, bool enemy,
                                     bool at_war) const;
     // A unit on a neighbour whose fog of war value is `fog_value`, whoever's it is.
-    std::shared_ptr<MapPosition> adjacent_hidden_unit_position(const MapPosition& position, int32_t medium,
-                                                               int32_t kind, int32_t fog_value) const;
+    std::shared_ptr<MapPosition> adjacent_hidden_unit_position(const MapPosition& position, TypeId medium, TypeId kind,
+                                                               int32_t fog_value) const;
     // A battleship, cruiser, destroyer or carrier of a country at war on a neighbour, with `movable` one with
     // action points left; the position answer is the first one in the walk.
-    bool adjacent_capital_ship(const MapPosition& position, int32_t medium, bool enemy, bool movable) const;
-    std::shared_ptr<MapPosition> adjacent_capital_ship_position(const MapPosition& position, int32_t medium, bool enemy,
+    bool adjacent_capital_ship(const MapPosition& position, TypeId medium, bool enemy, bool movable) const;
+    std::shared_ptr<MapPosition> adjacent_capital_ship_position(const MapPosition& position, TypeId medium, bool enemy,
                                                                 bool movable) const;
     // Units of surface `type` on the four neighbours that share a side (diagonal) or a corner (true) with the
     // position, whose own country is of another alignment (enemy) or the same as the country given. No step
     // test.
-    bool adjacent_diagonal_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
+    bool adjacent_diagonal_unit(int32_t minimum, const MapPosition& position, TypeId type, int32_t country_id,
                                 bool enemy) const;
-    PositionList adjacent_diagonal_unit_position_list(const MapPosition& position, int32_t type, int32_t country_id,
+    PositionList adjacent_diagonal_unit_position_list(const MapPosition& position, TypeId type, int32_t country_id,
                                                       bool enemy) const;
-    bool adjacent_true_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
+    bool adjacent_true_unit(int32_t minimum, const MapPosition& position, TypeId type, int32_t country_id,
                             bool enemy) const;
-    PositionList adjacent_true_unit_position_list(const MapPosition& position, int32_t type, int32_t country_id,
+    PositionList adjacent_true_unit_position_list(const MapPosition& position, TypeId type, int32_t country_id,
                                                   bool enemy) const;
 
     // ---- flood steps: whether a flood at `origin` takes in `neighbour` ----
@@ -286,14 +286,14 @@ protected:
     void put_unit(std::shared_ptr<Unit> unit, const MapPosition& position);
 
     // The counting neighbours of the query families above.
-    NeighbourHits empty_tile_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
-    NeighbourHits tile_type_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
-    NeighbourHits resource_type_hits(const MapPosition& position, int32_t medium, int32_t resource_id,
+    NeighbourHits empty_tile_hits(const MapPosition& position, TypeId medium, TypeId wanted_kind, bool coast) const;
+    NeighbourHits tile_type_hits(const MapPosition& position, TypeId medium, TypeId wanted_kind, bool coast) const;
+    NeighbourHits resource_type_hits(const MapPosition& position, TypeId medium, int32_t resource_id,
                                      int32_t minimum_strength, bool enemy) const;
     NeighbourHits loop_hits(const MapPosition& position, int32_t country_id, bool empty) const;
-    NeighbourHits unit_hits(const MapPosition& position, int32_t medium, int32_t kind, bool enemy, bool at_war) const;
-    NeighbourHits hidden_unit_hits(const MapPosition& position, int32_t medium, int32_t kind, int32_t fog_value) const;
-    NeighbourHits aligned_unit_hits(std::span<const int> order, const MapPosition& position, int32_t type,
+    NeighbourHits unit_hits(const MapPosition& position, TypeId medium, TypeId kind, bool enemy, bool at_war) const;
+    NeighbourHits hidden_unit_hits(const MapPosition& position, TypeId medium, TypeId kind, int32_t fog_value) const;
+    NeighbourHits aligned_unit_hits(std::span<const int> order, const MapPosition& position, TypeId type,
                                     int32_t country_id, bool enemy) const;
 
     // A land step into a land tile is barred by the closed side of the tile being left.

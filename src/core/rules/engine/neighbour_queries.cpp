@@ -14,8 +14,8 @@ namespace qvk {
 namespace {
 
 using TileKind = TypeIdConstants;
-constexpr int land_medium = TypeIdConstants::land;
-constexpr int sea_medium = TypeIdConstants::water;
+constexpr TypeId land_medium = TypeIdConstants::land;
+constexpr TypeId sea_medium = TypeIdConstants::water;
 
 // The neutral test of the tile queries: with `coast` only a coastal tile under neutral control fails.
 bool passes_neutral_control(const Tile& tile, bool coast)
@@ -33,12 +33,12 @@ void GameEngine::fail_for_missing_tile(int32_t x, int32_t y)
 
 // ---------------------------------------------------------------------------------------------- the step
 
-bool GameEngine::valid_adjacent_tile(const MapPosition& origin, const MapPosition& neighbour, int32_t medium,
-                                     int32_t wanted_kind) const
+bool GameEngine::valid_adjacent_tile(const MapPosition& origin, const MapPosition& neighbour, TypeId medium,
+                                     TypeId wanted_kind) const
 {
     return guarded_engine("valid_adjacent_tile", [&] {
         const Tile& to = tile_at(neighbour);
-        const int kind = to.type_id;
+        const TypeId kind = to.type_id;
         switch (wanted_kind) {
         case TileKind::land:
             if (kind != TileKind::land && kind != TileKind::land_and_water) return false;
@@ -77,7 +77,7 @@ bool GameEngine::valid_adjacent_tile(const MapPosition& origin, const MapPositio
 
 // ---------------------------------------------------------------------------------------------- tiles
 
-NeighbourHits GameEngine::empty_tile_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+NeighbourHits GameEngine::empty_tile_hits(const MapPosition& position, TypeId medium, TypeId wanted_kind,
                                           bool coast) const
 {
     return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::playable, adjacency_walk,
@@ -87,7 +87,7 @@ NeighbourHits GameEngine::empty_tile_hits(const MapPosition& position, int32_t m
                                });
 }
 
-NeighbourHits GameEngine::tile_type_hits(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+NeighbourHits GameEngine::tile_type_hits(const MapPosition& position, TypeId medium, TypeId wanted_kind,
                                          bool coast) const
 {
     return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::playable, adjacency_walk,
@@ -97,8 +97,8 @@ NeighbourHits GameEngine::tile_type_hits(const MapPosition& position, int32_t me
                                });
 }
 
-std::shared_ptr<MapPosition> GameEngine::adjacent_empty_tile_position(const MapPosition& position, int32_t medium,
-                                                                      int32_t wanted_kind, bool coast) const
+std::shared_ptr<MapPosition> GameEngine::adjacent_empty_tile_position(const MapPosition& position, TypeId medium,
+                                                                      TypeId wanted_kind, bool coast) const
 {
     return guarded_engine("adjacent_empty_tile_position",
                           [&] { return empty_tile_hits(position, medium, wanted_kind, coast).last(); });
@@ -106,7 +106,7 @@ std::shared_ptr<MapPosition> GameEngine::adjacent_empty_tile_position(const MapP
 
 // ---------------------------------------------------------------------------------------------- resources
 
-NeighbourHits GameEngine::resource_type_hits(const MapPosition& position, int32_t medium, int32_t resource_id,
+NeighbourHits GameEngine::resource_type_hits(const MapPosition& position, TypeId medium, int32_t resource_id,
                                              int32_t minimum_strength, bool enemy) const
 {
     return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::whole_map,
@@ -157,7 +157,7 @@ std::shared_ptr<MapPosition> GameEngine::adjacent_loop_position(const MapPositio
 
 // ---------------------------------------------------------------------------------------------- units
 
-NeighbourHits GameEngine::unit_hits(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+NeighbourHits GameEngine::unit_hits(const MapPosition& position, TypeId medium, TypeId kind, bool enemy,
                                     bool at_war) const
 {
     return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::whole_map,
@@ -171,14 +171,14 @@ NeighbourHits GameEngine::unit_hits(const MapPosition& position, int32_t medium,
                                });
 }
 
-PositionList GameEngine::adjacent_unit_list(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+PositionList GameEngine::adjacent_unit_list(const MapPosition& position, TypeId medium, TypeId kind, bool enemy,
                                             bool at_war) const
 {
     return guarded_engine("adjacent_unit_list",
                           [&] { return unit_hits(position, medium, kind, enemy, at_war).list(); });
 }
 
-NeighbourHits GameEngine::hidden_unit_hits(const MapPosition& position, int32_t medium, int32_t kind,
+NeighbourHits GameEngine::hidden_unit_hits(const MapPosition& position, TypeId medium, TypeId kind,
                                            int32_t fog_value) const
 {
     return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::whole_map,
@@ -191,20 +191,20 @@ NeighbourHits GameEngine::hidden_unit_hits(const MapPosition& position, int32_t 
                                });
 }
 
-std::shared_ptr<MapPosition> GameEngine::adjacent_hidden_unit_position(const MapPosition& position, int32_t medium,
-                                                                       int32_t kind, int32_t fog_value) const
+std::shared_ptr<MapPosition> GameEngine::adjacent_hidden_unit_position(const MapPosition& position, TypeId medium,
+                                                                       TypeId kind, int32_t fog_value) const
 {
     return guarded_engine("adjacent_hidden_unit_position",
                           [&] { return hidden_unit_hits(position, medium, kind, fog_value).last(); });
 }
 
-bool GameEngine::adjacent_capital_ship(const MapPosition& position, int32_t medium, bool enemy, bool movable) const
+bool GameEngine::adjacent_capital_ship(const MapPosition& position, TypeId medium, bool enemy, bool movable) const
 {
     return guarded_engine("adjacent_capital_ship",
                           [&] { return adjacent_capital_ship_position(position, medium, enemy, movable) != nullptr; });
 }
 
-std::shared_ptr<MapPosition> GameEngine::adjacent_capital_ship_position(const MapPosition& position, int32_t medium,
+std::shared_ptr<MapPosition> GameEngine::adjacent_capital_ship_position(const MapPosition& position, TypeId medium,
                                                                         bool enemy, bool movable) const
 {
     return guarded_engine("adjacent_capital_ship_position", [&]() -> std::shared_ptr<MapPosition> {
@@ -218,7 +218,7 @@ std::shared_ptr<MapPosition> GameEngine::adjacent_capital_ship_position(const Ma
     });
 }
 
-NeighbourHits GameEngine::aligned_unit_hits(std::span<const int> order, const MapPosition& position, int32_t type,
+NeighbourHits GameEngine::aligned_unit_hits(std::span<const int> order, const MapPosition& position, TypeId type,
                                             int32_t country_id, bool enemy) const
 {
     return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::whole_map, order,
@@ -229,7 +229,7 @@ NeighbourHits GameEngine::aligned_unit_hits(std::span<const int> order, const Ma
                                });
 }
 
-bool GameEngine::adjacent_diagonal_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
+bool GameEngine::adjacent_diagonal_unit(int32_t minimum, const MapPosition& position, TypeId type, int32_t country_id,
                                         bool enemy) const
 {
     return guarded_engine("adjacent_diagonal_unit", [&] {
@@ -237,14 +237,14 @@ bool GameEngine::adjacent_diagonal_unit(int32_t minimum, const MapPosition& posi
     });
 }
 
-PositionList GameEngine::adjacent_diagonal_unit_position_list(const MapPosition& position, int32_t type,
+PositionList GameEngine::adjacent_diagonal_unit_position_list(const MapPosition& position, TypeId type,
                                                               int32_t country_id, bool enemy) const
 {
     return guarded_engine("adjacent_diagonal_unit_position_list",
                           [&] { return aligned_unit_hits(side_walk, position, type, country_id, enemy).list(); });
 }
 
-bool GameEngine::adjacent_true_unit(int32_t minimum, const MapPosition& position, int32_t type, int32_t country_id,
+bool GameEngine::adjacent_true_unit(int32_t minimum, const MapPosition& position, TypeId type, int32_t country_id,
                                     bool enemy) const
 {
     return guarded_engine("adjacent_true_unit", [&] {
@@ -252,7 +252,7 @@ bool GameEngine::adjacent_true_unit(int32_t minimum, const MapPosition& position
     });
 }
 
-PositionList GameEngine::adjacent_true_unit_position_list(const MapPosition& position, int32_t type, int32_t country_id,
+PositionList GameEngine::adjacent_true_unit_position_list(const MapPosition& position, TypeId type, int32_t country_id,
                                                           bool enemy) const
 {
     return guarded_engine("adjacent_true_unit_position_list",

@@ -82,7 +82,8 @@ bool GameEngine::take_tile_facts(AreaWork& work) const
     // Land and coasts owned by a country at war, not under neutral control; only they are asked whose they are.
     open_frame_cells(work, AreaFrame::land, [&](int32_t, int32_t, int32_t c) {
         const uint8_t kind = facts[c].kind;
-        if (kind != TypeIdConstants::land && kind != TypeIdConstants::land_and_water) return false;
+        if (kind != type_id_index(TypeIdConstants::land) && kind != type_id_index(TypeIdConstants::land_and_water))
+            return false;
         if (controller[c] == CountryIdConstants::neutral) return false;
         const uint8_t answer = at_war.answer(owner[c]);
         if (answer == at_war.missing) country_missing = true;

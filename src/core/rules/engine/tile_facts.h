@@ -45,10 +45,10 @@ const CrossingExitTable& crossing_exit_table();
 inline TileFact crossing_facts_of(const Tile& tile, const CrossingExitTable& exits)
 {
     TileFact fact;
-    const int32_t type = tile.type_id;
+    const TypeId type = tile.type_id;
     fact.kind =
         type == TypeIdConstants::land || type == TypeIdConstants::water || type == TypeIdConstants::land_and_water
-            ? uint8_t(type)
+            ? uint8_t(type_id_index(type))
             : 0;
     const CrossingExits crossing = exits[static_cast<uint32_t>(tile.edge_id) & 0xFFFFu];
     fact.land_exits = crossing.land_exits;

@@ -35,10 +35,10 @@ struct SpottingCell {
     Side unit = Side::none;
     Side resource = Side::none;
     bool spotter = false;
-    int32_t unit_type = 0;
+    TypeId unit_type = TypeId::none;
     int32_t land_range = 0;
     int32_t naval_range = 0;
-    int32_t tile_type = 0;
+    TypeId tile_type = TypeId::none;
     int32_t tile_edge = 0;
     bool operator==(const SpottingCell&) const = default;
 };
@@ -60,10 +60,10 @@ const ComputerFogRemade& last_computer_fog_remade() { return computer_fog_remade
 bool FogOfWarCalculations::next_to_unit(const MapPosition& position, bool enemy) const
 {
     using Surface = TypeIdConstants;
-    constexpr int pairs[4][2] = {{Surface::land, Surface::land},
-                                 {Surface::water, Surface::water},
-                                 {Surface::land, Surface::water},
-                                 {Surface::water, Surface::land}};
+    constexpr TypeId pairs[4][2] = {{Surface::land, Surface::land},
+                                    {Surface::water, Surface::water},
+                                    {Surface::land, Surface::water},
+                                    {Surface::water, Surface::land}};
     for (const auto& pair : pairs)
         if (adjacent_units(1, position, pair[0], pair[1], enemy, false)) return true;
     return false;
@@ -162,7 +162,7 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
             for_each_spotted_resource(p, false, [&](const MapPosition& q) {
                 if (marked(q) && next_to_unit(q, true)) mark(fog, q, seen);
             });
-            for (const int32_t surface : {TypeIdConstants::land, TypeIdConstants::water}) {
+            for (const TypeId surface : {TypeIdConstants::land, TypeIdConstants::water}) {
                 for_each_cell_in_range(p, surface, [&](const MapPosition& q) {
                     if (!marked(q)) return;
                     if (next_to_unit(q, true)) {

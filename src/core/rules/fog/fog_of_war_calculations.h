@@ -82,7 +82,7 @@ private:
     template <class Found>
     void for_each_spotted_resource(const MapPosition& position, bool enemy_side, Found&& found);
     template <class Found>
-    void for_each_cell_in_range(const MapPosition& position, int32_t surface, Found&& found);
+    void for_each_cell_in_range(const MapPosition& position, TypeId surface, Found&& found);
     // A unit of the side to move (enemy false) or of the other side stands next to the cell, over land or sea.
     bool next_to_unit(const MapPosition& position, bool enemy) const;
 

@@ -32,11 +32,11 @@ void FogOfWarCalculations::spotting_flood(const MapPosition& start, int32_t rang
 }
 
 template <class Found>
-void FogOfWarCalculations::for_each_cell_in_range(const MapPosition& position, int32_t surface, Found&& found)
+void FogOfWarCalculations::for_each_cell_in_range(const MapPosition& position, TypeId surface, Found&& found)
 {
     const SpottingRanges ranges = spotting_ranges(position);
     // The land list drops sea cells, the sea list land cells; coasts belong to both.
-    const int32_t left_out = surface == TypeIdConstants::land ? TypeIdConstants::water : TypeIdConstants::land;
+    const TypeId left_out = surface == TypeIdConstants::land ? TypeIdConstants::water : TypeIdConstants::land;
     spotting_flood(position, surface == TypeIdConstants::land ? ranges.land : ranges.naval, [&](const MapPosition& p) {
         if (tile_at(p).type_id != left_out) found(p);
     });
@@ -46,7 +46,7 @@ template <class Found>
 void FogOfWarCalculations::for_each_spotted_unit(const MapPosition& position, bool enemy, Found&& found)
 {
     const SpottingRanges ranges = spotting_ranges(position);
-    for (const int32_t surface : {TypeIdConstants::land, TypeIdConstants::water}) {
+    for (const TypeId surface : {TypeIdConstants::land, TypeIdConstants::water}) {
         spotting_flood(position, surface == TypeIdConstants::land ? ranges.land : ranges.naval,
                        [&](const MapPosition& p) {
                            const Unit* unit = campaign->unit_map.item(p.x, p.y).get();

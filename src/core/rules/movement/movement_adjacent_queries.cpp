@@ -8,7 +8,7 @@
 
 namespace qvk {
 
-bool UnitMovementCalculations::adjacent_resource(const MapPosition& position, int32_t medium, bool enemy,
+bool UnitMovementCalculations::adjacent_resource(const MapPosition& position, TypeId medium, bool enemy,
                                                  bool neutral) const
 {
     return guarded_engine("adjacent_resource", [&] {
@@ -25,7 +25,7 @@ bool UnitMovementCalculations::adjacent_resource(const MapPosition& position, in
     });
 }
 
-bool UnitMovementCalculations::adjacent_hidden_unit(const MapPosition& position, int32_t medium, int32_t kind,
+bool UnitMovementCalculations::adjacent_hidden_unit(const MapPosition& position, TypeId medium, TypeId kind,
                                                     int32_t fog_value) const
 {
     return guarded_engine("adjacent_hidden_unit",

@@ -50,7 +50,7 @@ struct CellFacts {
 // The tile's surface and the sides its shape flags open, from the one table of crossings.
 inline void take_shape_facts(const Tile& tile, const CrossingExitTable& exits, CellFacts& facts)
 {
-    facts.type_id = int8_t(tile.type_id);
+    facts.type_id = int8_t(type_id_index(tile.type_id));
     const CrossingExits crossing = exits[static_cast<uint32_t>(tile.edge_id) & 0xFFFFu];
     facts.land_exits = crossing.land_exits;
     facts.sea_entries = crossing.sea_entries;
@@ -75,9 +75,9 @@ inline bool side_crossable(bool water_rules, int direction, const CellFacts& fro
 {
     using TileKind = TypeIdConstants;
     if (water_rules)
-        return !(from.type_id == TileKind::water && to.type_id != TileKind::land &&
+        return !(from.type_id == type_id_index(TileKind::water) && to.type_id != type_id_index(TileKind::land) &&
                  ((to.sea_entries >> direction) & 1) == 0);
-    return !(to.type_id == TileKind::land && from.type_id != TileKind::water &&
+    return !(to.type_id == type_id_index(TileKind::land) && from.type_id != type_id_index(TileKind::water) &&
              ((from.land_exits >> direction) & 1) == 0);
 }
 

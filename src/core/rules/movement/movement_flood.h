@@ -33,7 +33,8 @@ namespace qvk {
 struct PlainFactsKey {
     uint64_t map_layers = 0, tile_control = 0, units = 0, resources = 0, weather_map = 0;
     int32_t width = 0, height = 0;
-    int32_t mover_type = 0, mover_country = 0, mover_control = 0;
+    TypeId mover_type = TypeId::none;
+    int32_t mover_country = 0, mover_control = 0;
     int32_t rules = 0; // which plain rules, with the computer's naval switches
     bool weather = false, weather_may_charge = false, units_around = false, resources_around = false;
     friend bool operator==(const PlainFactsKey&, const PlainFactsKey&) = default;

@@ -79,12 +79,13 @@ __attribute__((flatten)) void run_movement_flood(MovementFloodWork& work, int32_
     // over land a step into land from a cell not at sea through a closed side of the cell left; at sea a step
     // from the water into a cell not of land through a side closed to ships.
     auto barring_of_cell_entered = [](const CellFacts& facts) -> uint8_t {
-        if constexpr (water_rules) return facts.type_id != TileKind::land ? uint8_t(~facts.sea_entries) : 0;
-        return facts.type_id == TileKind::land ? 0xFF : 0;
+        if constexpr (water_rules)
+            return facts.type_id != type_id_index(TileKind::land) ? uint8_t(~facts.sea_entries) : 0;
+        return facts.type_id == type_id_index(TileKind::land) ? 0xFF : 0;
     };
     auto barring_of_cell_left = [](const CellFacts& facts) -> uint8_t {
-        if constexpr (water_rules) return facts.type_id == TileKind::water ? 0xFF : 0;
-        return facts.type_id != TileKind::water ? uint8_t(~facts.land_exits) : 0;
+        if constexpr (water_rules) return facts.type_id == type_id_index(TileKind::water) ? 0xFF : 0;
+        return facts.type_id != type_id_index(TileKind::water) ? uint8_t(~facts.land_exits) : 0;
     };
     // The gate of a cell of the playable area after its limit changed.
     auto close_gate = [=](int32_t q, const Cell& cell) __attribute__((always_inline))

@@ -71,7 +71,7 @@ public:
     const MapPosition& position() const { return at_; }
     int32_t x() const { return at_.x; }
     int32_t y() const { return at_.y; }
-    int32_t kind() const { return tile_.type_id; }
+    TypeId kind() const { return tile_.type_id; }
     int32_t owner() const { return tile_.country_id; }
     int32_t controller() const { return tile_.control_id; }
     int32_t cost() const { return tile_.movement_cost; }
@@ -120,7 +120,7 @@ public:
     int32_t x() const { return x_; }
     int32_t y() const { return y_; }
     size_t index() const { return index_; }
-    int32_t kind() const { return ground_.kind; }
+    TypeId kind() const { return static_cast<TypeId>(ground_.kind); }
     int32_t owner() const { return kept_.owner[size_t(cell_)]; }
     int32_t controller() const { return kept_.controller[size_t(cell_)]; }
     int32_t cost() const { return ground_.cost; }
@@ -228,7 +228,8 @@ public:
             } else {
                 // A unit of a country not at war stays on its own ground; a country not at war is entered by
                 // none but its own units. Who controls the tile does not matter here.
-                const int32_t owner = cell.owner(), kind = cell.kind();
+                const int32_t owner = cell.owner();
+                const TypeId kind = cell.kind();
                 facts.enterable = (kind == TypeIdConstants::land || kind == TypeIdConstants::land_and_water) &&
                                   mover_may_enter_ground_of(owner) && unit_lets_through(cell);
             }
@@ -305,17 +306,18 @@ public:
         facts.sea_entries = ground.sea_entries;
         if constexpr (kind == PlainRules::ground_unit) {
             if (ground.terrain == impassable_terrain_cost ||
-                !(ground.kind == TypeIdConstants::land || ground.kind == TypeIdConstants::land_and_water))
+                !(ground.kind == type_id_index(TypeIdConstants::land) ||
+                  ground.kind == type_id_index(TypeIdConstants::land_and_water)))
                 return true; // closed whoever holds it
             const int32_t owner = kept.owner[size_t(cell)];
             if (uint32_t(owner) >= uint32_t(kept_answers) || ground_open_[size_t(owner)] < 0) return false;
             if (ground_open_[size_t(owner)] == 0) return true;
         } else {
             // Open water, or a coast of the ship's own side.
-            if (ground.kind == TypeIdConstants::land_and_water) {
+            if (ground.kind == type_id_index(TypeIdConstants::land_and_water)) {
                 const int8_t matches = known_match(kept.controller[size_t(cell)], kept.owner[size_t(cell)]);
                 if (matches <= 0) return matches == 0;
-            } else if (ground.kind != TypeIdConstants::water) {
+            } else if (ground.kind != type_id_index(TypeIdConstants::water)) {
                 return true;
             }
             if (!resources_around_ || (resources_around_[index] & ResourcesAround::resource_here) != 0 ||
@@ -508,7 +510,7 @@ private:
     bool water_cell_enterable(const Reads& cell) const
     {
         // Open water, or a coast of the ship's own side.
-        const int32_t kind = cell.kind();
+        const TypeId kind = cell.kind();
         if (kind != TypeIdConstants::water &&
             !(kind == TypeIdConstants::land_and_water && mover_matches(cell.controller(), cell.owner())))
             return false;
@@ -619,7 +621,8 @@ private:
     const int32_t* const weather_cells_;
     const int32_t* const fog_cells_;
     const int32_t width_, height_; // of the map
-    const int32_t mover_type_, mover_country_, mover_control_;
+    const TypeId mover_type_;
+    const int32_t mover_country_, mover_control_;
     const bool units_by_index_;         // the unit layer has the map's size
     const uint8_t* const units_around_; // and the units on and around each cell, by the map's index
     // and the resources on and around each cell, by the map's index, for a ship's flood over a resource layer of

@@ -80,7 +80,7 @@ void UnitMovementCalculations::cut_above_weight(std::vector<MapPosition>& path, 
 
 bool UnitMovementCalculations::hidden_contact(const Unit& unit, const MapPosition& position) const
 {
-    const int surface = unit.type_id;
+    const TypeId surface = unit.type_id;
     if (surface != TileKind::land && surface != TileKind::water) return false;
     return adjacent_hidden_unit(position, surface, surface, 1) ||
            adjacent_hidden_unit(position, surface, TileKind::land_and_water, 1);

@@ -30,7 +30,8 @@ GroundBound ground_bound(const Campaign& campaign, const KeptTileFacts& kept, bo
     auto least = [&](int entry) { return entry <= costs.count() ? std::min(costs.i_th(entry), 0) : 0; };
     int64_t floor = 2 * least(MovementCostEntry::river) + least(MovementCostEntry::zone_of_control);
     for (int entry = MovementCostEntry::mud; entry <= MovementCostEntry::storms; ++entry) floor += least(entry);
-    const uint32_t closed_kinds = (1u << 0) | (1u << (ships ? TileKind::land : TileKind::water));
+    const uint32_t closed_kinds =
+        (1u << 0) | (1u << (ships ? type_id_index(TileKind::land) : type_id_index(TileKind::water)));
     return {kept.ground.data(), floor, closed_kinds};
 }
 

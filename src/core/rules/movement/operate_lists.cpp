@@ -28,7 +28,7 @@ bool is_land_kind(const Unit& unit)
            unit.id == UnitIdConstants::partisans;
 }
 
-bool is_land_or_coast(int32_t type_id) { return type_id == TileKind::land || type_id == TileKind::land_and_water; }
+bool is_land_or_coast(TypeId type_id) { return type_id == TileKind::land || type_id == TileKind::land_and_water; }
 
 // A cell's facts from the rules object's kept layers and the flood's lasting facts, by grid cell, and the
 // resources, rails and units by map index: for maps whose layers all have the map's size and hold every tile. The
@@ -46,7 +46,7 @@ struct OperateKeptReads {
     const std::shared_ptr<Unit>* units;
 
     bool impassable(size_t cell, int32_t) const { return ground[cell].terrain == impassable_terrain_cost; }
-    uint8_t kind(size_t cell, int32_t) const { return crossings[cell].kind; }
+    TypeId kind(size_t cell, int32_t) const { return static_cast<TypeId>(crossings[cell].kind); }
     uint8_t land_exits(size_t cell, int32_t) const { return crossings[cell].land_exits; }
     bool coastline_bars(size_t, int32_t, size_t cell, int32_t, int direction) const
     {
@@ -67,17 +67,19 @@ struct OperateKeptReads {
     // Impassable terrain, or neither land nor coast: no flood enters the cell.
     bool never_entered(int32_t cell) const
     {
-        return ground[cell].terrain == impassable_terrain_cost || !is_land_or_coast(crossings[cell].kind);
+        return ground[cell].terrain == impassable_terrain_cost ||
+               !is_land_or_coast(static_cast<TypeId>(crossings[cell].kind));
     }
     // What the flood keeps of the cell apart from its resource: for land, the directions of the steps onto it
     // that the coastline of the tile left bars (a tile at sea bars none).
     uint32_t lasting_facts(int32_t cell, const CellGrid& grid) const
     {
-        if (crossings[cell].kind != TileKind::land) return 0;
+        if (crossings[cell].kind != type_id_index(TileKind::land)) return 0;
         uint32_t barred = 0;
         for (int direction = 0; direction < 8; ++direction) {
             const TileFact left = crossings[cell + grid.step[size_t(cell & 1)][size_t(opposite_direction(direction))]];
-            if (left.kind != TileKind::water && ((left.land_exits >> direction) & 1) == 0) barred |= 1u << direction;
+            if (left.kind != type_id_index(TileKind::water) && ((left.land_exits >> direction) & 1) == 0)
+                barred |= 1u << direction;
         }
         return barred;
     }
@@ -98,7 +100,7 @@ struct CheckedReads {
         const Terrain* terrain = campaign.terrain_map.item(x(index), y(index)).get();
         return terrain && terrain->movement_cost == impassable_terrain_cost;
     }
-    int32_t kind(size_t, int32_t index) const { return tile(index).type_id; }
+    TypeId kind(size_t, int32_t index) const { return tile(index).type_id; }
     uint8_t land_exits(size_t, int32_t index) const
     {
         return crossing_exit_table()[static_cast<uint32_t>(tile(index).edge_id) & 0xFFFFu].land_exits;

@@ -35,9 +35,9 @@ public:
     // ---- what lies next to a position (movement_adjacent_queries.cpp; the other forms are the root's) ----
 
     // A resource of the other side (enemy), or of the side to move, or with `neutral` under neutral control.
-    bool adjacent_resource(const MapPosition& position, int32_t medium, bool enemy, bool neutral) const;
+    bool adjacent_resource(const MapPosition& position, TypeId medium, bool enemy, bool neutral) const;
     // A unit on a neighbour whose fog of war value is `fog_value`, whoever's it is.
-    bool adjacent_hidden_unit(const MapPosition& position, int32_t medium, int32_t kind, int32_t fog_value) const;
+    bool adjacent_hidden_unit(const MapPosition& position, TypeId medium, TypeId kind, int32_t fog_value) const;
 
     // ---- distances ----
 

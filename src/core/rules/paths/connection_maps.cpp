@@ -148,13 +148,15 @@ FactsFromTiles(int32_t, TileOf, GroundOf, const CrossingExitTable&) -> FactsFrom
 template <bool with_terrain, bool neutral_allowed>
 struct LandSteps {
     using Cell = LandDistanceCell;
-    static constexpr uint32_t entered_kinds = 1u << TileKind::land | 1u << TileKind::land_and_water;
+    static constexpr uint32_t entered_kinds =
+        1u << type_id_index(TileKind::land) | 1u << type_id_index(TileKind::land_and_water);
     static constexpr bool again = true;
     // Whether the flood may enter the cell; its kind is not asked when it is known to be one the flood enters.
     template <bool kind_entered, class Neutral>
     static bool enterable(const Cell& to, Neutral&& neutral)
     {
-        return (kind_entered || to.kind == TileKind::land || to.kind == TileKind::land_and_water) &&
+        return (kind_entered || to.kind == type_id_index(TileKind::land) ||
+                to.kind == type_id_index(TileKind::land_and_water)) &&
                (neutral_allowed || !neutral());
     }
     // The least a step onto the cell costs, paying its terrain or not.
@@ -168,7 +170,7 @@ struct LandSteps {
     // A step off a cell crosses its closed sides, unless it is water, only onto water or a coast.
     static bool side_open(const Cell& from, const Cell& to, int direction)
     {
-        return ((from.guarded >> direction) & 1) == 0 || to.kind != TileKind::land;
+        return ((from.guarded >> direction) & 1) == 0 || to.kind != type_id_index(TileKind::land);
     }
     // Writes the step facts of a cell with that ground into its record.
     static void lay_facts(Cell& cell, const Ground& ground)
@@ -177,7 +179,7 @@ struct LandSteps {
         cell.terrain_cost = ground.cost + ground.terrain;
         cell.kind = ground.kind;
         cell.terrain_steps = ground.terrain_steps;
-        cell.guarded = ground.kind == TileKind::water ? 0 : uint8_t(~ground.land_exits);
+        cell.guarded = ground.kind == type_id_index(TileKind::water) ? 0 : uint8_t(~ground.land_exits);
     }
 };
 
@@ -185,18 +187,20 @@ struct LandSteps {
 // where the cell entered lets a ship in from that side; a cell is taken once.
 struct SeaSteps {
     using Cell = SeaDistanceCell;
-    static constexpr uint32_t entered_kinds = 1u << TileKind::water | 1u << TileKind::land_and_water;
+    static constexpr uint32_t entered_kinds =
+        1u << type_id_index(TileKind::water) | 1u << type_id_index(TileKind::land_and_water);
     static constexpr bool again = false;
     template <bool kind_entered, class Neutral>
     static bool enterable(const Cell& to, Neutral&& neutral)
     {
-        return to.kind == TileKind::water || ((kind_entered || to.kind == TileKind::land_and_water) && !neutral());
+        return to.kind == type_id_index(TileKind::water) ||
+               ((kind_entered || to.kind == type_id_index(TileKind::land_and_water)) && !neutral());
     }
     static int32_t least(const Cell&) { return 1; }
     static int32_t cost(const Cell&, int) { return 1; }
     static bool side_open(const Cell& from, const Cell& to, int direction)
     {
-        return from.kind != TileKind::water || ((to.sea_entries >> direction) & 1) != 0;
+        return from.kind != type_id_index(TileKind::water) || ((to.sea_entries >> direction) & 1) != 0;
     }
     static void lay_facts(Cell& cell, const Ground& ground)
     {
@@ -277,7 +281,8 @@ void PathAndRangeCalculations::calculate_land_connection_map(bool allow_neutral_
             // Land and coasts; only they are asked whether they are under neutral control.
             open_frame_cells(area_work, AreaFrame::land, [&](int32_t, int32_t, int32_t c) {
                 const uint8_t kind = facts[c].kind;
-                if (kind != TileKind::land && kind != TileKind::land_and_water) return false;
+                if (kind != type_id_index(TileKind::land) && kind != type_id_index(TileKind::land_and_water))
+                    return false;
                 return !controller || controller[c] != CountryIdConstants::neutral;
             });
             number_land_areas(land_connection_map, area_work, facts);
@@ -331,12 +336,12 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
             open_frame_cells(area_work, AreaFrame::whole_map, [&](int32_t x, int32_t y, int32_t c) {
                 if (y == last_row && x % 2 == 1) return false;
                 const uint8_t kind = facts[c].kind;
-                if (kind == TileKind::water) {
+                if (kind == type_id_index(TileKind::water)) {
                     if (!avoid_enemy_coast) return true;
                     const bool resource = resources_known && resources[size_t(y) * size_t(map_width) + size_t(x)];
                     return !(resource && enemy_control(c));
                 }
-                if (kind != TileKind::land_and_water) return false;
+                if (kind != type_id_index(TileKind::land_and_water)) return false;
                 if (controller[c] == CountryIdConstants::neutral) return false;
                 return !(avoid_enemy_coast && enemy_control(c));
             });
@@ -345,11 +350,12 @@ void PathAndRangeCalculations::calculate_naval_connection_map(bool avoid_enemy_c
                 naval_connection_map, area_work,
                 [&](int32_t x, int32_t y, int32_t c) {
                     return area_work.areas[size_t(c)] <= 0 && !(y == last_row && x % 2 == 1) &&
-                           facts[c].kind == TileKind::water && owner[c] == CountryIdConstants::sea;
+                           facts[c].kind == type_id_index(TileKind::water) && owner[c] == CountryIdConstants::sea;
                 },
                 [&](int32_t p, int32_t q, int direction) {
                     // From water, only where the tile entered lets a ship in from that side.
-                    return facts[p].kind != TileKind::water || ((facts[q].sea_entries >> direction) & 1) != 0;
+                    return facts[p].kind != type_id_index(TileKind::water) ||
+                           ((facts[q].sea_entries >> direction) & 1) != 0;
                 });
             return true;
         };

@@ -145,8 +145,9 @@ bool PathAndRangeCalculations::search_land_distance_floors(const MapPosition& ta
             if (y == height - 1 && x % 2 == 1) continue;
             const int32_t c = grid.cell(x, y);
             const uint8_t kind = ground[c].kind;
-            const bool enterable = (kind == TileKind::land || kind == TileKind::land_and_water) &&
-                                   (allow_neutral_tiles || controller[c] != CountryIdConstants::neutral);
+            const bool enterable =
+                (kind == type_id_index(TileKind::land) || kind == type_id_index(TileKind::land_and_water)) &&
+                (allow_neutral_tiles || controller[c] != CountryIdConstants::neutral);
             work.cell_state[size_t(c)] = uint8_t(may_start | (enterable ? may_enter : 0));
         }
 
@@ -183,8 +184,9 @@ bool PathAndRangeCalculations::search_land_distance_floors(const MapPosition& ta
             const int32_t u = v + steps[size_t(opposite_direction(direction))];
             if ((work.cell_state[size_t(u)] & may_start) == 0) continue;
             const KeptTileFacts::Ground& from = ground[u];
-            const bool side_open =
-                from.kind == TileKind::water || ((from.land_exits >> direction) & 1) != 0 || to.kind != TileKind::land;
+            const bool side_open = from.kind == type_id_index(TileKind::water) ||
+                                   ((from.land_exits >> direction) & 1) != 0 ||
+                                   to.kind != type_id_index(TileKind::land);
             if (!side_open) continue;
             const int32_t cost =
                 terrain_costs && ((to.terrain_steps >> direction) & 1) != 0 ? to.cost + to.terrain : to.cost;

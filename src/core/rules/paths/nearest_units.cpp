@@ -10,7 +10,7 @@
 namespace qvk {
 
 std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
-    const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
+    const MapPosition& target, int32_t country_id, const PositionList& candidates, TypeId surface,
     const Map<int32_t>& connection_map, const NearestUnitTerms& terms, int32_t maximum_distance,
     FunctionRef<float(const MapPosition&, const MapPosition&)> route)
 {

@@ -5,8 +5,8 @@
 
 namespace qvk {
 
-PositionList PathAndRangeCalculations::adjacent_empty_tile_list(const MapPosition& position, int32_t medium,
-                                                                int32_t wanted_kind, bool coast) const
+PositionList PathAndRangeCalculations::adjacent_empty_tile_list(const MapPosition& position, TypeId medium,
+                                                                TypeId wanted_kind, bool coast) const
 {
     return guarded_engine("adjacent_empty_tile_list",
                           [&] { return empty_tile_hits(position, medium, wanted_kind, coast).list(); });

@@ -66,7 +66,7 @@ public:
                                                     bool tile_flag);
     float calculate_distance_between_naval_positions(const MapPosition& from, const MapPosition& to);
     // The empty neighbours that adjacent_empty_tile finds (path_adjacent_queries.cpp).
-    PositionList adjacent_empty_tile_list(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+    PositionList adjacent_empty_tile_list(const MapPosition& position, TypeId medium, TypeId wanted_kind,
                                           bool coast) const;
 
     // ---- path searches (path_searches.cpp) ----
@@ -178,15 +178,15 @@ public:
     // The cells of the tile kind (1 land, 2 water; cells of kind 3 always) whose cost from the start stays
     // within the range, in the order the flood took them. A cell keeps the cost of the first way that
     // queued it. Entering a cell costs its tile and, unless `ignore_terrain`, its terrain.
-    PositionValueList calculate_range_list_from_position(const MapPosition& start, int32_t range, int32_t tile_kind,
+    PositionValueList calculate_range_list_from_position(const MapPosition& start, int32_t range, TypeId tile_kind,
                                                          bool ignore_terrain);
     // Value form of that flood over the caller's own storage: reached(p) for every cell it lists, in order.
     template <class Reached>
-    void range_flood(FloodWork& work, const MapPosition& start, int32_t range, int32_t tile_kind, bool ignore_terrain,
+    void range_flood(FloodWork& work, const MapPosition& start, int32_t range, TypeId tile_kind, bool ignore_terrain,
                      Reached&& reached);
     // Whether that flood (terrain always counted) takes the other position; the start itself always counts.
     bool position_within_range_of_other_position(const MapPosition& position, const MapPosition& other_position,
-                                                 int32_t range, int32_t tile_kind);
+                                                 int32_t range, TypeId tile_kind);
     // The cells within the strike range of the air unit on the position, in steps, as the edges of the
     // flood's tree (weight the steps). Bad weather on the unit's own cell grounds it unless `ignore_weather`.
     EdgeList calculate_air_fleet_range_list(const MapPosition& position, bool ignore_weather);
@@ -209,10 +209,10 @@ public:
                                 Flood&& flood);
     // The range flood's cells over cells of the kind by steps of 1, and by the tiles' movement costs (and
     // their terrain's unless ignored), through the work storage given.
-    FloodOrder unit_step_flood_order(FloodWork& work, const MapPosition& start, int32_t range, int32_t tile_kind);
-    FloodOrder tile_cost_flood_order(FloodWork& work, const MapPosition& start, int32_t range, int32_t tile_kind,
+    FloodOrder unit_step_flood_order(FloodWork& work, const MapPosition& start, int32_t range, TypeId tile_kind);
+    FloodOrder tile_cost_flood_order(FloodWork& work, const MapPosition& start, int32_t range, TypeId tile_kind,
                                      bool ignore_terrain);
-    bool queueable_range_tile(int32_t range, int32_t tile_kind, int32_t step_cost, const MapPosition& from,
+    bool queueable_range_tile(int32_t range, TypeId tile_kind, int32_t step_cost, const MapPosition& from,
                               const MapPosition& to, const Map<int32_t>& visited_map,
                               const Map<int32_t>& cost_map) const;
     bool queueable_air_fleet_range_tile(const Unit& unit, int32_t step, const MapPosition& start,
@@ -344,11 +344,11 @@ public:
     // At least `wanted` units of the side (or of the country by its own id) stand on the cells that a flood
     // of the range over the tile kind takes from the position, the position itself included.
 
-    bool any_axis_units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t tile_kind,
+    bool any_axis_units_within_range_of_position(int32_t wanted, const MapPosition& position, TypeId tile_kind,
                                                  int32_t range);
-    bool any_allied_units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t tile_kind,
+    bool any_allied_units_within_range_of_position(int32_t wanted, const MapPosition& position, TypeId tile_kind,
                                                    int32_t range);
-    bool any_country_units_within_range_of_position(int32_t wanted, const MapPosition& position, int32_t tile_kind,
+    bool any_country_units_within_range_of_position(int32_t wanted, const MapPosition& position, TypeId tile_kind,
                                                     int32_t range, int32_t country_id);
 
     // ---- support around attack goals (support_around_goals.cpp) ----
@@ -377,7 +377,7 @@ protected:
 private:
     // The walk of the two nearest-unit queries, for units of the surface, its connection map and route.
     std::shared_ptr<MapPosition> nearest_unit_position(
-        const MapPosition& target, int32_t country_id, const PositionList& candidates, int32_t surface,
+        const MapPosition& target, int32_t country_id, const PositionList& candidates, TypeId surface,
         const Map<int32_t>& connection_map, const NearestUnitTerms& terms, int32_t maximum_distance,
         FunctionRef<float(const MapPosition&, const MapPosition&)> route);
     // The search behind land_distance_floors: false when a step costs less than nothing.
@@ -459,7 +459,7 @@ private:
     // The majors whose units a side query asks about.
     std::vector<int32_t> reach_majors(bool enemy, bool at_war_only) const;
     template <class Counts>
-    bool units_present(int32_t wanted, const MapPosition& position, int32_t tile_kind, int32_t range, Counts&& counts);
+    bool units_present(int32_t wanted, const MapPosition& position, TypeId tile_kind, int32_t range, Counts&& counts);
 
     FloodWork range_flood_work;
     FloodWork strike_flood_work;

@@ -250,8 +250,8 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
             const int32_t distance = c.target_distance;
             // What the cell left decides of the steps: over land the sides a step may leave it by, at sea whether
             // it is water; and a river on it that a step across costs.
-            const uint32_t land_open = c.type_id == TileKind::water ? 0xFFu : c.land_exits;
-            const bool from_water = c.type_id == TileKind::water;
+            const uint32_t land_open = c.type_id == type_id_index(TileKind::water) ? 0xFFu : c.land_exits;
+            const bool from_water = c.type_id == type_id_index(TileKind::water);
             uint32_t river_sides = 0;
             int32_t river_charge = 0;
             if ((c.marks & PathSearchStorage::sided) != 0) {
@@ -286,8 +286,9 @@ __attribute__((flatten)) void run_best_first_search(BestFirstWork& kept, int32_t
                 }
                 if (coastline) {
                     // At sea only water and coasts are ever entered: any other cell is barred anyway.
-                    if (water_rules ? ((to.sea_entries >> direction) & 1) == 0
-                                    : to.type_id == TileKind::land && ((land_open >> direction) & 1) == 0)
+                    if (water_rules
+                            ? ((to.sea_entries >> direction) & 1) == 0
+                            : to.type_id == type_id_index(TileKind::land) && ((land_open >> direction) & 1) == 0)
                         return;
                 }
                 const int32_t cost = int32_t(reached - key);

@@ -313,7 +313,7 @@ public:
     KeptGroundReads(const KeptLayers& kept, int32_t cell)
         : ground_(kept.ground[size_t(cell)]), controller_(kept.controllers[size_t(cell)])
     {}
-    int32_t kind() const { return ground_.kind; }
+    TypeId kind() const { return static_cast<TypeId>(ground_.kind); }
     int32_t controller() const { return controller_; }
     int32_t cost() const { return ground_.cost; }
     int32_t terrain_cost() const { return ground_.terrain; }
@@ -467,7 +467,7 @@ void PathAndRangeCalculations::land_path_search(const MapPosition& start, const 
             CellFacts facts;
             cell.take_shape(*crossing_exits, facts);
             const int32_t terrain = cell.terrain_cost();
-            const int32_t kind = cell.kind();
+            const TypeId kind = cell.kind();
             const bool enterable = terrain != impassable_terrain_cost &&
                                    (kind == TileKind::land || kind == TileKind::land_and_water) &&
                                    (on.allow_neutral_tiles || cell.controller() != CountryIdConstants::neutral) &&
@@ -525,7 +525,7 @@ void PathAndRangeCalculations::naval_path_search(const MapPosition& start, const
     {
         constexpr bool quick = quick_reads<std::decay_t<decltype(cell)>>;
         // The tests of the cell entered, in the order of the naval tile test; then what entering costs.
-        const int32_t kind = cell.kind();
+        const TypeId kind = cell.kind();
         const bool enterable =
             (kind == TileKind::water ||
              (kind == TileKind::land_and_water && cell.controller() != CountryIdConstants::neutral)) &&

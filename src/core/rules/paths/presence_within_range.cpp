@@ -7,7 +7,7 @@
 namespace qvk {
 
 template <class Counts>
-bool PathAndRangeCalculations::units_present(int32_t wanted, const MapPosition& position, int32_t tile_kind,
+bool PathAndRangeCalculations::units_present(int32_t wanted, const MapPosition& position, TypeId tile_kind,
                                              int32_t range, Counts&& counts)
 {
     // Through the index, the units that could count are counted first; the flood then ends as soon as the
@@ -30,7 +30,7 @@ bool PathAndRangeCalculations::units_present(int32_t wanted, const MapPosition& 
 }
 
 bool PathAndRangeCalculations::any_axis_units_within_range_of_position(int32_t wanted, const MapPosition& position,
-                                                                       int32_t tile_kind, int32_t range)
+                                                                       TypeId tile_kind, int32_t range)
 {
     return guarded_engine("any_axis_units_within_range_of_position", [&] {
         return units_present(wanted, position, tile_kind, range, [&](const Unit& unit) { return axis_unit(unit); });
@@ -38,7 +38,7 @@ bool PathAndRangeCalculations::any_axis_units_within_range_of_position(int32_t w
 }
 
 bool PathAndRangeCalculations::any_allied_units_within_range_of_position(int32_t wanted, const MapPosition& position,
-                                                                         int32_t tile_kind, int32_t range)
+                                                                         TypeId tile_kind, int32_t range)
 {
     return guarded_engine("any_allied_units_within_range_of_position", [&] {
         return units_present(wanted, position, tile_kind, range, [&](const Unit& unit) { return allied_unit(unit); });
@@ -46,7 +46,7 @@ bool PathAndRangeCalculations::any_allied_units_within_range_of_position(int32_t
 }
 
 bool PathAndRangeCalculations::any_country_units_within_range_of_position(int32_t wanted, const MapPosition& position,
-                                                                          int32_t tile_kind, int32_t range,
+                                                                          TypeId tile_kind, int32_t range,
                                                                           int32_t country_id)
 {
     return guarded_engine("any_country_units_within_range_of_position", [&] {

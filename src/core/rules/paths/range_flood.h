@@ -76,7 +76,7 @@ PathAndRangeCalculations::FloodOrder PathAndRangeCalculations::kept_flood_order(
 }
 
 template <class Reached>
-void PathAndRangeCalculations::range_flood(FloodWork& work, const MapPosition& start, int32_t range, int32_t tile_kind,
+void PathAndRangeCalculations::range_flood(FloodWork& work, const MapPosition& start, int32_t range, TypeId tile_kind,
                                            bool ignore_terrain, Reached&& reached)
 {
     const FloodOrder order = tile_cost_flood_order(work, start, range, tile_kind, ignore_terrain);

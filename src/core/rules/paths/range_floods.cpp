@@ -16,7 +16,7 @@ namespace {
 
 using TileKind = TypeIdConstants;
 
-bool of_kind(const Tile& tile, int32_t tile_kind)
+bool of_kind(const Tile& tile, TypeId tile_kind)
 {
     return tile.type_id == tile_kind || tile.type_id == TileKind::land_and_water;
 }
@@ -48,7 +48,7 @@ bool PathAndRangeCalculations::grounded_by_weather(const Unit& unit, const MapPo
     return (flies && bad_sky) || (unit.id == U::carrier && zone.sea == SeaState::storms);
 }
 
-bool PathAndRangeCalculations::queueable_range_tile(int32_t range, int32_t tile_kind, int32_t step_cost,
+bool PathAndRangeCalculations::queueable_range_tile(int32_t range, TypeId tile_kind, int32_t step_cost,
                                                     const MapPosition& from, const MapPosition& to,
                                                     const Map<int32_t>& visited_map, const Map<int32_t>& cost_map) const
 {
@@ -82,9 +82,9 @@ PathAndRangeCalculations::KeptFloodOrders& PathAndRangeCalculations::current_flo
 
 PathAndRangeCalculations::FloodOrder PathAndRangeCalculations::unit_step_flood_order(FloodWork& work,
                                                                                      const MapPosition& start,
-                                                                                     int32_t range, int32_t tile_kind)
+                                                                                     int32_t range, TypeId tile_kind)
 {
-    return kept_flood_order(KeptFlood::unit_steps, start, range, tile_kind, [&](auto&& take) {
+    return kept_flood_order(KeptFlood::unit_steps, start, range, type_id_index(tile_kind), [&](auto&& take) {
         range_flood_frame(
             work, map_width, map_height, start,
             [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
@@ -101,11 +101,11 @@ PathAndRangeCalculations::FloodOrder PathAndRangeCalculations::unit_step_flood_o
 
 PathAndRangeCalculations::FloodOrder PathAndRangeCalculations::tile_cost_flood_order(FloodWork& work,
                                                                                      const MapPosition& start,
-                                                                                     int32_t range, int32_t tile_kind,
+                                                                                     int32_t range, TypeId tile_kind,
                                                                                      bool ignore_terrain)
 {
     const KeptFlood kind = ignore_terrain ? KeptFlood::tile_costs_without_terrain : KeptFlood::tile_costs;
-    return kept_flood_order(kind, start, range, tile_kind, [&](auto&& take) {
+    return kept_flood_order(kind, start, range, type_id_index(tile_kind), [&](auto&& take) {
         range_flood_frame(
             work, map_width, map_height, start,
             [&](const MapPosition& p, const MapPosition& n) -> std::optional<int32_t> {
@@ -125,7 +125,7 @@ PathAndRangeCalculations::FloodOrder PathAndRangeCalculations::tile_cost_flood_o
 }
 
 PositionValueList PathAndRangeCalculations::calculate_range_list_from_position(const MapPosition& start, int32_t range,
-                                                                               int32_t tile_kind, bool ignore_terrain)
+                                                                               TypeId tile_kind, bool ignore_terrain)
 {
     return guarded_engine("calculate_range_list_from_position", [&] {
         PositionValueList reached;
@@ -137,7 +137,7 @@ PositionValueList PathAndRangeCalculations::calculate_range_list_from_position(c
 
 bool PathAndRangeCalculations::position_within_range_of_other_position(const MapPosition& position,
                                                                        const MapPosition& other_position, int32_t range,
-                                                                       int32_t tile_kind)
+                                                                       TypeId tile_kind)
 {
     return guarded_engine("position_within_range_of_other_position", [&] {
         const FloodOrder order = tile_cost_flood_order(range_flood_work, position, range, tile_kind, false);

@@ -38,8 +38,8 @@ bool PathAndRangeCalculations::strike_step_open(const Unit& unit, int32_t range,
     // A unit that strikes only its neighbours strikes across no coastline it could not cross.
     const StrikeCrossing crossing = strike_crossing(unit);
     if (crossing == StrikeCrossing::any) return true;
-    const int32_t from_kind = tile_at(from).type_id;
-    const int32_t to_kind = tile_at(to).type_id;
+    const TypeId from_kind = tile_at(from).type_id;
+    const TypeId to_kind = tile_at(to).type_id;
     if (crossing == StrikeCrossing::by_sea) {
         if (from_kind != TileKind::water) return true;
         if (to_kind == TileKind::land) return valid_adjacent_tile(from, to, TileKind::water, TileKind::land);

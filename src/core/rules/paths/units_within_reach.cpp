@@ -20,7 +20,7 @@ using U = UnitIdConstants;
 using TileKind = TypeIdConstants;
 
 // Land kinds (air units among them) flood over land, ships over water.
-int32_t flood_kind_of(int32_t unit_kind)
+TypeId flood_kind_of(int32_t unit_kind)
 {
     return (unit_kind >= U::hq && unit_kind <= U::strategic_bombers) || unit_kind == U::partisans ? TileKind::land
                                                                                                   : TileKind::water;

@@ -14,9 +14,9 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t on_land = 1;   // the medium of a mover on land
-constexpr int32_t land_kind = 1; // wanted kinds of neighbour, and unit surfaces
-constexpr int32_t water_kind = 2;
+constexpr TypeId on_land = TypeId::land;   // the medium of a mover on land
+constexpr TypeId land_kind = TypeId::land; // wanted kinds of neighbour, and unit surfaces
+constexpr TypeId water_kind = TypeId::water;
 
 } // namespace
 
@@ -33,7 +33,7 @@ void handle_control_update_of_empty_tiles_around_resources(Game& rules, TurnView
         };
 
         // The empty tiles of the reference cell's owner, of the wanted kind, that the side to move holds.
-        auto give_back_empty_neighbours = [&](const MapPosition& reference, int32_t wanted_kind) {
+        auto give_back_empty_neighbours = [&](const MapPosition& reference, TypeId wanted_kind) {
             if (!rules.adjacent_empty_tile(reference, on_land, wanted_kind, false)) return;
             const int32_t owner = rules.tile_at(reference).country_id;
             for (const auto& neighbour : rules.adjacent_empty_tile_list(reference, on_land, wanted_kind, false)) {

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int32_t east_direction = 2;
 constexpr int32_t west_direction = 6;
-constexpr int32_t facing_land_kind = 1;
-constexpr int32_t naval_kind = 2;
+constexpr TypeId facing_land_kind = TypeId::land;
+constexpr TypeId naval_kind = TypeId::water;
 
 bool faces_east(const Unit& unit) { return has(unit.edge_id, EdgeSet::faces_east); }
 bool faces_west(const Unit& unit) { return has(unit.edge_id, EdgeSet::faces_west); }
@@ -82,14 +82,14 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
         };
 
         // The enemy next to the unit on a diagonal neighbour, on the side where more enemies stand close.
-        auto diagonal_target = [&](const MapPosition& p, int32_t c, int32_t kind) -> std::shared_ptr<MapPosition> {
+        auto diagonal_target = [&](const MapPosition& p, int32_t c, TypeId kind) -> std::shared_ptr<MapPosition> {
             const int32_t direction = rules.weighted_enemy_unit_direction(p, c, units, 1.4142135f);
             for (const auto& e : rules.adjacent_diagonal_unit_position_list(p, kind, c, true))
                 if ((direction == west_direction && e->x < p.x) || (direction == east_direction && e->x > p.x))
                     return e;
             return nullptr;
         };
-        auto target_of = [&](const MapPosition& p, int32_t c, int32_t kind) -> std::shared_ptr<MapPosition> {
+        auto target_of = [&](const MapPosition& p, int32_t c, TypeId kind) -> std::shared_ptr<MapPosition> {
             const bool land = kind == facing_land_kind;
             const bool diagonal = rules.adjacent_diagonal_unit(1, p, kind, c, true);
             const bool straight = rules.adjacent_true_unit(1, p, kind, c, true);
@@ -144,7 +144,7 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
         // units after it.
         for (const auto& p : units) {
             Unit& u = *campaign.unit_map.item(p->x, p->y);
-            const int32_t kind = u.type_id;
+            const TypeId kind = u.type_id;
             if (kind != facing_land_kind && kind != naval_kind) continue;
             const PositionList diagonal = rules.adjacent_diagonal_unit_position_list(*p, kind, u.country_id, false);
             const PositionList straight = rules.adjacent_true_unit_position_list(*p, kind, u.country_id, false);

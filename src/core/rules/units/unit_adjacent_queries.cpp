@@ -5,28 +5,28 @@
 
 namespace qvk {
 
-bool UnitAttributeCalculations::adjacent_empty_tile(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+bool UnitAttributeCalculations::adjacent_empty_tile(const MapPosition& position, TypeId medium, TypeId wanted_kind,
                                                     bool coast) const
 {
     return guarded_engine("adjacent_empty_tile",
                           [&] { return empty_tile_hits(position, medium, wanted_kind, coast).any(); });
 }
 
-bool UnitAttributeCalculations::adjacent_tile_type(const MapPosition& position, int32_t medium, int32_t wanted_kind,
+bool UnitAttributeCalculations::adjacent_tile_type(const MapPosition& position, TypeId medium, TypeId wanted_kind,
                                                    bool coast) const
 {
     return guarded_engine("adjacent_tile_type",
                           [&] { return tile_type_hits(position, medium, wanted_kind, coast).any(); });
 }
 
-bool UnitAttributeCalculations::adjacent_units(int32_t minimum, const MapPosition& position, int32_t medium,
-                                               int32_t kind, bool enemy, bool at_war) const
+bool UnitAttributeCalculations::adjacent_units(int32_t minimum, const MapPosition& position, TypeId medium, TypeId kind,
+                                               bool enemy, bool at_war) const
 {
     return guarded_engine("adjacent_units",
                           [&] { return unit_hits(position, medium, kind, enemy, at_war).count() >= minimum; });
 }
 
-int32_t UnitAttributeCalculations::adjacent_unit_count(const MapPosition& position, int32_t medium, int32_t kind,
+int32_t UnitAttributeCalculations::adjacent_unit_count(const MapPosition& position, TypeId medium, TypeId kind,
                                                        bool enemy, bool at_war) const
 {
     return guarded_engine("adjacent_unit_count",

@@ -60,16 +60,15 @@ public:
 
     // Empty neighbours a mover can step to; with `coast` a neutral-controlled neighbour is left out only
     // when it is coastal, without it always.
-    bool adjacent_empty_tile(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    bool adjacent_empty_tile(const MapPosition& position, TypeId medium, TypeId wanted_kind, bool coast) const;
     // The same without the empty-cell test.
-    bool adjacent_tile_type(const MapPosition& position, int32_t medium, int32_t wanted_kind, bool coast) const;
+    bool adjacent_tile_type(const MapPosition& position, TypeId medium, TypeId wanted_kind, bool coast) const;
     // At least `minimum` units of the other side (enemy) or of the side to move stand on neighbours a mover
     // on `medium` could step to. `kind` 1 or 2 counts only units of that surface and asks for that kind of
     // tile; 3 counts every unit and asks for a coastal tile. With `at_war` the unit's country is at war.
-    bool adjacent_units(int32_t minimum, const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
+    bool adjacent_units(int32_t minimum, const MapPosition& position, TypeId medium, TypeId kind, bool enemy,
                         bool at_war) const;
-    int32_t adjacent_unit_count(const MapPosition& position, int32_t medium, int32_t kind, bool enemy,
-                                bool at_war) const;
+    int32_t adjacent_unit_count(const MapPosition& position, TypeId medium, TypeId kind, bool enemy, bool at_war) const;
 
     // ---- HQ attachment (hq_attachment.cpp) ----
     // An HQ lists the positions of the units it leads; a unit is known by its position and its own country.

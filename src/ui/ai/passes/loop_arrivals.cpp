@@ -35,7 +35,7 @@ std::optional<MapPosition> GameWindow::free_tile_around(const LinkedList<std::sh
     const Campaign& campaign = *game->campaign;
     for (const std::shared_ptr<MapPosition>& place : places) {
         if (!place) continue;
-        const int32_t kind = campaign.tile_map.item(place->x, place->y)->type_id;
+        const TypeId kind = campaign.tile_map.item(place->x, place->y)->type_id;
         for (const MapPosition& p : game->calculate_range_list_from_position(*place, 1, kind, true))
             if (!game->has_unit(p)) return p;
     }

@@ -115,7 +115,7 @@ bool PropertiesDialog::resource_level_visible() const
     if (tile && (g.campaign->axis_turn ? g.axis_tile(*tile) : g.allied_tile(*tile))) return true;
     // A unit of the side to move next to it, by land or by sea.
     const MapPosition& at = selection_state(*main_window).last_resource_position_selected;
-    constexpr int32_t land = TypeIdConstants::land, water = TypeIdConstants::water;
+    constexpr TypeId land = TypeIdConstants::land, water = TypeIdConstants::water;
     for (const auto& [mover, kind] : {std::pair{land, land}, {water, water}, {land, water}, {water, land}})
         if (g.adjacent_units(1, at, mover, kind, false, false)) return true;
     return false;

@@ -81,10 +81,10 @@ void PurchaseUnitDialog::prepare_unit()
         using U = UnitIdConstants;
         const bool air = unit->id == U::anti_air || unit->id == U::air_fleet || unit->id == U::tactical_bombers ||
                          unit->id == U::strategic_bombers;
-        if (unit->type_id == 1 && air) {
+        if (unit->type_id == TypeId::land && air) {
             v->o = (v->aa + v->ba) / 2.0f;
             v->d = (v->ad + v->bd) / 2.0f;
-        } else if (unit->type_id == 1) {
+        } else if (unit->type_id == TypeId::land) {
             v->o = (v->sa + v->ta) / 2.0f;
             v->d = (v->sd + v->td) / 2.0f;
         } else {

@@ -45,7 +45,9 @@ int32_t unit_card_colour_column(const Unit& unit, const Campaign& campaign)
 int32_t unit_counter_sprite_number(const Unit& unit, int32_t column, int32_t land_counter_style,
                                    int32_t naval_counter_style)
 {
-    const int32_t style = unit.type_id == 1 ? land_counter_style : unit.type_id == 2 ? naval_counter_style : -1;
+    const int32_t style = unit.type_id == TypeId::land    ? land_counter_style
+                          : unit.type_id == TypeId::water ? naval_counter_style
+                                                          : -1;
     if (style < 0 || style > 1) return 0;
     return column + 8 * style;
 }

@@ -135,7 +135,8 @@ bool UpgradeDialog::resource_in_sight() const
     if (!game.options->fog_of_war) return true;
     if (game.campaign->axis_turn ? game.axis_tile(*tile) : game.allied_tile(*tile)) return true;
     const MapPosition& at = selection_state(*main_window).last_resource_position_selected;
-    for (const auto& [medium, kind] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{1, 2}, std::pair{2, 1}})
+    for (const auto& [medium, kind] : {std::pair{TypeId::land, TypeId::land}, std::pair{TypeId::water, TypeId::water},
+                                       std::pair{TypeId::land, TypeId::water}, std::pair{TypeId::water, TypeId::land}})
         if (game.adjacent_units(1, at, medium, kind, false, false)) return true;
     return false;
 }

@@ -153,12 +153,15 @@ void GameDrawWindow::draw_intelligence_spotted_units_on_map_surface()
             if (!reported || !game->enemy_unit(*reported)) return;
             const MapPosition p(x, y);
             const Unit* here = unit_at(x, y);
-            auto next_to = [&](int32_t mode, int32_t kind) {
-                return game->adjacent_units(1, p, mode, kind, false, false);
+            auto next_to = [&](TypeId medium, TypeId kind) {
+                return game->adjacent_units(1, p, medium, kind, false, false);
             };
-            const bool settled = (here && game->friendly_unit(*here)) || c.fog_of_war_map.item(x, y) == 3 ||
-                                 (reported->type_id == 1 && (next_to(1, 1) || next_to(1, 2))) ||
-                                 (reported->type_id == 2 && (next_to(2, 2) || next_to(2, 1)));
+            const bool settled =
+                (here && game->friendly_unit(*here)) || c.fog_of_war_map.item(x, y) == 3 ||
+                (reported->type_id == TypeId::land &&
+                 (next_to(TileKind::land, TileKind::land) || next_to(TileKind::land, TileKind::water))) ||
+                (reported->type_id == TypeId::water &&
+                 (next_to(TileKind::water, TileKind::water) || next_to(TileKind::water, TileKind::land)));
             if (settled)
                 c.intelligence_map.put(nullptr, x, y);
             else

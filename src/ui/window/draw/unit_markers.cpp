@@ -66,9 +66,9 @@ void GameDrawWindow::draw_counter(bool to_buffer, int32_t x, int32_t y, int32_t 
     const Unit* u = unit_at(x, y);
     if (!u) return;
     int32_t style = -1;
-    if (u->type_id == 1 && land_counter_style < 2)
+    if (u->type_id == TypeId::land && land_counter_style < 2)
         style = land_counter_style;
-    else if (u->type_id == 2 && naval_counter_style < 2)
+    else if (u->type_id == TypeId::water && naval_counter_style < 2)
         style = naval_counter_style;
     if (style >= 0)
         draw_unit_sprite(to_buffer, counter_surface, counter_sprite_array, 8 * style + counter_colour_column(*u), x, y,

@@ -171,7 +171,7 @@ void MainWindow::attack_with_selected_unit(int keys, int x, int y, const MapPosi
     } else if (still_there() && !without_move) {
         // The move's end comes first: the HQ lists and the tiles along the way, even when the target fell to
         // the reactions and no attack follows.
-        if (attack_case == 1 && attacker->type_id == 1) {
+        if (attack_case == 1 && attacker->type_id == TypeId::land) {
             if (attacker_id != U::hq && attacker->country_id >= 1 && attacker->country_id <= 6 &&
                 unit_moved_to_position)
                 game->update_hq_attached_unit_list_with_new_unit_position(

@@ -192,10 +192,10 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
         const Weather* weather = options.weather && zone != 0 ? campaign.weather_zone_list.i_th(zone).get() : nullptr;
         const auto paratroops = std::dynamic_pointer_cast<Paratroops>(unit);
         const bool flies = unit_kinds::is_aircraft(unit->id) || (paratroops && paratroops->prepared);
-        const bool blocked =
-            (unit_kinds::is_aircraft(unit->id) && !campaign.rebasing) ||
-            (flies && weather && foul_sky(weather->secondary)) ||
-            (unit->type_id == 2 && weather && campaign.season == Season::winter && weather->sea == SeaState::ice);
+        const bool blocked = (unit_kinds::is_aircraft(unit->id) && !campaign.rebasing) ||
+                             (flies && weather && foul_sky(weather->secondary)) ||
+                             (unit->type_id == TypeId::water && weather && campaign.season == Season::winter &&
+                              weather->sea == SeaState::ice);
         if (blocked) {
             const auto grounded = deep_copy(unit);
             grounded->set_action_points(0);

@@ -84,7 +84,7 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     bool target = unit && game->enemy_unit(*unit) && own_activation == 100 &&
                   country_record(unit->country_id).activation == 100 && !fogged;
     const bool long_arm = unit_kinds::fires_from_afar(attacker_id);
-    if (target && unit->type_id == 2 && attacker.type_id == 1 && !long_arm)
+    if (target && unit->type_id == TypeId::water && attacker.type_id == TypeId::land && !long_arm)
         target = resource && resource->id == ResourceIdConstants::port;
     if (!unit || fogged) {
         const Tile& tile = game->tile_at(pos);
@@ -101,7 +101,7 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     if ((paratroops && paratroops->prepared) || (engineers && engineers->fortification_start_date) ||
         attacker_id == U::anti_air)
         return false;
-    if (target && attacker_id == U::sub && unit && (unit->id == U::sub || unit->type_id == 1)) return false;
+    if (target && attacker_id == U::sub && unit && (unit->id == U::sub || unit->type_id == TypeId::land)) return false;
     if (!target || !position_listed(unit_strike_range_list, pos)) return false;
     const int32_t zone = campaign.weather_map.item(pos.x, pos.y);
     if (options.weather && zone != 0 && unit_kinds::air_or_carrier(attacker_id)) {

@@ -154,7 +154,8 @@ void MainWindow::open_unit_popup(int x, int y)
     }
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
-    if (c.visible_unit && c.unit->type_id == 1) unit_operate_list = positions_of(game->operate_places(pos, false));
+    if (c.visible_unit && c.unit->type_id == TypeId::land)
+        unit_operate_list = positions_of(game->operate_places(pos, false));
     set_unit_popup_menu_states(pos);
     if (c.resource) draw_resource_text_to_screen(pos.x, pos.y);
     if (c.visible_unit) draw_unit_text_to_screen(pos.x, pos.y);

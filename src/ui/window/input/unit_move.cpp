@@ -102,7 +102,7 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
     // Whether the move can still be taken back.
     const auto paratroops = std::dynamic_pointer_cast<Paratroops>(unit);
     const bool drop = paratroops && paratroops->prepared;
-    const int32_t own = unit->type_id;
+    const TypeId own = unit->type_id;
     std::shared_ptr<Unit> contact;
     if (drop) {
         unit_permanently_moved = game->has_unit(to) && !(to == from);
@@ -110,7 +110,7 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
     } else {
         bool hidden_next = false;
         if (options.fog_of_war)
-            for (int32_t medium : {own, 3})
+            for (TypeId medium : {own, TileKind::land_and_water})
                 for (int32_t fog : {1, 2})
                     hidden_next = hidden_next || game->adjacent_hidden_unit(to, own, medium, fog);
         unit_permanently_moved =
@@ -174,7 +174,7 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
 
     if (stop) {
         if (contact_at && contact_fights) {
-            if (unit->type_id == 1) {
+            if (unit->type_id == TypeId::land) {
                 animate_tile_control_update_after_land_unit_move(path);
                 if (!(debug_animation && playing_replay)) {
                     draw_map_layers_on_map_surface();

@@ -126,7 +126,7 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
     }
     const bool operations = campaign.operational_movement_land || campaign.operational_movement_air;
     if (own_unit) {
-        if (unit->type_id == 1) {
+        if (unit->type_id == TypeId::land) {
             if (campaign.reinforcement || campaign.elite_reinforcement || campaign.upgrades) menu.append_separator();
             if (operations) menu.append_string(Command::operate, text("#CMD_OPERATE="));
             if (unit_kinds::is_ground_unit(unit->id)) {
@@ -236,7 +236,7 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
     if (unit && game->friendly_unit(*unit)) {
         const auto* land = dynamic_cast<const LandUnit*>(unit);
         const bool unloaded = land && land->unloaded;
-        const bool naval = unit->type_id == 2;
+        const bool naval = unit->type_id == TypeId::water;
         const bool ap = unit->action_points != 0;
         const bool danger = threatened(*unit, pos);
         const auto* paratroops = dynamic_cast<const Paratroops*>(unit);
@@ -268,8 +268,8 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         const bool by_land = campaign.operational_movement_land &&
                              unit->supply >= campaign.min_land_operational_supply &&
                              (!campaign.rail_operational_movement || c.rail) && railhead;
-        set(Command::operate, unit->type_id == 1 && !unit_operate_list.is_empty() && (by_air || by_land) && ap &&
-                                  !unloaded && !prepared && !fortifying && affordable(*unit, 19));
+        set(Command::operate, unit->type_id == TypeId::land && !unit_operate_list.is_empty() && (by_air || by_land) &&
+                                  ap && !unloaded && !prepared && !fortifying && affordable(*unit, 19));
         // Going to sea.
         const bool may_embark = unit_kinds::is_ground_unit(unit->id) && ap && !unloaded && !prepared && !fortifying;
         const std::shared_ptr<MapPosition> port =
@@ -328,7 +328,8 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
             check(Command::prepare_drop, prepared);
         }
         if (engineers) {
-            set(Command::fortify, !c.resource && c.tile->type_id != 3 && (fortifying || (!danger && unit->supply > 4)));
+            set(Command::fortify, !c.resource && c.tile->type_id != TypeId::land_and_water &&
+                                      (fortifying || (!danger && unit->supply > 4)));
             check(Command::fortify, fortifying);
         }
         if (const auto* sub = dynamic_cast<const Sub*>(unit)) {

@@ -151,7 +151,7 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
         weather_prefix(false);
     }
     if ((!unit && !resource && !terrain && !river) || (options.fog_of_war && fog == FogConstants::hidden))
-        texts.left = name_of(surface_type_text(*this), tile->type_id);
+        texts.left = name_of(surface_type_text(*this), type_id_index(tile->type_id));
 
     // The cost of moving the selected unit there, last; an enemy port in its reach says why it is no move.
     const std::string cost_label = localized_text("#MOVEMENT_COST=") + " = ";

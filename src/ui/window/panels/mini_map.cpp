@@ -12,7 +12,7 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t land = 1, land_and_water = 3;
+constexpr TypeId land = TypeId::land, land_and_water = TypeId::land_and_water;
 
 } // namespace
 
