@@ -27,7 +27,7 @@ private:
     fixtures::RecordingPassView& view_;
 };
 
-class ComputerTurnOnTheCore : public ::testing::Test {
+class ComputerTurnOnTheCore : public ::testing::Test, protected fixtures::PassLists {
 protected:
     ComputerTurnOnTheCore()
     {
@@ -53,11 +53,6 @@ protected:
 
     std::shared_ptr<Campaign> campaign;
     std::unique_ptr<Game> game;
-    EdgeList movement;
-    PositionList operate;
-    PositionList placements;
-    ReplayList records;
-    PassContext context{movement, operate, placements, records, {}, {}};
     fixtures::RecordingPassView view;
     AskedWindowPasses window_passes{view};
 };

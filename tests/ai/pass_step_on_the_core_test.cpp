@@ -36,7 +36,7 @@ std::string move_played(int32_t kind, const char* from, const char* to)
 
 // Twelve columns by eight rows of the UK's land; the Allies move, the computer plays them; a UK corps at
 // (1, 1). The stand-in replay puts a moved unit where `stops` says (the record's end tile when unset).
-class PassStepOnTheCore : public ::testing::Test {
+class PassStepOnTheCore : public ::testing::Test, protected fixtures::PassLists {
 protected:
     PassStepOnTheCore()
     {
@@ -78,11 +78,6 @@ protected:
     std::shared_ptr<Campaign> campaign;
     std::unique_ptr<Game> game;
     std::shared_ptr<Unit> corps;
-    EdgeList movement;
-    PositionList operate;
-    PositionList placements;
-    ReplayList records;
-    PassContext context{movement, operate, placements, records, {}, {}};
     fixtures::RecordingPassView view;
     PassStepChoices choices;
     PassProgress progress;

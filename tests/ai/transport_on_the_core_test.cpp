@@ -37,7 +37,7 @@ using Plan = PlanIdConstants;
 // The map drawn, the Allies to move, both kinds of transport allowed, a voyage priced at 20 % of a unit's
 // cost; the stand-in replay moves a unit from the record's start to its end, spending its action points, or
 // refuses when `refuses`.
-class TransportOnTheCore : public ::testing::Test {
+class TransportOnTheCore : public ::testing::Test, protected fixtures::PassLists {
 protected:
     void set_map(const std::vector<std::string>& rows)
     {
@@ -92,11 +92,6 @@ protected:
 
     std::shared_ptr<Campaign> campaign;
     std::unique_ptr<Game> game;
-    EdgeList movement;
-    PositionList operate;
-    PositionList placements;
-    ReplayList records;
-    PassContext context{movement, operate, placements, records, {}, {}};
     fixtures::RecordingPassView view;
     bool refuses = false;
 };
