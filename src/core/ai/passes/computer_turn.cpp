@@ -10,12 +10,14 @@
 #include "ai/passes/computer_purchases.h"
 #include "ai/passes/events_in_force.h"
 #include "ai/passes/fleet.h"
+#include "ai/passes/fortification.h"
 #include "ai/passes/pass_context.h"
 #include "ai/passes/pass_step.h"
 #include "ai/passes/pass_view.h"
 #include "ai/passes/plan_passes.h"
 #include "ai/passes/protective_movement.h"
 #include "ai/passes/reorganization.h"
+#include "ai/passes/restrengthening.h"
 #include "ai/passes/transport.h"
 #include "ai/passes/upgrades.h"
 #include "model/campaign.h"
@@ -172,13 +174,13 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         turn.assessment("#DEFENSIVE_ASSESSMENT=");
         QVK_CONTEXT_PASS(animate_protection_of_capitals);
         opportunities();
-        QVK_WINDOW_PASS(animate_restrengthening_of_units_in_capitals);
-        QVK_WINDOW_PASS(animate_restrengthening_of_units_in_cities_and_fortifications);
+        QVK_CONTEXT_PASS(animate_restrengthening_of_units_in_capitals);
+        QVK_CONTEXT_PASS(animate_restrengthening_of_units_in_cities_and_fortifications);
 
         // 3. The land units' protective moves, fortification and garrisons.
         turn.assessment("#DEFENSIVE_ASSESSMENT=");
         QVK_WINDOW_PASS(animate_protective_movement_of_land_units);
-        QVK_WINDOW_PASS(animate_fortification);
+        QVK_CONTEXT_PASS(animate_fortification);
         QVK_CONTEXT_PASS(animate_replacement_of_garrisoned_positions);
         QVK_CONTEXT_PASS(animate_protection_of_land_garrison_positions);
 
@@ -208,9 +210,9 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
 
         // 6. Strength back to the land units, their protective moves again, strength back to the ships.
         turn.assessment("#DEFENSIVE_ASSESSMENT=");
-        QVK_WINDOW_PASS(animate_restrengthening_of_land_units);
+        QVK_CONTEXT_PASS(animate_restrengthening_of_land_units);
         QVK_WINDOW_PASS(animate_protective_movement_of_land_units);
-        QVK_WINDOW_PASS(animate_restrengthening_of_naval_units);
+        QVK_CONTEXT_PASS(animate_restrengthening_of_naval_units);
 
         // 7. Reorganisation: transports loaded and sent, land, air and naval units moved where they serve.
         turn.assessment("#REORGANIZATION=");
@@ -244,7 +246,7 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
             QVK_PASS(handle_ai_research);
             QVK_PASS(handle_ai_research_assignment);
         }
-        QVK_WINDOW_PASS(animate_restrengthening_of_land_units_special);
+        QVK_CONTEXT_PASS(animate_restrengthening_of_land_units_special);
         QVK_PASS(animate_upgrades_of_land_units);
         QVK_PASS(animate_upgrades_of_naval_units);
         QVK_PASS(animate_upgrades_of_land_units_special);

@@ -19,12 +19,6 @@ struct PassContext;
 // leaves this list when it becomes the core's.
 enum class WindowPass {
     animate_protective_movement_of_land_units,
-    animate_restrengthening_of_units_in_capitals,
-    animate_restrengthening_of_units_in_cities_and_fortifications,
-    animate_restrengthening_of_land_units,
-    animate_restrengthening_of_naval_units,
-    animate_restrengthening_of_land_units_special,
-    animate_fortification,
     animate_paratroop_unit_combat,
 };
 

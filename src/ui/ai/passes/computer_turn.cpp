@@ -24,14 +24,6 @@ void GameWindow::play_window_pass(WindowPass pass)
     using P = WindowPass;
     switch (pass) {
     case P::animate_protective_movement_of_land_units: animate_protective_movement_of_land_units(); break;
-    case P::animate_restrengthening_of_units_in_capitals: animate_restrengthening_of_units_in_capitals(); break;
-    case P::animate_restrengthening_of_units_in_cities_and_fortifications:
-        animate_restrengthening_of_units_in_cities_and_fortifications();
-        break;
-    case P::animate_restrengthening_of_land_units: animate_restrengthening_of_land_units(); break;
-    case P::animate_restrengthening_of_naval_units: animate_restrengthening_of_naval_units(); break;
-    case P::animate_restrengthening_of_land_units_special: animate_restrengthening_of_land_units_special(); break;
-    case P::animate_fortification: animate_fortification(); break;
     case P::animate_paratroop_unit_combat: animate_paratroop_unit_combat(); break;
     }
 }

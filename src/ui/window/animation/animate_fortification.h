@@ -6,24 +6,13 @@
 
 namespace qvk {
 
-class Date;
-class Engineers;
-class PlanEvent;
-
 class AnimateFortification : public AnimateFleet {
 public:
     using AnimateFleet::AnimateFleet;
 
-    // The computer's engineers of Fortify plans start building on their plan's site, or go there and start
-    // on arrival (ai/passes/fortification.cpp).
+    // The core's routine of the same name (ai/passes/fortification.h), on the window's pass context
+    // (ai/passes/fortification.cpp in the window).
     void animate_fortification();
-
-private:
-    // The engineer on the position may start now: its country is at peace, or no enemy land unit of a
-    // country at war stands next to it.
-    bool fortification_may_start(const Engineers& engineer, const MapPosition& position) const;
-    static void start_fortification(Engineers& engineer, const PlanEvent& plan, const Date& date);
-    void move_engineer_to_site(const MapPosition& position, const PlanEvent& plan);
 };
 
 } // namespace qvk
