@@ -70,7 +70,7 @@ void BM_FogOfWar(benchmark::State& state)
 {
     measure_peopled(state, [](Game& game) {
         game.calculate_fog_of_war(true);
-        game.campaign->ai_fog_of_war_map = Map<int32_t>(game.map_width, game.map_height);
+        game.campaign->ai_fog_of_war_map = Map<Fog>(game.map_width, game.map_height);
         game.calculate_ai_fog_of_war(false);
     });
 }
@@ -112,12 +112,12 @@ void BM_ComputerFogAfterAMove(benchmark::State& state)
         game->remove_unit(from);
         game->add_unit(unit, to);
         std::swap(from, to);
-        Map<int32_t>& fog = game->campaign->ai_fog_of_war_map;
+        Map<Fog>& fog = game->campaign->ai_fog_of_war_map;
         const auto start = Clock::now();
         game->calculate_ai_fog_of_war(true);
         const auto updated = Clock::now();
         marked += last_computer_fog_remade().cells_marked;
-        fog = Map<int32_t>(fog.width(), fog.height()); // the rebuild's fresh map, timed with it
+        fog = Map<Fog>(fog.width(), fog.height()); // the rebuild's fresh map, timed with it
         game->calculate_ai_fog_of_war(false);
         const auto rebuilt = Clock::now();
         updating += std::chrono::duration<double>(updated - start).count();

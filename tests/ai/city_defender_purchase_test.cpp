@@ -193,7 +193,7 @@ TEST(CityDefenderPurchase, UnderTheFogOfWarNothingIsAnnouncedAndAnUnseenTownShow
         Purchase map;
         map.country(C::uk).unit_build_info->name_array.item(U::corps).wipe_out(); // shown by its kind
         map.start().game->options->fog_of_war = true;
-        map.campaign->ai_fog_of_war_map.put(seen ? 3 : 1, target.x, target.y);
+        map.campaign->ai_fog_of_war_map.put(seen ? Fog::full_view : Fog::hidden, target.x, target.y);
         map.give_corps_pictures(map.window);
         ASSERT_EQ(map.window.purchase_city_defender(target, "#PROTECT_CITIES=", "(C): "), CityDefenderPurchase::placed);
         if (seen) {

@@ -28,18 +28,18 @@ public:
     void verify_mirror_status_of_unit_map() override { compare(); }
 
 private:
-    Map<int32_t> previous; // the map the last comparison made
+    Map<Fog> previous; // the map the last comparison made
 
     void compare()
     {
-        Map<int32_t>& fog = game->campaign->ai_fog_of_war_map;
-        const Map<int32_t> as_played = fog;
+        Map<Fog>& fog = game->campaign->ai_fog_of_war_map;
+        const Map<Fog> as_played = fog;
         game->calculate_ai_fog_of_war(true);
-        const Map<int32_t> updated = fog;
+        const Map<Fog> updated = fog;
         const ComputerFogRemade remade = last_computer_fog_remade();
         if (remade.cells_marked < remade.map_cells / 4) ++remade_in_part;
         // The whole rebuild: every cell marked on a fresh map.
-        fog = Map<int32_t>(fog.width(), fog.height());
+        fog = Map<Fog>(fog.width(), fog.height());
         game->calculate_ai_fog_of_war(false);
         ++compared;
         if (!(updated == previous)) ++changes_seen;

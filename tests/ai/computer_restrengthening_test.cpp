@@ -158,7 +158,7 @@ TEST_F(ComputerRestrengthening, ASingleUnitIsReinforcedWhereItStandsWithoutAThin
 TEST_F(ComputerRestrengthening, UnderTheFogAUnitTheOtherSideDoesNotSeeIsReinforcedUnannounced)
 {
     game().options->fog_of_war = true;
-    campaign().ai_fog_of_war_map.put(1, 2, 3);
+    campaign().ai_fog_of_war_map.put(Fog::hidden, 2, 3);
     auto corps = corps_at(2, 3, 6);
     window.animate_restrengthening_of_land_units_special();
     EXPECT_EQ(corps->strength, 10);

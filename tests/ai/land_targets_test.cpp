@@ -177,12 +177,13 @@ TEST(LandTargets, AShipIsATargetOnlyInPort)
 
 TEST(LandTargets, AHiddenEnemyIsNeverAttacked)
 {
-    for (int fog_value : {1, 2}) {
+    for (const Fog fog_value : {Fog::hidden, Fog::spotted}) {
         LandFront map;
         map.fog_of_war = true;
         map.campaign->fog_of_war_map.put(fog_value, 5, 2);
         map.leave_target(map.from, map.east, 0);
-        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, fog_value != 1) << fog_value;
+        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, fog_value != Fog::hidden)
+            << fog_index(fog_value);
     }
 }
 

@@ -137,7 +137,7 @@ TEST(NavalTargets, GunShipsSeePortsThroughTheFog)
         map.fog_of_war = c.fog;
         map.german(4, 2, U::corps);
         map.resource(4, 2, R::port, 1);
-        map.campaign->fog_of_war_map.put(1, 4, 2);
+        map.campaign->fog_of_war_map.put(Fog::hidden, 4, 2);
         map.leave_target(map.from, {4, 2}, 0);
         ASSERT_GE(map.defender_loss(map.from, {4, 2}), 1);
         EXPECT_EQ(map.choose(map.from, cells_at({{4, 2}})) != nullptr, c.chosen) << c.ship << " " << c.fog;

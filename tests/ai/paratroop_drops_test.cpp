@@ -253,7 +253,7 @@ TEST(ParatroopDrops, AHiddenEnemyAtTheLandingEndsTheDrop)
         drop.readied();
         drop.plan_at_unit(P::offensive, {7, 3});
         auto hidden = drop.german(7, 4, U::corps);
-        drop.campaign->fog_of_war_map.put(1, 7, 4); // not seen by the Allies
+        drop.campaign->fog_of_war_map.put(Fog::hidden, 7, 4); // not seen by the Allies
         auto seen = drop.german(7, 2, U::corps);
         // The ambusher's attack against the paratroops' defence.
         TargetMap::arm(*hidden, ambush ? 4.0f : 0.0f, 0.0f);

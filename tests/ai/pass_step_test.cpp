@@ -201,8 +201,8 @@ TEST_F(PassStep, TheThinkingLineNamesTheUnitAndTheGoalAsTheFogOfWarAllows)
         campaign->resource_map.put(nullptr, 7, 2);
         if (c.resource) place_resource(*campaign, 7, 2, R::city)->name = c.resource_name;
         window.game->options->fog_of_war = c.fog;
-        campaign->ai_fog_of_war_map.put(c.unseen_from, 1, 1);
-        campaign->ai_fog_of_war_map.put(c.unseen_to, 3, 1);
+        campaign->ai_fog_of_war_map.put(static_cast<Fog>(c.unseen_from), 1, 1);
+        campaign->ai_fog_of_war_map.put(static_cast<Fog>(c.unseen_to), 3, 1);
         choices.unit_kind_only_under_fog = c.kind_only_under_fog;
         choices.names_goal = c.names_goal;
         EXPECT_EQ(window.pass_thinking_line(*corps, MapPosition(1, 1), MapPosition(3, 1), MapPosition(7, 2), choices),
@@ -286,7 +286,7 @@ TEST_F(PassStep, AHiddenEnemyOnTheWayStopsTheUnitAndShowsItself)
 {
     window.game->options->fog_of_war = true;
     place_unit(*campaign, 3, 2, C::germany, U::corps);
-    campaign->fog_of_war_map.put(1, 3, 2); // not seen by the Allies
+    campaign->fog_of_war_map.put(Fog::hidden, 3, 2); // not seen by the Allies
 
     const auto end = window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress);
 
@@ -307,7 +307,7 @@ TEST_F(PassStep, AHiddenEnemyMetOnATileOfItsOwnSideStopsTheUnitBeforeIt)
 {
     window.game->options->fog_of_war = true;
     place_unit(*campaign, 3, 2, C::germany, U::corps);
-    campaign->fog_of_war_map.put(1, 3, 2);
+    campaign->fog_of_war_map.put(Fog::hidden, 3, 2);
     const std::shared_ptr<Unit> held = place_unit(*campaign, 3, 1, C::uk, U::corps);
 
     const auto end = window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress);
@@ -342,7 +342,7 @@ TEST_F(PassStep, TheLastMoveTellsWhetherItMetAnEnemyAndWhetherItWasStruckFirst)
 {
     window.game->options->fog_of_war = true;
     place_unit(*campaign, 3, 2, C::germany, U::corps);
-    campaign->fog_of_war_map.put(1, 3, 2);
+    campaign->fog_of_war_map.put(Fog::hidden, 3, 2);
 
     ASSERT_TRUE(window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress));
     EXPECT_TRUE(window.pass_context.last_pass_move.contact);
@@ -350,7 +350,7 @@ TEST_F(PassStep, TheLastMoveTellsWhetherItMetAnEnemyAndWhetherItWasStruckFirst)
     // An enemy beside the end that the pass does not look for.
     place_unit(*campaign, 6, 5, C::uk, U::corps);
     place_unit(*campaign, 9, 5, C::germany, U::corps);
-    campaign->fog_of_war_map.put(1, 9, 5);
+    campaign->fog_of_war_map.put(Fog::hidden, 9, 5);
     choices.meets_hidden_enemies = false;
     const auto end = window.pass_step(MapPosition(6, 5), MapPosition(7, 5), choices, progress);
     ASSERT_TRUE(end);
@@ -390,7 +390,7 @@ TEST_F(PassStep, AUnitTheReplayStopsShortOfItsPathsEndMeetsTheEnemyThereAndKeeps
     const MapPosition from(1, 3), to(5, 3), hidden(3, 2), beside_hidden(3, 3);
     std::shared_ptr<Unit> mover = place_unit(*campaign, from.x, from.y, C::uk, U::corps);
     place_unit(*campaign, hidden.x, hidden.y, C::germany, U::corps);
-    campaign->fog_of_war_map.put(1, hidden.x, hidden.y);
+    campaign->fog_of_war_map.put(Fog::hidden, hidden.x, hidden.y);
     auto plan = std::make_shared<PlanEvent>();
     campaign->plan_map.put(plan, from.x, from.y);
     auto& hq = dynamic_cast<Hq&>(*place_unit(*campaign, 9, 6, C::uk, U::hq));

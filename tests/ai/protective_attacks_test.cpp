@@ -85,7 +85,7 @@ TEST(ProtectiveAttacks, AHiddenEnemyThatHoldsBackTakesTheSingleStrikeOfAnAttacke
     for (const bool attacker : {true, false}) {
         MoveIntoContact map;
         map.window.game->options->fog_of_war = true;
-        map.campaign->fog_of_war_map.put(1, map.enemy.x, map.enemy.y); // the Allies do not see the corps
+        map.campaign->fog_of_war_map.put(Fog::hidden, map.enemy.x, map.enemy.y); // the Allies do not see the corps
         // The hidden corps, unarmed against a well defended corps, expects to lose more than it would
         // inflict, so it holds back.
         TargetMap::arm(*map.mover, 2.0f, 10.0f);
@@ -140,7 +140,7 @@ TEST(ProtectiveAttacks, AUnitPutStraightOntoItsTileMeetsAHiddenEnemyUnlessItFlie
         map.unit(5, 5, U::corps, C::germany);
         ProtectiveWindow& window = map.start();
         window.game->options->fog_of_war = true;
-        map.campaign->fog_of_war_map.put(1, 5, 5);
+        map.campaign->fog_of_war_map.put(Fog::hidden, 5, 5);
         window.prepare_pass_movement(*unit, MapPosition(2, 5), OperationalMoves::none);
         ProtectiveMoveChoices how;
         how.step.key = "#PROTECTIVE_MOVEMENT=";

@@ -101,7 +101,7 @@ TEST(StrikeTargets, AHiddenUnitCanBeStruck)
     Strike map(U::artillery);
     map.fog_of_war = true;
     map.german(5, 2, U::corps);
-    map.campaign->fog_of_war_map.put(1, 5, 2);
+    map.campaign->fog_of_war_map.put(Fog::hidden, 5, 2);
     map.leave_target(map.from, {5, 2}, 0);
     EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{5, 2}}))), std::make_pair(5, 2));
 }

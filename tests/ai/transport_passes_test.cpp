@@ -274,8 +274,8 @@ TEST_F(TransportLoading, UnderTheFogOfWarTheLineNamesTheTransportAndIsLeftOutWhe
     LoadingCoast hidden;
     hidden.window.game->options->fog_of_war = true;
     auto second = hidden.corps(hidden.transport);
-    hidden.campaign->ai_fog_of_war_map.put(1, 1, 1);
-    hidden.campaign->ai_fog_of_war_map.put(1, 2, 1);
+    hidden.campaign->ai_fog_of_war_map.put(Fog::hidden, 1, 1);
+    hidden.campaign->ai_fog_of_war_map.put(Fog::hidden, 2, 1);
     hidden.window.animate_sea_transport();
     EXPECT_TRUE(hidden.boarded(second));
     for (const std::string& line : hidden.window.working_lines)

@@ -219,7 +219,7 @@ TEST_F(HiddenSubmarine, AHiddenEnemyMetEndsTheFleetPass)
         auto second = british(7, 0, U::destroyer, fleet);
         if (hidden) {
             put(4, 0, C::germany, U::sub);
-            campaign->fog_of_war_map.put(1, 4, 0); // unseen by the Allies
+            campaign->fog_of_war_map.put(Fog::hidden, 4, 0); // unseen by the Allies
         }
         window.calls.clear();
         window.animate_fleet_movement();

@@ -64,10 +64,10 @@ TEST_F(Pacing, AUnitPassedOverIsPutBackWithItsFogValue)
 {
     auto mover = place_unit(*campaign, 0, 0, C::uk, U::corps);
     auto resident = place_unit(*campaign, 4, 3, C::uk, U::army);
-    campaign->fog_of_war_map.put(0, 4, 3);
+    campaign->fog_of_war_map.put(Fog::unmarked, 4, 3);
     window.animate_slide(mover, {4, 3}, {4, 2}, 0);
     EXPECT_EQ(at(4, 3), resident.get());
-    EXPECT_EQ(campaign->fog_of_war_map.item(4, 3), 3) << "an own unit is seen";
+    EXPECT_EQ(campaign->fog_of_war_map.item(4, 3), Fog::full_view) << "an own unit is seen";
     EXPECT_EQ(at(0, 0), mover.get());
     EXPECT_FALSE(at(4, 2));
 }
@@ -153,8 +153,8 @@ TEST_F(Pacing, AMotorisedMoveShowsItsLorriesAndPausesAroundTheMove)
         EXPECT_EQ(at(end.x, end.y), unit.get());
         EXPECT_FALSE(at(2, 2));
         EXPECT_EQ(unit->index, 45 + c.kind - 44) << "the normal picture is back";
-        EXPECT_EQ(campaign->fog_of_war_map.item(2, 2), 0);
-        EXPECT_EQ(campaign->fog_of_war_map.item(end.x, end.y), 3);
+        EXPECT_EQ(campaign->fog_of_war_map.item(2, 2), Fog::unmarked);
+        EXPECT_EQ(campaign->fog_of_war_map.item(end.x, end.y), Fog::full_view);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(Pacing, AParatroopDropFliesWithTheTransportPlaneOfItsRow)
     EXPECT_EQ(para->index, 360);
     EXPECT_EQ(at(5, 1), para.get());
     EXPECT_FALSE(at(1, 1));
-    EXPECT_EQ(campaign->fog_of_war_map.item(1, 1), 0);
+    EXPECT_EQ(campaign->fog_of_war_map.item(1, 1), Fog::unmarked);
     ASSERT_FALSE(window.waits.empty());
     EXPECT_EQ(window.waits.front(), 250);
     EXPECT_EQ(window.waits.size(), 1u + 256 / 16) << "four columns of 64 pixels, 16 a step";

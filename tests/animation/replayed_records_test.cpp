@@ -197,7 +197,7 @@ TEST_F(ReplayedRecords, AUnitLeavingAHiddenTileGoesUnseen)
 {
     window.game->options->fog_of_war = true;
     place_unit(*campaign, 2, 2, C::uk, U::corps);
-    campaign->ai_fog_of_war_map.put(1, 2, 2);
+    campaign->ai_fog_of_war_map.put(Fog::hidden, 2, 2);
     play({record(7, MapPosition(2, 2), std::nullopt)});
     EXPECT_FALSE(at(2, 2));
     EXPECT_TRUE(window.waits.empty());
@@ -211,7 +211,7 @@ TEST_F(ReplayedRecords, AReinforcementIsHighlightedOnlyWhereTheUnitIsSeen)
         campaign->unit_map = Map<std::shared_ptr<Unit>>(10, 6);
         auto corps = place_unit(*campaign, 2, 2, C::uk, U::corps);
         corps->strength = 6;
-        campaign->ai_fog_of_war_map.put(seen, 2, 2);
+        campaign->ai_fog_of_war_map.put(static_cast<Fog>(seen), 2, 2);
         window.calls.clear();
         window.waits.clear();
         window.replay_list.wipe_out();
@@ -351,11 +351,11 @@ TEST(Spotting, EnemiesSpottedNextToOwnUnitsAreSeenWholeAndTheOthersFromAfar)
     testing::place_unit(*campaign, 2, 3, C::germany, U::corps); // next to the scout
     testing::place_unit(*campaign, 2, 5, C::germany, U::corps); // three rows down
     testing::place_unit(*campaign, 6, 2, C::germany, U::corps); // two columns of pairs away, seen already
-    campaign->fog_of_war_map.put(3, 6, 2);
+    campaign->fog_of_war_map.put(Fog::full_view, 6, 2);
     window.animate_spotted_enemy_units({2, 2});
-    EXPECT_EQ(campaign->fog_of_war_map.item(2, 3), 3);
-    EXPECT_EQ(campaign->fog_of_war_map.item(2, 5), 2);
-    EXPECT_EQ(campaign->fog_of_war_map.item(6, 2), 3) << "spotting never hides";
+    EXPECT_EQ(campaign->fog_of_war_map.item(2, 3), Fog::full_view);
+    EXPECT_EQ(campaign->fog_of_war_map.item(2, 5), Fog::spotted);
+    EXPECT_EQ(campaign->fog_of_war_map.item(6, 2), Fog::full_view) << "spotting never hides";
     EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "layers"), 1);
 
     // From a tile with nothing in sight nothing changes and nothing is drawn.

@@ -196,12 +196,12 @@ TEST_F(LoopScripts, UnitsThatLeaveLeaveNoMarkOnEitherSidesFogMap)
     auto british = unit(0, 2, C::uk, C::uk);
     window.game->calculate_fog_of_war(true);
     window.game->calculate_ai_fog_of_war(true);
-    ASSERT_EQ(campaign->fog_of_war_map.item(5, 0), 3) << "an own unit, as the rebuild marks it";
+    ASSERT_EQ(campaign->fog_of_war_map.item(5, 0), Fog::full_view) << "an own unit, as the rebuild marks it";
     loop();
     window.handle_loop_scripts(0);
     ASSERT_EQ(campaign->unit_map.item(5, 0), nullptr);
-    EXPECT_EQ(campaign->fog_of_war_map.item(5, 0), 0) << "nothing known of an empty tile";
-    EXPECT_EQ(campaign->ai_fog_of_war_map.item(5, 0), 1) << "not spotted";
+    EXPECT_EQ(campaign->fog_of_war_map.item(5, 0), Fog::unmarked) << "nothing known of an empty tile";
+    EXPECT_EQ(campaign->ai_fog_of_war_map.item(5, 0), Fog::hidden) << "not spotted";
 }
 
 TEST_F(LoopScripts, TravellersCountForTheirCountryAndLeaveWithIt)

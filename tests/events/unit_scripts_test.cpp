@@ -222,7 +222,7 @@ TEST_F(UnitScripts, AUnitPlacedWhereTheWatchingSideSeesNothingIsNotShown)
     reserves({U::corps});
     window.handle_unit_scripts(0);
     ASSERT_NE(unit_at(2, 1), nullptr);
-    ASSERT_EQ(campaign->ai_fog_of_war_map.item(2, 1), 1);
+    ASSERT_EQ(campaign->ai_fog_of_war_map.item(2, 1), Fog::hidden);
     EXPECT_EQ(std::find(window.calls.begin(), window.calls.end(), "highlight 2,1"), window.calls.end());
 }
 
@@ -230,7 +230,7 @@ TEST_F(UnitScripts, APlacementTestOfAnEventThatDoesNotFireLeavesNoTrace)
 {
     ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     const auto army = hold_the_port();
-    campaign->fog_of_war_map.put(2, 2, 1);
+    campaign->fog_of_war_map.put(Fog::spotted, 2, 1);
     window.unit_operate_list.extend(fixtures::position(0, 3));
     // The ship finds water, so the test passes; the roll then fails.
     auto e = reserves({U::destroyer}, 2);
@@ -239,7 +239,7 @@ TEST_F(UnitScripts, APlacementTestOfAnEventThatDoesNotFireLeavesNoTrace)
     EXPECT_EQ(campaign->unit_event_list.count(), 1);
     EXPECT_EQ(italian_units().size(), 1u);
     EXPECT_EQ(campaign->unit_map.item(2, 1), army);
-    EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), 2) << "the trial's fog mark is gone";
+    EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), Fog::spotted) << "the trial's fog mark is gone";
     ASSERT_EQ(window.unit_operate_list.count(), 1) << "the window's operate list is left alone";
     EXPECT_EQ(*window.unit_operate_list.first(), MapPosition(0, 3));
 
@@ -248,7 +248,7 @@ TEST_F(UnitScripts, APlacementTestOfAnEventThatDoesNotFireLeavesNoTrace)
     reserves({U::corps}, 2)->trigger = 0;
     window.handle_unit_scripts(0);
     EXPECT_EQ(campaign->unit_map.item(2, 1), army);
-    EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), 2);
+    EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), Fog::spotted);
     EXPECT_EQ(window.unit_operate_list.count(), 1);
 }
 

@@ -44,7 +44,7 @@ protected:
     {
         auto u = fixtures::unit(country(country_id), type, name);
         window.last_unit_position_selected = MapPosition(2, 2);
-        campaign().fog_of_war_map.put(in_view ? 3 : 1, 2, 2);
+        campaign().fog_of_war_map.put(in_view ? Fog::full_view : Fog::hidden, 2, 2);
         dialog.unit = u;
         dialog.updated_unit.reset();
         return u;
@@ -195,7 +195,7 @@ TEST_F(Properties, TheTableShowsTheTypesValueAndTheUnitsOwnWhereItDiffers)
     EXPECT_EQ(dialog.unit_value_text(Row::opr), "") << "paratroops only";
     // Under fog, out of plain view, no brackets.
     window.game->options->fog_of_war = true;
-    campaign().fog_of_war_map.put(1, 2, 2);
+    campaign().fog_of_war_map.put(Fog::hidden, 2, 2);
     EXPECT_EQ(dialog.unit_value_text(Row::soft_attack), general(base.soft_attack()));
     // A transport has no price row; an amphibious transport's action points count its country's research.
     window.game->options->fog_of_war = false;

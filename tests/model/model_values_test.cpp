@@ -21,6 +21,7 @@
 #include "support/constant_texts.h"
 #include "support/country_ids.h"
 #include "support/edge_sets.h"
+#include "support/fog_states.h"
 #include "support/months_and_seasons.h"
 #include "support/political_alignments.h"
 #include "support/surface_type_ids.h"
@@ -66,6 +67,10 @@ static_assert(!std::equality_comparable_with<TypeId, int>);
 static_assert(type_id_index(TypeId::land_and_water) == 3 && type_id_index(TypeId{}) == 0);
 static_assert(TypeIdConstants::water == TypeId::water);
 static_assert(StoredValue<TypeId>::kind == Kind::integer);
+// A fog cell is compared with fog states only: `fog == 1` does not compile; spotted or better is in sight.
+static_assert(!std::equality_comparable_with<Fog, int>);
+static_assert(in_sight(Fog::spotted) && in_sight(Fog::full_view) && !in_sight(Fog::hidden) && !in_sight(Fog::unmarked));
+static_assert(fog_index(Fog::full_view) == 3);
 // The paratroops fly on the last picture of their row; mirrored, on its first.
 static_assert(mirrored_flying_picture(unit_picture(3, unit_pictures_per_row)) == unit_picture(3, 1));
 

@@ -343,7 +343,7 @@ TEST_F(NetworkGame, AConnectionCutInTheMiddleOfATurnLeavesTheLastWholeTurnOnBoth
 std::string waiting_view(PeerWindow& peer)
 {
     const Campaign& c = *peer.game->campaign;
-    const Map<int>& shown = peer.fog_map_in_force();
+    const Map<Fog>& shown = peer.fog_map_in_force();
     int own = 0, own_shown = 0, own_named = 0, own_unseen_by_mover = 0, other = 0, other_hidden = 0;
     for (int32_t x = 0; x < peer.map_width; ++x)
         for (int32_t y = 0; y < peer.map_height; ++y) {
@@ -351,12 +351,12 @@ std::string waiting_view(PeerWindow& peer)
             if (!u) continue;
             if (peer.game->enemy_unit(*u)) { // the waiting side's own: the side to move is the other
                 ++own;
-                own_shown += shown.item(x, y) != 1;
+                own_shown += shown.item(x, y) != Fog::hidden;
                 own_named += u->name.empty() || peer.info_bar_texts(x, y).middle.rfind(u->name, 0) == 0;
-                own_unseen_by_mover += c.fog_of_war_map.item(x, y) == 1;
+                own_unseen_by_mover += c.fog_of_war_map.item(x, y) == Fog::hidden;
             } else {
                 ++other;
-                other_hidden += shown.item(x, y) == 1;
+                other_hidden += shown.item(x, y) == Fog::hidden;
             }
         }
     return "own " + std::to_string(own) + " shown " + std::to_string(own_shown) + " named " +

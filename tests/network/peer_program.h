@@ -202,7 +202,7 @@ inline Alignment side_of(const Campaign& campaign, const Unit& unit)
 // something else: the MPP of the other side's powers, and the strength and action points of its units on
 // tiles the viewer does not see whole (1 hidden, 2 seen without strength). The unit at `moving`, which the
 // other side's move brings into view, stays as it is. Answers how many units were changed.
-inline int change_hidden_secrets(Campaign& campaign, Alignment other_side, const Map<int>& viewer_fog,
+inline int change_hidden_secrets(Campaign& campaign, Alignment other_side, const Map<Fog>& viewer_fog,
                                  std::optional<MapPosition> moving = std::nullopt)
 {
     for (const auto& country : campaign.country_array.items())
@@ -211,7 +211,7 @@ inline int change_hidden_secrets(Campaign& campaign, Alignment other_side, const
     for (int32_t y = 0; y < campaign.unit_map.height(); ++y)
         for (int32_t x = 0; x < campaign.unit_map.width(); ++x) {
             Unit* unit = campaign.unit_map.item(x, y).get();
-            if (!unit || side_of(campaign, *unit) != other_side || viewer_fog.item(x, y) == 3) continue;
+            if (!unit || side_of(campaign, *unit) != other_side || viewer_fog.item(x, y) == Fog::full_view) continue;
             if (moving && *moving == MapPosition(x, y)) continue;
             unit->set_strength(unit->strength > 1 ? unit->strength - 1 : unit->strength + 1);
             unit->set_action_points(unit->action_points > 0 ? 0 : 2);

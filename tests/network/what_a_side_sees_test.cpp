@@ -123,7 +123,7 @@ std::string only_saved_game(const ProgramFolder& folder)
 }
 
 // The fog the rules work out on a campaign: of the side to move, or of the side that watches it move.
-Map<int> fog_as_worked_out(const std::shared_ptr<Campaign>& campaign, bool watching)
+Map<Fog> fog_as_worked_out(const std::shared_ptr<Campaign>& campaign, bool watching)
 {
     const std::unique_ptr<Game> game = fixtures::game_of(deep_copy(campaign));
     game->options->set_fog_of_war(true);

@@ -73,9 +73,9 @@ TEST_F(AttackCommit, OnlyAHiddenUnitComesOutOfTheFog)
     const Case cases[] = {{1, 2, true}, {0, 0, false}, {2, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "fog " << c.fog);
-        campaign->fog_of_war_map.put(c.fog, 3, 3);
+        campaign->fog_of_war_map.put(static_cast<Fog>(c.fog), 3, 3);
         EXPECT_EQ(reveal_hidden_unit(*game, MapPosition(3, 3)), c.revealed);
-        EXPECT_EQ(campaign->fog_of_war_map.item(3, 3), c.fog_after);
+        EXPECT_EQ(fog_index(campaign->fog_of_war_map.item(3, 3)), c.fog_after);
     }
 }
 
@@ -83,23 +83,23 @@ TEST_F(AttackCommit, AUnitThatReactsSpendsItsTurnAndComesOut)
 {
     Unit& battleship = *campaign->unit_map.item(3, 3);
     battleship.set_strikes(2);
-    campaign->fog_of_war_map.put(1, 3, 3);
-    campaign->fog_of_war_map.put(1, 4, 3);
+    campaign->fog_of_war_map.put(Fog::hidden, 3, 3);
+    campaign->fog_of_war_map.put(Fog::hidden, 4, 3);
     commit_defensive_reaction(*game, MapPosition(3, 3));
     EXPECT_EQ(battleship.action_points, 0);
     EXPECT_EQ(battleship.strikes, 0);
-    EXPECT_EQ(campaign->fog_of_war_map.item(3, 3), 2);
-    EXPECT_EQ(campaign->fog_of_war_map.item(4, 3), 1);
+    EXPECT_EQ(campaign->fog_of_war_map.item(3, 3), Fog::spotted);
+    EXPECT_EQ(campaign->fog_of_war_map.item(4, 3), Fog::hidden);
 }
 
 TEST_F(AttackCommit, AnAttackerThatMovedKeepsAStrikeForAnotherAttack)
 {
     Unit& attacker = place(U::tank_group, 1, 2, 2, 3);
-    campaign->fog_of_war_map.put(1, 1, 1);
+    campaign->fog_of_war_map.put(Fog::hidden, 1, 1);
     keep_attacker_for_another_strike(*game, attacker, MapPosition(1, 1));
     EXPECT_EQ(attacker.action_points, 0);
     EXPECT_EQ(attacker.strikes, 2);
-    EXPECT_EQ(campaign->fog_of_war_map.item(1, 1), 0);
+    EXPECT_EQ(campaign->fog_of_war_map.item(1, 1), Fog::unmarked);
 }
 
 TEST_F(AttackCommit, ADestroyedUnitCountsAsALossAndGivesItsNameBackStarredWhenItMayBeFormedAgain)

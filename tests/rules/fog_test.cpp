@@ -24,8 +24,8 @@ struct FogMap {
         unit->combat_target_info->sn = sea_range;
         return unit;
     }
-    int fog(int x, int y) const { return map.campaign->fog_of_war_map.item(x, y); }
-    int resource_fog(int x, int y) const { return map.campaign->resource_fog_of_war_map.item(x, y); }
+    int fog(int x, int y) const { return fog_index(map.campaign->fog_of_war_map.item(x, y)); }
+    int resource_fog(int x, int y) const { return fog_index(map.campaign->resource_fog_of_war_map.item(x, y)); }
 
     // A sky state over the whole map.
     void sky(Sky secondary, SeaState sea = SeaState::calm)
@@ -166,10 +166,10 @@ TEST_F(Fog, TheOtherSidesMapKnowsEveryCell)
     spotter(8, 2, U::corps, 2, 1, C::germany);
     auto game = map.game();
     game->calculate_ai_fog_of_war(true);
-    for (int32_t cell : map.campaign->ai_fog_of_war_map.cells()) EXPECT_NE(cell, 0);
-    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(8, 2), 3); // its own unit
-    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(5, 1), 2); // an empty cell it sees, not beside it
-    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(2, 2), 1); // the British unit out of its sight
+    for (const qvk::Fog cell : map.campaign->ai_fog_of_war_map.cells()) EXPECT_NE(cell, qvk::Fog::unmarked);
+    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(8, 2), qvk::Fog::full_view); // its own unit
+    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(5, 1), qvk::Fog::spotted);   // an empty cell it sees, not beside it
+    EXPECT_EQ(map.campaign->ai_fog_of_war_map.item(2, 2), qvk::Fog::hidden);    // the British unit out of its sight
 }
 
 TEST_F(Fog, OnlyAnUnseenEnemyUnitIsHiddenAndOnlyWithTheFogOption)

@@ -30,7 +30,7 @@ struct IntelligenceMap : SupplyMap {
     std::shared_ptr<Unit> hidden(int x, int y, int fog = 1)
     {
         auto placed = unit(x, y, U::corps, C::germany);
-        campaign->fog_of_war_map.write(x, y) = fog;
+        campaign->fog_of_war_map.write(x, y) = static_cast<Fog>(fog);
         return placed;
     }
     std::unique_ptr<Game> game_with_fog()

@@ -249,7 +249,7 @@ TEST_F(JoiningCountryEvents, ALandUnitThatCannotStandThereTakesTheFirstPlaceOfAn
     // A Norwegian army holds the city; a second city further in the country is free.
     window.game->add_unit(fixtures::unit(country(C::norway), U::army, "Norwegian Army"), MapPosition(2, 1));
     place_resource(*campaign, 0, 3, R::city, TypeIdConstants::land, 8);
-    const int fog = campaign->fog_of_war_map.item(2, 1);
+    const Fog fog = campaign->fog_of_war_map.item(2, 1);
     // The list the test expects: an operational move of a corps standing on the city.
     auto probe = fixtures::unit(country(C::norway), U::corps, "probe");
     probe->control_id = C::uk;
@@ -272,14 +272,14 @@ TEST_F(JoiningCountryEvents, ARoomTestOfAnEventThatDoesNotFireLeavesNoTrace)
 {
     window.game->add_unit(fixtures::unit(country(C::norway), U::army, "Norwegian Army"), MapPosition(2, 1));
     const std::shared_ptr<Unit> army = campaign->unit_map.item(2, 1);
-    campaign->fog_of_war_map.put(2, 2, 1);
+    campaign->fog_of_war_map.put(Fog::spotted, 2, 1);
     auto e = event({U::corps}, 1);
     e->trigger = 0;
     join();
     EXPECT_EQ(campaign->unit_event_list.count(), 1);
     EXPECT_EQ(units_on_map(), 1);
     EXPECT_EQ(campaign->unit_map.item(2, 1), army);
-    EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), 2);
+    EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), Fog::spotted);
     EXPECT_TRUE(window.unit_operate_list.is_empty());
 }
 

@@ -26,7 +26,7 @@ TEST(MilitaryStatistics, UnitsAreCountedByArmAndKindUnlessHiddenByFog)
     place_unit(*campaign, 4, 0, C::uk, U::army)->type_id = TypeIdConstants::water; // a land kind on water
     place_unit(*campaign, 5, 0, C::uk, U::army);
     place_unit(*campaign, 0, 1, C::germany, U::army);
-    campaign->fog_of_war_map.put(1, 5, 0);
+    campaign->fog_of_war_map.put(Fog::hidden, 5, 0);
     auto game = fixtures::game_of(campaign);
 
     game->calculate_allied_military_strength();

@@ -149,19 +149,19 @@ TEST_F(MoveCommit, ParatroopsLandingInRoughTerrainOrOnAResourceLoseStrengthOneTi
 
 TEST_F(MoveCommit, TheHqListAndTheFogFollowTheMovedUnit)
 {
-    campaign->fog_of_war_map.put(1, 1, 0);
+    campaign->fog_of_war_map.put(Fog::hidden, 1, 0);
     auto& corps = dynamic_cast<LandUnit&>(unit_on(1, 0));
     follow_moved_unit(*game, &corps, MapPosition(1, 0), MapPosition(1, 1));
     EXPECT_TRUE(hq_lists(1, 1));
     EXPECT_FALSE(hq_lists(1, 0));
-    EXPECT_EQ(campaign->fog_of_war_map.item(1, 0), 0);
+    EXPECT_EQ(campaign->fog_of_war_map.item(1, 0), Fog::unmarked);
 
     // Another unit than a land unit leaves the HQ lists alone; a unit that stayed leaves the fog alone.
-    campaign->fog_of_war_map.put(1, 0, 2);
+    campaign->fog_of_war_map.put(Fog::hidden, 0, 2);
     follow_moved_unit(*game, nullptr, MapPosition(1, 1), MapPosition(2, 1));
     EXPECT_TRUE(hq_lists(1, 1));
     follow_moved_unit(*game, &corps, MapPosition(0, 2), MapPosition(0, 2));
-    EXPECT_EQ(campaign->fog_of_war_map.item(0, 2), 1);
+    EXPECT_EQ(campaign->fog_of_war_map.item(0, 2), Fog::hidden);
 }
 
 TEST_F(MoveCommit, AnHqThatMovesKeepsItsOwnList)

@@ -87,7 +87,7 @@ void add_movement_features(Campaign& c, uint32_t seed, Options& options)
                 auto ship = fixtures::unit(*c.country_array.item(owner), roll(2) == 0 ? U::destroyer : U::sub, "Ship");
                 c.unit_map.put(ship, x, y);
             }
-            if (c.unit_map.item(x, y) && roll(3) == 0) c.fog_of_war_map.put(1, x, y);
+            if (c.unit_map.item(x, y) && roll(3) == 0) c.fog_of_war_map.put(Fog::hidden, x, y);
         }
     }
 }
@@ -138,7 +138,7 @@ int32_t zone_of_control(const Game& game, const Unit& unit, const MapPosition& q
 {
     if (game.campaign->country_array.item(unit.country_id)->activation != Country::at_war) return 0;
     if (!game.adjacent_units(2, q, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
-    if (game.options->fog_of_war && game.adjacent_hidden_unit(q, unit.type_id, unit.type_id, 1)) return 0;
+    if (game.options->fog_of_war && game.adjacent_hidden_unit(q, unit.type_id, unit.type_id, Fog::hidden)) return 0;
     return entry(game, MovementCostEntry::zone_of_control);
 }
 

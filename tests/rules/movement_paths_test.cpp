@@ -132,7 +132,7 @@ TEST(MovementPaths, AHiddenUnitNextToTheWayStopsIt)
     auto unit = place(*campaign, 2, 1, C::uk, U::corps);
     const EdgeList edges = route({{2, 1}, {2, 2}, {2, 3}, {2, 4}});
     place(*campaign, 4, 3, C::germany, U::corps); // east of (2, 3)
-    campaign->fog_of_war_map.put(1, 4, 3);
+    campaign->fog_of_war_map.put(Fog::hidden, 4, 3);
     const MapPosition start(2, 1), target(2, 4);
     EXPECT_EQ(cells(game->calculate_shortest_unit_movement_path(*unit, start, target, edges, true, false)),
               (Cells{{2, 1}, {2, 2}, {2, 3}}));
@@ -164,7 +164,7 @@ TEST(MovementPaths, AWayStoppedOnACellOfItsOwnSideEndsBeforeIt)
         auto game = fixtures::game_of(campaign);
         auto unit = place(*campaign, 2, 1, C::uk, U::corps);
         place(*campaign, 4, 3, C::germany, U::corps); // east of (2, 3), hidden
-        campaign->fog_of_war_map.put(1, 4, 3);
+        campaign->fog_of_war_map.put(Fog::hidden, 4, 3);
         for (const auto& [x, y] : c.own_units) place(*campaign, x, y, C::france, U::corps);
         const Cells walk{{2, 1}, {2, 2}, {2, 3}, {2, 4}};
         const MapPosition start(2, 1), target(2, 4);
@@ -198,7 +198,7 @@ TEST(MovementPaths, ASubmarineStopsShortOfEnemyShipsAndNextToAHiddenDestroyer)
     sub->mode = SubModeConstants::silent;
     place(*campaign, 4, 2, C::germany, U::destroyer);
     place(*campaign, 0, 2, C::uk, U::cruiser);
-    campaign->fog_of_war_map.put(1, 0, 2);
+    campaign->fog_of_war_map.put(Fog::hidden, 0, 2);
     EXPECT_EQ(cells(game->calculate_shortest_unit_movement_path(*sub, start, target, edges, true, false)),
               (Cells{{2, 1}, {2, 2}}));
     // With a ship of its own side on that cell it stays where it is.
@@ -218,8 +218,8 @@ TEST(MovementPaths, ASubmarineStoppedByADestroyerOnAHiddenShipsCellEndsBeforeIt)
     const MapPosition start(2, 1), target(2, 5);
     place(*campaign, 2, 3, C::germany, U::battleship); // on the way, hidden
     place(*campaign, 2, 4, C::germany, U::cruiser);    // next to it, hidden
-    campaign->fog_of_war_map.put(1, 2, 3);
-    campaign->fog_of_war_map.put(1, 2, 4);
+    campaign->fog_of_war_map.put(Fog::hidden, 2, 3);
+    campaign->fog_of_war_map.put(Fog::hidden, 2, 4);
     place(*campaign, 4, 3, C::germany, U::destroyer); // east of (2, 3), not next to (2, 2)
     EXPECT_EQ(cells(game->calculate_shortest_unit_movement_path(*sub, start, target, edges, true, true)),
               (Cells{{2, 1}, {2, 2}}));

@@ -142,7 +142,7 @@ TEST(MovementRange, StepCostsAddUpAsTheRulesSay)
          [&](Campaign& c, Options& o) {
              two_germans_next_to_target(c, o);
              o.fog_of_war = true;
-             c.fog_of_war_map.put(1, 5, 1);
+             c.fog_of_war_map.put(Fog::hidden, 5, 1);
          }},
         {"two enemy ships do not make a zone for land units",
          [](Campaign& c, Options&) {
@@ -327,7 +327,7 @@ TEST(MovementTileTest, EveryRuleOfWhereAUnitMayGo)
          [](Campaign& c, Options& o) {
              place(c, 2, 2, C::germany, U::corps);
              o.fog_of_war = true;
-             c.fog_of_war_map.put(1, 2, 2);
+             c.fog_of_war_map.put(Fog::hidden, 2, 2);
          },
          true},
         {"a corps through a friendly unit",
@@ -407,7 +407,7 @@ TEST(MovementTileTest, TheEstimateExchangesTheSides)
     place(*campaign, 2, 2, C::uk, U::army);
     EXPECT_FALSE(step());
     game->options->fog_of_war = true;
-    campaign->fog_of_war_map.put(1, 2, 2);
+    campaign->fog_of_war_map.put(Fog::hidden, 2, 2);
     EXPECT_TRUE(step());
 }
 
@@ -569,7 +569,7 @@ TEST(MovementRange, AircraftListOnlyWhereTheyCanLandAndParatroopsWhereTheyCanDro
     game->unit_movement_range(*paratroops, MapPosition(1, 3), {}, range);
     EXPECT_FALSE(range.reaches(MapPosition(5, 2)));
     game->options->fog_of_war = true;
-    campaign->fog_of_war_map.put(1, 5, 2);
+    campaign->fog_of_war_map.put(Fog::hidden, 5, 2);
     game->unit_movement_range(*paratroops, MapPosition(1, 3), {}, range);
     EXPECT_TRUE(range.reaches(MapPosition(5, 2))); // the unit there is hidden
 }

@@ -320,13 +320,14 @@ TEST_F(NeighbourQueries, HiddenUnitAnswerIsTheLastInTheWalk)
 {
     place_unit(campaign, 4, 3, C::germany, U::corps); // north
     place_unit(campaign, 2, 4, C::uk, U::corps);      // west
-    campaign.fog_of_war_map.put(1, 4, 3);
-    campaign.fog_of_war_map.put(1, 2, 4);
-    EXPECT_EQ(cells(game->adjacent_hidden_unit_position(centre, TypeId::land, TypeId::land, 1)), (Cells{{2, 4}}));
-    EXPECT_TRUE(game->adjacent_hidden_unit(centre, TypeId::land, TypeId::land, 1));
+    campaign.fog_of_war_map.put(Fog::hidden, 4, 3);
+    campaign.fog_of_war_map.put(Fog::hidden, 2, 4);
+    EXPECT_EQ(cells(game->adjacent_hidden_unit_position(centre, TypeId::land, TypeId::land, Fog::hidden)),
+              (Cells{{2, 4}}));
+    EXPECT_TRUE(game->adjacent_hidden_unit(centre, TypeId::land, TypeId::land, Fog::hidden));
     EXPECT_FALSE(game->adjacent_hidden_unit(centre, TypeId::land, TypeId::land_and_water,
-                                            1)); // kind 3 asks for coastal neighbours
-    EXPECT_FALSE(game->adjacent_hidden_unit(centre, TypeId::land, TypeId::land, 3));
+                                            Fog::hidden)); // kind 3 asks for coastal neighbours
+    EXPECT_FALSE(game->adjacent_hidden_unit(centre, TypeId::land, TypeId::land, Fog::full_view));
 }
 
 TEST_F(NeighbourQueries, CapitalShipIsTheFirstInTheWalk)

@@ -33,14 +33,15 @@ TEST(PlacementCommit, APlacedUnitIsSeenWhenItIsOwnOrBordersAUnitOfTheSideToMove)
         {C::uk, U::cruiser, 4, 1, 1},
     };
     for (const Case& c : cases) {
-        campaign->fog_of_war_map.put(0, c.x, c.y);
+        campaign->fog_of_war_map.put(Fog::unmarked, c.x, c.y);
         auto unit = fixtures::unit(*campaign->country_array.item(c.country_id), c.type, "Newcomer");
         place_unit_and_update_fog(*game, unit, MapPosition(c.x, c.y));
         EXPECT_EQ(campaign->unit_map.item(c.x, c.y), unit);
-        EXPECT_EQ(campaign->fog_of_war_map.item(c.x, c.y), c.fog) << c.country_id << " " << c.x << "," << c.y;
+        EXPECT_EQ(fog_index(campaign->fog_of_war_map.item(c.x, c.y)), c.fog)
+            << c.country_id << " " << c.x << "," << c.y;
         remove_unit_and_clear_fog(*game, MapPosition(c.x, c.y));
         EXPECT_FALSE(campaign->unit_map.item(c.x, c.y));
-        EXPECT_EQ(campaign->fog_of_war_map.item(c.x, c.y), 0);
+        EXPECT_EQ(campaign->fog_of_war_map.item(c.x, c.y), Fog::unmarked);
     }
 }
 
@@ -54,7 +55,7 @@ TEST(PlacementCommit, AUnitPassedOverIsOffTheMapOnlyWhileTheMoverStandsOnItsTile
     const auto engineers = testing::place_unit(*campaign, 1, 0, C::germany, U::engineers);
     const auto tanks = testing::place_unit(*campaign, 2, 0, C::germany, U::tank_group);
     const std::unique_ptr<Game> game = fixtures::game_of(campaign);
-    for (int x = 0; x < 5; ++x) campaign->fog_of_war_map.put(2, x, 0);
+    for (int x = 0; x < 5; ++x) campaign->fog_of_war_map.put(Fog::spotted, x, 0);
     auto on = [&](int x) { return campaign->unit_map.item(x, 0); };
     struct Step {
         int to;
@@ -79,7 +80,7 @@ TEST(PlacementCommit, AUnitPassedOverIsOffTheMapOnlyWhileTheMoverStandsOnItsTile
     }
     walk.leave(MapPosition(3, 0));
     EXPECT_FALSE(on(3));
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(campaign->fog_of_war_map.item(x, 0), 2);
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(campaign->fog_of_war_map.item(x, 0), Fog::spotted);
 }
 
 } // namespace placement_commit_test

@@ -194,7 +194,7 @@ TEST_F(Surrender, TheFallenLoseTheirArmyTheirLandAndTheirTreasuryAndTheVictorsAr
     EXPECT_EQ(window.surrender_list.items(), std::vector<int32_t>{C::france});
     EXPECT_EQ(germany.mpp, 300 + plunder);
     EXPECT_FALSE(campaign->unit_map.item(0, 1));
-    EXPECT_EQ(campaign->fog_of_war_map.item(0, 1), 0);
+    EXPECT_EQ(campaign->fog_of_war_map.item(0, 1), Fog::unmarked);
     EXPECT_EQ(campaign->unit_map.item(5, 1), lent);
     // Every French tile passes to the conqueror but the one a British unit stands on.
     EXPECT_EQ(tile(*campaign, 0, 0).control_id, C::germany);

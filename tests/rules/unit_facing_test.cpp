@@ -159,8 +159,8 @@ TEST_F(UnitFacing, AHiddenEnemyDoesNotTurnTheUnit)
         make(testing::uniform_campaign(12, 8));
         window.game->options->fog_of_war = c.fog;
         window.playing_replay = c.replay;
-        campaign->fog_of_war_map.put(c.player_fog, 2, 3);
-        campaign->ai_fog_of_war_map.put(c.computer_fog, 2, 3);
+        campaign->fog_of_war_map.put(static_cast<Fog>(c.player_fog), 2, 3);
+        campaign->ai_fog_of_war_map.put(static_cast<Fog>(c.computer_fog), 2, 3);
         place_unit(*campaign, 5, 3, C::uk, U::corps);
         EXPECT_EQ(facing_of_corps_after({{2, 3}}), c.expected) << c.fog << c.replay << c.player_fog << c.computer_fog;
     }

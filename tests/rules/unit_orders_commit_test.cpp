@@ -31,13 +31,13 @@ TEST_F(UnitOrdersCommit, ADisbandedUnitPaysItsCountryBackAndLeavesTheMapTheHqLis
 {
     // The 1st Corps on (1, 0), listed by the HQ on (0, 1) and in Britain's build list, at full strength and
     // supply and costing 101: a fifth of a tenth of its cost ten times over.
-    campaign->fog_of_war_map.put(3, 1, 0);
+    campaign->fog_of_war_map.put(Fog::full_view, 1, 0);
     const int mpp = country(C::uk).mpp;
     ASSERT_TRUE(game->build_list_has_unit_name(C::uk, U::corps, "1st Corps"));
     disband_unit(*game, MapPosition(1, 0));
     EXPECT_EQ(country(C::uk).mpp, mpp + 20);
     EXPECT_FALSE(game->has_unit(MapPosition(1, 0)));
-    EXPECT_EQ(campaign->fog_of_war_map.item(1, 0), 0);
+    EXPECT_EQ(campaign->fog_of_war_map.item(1, 0), Fog::unmarked);
     EXPECT_TRUE(hq().attached_unit_list.is_empty());
     EXPECT_FALSE(game->build_list_has_unit_name(C::uk, U::corps, "1st Corps"));
 

@@ -29,7 +29,7 @@ struct Board : SupplyMap {
         other = unit(5, 1, U::corps, C::germany);
         game_ = game();
         game_->options->fog_of_war = true;
-        campaign->fog_of_war_map.put(2, 4, 0);
+        campaign->fog_of_war_map.put(Fog::spotted, 4, 0);
     }
     std::shared_ptr<Unit> standing, other;
     std::unique_ptr<Game> game_;
@@ -42,10 +42,10 @@ struct Board : SupplyMap {
             const Unit* u = units.item(x, y).get();
             return u == standing.get() ? std::string("S") : u == other.get() ? std::string("O") : std::string("-");
         };
-        return at(2, 0) + at(5, 1) + " fog " + std::to_string(campaign->fog_of_war_map.item(4, 0)) + "/" +
-               std::to_string(campaign->fog_of_war_map.item(0, 1)) + " strength " + std::to_string(standing->strength) +
-               " points " + std::to_string(standing->action_points) + " fog of war " +
-               (game_->options->fog_of_war ? "on" : "off");
+        return at(2, 0) + at(5, 1) + " fog " + std::to_string(fog_index(campaign->fog_of_war_map.item(4, 0))) + "/" +
+               std::to_string(fog_index(campaign->fog_of_war_map.item(0, 1))) + " strength " +
+               std::to_string(standing->strength) + " points " + std::to_string(standing->action_points) +
+               " fog of war " + (game_->options->fog_of_war ? "on" : "off");
     }
 };
 
@@ -60,10 +60,12 @@ TEST(WhatIf, EachChangeHoldsWhileTheScopeLastsAndIsPutBackWhenItEnds)
          "-O fog 2/0 strength 7 points 3 fog of war on"},
         {"another unit on the cell", [](WhatIf& w, Board& b) { w.put_unit(b.other, MapPosition(2, 0)); },
          "OO fog 2/0 strength 7 points 3 fog of war on"},
-        {"a fog value", [](WhatIf& w, Board&) { w.put_fog(3, MapPosition(4, 0)); },
+        {"a fog value", [](WhatIf& w, Board&) { w.put_fog(Fog::full_view, MapPosition(4, 0)); },
          "SO fog 3/0 strength 7 points 3 fog of war on"},
         {"the whole fog map",
-         [](WhatIf& w, Board& b) { w.put_fog_cells(std::vector<int>(b.campaign->fog_of_war_map.cells().size(), 1)); },
+         [](WhatIf& w, Board& b) {
+             w.put_fog_cells(std::vector<Fog>(b.campaign->fog_of_war_map.cells().size(), Fog::hidden));
+         },
          "SO fog 1/1 strength 7 points 3 fog of war on"},
         {"a strength", [](WhatIf& w, Board& b) { w.set_strength(*b.standing, 2); },
          "SO fog 2/0 strength 2 points 3 fog of war on"},
@@ -81,7 +83,7 @@ TEST(WhatIf, EachChangeHoldsWhileTheScopeLastsAndIsPutBackWhenItEnds)
          [](WhatIf& w, Board& b) {
              w.put_unit(nullptr, MapPosition(2, 0));
              w.put_unit(b.other, MapPosition(2, 0));
-             w.put_fog(1, MapPosition(4, 0));
+             w.put_fog(Fog::hidden, MapPosition(4, 0));
              w.set_strength(*b.standing, 1);
              w.set_action_points(*b.standing, 1);
              w.set_option(&Options::fog_of_war, false);

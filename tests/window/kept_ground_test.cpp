@@ -338,7 +338,7 @@ const Case cases[] = {
      [](GameDrawWindow& w) {
          w.game->options->fog_of_war = true;
          const MapPosition p = unit_beside_a_free_tile(w).unit;
-         w.game->campaign->fog_of_war_map.put(1, p.x, p.y);
+         w.game->campaign->fog_of_war_map.put(Fog::hidden, p.x, p.y);
      }},
     {"the fog hides a unit and keeps another's strength",
      [](GameDrawWindow& w) {
@@ -348,8 +348,8 @@ const Case cases[] = {
          const MapPosition hidden = unit_beside_a_free_tile(w).unit;
          const MapPosition kept_from_view =
              unit_on_view(w, [&](const Unit& u) { return &u != c.unit_map.item(hidden.x, hidden.y).get(); });
-         c.fog_of_war_map.put(1, hidden.x, hidden.y);
-         c.fog_of_war_map.put(2, kept_from_view.x, kept_from_view.y);
+         c.fog_of_war_map.put(Fog::hidden, hidden.x, hidden.y);
+         c.fog_of_war_map.put(Fog::spotted, kept_from_view.x, kept_from_view.y);
      }},
     {"an air unit's ranges are marked", mark_air_ranges, 1, Point{54, 22}},
     {"a unit's sheet is painted anew", [](GameDrawWindow& w) { touch_sheet(*w.unit_surface); }},

@@ -153,7 +153,7 @@ TEST_F(NumbersOnTheMap, AUnitsStrengthStandsOnItsBoxInTheColourOfItsMorale)
 TEST_F(NumbersOnTheMap, TheFogOfWarShowsADashUnlessTheComputersPlayIsWatched)
 {
     Options& options = *window.game->options;
-    window.game->campaign->fog_of_war_map.put(2, unit.x, unit.y);
+    window.game->campaign->fog_of_war_map.put(Fog::spotted, unit.x, unit.y);
     the_unit().strength = 7;
     the_unit().morale = 1.0f; // low morale: the number would be dark grey
     struct Case {

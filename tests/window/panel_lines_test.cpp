@@ -64,10 +64,10 @@ TEST_F(PanelLines, TheNameLineShowsTheUnitsOwnNameOnlyInFullView)
     EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh " + type + of_country);
     window.game->options->fog_of_war = true;
     for (int fog : {1, 2}) {
-        campaign().fog_of_war_map.write(p.x, p.y) = fog;
+        campaign().fog_of_war_map.write(p.x, p.y) = static_cast<Fog>(fog);
         EXPECT_EQ(window.unit_lines(u, p, false)[0].text, type + of_country) << fog;
     }
-    campaign().fog_of_war_map.write(p.x, p.y) = 3;
+    campaign().fog_of_war_map.write(p.x, p.y) = Fog::full_view;
     EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh " + type + of_country);
     const int32_t kind = u.id;
     u.id = 20; // a named transport shows its name without its type
@@ -210,7 +210,7 @@ TEST_F(PanelLines, AnEnemySpottedUnderTheFogShowsNoValues)
     const MapPosition p = unit_where([](const Unit& u) { return dynamic_cast<const LandUnit*>(&u) && u.id != 0; });
     Unit& u = unit_at(p);
     window.game->options->fog_of_war = true;
-    campaign().fog_of_war_map.write(p.x, p.y) = 2;
+    campaign().fog_of_war_map.write(p.x, p.y) = Fog::spotted;
     own_side(u, false);
     const auto lines = window.unit_lines(u, p, false);
     const char* keys[] = {
@@ -302,10 +302,10 @@ TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
         return MapPosition(0, 0);
     }();
     window.game->options->fog_of_war = true;
-    c.fog_of_war_map.write(p.x, p.y) = 1;
+    c.fog_of_war_map.write(p.x, p.y) = Fog::hidden;
     EXPECT_EQ(window.info_bar_texts(p.x, p.y).left,
               name_of(surface_type_text(window), type_id_index(c.tile_map.item(p.x, p.y)->type_id)));
-    c.fog_of_war_map.write(p.x, p.y) = 3;
+    c.fog_of_war_map.write(p.x, p.y) = Fog::full_view;
     EXPECT_EQ(window.info_bar_texts(p.x, p.y).left, name_of(unit_type_text(window), c.unit_map.item(p.x, p.y)->id));
 }
 

@@ -246,10 +246,10 @@ TEST_F(UnitOrders, ARiverAloneGivesItsPropertiesAndCancelAndAHiddenUnitGivesNoEn
     auto enemy = fixtures::unit(country(C::uk), UnitIdConstants::corps, "Hidden");
     window.game->add_unit(enemy, river);
     window.game->options->set_fog_of_war(true);
-    campaign().fog_of_war_map.put(1, river.x, river.y);
+    campaign().fog_of_war_map.put(Fog::hidden, river.x, river.y);
     window.build_unit_popup_menu(river);
     EXPECT_EQ(ids(), (std::vector<int>{MenuCommandIds::river_properties, 0, MenuCommandIds::cancel}));
-    campaign().fog_of_war_map.put(0, river.x, river.y);
+    campaign().fog_of_war_map.put(Fog::unmarked, river.x, river.y);
     window.build_unit_popup_menu(river);
     EXPECT_EQ(ids(), (std::vector<int>{-1, 0, MenuCommandIds::cancel})) << "seen, the unit joins a properties sub-menu";
 }

@@ -15,6 +15,7 @@
 #include "model/tile.h"
 #include "model/unit.h"
 #include "model/weather.h"
+#include "support/fog_states.h"
 #include "support/months_and_seasons.h"
 #include "support/stored_containers.h"
 #include <cstdint>
@@ -86,10 +87,10 @@ public:
     Map<std::shared_ptr<MapText>> text_map;
     Map<int> weather_map; // the cell's zone: its position in weather_zone_list, 0 for none
     Map<int> control_map;
-    Map<int> fog_of_war_map;
-    Map<int> resource_fog_of_war_map;
-    Map<int> ai_fog_of_war_map;
-    Map<int> ai_resource_fog_of_war_map;
+    Map<Fog> fog_of_war_map;
+    Map<Fog> resource_fog_of_war_map;
+    Map<Fog> ai_fog_of_war_map;
+    Map<Fog> ai_resource_fog_of_war_map;
     Map<std::shared_ptr<PlanEvent>> plan_map;
     Map<std::shared_ptr<LinkedList<std::shared_ptr<MapPosition>>>> waypoint_map;
 
@@ -207,9 +208,9 @@ public:
     void set_decision_variables_array(Array<int> value) { decision_variables_array = std::move(value); }
     void set_tile_map(Map<std::shared_ptr<Tile>> value) { tile_map = std::move(value); }
     void set_intelligence_map(Map<std::shared_ptr<GameObject>> value) { intelligence_map = std::move(value); }
-    void set_fog_of_war_map(Map<int> value) { fog_of_war_map = std::move(value); }
-    void set_ai_fog_of_war_map(Map<int> value) { ai_fog_of_war_map = std::move(value); }
-    void set_resource_fog_of_war_map(Map<int> value) { resource_fog_of_war_map = std::move(value); }
+    void set_fog_of_war_map(Map<Fog> value) { fog_of_war_map = std::move(value); }
+    void set_ai_fog_of_war_map(Map<Fog> value) { ai_fog_of_war_map = std::move(value); }
+    void set_resource_fog_of_war_map(Map<Fog> value) { resource_fog_of_war_map = std::move(value); }
     // Sets the date and the season it falls in.
     void set_date(const Date& value);
     // The date once the side to move (axis_turn) ends its turn: it moves once a pair of turns, when the second

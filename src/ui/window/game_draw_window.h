@@ -86,8 +86,8 @@ public:
     virtual void draw_map_layers_on_map_surface();
     void draw_map_layer_on_map_surface(MapLayerKind layer);
     // Whether the position lies in the reach of the current order, drawn from the sheets' light pictures.
-    bool light_sheet_rule(const MapPosition& p, const Map<int>& fog) const;
-    const Map<int>& fog_map_in_force() const;
+    bool light_sheet_rule(const MapPosition& p, const Map<Fog>& fog) const;
+    const Map<Fog>& fog_map_in_force() const;
     // The map is seen by the side that does not move: the computer's turn, a replay, or this side of a
     // network game waiting while the other side moves.
     bool seen_by_side_not_to_move() const;
@@ -370,17 +370,17 @@ private:
     bool placement_reads_unit(SheetPlacement placement) const;
     std::optional<Sprite> weather_variant(const SurfacePtr& surface, const Sprite& sprite, int32_t x, int32_t y) const;
     const SurfacePtr& mirrored_source(const SurfacePtr& surface, const Unit* unit) const;
-    bool lit_by_movement_range(const MapPosition& p, const Map<int>& fog, bool enemy_resources_free) const;
+    bool lit_by_movement_range(const MapPosition& p, const Map<Fog>& fog, bool enemy_resources_free) const;
     bool storm_light_test(const MapPosition& p) const;
     RangeMark range_mark(const Unit* escort, const MapPosition& p, bool own, bool enemy, int32_t country_id,
-                         const Map<int>& fog) const;
+                         const Map<Fog>& fog) const;
     bool resource_values_visible(const Resource& r, const MapPosition& p) const;
     void draw_weather_overlay_on_map_surface(int32_t x, int32_t y, bool lit);
     void draw_unit_mark_on_map_surface(const Unit& unit, int32_t group, int32_t military_sprite, int32_t x, int32_t y);
     void paint_resource(const Resource& r, const Tile* t, const Unit* u, const MapPosition& p, bool lit,
-                        const Unit* escort, const Map<int>& fog);
+                        const Unit* escort, const Map<Fog>& fog);
     void paint_unit_marks(const Unit& u, const MapPosition& p, bool markers_shown, const Hq* selected_hq,
-                          const Unit* escort, const Map<int>& fog);
+                          const Unit* escort, const Map<Fog>& fog);
     template <class Visit>
     void walk_visible_tiles(Visit&& visit);
     template <class Visit>
@@ -406,7 +406,7 @@ private:
     void write_text_on_map(bool to_buffer, const std::string& text, const Rect& box, const FontPtr& font,
                            ColorRef color);
     void draw_unit_stack(const Unit& u, const MapPosition& p, bool to_buffer, bool cursor_column, const Hq* selected_hq,
-                         const Unit* escort, const Map<int>& fog);
+                         const Unit* escort, const Map<Fog>& fog);
     void draw_target_cursor(bool to_buffer, const std::optional<MapPosition>& attacker, const MapPosition& p);
     Point draw_path_segments(const std::vector<MapPosition>& path, ColorRef colour);
     void draw_path_end(const Point& end, const std::string& cost, int32_t sprite, bool blit_end,

@@ -74,7 +74,8 @@ bool TargetRules::unit_or_resource_at_war(const Cell& cell) const
 
 bool TargetRules::visible(const Cell& cell) const
 {
-    return !game.options->fog_of_war || game.campaign->fog_of_war_map.item(cell.position.x, cell.position.y) != 1;
+    return !game.options->fog_of_war ||
+           game.campaign->fog_of_war_map.item(cell.position.x, cell.position.y) != Fog::hidden;
 }
 
 bool TargetRules::land_target_kind(const Cell& cell) const

@@ -141,7 +141,7 @@ bool place_arrived_unit(Game& rules, PassContext& context, PassView& view, const
         placed = std::make_shared<MapPosition>(*unit_purchase_placement_list.first());
     }
 
-    if (!rules.options->fog_of_war || campaign.ai_fog_of_war_map.item(placed->x, placed->y) == 3)
+    if (!rules.options->fog_of_war || campaign.ai_fog_of_war_map.item(placed->x, placed->y) == Fog::full_view)
         view.pass_working_line(
             view.pass_text("#PURCHASING=") + "/" + view.pass_text("#PLACEMENT=") + "(" + std::to_string(tag) +
             "): " + (unit->name.empty() ? view.pass_text(unit_type_text_key(unit->id)) : unit->name));

@@ -101,8 +101,9 @@ std::string pass_thinking_line(const Game& game, const PassView& view, const Uni
 {
     const Campaign& campaign = *game.campaign;
     const bool fog = game.options->fog_of_war;
-    const Map<int>& unseen = campaign.ai_fog_of_war_map;
-    if (fog && unseen.item(from.x, from.y) == 1 && unseen.item(destination.x, destination.y) == 1) return {};
+    const Map<Fog>& unseen = campaign.ai_fog_of_war_map;
+    if (fog && unseen.item(from.x, from.y) == Fog::hidden && unseen.item(destination.x, destination.y) == Fog::hidden)
+        return {};
 
     const bool by_kind = unit.name.empty() || (fog && choices.unit_kind_only_under_fog);
     std::string line = view.pass_text(choices.key) + choices.tag +

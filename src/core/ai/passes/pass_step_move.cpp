@@ -126,7 +126,7 @@ std::optional<MapPosition> move_pass_unit(Game& game, PassContext& context, Pass
         // range was made on another map (before other units moved), that path can meet a hidden enemy this
         // one does not and stop the unit short: the move ends there, and meets that enemy, looked for on the
         // fog of war as it stood before the move spotted it.
-        std::vector<int> fog_before = campaign.fog_of_war_map.cells();
+        std::vector<Fog> fog_before = campaign.fog_of_war_map.cells();
         if (!play_move_record(context, view, from, end, ReplayAction::move, choices.movement_list_kind))
             return std::nullopt; // the replay refused the move
         if (!unit_at(end)) {
@@ -156,9 +156,9 @@ std::shared_ptr<MapPosition> contact_next_to(Game& game, const Unit& unit, const
 {
     std::shared_ptr<MapPosition> contact;
     if (choices.meets_hidden_enemies && game.options->fog_of_war) {
-        contact = game.adjacent_hidden_unit_position(end, unit.type_id, unit.type_id, 1);
+        contact = game.adjacent_hidden_unit_position(end, unit.type_id, unit.type_id, Fog::hidden);
         if (!contact && choices.wide_surprise_search)
-            contact = game.adjacent_hidden_unit_position(end, unit.type_id, any_kind, 1);
+            contact = game.adjacent_hidden_unit_position(end, unit.type_id, any_kind, Fog::hidden);
     }
     if (!contact && choices.capital_ship_contact)
         contact = game.adjacent_capital_ship_position(end, TypeIdConstants::water, true, true);

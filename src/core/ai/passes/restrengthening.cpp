@@ -67,8 +67,8 @@ void restrengthen_unit(Game& rules, PassContext& context, PassView& view, Restre
                        const MapPosition& p, bool elite)
 {
     const std::shared_ptr<Unit> unit = rules.campaign->unit_map.item(p.x, p.y);
-    const int32_t seen = rules.campaign->ai_fog_of_war_map.item(p.x, p.y);
-    if (!rules.options->fog_of_war || (seen != 1 && seen != 2))
+    const Fog seen = rules.campaign->ai_fog_of_war_map.item(p.x, p.y);
+    if (!rules.options->fog_of_war || (seen != Fog::hidden && seen != Fog::spotted))
         view.pass_working_line(view.pass_text("#RESTRENGTHENING=") + pass_tag(int(pass), elite) +
                                (unit->name.empty() ? view.pass_text(unit_type_text_key(unit->id)) : unit->name));
     const int32_t points =

@@ -140,7 +140,7 @@ private:
     // Seen by the side to move (with the fog of war off everything is).
     bool in_sight(const MapPosition& p) const
     {
-        return !game_.options->fog_of_war || campaign_.fog_of_war_map.item(p.x, p.y) >= 2;
+        return !game_.options->fog_of_war || qvk::in_sight(campaign_.fog_of_war_map.item(p.x, p.y));
     }
 
     void read_target()

@@ -145,9 +145,9 @@ void board_at_port(Game& game, PassContext& context, PassView& view, const Board
     if (!destination) return; // the tile made free is a coast the transport may not start on
 
     const Options& options = *game.options;
-    const Map<int>& hidden = campaign.ai_fog_of_war_map;
-    if (!options.fog_of_war || hidden.item(position.x, position.y) != 1 ||
-        hidden.item(destination->x, destination->y) != 1) {
+    const Map<Fog>& hidden = campaign.ai_fog_of_war_map;
+    if (!options.fog_of_war || hidden.item(position.x, position.y) != Fog::hidden ||
+        hidden.item(destination->x, destination->y) != Fog::hidden) {
         const std::string shown = options.fog_of_war   ? view.pass_text(unit_type_text_key(form.transport_kind))
                                   : unit->name.empty() ? view.pass_text(unit_type_text_key(unit->id))
                                                        : unit->name;

@@ -154,8 +154,9 @@ void land_troops(Game& game, PassContext& context, PassView& view, const Landing
     const MapPosition landing = *unload_tile;
     const std::shared_ptr<Unit> transport = campaign.unit_map.item(transport_tile.x, transport_tile.y);
     const bool fog = game.options->fog_of_war;
-    const Map<int>& unseen = campaign.ai_fog_of_war_map;
-    if (!fog || unseen.item(transport_tile.x, transport_tile.y) != 1 || unseen.item(landing.x, landing.y) != 1) {
+    const Map<Fog>& unseen = campaign.ai_fog_of_war_map;
+    if (!fog || unseen.item(transport_tile.x, transport_tile.y) != Fog::hidden ||
+        unseen.item(landing.x, landing.y) != Fog::hidden) {
         const bool by_kind = fog || transport->name.empty();
         view.pass_working_line(view.pass_text("#UNLOAD=") + ": " +
                                (by_kind ? view.pass_text(unit_type_text_key(transport->id)) : transport->name));

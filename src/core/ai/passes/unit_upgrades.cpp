@@ -124,8 +124,10 @@ public:
         if (!is_land_pass_type(unit.id)) return false;
         // A unit the other side does not see, or an infantry or gun unit it does not watch closely, may be
         // upgraded without the stock to pay for it in advance and without action points under the fog.
-        const int32_t seen = campaign.ai_fog_of_war_map.item(p.x, p.y);
-        const bool waiver = (seen < 3 && unit.id >= U::corps && unit.id <= U::rockets) || seen == 1;
+        const Fog seen = campaign.ai_fog_of_war_map.item(p.x, p.y);
+        const bool waiver =
+            (fog_index(seen) < fog_index(Fog::full_view) && unit.id >= U::corps && unit.id <= U::rockets) ||
+            seen == Fog::hidden;
         if (pass == UpgradePass::land) {
             if (unit.supply < 5 || !rules.upgradeable_unit(unit, waiver)) return false;
         } else if (!rules.upgradeable_unit(unit, false) || unit.supply < 5) {
@@ -145,8 +147,8 @@ public:
                                  const Array<int32_t>& incomes)
     {
         Game& rules = game;
-        const int32_t seen = rules.campaign->ai_fog_of_war_map.item(p.x, p.y);
-        const bool unseen = seen == 1 || seen == 2;
+        const Fog seen = rules.campaign->ai_fog_of_war_map.item(p.x, p.y);
+        const bool unseen = seen == Fog::hidden || seen == Fog::spotted;
         if (pass == UpgradePass::naval) {
             const bool waiver = unseen && rules.random_boolean(25);
             if (!rules.upgradeable_unit(unit, waiver)) return false;

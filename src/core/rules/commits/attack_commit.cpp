@@ -31,9 +31,9 @@ void pay_for_attack_from_where_it_stands(Game& game, Unit& attacker)
 
 bool reveal_hidden_unit(Game& game, const MapPosition& at)
 {
-    Map<int>& fog = game.campaign->fog_of_war_map;
-    if (fog.item(at.x, at.y) != 1) return false;
-    fog.put(2, at.x, at.y);
+    Map<Fog>& fog = game.campaign->fog_of_war_map;
+    if (fog.item(at.x, at.y) != Fog::hidden) return false;
+    fog.put(Fog::spotted, at.x, at.y);
     return true;
 }
 
@@ -45,7 +45,7 @@ void commit_defensive_reaction(Game& game, const MapPosition& at)
 
 void keep_attacker_for_another_strike(Game& game, Unit& attacker, const MapPosition& left)
 {
-    game.campaign->fog_of_war_map.put(0, left.x, left.y);
+    game.campaign->fog_of_war_map.put(Fog::unmarked, left.x, left.y);
     attacker.set_action_points(0);
     attacker.set_strikes(attacker.strikes - 1);
 }

@@ -68,7 +68,7 @@ void follow_moved_unit(Game& game, LandUnit* land, const MapPosition& from, cons
         else
             game.calculate_allied_hq_attachment_range_lists();
     }
-    if (!(to == from)) campaign.fog_of_war_map.put(0, from.x, from.y);
+    if (!(to == from)) campaign.fog_of_war_map.put(Fog::unmarked, from.x, from.y);
 }
 
 std::shared_ptr<Unit> unit_after_operational_move(Game& game, const Unit& unit)

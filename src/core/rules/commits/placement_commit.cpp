@@ -7,15 +7,15 @@
 
 namespace qvk {
 
-int fog_value_of_placed_unit(const Game& game, const Unit& unit, const MapPosition& position)
+Fog fog_value_of_placed_unit(const Game& game, const Unit& unit, const MapPosition& position)
 {
-    if (game.friendly_unit(unit)) return 3;
+    if (game.friendly_unit(unit)) return Fog::full_view;
     for (auto [medium, kind] : {std::pair{TypeId::land, TypeId::land},
                                 {TypeId::water, TypeId::water},
                                 {TypeId::land, TypeId::water},
                                 {TypeId::water, TypeId::land}})
-        if (game.adjacent_units(1, position, medium, kind, false, false)) return 3;
-    return 1;
+        if (game.adjacent_units(1, position, medium, kind, false, false)) return Fog::full_view;
+    return Fog::hidden;
 }
 
 void place_unit_and_update_fog(Game& game, const std::shared_ptr<Unit>& unit, const MapPosition& position)
@@ -27,7 +27,7 @@ void place_unit_and_update_fog(Game& game, const std::shared_ptr<Unit>& unit, co
 void remove_unit_and_clear_fog(Game& game, const MapPosition& position)
 {
     game.remove_unit(position);
-    game.campaign->fog_of_war_map.put(0, position.x, position.y);
+    game.campaign->fog_of_war_map.put(Fog::unmarked, position.x, position.y);
 }
 
 UnitMapWalk::UnitMapWalk(Game& game, std::shared_ptr<Unit> mover) : game_(game), mover_(std::move(mover)) {}

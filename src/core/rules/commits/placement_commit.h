@@ -14,7 +14,7 @@ class Unit;
 
 // The fog value of the unit standing on `position`: 3 when the unit is of the side to move or borders one
 // of its units (land and sea both ways), else 1.
-int fog_value_of_placed_unit(const Game& game, const Unit& unit, const MapPosition& position);
+Fog fog_value_of_placed_unit(const Game& game, const Unit& unit, const MapPosition& position);
 
 // The unit stands on `position`, and the fog map there holds its fog value.
 void place_unit_and_update_fog(Game& game, const std::shared_ptr<Unit>& unit, const MapPosition& position);

@@ -109,18 +109,19 @@ void ReplaySteps::apply(int32_t cursor)
 bool ReplaySteps::watcher_sees(const MapPosition& p) const
 {
     const Options& o = *game.options;
-    return !o.fog_of_war || (o.ai && view.replay_debug_view()) || game.campaign->ai_fog_of_war_map.item(p.x, p.y) != 1;
+    return !o.fog_of_war || (o.ai && view.replay_debug_view()) ||
+           game.campaign->ai_fog_of_war_map.item(p.x, p.y) != Fog::hidden;
 }
 
 bool ReplaySteps::watcher_sees_short(const MapPosition& p) const
 {
-    return !game.options->fog_of_war || game.campaign->ai_fog_of_war_map.item(p.x, p.y) != 1;
+    return !game.options->fog_of_war || game.campaign->ai_fog_of_war_map.item(p.x, p.y) != Fog::hidden;
 }
 
-void ReplaySteps::reveal(Map<int>& fog, const MapPosition& p, bool shown)
+void ReplaySteps::reveal(Map<Fog>& fog, const MapPosition& p, bool shown)
 {
-    if (!game.options->fog_of_war || fog.item(p.x, p.y) != 1) return;
-    fog.put(2, p.x, p.y);
+    if (!game.options->fog_of_war || fog.item(p.x, p.y) != Fog::hidden) return;
+    fog.put(Fog::spotted, p.x, p.y);
     if (shown) view.replay_revealed();
 }
 
@@ -297,7 +298,7 @@ void ReplaySteps::replay_reinforcement(const ReplayStruct& r)
     const std::shared_ptr<Unit> unit = game.campaign->unit_map.item(start.x, start.y);
     const Options& o = *game.options;
     if (!o.fog_of_war || (o.ai && view.replay_debug_view()) ||
-        game.campaign->ai_fog_of_war_map.item(start.x, start.y) == 3) {
+        game.campaign->ai_fog_of_war_map.item(start.x, start.y) == Fog::full_view) {
         view.replay_centre(start, true);
         view.replay_highlight(start);
     }

@@ -29,7 +29,7 @@ private:
     // replay_application.cpp: what the watcher sees, the shared steps and the simple records
     bool watcher_sees(const MapPosition& p) const;
     bool watcher_sees_short(const MapPosition& p) const;
-    void reveal(Map<int>& fog, const MapPosition& p, bool shown = true);
+    void reveal(Map<Fog>& fog, const MapPosition& p, bool shown = true);
     void approach(const ReplayStruct& record);
     void closing_pause(const MapPosition& p);
     void spot(const MapPosition& p);

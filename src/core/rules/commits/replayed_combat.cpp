@@ -172,7 +172,7 @@ void ReplaySteps::replay_attack(int32_t cursor)
             blast();
         }
     }
-    if (mpp_loss > 0 && (!game.options->fog_of_war || c.fog_of_war_map.item(end.x, end.y) == 3)) {
+    if (mpp_loss > 0 && (!game.options->fog_of_war || c.fog_of_war_map.item(end.x, end.y) == Fog::full_view)) {
         const std::string name = country_name(t.control_id);
         const std::string amount = " " + std::to_string(mpp_loss) + " " + text("#MPP=");
         view.replay_splash(game.has_active_minor(t.control_id)
@@ -197,8 +197,8 @@ void ReplaySteps::replay_attack(int32_t cursor)
         }
     }
     game.calculate_ai_fog_of_war(true);
-    if (game.has_unit(end) && game.options->fog_of_war && c.fog_of_war_map.item(end.x, end.y) == 1)
-        c.fog_of_war_map.put(2, end.x, end.y);
+    if (game.has_unit(end) && game.options->fog_of_war && c.fog_of_war_map.item(end.x, end.y) == Fog::hidden)
+        c.fog_of_war_map.put(Fog::spotted, end.x, end.y);
     face_units();
     view.replay_redraw();
     view.pause();

@@ -67,8 +67,9 @@ void ReplaySteps::replay_air_move(int32_t cursor)
     }
     if (watcher_sees(end)) view.replay_centre(end, false);
     const Options& o = *game.options;
-    if ((o.ai && view.replay_debug_view()) || (o.fog_of_war && c.ai_fog_of_war_map.item(start.x, start.y) == 1 &&
-                                               c.ai_fog_of_war_map.item(end.x, end.y) != 1)) {
+    if ((o.ai && view.replay_debug_view()) ||
+        (o.fog_of_war && c.ai_fog_of_war_map.item(start.x, start.y) == Fog::hidden &&
+         c.ai_fog_of_war_map.item(end.x, end.y) != Fog::hidden)) {
         view.replay_centre(end, false);
         movement_sound();
     }
@@ -307,9 +308,9 @@ void ReplaySteps::replay_ground_move(int32_t cursor)
     Campaign& c = *game.campaign;
     const std::shared_ptr<Unit> unit = c.unit_map.item(start.x, start.y);
     const Options& o = *game.options;
-    const Map<int>& ai_fog = c.ai_fog_of_war_map;
+    const Map<Fog>& ai_fog = c.ai_fog_of_war_map;
     if ((o.ai && view.replay_debug_view()) || !o.fog_of_war ||
-        (ai_fog.item(start.x, start.y) != 1 && ai_fog.item(end.x, end.y) != 1)) {
+        (ai_fog.item(start.x, start.y) != Fog::hidden && ai_fog.item(end.x, end.y) != Fog::hidden)) {
         view.replay_centre(end, false);
         view.replay_highlight(start);
     } else if (watcher_sees(start)) {
@@ -328,7 +329,8 @@ void ReplaySteps::replay_ground_move(int32_t cursor)
         view.replay_refused(cursor, "no way from the start to the end");
         return;
     }
-    if (o.fog_of_war && ai_fog.item(start.x, start.y) == 1 && ai_fog.item(end.x, end.y) != 1 && !view.replay_fast())
+    if (o.fog_of_war && ai_fog.item(start.x, start.y) == Fog::hidden && ai_fog.item(end.x, end.y) != Fog::hidden &&
+        !view.replay_fast())
         view.replay_movement_sound(*unit, motorised);
     view.replay_move_along(path);
     view.replay_map_drawn();

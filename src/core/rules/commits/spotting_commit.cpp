@@ -31,12 +31,12 @@ bool spot_enemy_units(Game& game, const MapPosition& position)
 {
     return guarded_engine("animate_spotted_enemy_units", [&] {
         const PositionValueList spotted = game.calculate_spotted_unit_list(position, true);
-        Map<int>& fog = game.campaign->fog_of_war_map;
+        Map<Fog>& fog = game.campaign->fog_of_war_map;
         for (const MapPosition& p : spotted) {
             if (watched(game, p))
-                fog.put(3, p.x, p.y);
-            else if (fog.item(p.x, p.y) != 3)
-                fog.put(2, p.x, p.y);
+                fog.put(Fog::full_view, p.x, p.y);
+            else if (fog.item(p.x, p.y) != Fog::full_view)
+                fog.put(Fog::spotted, p.x, p.y);
         }
         return !spotted.is_empty();
     });
@@ -50,10 +50,10 @@ bool spot_enemy_resources(Game& game, const MapPosition& position)
         const PositionValueList spotted = game.calculate_spotted_resource_list(position, true);
         for (const MapPosition& p : spotted) {
             if (watched(game, p)) {
-                c.fog_of_war_map.put(3, p.x, p.y);
-                c.resource_fog_of_war_map.put(3, p.x, p.y);
+                c.fog_of_war_map.put(Fog::full_view, p.x, p.y);
+                c.resource_fog_of_war_map.put(Fog::full_view, p.x, p.y);
             } else if (unit && unit->id == UnitIdConstants::strategic_bombers) {
-                c.resource_fog_of_war_map.put(3, p.x, p.y);
+                c.resource_fog_of_war_map.put(Fog::full_view, p.x, p.y);
             }
         }
         return !spotted.is_empty();

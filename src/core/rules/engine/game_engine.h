@@ -212,7 +212,7 @@ public:
                                     bool at_war) const;
     // A unit on a neighbour whose fog of war value is `fog_value`, whoever's it is.
     std::shared_ptr<MapPosition> adjacent_hidden_unit_position(const MapPosition& position, TypeId medium, TypeId kind,
-                                                               int32_t fog_value) const;
+                                                               Fog fog_value) const;
     // A battleship, cruiser, destroyer or carrier of a country at war on a neighbour, with `movable` one with
     // action points left; the position answer is the first one in the walk.
     bool adjacent_capital_ship(const MapPosition& position, TypeId medium, bool enemy, bool movable) const;
@@ -292,7 +292,7 @@ protected:
                                      int32_t minimum_strength, bool enemy) const;
     NeighbourHits loop_hits(const MapPosition& position, int32_t country_id, bool empty) const;
     NeighbourHits unit_hits(const MapPosition& position, TypeId medium, TypeId kind, bool enemy, bool at_war) const;
-    NeighbourHits hidden_unit_hits(const MapPosition& position, TypeId medium, TypeId kind, int32_t fog_value) const;
+    NeighbourHits hidden_unit_hits(const MapPosition& position, TypeId medium, TypeId kind, Fog fog_value) const;
     NeighbourHits aligned_unit_hits(std::span<const int> order, const MapPosition& position, TypeId type,
                                     int32_t country_id, bool enemy) const;
 

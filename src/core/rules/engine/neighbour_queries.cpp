@@ -178,8 +178,7 @@ PositionList GameEngine::adjacent_unit_list(const MapPosition& position, TypeId 
                           [&] { return unit_hits(position, medium, kind, enemy, at_war).list(); });
 }
 
-NeighbourHits GameEngine::hidden_unit_hits(const MapPosition& position, TypeId medium, TypeId kind,
-                                           int32_t fog_value) const
+NeighbourHits GameEngine::hidden_unit_hits(const MapPosition& position, TypeId medium, TypeId kind, Fog fog_value) const
 {
     return counting_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::whole_map,
                                adjacency_walk, [&](const MapPosition& n) {
@@ -192,7 +191,7 @@ NeighbourHits GameEngine::hidden_unit_hits(const MapPosition& position, TypeId m
 }
 
 std::shared_ptr<MapPosition> GameEngine::adjacent_hidden_unit_position(const MapPosition& position, TypeId medium,
-                                                                       TypeId kind, int32_t fog_value) const
+                                                                       TypeId kind, Fog fog_value) const
 {
     return guarded_engine("adjacent_hidden_unit_position",
                           [&] { return hidden_unit_hits(position, medium, kind, fog_value).last(); });

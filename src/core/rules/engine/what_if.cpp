@@ -23,17 +23,17 @@ void WhatIf::put_unit(std::shared_ptr<Unit> unit, const MapPosition& position)
     });
 }
 
-void WhatIf::put_fog(int value, const MapPosition& position)
+void WhatIf::put_fog(Fog value, const MapPosition& position)
 {
-    Map<int>& fog = engine_.campaign->fog_of_war_map;
+    Map<Fog>& fog = engine_.campaign->fog_of_war_map;
     undo_.push_back(
         [&fog, before = fog.item(position.x, position.y), position] { fog.put(before, position.x, position.y); });
     fog.put(value, position.x, position.y);
 }
 
-void WhatIf::put_fog_cells(std::vector<int> cells)
+void WhatIf::put_fog_cells(std::vector<Fog> cells)
 {
-    Map<int>& fog = engine_.campaign->fog_of_war_map;
+    Map<Fog>& fog = engine_.campaign->fog_of_war_map;
     std::swap(fog.write_cells(), cells);
     undo_.push_back([&fog, before = std::move(cells)]() mutable { std::swap(fog.write_cells(), before); });
 }

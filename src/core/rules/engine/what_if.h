@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/fog_states.h"
+
 namespace qvk {
 
 class GameEngine;
@@ -26,9 +28,9 @@ public:
     // The cell holds `unit` (none: it stands empty); the unit it held comes back, where another now stands.
     void put_unit(std::shared_ptr<Unit> unit, const MapPosition& position);
     // The fog map holds `value` on the cell.
-    void put_fog(int value, const MapPosition& position);
+    void put_fog(Fog value, const MapPosition& position);
     // The fog map holds `cells` (as many as it has).
-    void put_fog_cells(std::vector<int> cells);
+    void put_fog_cells(std::vector<Fog> cells);
     // The unit's strength comes back as it is now, whatever is done to it meanwhile.
     void keep_strength(Unit& unit);
     void set_strength(Unit& unit, int32_t strength);

@@ -15,16 +15,17 @@
 namespace qvk {
 namespace {
 
-constexpr int32_t unseen = 1;
-constexpr int32_t seen_from_afar = 2;
-constexpr int32_t seen = 3;
+constexpr Fog unseen = Fog::hidden;
+constexpr Fog seen_from_afar = Fog::spotted;
+constexpr Fog seen = Fog::full_view;
 
-// A cell only rises within one rebuild: 3 over anything, 2 over what is not 3, 1 only over 0. So a cell
-// ends as the highest of its marks, whatever their order.
-void mark(Map<int32_t>& map, const MapPosition& p, int32_t value)
+// A cell only rises within one rebuild: full view over anything, spotted over what is not in full view, hidden
+// only over unmarked. So a cell ends as the highest of its marks, whatever their order.
+void mark(Map<Fog>& map, const MapPosition& p, Fog value)
 {
-    int32_t& cell = map.write(p.x, p.y);
-    if (value == seen || (value == seen_from_afar && cell != seen) || (value == unseen && cell == 0)) cell = value;
+    Fog& cell = map.write(p.x, p.y);
+    if (value == seen || (value == seen_from_afar && cell != seen) || (value == unseen && cell == Fog::unmarked))
+        cell = value;
 }
 
 enum class Side : int8_t { none, neither, friendly, enemy };
@@ -48,7 +49,7 @@ struct KeptComputerFog {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<SpottingCell> cells;
-    Map<int32_t> fog;
+    Map<Fog> fog;
 };
 thread_local KeptComputerFog kept_computer_fog;
 thread_local ComputerFogRemade computer_fog_remade;
@@ -82,11 +83,11 @@ void FogOfWarCalculations::calculate_fog_of_war(bool reset)
 {
     guarded_engine("calculate_fog_of_war", [&] {
         if (reset) {
-            campaign->fog_of_war_map = make_map<int32_t>(map_height, map_width);
-            campaign->resource_fog_of_war_map = make_map<int32_t>(map_height, map_width);
+            campaign->fog_of_war_map = make_map<Fog>(map_height, map_width);
+            campaign->resource_fog_of_war_map = make_map<Fog>(map_height, map_width);
         }
-        Map<int32_t>& fog = campaign->fog_of_war_map;
-        Map<int32_t>& resource_fog = campaign->resource_fog_of_war_map;
+        Map<Fog>& fog = campaign->fog_of_war_map;
+        Map<Fog>& resource_fog = campaign->resource_fog_of_war_map;
         for (int32_t x = 0; x < map_width; ++x) {
             for (int32_t y = 0; y < map_height; ++y) {
                 const MapPosition p(x, y);
@@ -148,14 +149,14 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
             return cell;
         };
         // The marks a cell makes on itself.
-        auto mark_own = [&](const MapPosition& p, Map<int32_t>& fog) {
+        auto mark_own = [&](const MapPosition& p, Map<Fog>& fog) {
             const Unit* unit = campaign->unit_map.item(p.x, p.y).get();
             const Resource* resource = campaign->resource_map.item(p.x, p.y).get();
             if (unit) mark(fog, p, enemy_unit(*unit) ? seen : unseen);
             if (resource) mark(fog, p, enemy_resource(*resource, p) ? seen : unseen);
         };
         // The marks a spotter makes on the cells it sees, of those that `marked` lets through.
-        auto mark_seen = [&](const MapPosition& p, Map<int32_t>& fog, auto&& marked) {
+        auto mark_seen = [&](const MapPosition& p, Map<Fog>& fog, auto&& marked) {
             for_each_spotted_unit(p, false, [&](const MapPosition& q) {
                 if (marked(q)) mark(fog, q, next_to_unit(q, true) ? seen : seen_from_afar);
             });
@@ -175,13 +176,13 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
             }
         };
         auto every_cell = [](const MapPosition&) { return true; };
-        auto mark_whole_map = [&](Map<int32_t>& fog, auto&& spotter) {
+        auto mark_whole_map = [&](Map<Fog>& fog, auto&& spotter) {
             for (int32_t x = 0; x < map_width; ++x) {
                 for (int32_t y = 0; y < map_height; ++y) {
                     const MapPosition p(x, y);
                     mark_own(p, fog);
                     if (spotter(x, y)) mark_seen(p, fog, every_cell);
-                    if (fog.item(x, y) == 0) fog.put(unseen, x, y);
+                    if (fog.item(x, y) == Fog::unmarked) fog.put(unseen, x, y);
                 }
             }
         };
@@ -213,10 +214,10 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
                     if (!(cells[at(x, y)] == last.cells[at(x, y)])) changed.emplace_back(x, y);
         }
 
-        Map<int32_t>& fog = campaign->ai_fog_of_war_map;
+        Map<Fog>& fog = campaign->ai_fog_of_war_map;
         if (!known || changed.size() * 64 > count) {
             // Far-reaching changes (another side to move, another campaign) cost less made whole.
-            fog = make_map<int32_t>(map_height, map_width);
+            fog = make_map<Fog>(map_height, map_width);
             mark_whole_map(fog, [&](int32_t x, int32_t y) { return cells[at(x, y)].spotter; });
             computer_fog_remade = {count, count};
         } else {
@@ -241,7 +242,7 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
             for (int32_t x = 0; x < map_width; ++x)
                 for (int32_t y = 0; y < map_height; ++y)
                     if (marked[at(x, y)]) {
-                        fog.put(0, x, y);
+                        fog.put(Fog::unmarked, x, y);
                         mark_own(MapPosition(x, y), fog);
                     }
             for (int32_t x = 0; x < map_width; ++x)
@@ -249,7 +250,7 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
                     if (spots_marked_cells(x, y)) mark_seen(MapPosition(x, y), fog, marked_again);
             for (int32_t x = 0; x < map_width; ++x)
                 for (int32_t y = 0; y < map_height; ++y)
-                    if (marked[at(x, y)] && fog.item(x, y) == 0) fog.put(unseen, x, y);
+                    if (marked[at(x, y)] && fog.item(x, y) == Fog::unmarked) fog.put(unseen, x, y);
         }
         kept_computer_fog = {map_width, map_height, std::move(cells), fog};
     });

@@ -11,7 +11,7 @@ namespace qvk {
 namespace {
 
 // The fog-of-war value of a cell with an enemy unit that is not seen.
-constexpr int32_t hidden_enemy = 1;
+constexpr Fog hidden_enemy = Fog::hidden;
 
 } // namespace
 

@@ -26,7 +26,7 @@ bool UnitMovementCalculations::adjacent_resource(const MapPosition& position, Ty
 }
 
 bool UnitMovementCalculations::adjacent_hidden_unit(const MapPosition& position, TypeId medium, TypeId kind,
-                                                    int32_t fog_value) const
+                                                    Fog fog_value) const
 {
     return guarded_engine("adjacent_hidden_unit",
                           [&] { return hidden_unit_hits(position, medium, kind, fog_value).any(); });

@@ -438,7 +438,7 @@ private:
     {
         const bool count_enemy_units = sides == FloodSides::own;
         if (!two_hostile_units_next_to(to, count_enemy_units)) return 0;
-        if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, mover_type_, mover_type_, 1)) return 0;
+        if (options_.fog_of_war && rules_.adjacent_hidden_unit(to, mover_type_, mover_type_, Fog::hidden)) return 0;
         return movement_cost_entry(campaign_, MovementCostEntry::zone_of_control);
     }
     // adjacent_units(2, to, the mover's surface twice, enemy, at war). Over a whole map of tiles and a unit
@@ -503,7 +503,8 @@ private:
         if (!standing) return true;
         const Alignment side = alignment(standing->control_id);
         if (side == own_alignment) return true;
-        return side == other_alignment && options_.fog_of_war && item(campaign_.fog_of_war_map, fog_cells_, cell) == 1;
+        return side == other_alignment && options_.fog_of_war &&
+               item(campaign_.fog_of_war_map, fog_cells_, cell) == Fog::hidden;
     }
 
     template <class Reads>
@@ -619,7 +620,7 @@ private:
     const std::shared_ptr<Resource>* const resource_cells_;
     const ReadCells<Terrain> river_cells_;
     const int32_t* const weather_cells_;
-    const int32_t* const fog_cells_;
+    const Fog* const fog_cells_;
     const int32_t width_, height_; // of the map
     const TypeId mover_type_;
     const int32_t mover_country_, mover_control_;

@@ -82,8 +82,8 @@ bool UnitMovementCalculations::hidden_contact(const Unit& unit, const MapPositio
 {
     const TypeId surface = unit.type_id;
     if (surface != TileKind::land && surface != TileKind::water) return false;
-    return adjacent_hidden_unit(position, surface, surface, 1) ||
-           adjacent_hidden_unit(position, surface, TileKind::land_and_water, 1);
+    return adjacent_hidden_unit(position, surface, surface, Fog::hidden) ||
+           adjacent_hidden_unit(position, surface, TileKind::land_and_water, Fog::hidden);
 }
 
 bool UnitMovementCalculations::submarine_rules_apply(const Unit& unit, bool stop_at_hidden_units,
@@ -98,7 +98,7 @@ void UnitMovementCalculations::apply_submarine_rules(std::vector<MapPosition>& p
 {
     // No further than the first cell with a hidden ship next to it and an enemy destroyer beside it.
     for (size_t i = 0; i < path.size(); ++i) {
-        if (!adjacent_hidden_unit(path[i], TileKind::water, TileKind::water, 1)) continue;
+        if (!adjacent_hidden_unit(path[i], TileKind::water, TileKind::water, Fog::hidden)) continue;
         const PositionList ships = adjacent_unit_list(path[i], TileKind::water, TileKind::water, true, true);
         const bool destroyer = std::any_of(ships.begin(), ships.end(), [&](const std::shared_ptr<MapPosition>& at) {
             const Unit* ship = campaign->unit_map.item(at->x, at->y).get();

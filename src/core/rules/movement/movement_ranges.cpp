@@ -74,7 +74,7 @@ int32_t UnitMovementCalculations::zone_of_control_charge(const Unit& unit, const
         to.y < map_height && units_around().count(size_t(to.y) * size_t(map_width) + size_t(to.x)) < 2)
         return 0;
     if (!adjacent_units(2, to, unit.type_id, unit.type_id, count_enemy_units, true)) return 0;
-    if (options->fog_of_war && adjacent_hidden_unit(to, unit.type_id, unit.type_id, 1)) return 0;
+    if (options->fog_of_war && adjacent_hidden_unit(to, unit.type_id, unit.type_id, Fog::hidden)) return 0;
     return movement_cost_entry(*campaign, MovementCostEntry::zone_of_control);
 }
 
@@ -114,8 +114,8 @@ bool UnitMovementCalculations::FloodRules::records_movement_position(const MapPo
     // Drop tiles: free, or held by a hidden unit on the other side's ground; ground of the paratroops' side,
     // or of a country at war that the other side holds.
     const bool other_side_tile = alignment(tile.control_id) == other_alignment;
-    const bool free =
-        !standing || (other_side_tile && options_.fog_of_war && layers.item(campaign_.fog_of_war_map, position) == 1);
+    const bool free = !standing || (other_side_tile && options_.fog_of_war &&
+                                    layers.item(campaign_.fog_of_war_map, position) == Fog::hidden);
     if (!free) return false;
     if (mover_matches(tile)) return true;
     const bool own_country_at_war = sides == FloodSides::exchanged || at_war(unit.country_id);

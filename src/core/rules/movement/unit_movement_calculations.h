@@ -37,7 +37,7 @@ public:
     // A resource of the other side (enemy), or of the side to move, or with `neutral` under neutral control.
     bool adjacent_resource(const MapPosition& position, TypeId medium, bool enemy, bool neutral) const;
     // A unit on a neighbour whose fog of war value is `fog_value`, whoever's it is.
-    bool adjacent_hidden_unit(const MapPosition& position, TypeId medium, TypeId kind, int32_t fog_value) const;
+    bool adjacent_hidden_unit(const MapPosition& position, TypeId medium, TypeId kind, Fog fog_value) const;
 
     // ---- distances ----
 

@@ -85,7 +85,7 @@ void MilitaryAndCountryCalculations::calculate_military_strength_by_control(int3
             for (int32_t y = 0; y < map_height; ++y) {
                 const Unit* unit = campaign->unit_map.item(x, y).get();
                 if (!unit || unit->control_id != country_id) continue;
-                if (fog && campaign->fog_of_war_map.item(x, y) == 1) continue;
+                if (fog && campaign->fog_of_war_map.item(x, y) == Fog::hidden) continue;
                 const int32_t id = unit->id;
                 if (unit->type_id == TypeIdConstants::water) {
                     ++record.num_naval;

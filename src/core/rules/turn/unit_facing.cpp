@@ -44,8 +44,8 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
 
         // An enemy found by the nearest-unit searches is ignored while the player cannot see its tile.
         auto hidden = [&](const MapPosition& position) {
-            const Map<int32_t>& fog = playing_replay ? campaign.ai_fog_of_war_map : campaign.fog_of_war_map;
-            return rules.options->fog_of_war && fog.item(position.x, position.y) == 1;
+            const Map<Fog>& fog = playing_replay ? campaign.ai_fog_of_war_map : campaign.fog_of_war_map;
+            return rules.options->fog_of_war && fog.item(position.x, position.y) == Fog::hidden;
         };
         // The units the searches can find, by their surface and by the side they are enemies of: the searches
         // pass over every other unit without a look at its distance, and facing moves no unit and changes no

@@ -20,7 +20,7 @@ namespace qvk {
 
 namespace {
 
-constexpr int32_t not_spotted = 1;
+constexpr Fog not_spotted = Fog::hidden;
 
 // A country that fights: at war (or a major with a side), not fallen, with a capital.
 bool receives_units(const UnitEvent& event, const Country& k)
@@ -76,7 +76,7 @@ bool position_seen_by_viewer(const Game& game, const TurnView& view, const MapPo
 {
     const Options& options = *game.options;
     if (!options.fog_of_war) return true;
-    const Map<int32_t>& fog =
+    const Map<Fog>& fog =
         options.ai && view.turn_in_computer_turn() ? game.campaign->ai_fog_of_war_map : game.campaign->fog_of_war_map;
     return fog.item(p.x, p.y) != not_spotted;
 }

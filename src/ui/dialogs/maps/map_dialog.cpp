@@ -134,7 +134,7 @@ bool MapDialog::axis_turn() const { return game_play_state(*main_window).game->c
 bool MapDialog::visible_position(int32_t x, int32_t y) const
 {
     const Game& game = *game_play_state(*main_window).game;
-    return !game.options->fog_of_war || game.campaign->fog_of_war_map.item(x, y) != 1;
+    return !game.options->fog_of_war || game.campaign->fog_of_war_map.item(x, y) != Fog::hidden;
 }
 
 const Unit* MapDialog::unit_at(int32_t x, int32_t y) const

@@ -61,7 +61,7 @@ const DialogLayout PropertiesDialog::layout{.look = {"", "small_menu_buttons.bmp
 
 namespace {
 
-constexpr int32_t in_plain_view = 3;
+constexpr Fog in_plain_view = Fog::full_view;
 
 } // namespace
 

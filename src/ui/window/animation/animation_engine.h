@@ -123,11 +123,11 @@ protected:
     // Whether what happens on the tile may be drawn and heard by the side that watches.
     bool viewer_sees(const MapPosition& p) const;
     // The fog map that decides what the watcher sees during a move.
-    const Map<int>& watching_fog_map() const;
+    const Map<Fog>& watching_fog_map() const;
     // The unit drawn onto the buffer at p shifted by (dx, dy), in the three forms of its users.
     enum class UnitDrawing { slide, air_slide, last_redraw };
     void draw_moving_unit_to_buffer(const Unit& unit, const MapPosition& p, int32_t dx, int32_t dy, UnitDrawing form,
-                                    const Map<int>& fog);
+                                    const Map<Fog>& fog);
     // The country of the id; a failure when the campaign has none.
     Country& country_record(int32_t country_id) const;
     // Texts of the game's constant ids.

@@ -66,10 +66,10 @@ void AnimationEngine::remove_unit_and_update_fog_of_war_map(const MapPosition& p
 bool AnimationEngine::viewer_sees(const MapPosition& p) const
 {
     if (!seen_by_side_not_to_move() || !game->options->fog_of_war) return true;
-    return game->campaign->ai_fog_of_war_map.item(p.x, p.y) != 1;
+    return game->campaign->ai_fog_of_war_map.item(p.x, p.y) != Fog::hidden;
 }
 
-const Map<int>& AnimationEngine::watching_fog_map() const { return fog_map_in_force(); }
+const Map<Fog>& AnimationEngine::watching_fog_map() const { return fog_map_in_force(); }
 
 int32_t AnimationEngine::sprite_row(const Unit& unit) const { return sprite_row(unit.country_id); }
 
@@ -78,7 +78,7 @@ int32_t AnimationEngine::sprite_row(int32_t country_id) const { return unit_spri
 bool AnimationEngine::motorisable(const Unit& unit) { return unit_motorisable(unit); }
 
 void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosition& p, int32_t dx, int32_t dy,
-                                                 UnitDrawing form, const Map<int>& fog)
+                                                 UnitDrawing form, const Map<Fog>& fog)
 {
     const bool minor_hq = unit.id == U::hq && is_minor_country_id(unit.country_id);
     draw_counter_to_buffer(p.x, p.y, dx, dy);
@@ -91,7 +91,7 @@ void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosi
     if (!three_d_units && minor_hq) draw_unit_flag_to_buffer(p.x, p.y, dx, dy);
     if (unit_strength_values) draw_unit_strength_to_buffer(p.x, p.y, dx, dy);
     const bool levels_need_sight = form != UnitDrawing::air_slide;
-    if (research_values && (!levels_need_sight || !game->options->fog_of_war || fog.item(p.x, p.y) == 3))
+    if (research_values && (!levels_need_sight || !game->options->fog_of_war || fog.item(p.x, p.y) == Fog::full_view))
         draw_unit_level_to_buffer(p.x, p.y, dx, dy);
     if (form != UnitDrawing::slide || (game->friendly_unit(unit) && !playing_replay))
         draw_unit_mode_to_buffer(p.x, p.y, dx, dy);
@@ -123,7 +123,7 @@ void AnimationEngine::animate_slide(const std::shared_ptr<Unit>& unit, const Map
                                     int32_t extra_delay)
 {
     guarded_window(*this, "animate_slide", [&] {
-        const Map<int>& fog = watching_fog_map();
+        const Map<Fog>& fog = watching_fog_map();
         const SlideStep step = slide_step(from, to);
         if (step.steps == 0) return;
         std::shared_ptr<Unit> resident = game->campaign->unit_map.item(from.x, from.y);
@@ -136,7 +136,8 @@ void AnimationEngine::animate_slide(const std::shared_ptr<Unit>& unit, const Map
             draw_map_entry_to_buffer(from.x, from.y, ox, oy);
             ox += step.dx;
             oy += step.dy;
-            const bool visible = !hidden_watch || (fog.item(from.x, from.y) != 1 && fog.item(to.x, to.y) != 1);
+            const bool visible =
+                !hidden_watch || (fog.item(from.x, from.y) != Fog::hidden && fog.item(to.x, to.y) != Fog::hidden);
             if (visible) draw_moving_unit_to_buffer(*unit, from, ox, oy, UnitDrawing::slide, fog);
             draw_map_entry_to_screen_from_buffer(from, ox, oy);
         }

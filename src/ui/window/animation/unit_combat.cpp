@@ -298,7 +298,7 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
             Country& holder = *c.country_array.item(t.control_id);
             if (holder.mpp - loss < 0) loss = holder.mpp;
             if (loss > 0) {
-                if (shown && (!game->options->fog_of_war || c.fog_of_war_map.item(dp.x, dp.y) == 3)) {
+                if (shown && (!game->options->fog_of_war || c.fog_of_war_map.item(dp.x, dp.y) == Fog::full_view)) {
                     const std::string name = country_name(t.control_id);
                     const std::string text = game->has_active_minor(t.control_id)
                                                  ? name + " " + window_text("#AND_MINORS=") + " " +

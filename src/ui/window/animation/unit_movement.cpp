@@ -23,7 +23,7 @@ void AnimationEngine::animate_unit_movement(const PositionList& path, std::optio
         const MapPosition last = *path.last();
         std::shared_ptr<Unit> unit = game->campaign->unit_map.item(start.x, start.y);
         if (!unit) return;
-        const Map<int>& fog = watching_fog_map();
+        const Map<Fog>& fog = watching_fog_map();
         const int32_t row = sprite_row(*unit);
 
         // A long move of a unit with lorries shows its motorised picture.
@@ -45,7 +45,7 @@ void AnimationEngine::animate_unit_movement(const PositionList& path, std::optio
 
         const MapPosition heard_at = sound_position.value_or(last);
         const bool heard = !game->options->fog_of_war || !(ai_turn || playing_replay) ||
-                           game->campaign->ai_fog_of_war_map.item(heard_at.x, heard_at.y) != 1;
+                           game->campaign->ai_fog_of_war_map.item(heard_at.x, heard_at.y) != Fog::hidden;
         if (sound_effects && heard && !fast_replay() && sound) sound->play_movement_sound(*unit, motorised);
 
         remove_unit_and_update_fog_of_war_map(start);
@@ -67,7 +67,7 @@ void AnimationEngine::animate_unit_movement(const PositionList& path, std::optio
             wait_milliseconds(200);
             unit->set_index(unit_kind_picture(row, unit->id));
             draw_map_entry_to_buffer(last.x, last.y, 0, 0);
-            if (!game->options->fog_of_war || fog.item(last.x, last.y) != 1)
+            if (!game->options->fog_of_war || fog.item(last.x, last.y) != Fog::hidden)
                 draw_moving_unit_to_buffer(*unit, last, 0, 0, UnitDrawing::last_redraw, fog);
             wait_milliseconds(100);
             draw_map_to_screen_from_buffer();
@@ -86,7 +86,7 @@ void AnimationEngine::animate_air_unit_movement(const MapPosition& from, const M
         draw_map_entry_to_screen(from);
         if (!fast_replay()) wait_milliseconds(250);
         const bool heard = !game->options->fog_of_war || !(ai_turn || playing_replay) ||
-                           game->campaign->ai_fog_of_war_map.item(from.x, from.y) != 1;
+                           game->campaign->ai_fog_of_war_map.item(from.x, from.y) != Fog::hidden;
         if (sound_effects && heard && !fast_replay() && sound) sound->play_movement_sound(*unit, paratroops);
         UnitMapWalk(*game, unit).leave(from);
         draw_map_layers_on_map_surface();

@@ -127,13 +127,14 @@ void GameDrawWindow::draw_raiders_on_map_surface()
     guarded_window(*this, "draw_raiders_on_map_surface", [&] {
         if (!game->options->fog_of_war) return;
         Campaign& c = *game->campaign;
-        const Map<int>& fog = fog_map_in_force();
+        const Map<Fog>& fog = fog_map_in_force();
         walk_view_positions([&](int32_t x, int32_t y) {
             const auto* raider = dynamic_cast<const Unit*>(c.raider_map.item(x, y).get());
             if (!raider || !game->enemy_unit(*raider)) return;
             const Unit* here = unit_at(x, y);
             const bool observed =
-                (here && game->friendly_unit(*here)) || fog.item(x, y) == 2 || fog.item(x, y) == 3 ||
+                (here && game->friendly_unit(*here)) || fog.item(x, y) == Fog::spotted ||
+                fog.item(x, y) == Fog::full_view ||
                 game->adjacent_units(1, MapPosition(x, y), TileKind::water, TileKind::water, false, false);
             if (observed)
                 c.raider_map.put(nullptr, x, y);
@@ -157,7 +158,7 @@ void GameDrawWindow::draw_intelligence_spotted_units_on_map_surface()
                 return game->adjacent_units(1, p, medium, kind, false, false);
             };
             const bool settled =
-                (here && game->friendly_unit(*here)) || c.fog_of_war_map.item(x, y) == 3 ||
+                (here && game->friendly_unit(*here)) || c.fog_of_war_map.item(x, y) == Fog::full_view ||
                 (reported->type_id == TypeId::land &&
                  (next_to(TileKind::land, TileKind::land) || next_to(TileKind::land, TileKind::water))) ||
                 (reported->type_id == TypeId::water &&
@@ -165,7 +166,7 @@ void GameDrawWindow::draw_intelligence_spotted_units_on_map_surface()
             if (settled)
                 c.intelligence_map.put(nullptr, x, y);
             else
-                c.fog_of_war_map.write(x, y) = 2;
+                c.fog_of_war_map.write(x, y) = Fog::spotted;
         });
         draw_map_layer_on_map_surface(MapLayerKind::unit);
     });

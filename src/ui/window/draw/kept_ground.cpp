@@ -245,7 +245,7 @@ GameDrawWindow::GroundLight GameDrawWindow::ground_light() const
 {
     // The tiles lit by the current order: the layers' light pictures, the storms' and the weather borders'.
     const Campaign& c = *game->campaign;
-    const Map<int>& fog = fog_map_in_force();
+    const Map<Fog>& fog = fog_map_in_force();
     const bool border_fog_differs = &fog != &c.fog_of_war_map;
     const bool weather = game->options->weather;
     const MapView view = map_view();

@@ -51,7 +51,7 @@ bool GameDrawWindow::seen_by_side_not_to_move() const
     return ai_turn || playing_replay || (o.network && game->campaign->axis_turn == o.axis_ai);
 }
 
-const Map<int>& GameDrawWindow::fog_map_in_force() const
+const Map<Fog>& GameDrawWindow::fog_map_in_force() const
 {
     const Campaign& c = *game->campaign;
     return game->options->fog_of_war && seen_by_side_not_to_move() ? c.ai_fog_of_war_map : c.fog_of_war_map;
@@ -68,7 +68,7 @@ bool GameDrawWindow::clear_weather_at(int32_t x, int32_t y) const
     return !game->options->weather || !w || w->secondary == Sky::clear;
 }
 
-bool GameDrawWindow::lit_by_movement_range(const MapPosition& p, const Map<int>& fog, bool enemy_resources_free) const
+bool GameDrawWindow::lit_by_movement_range(const MapPosition& p, const Map<Fog>& fog, bool enemy_resources_free) const
 {
     if (!edge_to(unit_movement_list, p)) return false;
     if (!unit_controlled_movement_list.is_empty() && position_listed(unit_controlled_movement_list, p)) return false;
@@ -79,10 +79,10 @@ bool GameDrawWindow::lit_by_movement_range(const MapPosition& p, const Map<int>&
         (!resource || game->friendly_resource(*resource, p) ||
          (enemy_resources_free && game->enemy_resource(*resource, p) && resource->id != ResourceIdConstants::port)))
         return true;
-    return game->options->fog_of_war && unit_there && fog.item(p.x, p.y) == 1;
+    return game->options->fog_of_war && unit_there && fog.item(p.x, p.y) == Fog::hidden;
 }
 
-bool GameDrawWindow::light_sheet_rule(const MapPosition& p, const Map<int>& fog) const
+bool GameDrawWindow::light_sheet_rule(const MapPosition& p, const Map<Fog>& fog) const
 {
     if (playing_replay) return false;
     if ((operating_unit && position_listed(unit_operate_list, p)) ||
@@ -103,7 +103,7 @@ void GameDrawWindow::draw_weather_overlay_on_map_surface(int32_t x, int32_t y, b
 // The air unit's range marks: intercept over own units and resources, escort over enemy ones, each within
 // its range, where the weather lets it fly and the country is at war or the air unit's own.
 GameDrawWindow::RangeMark GameDrawWindow::range_mark(const Unit* escort, const MapPosition& p, bool own, bool enemy,
-                                                     int32_t country_id, const Map<int>& fog) const
+                                                     int32_t country_id, const Map<Fog>& fog) const
 {
     if (!escort || !game->friendly_unit(*escort) || !escort->combat_target_info || !clear_weather_at(p.x, p.y))
         return RangeMark::none;
@@ -116,7 +116,7 @@ GameDrawWindow::RangeMark GameDrawWindow::range_mark(const Unit* escort, const M
     const auto& info = *escort->combat_target_info;
     if (intercept_range_highlights && own && edge->weight <= float(info.land_spotting_range()))
         return RangeMark::intercept;
-    const bool seen = !game->options->fog_of_war || fog.item(p.x, p.y) != 1;
+    const bool seen = !game->options->fog_of_war || fog.item(p.x, p.y) != Fog::hidden;
     if (escort_range_highlights && enemy && seen && edge->weight <= float(info.strike_range()))
         return RangeMark::escort;
     return RangeMark::none;
@@ -127,9 +127,9 @@ bool GameDrawWindow::resource_values_visible(const Resource& r, const MapPositio
     const Campaign& c = *game->campaign;
     if (!game->options->fog_of_war || (game->options->ai && debug_ai)) return true;
     if (!seen_by_side_not_to_move())
-        return c.fog_of_war_map.item(p.x, p.y) == 3 || c.resource_fog_of_war_map.item(p.x, p.y) == 3 ||
-               game->friendly_resource(r, p);
-    return c.ai_fog_of_war_map.item(p.x, p.y) == 3 || game->enemy_resource(r, p);
+        return c.fog_of_war_map.item(p.x, p.y) == Fog::full_view ||
+               c.resource_fog_of_war_map.item(p.x, p.y) == Fog::full_view || game->friendly_resource(r, p);
+    return c.ai_fog_of_war_map.item(p.x, p.y) == Fog::full_view || game->enemy_resource(r, p);
 }
 
 int32_t GameDrawWindow::unit_picture_number(const Unit& unit) const
@@ -184,7 +184,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
         const SurfacePtr& surface = this->*layer.surface;
         const Campaign& c = *game->campaign;
         const Options& options = *game->options;
-        const Map<int>& fog = fog_map_in_force();
+        const Map<Fog>& fog = fog_map_in_force();
         const bool unit_layer = kind == MapLayerKind::unit;
 
         // The selected HQ and air unit whose attachments and ranges the unit layer marks.
@@ -225,10 +225,11 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
                                                              y);
                         continue;
                     }
-                    const bool hidden_by_fog = options.fog_of_war && fog.item(x, y) == 1;
+                    const bool hidden_by_fog = options.fog_of_war && fog.item(x, y) == Fog::hidden;
                     const bool unit_shown = unit_layer && u && !temporarily_hiding_units && !hidden_by_fog;
-                    const bool picture_drawn = !temporarily_hiding_units &&
-                                               (!options.fog_of_war || (options.ai && debug_ai) || fog.item(x, y) != 1);
+                    const bool picture_drawn =
+                        !temporarily_hiding_units &&
+                        (!options.fog_of_war || (options.ai && debug_ai) || fog.item(x, y) != Fog::hidden);
                     if (unit_shown) {
                         const bool moved_here = !unit_permanently_moved && unit_moved && unit_moved_to_position &&
                                                 p == *unit_moved_to_position;
@@ -259,7 +260,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
 }
 
 void GameDrawWindow::paint_resource(const Resource& r, const Tile* t, const Unit* u, const MapPosition& p, bool lit,
-                                    const Unit* escort, const Map<int>& fog)
+                                    const Unit* escort, const Map<Fog>& fog)
 {
     const int32_t x = p.x, y = p.y;
     if (resource_position_selected && p == last_resource_position_selected)
@@ -289,7 +290,7 @@ void GameDrawWindow::paint_resource(const Resource& r, const Tile* t, const Unit
 }
 
 void GameDrawWindow::paint_unit_marks(const Unit& u, const MapPosition& p, bool markers_shown, const Hq* selected_hq,
-                                      const Unit* escort, const Map<int>& fog)
+                                      const Unit* escort, const Map<Fog>& fog)
 {
     const int32_t x = p.x, y = p.y;
     const Options& options = *game->options;
@@ -320,7 +321,7 @@ void GameDrawWindow::paint_unit_marks(const Unit& u, const MapPosition& p, bool 
     }
     if (!markers_shown) return;
     if (unit_strength_values) draw_unit_strength_on_map_surface(x, y);
-    if (research_values && (!options.fog_of_war || (options.ai && debug_ai) || fog.item(x, y) == 3))
+    if (research_values && (!options.fog_of_war || (options.ai && debug_ai) || fog.item(x, y) == Fog::full_view))
         draw_unit_level_on_map_surface(x, y);
     if (game->friendly_unit(u) && !seen_by_side_not_to_move()) draw_unit_mode_on_map_surface(x, y);
 }

@@ -15,7 +15,7 @@ namespace qvk {
 using U = UnitIdConstants;
 
 void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool to_buffer, bool cursor_column,
-                                     const Hq* selected_hq, const Unit* escort, const Map<int>& fog)
+                                     const Hq* selected_hq, const Unit* escort, const Map<Fog>& fog)
 {
     const int32_t x = p.x, y = p.y;
     const Options& options = *game->options;
@@ -52,7 +52,7 @@ void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool t
             to_buffer ? draw_unit_strength_to_buffer(x, y, 0, 0) : draw_unit_strength_on_map_surface(x, y);
     };
     auto level = [&] {
-        if (research_values && (!options.fog_of_war || fog.item(x, y) == 3))
+        if (research_values && (!options.fog_of_war || fog.item(x, y) == Fog::full_view))
             to_buffer ? draw_unit_level_to_buffer(x, y, 0, 0) : draw_unit_level_on_map_surface(x, y);
     };
     auto mode = [&](bool allowed) {
@@ -63,7 +63,7 @@ void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool t
         escort_mark();
         strength();
         level();
-        mode(!options.fog_of_war || fog.item(x, y) == 3);
+        mode(!options.fog_of_war || fog.item(x, y) == Fog::full_view);
         weather();
         return;
     }
@@ -79,7 +79,7 @@ void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool t
 void GameDrawWindow::draw_unit_selection_highlight_on_map_surface(const MapPosition& p)
 {
     guarded_window(*this, "draw_unit_selection_highlight_on_map_surface", [&] {
-        const Map<int>& fog = fog_map_in_force();
+        const Map<Fog>& fog = fog_map_in_force();
         const Unit* selected = nullptr;
         if (!playing_replay && unit_position_selected) {
             const MapPosition s = selected_position();
@@ -106,7 +106,7 @@ void GameDrawWindow::draw_resource_selection_highlight_on_map_surface(const MapP
 void GameDrawWindow::draw_target_cursor(bool to_buffer, const std::optional<MapPosition>& attacker_position,
                                         const MapPosition& p)
 {
-    const Map<int>& fog = fog_map_in_force();
+    const Map<Fog>& fog = fog_map_in_force();
     const Options& options = *game->options;
     const Unit* attacker = attacker_position ? unit_at(attacker_position->x, attacker_position->y) : nullptr;
     const Unit* escort = attacker && unit_kinds::has_fighters(attacker->id) && !playing_replay ? attacker : nullptr;
@@ -124,7 +124,7 @@ void GameDrawWindow::draw_target_cursor(bool to_buffer, const std::optional<MapP
     const Resource* r = game->campaign->resource_map.valid_position(p.x, p.y)
                             ? game->campaign->resource_map.item(p.x, p.y).get()
                             : nullptr;
-    const bool hidden = options.fog_of_war && fog.valid_position(p.x, p.y) && fog.item(p.x, p.y) == 1;
+    const bool hidden = options.fog_of_war && fog.valid_position(p.x, p.y) && fog.item(p.x, p.y) == Fog::hidden;
     int32_t sprite = 4;
     if (!u)
         sprite = 5;

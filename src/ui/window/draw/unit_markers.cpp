@@ -134,7 +134,8 @@ std::optional<GameDrawWindow::BoxedNumber> GameDrawWindow::strength_number(int32
     const Options& options = *game->options;
     const Point origin = tile_origin(map_view(), x, y);
     const Point anchor{origin.x + dx + 55, origin.y + dy + (three_d_units ? 31 : 25)};
-    const bool hidden = !(options.ai && debug_ai) && options.fog_of_war && fog_map_in_force().item(x, y) == 2;
+    const bool hidden =
+        !(options.ai && debug_ai) && options.fog_of_war && fog_map_in_force().item(x, y) == Fog::spotted;
     const ColorRef color = hidden || 10.0f * u->morale >= 50.0f ? charcoal_font_color : dark_grey_font_color;
     return BoxedNumber{number_box_texts(u->strength, anchor, unit_strength_box, hidden), color};
 }

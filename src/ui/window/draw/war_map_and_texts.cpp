@@ -173,7 +173,11 @@ void GameDrawWindow::draw_integer_map_values(const Map<int32_t>& values)
 void GameDrawWindow::draw_ai_fow_values_on_map_surface()
 {
     guarded_window(*this, "draw_ai_fow_values_on_map_surface", [&] {
-        if (!lost_surfaces() && ai_turn) draw_integer_map_values(game->campaign->ai_fog_of_war_map);
+        if (lost_surfaces() || !ai_turn) return;
+        const Map<Fog>& fog = game->campaign->ai_fog_of_war_map;
+        Map<int32_t> numbers(fog.width(), fog.height());
+        std::transform(fog.cells().begin(), fog.cells().end(), numbers.write_cells().begin(), fog_index);
+        draw_integer_map_values(numbers);
     });
 }
 

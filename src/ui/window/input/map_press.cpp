@@ -48,7 +48,7 @@ void MainWindow::record_action(ReplayAction::Kind type, const std::optional<MapP
 
 bool MainWindow::hidden_by_fog(const MapPosition& p) const
 {
-    return game->options->fog_of_war && game->campaign->fog_of_war_map.item(p.x, p.y) == 1;
+    return game->options->fog_of_war && game->campaign->fog_of_war_map.item(p.x, p.y) == Fog::hidden;
 }
 
 void MainWindow::redraw_map_and_boxes()

@@ -78,7 +78,7 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     const Options& options = *game->options;
     const Unit* unit = campaign.unit_map.item(pos.x, pos.y).get();
     const Resource* resource = campaign.resource_map.item(pos.x, pos.y).get();
-    const bool fogged = campaign.fog_of_war_map.item(pos.x, pos.y) == 1 && options.fog_of_war;
+    const bool fogged = campaign.fog_of_war_map.item(pos.x, pos.y) == Fog::hidden && options.fog_of_war;
     const int32_t own_activation = country_record(attacker.country_id).activation;
     const int32_t attacker_id = attacker.id;
     bool target = unit && game->enemy_unit(*unit) && own_activation == 100 &&
@@ -129,7 +129,7 @@ void MainWindow::hover_game_screen(int, int x, int y)
         const Resource* resource = campaign.resource_map.item(pos.x, pos.y).get();
         const Unit* selected = selected_unit();
         const bool moved_over = !(pos == last_map_position);
-        const bool fog_value_hides = campaign.fog_of_war_map.item(pos.x, pos.y) == 1;
+        const bool fog_value_hides = campaign.fog_of_war_map.item(pos.x, pos.y) == Fog::hidden;
         if (moved_over && unit_position_selected && selected &&
             (!selected_unit_on_second_move || selected->strikes > 0) && (selected_unit_is_moveable || unit_moved)) {
             if (attack_target(*selected, pos)) {

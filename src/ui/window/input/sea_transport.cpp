@@ -81,10 +81,11 @@ void MainWindow::put_to_sea(bool amphibious)
             record->type = amphibious ? ReplayAction::amphibious_embarkation : ReplayAction::embarkation;
             replay_list.extend(record);
         }
-        const bool contact = game->adjacent_hidden_unit(*start, TileKind::water, TileKind::land_and_water, 1);
+        const bool contact = game->adjacent_hidden_unit(*start, TileKind::water, TileKind::land_and_water, Fog::hidden);
         const std::shared_ptr<MapPosition> enemy_at =
-            contact ? game->adjacent_hidden_unit_position(*start, TileKind::water, TileKind::land_and_water, 1)
-                    : nullptr;
+            contact
+                ? game->adjacent_hidden_unit_position(*start, TileKind::water, TileKind::land_and_water, Fog::hidden)
+                : nullptr;
         animate_spotted_enemy_units(*start);
         animate_spotted_enemy_resources(*start);
         verify_mirror_status_of_unit_map();

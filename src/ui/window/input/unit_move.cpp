@@ -111,7 +111,7 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
         bool hidden_next = false;
         if (options.fog_of_war)
             for (TypeId medium : {own, TileKind::land_and_water})
-                for (int32_t fog : {1, 2})
+                for (const Fog fog : {Fog::hidden, Fog::spotted})
                     hidden_next = hidden_next || game->adjacent_hidden_unit(to, own, medium, fog);
         unit_permanently_moved =
             (selected_unit_on_second_move && !options.undo_moves && unit->strikes == 0) || hidden_next ||
@@ -127,8 +127,8 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
 
     std::shared_ptr<MapPosition> contact_at, naval_defender_at;
     if (!(drop && unit_permanently_moved)) {
-        if (options.fog_of_war && game->adjacent_hidden_unit(to, own, own, 1))
-            contact_at = game->adjacent_hidden_unit_position(to, own, own, 1);
+        if (options.fog_of_war && game->adjacent_hidden_unit(to, own, own, Fog::hidden))
+            contact_at = game->adjacent_hidden_unit_position(to, own, own, Fog::hidden);
         else if (unit->id == U::amphibious_transport && game->adjacent_capital_ship(to, TileKind::water, true, true))
             naval_defender_at = game->adjacent_capital_ship_position(to, TileKind::water, true, true);
     }
@@ -271,7 +271,7 @@ void MainWindow::failed_drop(Paratroops& paratroops, const MapPosition& own_tile
         unit_moved_to_position = landing;
         add_unit_and_update_fog_of_war_map(survivor, landing);
     } else {
-        campaign.fog_of_war_map.put(2, drop_tile.x, drop_tile.y);
+        campaign.fog_of_war_map.put(Fog::spotted, drop_tile.x, drop_tile.y);
     }
 }
 

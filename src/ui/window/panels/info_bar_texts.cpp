@@ -61,8 +61,8 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     if (!tile) return texts;
     const Array<std::string> countries = country_text(*this);
     const Array<std::string> alignments = alignment_text(*this);
-    const Map<int>& fog_map = fog_map_in_force();
-    const int32_t fog = fog_map.valid_position(x, y) ? fog_map.item(x, y) : 0;
+    const Map<Fog>& fog_map = fog_map_in_force();
+    const Fog fog = fog_map.valid_position(x, y) ? fog_map.item(x, y) : Fog::unmarked;
 
     // Right: the owner and its status, or the sea zone.
     const Country* owner = country(tile->country_id);

@@ -37,7 +37,7 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
 {
     const Campaign& c = *game->campaign;
     const Options& options = *game->options;
-    const int32_t fog = c.fog_of_war_map.valid_position(p.x, p.y) ? c.fog_of_war_map.item(p.x, p.y) : 0;
+    const Fog fog = c.fog_of_war_map.valid_position(p.x, p.y) ? c.fog_of_war_map.item(p.x, p.y) : Fog::unmarked;
     const bool friendly = game->friendly_unit(unit);
     const ColorRef side = !defender && friendly ? white_color : gold_font_color;
     const auto* land = dynamic_cast<const LandUnit*>(&unit);
