@@ -26,8 +26,9 @@ UnitOffItsTile TargetRules::lift_off_resource(const Cell& cell)
     return UnitOffItsTile(game, cell.position, resource_striker() && cell.resource);
 }
 
-int32_t TargetRules::choose_air_artillery_or_rocket_target(const PositionValueList& candidates)
+int32_t TargetRules::choose_air_artillery_or_rocket_target(const PositionValueList& list)
 {
+    const Candidates candidates = occupied(list);
     int32_t chosen = 0;
     if (has_plan_type(P::build_up_amphibious) || has_plan_type(P::build_up_amphibious_minor))
         chosen = plan_strike(candidates, 1, P::build_up_amphibious, P::build_up_amphibious_minor, false);
@@ -108,7 +109,7 @@ bool TargetRules::odds(int32_t value, int32_t low, int32_t high) const
 }
 
 // The goal of a plan, a unit or a resource. An offensive's goal must have two of the side's units beside it.
-int32_t TargetRules::plan_strike(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
+int32_t TargetRules::plan_strike(const Candidates& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
                                  bool beside_friends)
 {
     return best_plan_goal(candidates, mode, plan_a, plan_b,
@@ -127,11 +128,11 @@ int32_t TargetRules::plan_strike(const PositionValueList& candidates, int32_t mo
 
 // Of the targets beside the side's own units whose odds are good enough, the one left weakest; a destroyed
 // one ends the search.
-int32_t TargetRules::weakest_supported_strike(const PositionValueList& candidates)
+int32_t TargetRules::weakest_supported_strike(const Candidates& candidates)
 {
-    std::vector<int32_t> supported;
-    for (int32_t i = 1; i <= candidates.count(); ++i) {
-        const Cell cell = cell_at(candidates.i_th(i));
+    std::vector<const Candidate*> supported;
+    for (const Candidate& candidate : candidates) {
+        const Cell& cell = candidate.cell;
         if (!cell.defender) continue;
         const bool worth = (unit_target(cell) && !cell.resource_of_kind(R::fortress)) || lone_unit_target(cell) ||
                            (valuable_resource_target(cell) && !cell.resource_of_kind(R::fortress));
@@ -141,17 +142,18 @@ int32_t TargetRules::weakest_supported_strike(const PositionValueList& candidate
             continue;
         const UnitOffItsTile lift = lift_off_resource(cell);
         const int32_t v = value(cell, false);
-        if (kept(attacker_losses(cell, false)) > 4 && odds(v, 2, 3)) supported.push_back(i);
+        if (kept(attacker_losses(cell, false)) > 4 && odds(v, 2, 3)) supported.push_back(&candidate);
     }
     int32_t best = 1000;
     int32_t chosen = 0;
-    for (size_t k = 0; k < supported.size() && best >= 1; ++k) {
-        const Cell cell = cell_at(candidates.i_th(supported[k]));
+    for (const Candidate* candidate : supported) {
+        if (best < 1) break;
+        const Cell& cell = candidate->cell;
         const UnitOffItsTile lift = lift_off_resource(cell);
         const int32_t remaining = remaining_after_strike(cell);
         if (remaining >= best) continue;
         best = remaining < 1 ? 0 : remaining;
-        chosen = supported[k];
+        chosen = candidate->number;
         game.combat_mode = 6;
     }
     return chosen;
@@ -159,12 +161,13 @@ int32_t TargetRules::weakest_supported_strike(const PositionValueList& candidate
 
 // The target in contact with the side's own units left weakest, with less tolerance; a submarine needs no
 // contact. A destroyed one ends the search.
-int32_t TargetRules::weakest_strike_beside_friends(const PositionValueList& candidates)
+int32_t TargetRules::weakest_strike_beside_friends(const Candidates& candidates)
 {
     int32_t best = 1000;
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= candidates.count() && best >= 1; ++i) {
-        const Cell cell = cell_at(candidates.i_th(i));
+    for (const Candidate& candidate : candidates) {
+        if (best < 1) break;
+        const Cell& cell = candidate.cell;
         const bool worth = (unit_target(cell) && !cell.resource_of_kind(R::fortress)) || valuable_resource_target(cell);
         if (!worth || !unit_or_resource_at_war(cell) || !defender_at_war(cell)) continue;
         const Unit& defender = *cell.defender;
@@ -183,7 +186,7 @@ int32_t TargetRules::weakest_strike_beside_friends(const PositionValueList& cand
         if (!(remaining < best || destroyed)) continue;
         if (!((odds(v, 0, 1) && kept_strength > 4) || (destroyed && kept_strength > 2))) continue;
         best = destroyed ? 0 : remaining;
-        chosen = i;
+        chosen = candidate.number;
         game.combat_mode = 7;
     }
     return chosen;

@@ -14,8 +14,9 @@ using P = PlanIdConstants;
 using R = ResourceIdConstants;
 } // namespace
 
-int32_t TargetRules::choose_land_target(const PositionValueList& candidates)
+int32_t TargetRules::choose_land_target(const PositionValueList& list)
 {
+    const Candidates candidates = occupied(list);
     int32_t chosen = 0;
     if (has_plan_type(P::offensive)) chosen = plan_attack_by_land(candidates, 8, P::offensive, P::offensive, true);
     if (!chosen && (has_plan_type(P::amphibious) || has_plan_type(P::amphibious_minor)))
@@ -48,13 +49,13 @@ int32_t TargetRules::choose_land_target(const PositionValueList& candidates)
 
 // A plan's goal, or any unit the attack destroys; the last destroyed one wins, else the best exchange. The
 // attacker gambles a little more where no river stands between.
-int32_t TargetRules::plan_attack_by_land(const PositionValueList& candidates, int32_t mode, int32_t plan_a,
-                                         int32_t plan_b, bool spare_fortresses)
+int32_t TargetRules::plan_attack_by_land(const Candidates& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
+                                         bool spare_fortresses)
 {
     int32_t best = -100;
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= candidates.count(); ++i) {
-        const Cell cell = cell_at(candidates.i_th(i));
+    for (const Candidate& candidate : candidates) {
+        const Cell& cell = candidate.cell;
         if (!cell.defender) continue;
         if (spare_fortresses && cell.resource_of_kind(R::fortress)) continue;
         if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell)) continue;
@@ -69,7 +70,7 @@ int32_t TargetRules::plan_attack_by_land(const PositionValueList& candidates, in
         const int32_t tolerance = across_river(cell) ? draw(0, 1) : draw(2, 3);
         if (v < -tolerance || kept_strength <= 3) continue;
         best = destroyed ? 1000 : v;
-        chosen = i;
+        chosen = candidate.number;
         game.combat_mode = mode;
     }
     return chosen;
@@ -77,14 +78,15 @@ int32_t TargetRules::plan_attack_by_land(const PositionValueList& candidates, in
 
 // The unit left weakest; the first one destroyed ends the search. A unit holding a town, or serving a
 // garrison or a defence, risks less than one standing in the open.
-int32_t TargetRules::weakest_by_land(const PositionValueList& candidates)
+int32_t TargetRules::weakest_by_land(const Candidates& candidates)
 {
     const Resource* own_resource = game.campaign->resource_map.item(from.x, from.y).get();
     const PlanEvent* own_plan = game.campaign->plan_map.item(from.x, from.y).get();
     int32_t best = 1000;
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= candidates.count() && best >= 1; ++i) {
-        const Cell cell = cell_at(candidates.i_th(i));
+    for (const Candidate& candidate : candidates) {
+        if (best < 1) break;
+        const Cell& cell = candidate.cell;
         if (!cell.defender) continue;
         if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell)) continue;
         const int32_t losses = defender_losses(cell, attacker_moved);
@@ -108,7 +110,7 @@ int32_t TargetRules::weakest_by_land(const PositionValueList& candidates)
         }
         if (!accepted) continue;
         best = destroyed ? 0 : remaining;
-        chosen = i;
+        chosen = candidate.number;
         game.combat_mode = 12;
     }
     return chosen;

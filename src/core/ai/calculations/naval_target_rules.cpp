@@ -18,8 +18,9 @@ using R = ResourceIdConstants;
 using U = UnitIdConstants;
 } // namespace
 
-int32_t TargetRules::choose_naval_target(const PositionValueList& candidates)
+int32_t TargetRules::choose_naval_target(const PositionValueList& list)
 {
+    const Candidates candidates = occupied(list);
     int32_t chosen = 0;
     if (has_plan_type(P::build_up_amphibious) || has_plan_type(P::build_up_amphibious_minor))
         chosen = plan_attack_by_sea(candidates, 13, P::build_up_amphibious, P::build_up_amphibious_minor);
@@ -85,8 +86,7 @@ bool TargetRules::shore_unit(const Cell& cell) const
 }
 
 // The goal of a landing plan, a unit or a coastal resource of strength 5 or more.
-int32_t TargetRules::plan_attack_by_sea(const PositionValueList& candidates, int32_t mode, int32_t plan_a,
-                                        int32_t plan_b)
+int32_t TargetRules::plan_attack_by_sea(const Candidates& candidates, int32_t mode, int32_t plan_a, int32_t plan_b)
 {
     return best_plan_goal(candidates, mode, plan_a, plan_b,
                           [&](const Cell& cell, int32_t best) -> std::optional<int32_t> {
@@ -101,14 +101,15 @@ int32_t TargetRules::plan_attack_by_sea(const PositionValueList& candidates, int
 
 // One walk: the ship at sea left weakest, which displaces a unit on the shore chosen before it; once a ship
 // at sea has been met nothing on land is taken any more. A destroyed target ends the walk.
-int32_t TargetRules::weakest_by_sea(const PositionValueList& candidates)
+int32_t TargetRules::weakest_by_sea(const Candidates& candidates)
 {
     bool ship_seen = false;
     bool shore_chosen = false;
     int32_t best = 1000;
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= candidates.count() && best >= 1; ++i) {
-        const Cell cell = cell_at(candidates.i_th(i));
+    for (const Candidate& candidate : candidates) {
+        if (best < 1) break;
+        const Cell& cell = candidate.cell;
         if (!cell.defender) continue;
         if (!(enemy_unit(cell) || shore_target(cell, 1))) continue;
         if (!unit_or_resource_at_war(cell) || !visible_at_sea(cell)) continue;
@@ -133,7 +134,7 @@ int32_t TargetRules::weakest_by_sea(const PositionValueList& candidates)
         if (!accepted) continue;
         best = destroyed ? 0 : remaining;
         shore_chosen = !at_sea;
-        chosen = i;
+        chosen = candidate.number;
         game.combat_mode = at_sea ? 17 : 18;
     }
     return chosen;

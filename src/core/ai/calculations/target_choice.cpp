@@ -61,6 +61,18 @@ TargetRules::Cell TargetRules::cell_at(const MapPosition& position) const
             c.unit_map.item(position.x, position.y)};
 }
 
+TargetRules::Candidates TargetRules::occupied(const PositionValueList& list) const
+{
+    const Campaign& c = *game.campaign;
+    Candidates cells;
+    int32_t number = 0;
+    for (const MapPosition& p : list) {
+        ++number;
+        if (c.unit_map.item(p.x, p.y) || c.resource_map.item(p.x, p.y)) cells.push_back({number, cell_at(p)});
+    }
+    return cells;
+}
+
 bool TargetRules::enemy_unit(const Cell& cell) const { return cell.defender && game.enemy_unit(*cell.defender); }
 
 bool TargetRules::at_war(int32_t country_id) const { return game.country(country_id).activation == 100; }
@@ -123,47 +135,46 @@ int32_t TargetRules::return_fire(const Cell& cell, bool moved) const
 
 int32_t TargetRules::draw(int32_t low, int32_t high) const { return game.random_integer(low, high); }
 
-int32_t TargetRules::best_plan_goal(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
+int32_t TargetRules::best_plan_goal(const Candidates& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
                                     FunctionRef<std::optional<int32_t>(const Cell&, int32_t best)> exchange)
 {
     int32_t best = -100;
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= candidates.count(); ++i) {
-        const Cell cell = cell_at(candidates.i_th(i));
+    for (const Candidate& candidate : candidates) {
+        const Cell& cell = candidate.cell;
         if (!plan_goal(plan_a, cell.position) && (plan_b == plan_a || !plan_goal(plan_b, cell.position))) continue;
         const std::optional<int32_t> v = exchange(cell, best);
         if (!v) continue;
         best = *v;
-        chosen = i;
+        chosen = candidate.number;
         game.combat_mode = mode;
     }
     return chosen;
 }
 
-int32_t TargetRules::last_accepted(const PositionValueList& candidates, int32_t mode,
-                                   FunctionRef<bool(const Cell&)> accepts)
+int32_t TargetRules::last_accepted(const Candidates& candidates, int32_t mode, FunctionRef<bool(const Cell&)> accepts)
 {
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= candidates.count(); ++i) {
-        if (!accepts(cell_at(candidates.i_th(i)))) continue;
-        chosen = i;
+    for (const Candidate& candidate : candidates) {
+        if (!accepts(candidate.cell)) continue;
+        chosen = candidate.number;
         game.combat_mode = mode;
     }
     return chosen;
 }
 
-int32_t TargetRules::most_attacked(const PositionValueList& candidates, int32_t mode,
-                                   FunctionRef<bool(const Cell&)> worth, FunctionRef<bool(const Cell&)> accepts)
+int32_t TargetRules::most_attacked(const Candidates& candidates, int32_t mode, FunctionRef<bool(const Cell&)> worth,
+                                   FunctionRef<bool(const Cell&)> accepts)
 {
     int32_t best = 0;
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= candidates.count(); ++i) {
-        const Cell cell = cell_at(candidates.i_th(i));
+    for (const Candidate& candidate : candidates) {
+        const Cell& cell = candidate.cell;
         if (!worth(cell)) continue;
         const int32_t attacks = game.combat_map.item(cell.position.x, cell.position.y);
         if (attacks == 0 || attacks <= best || !accepts(cell)) continue;
         best = attacks;
-        chosen = i;
+        chosen = candidate.number;
         game.combat_mode = mode;
     }
     return chosen;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ai/calculations/ai_combat_calculations.h"
 #include "support/function_ref.h"
@@ -42,7 +43,17 @@ private:
         int32_t return_fire = 0; // the balance after the counter-attack
     };
 
+    // A candidate that holds a unit or a resource, with its number (from 1) in the list. Every rule asks
+    // for a unit or a resource on the cell before anything else it does (estimates, draws, plans), so the
+    // rules walk only these, read once per choice: nothing a rule does leaves a cell changed.
+    struct Candidate {
+        int32_t number = 0;
+        Cell cell;
+    };
+    using Candidates = std::vector<Candidate>;
+
     Cell cell_at(const MapPosition& position) const;
+    Candidates occupied(const PositionValueList& list) const;
 
     // ---- shared tests ----
     bool enemy_unit(const Cell& cell) const;
@@ -60,12 +71,12 @@ private:
     // Of the goals of the two kinds of plan (the same kind twice for one) that the rule's tests accept, the one
     // with the best exchange; of equals the first. `exchange` answers the exchange of an accepted candidate
     // better than the best so far, none when it refuses it.
-    int32_t best_plan_goal(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
+    int32_t best_plan_goal(const Candidates& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
                            FunctionRef<std::optional<int32_t>(const Cell&, int32_t best)> exchange);
     // The last candidate that the rule's tests accept.
-    int32_t last_accepted(const PositionValueList& candidates, int32_t mode, FunctionRef<bool(const Cell&)> accepts);
+    int32_t last_accepted(const Candidates& candidates, int32_t mode, FunctionRef<bool(const Cell&)> accepts);
     // The candidate attacked most often this turn of those the rule's own tests accept; of equals the first.
-    int32_t most_attacked(const PositionValueList& candidates, int32_t mode, FunctionRef<bool(const Cell&)> worth,
+    int32_t most_attacked(const Candidates& candidates, int32_t mode, FunctionRef<bool(const Cell&)> worth,
                           FunctionRef<bool(const Cell&)> accepts);
     // The estimate of the attack costs the defender at least a point, or destroys it.
     bool hurts(const Cell& cell) const;
@@ -82,9 +93,9 @@ private:
     int32_t draw(int32_t low, int32_t high) const;
 
     // ---- land rules ----
-    int32_t plan_attack_by_land(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
+    int32_t plan_attack_by_land(const Candidates& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
                                 bool spare_fortresses);
-    int32_t weakest_by_land(const PositionValueList& candidates);
+    int32_t weakest_by_land(const Candidates& candidates);
 
     // ---- naval rules ----
     bool surface_ship() const;
@@ -92,8 +103,8 @@ private:
     bool visible_at_sea(const Cell& cell) const;
     bool sea_target(const Cell& cell) const;
     bool shore_unit(const Cell& cell) const;
-    int32_t plan_attack_by_sea(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b);
-    int32_t weakest_by_sea(const PositionValueList& candidates);
+    int32_t plan_attack_by_sea(const Candidates& candidates, int32_t mode, int32_t plan_a, int32_t plan_b);
+    int32_t weakest_by_sea(const Candidates& candidates);
 
     // ---- rules of aircraft, artillery and rockets ----
     bool unit_striker() const;
@@ -110,10 +121,10 @@ private:
     UnitOffItsTile lift_off_resource(const Cell& cell);
     // What the strike leaves of the target: of the resource for a resource striker, else of the unit.
     int32_t remaining_after_strike(const Cell& cell) const;
-    int32_t plan_strike(const PositionValueList& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
+    int32_t plan_strike(const Candidates& candidates, int32_t mode, int32_t plan_a, int32_t plan_b,
                         bool beside_friends);
-    int32_t weakest_supported_strike(const PositionValueList& candidates);
-    int32_t weakest_strike_beside_friends(const PositionValueList& candidates);
+    int32_t weakest_supported_strike(const Candidates& candidates);
+    int32_t weakest_strike_beside_friends(const Candidates& candidates);
 
     AiCombatCalculations& game;
     const MapPosition& from;
