@@ -9,12 +9,12 @@ namespace qvk {
 PositionList FogOfWarCalculations::enemy_unit_position_list() const
 {
     return guarded_engine("enemy_unit_position_list", [&] {
+        // The unit index holds the units' cells in the order of a scan of the map.
         PositionList list;
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                const Unit* unit = campaign->unit_map.item(x, y).get();
-                if (unit && enemy_unit(*unit)) list.extend(std::make_shared<MapPosition>(x, y));
-            }
+        for (const UnitIndex::Cell& cell : units_by_type().every_unit()) {
+            if (cell.x >= map_width || cell.y >= map_height) continue;
+            const Unit* unit = campaign->unit_map.item(cell.x, cell.y).get();
+            if (unit && enemy_unit(*unit)) list.extend(std::make_shared<MapPosition>(cell.x, cell.y));
         }
         return list;
     });

@@ -1,6 +1,7 @@
 // The fog-of-war maps: what the side to move sees of the other side, and what the other side sees of it.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "model/map_access.h"
@@ -44,12 +45,18 @@ struct SpottingCell {
     bool operator==(const SpottingCell&) const = default;
 };
 
-// The last computer's map made whole or in part, and the cells (column after column) it was made of.
+// The last computer's map made whole or in part, and the cells (column after column) it was made of: the
+// tile layer's state they were read at, those that held a unit or a resource, and the resources' cells.
 struct KeptComputerFog {
     int32_t width = 0;
     int32_t height = 0;
+    uint64_t tiles_version = 0;
     std::vector<SpottingCell> cells;
+    std::vector<MapPosition> occupied;
+    uint64_t resources_version = 0;
+    std::vector<MapPosition> resources;
     Map<Fog> fog;
+    uint64_t fog_version = 0; // the game's map as this left it
 };
 thread_local KeptComputerFog kept_computer_fog;
 thread_local ComputerFogRemade computer_fog_remade;
@@ -117,8 +124,9 @@ void FogOfWarCalculations::calculate_fog_of_war(bool reset)
 
 // The computer's map is made again after every move and combat of a replayed turn, so a new map keeps
 // what the last one was made of: a cell's marks depend only on what stands on the cells within the longest
-// spotting range of it, so only the cells near a changed cell are marked again. The last map and the cells
-// it was made of belong together whatever game made them; a map of another size is made whole.
+// spotting range of it, so only the cells near a changed cell are marked again, and only the cells that hold
+// or held a unit or a resource are read again. The last map and the cells it was made of belong together
+// whatever game made them; a map of another size or of other tiles is made whole.
 void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
 {
     guarded_engine("calculate_ai_fog_of_war", [&] {
@@ -197,21 +205,52 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
         kept_computer_fog = {};
         const size_t count = size_t(map_width) * size_t(map_height);
         auto at = [&](int32_t x, int32_t y) { return size_t(x) * size_t(map_height) + size_t(y); };
-        std::vector<SpottingCell> cells(count);
-        int32_t reach = 1;
-        for (int32_t x = 0; x < map_width; ++x)
-            for (int32_t y = 0; y < map_height; ++y) {
-                SpottingCell& cell = cells[at(x, y)] = read_cell(x, y);
-                reach = std::max({reach, cell.land_range, cell.naval_range});
-            }
-        const bool known = last.width == map_width && last.height == map_height && last.cells.size() == count;
-        std::vector<MapPosition> changed;
-        if (known) {
-            for (const SpottingCell& before : last.cells)
-                reach = std::max({reach, before.land_range, before.naval_range});
+        const uint64_t tiles_version = campaign->tile_map.version();
+        const bool known = last.width == map_width && last.height == map_height && last.cells.size() == count &&
+                           last.tiles_version == tiles_version;
+        // The cells that hold a unit (from the unit index) or a resource (kept while the layer stays), column
+        // after column.
+        const uint64_t resources_version = campaign->resources_version();
+        std::vector<MapPosition> resources = std::move(last.resources);
+        if (!known || last.resources_version != resources_version) {
+            resources.clear();
             for (int32_t x = 0; x < map_width; ++x)
                 for (int32_t y = 0; y < map_height; ++y)
-                    if (!(cells[at(x, y)] == last.cells[at(x, y)])) changed.emplace_back(x, y);
+                    if (campaign->resource_map.item(x, y)) resources.emplace_back(x, y);
+        }
+        std::vector<MapPosition> units;
+        for (const UnitIndex::Cell& cell : units_by_type().every_unit())
+            if (cell.x < map_width && cell.y < map_height && campaign->unit_map.item(cell.x, cell.y))
+                units.emplace_back(cell.x, cell.y);
+        auto column_order = [](const MapPosition& a, const MapPosition& b) {
+            return a.x != b.x ? a.x < b.x : a.y < b.y;
+        };
+        std::vector<MapPosition> occupied;
+        std::set_union(units.begin(), units.end(), resources.begin(), resources.end(), std::back_inserter(occupied),
+                       column_order);
+        std::vector<SpottingCell> cells;
+        std::vector<MapPosition> changed;
+        int32_t reach = 1;
+        if (known) {
+            // A cell without a unit or a resource reads its tile alone, and the tiles are those the cells were
+            // read at: only the cells that hold or held one can read otherwise. Their ranges, then and now,
+            // are the only ones above 0.
+            cells = std::move(last.cells);
+            std::vector<MapPosition> again;
+            std::set_union(occupied.begin(), occupied.end(), last.occupied.begin(), last.occupied.end(),
+                           std::back_inserter(again), column_order);
+            for (const MapPosition& p : again) {
+                SpottingCell& cell = cells[at(p.x, p.y)];
+                const SpottingCell now = read_cell(p.x, p.y);
+                reach = std::max({reach, cell.land_range, cell.naval_range, now.land_range, now.naval_range});
+                if (now == cell) continue;
+                cell = now;
+                changed.push_back(p);
+            }
+        } else {
+            cells.resize(count);
+            for (int32_t x = 0; x < map_width; ++x)
+                for (int32_t y = 0; y < map_height; ++y) cells[at(x, y)] = read_cell(x, y);
         }
 
         Map<Fog>& fog = campaign->ai_fog_of_war_map;
@@ -220,39 +259,46 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
             fog = make_map<Fog>(map_height, map_width);
             mark_whole_map(fog, [&](int32_t x, int32_t y) { return cells[at(x, y)].spotter; });
             computer_fog_remade = {count, count};
+            last.fog = fog;
         } else {
-            fog = std::move(last.fog);
+            // The game's map is the last one made unless something wrote it since.
+            if (fog.version() != last.fog_version) fog = last.fog;
             // A change marks again the cells within the longest range of it, and those are marked by the
             // spotters whose own range reaches them. A step moves at most two columns and one row.
             std::vector<char> marked(count, 0);
+            std::vector<MapPosition> marked_cells;
             for (const MapPosition& c : changed)
                 for (int32_t x = std::max(0, c.x - 2 * reach); x <= std::min(map_width - 1, c.x + 2 * reach); ++x)
-                    for (int32_t y = std::max(0, c.y - reach); y <= std::min(map_height - 1, c.y + reach); ++y)
-                        marked[at(x, y)] = 1;
-            auto spots_marked_cells = [&](int32_t x, int32_t y) {
-                const SpottingCell& cell = cells[at(x, y)];
+                    for (int32_t y = std::max(0, c.y - reach); y <= std::min(map_height - 1, c.y + reach); ++y) {
+                        char& m = marked[at(x, y)];
+                        if (m == 0) marked_cells.emplace_back(x, y);
+                        m = 1;
+                    }
+            auto spots_marked_cells = [&](const MapPosition& p) {
+                const SpottingCell& cell = cells[at(p.x, p.y)];
                 if (!cell.spotter) return false;
                 const int32_t steps = reach + std::max(cell.land_range, cell.naval_range);
                 for (const MapPosition& c : changed)
-                    if (std::abs(c.x - x) <= 2 * steps && std::abs(c.y - y) <= steps) return true;
+                    if (std::abs(c.x - p.x) <= 2 * steps && std::abs(c.y - p.y) <= steps) return true;
                 return false;
             };
             auto marked_again = [&](const MapPosition& q) { return marked[at(q.x, q.y)] != 0; };
-            computer_fog_remade = {size_t(std::count(marked.begin(), marked.end(), 1)), count};
-            for (int32_t x = 0; x < map_width; ++x)
-                for (int32_t y = 0; y < map_height; ++y)
-                    if (marked[at(x, y)]) {
-                        fog.put(Fog::unmarked, x, y);
-                        mark_own(MapPosition(x, y), fog);
-                    }
-            for (int32_t x = 0; x < map_width; ++x)
-                for (int32_t y = 0; y < map_height; ++y)
-                    if (spots_marked_cells(x, y)) mark_seen(MapPosition(x, y), fog, marked_again);
-            for (int32_t x = 0; x < map_width; ++x)
-                for (int32_t y = 0; y < map_height; ++y)
-                    if (marked[at(x, y)] && fog.item(x, y) == Fog::unmarked) fog.put(unseen, x, y);
+            computer_fog_remade = {marked_cells.size(), count};
+            // A cell ends as the highest of its marks whatever their order; a spotter holds a unit or a resource.
+            for (const MapPosition& p : marked_cells) {
+                fog.put(Fog::unmarked, p.x, p.y);
+                mark_own(p, fog);
+            }
+            for (const MapPosition& p : occupied)
+                if (spots_marked_cells(p)) mark_seen(p, fog, marked_again);
+            for (const MapPosition& p : marked_cells) {
+                if (fog.item(p.x, p.y) == Fog::unmarked) fog.put(unseen, p.x, p.y);
+                last.fog.put(fog.item(p.x, p.y), p.x, p.y);
+            }
         }
-        kept_computer_fog = {map_width, map_height, std::move(cells), fog};
+        kept_computer_fog = {map_width,           map_height,        tiles_version,        std::move(cells),
+                             std::move(occupied), resources_version, std::move(resources), std::move(last.fog),
+                             fog.version()};
     });
 }
 
