@@ -10,6 +10,7 @@
 #include "model/resource_struct.h"
 #include "model/tile.h"
 #include "model/unit_kinds.h"
+#include "rules/commits/combat_commit.h"
 #include "rules/commits/placement_commit.h"
 #include "rules/commits/replay_steps.h"
 #include "rules/commits/replay_view.h"
@@ -25,14 +26,6 @@ namespace {
 
 using U = UnitIdConstants;
 using R = ResourceIdConstants;
-
-// "'" and the last two digits of the campaign's year.
-std::string year_tag(const Campaign& campaign)
-{
-    std::string year = std::to_string(campaign.date.year());
-    if (year.size() > 2) year = year.substr(year.size() - 2);
-    return "'" + year;
-}
 
 } // namespace
 
@@ -189,11 +182,12 @@ void ReplaySteps::replay_attack(int32_t cursor)
         };
         if (!game.has_unit(start)) {
             view.replay_loss(line(a_text, *a));
-            if (game.has_unit(end)) c.unit_map.item(end.x, end.y)->battle_honours.extend(a_text + "\t" + year_tag(c));
+            if (game.has_unit(end))
+                c.unit_map.item(end.x, end.y)->battle_honours.extend(a_text + "\t" + battle_honours_year(c));
         }
         if (d && !game.has_unit(end)) {
             view.replay_loss(line(d_text, *d));
-            if (game.has_unit(start)) a->battle_honours.extend(d_text + "\t" + year_tag(c));
+            if (game.has_unit(start)) a->battle_honours.extend(d_text + "\t" + battle_honours_year(c));
         }
     }
     game.calculate_ai_fog_of_war(true);

@@ -20,6 +20,7 @@
 
 #include "model/map_position.h"
 #include "rules/combat/combat_flags.h"
+#include "rules/commits/combat_view.h"
 #include "rules/commits/replay_view.h"
 #include "support/stored_containers.h"
 #include "window/game_draw_window.h"
@@ -34,7 +35,7 @@ class Unit;
 
 using ReplayList = LinkedList<std::shared_ptr<ReplayStruct>>;
 
-class AnimationEngine : public GameDrawWindow, public ReplayView {
+class AnimationEngine : public GameDrawWindow, public ReplayView, public CombatView {
 public:
     using GameDrawWindow::GameDrawWindow;
 
@@ -81,7 +82,8 @@ public:
     // ---- combat (unit_combat.cpp) ----
 
     // One attack from the attacker's tile on the defender's tile, shown in the player's turn, recorded for
-    // replay, and with the strengths put back in the computer's turn (its pass applies the record).
+    // replay, and with the strengths put back in the computer's turn (its pass applies the record): the core
+    // makes it (commit_unit_combat) with the engine as its view.
     void animate_unit_combat_and_tile_control_update(const MapPosition& attacker_position,
                                                      const MapPosition& defender_position,
                                                      const CombatFlags& flags = {});
@@ -159,10 +161,7 @@ private:
     void log_town(const Resource& resource, int32_t owner_id, int32_t mover_country_id, Unit* honoured);
 
     // unit_combat.cpp
-    void destroy_in_combat(const std::shared_ptr<Unit>& unit, const MapPosition& position, bool defender);
     void show_evaded_damage(const MapPosition& position);
-    void record_combat(const MapPosition* start, const MapPosition* end, int32_t value_1, int32_t value_2, int32_t type,
-                       std::shared_ptr<Unit> unit);
 
     // the replay: a record the walk refuses
     void refuse_record(int32_t cursor, const std::string& reason);
@@ -213,6 +212,32 @@ public:
     }
     void replay_war_declared(int32_t country_id) override { handle_declaration_of_war(country_id); }
     void replay_country_joined(int32_t country_id, Alignment side) override { handle_country_join(country_id, side); }
+
+    // ---- the attack's view (unit_combat.cpp) ----
+    bool combat_in_computer_turn() const override { return ai_turn; }
+    bool combat_sound_effects() const override { return sound_effects; }
+    std::string combat_text(std::string_view key) const override { return window_text(key); }
+    ReplayList& combat_records() override { return replay_list; }
+    LinkedList<std::string>& combat_losses_summary() override { return losses_summary_list; }
+    void combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags) override;
+    void combat_layers() override { draw_map_layers_on_map_surface(); }
+    void combat_screen() override { draw_map_to_screen(); }
+    void combat_screen_from_buffer() override { draw_map_to_screen_from_buffer(); }
+    void combat_cursor(const MapPosition& p) override;
+    void combat_wait(int32_t milliseconds) override { wait_milliseconds(milliseconds); }
+    void combat_explosion(const MapPosition& p) override { animate_explosion(p); }
+    void combat_evaded(const MapPosition& p) override { show_evaded_damage(p); }
+    void combat_splash(int32_t delay, const std::string& text, int32_t country_id) override
+    {
+        show_splash_message(delay, text, country_id);
+    }
+    void combat_attack_sound(const Unit& attacker, int32_t defender_kind) override;
+    void combat_fortification_sound() override;
+    void combat_mpp_shown() override { draw_mpp_text_to_screen(); }
+    void combat_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) override
+    {
+        animate_adjacent_tile_control_after_land_unit_move_on_map_surface(control_id, country_id, p);
+    }
 };
 
 } // namespace qvk

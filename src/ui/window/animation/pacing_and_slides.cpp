@@ -4,6 +4,7 @@
 #include "model/tile.h"
 #include "model/unit.h"
 #include "model/weather.h"
+#include "rules/commits/combat_commit.h"
 #include "rules/commits/placement_commit.h"
 #include "rules/commits/replay_application.h"
 #include "rules/game.h"
@@ -196,12 +197,7 @@ std::string AnimationEngine::unit_label(const Unit& unit) const
     return unit.name.empty() ? kind : unit.name + " " + kind;
 }
 
-std::string AnimationEngine::year_tag() const
-{
-    std::string year = std::to_string(game->campaign->date.year());
-    if (year.size() > 2) year = year.substr(year.size() - 2);
-    return "'" + year;
-}
+std::string AnimationEngine::year_tag() const { return battle_honours_year(*game->campaign); }
 
 int32_t AnimationEngine::flag_country(const Tile& tile) const
 {
