@@ -14,6 +14,7 @@
 #include "model/economy.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
+#include "rules/combat/combat_flags.h"
 #include "rules/drawn_map.h"
 #include "rules/turn/end_of_turn.h"
 #include "rules/turn/turn_start.h"
@@ -84,6 +85,53 @@ TEST(UnwatchedGame, ARecordedTurnIsAppliedAndARecordThatDoesNotFitIsRefusedAndKe
     ASSERT_EQ(view.replay_refusals.count(), 1);
     EXPECT_EQ(view.replay_refusals.first(), "record 2: its tile is taken");
     EXPECT_EQ(view.replay_list.count(), 2) << "the list is whole again after the walk";
+}
+
+// The view of a game that counts its strikes as each is resolved, as a self-playing game does.
+struct CountingView : UnwatchedView {
+    using UnwatchedView::UnwatchedView;
+    int strikes = 0;
+    void combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags) override
+    {
+        ++strikes;
+        UnwatchedView::combat_strike(attacker, defender, flags);
+    }
+};
+
+TEST(UnwatchedGame, AComputersStrikeIsResolvedAndRecordedOnTheCoreAndItsPassPlaysTheRecord)
+{
+    auto campaign = uniform_campaign(6, 4);
+    // The small campaign's combat values stop at 12; a strike reads them to 18.
+    while (campaign->combat_list.count() < 18) campaign->combat_list.extend(0.0f);
+    auto game = fixtures::game_of(campaign);
+    game->options->set_ai(true);
+    ApplicationText texts;
+    CountingView view(*game, texts);
+    view.ai_turn = true;
+    // Guns take no tile: the record plays without a tile changing hands.
+    auto guns = place_unit(*campaign, 1, 1, CountryIdConstants::uk, UnitIdConstants::artillery);
+    auto corps = place_unit(*campaign, 2, 1, CountryIdConstants::germany, UnitIdConstants::corps);
+    const int32_t guns_before = guns->strength, corps_before = corps->strength;
+
+    view.pass_combat({1, 1}, {2, 1}, {});
+
+    EXPECT_EQ(view.strikes, 1);
+    ASSERT_EQ(view.replay_list.count(), 1);
+    const ReplayStruct& record = *view.replay_list.first();
+    EXPECT_EQ(record.type, ReplayAction::attack);
+    ASSERT_TRUE(record.start_position && record.end_position);
+    EXPECT_EQ(*record.start_position, MapPosition(1, 1));
+    EXPECT_EQ(*record.end_position, MapPosition(2, 1));
+    EXPECT_EQ(guns->strength, guns_before) << "the strengths wait for the pass to play the record";
+    EXPECT_EQ(corps->strength, corps_before);
+    EXPECT_EQ(game->combat_map.item(2, 1), 1);
+
+    EXPECT_TRUE(view.pass_play());
+    EXPECT_EQ(guns->strength, record.value_1);
+    if (record.value_2 > 0)
+        EXPECT_EQ(corps->strength, record.value_2);
+    else
+        EXPECT_FALSE(campaign->unit_map.item(2, 1)) << "the corps was destroyed";
 }
 
 } // namespace unwatched_game_test

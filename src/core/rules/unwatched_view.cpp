@@ -2,6 +2,8 @@
 #include "rules/unwatched_view.h"
 
 #include "platform/clock.h"
+#include "rules/combat/combat_flags.h"
+#include "rules/commits/combat_commit.h"
 #include "rules/commits/replay_application.h"
 #include "rules/game.h"
 #include "rules/turn/country_join.h"
@@ -83,9 +85,9 @@ bool UnwatchedView::pass_play()
     return replay_refusals.is_empty();
 }
 
-void UnwatchedView::pass_combat(const MapPosition&, const MapPosition&, const CombatFlags&)
+void UnwatchedView::pass_combat(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags)
 {
-    only_the_window("animate_unit_combat_and_tile_control_update");
+    commit_unit_combat(game, attacker, defender, flags, *this);
 }
 
 void UnwatchedView::pass_script_event(const std::string& popup, int32_t country_id)
@@ -119,6 +121,12 @@ void UnwatchedView::replay_tile_control(const PositionList&)
 void UnwatchedView::replay_adjacent_tile_control(int32_t, int32_t, const MapPosition&)
 {
     only_the_window("animate_adjacent_tile_control_after_land_unit_move_on_map_surface");
+}
+
+void UnwatchedView::combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags)
+{
+    game.calculate_and_update_actual_combat_losses_and_values(attacker, defender, flags.hidden_enemy_contact,
+                                                              flags.attack_variant, flags.defensive_fire);
 }
 
 void UnwatchedView::replay_war_declared(int32_t country_id) { handle_declaration_of_war(game, *this, country_id); }

@@ -6,8 +6,9 @@
 // the view tells it through `hand_over`; the computer's turn it plays itself.
 //
 // The view is not yet enough for a whole game: the passes still the window's, the slide of a moved unit and
-// the hands its tiles change, and a computer's strike are window routines that change the game; the view
-// stops the game with a failure that names the routine when it meets one.
+// the hands its tiles change are window routines that change the game; the view stops the game with a
+// failure that names the routine when it meets one. A strike is the core's (commit_unit_combat), each one
+// resolved through combat_strike, where a game that counts its strikes may watch them.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include "ai/passes/computer_turn.h"
 #include "ai/passes/pass_context.h"
 #include "ai/passes/pass_view.h"
+#include "rules/commits/combat_view.h"
 #include "rules/commits/replay_view.h"
 #include "rules/turn/turn_handler_state.h"
 #include "rules/turn/turn_view.h"
@@ -29,7 +31,7 @@ class Campaign;
 class Game;
 class LocalizationText;
 
-class UnwatchedView : public TurnView, public PassView, public ReplayView, public WindowPasses {
+class UnwatchedView : public TurnView, public PassView, public ReplayView, public CombatView, public WindowPasses {
 public:
     UnwatchedView(Game& game, const LocalizationText& texts);
 
@@ -190,6 +192,29 @@ public:
     void replay_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) override;
     void replay_war_declared(int32_t country_id) override;
     void replay_country_joined(int32_t country_id, Alignment side) override;
+
+    // ---- a strike ----
+    bool combat_in_computer_turn() const override { return ai_turn; }
+    bool combat_sound_effects() const override { return false; }
+    std::string combat_text(std::string_view key) const override { return turn_text(key); }
+    ReplayList& combat_records() override { return replay_list; }
+    LinkedList<std::string>& combat_losses_summary() override { return losses_summary_list; }
+    void combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags) override;
+    void combat_layers() override {}
+    void combat_screen() override {}
+    void combat_screen_from_buffer() override {}
+    void combat_cursor(const MapPosition&) override {}
+    void combat_wait(int32_t milliseconds) override { wait(milliseconds); }
+    void combat_explosion(const MapPosition&) override {}
+    void combat_evaded(const MapPosition&) override {}
+    void combat_splash(int32_t delay, const std::string&, int32_t) override { wait(delay); }
+    void combat_attack_sound(const Unit&, int32_t) override {}
+    void combat_fortification_sound() override {}
+    void combat_mpp_shown() override {}
+    void combat_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) override
+    {
+        replay_adjacent_tile_control(control_id, country_id, p);
+    }
 
 private:
     const LocalizationText& texts_;
