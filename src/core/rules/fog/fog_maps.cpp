@@ -123,9 +123,9 @@ void FogOfWarCalculations::calculate_fog_of_war(bool reset)
 }
 
 // The computer's map is made again after every move and combat of a replayed turn, so a new map keeps
-// what the last one was made of: a cell's marks depend only on what stands on the cells within the longest
-// spotting range of it, so only the cells near a changed cell are marked again, and only the cells that hold
-// or held a unit or a resource are read again. The last map and the cells it was made of belong together
+// what the last one was made of: a cell's marks depend only on what stands on it and beside it and on the
+// spotters that see it, so only the cells within reach of a changed cell (its neighbours, and what it sees or
+// saw as a spotter) are marked again, and only the cells that hold or held a unit or a resource are read again. The last map and the cells it was made of belong together
 // whatever game made them; a map of another size or of other tiles is made whole.
 void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
 {
@@ -229,12 +229,16 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
         std::set_union(units.begin(), units.end(), resources.begin(), resources.end(), std::back_inserter(occupied),
                        column_order);
         std::vector<SpottingCell> cells;
-        std::vector<MapPosition> changed;
-        int32_t reach = 1;
+        // A changed cell and how far its change reaches: its neighbours (whose units beside it count), and
+        // the cells it sees or saw as a spotter.
+        struct Change {
+            MapPosition cell;
+            int32_t reach = 1;
+        };
+        std::vector<Change> changed;
         if (known) {
             // A cell without a unit or a resource reads its tile alone, and the tiles are those the cells were
-            // read at: only the cells that hold or held one can read otherwise. Their ranges, then and now,
-            // are the only ones above 0.
+            // read at: only the cells that hold or held one can read otherwise.
             cells = std::move(last.cells);
             std::vector<MapPosition> again;
             std::set_union(occupied.begin(), occupied.end(), last.occupied.begin(), last.occupied.end(),
@@ -242,10 +246,10 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
             for (const MapPosition& p : again) {
                 SpottingCell& cell = cells[at(p.x, p.y)];
                 const SpottingCell now = read_cell(p.x, p.y);
-                reach = std::max({reach, cell.land_range, cell.naval_range, now.land_range, now.naval_range});
                 if (now == cell) continue;
+                changed.push_back(
+                    {p, std::max({1, cell.land_range, cell.naval_range, now.land_range, now.naval_range})});
                 cell = now;
-                changed.push_back(p);
             }
         } else {
             cells.resize(count);
@@ -263,11 +267,12 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
         } else {
             // The game's map is the last one made unless something wrote it since.
             if (fog.version() != last.fog_version) fog = last.fog;
-            // A change marks again the cells within the longest range of it, and those are marked by the
-            // spotters whose own range reaches them. A step moves at most two columns and one row.
+            // A change marks again the cells within its reach, and those are marked by the spotters whose own
+            // range reaches them. The spotting floods cross the map whatever stands on it, and a step moves
+            // at most two columns and one row.
             std::vector<char> marked(count, 0);
             std::vector<MapPosition> marked_cells;
-            for (const MapPosition& c : changed)
+            for (const auto& [c, reach] : changed)
                 for (int32_t x = std::max(0, c.x - 2 * reach); x <= std::min(map_width - 1, c.x + 2 * reach); ++x)
                     for (int32_t y = std::max(0, c.y - reach); y <= std::min(map_height - 1, c.y + reach); ++y) {
                         char& m = marked[at(x, y)];
@@ -277,9 +282,9 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
             auto spots_marked_cells = [&](const MapPosition& p) {
                 const SpottingCell& cell = cells[at(p.x, p.y)];
                 if (!cell.spotter) return false;
-                const int32_t steps = reach + std::max(cell.land_range, cell.naval_range);
-                for (const MapPosition& c : changed)
-                    if (std::abs(c.x - p.x) <= 2 * steps && std::abs(c.y - p.y) <= steps) return true;
+                const int32_t range = std::max(cell.land_range, cell.naval_range);
+                for (const auto& [c, reach] : changed)
+                    if (std::abs(c.x - p.x) <= 2 * (reach + range) && std::abs(c.y - p.y) <= reach + range) return true;
                 return false;
             };
             auto marked_again = [&](const MapPosition& q) { return marked[at(q.x, q.y)] != 0; };
