@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/recording_replay_view.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "rules/commits/replay_application.h"
-#include "rules/commits/replay_view.h"
 #include "rules/drawn_map.h"
 #include "support/country_ids.h"
 #include "support/unit_ids.h"
@@ -25,82 +25,7 @@ using C = CountryIdConstants;
 using U = UnitIdConstants;
 using testing::place_unit;
 
-std::string cell(const MapPosition& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-
-// Writes down the steps that tell the watcher something; the map's redraws and pauses only count.
-class RecordingView : public ReplayView {
-public:
-    std::vector<std::string> shown;
-    int redraws = 0;
-    int pauses = 0;
-
-    bool replay_fast() const override { return false; }
-    bool replay_debug_view() const override { return false; }
-    bool replay_three_d_units() const override { return false; }
-    bool replay_in_computer_turn() const override { return true; }
-    std::string replay_text(std::string_view key) const override { return std::string(key); }
-    bool near_view_edge(const MapPosition&) const override { return false; }
-    void pause() override { ++pauses; }
-    void replay_wait(int32_t) override { ++pauses; }
-    void replay_layers() override { ++redraws; }
-    void replay_screen() override { ++redraws; }
-    void replay_redraw() override { ++redraws; }
-    void replay_centre(const MapPosition&, bool) override {}
-    void replay_highlight(const MapPosition& p) override { shown.push_back("highlight " + cell(p)); }
-    void replay_mark(const MapPosition& p) override { shown.push_back("mark " + cell(p)); }
-    void replay_cursor(const std::optional<MapPosition>&, const MapPosition&) override {}
-    void replay_target(const MapPosition& p) override { shown.push_back("target " + cell(p)); }
-    void replay_select(const std::optional<MapPosition>&) override {}
-    void replay_moved_to(const MapPosition& p) override { shown.push_back("moved to " + cell(p)); }
-    void replay_revealed() override { shown.push_back("revealed"); }
-    void replay_map_drawn() override { ++redraws; }
-    void replay_placement(const MapPosition& p) override { shown.push_back("placed " + cell(p)); }
-    void replay_mini_map(const MapPosition& p) override { shown.push_back("mini map " + cell(p)); }
-    void replay_facing() override { shown.push_back("facing"); }
-    void replay_explosion(const MapPosition& p) override { shown.push_back("explosion " + cell(p)); }
-    void replay_evaded(const MapPosition& p) override { shown.push_back("evaded " + cell(p)); }
-    void replay_splash(const std::string& text, int32_t country_id) override
-    {
-        shown.push_back("splash " + text + " / " + std::to_string(country_id));
-    }
-    bool replay_sound(ReplaySound sound, const Unit*) override
-    {
-        shown.push_back("sound " + std::to_string(int(sound)));
-        return true;
-    }
-    bool replay_attack_sound(const Unit& attacker, int32_t defender_kind) override
-    {
-        shown.push_back("attack sound " + std::to_string(attacker.id) + " on " + std::to_string(defender_kind));
-        return true;
-    }
-    void replay_movement_sound(const Unit&, bool) override { shown.push_back("movement sound"); }
-    void replay_air_slide(const std::shared_ptr<Unit>&, const MapPosition& from, const MapPosition& to, bool) override
-    {
-        shown.push_back("air slide " + cell(from) + " to " + cell(to));
-    }
-    void replay_refused(int32_t cursor, const std::string& reason) override
-    {
-        shown.push_back("refused " + std::to_string(cursor) + ": " + reason);
-    }
-    void replay_loss(const std::string& line) override { shown.push_back("loss " + line); }
-    void replay_move_along(const PositionList& path) override
-    {
-        shown.push_back("move along " + std::to_string(path.count()));
-    }
-    void replay_tile_control(const PositionList& path) override
-    {
-        shown.push_back("tile control " + std::to_string(path.count()));
-    }
-    void replay_adjacent_tile_control(int32_t, int32_t, const MapPosition& p) override
-    {
-        shown.push_back("adjacent control " + cell(p));
-    }
-    void replay_war_declared(int32_t country_id) override { shown.push_back("war on " + std::to_string(country_id)); }
-    void replay_country_joined(int32_t country_id, Alignment side) override
-    {
-        shown.push_back("join " + std::to_string(country_id) + " " + std::to_string(alignment_index(side)));
-    }
-};
+using RecordingView = fixtures::RecordingReplayView;
 
 std::shared_ptr<ReplayStruct> record(int32_t type, std::optional<MapPosition> start, std::optional<MapPosition> end,
                                      int32_t value_1 = 0, int32_t value_2 = 0, int32_t country_id = 0)
@@ -160,7 +85,7 @@ TEST(ReplayApplication, EachRecordChangesTheGameAndShowsItsSteps)
              EXPECT_EQ(b.at(1, 1)->battle_honours.count(), 1);
          },
          {"highlight 1,1", "target 2,1", "attack sound " + std::to_string(U::corps) + " on " + std::to_string(U::corps),
-          "explosion 2,1", "explosion 1,1", "adjacent control 2,1",
+          "explosion 2,1", "explosion 1,1", "mini map 2,1",
           "loss Unit #CORPS= #DESTROYED=" + std::to_string(C::germany), "facing"}},
         {"interceptors fall to the bomber they attack",
          [](Board& b) {

@@ -5,6 +5,7 @@
 #include "rules/combat/combat_flags.h"
 #include "rules/commits/combat_commit.h"
 #include "rules/commits/replay_application.h"
+#include "rules/commits/tile_control.h"
 #include "rules/game.h"
 #include "rules/turn/country_join.h"
 #include "rules/turn/unit_facing.h"
@@ -111,22 +112,15 @@ void UnwatchedView::replay_refused(int32_t cursor, const std::string& reason)
     log_error_engine("animate_replay_list", "refused " + line);
 }
 
-void UnwatchedView::replay_move_along(const PositionList&) { only_the_window("animate_unit_movement"); }
-
-void UnwatchedView::replay_tile_control(const PositionList&)
-{
-    only_the_window("animate_tile_control_update_after_land_unit_move");
-}
-
-void UnwatchedView::replay_adjacent_tile_control(int32_t, int32_t, const MapPosition&)
-{
-    only_the_window("animate_adjacent_tile_control_after_land_unit_move_on_map_surface");
-}
-
 void UnwatchedView::combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags)
 {
     game.calculate_and_update_actual_combat_losses_and_values(attacker, defender, flags.hidden_enemy_contact,
                                                               flags.attack_variant, flags.defensive_fire);
+}
+
+void UnwatchedView::combat_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p)
+{
+    animate_adjacent_tile_control_after_land_unit_move_on_map_surface(game, *this, control_id, country_id, p);
 }
 
 void UnwatchedView::replay_war_declared(int32_t country_id) { handle_declaration_of_war(game, *this, country_id); }

@@ -5,10 +5,10 @@
 // end of turn is through (a person, the other player of a network game, the decided war) is the play mode's:
 // the view tells it through `hand_over`; the computer's turn it plays itself.
 //
-// The view is not yet enough for a whole game: the passes still the window's, the slide of a moved unit and
-// the hands its tiles change are window routines that change the game; the view stops the game with a
-// failure that names the routine when it meets one. A strike is the core's (commit_unit_combat), each one
-// resolved through combat_strike, where a game that counts its strikes may watch them.
+// The view is not yet enough for a whole game: the passes still the window's are window routines that
+// change the game; the view stops the game with a failure that names the routine when it meets one. A strike
+// is the core's (commit_unit_combat), each one resolved through combat_strike, where a game that counts its
+// strikes may watch them.
 #pragma once
 
 #include <functional>
@@ -159,6 +159,7 @@ public:
     bool replay_debug_view() const override { return false; }
     bool replay_three_d_units() const override { return three_d_units; }
     bool replay_in_computer_turn() const override { return ai_turn; }
+    bool replay_playing() const override { return playing_replay; }
     std::string replay_text(std::string_view key) const override { return turn_text(key); }
     bool near_view_edge(const MapPosition&) const override { return false; }
     void pause() override {}
@@ -187,9 +188,10 @@ public:
     void replay_air_slide(const std::shared_ptr<Unit>&, const MapPosition&, const MapPosition&, bool) override {}
     void replay_refused(int32_t cursor, const std::string& reason) override;
     void replay_loss(const std::string& line) override { losses_summary_list.extend(line); }
-    void replay_move_along(const PositionList& path) override;
-    void replay_tile_control(const PositionList& path) override;
-    void replay_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) override;
+    void replay_activity(const std::string& line) override { activity_summary_list.extend(line); }
+    void replay_slides_begun() override {}
+    void replay_slide(const std::shared_ptr<Unit>&, const MapPosition&, const MapPosition&, int32_t) override {}
+    void replay_unit_redrawn(const Unit&, const MapPosition&) override {}
     void replay_war_declared(int32_t country_id) override;
     void replay_country_joined(int32_t country_id, Alignment side) override;
 
@@ -211,10 +213,7 @@ public:
     void combat_attack_sound(const Unit&, int32_t) override {}
     void combat_fortification_sound() override {}
     void combat_mpp_shown() override {}
-    void combat_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) override
-    {
-        replay_adjacent_tile_control(control_id, country_id, p);
-    }
+    void combat_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) override;
 
 private:
     const LocalizationText& texts_;

@@ -51,6 +51,8 @@ public:
     virtual bool replay_three_d_units() const = 0;
     // The computer plays the records of its own turn.
     virtual bool replay_in_computer_turn() const = 0;
+    // A recorded turn is played back: the computer's, the other player's e-mail or network turn.
+    virtual bool replay_playing() const = 0;
     // A keyed text of the player's language.
     virtual std::string replay_text(std::string_view key) const = 0;
     virtual bool near_view_edge(const MapPosition& p) const = 0;
@@ -113,14 +115,22 @@ public:
     // A line of the losses summary of the computer's turn.
     virtual void replay_loss(const std::string& line) = 0;
 
-    // ---- the window's routines that change the game as they show it, shared with the player's moves ----
+    // A line of the activity summary: a town captured or liberated.
+    virtual void replay_activity(const std::string& line) = 0;
 
-    // The unit at the path's first tile moves along it.
-    virtual void replay_move_along(const PositionList& path) = 0;
-    // The tiles a land unit entered along its path, and their neighbours, change hands.
-    virtual void replay_tile_control(const PositionList& path) = 0;
-    // One tile next to a land unit of (control_id, country_id) changes hands when undefended.
-    virtual void replay_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) = 0;
+    // ---- a unit's move along its path (rules/commits/unit_movement.h) ----
+
+    // The moving unit has left its tile: the map drawn again without it, ready for the slides.
+    virtual void replay_slides_begun() = 0;
+    // The counter slides from `from` to the neighbouring `to` (not in a fast replay); the unit map ends as it
+    // was.
+    virtual void replay_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from, const MapPosition& to,
+                              int32_t extra_delay) = 0;
+    // The unit that moved with lorries shows its own picture again where it stands.
+    virtual void replay_unit_redrawn(const Unit& unit, const MapPosition& p) = 0;
+
+    // ---- the window's routines that change the game as they show it ----
+
     virtual void replay_war_declared(int32_t country_id) = 0;
     virtual void replay_country_joined(int32_t country_id, Alignment side) = 0;
 };

@@ -14,6 +14,7 @@
 #include "rules/commits/placement_commit.h"
 #include "rules/commits/replay_steps.h"
 #include "rules/commits/replay_view.h"
+#include "rules/commits/tile_control.h"
 #include "rules/game.h"
 #include "support/failure.h"
 #include "support/resource_ids.h"
@@ -139,7 +140,8 @@ void ReplaySteps::replay_attack(int32_t cursor)
     const auto land = std::dynamic_pointer_cast<LandUnit>(c.unit_map.item(start.x, start.y));
     if (!game.has_unit(end) && land && land->id != U::artillery && land->id != U::rockets &&
         !unit_kinds::is_aircraft(land->id))
-        view.replay_adjacent_tile_control(land->control_id, land->country_id, end);
+        animate_adjacent_tile_control_after_land_unit_move_on_map_surface(game, view, land->control_id,
+                                                                          land->country_id, end);
     if (d && !game.has_unit(end) && res && (res->id == R::fortification || res->id == R::fortress) && land &&
         !unit_kinds::is_aircraft(land->id)) {
         const auto* works = dynamic_cast<const Fortification*>(res.get());
@@ -157,7 +159,8 @@ void ReplaySteps::replay_attack(int32_t cursor)
             c.resource_map.put(nullptr, end.x, end.y);
             view.replay_splash(x + " " + text("#DESTROYED_BY_COMBAT="), flag);
             blast();
-            view.replay_adjacent_tile_control(land->control_id, land->country_id, end);
+            animate_adjacent_tile_control_after_land_unit_move_on_map_surface(game, view, land->control_id,
+                                                                              land->country_id, end);
             view.replay_wait(200);
         } else if (res->strength != 0) {
             res->set_resource_strength(0);

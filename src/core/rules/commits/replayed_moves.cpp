@@ -11,6 +11,8 @@
 #include "rules/commits/placement_commit.h"
 #include "rules/commits/replay_steps.h"
 #include "rules/commits/replay_view.h"
+#include "rules/commits/tile_control.h"
+#include "rules/commits/unit_movement.h"
 #include "rules/game.h"
 #include "rules/turn/checked_country.h"
 #include "support/failure.h"
@@ -133,7 +135,7 @@ void ReplaySteps::replay_air_move(int32_t cursor)
             }
             place_unit_and_update_fog(game, unit, *beside);
             spot(end);
-            view.replay_tile_control(two_entry_path(*beside, *beside));
+            animate_tile_control_update_after_land_unit_move(game, view, two_entry_path(*beside, *beside));
             view.replay_redraw();
         }
         // Without survivors the dropped unit is nowhere: the contact unit holds the tile.
@@ -151,7 +153,7 @@ void ReplaySteps::replay_air_move(int32_t cursor)
         }
         if (three_d_units) unit->set_index(unit_kind_picture(row, unit->id));
         spot(end);
-        view.replay_tile_control(two_entry_path(end, end));
+        animate_tile_control_update_after_land_unit_move(game, view, two_entry_path(end, end));
         view.replay_redraw();
     }
 
@@ -220,7 +222,7 @@ void ReplaySteps::replay_landing(int32_t cursor)
     remove_unit_and_clear_fog(game, start);
     face_units();
     view.replay_redraw();
-    view.replay_tile_control(two_entry_path(start, end));
+    animate_tile_control_update_after_land_unit_move(game, view, two_entry_path(start, end));
     view.replay_redraw();
     spot(end);
     closing_pause(end);
@@ -332,13 +334,13 @@ void ReplaySteps::replay_ground_move(int32_t cursor)
     if (o.fog_of_war && ai_fog.item(start.x, start.y) == Fog::hidden && ai_fog.item(end.x, end.y) != Fog::hidden &&
         !view.replay_fast())
         view.replay_movement_sound(*unit, motorised);
-    view.replay_move_along(path);
+    animate_unit_movement(game, view, path);
     view.replay_map_drawn();
     const MapPosition reached = *path.last();
     auto* land = dynamic_cast<LandUnit*>(unit.get());
     if (land) {
         // The tiles it walked change hands (the path of the move itself: worked out again it is the same).
-        view.replay_tile_control(path);
+        animate_tile_control_update_after_land_unit_move(game, view, path);
         view.replay_redraw();
     }
     const bool amphibious = unit->id == U::amphibious_transport;

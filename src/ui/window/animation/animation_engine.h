@@ -59,7 +59,7 @@ public:
     virtual void animate_air_unit_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from,
                                         const MapPosition& to);
 
-    // ---- moves (unit_movement.cpp) ----
+    // ---- moves (unit_movement.cpp; a land or naval move is the core's, rules/commits/unit_movement.h) ----
 
     // The unit at the path's first position moves along it, tile by tile, and stands at its last.
     // `sound_position` is the tile whose visibility decides the movement sound (the destination by default).
@@ -88,7 +88,7 @@ public:
                                                      const MapPosition& defender_position,
                                                      const CombatFlags& flags = {});
 
-    // ---- tile control (tile_control.cpp) ----
+    // ---- tile control (the core's, rules/commits/tile_control.h) ----
 
     // The tiles a land unit entered along its path, and their neighbours, change hands.
     void animate_tile_control_update_after_land_unit_move(const PositionList& path);
@@ -150,16 +150,6 @@ protected:
     bool recording() const;
 
 private:
-    // tile_control.cpp
-    struct TileControlStep;
-    void give_tile(const MapPosition& q, int32_t control_id, int32_t auxiliary_id);
-    void tile_message(const std::string& text, int32_t flag);
-    void tile_blast(const MapPosition& q);
-    void overrun_fortification(const MapPosition& q, const std::shared_ptr<Resource>& resource, int32_t flag);
-    void scorched_earth(const MapPosition& q, const std::shared_ptr<Resource>& resource, int32_t owner_id,
-                        bool liberation, int32_t flag);
-    void log_town(const Resource& resource, int32_t owner_id, int32_t mover_country_id, Unit* honoured);
-
     // unit_combat.cpp
     void show_evaded_damage(const MapPosition& position);
 
@@ -172,6 +162,7 @@ public:
     bool replay_debug_view() const override { return debug_ai; }
     bool replay_three_d_units() const override { return three_d_units; }
     bool replay_in_computer_turn() const override { return ai_turn; }
+    bool replay_playing() const override { return playing_replay; }
     std::string replay_text(std::string_view key) const override { return window_text(key); }
     bool near_view_edge(const MapPosition& p) const override;
     void pause() override;
@@ -201,15 +192,11 @@ public:
                           bool seen) override;
     void replay_refused(int32_t cursor, const std::string& reason) override { refuse_record(cursor, reason); }
     void replay_loss(const std::string& line) override { losses_summary_list.extend(line); }
-    void replay_move_along(const PositionList& path) override { animate_unit_movement(path); }
-    void replay_tile_control(const PositionList& path) override
-    {
-        animate_tile_control_update_after_land_unit_move(path);
-    }
-    void replay_adjacent_tile_control(int32_t control_id, int32_t country_id, const MapPosition& p) override
-    {
-        animate_adjacent_tile_control_after_land_unit_move_on_map_surface(control_id, country_id, p);
-    }
+    void replay_activity(const std::string& line) override { activity_summary_list.extend(line); }
+    void replay_slides_begun() override;
+    void replay_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from, const MapPosition& to,
+                      int32_t extra_delay) override;
+    void replay_unit_redrawn(const Unit& unit, const MapPosition& p) override;
     void replay_war_declared(int32_t country_id) override { handle_declaration_of_war(country_id); }
     void replay_country_joined(int32_t country_id, Alignment side) override { handle_country_join(country_id, side); }
 
