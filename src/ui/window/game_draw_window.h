@@ -483,7 +483,8 @@ private:
 
     // The map surface as the ground passes left it at the last repaint that painted them, and their key.
     // A scroll moves only the point where the map surface's top left corner is kept (the kept ground
-    // wraps around its edges) and paints what came into the view.
+    // wraps around its edges) and paints what came into the view: past the part the window shows, the
+    // kept ground is what an earlier repaint left there.
     SurfacePtr kept_ground_surface;
     Point kept_ground_origin;
     std::vector<uint64_t> kept_ground_key;

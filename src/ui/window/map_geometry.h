@@ -66,6 +66,12 @@ inline int32_t mini_map_pixel_width(int32_t map_width) { return 4 * map_width - 
 inline int32_t mini_map_pixel_height(int32_t map_height) { return 2 * map_height; }
 inline int32_t visible_map_pixel_width(const MapView& v) { return 64 * max_visible_horizontal_tiles(v) + 64; }
 inline int32_t visible_map_pixel_height(const MapView& v) { return 64 * max_visible_vertical_tiles(v); }
+// The part of the map surface (and of the map buffer) that the map area shows: the surface reaches a column
+// and half a row beyond the area's top left corner, and past its other edges, where the window never looks.
+inline Rect shown_map_area(const Rect& map_rect)
+{
+    return Rect::from_size(64, 32, map_rect.width(), map_rect.height());
+}
 
 // The filled-tile picture: 128 x 64, black on the tile's diamond and white around it.
 BitmapPtr make_filled_tile_bitmap();

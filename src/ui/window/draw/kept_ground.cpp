@@ -323,14 +323,15 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
     const int32_t dx = (kept.first_x - now.first_x) * TileConstants::tile_pixel_width,
                   dy = (kept.first_y - now.first_y) * TileConstants::row_pixel_height;
     const Rect bounds = map_surface->bounds();
-    const Rect from = bounds.intersect(bounds.offset(-dx, -dy));
+    // Only the part of the surface the window shows is painted again: the kept ground past it is never
+    // shown, and the ground that a scroll would bring from there into the view is painted.
+    const Rect shown = shown_map_area(map_rect).intersect(bounds);
+    const Rect to = shown.intersect(shown.offset(dx, dy));
     // Less than half the ground kept: painted anew, whole, costs less than the rest painted in boxes.
-    if (from.empty() || int64_t(from.width()) * from.height() * 2 < int64_t(bounds.width()) * bounds.height())
-        return false;
+    if (to.empty() || int64_t(to.width()) * to.height() * 2 < int64_t(shown.width()) * shown.height()) return false;
     // The kept ground moves by where it holds the surface's corner; the map surface takes it, or moves.
     kept_ground_origin = {wrapped(kept_ground_origin.x - dx, bounds.width()),
                           wrapped(kept_ground_origin.y - dy, bounds.height())};
-    const Rect to = from.offset(dx, dy);
     if (surface_moves)
         shift_pixels(*map_surface->bitmap(), dx, dy);
     else
@@ -346,10 +347,10 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
         }
     // Painted again: what the kept ground does not reach, and the boxes of the tiles painted in one view
     // and not the other (the odd columns of the last row), or lit otherwise.
-    std::vector<Rect> boxes = {{bounds.left, bounds.top, bounds.right, to.top},
-                               {bounds.left, to.bottom, bounds.right, bounds.bottom},
-                               {bounds.left, to.top, to.left, to.bottom},
-                               {to.right, to.top, bounds.right, to.bottom}};
+    std::vector<Rect> boxes = {{shown.left, shown.top, shown.right, to.top},
+                               {shown.left, to.bottom, shown.right, shown.bottom},
+                               {shown.left, to.top, to.left, to.bottom},
+                               {to.right, to.top, shown.right, to.bottom}};
     for (int32_t y = std::min(kept.first_y, now.first_y); y <= std::max(kept.last_y, now.last_y); ++y)
         for (int32_t x = std::min(kept.first_x, now.first_x); x <= std::max(kept.last_x, now.last_x); ++x) {
             const bool in_kept = kept.painted(x, y), in_now = now.painted(x, y);
@@ -361,7 +362,7 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
                 for (int32_t ny = y - 1; ny <= y + 1; ++ny)
                     for (int32_t nx = x - 2; nx <= x + 2; ++nx) boxes.push_back(ground_box(nx, ny));
         }
-    ground_clip.boxes = joined_down(covering_boxes(boxes, bounds));
+    ground_clip.boxes = joined_down(covering_boxes(boxes, shown));
     ground_clip.view = now;
     ground_clip.tiles.clear();
     for (int32_t y = now.first_y; y <= now.last_y; ++y)

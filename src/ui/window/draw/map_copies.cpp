@@ -56,7 +56,7 @@ void GameDrawWindow::draw_map_to_screen()
     guarded_window(*this, "draw_map_to_screen", [&] {
         // Before the game screen is made there is no map to copy.
         if (lost_surfaces() || !map_surface) return;
-        const Rect area = Rect::from_size(64, 32, map_rect.width(), map_rect.height());
+        const Rect area = shown_map_area(map_rect);
         // Windowed, straight into the window's pixels: only what changed since the last copy, when nothing
         // else drew there since.
         const BitmapPtr client = !full_screen && client_dc ? client_dc->bitmap() : nullptr;
@@ -160,8 +160,8 @@ void GameDrawWindow::draw_map_to_screen_from_buffer()
 {
     guarded_window(*this, "draw_map_to_screen_from_buffer", [&] {
         if (lost_surfaces()) return;
-        copy_to_screen(*map_buffer_surface, Rect::from_size(64, 32, map_rect.width(), map_rect.height()), map_rect.left,
-                       map_rect.top, "draw_map_to_screen_from_buffer");
+        copy_to_screen(*map_buffer_surface, shown_map_area(map_rect), map_rect.left, map_rect.top,
+                       "draw_map_to_screen_from_buffer");
     });
 }
 
@@ -196,7 +196,7 @@ void GameDrawWindow::draw_map_to_buffer_dc()
 {
     guarded_window(*this, "draw_map_to_buffer_dc", [&] {
         if (!client_buffer_dc || lost_surfaces()) return;
-        const Rect source = Rect::from_size(64, 32, map_rect.width(), map_rect.height());
+        const Rect source = shown_map_area(map_rect);
         map_surface->blt_to_dc(*client_buffer_dc, source,
                                Rect::from_size(map_rect.left, map_rect.top, source.width(), source.height()));
     });
