@@ -2,6 +2,7 @@
 // steps and the distances inside an area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -443,29 +444,46 @@ TEST(ConnectionMaps, AreThoseOfTheStepTestsOnLargeMaps)
 // The land areas of each kind are numbered again only when the map or the neutral ground changed since that
 // kind's last numbering: numbered in turns with and without neutral ground while the neutral country takes
 // land, gives it back, and control moves between countries at war, each map is the one the step tests number.
+// The land areas the step tests number from the land seeds that `seeds` lets through, joined where `joins`
+// lets a step through.
+template <class Seeds, class Joins>
+Map<int32_t> land_areas_by_step_tests(Game& game, Seeds&& seeds, Joins&& joins)
+{
+    Map<int32_t> areas(game.map_width, game.map_height);
+    FloodWork work;
+    number_connected_areas(
+        areas, work, NeighbourBounds::playable,
+        [&](int x, int y) {
+            const Tile& t = game.tile_at(x, y);
+            return areas.item(x, y) == 0 && in_playable_area(x, y, game.map_width, game.map_height) &&
+                   t.type_id == TypeIdConstants::land && seeds(t);
+        },
+        joins);
+    return areas;
+}
+
+// The land cells of the map but its outer columns and rows.
+std::vector<MapPosition> inner_land_cells(const Game& game)
+{
+    std::vector<MapPosition> land;
+    for (int x = 1; x < game.map_width - 1; ++x)
+        for (int y = 1; y < game.map_height - 1; ++y)
+            if (game.tile_at(x, y).type_id == TypeIdConstants::land) land.emplace_back(x, y);
+    return land;
+}
+
 TEST(ConnectionMaps, KeptLandAreasFollowTheNeutralGroundAndTheMap)
 {
     auto campaign = fixtures::generated_campaign(38, 22, 7u);
     auto game = fixtures::game_of(campaign);
     auto reference = [&](bool neutral) {
-        Map<int32_t> areas(game->map_width, game->map_height);
-        FloodWork work;
-        number_connected_areas(
-            areas, work, NeighbourBounds::playable,
-            [&](int x, int y) {
-                const Tile& t = game->tile_at(x, y);
-                return areas.item(x, y) == 0 && in_playable_area(x, y, game->map_width, game->map_height) &&
-                       t.type_id == TypeIdConstants::land && (neutral || t.control_id != C::neutral);
-            },
+        return land_areas_by_step_tests(
+            *game, [&](const Tile& t) { return neutral || t.control_id != C::neutral; },
             [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& v) {
                 return game->queueable_land_connection_tile(p, q, v, neutral);
             });
-        return areas;
     };
-    std::vector<MapPosition> land;
-    for (int x = 1; x < game->map_width - 1; ++x)
-        for (int y = 1; y < game->map_height - 1; ++y)
-            if (game->tile_at(x, y).type_id == TypeIdConstants::land) land.emplace_back(x, y);
+    const std::vector<MapPosition> land = inner_land_cells(*game);
     ASSERT_GT(land.size(), 40u);
     auto check = [&](const std::string& step) {
         for (const bool neutral : {false, true, false, true}) {
@@ -494,6 +512,64 @@ TEST(ConnectionMaps, KeptLandAreasFollowTheNeutralGroundAndTheMap)
     check("neutral land taken back through the tile layer");
     tile(*campaign, land[4].x, land[4].y).edge_id = 10240;
     check("a tile's sides closed");
+}
+
+// The land areas of the countries at war are numbered again only when the map, the tiles' holders or the wars
+// changed since the last numbering: numbered between the other kinds while land changes hands, owners change,
+// countries make peace and go to war again, each map is the one the step tests number.
+TEST(ConnectionMaps, KeptWarAreasFollowTheWarsTheHoldersAndTheMap)
+{
+    auto campaign = fixtures::generated_campaign(38, 22, 7u);
+    auto game = fixtures::game_of(campaign);
+    auto reference = [&] {
+        return land_areas_by_step_tests(
+            *game,
+            [&](const Tile& t) {
+                return t.control_id != C::neutral &&
+                       game->campaign->country_array.item(t.country_id)->activation == Country::at_war;
+            },
+            [&](const MapPosition& p, const MapPosition& q, const Map<int32_t>& v) {
+                return game->queueable_land_connection_tile_special(p, q, v);
+            });
+    };
+    const std::vector<MapPosition> land = inner_land_cells(*game);
+    ASSERT_GT(land.size(), 40u);
+    int32_t numbered = 0; // maps with an area
+    auto check = [&](const std::string& step) {
+        for (int round = 0; round < 2; ++round) {
+            game->calculate_land_connection_map_special();
+            const Map<int32_t> expected = reference();
+            EXPECT_EQ(game->land_connection_map.cells(), expected.cells()) << step << ", round " << round;
+            numbered += std::any_of(expected.cells().begin(), expected.cells().end(), [](int32_t a) { return a; });
+            // The other kinds between, on the same layer.
+            game->calculate_land_connection_map(round == 0);
+        }
+    };
+    auto owner_of = [&](const MapPosition& p) { return game->tile_at(p.x, p.y).country_id; };
+    check("at the start");
+    for (size_t i = 0; i < land.size(); i += 9)
+        campaign->write_tile_holders(land[i].x, land[i].y, owner_of(land[i]), C::neutral);
+    check("land taken by the neutral country through the holders");
+    campaign->write_tile_holders(land[9].x, land[9].y, owner_of(land[9]), C::germany);
+    check("one tile given back");
+    campaign->write_tile_holders(land[1].x, land[1].y, owner_of(land[1]), C::uk);
+    check("control moved between countries at war");
+    const int32_t owner = owner_of(land[2]);
+    Country& country = *campaign->country_array.item(owner);
+    const int32_t activation = country.activation;
+    country.activation = 0;
+    check("an owner at peace");
+    country.activation = activation;
+    check("the owner at war again");
+    campaign->write_tile_holders(land[3].x, land[3].y, C::sweden, owner_of(land[3]));
+    check("a tile owned by a country at peace");
+    campaign->country_array.item(C::sweden)->activation = Country::at_war;
+    check("that country at war");
+    tile(*campaign, land[18].x, land[18].y).control_id = C::neutral;
+    check("neutral land through the tile layer");
+    tile(*campaign, land[4].x, land[4].y).edge_id = 10240;
+    check("a tile's sides closed");
+    EXPECT_GT(numbered, 10);
 }
 
 } // namespace connection_maps_test

@@ -9,6 +9,7 @@
 // (column by column) wins a tie.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -294,6 +295,20 @@ private:
     const DistanceFloors* own_distance_floors(const DestinationSearch& search, const MapPosition& to);
     // The farthest position of the unit's route to the goal within its action points, or the goal itself.
     MapPosition desired_destination_position(const DestinationSearch& search);
+
+    // The last land areas of the countries at war and what they were numbered from: the kept facts' and the
+    // tile control's versions, the countries' answers to "at war?", and the cells the numbering could take
+    // (a control version that moved with the same cells open leaves the areas as they are).
+    struct KeptWarAreas {
+        bool numbered = false;
+        uint64_t facts_version = 0;
+        uint64_t control_version = 0;
+        int32_t countries = 0;
+        std::array<uint8_t, 256> at_war{};
+        std::vector<int32_t> open; // the numbering's cells before it numbered them
+        std::vector<int32_t> areas;
+    };
+    KeptWarAreas kept_war_areas;
 
     // Kept between the calls of the nearest-destination search.
     MovementRange destination_path;

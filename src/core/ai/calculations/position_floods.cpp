@@ -5,6 +5,7 @@
 #include "model/country.h"
 #include "rules/engine/area_numbering.h"
 #include "rules/engine/connected_areas.h"
+#include "rules/engine/country_answers.h"
 #include "rules/engine/crossing_rules.h"
 #include "rules/engine/map_neighbours.h"
 #include "support/country_ids.h"
@@ -42,11 +43,45 @@ bool AiPositionCalculations::queueable_coastal_position_tile_from_sea_position(i
 void AiPositionCalculations::calculate_land_connection_map_special()
 {
     guarded_engine("calculate_land_connection_map_special", [&] {
-        // Land and coasts owned by a country at war, not under neutral control, opened from the kept facts.
-        if (take_tile_facts(area_work)) {
-            number_land_areas(land_connection_map, area_work, static_tile_facts().crossings.data());
-            return;
+        KeptWarAreas& numbered = kept_war_areas;
+        auto areas_again = [&] {
+            if (land_connection_map.width() != map_width || land_connection_map.height() != map_height)
+                land_connection_map = Map<int32_t>(map_width, map_height);
+            land_connection_map.write_cells() = numbered.areas;
+        };
+        const KeptTileFacts& kept = static_tile_facts();
+        const KeptTileControl& control = kept_tile_control_facts();
+        if (kept.tiles_complete && control.complete) {
+            // The same facts, control and wars as the last numbering: its areas again.
+            const CountryAnswers at_war(campaign->country_array,
+                                        [](const Country& country) { return country.activation == Country::at_war; });
+            const int32_t countries = campaign->country_array.count();
+            const bool same_facts = numbered.numbered && numbered.facts_version == kept.version &&
+                                    numbered.areas.size() == size_t(map_width) * size_t(map_height);
+            if (same_facts && numbered.control_version == control.version && numbered.countries == countries &&
+                countries < int32_t(numbered.at_war.size()) && numbered.at_war == at_war.first_answers()) {
+                areas_again();
+                return;
+            }
+            // Land and coasts owned by a country at war, not under neutral control, opened from the kept facts;
+            // the same cells open as the last numbering: its areas again.
+            if (take_tile_facts(area_work)) {
+                numbered.control_version = control.version;
+                numbered.countries = countries;
+                numbered.at_war = at_war.first_answers();
+                if (same_facts && numbered.open == area_work.areas) {
+                    areas_again();
+                    return;
+                }
+                numbered.open = area_work.areas;
+                number_land_areas(land_connection_map, area_work, kept.crossings.data());
+                numbered.areas = land_connection_map.cells();
+                numbered.facts_version = kept.version;
+                numbered.numbered = true;
+                return;
+            }
         }
+        numbered.numbered = false;
         clear_map(land_connection_map, map_width, map_height);
         number_connected_areas(
             land_connection_map, area_flood_work, NeighbourBounds::playable,

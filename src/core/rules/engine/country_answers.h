@@ -22,6 +22,8 @@ public:
         for (int32_t id = 0; id < int32_t(answers_.size()); ++id) answers_[size_t(id)] = look_up(id);
     }
     uint8_t answer(int32_t id) const { return uint32_t(id) < answers_.size() ? answers_[size_t(id)] : look_up(id); }
+    // The answers of the ids below 256, the others being looked up as asked.
+    const std::array<uint8_t, 256>& first_answers() const { return answers_; }
 
 private:
     uint8_t look_up(int32_t id) const
