@@ -68,16 +68,20 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
         const int32_t strike_range = unit->combat_target_info->sr;
 
         // With fewer enemy positions on the map than cells within the strike range, testing each of them is
-        // cheaper than flooding the range.
-        const PositionList enemy_units = enemy_unit_position_list();
+        // cheaper than flooding the range. The lists are made only where they may be that short.
         const bool with_resources =
             one_of(unit->id, {U::artillery, U::rockets, U::tactical_bombers, U::strategic_bombers, U::battleship,
                               U::cruiser, U::destroyer, U::carrier});
-        const PositionList enemy_resources = with_resources ? enemy_resource_position_list() : PositionList();
-        const int32_t enemy_count = enemy_units.count() + enemy_resources.count();
         const bool long_reach = one_of(unit->id, {U::artillery, U::rockets}) ||
                                 (unit->id >= U::air_fleet && unit->id <= U::carrier) || strike_range > 1;
-        const bool short_list = long_reach && enemy_count < tile_strike_range_multiple(strike_range);
+        PositionList enemy_units;
+        PositionList enemy_resources;
+        bool short_list = false;
+        if (long_reach && enemy_unit_count() < tile_strike_range_multiple(strike_range)) {
+            enemy_units = enemy_unit_position_list();
+            if (with_resources) enemy_resources = enemy_resource_position_list();
+            short_list = enemy_units.count() + enemy_resources.count() < tile_strike_range_multiple(strike_range);
+        }
 
         auto strike_list = [&](const MapPosition& tile) {
             if (!short_list) return calculate_unit_strike_range_list(tile);

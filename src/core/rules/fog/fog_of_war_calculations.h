@@ -51,6 +51,8 @@ public:
 
     // The cells of the other side's units, column by column.
     PositionList enemy_unit_position_list() const;
+    // How many units of the other side stand on the map.
+    int32_t enemy_unit_count() const;
 
     struct IntelligenceReport {
         MapPosition position;
@@ -83,6 +85,9 @@ private:
     void for_each_spotted_resource(const MapPosition& position, bool enemy_side, Found&& found);
     template <class Found>
     void for_each_cell_in_range(const MapPosition& position, TypeId surface, Found&& found);
+    // found(x, y) for the cell of each unit of the other side, column by column.
+    template <class Found>
+    void for_each_enemy_unit(Found&& found) const;
     // A unit of the side to move (enemy false) or of the other side stands next to the cell, over land or sea.
     bool next_to_unit(const MapPosition& position, bool enemy) const;
 

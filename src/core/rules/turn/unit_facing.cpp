@@ -59,8 +59,8 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
             for (int32_t side = 0; side < sides; ++side)
                 if (own_side != side) enemies_of[u.type_id == naval_kind ? 1 : 0][size_t(side)].extend(p);
         }
-        auto nearest_visible_enemy = [&](const MapPosition& p, int32_t c, bool same_area,
-                                         const NearestEnemySearch& search) -> std::shared_ptr<MapPosition> {
+        auto nearest_enemy = [&](const MapPosition& p, int32_t c, bool same_area,
+                                 const NearestEnemySearch& search) -> std::shared_ptr<MapPosition> {
             const int32_t side = alignment_index(country(c).alignment);
             const PositionList& candidates =
                 side >= 0 && side < sides ? enemies_of[search.land ? 0 : 1][size_t(side)] : units;
@@ -78,8 +78,9 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
                                                                                     .straight_distance = true,
                                                                                     .in_columns = true},
                                                                                    search.maximum_distance);
-            return found && hidden(*found) ? nullptr : found;
+            return found;
         };
+        auto visible = [&](std::shared_ptr<MapPosition> found) { return found && hidden(*found) ? nullptr : found; };
 
         // The enemy next to the unit on a diagonal neighbour, on the side where more enemies stand close.
         auto diagonal_target = [&](const MapPosition& p, int32_t c, TypeId kind) -> std::shared_ptr<MapPosition> {
@@ -99,8 +100,12 @@ void verify_mirror_status_of_unit_map(Game& rules, bool three_d_units, bool play
             if (!land && diagonal) return diagonal_target(p, c, kind);
             const NearestEnemySearch search =
                 land ? NearestEnemySearch{true, false, 5} : NearestEnemySearch{false, true, 8};
-            auto found = nearest_visible_enemy(p, c, true, search);
-            return found ? found : nearest_visible_enemy(p, c, false, search);
+            // The search within the unit's area looks at fewer candidates by the same straight distance, so
+            // without an enemy in reach anywhere it finds none either.
+            auto anywhere = nearest_enemy(p, c, false, search);
+            if (!anywhere) return nullptr;
+            auto found = visible(nearest_enemy(p, c, true, search));
+            return found ? found : visible(anywhere);
         };
 
         for (const auto& p : units) {
