@@ -9,6 +9,7 @@
 #include "events/activation_2_condition_event_struct.h"
 #include "events/game_event.h"
 #include "events/variable_condition_event_struct.h"
+#include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/stored_containers.h"
 #include <cstdint>
@@ -20,6 +21,9 @@ class Campaign;
 class GameEngine;
 class Options;
 class PathAndRangeCalculations;
+
+// A condition's country id that names no one country: any country of the condition's side will do.
+inline constexpr int32_t any_country_id = CountryIdConstants::none;
 
 // ---- the tests ----
 

@@ -24,20 +24,20 @@ bool range_condition_holds(PathAndRangeCalculations& game, const Activation2Cond
 
     // At least `count` units of the side, or of the named country when it is on that side.
     auto present = [&](int32_t count) {
-        if (condition.country_id != 0) {
+        if (condition.country_id != any_country_id) {
             const auto& country = campaign.country_array.item(condition.country_id);
             if (!country || country->alignment != condition.alignment) return false;
         }
         const bool side = condition.alignment == A::axis
                               ? game.any_axis_units_within_range_of_position(count, place, tile_kind, distance)
                               : game.any_allied_units_within_range_of_position(count, place, tile_kind, distance);
-        if (condition.country_id == 0) return side;
+        if (condition.country_id == any_country_id) return side;
         return side &&
                game.any_country_units_within_range_of_position(count, place, tile_kind, distance, condition.country_id);
     };
     if (wanted > 0) return present(wanted);
     // None there: with a country named, that country must be on the side and have no unit there.
-    if (condition.country_id == 0) return !present(1);
+    if (condition.country_id == any_country_id) return !present(1);
     const auto& country = campaign.country_array.item(condition.country_id);
     if (!country || country->alignment != condition.alignment) return false;
     return !game.any_country_units_within_range_of_position(1, place, tile_kind, distance, condition.country_id);

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "support/country_ids.h"
+
 namespace qvk {
 namespace {
 
@@ -38,7 +40,7 @@ constexpr const char* country_keys[] = {
 std::string_view country_text_key(int country_id)
 {
     const int count = static_cast<int>(std::size(country_keys));
-    return country_id >= 0 && country_id < count ? country_keys[country_id] : "";
+    return country_id >= CountryIdConstants::lowest_id && country_id < count ? country_keys[country_id] : "";
 }
 
 Array<std::string> country_text(const LocalizationText& texts)

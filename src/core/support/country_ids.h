@@ -59,6 +59,8 @@ struct CountryIdConstants {
     static constexpr int last_minor = yugoslavia;
     static constexpr int lowest_id = sea;
     static constexpr int highest_id = yugoslavia;
+    // The sea's id also stands for no country at all: no occupier, no parent.
+    static constexpr int none = sea;
 };
 
 constexpr bool is_major_country_id(int id)

@@ -61,7 +61,7 @@ bool AiPurchasingCalculations::queable_unit_purchase_placement_tile(const Unit& 
         if (is_major_country_id(unit.country_id)) {
             // A major spreads over what its controller holds, and over the ground of a cooperative ally.
             const bool held = target.control_id == unit.control_id ||
-                              (target.control_id != 0 && country(target.control_id).cooperative &&
+                              (target.control_id != CountryIdConstants::sea && country(target.control_id).cooperative &&
                                country(unit.control_id).cooperative &&
                                country(target.control_id).alignment == country(unit.control_id).alignment);
             if (!held) return false;
@@ -147,8 +147,8 @@ void AiPurchasingCalculations::append_placement_neighbours(const Unit& unit, con
                         const Tile& tn = tile_at(n);
                         if (tn.type_id != unit.type_id && tn.type_id != Ground::land_and_water) return;
                         const bool held = tn.control_id == unit.control_id ||
-                                          (tn.control_id != 0 && country(tn.control_id).cooperative &&
-                                           country(unit.control_id).cooperative &&
+                                          (tn.control_id != CountryIdConstants::sea &&
+                                           country(tn.control_id).cooperative && country(unit.control_id).cooperative &&
                                            country(tn.control_id).alignment == country(unit.control_id).alignment) ||
                                           (unit.type_id == Ground::water && tn.type_id == Ground::water);
                         if (held && queueable_unit_movement_tile(unit, 0, town, n, step_map, step_map))

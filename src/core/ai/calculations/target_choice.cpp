@@ -75,7 +75,7 @@ TargetRules::Candidates TargetRules::occupied(const PositionValueList& list) con
 
 bool TargetRules::enemy_unit(const Cell& cell) const { return cell.defender && game.enemy_unit(*cell.defender); }
 
-bool TargetRules::at_war(int32_t country_id) const { return game.country(country_id).activation == 100; }
+bool TargetRules::at_war(int32_t country_id) const { return game.country(country_id).is_at_war(); }
 
 bool TargetRules::defender_at_war(const Cell& cell) const { return cell.defender && at_war(cell.defender->country_id); }
 

@@ -37,7 +37,7 @@ void ProtectiveMovement::animate_protection_of_capitals()
         const Country& country = checked_country(*game.campaign, id);
         if (country.capitals_list.is_empty()) continue;
         const bool own = country.activation == Country::at_war && country.alignment == side;
-        const bool occupied = country.surrendered && country.occupier_id != 0 &&
+        const bool occupied = country.surrendered && country.occupier_id != CountryIdConstants::none &&
                               checked_country(*game.campaign, country.occupier_id).alignment == side;
         if (own || occupied) countries.push_back(id);
     }

@@ -27,7 +27,7 @@ void walk_pass_list(const Campaign& campaign, const PositionValueList& list, Vis
     }
 }
 
-inline bool country_at_war(const Country& country) { return country.activation == 100; }
+inline bool country_at_war(const Country& country) { return country.is_at_war(); }
 
 inline std::optional<MapPosition> position_of(const std::shared_ptr<MapPosition>& found)
 {

@@ -87,7 +87,7 @@ private:
         return kind && at_war(unit->country_id);
     }
 
-    bool at_war(int32_t country_id) const { return checked_country(campaign_, country_id).activation == 100; }
+    bool at_war(int32_t country_id) const { return checked_country(campaign_, country_id).is_at_war(); }
     std::shared_ptr<Unit> unit_at(const MapPosition& p) const { return campaign_.unit_map.item(p.x, p.y); }
     bool stands(const MapPosition& p) const { return game_.has_unit(p); }
 

@@ -13,6 +13,7 @@
 #include "model/unit_classes.h"
 #include "rules/game.h"
 #include "rules/movement/movement_costs.h"
+#include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -159,7 +160,7 @@ std::string replay_record_refusal(const Game& game, const ReplayList& list, int3
     case ReplayAction::country_join:
     case ReplayAction::annexation:
     case ReplayAction::territory:
-        if (r.country_id <= 0 || !country_exists(r.country_id))
+        if (r.country_id <= CountryIdConstants::sea || !country_exists(r.country_id))
             return "no such country " + std::to_string(r.country_id);
         if (r.type == ReplayAction::country_join && r.value_1 != alignment_index(Alignment::axis) &&
             r.value_1 != alignment_index(Alignment::allied))

@@ -216,7 +216,7 @@ void TileControl::adjacent(int32_t m, int32_t k, const MapPosition& q)
                                 ? t.type_id == TypeIdConstants::water && !r
                                 : !r || (r->id == R::port && !game.adjacent_units(1, q, TypeIdConstants::water,
                                                                                   TypeIdConstants::land, true, true));
-    const bool can_change = owner_id != 0 && o.alignment != PoliticalAlignmentConstants::neutral &&
+    const bool can_change = owner_id != CountryIdConstants::sea && o.alignment != PoliticalAlignmentConstants::neutral &&
                             step.controller.activation == Country::at_war && country(k).activation == Country::at_war &&
                             undefended;
     if (can_change) {

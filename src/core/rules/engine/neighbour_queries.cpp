@@ -64,10 +64,11 @@ bool GameEngine::valid_adjacent_tile(const MapPosition& origin, const MapPositio
         const Tile& from = tile_at(origin);
         if (wanted_kind == TileKind::land) {
             // A landing: the side of the land tile that faces the sea, unless the sea cell has no shape.
-            if (from.country_id == 0 || from.edge_id == 0) return true;
+            if (from.country_id == CountryIdConstants::sea || from.edge_id == 0) return true;
             return crossing::land_side_open(to.edge_id, opposite_direction(direction));
         }
-        if (wanted_kind == TileKind::land_and_water && (from.country_id == 0 || from.edge_id == 0) &&
+        if (wanted_kind == TileKind::land_and_water &&
+            (from.country_id == CountryIdConstants::sea || from.edge_id == 0) &&
             from.type_id != TileKind::land_and_water)
             return true;
         // At sea, and onto a coast, the coastline of the tile entered decides.

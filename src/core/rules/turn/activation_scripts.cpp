@@ -123,7 +123,7 @@ void handle_surrender_activation_scripts(Game& game, TurnView& view, int32_t sur
     const Country& surrendered = country_of(surrendered_id);
     walk_event_list(campaign.activation_1_event_list, Retirement::on_any_miss, [&](Activation1Event& event) {
         const Activation1ConditionEventStruct& condition = *event.condition;
-        if (!event.flag || (condition.country_id != surrendered_id && condition.country_id != 0) ||
+        if (!event.flag || (condition.country_id != surrendered_id && condition.country_id != any_country_id) ||
             condition.political_event != surrender_event ||
             country_of(surrendered.occupier_id).alignment != condition.alignment ||
             !may_change_activation(country_of(event.country_id)))
@@ -145,7 +145,7 @@ void handle_declaration_of_war_events(Game& game, TurnView& view, int32_t victim
     const bool shown = !view.turn_playing_replay() || view.turn_in_computer_turn();
     walk_event_list(campaign.activation_1_event_list, Retirement::on_any_miss, [&](Activation1Event& event) {
         const Activation1ConditionEventStruct& condition = *event.condition;
-        if (!event.flag || (condition.country_id != victim_id && condition.country_id != 0) ||
+        if (!event.flag || (condition.country_id != victim_id && condition.country_id != any_country_id) ||
             condition.political_event != declaration_of_war || condition.alignment != declaring_side ||
             !may_change_activation(country_of(event.country_id)))
             return EventOutcome::skipped;

@@ -139,9 +139,9 @@ void handle_strength_scripts(Game& game, TurnView& view, int32_t decision_id)
                     const bool of_side = s.alignment == A::axis     ? game.axis_unit(*unit)
                                          : s.alignment == A::allied ? game.allied_unit(*unit)
                                                                     : false;
-                    const bool of_country =
-                        s.country_id == 0 || (checked_country(campaign, s.country_id).alignment == s.alignment &&
-                                              unit->country_id == s.country_id);
+                    const bool of_country = s.country_id == any_country_id ||
+                                            (checked_country(campaign, s.country_id).alignment == s.alignment &&
+                                             unit->country_id == s.country_id);
                     if (!of_side || !of_country) continue;
                     const int32_t loss = game.random_integer(s.min_strength_loss, s.max_strength_loss);
                     unit->set_strength(unit->strength - loss > 0 ? unit->strength - loss : 1);

@@ -73,7 +73,7 @@ void PropertiesDialog::draw_tile_layers(int32_t y_offset)
     draw_surface_sprite(surfaces.tile_surface, sheets.tile_sprite_array, tile->index, a.left - 5, a.top + y_offset,
                         true);
     // A tile held by no country has no colour of its own.
-    if (shown.national_colors && tile->control_id > 0)
+    if (shown.national_colors && tile->control_id > CountryIdConstants::sea)
         draw_surface_sprite(surfaces.national_tile_surface, sheets.national_tile_sprite_array,
                             tile->index + national_tile_block * (tile->control_id - 1), a.left - 5, a.top + y_offset,
                             true);
@@ -158,7 +158,7 @@ std::string PropertiesDialog::name_text() const
 std::string PropertiesDialog::status_text() const
 {
     const ApplicationSupport& texts = application_support(*main_window);
-    if (!tile || tile->country_id == 0) return {}; // the sea belongs to no one
+    if (!tile || tile->country_id == CountryIdConstants::sea) return {}; // the sea belongs to no one
     const Country& owner = country(tile->country_id);
     const Country& holder = country(tile->control_id);
     const Array<std::string> names = country_text(texts);

@@ -5,6 +5,7 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "sound/sound.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "window/splash_host.h"
 #include "window/state/game_play_state.h"
@@ -116,7 +117,7 @@ void SplashMessageDialog::draw_splash_message_text()
 {
     guarded(" draw_splash_message_text", [&] {
         const Rect strip = strip_rectangle();
-        const int32_t id = country_id == 0 ? neutral_id : country_id;
+        const int32_t id = country_id == CountryIdConstants::sea ? neutral_id : country_id;
         GameWindow* window = game_window();
         if (id != neutral_id && window && gdi_buffer_state(*window).flag_sprite_dc)
             if (const Sprite* flag = sprite_sheet_state(*window).flag_sprite_array.find(id)) {

@@ -12,6 +12,7 @@
 #include "model/unit.h"
 #include "platform/raster_ops.h"
 #include "rules/game.h"
+#include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/resource_ids.h"
 #include "support/terrain_ids.h"
@@ -205,7 +206,7 @@ void FortifyDialog::draw_tile_and_terrain_to_buffer()
         UnitCard card(*this);
         if (const auto tile = campaign.tile_map.item(at.x, at.y)) {
             card.draw_sheet_piece_to_buffer(surfaces.tile_surface, sheets.tile_sprite_array, tile->index, x, y);
-            if (shown.national_colors && tile->control_id >= 1)
+            if (shown.national_colors && tile->control_id > CountryIdConstants::sea)
                 card.draw_sheet_piece_to_buffer(surfaces.national_tile_surface, sheets.national_tile_sprite_array,
                                                 tile->index + 72 * (tile->control_id - 1), x, y);
         }

@@ -61,7 +61,7 @@ void UpgradeDialog::draw_resource_to_buffer()
         const Rect anchor = upgrade_level_arrows_rectangle(1);
         const int32_t l = anchor.left, t = anchor.top;
         card.draw_sheet_piece_to_buffer(surfaces.tile_surface, sheets.tile_sprite_array, tile->index, l - 5, t - 87);
-        if (shown.national_colors && tile->control_id >= 1)
+        if (shown.national_colors && tile->control_id > CountryIdConstants::sea)
             card.draw_sheet_piece_to_buffer(surfaces.national_tile_surface, sheets.national_tile_sprite_array,
                                             tile->index + 72 * (tile->control_id - 1), l - 5, t - 87);
         card.draw_sheet_piece_to_buffer(surfaces.resource_surface, sheets.resource_sprite_array, resource->index, l - 5,

@@ -66,9 +66,9 @@ void GameDrawWindow::draw_convoy_paths_on_map_surface()
             const auto& route = active.i_th(i);
             if (route.is_empty()) continue;
             const Tile* t = tile_at(route.first());
-            const ColorRef colour = !t || t->control_id == 0 ? grey_color
-                                    : game->axis_tile(*t)    ? blue_color
-                                                             : red_color;
+            const ColorRef colour = !t || t->control_id == CountryIdConstants::sea ? grey_color
+                                    : game->axis_tile(*t)                          ? blue_color
+                                                                                   : red_color;
             with_surface_dc(map_surface, [&](DeviceContext& dc) {
                 dc.select_pen(Pen::solid(colour, 2));
                 draw_convoy_route(dc, route);

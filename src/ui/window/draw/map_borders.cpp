@@ -1,5 +1,6 @@
 // The lines along the tiles' edges: the borders of climate zones, of this turn's ground, of the ice, and of
 // countries; the storms over open sea; and the grid of tile outlines.
+#include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/months_and_seasons.h"
 #include "window/game_draw_window.h"
@@ -108,11 +109,11 @@ void GameDrawWindow::draw_land_weather_borders(
     const std::function<std::optional<int32_t>(const Weather* own, const Weather* neighbour)>& group_base)
 {
     walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
-        if (t.country_id == 0) return;
+        if (t.country_id == CountryIdConstants::sea) return;
         for (Edge e : walked_edges) {
             const MapPosition n = edge_neighbour(x, y, e);
             const Tile* nt = tile_at(n);
-            if (!nt || nt->country_id == 0) continue;
+            if (!nt || nt->country_id == CountryIdConstants::sea) continue;
             const std::optional<int32_t> base = group_base(weather_zone_at(x, y), weather_zone_at(n.x, n.y));
             if (base) draw_weather_border(x, y, *base, paired_piece(weather_pairs[e], t.edge_id, nt->edge_id));
         }
@@ -197,10 +198,10 @@ void GameDrawWindow::draw_border_on_map_surface()
 {
     guarded_window(*this, "draw_border_on_map_surface", [&] {
         walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
-            if (t.country_id == 0) return;
+            if (t.country_id == CountryIdConstants::sea) return;
             for (Edge e : {north_east, south_east}) {
                 const Tile* n = tile_at(edge_neighbour(x, y, e));
-                if (!n || n->country_id == 0 || n->country_id == t.country_id) continue;
+                if (!n || n->country_id == CountryIdConstants::sea || n->country_id == t.country_id) continue;
                 if (const int32_t k = paired_piece(border_pairs[e], t.edge_id, n->edge_id))
                     draw_sheet_sprite_on_map_surface(border_surface, border_sprite_array, 10 * border_style + k, x, y);
             }

@@ -220,7 +220,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
                         p == last_terrain_position_selected)
                         draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 3, x, y);
                     if (kind == MapLayerKind::national_tile) {
-                        if (national_colors && t && t->country_id != 0)
+                        if (national_colors && t && t->country_id != CountryIdConstants::sea)
                             draw_sheet_sprite_on_map_surface(surface, sprites, t->index + 72 * (t->control_id - 1), x,
                                                              y);
                         continue;

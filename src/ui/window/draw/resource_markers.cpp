@@ -37,14 +37,14 @@ void GameDrawWindow::draw_resource_resource_flag_on_map_surface(int32_t x, int32
         };
         if (!c.objectives) {
             if (r->id == ResourceIdConstants::capital)
-                draw_flag(t->control_id != 7 && sides_differ ? t->control_id : t->country_id);
+                draw_flag(t->control_id != CountryIdConstants::neutral && sides_differ ? t->control_id : t->country_id);
             return;
         }
         for (int32_t i = 1; i <= owner->capitals_list.count(); ++i) {
             const auto& capital = owner->capitals_list.i_th(i);
             if (!capital || !(*capital == MapPosition(x, y))) continue;
             const bool held_by_other =
-                t->control_id != 7 &&
+                t->control_id != CountryIdConstants::neutral &&
                 (sides_differ || (is_major_country_id(t->country_id) && t->country_id != t->control_id));
             draw_flag(held_by_other ? t->control_id : t->country_id);
         }

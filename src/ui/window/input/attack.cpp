@@ -11,6 +11,7 @@
 #include "rules/commits/attack_commit.h"
 #include "rules/commits/move_commit.h"
 #include "sound/sound.h"
+#include "support/country_ids.h"
 #include "support/options.h"
 #include "support/unit_ids.h"
 #include "support/vorn_delay.h"
@@ -172,8 +173,7 @@ void MainWindow::attack_with_selected_unit(int keys, int x, int y, const MapPosi
         // The move's end comes first: the HQ lists and the tiles along the way, even when the target fell to
         // the reactions and no attack follows.
         if (attack_case == 1 && attacker->type_id == TypeId::land) {
-            if (attacker_id != U::hq && attacker->country_id >= 1 && attacker->country_id <= 6 &&
-                unit_moved_to_position)
+            if (attacker_id != U::hq && is_major_country_id(attacker->country_id) && unit_moved_to_position)
                 game->update_hq_attached_unit_list_with_new_unit_position(
                     last_unit_position_selected, *unit_moved_to_position, attacker->country_id);
             animate_tile_control_update_after_land_unit_move(path_of_last_move());

@@ -175,8 +175,8 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
             for (const std::shared_ptr<MapPosition>& p :
                  game->adjacent_empty_tile_list(pos, TileKind::water, TileKind::land, false)) {
                 const Tile& tile = game->tile_at(*p);
-                const bool both_at_war = country_record(tile.country_id).activation == 100 &&
-                                         country_record(unit->country_id).activation == 100;
+                const bool both_at_war =
+                    country_record(tile.country_id).is_at_war() && country_record(unit->country_id).is_at_war();
                 if (game->friendly_tile(tile) && (tile.country_id == unit->country_id || both_at_war)) {
                     on_menu_command(MenuCommandIds::unload);
                     break;

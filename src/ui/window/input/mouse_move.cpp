@@ -79,10 +79,10 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     const Unit* unit = campaign.unit_map.item(pos.x, pos.y).get();
     const Resource* resource = campaign.resource_map.item(pos.x, pos.y).get();
     const bool fogged = campaign.fog_of_war_map.item(pos.x, pos.y) == Fog::hidden && options.fog_of_war;
-    const int32_t own_activation = country_record(attacker.country_id).activation;
+    const bool own_at_war = country_record(attacker.country_id).is_at_war();
     const int32_t attacker_id = attacker.id;
-    bool target = unit && game->enemy_unit(*unit) && own_activation == 100 &&
-                  country_record(unit->country_id).activation == 100 && !fogged;
+    bool target =
+        unit && game->enemy_unit(*unit) && own_at_war && country_record(unit->country_id).is_at_war() && !fogged;
     const bool long_arm = unit_kinds::fires_from_afar(attacker_id);
     if (target && unit->type_id == TypeId::water && attacker.type_id == TypeId::land && !long_arm)
         target = resource && resource->id == ResourceIdConstants::port;
@@ -90,7 +90,7 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
         const Tile& tile = game->tile_at(pos);
         const Alignment controller_alignment = country_record(tile.control_id).alignment;
         const Alignment own_alignment = country_record(attacker.control_id).alignment;
-        target = resource && own_activation == 100 && country_record(tile.country_id).activation == 100 &&
+        target = resource && own_at_war && country_record(tile.country_id).is_at_war() &&
                  controller_alignment != own_alignment && controller_alignment != Alignment::neutral &&
                  ((attacker_id >= U::air_fleet && attacker_id <= U::carrier) ||
                   ((attacker_id == U::artillery || attacker_id == U::rockets) &&

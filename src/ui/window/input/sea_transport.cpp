@@ -102,8 +102,8 @@ void MainWindow::put_to_sea(bool amphibious)
             draw_map_to_screen();
             show_splash_message(2000, localized_text("#SURPRISE_ENEMY_CONTACT="), enemy.country_id);
             draw_map_to_screen();
-            const bool both_at_war = country_record(land_unit->country_id).activation == 100 &&
-                                     country_record(enemy.country_id).activation == 100;
+            const bool both_at_war =
+                country_record(land_unit->country_id).is_at_war() && country_record(enemy.country_id).is_at_war();
             if (!unit_kinds::is_transport(enemy.id) && both_at_war &&
                 game->calculate_estimated_attacker_losses(*enemy_at, *start, true, false) <=
                     game->calculate_estimated_defender_losses(*enemy_at, *start, true, false, true)) {

@@ -148,8 +148,8 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
                 draw_map_to_screen();
                 show_splash_message(2000, localized_text("#SURPRISE_ENEMY_CONTACT="), enemy.country_id);
                 draw_map_to_screen();
-                const bool mover_at_war = country_record(unit->country_id).activation == 100;
-                const bool enemy_at_war = country_record(enemy.country_id).activation == 100;
+                const bool mover_at_war = country_record(unit->country_id).is_at_war();
+                const bool enemy_at_war = country_record(enemy.country_id).is_at_war();
                 contact_fights = !unit_kinds::is_hq(enemy.id) && !unit_kinds::is_transport(enemy.id) &&
                                  !(enemy.id == U::sub && unit->id == U::sub) && mover_at_war && enemy_at_war &&
                                  game->calculate_estimated_defender_losses(*contact_at, to, true, false, true) >=

@@ -20,6 +20,7 @@
 #include "model/unit_build_struct.h"
 #include "model/unit_kinds.h"
 #include "support/constant_texts.h"
+#include "support/country_ids.h"
 #include "support/options.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -88,7 +89,7 @@ MainWindow::TileContents MainWindow::tile_contents(const MapPosition& pos) const
 
 bool MainWindow::threatened(const Unit& unit, const MapPosition& pos) const
 {
-    return country_record(unit.country_id).activation == 100 &&
+    return country_record(unit.country_id).is_at_war() &&
            game->adjacent_units(1, pos, unit.type_id, TileKind::land, true, true);
 }
 
@@ -302,8 +303,8 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
         if (unit->id == U::transport && ap && room_in_port) {
             for (const auto& p : game->adjacent_empty_tile_list(pos, TileKind::water, TileKind::land, false)) {
                 const Tile& tile = game->tile_at(*p);
-                const bool both_at_war = country_record(tile.country_id).activation == 100 &&
-                                         country_record(unit->country_id).activation == 100;
+                const bool both_at_war =
+                    country_record(tile.country_id).is_at_war() && country_record(unit->country_id).is_at_war();
                 if (game->friendly_tile(tile) && (both_at_war || tile.country_id == unit->country_id)) {
                     unload = true;
                     break;
@@ -315,14 +316,14 @@ void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)
                      (!c.resource || room_in_port);
         }
         set(Command::unload, unload);
-        const bool non_minor = unit->country_id >= 0 && unit->country_id <= 7;
+        const bool non_minor = is_non_minor_country_id(unit->country_id);
         set(Command::disband, non_minor && ap && unit->supply != 0 && !unloaded && !prepared &&
                                   !game->adjacent_units(1, pos, TileKind::land, TileKind::land, true, true));
         if (menus.sack_position >= 0)
-            menu.enable_item(menus.sack_position,
-                             MenuFlags::by_position |
-                                 (ap && country_record(unit->country_id).activation == 100 ? MenuFlags::enabled
-                                                                                           : MenuFlags::grayed));
+            menu.enable_item(
+                menus.sack_position,
+                MenuFlags::by_position |
+                    (ap && country_record(unit->country_id).is_at_war() ? MenuFlags::enabled : MenuFlags::grayed));
         if (paratroops) {
             set(Command::prepare_drop, !unloaded && (prepared || (!danger && unit->supply > 6)));
             check(Command::prepare_drop, prepared);

@@ -1,5 +1,6 @@
 // The experience line of the unit and defender texts: five medals that rise a level each third of an
 // experience point (two more for the computer's bonus), or the experience written out.
+#include "support/country_ids.h"
 #include "support/drawing_routines.h"
 #include "support/failure.h"
 #include "window/game_draw_window.h"
@@ -21,8 +22,9 @@ void GameDrawWindow::draw_unit_experience_medals_to_screen(const Rect& rectangle
         const float bonus = game->options->computer_experience_bonus;
         if (unit_experience_medals) {
             if (!medal_sprite_dc) return;
-            // A row of four levels per style: minor countries share style 7, majors their controller's.
-            const int32_t style = unit.country_id >= 8 ? 7 : unit.control_id;
+            // A row of four levels per style: minor countries share neutral's style, majors their controller's.
+            const int32_t style =
+                unit.country_id >= CountryIdConstants::first_minor ? CountryIdConstants::neutral : unit.control_id;
             auto medal = [&](int32_t x, int32_t level) {
                 if (const Sprite* sprite = medal_sprite_array.find(4 * (style - 1) + level))
                     draw_sprite_bitmap(*client_dc, x, rectangle.top, *medal_sprite_dc, *sprite, true);

@@ -69,7 +69,7 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     const Country* controller = country(tile->control_id);
     const std::string owner_name = name_of(countries, tile->country_id);
     const Weather* zone = options.weather ? weather_zone_at(x, y) : nullptr;
-    if (tile->country_id != 0 && owner) {
+    if (tile->country_id != CountryIdConstants::sea && owner) {
         const Alignment controller_alignment = controller ? controller->alignment : Alignment::neutral;
         if (owner->surrendered && owner->alignment == controller_alignment) {
             texts.right =
@@ -98,13 +98,13 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
                 texts.industry = ":" + std::to_string(industry) + "%";
             }
         }
-    } else if (tile->country_id == 0 && zone) {
+    } else if (tile->country_id == CountryIdConstants::sea && zone) {
         texts.right = zone->name;
     }
 
     // The weather words before the coordinates: the climate of a feature's zone, or what the ground, the
     // sea and the sky are like.
-    const bool land_tile = tile->country_id != 0;
+    const bool land_tile = tile->country_id != CountryIdConstants::sea;
     auto weather_prefix = [&](bool feature) {
         if (!zone) return;
         if (zone->secondary != Sky::clear)
